@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// Number texts. Locale-free: built on std::from_chars/std::to_chars only.
+namespace kalmora {
+
+// "." and "," both read as the decimal point (up to the first tab or character from "A" up to
+// 127); leading white space skipped, longest number prefix read, 0.0 when there is none.
+// "inf"/"nan" texts are not numbers here and give 0.0.
+double ParseNumber(std::string_view text);
+
+// "%.*f": fixed decimals; an exact binary tie goes away from zero (2.5 -> "3"), as the runtime
+// that wrote the existing files did. No bias, no negative-zero clean-up. decimals < 0 counts as 0.
+std::string FormatFixed(double value, int decimals);
+// "%d".
+std::string FormatInt(long long value);
+// "%.*e" with at least two exponent digits ("2.40e-04").
+std::string FormatExponent(double value, int decimals);
+// Whole-text integer parse ("%d"-style reading: leading blanks, sign, digits; 0 when none).
+int ParseInt(std::string_view text);
+
+std::string FormatScaledNumber(std::string_view text, int decimals, double factor);
+std::string FormatNumberText(std::string_view text, int decimals);
+double RoundNumberText(std::string& text, int decimals);
+std::string FormatDouble(double value, int decimals);
+double FormatPositive(double value, int decimals, std::string& out);
+double FormatMeanIfPositive(int count, int decimals, std::string& out, double sum);
+bool MeanOfTwoTexts(int sumDecimals, std::string& out, std::string_view a, std::string_view b,
+                    int meanDecimals);
+bool MeanOfThreeTexts(int sumDecimals, std::string& out, std::string_view a, std::string_view b,
+                      std::string_view c, int meanDecimals);
+bool MeanOfFourTexts(int sumDecimals, std::string& out, std::string_view a, std::string_view b,
+                     std::string_view c, std::string_view d, int meanDecimals);
+double RoundToOneDecimal(double value);
+void RoundToOneDecimal(double& value, int);  // in-place form, kept for symmetry with callers
+
+}  // namespace kalmora

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// Substring and trimming helpers. Positions out of range are clamped the way the old string class
+// did it (no exception, no crash): a negative start counts as 0, a count past the end stops there.
+namespace kalmora {
+
+std::string Mid(std::string_view s, int first);
+std::string Mid(std::string_view s, int first, int count);
+std::string Left(std::string_view s, int count);
+std::string Right(std::string_view s, int count);
+
+// Blanks, tabs, CR and LF (and vertical tab / form feed) at both ends / at one end.
+std::string Trim(std::string_view s);
+std::string TrimLeft(std::string_view s);
+std::string TrimRight(std::string_view s);
+
+bool StartsWith(std::string_view s, std::string_view prefix);
+bool EndsWith(std::string_view s, std::string_view suffix);
+
+// ASCII-only case folding (enough for keys and extensions; umlauts are compared as they are).
+std::string ToUpperAscii(std::string_view s);
+std::string ToLowerAscii(std::string_view s);
+bool EqualsNoCaseAscii(std::string_view a, std::string_view b);
+
+// Number of characters of a UTF-8 text (length limits of the formats count characters).
+int Utf8Length(std::string_view s);
+// The first `count` characters of a UTF-8 text (never cuts a character in half).
+std::string Utf8Left(std::string_view s, int count);
+
+}  // namespace kalmora
