@@ -1,0 +1,77 @@
+#include "common/AppFolders.h"
+
+#include <gtest/gtest.h>
+
+#include "common/TestTempDir.h"
+#include "common/TextFile.h"
+
+using namespace kalmora;
+namespace fs = std::filesystem;
+
+namespace {
+class AppFoldersTest : public ::testing::Test {
+ protected:
+  void SetUp() override { before_ = fs::current_path(); }
+  void TearDown() override { fs::current_path(before_); }
+  TestTempDir dir;
+
+ private:
+  fs::path before_;
+};
+}  // namespace
+
+TEST_F(AppFoldersTest, DataPathFileLines) {
+  const fs::path data = dir / "daten";
+  fs::create_directories(data);
+  struct Case {
+    std::string file;
+    bool hidden;
+  } cases[] = {
+      {data.string() + "\r\n", false},
+      {data.string() + "\r\n1234\r\n", true},
+      {data.string() + "\n1234 \n", false},  // no trimming: a trailing blank does not match
+      {data.string() + "\r\n12345\r\n1234\r\n", false},
+      {data.string(), false},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(WriteFileAtomic(dir / "datenpfad.txt", c.file));
+    const AppFolders f = ResolveAppFolders(dir.path(), "1234");
+    EXPECT_EQ(f.data, data) << c.file;
+    EXPECT_EQ(f.hiddenMode, c.hidden) << c.file;
+    EXPECT_EQ(f.systemData, dir / "#systemdaten");
+    EXPECT_EQ(fs::current_path(), data);
+  }
+}
+
+TEST_F(AppFoldersTest, EmptyFirstLineLeavesCurrentDirectory) {
+  ASSERT_TRUE(WriteFileAtomic(dir / "datenpfad.txt", "\r\n1234\r\n"));
+  const fs::path cwd = fs::current_path();
+  const AppFolders f = ResolveAppFolders(dir.path(), "1234");
+  EXPECT_TRUE(f.data.empty());
+  EXPECT_TRUE(f.hiddenMode);
+  EXPECT_EQ(fs::current_path(), cwd);
+}
+
+TEST_F(AppFoldersTest, MissingFileWritesTheDefault) {
+  const AppFolders f = ResolveAppFolders(dir.path(), "1234");
+  EXPECT_EQ(f.data, dir / "kalmora_daten");
+  EXPECT_FALSE(f.hiddenMode);
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(dir / "datenpfad.txt", bytes));
+  EXPECT_EQ(bytes, (dir / "kalmora_daten").string() + "\r\n");
+  // The same folders at the next start.
+  EXPECT_EQ(ResolveAppFolders(dir.path(), "1234").data, f.data);
+}
+
+TEST_F(AppFoldersTest, RelativeDataFolderIsTakenAgainstInstallation) {
+  fs::create_directories(dir / "demo");
+  ASSERT_TRUE(WriteFileAtomic(dir / "datenpfad.txt", "demo\r\n"));
+  const AppFolders f = ResolveAppFolders(dir.path(), "1234");
+  EXPECT_EQ(f.data, dir / "demo");
+  EXPECT_EQ(fs::current_path(), dir / "demo");
+}
+
+TEST_F(AppFoldersTest, EmptyHiddenCodeNeverMatches) {
+  ASSERT_TRUE(WriteFileAtomic(dir / "datenpfad.txt", "x\r\n\r\n"));
+  EXPECT_FALSE(ResolveAppFolders(dir.path(), "").hiddenMode);
+}

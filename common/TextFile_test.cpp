@@ -1,0 +1,128 @@
+#include "common/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include "common/TestTempDir.h"
+
+using namespace kalmora;
+
+namespace {
+
+std::string Bytes(const fs::path& p) {
+  std::string b;
+  EXPECT_TRUE(ReadFileBytes(p, b));
+  return b;
+}
+
+// Writes through the disk but fails after `limit` bytes, as a full disk would.
+class FailingWriter : public FileWriter {
+ public:
+  explicit FailingWriter(size_t limit) : limit_(limit), disk_(MakeDiskWriter()) {}
+  bool Open(const fs::path& path) override {
+    opened = path;
+    return disk_->Open(path);
+  }
+  bool Write(std::string_view bytes) override {
+    if (bytes.size() > limit_) {
+      disk_->Write(bytes.substr(0, limit_));
+      errno = ENOSPC;
+      return false;
+    }
+    return disk_->Write(bytes);
+  }
+  bool Finish() override { return disk_->Finish(); }
+  void Abort() override { disk_->Abort(); }
+  fs::path opened;
+
+ private:
+  size_t limit_;
+  std::unique_ptr<FileWriter> disk_;
+};
+
+}  // namespace
+
+TEST(TextFile, EveryByteSurvivesReadThenWrite) {
+  std::string all;
+  for (int b = 0; b < 256; ++b)
+    if (b != '\n' && b != '\r') all += static_cast<char>(b);
+  all += "\r\nzweite Zeile\r\n\r\n";
+  TestTempDir dir;
+  ASSERT_TRUE(WriteFileAtomic(dir / "f", all));
+  std::string text;
+  ASSERT_TRUE(ReadTextFile(dir / "f", text));
+  ASSERT_TRUE(WriteTextFile(dir / "g", text));
+  EXPECT_EQ(Bytes(dir / "g"), all);
+}
+
+TEST(TextFile, DecodesAndEncodesWindows1252) {
+  struct Case {
+    std::string bytes;
+    std::string utf8;
+  } cases[] = {
+      {"\x80", "\u20AC"}, {"\xE4\xF6\xFC\xDF", "\u00E4\u00F6\u00FC\u00DF"}, {"\xBF", "\u00BF"},
+      {"\xA7", "\u00A7"}, {"\x81\x8D\x8F\x90\x9D", "\u0081\u008D\u008F\u0090\u009D"},
+      {"\x96\x84\x93", "\u2013\u201E\u201C"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DecodeCp1252(c.bytes), c.utf8);
+    EXPECT_EQ(EncodeCp1252(c.utf8), c.bytes);
+  }
+  // No 1252 form, and broken UTF-8, become "?".
+  EXPECT_EQ(EncodeCp1252("a\u2192b\u4E2D"), "a?b?");
+  EXPECT_EQ(EncodeCp1252("x\xC3"), "x?");
+}
+
+TEST(TextFile, LineEnds) {
+  EXPECT_EQ(FileBytesToText("a\r\nb\nc\r\n"), "a\nb\nc\n");
+  EXPECT_EQ(FileBytesToText("a\rb"), "a\rb");  // a lone CR is not a line end
+  EXPECT_EQ(TextToFileBytes("a\nb\r\nc\n"), "a\r\nb\r\nc\r\n");
+  EXPECT_EQ(SplitLines("a\n\nb"), (std::vector<std::string>{"a", "", "b"}));
+  EXPECT_EQ(SplitLines("a\n"), (std::vector<std::string>{"a"}));
+  EXPECT_TRUE(SplitLines("").empty());
+}
+
+TEST(TextFile, FailedWriteKeepsOldFileAndReports) {
+  TestTempDir dir;
+  const fs::path target = dir / "werk.werk";
+  ASSERT_TRUE(WriteTextFile(target, "ID=alt\n"));
+  FailingWriter writer(3);
+  const FileResult r = WriteTextFile(target, "ID=neu und viel länger\n", &writer);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("werk.werk"), std::string::npos);
+  EXPECT_NE(r.error.find("voll"), std::string::npos);
+  EXPECT_EQ(Bytes(target), "ID=alt\r\n");
+  EXPECT_FALSE(fs::exists(writer.opened));  // no temporary file left behind
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(TextFile, WriteIntoMissingFolderFails) {
+  TestTempDir dir;
+  const FileResult r = WriteTextFile(dir / "fehlt" / "x", "a");
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("Ordner"), std::string::npos);
+}
+
+TEST(TextFile, ExclusiveCreateNeverOverwrites) {
+  TestTempDir dir;
+  ASSERT_TRUE(CreateExclusiveFile(dir / "#1.labnr", "erst"));
+  EXPECT_FALSE(CreateExclusiveFile(dir / "#1.labnr", "zweit").ok);
+  EXPECT_EQ(Bytes(dir / "#1.labnr"), "erst");
+}
+
+TEST(TextFile, CopyAndRenameReplaceTheTarget) {
+  TestTempDir dir;
+  ASSERT_TRUE(WriteFileAtomic(dir / "a~", "neu"));
+  ASSERT_TRUE(WriteFileAtomic(dir / "a", "alt"));
+  ASSERT_TRUE(CopyFileOver(dir / "a~", dir / "a"));
+  EXPECT_EQ(Bytes(dir / "a"), "neu");
+  ASSERT_TRUE(RenameFile(dir / "a", dir / "a~"));
+  EXPECT_FALSE(fs::exists(dir / "a"));
+  EXPECT_FALSE(CopyFileOver(dir / "fehlt", dir / "a").ok);
+}
+
+TEST(TextFile, BareFileName) {
+  EXPECT_EQ(BareFileName("C:\\kalmora\\#daten\\#labornummern\\#231231.labnr"), "#231231.labnr");
+  EXPECT_EQ(BareFileName("/daten/#werke/#w.werk"), "#w.werk");
+  EXPECT_EQ(BareFileName("x.werk"), "x.werk");
+  EXPECT_EQ(BareFileName("ordner/"), "");
+}

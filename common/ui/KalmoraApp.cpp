@@ -1,0 +1,32 @@
+#include "common/ui/KalmoraApp.h"
+
+#include <clocale>
+
+CKalmoraApp::CKalmoraApp(int& argc, char** argv) : QApplication(argc, argv) {
+  // QApplication took the user's locale for everything; stored numbers must not follow it.
+  std::setlocale(LC_NUMERIC, "C");
+  setOrganizationName("Tilvo Marquen GmbH");
+  setApplicationName("KALMORA");
+}
+
+CKalmoraApp::~CKalmoraApp() = default;
+
+CKalmoraApp* CKalmoraApp::Instance() { return qobject_cast<CKalmoraApp*>(QCoreApplication::instance()); }
+
+void CKalmoraApp::InitFolders() { InitFoldersFrom(ToPath(QCoreApplication::applicationDirPath())); }
+
+void CKalmoraApp::InitFoldersFrom(const std::filesystem::path& installFolder) {
+  m_folders = kalmora::ResolveAppFolders(installFolder, kalmora::HiddenModeCode());
+}
+
+std::unique_ptr<QSettings> CKalmoraApp::Profile() {
+  return std::make_unique<QSettings>(QStringLiteral("Tilvo Marquen GmbH"), QStringLiteral("KALMORA"));
+}
+
+QString ToQString(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QString ToQString(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+std::string ToStdString(const QString& text) { return text.toStdString(); }
+
+std::filesystem::path ToPath(const QString& text) { return std::filesystem::path(text.toStdString()); }

@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""Generate the C++ rows of the test catalogue from the catalogue document.
+
+Usage: gen_catalogue.py <catalogue document (Markdown)> <output .inc file>
+
+The catalogue document holds the rows as a Markdown table whose header starts with
+"| No. | Code | Internal key |" (the table may be split into several tables with the same
+header) and the list order as one line of comma-separated numbers right after the line that
+introduces `PruefverfahrenReihenfolge` and ends with "in this order:".
+
+The output defines the macros that Pruefverfahren.cpp expands:
+    KALMORA_PRUEFVERFAHREN_ZEILEN   the rows, each PV_ZEILE(number, code, key, short name,
+                                    long name, standard, unit, usage, marks, text 1, text 2,
+                                    text 3, hidden)
+    KALMORA_PRUEFVERFAHREN_REIHENFOLGE  the numbers of the list order
+Texts are copied byte for byte (trailing blanks kept); nothing is retyped by hand.
+"""
+
+import sys
+
+HEADER = ["No.", "Code", "Internal key", "Short name", "Long name", "Standard", "Unit",
+          "Usage", "Marks", "Text 1", "Text 2", "Text 3", "Hidden"]
+ORDER_MARK = "PruefverfahrenReihenfolge"
+ORDER_END = "in this order:"
+
+
+class CatalogueError(Exception):
+    pass
+
+
+def split_row(line):
+    """Cells of one Markdown table row; "|" inside a quoted text does not split."""
+    line = line.rstrip("\n")
+    if not line.startswith("|") or not line.rstrip().endswith("|"):
+        raise CatalogueError("not a table row: %r" % line)
+    body = line.rstrip()[1:-1]
+    cells, cur, in_quote, i = [], [], False, 0
+    while i < len(body):
+        c = body[i]
+        if c == "\\" and i + 1 < len(body) and body[i + 1] == "|":
+            cur.append("|")
+            i += 2
+            continue
+        if c == '"':
+            in_quote = not in_quote
+        if c == "|" and not in_quote:
+            cells.append("".join(cur))
+            cur = []
+        else:
+            cur.append(c)
+        i += 1
+    if in_quote:
+        raise CatalogueError("unbalanced quote in row: %r" % line)
+    cells.append("".join(cur))
+    return cells
+
+
+def text_cell(cell):
+    """An empty cell is the empty text; otherwise the text stands in double quotes.
+
+    Only the blank that separates the cell from its bars is removed: the quotes delimit the
+    text, so blanks inside them (trailing ones included) belong to it."""
+    stripped = cell.strip(" ")
+    if stripped == "":
+        return ""
+    if len(stripped) >= 2 and stripped[0] == '"' and stripped[-1] == '"':
+        return stripped[1:-1]
+    raise CatalogueError("text cell not in double quotes: %r" % cell)
+
+
+def int_cell(cell):
+    stripped = cell.strip()
+    try:
+        return int(stripped)
+    except ValueError:
+        raise CatalogueError("not a number: %r" % cell) from None
+
+
+def read_rows(lines):
+    rows = []
+    i = 0
+    tables = 0
+    while i < len(lines):
+        if lines[i].startswith("|") and [c.strip() for c in split_row(lines[i])] == HEADER:
+            tables += 1
+            i += 2  # header and its separator row
+            while i < len(lines) and lines[i].startswith("|"):
+                cells = split_row(lines[i])
+                if len(cells) != len(HEADER):
+                    raise CatalogueError("row with %d cells: %r" % (len(cells), lines[i]))
+                row = {
+                    "number": int_cell(cells[0]),
+                    "texts": [text_cell(c) for c in cells[1:8]],
+                    "marks": text_cell(cells[8]),
+                    "more": [text_cell(c) for c in cells[9:12]],
+                    "hidden": int_cell(cells[12]),
+                }
+                if len(row["marks"]) != 2:
+                    raise CatalogueError("marks must be two characters: %r" % lines[i])
+                rows.append(row)
+                i += 1
+            continue
+        i += 1
+    if tables == 0:
+        raise CatalogueError("catalogue table not found")
+    return rows
+
+
+def read_order(lines):
+    for i, line in enumerate(lines):
+        if ORDER_MARK in line and line.rstrip().endswith(ORDER_END):
+            j = i + 1
+            while j < len(lines) and lines[j].strip() == "":
+                j += 1
+            if j == len(lines):
+                break
+            text = lines[j].strip().rstrip(".")
+            return [int(n) for n in text.split(",")]
+    raise CatalogueError("list order not found")
+
+
+def check(rows, order):
+    numbers = [r["number"] for r in rows]
+    if numbers != sorted(numbers) or len(set(numbers)) != len(numbers):
+        raise CatalogueError("row numbers not unique and ascending")
+    if any(n <= 0 for n in numbers):
+        raise CatalogueError("row number 0 or below (0 is the fallback entry)")
+    known = set(numbers)
+    missing = [n for n in order if n not in known]
+    if missing:
+        raise CatalogueError("list order names numbers without a row: %r" % missing)
+    if len(set(order)) != len(order):
+        raise CatalogueError("list order repeats a number")
+
+
+def cpp_string(text):
+    """C++ string literal; non-ASCII stays as UTF-8, controls become octal escapes.
+
+    Octal escapes take at most three digits, so a following character can never be read
+    as belonging to the escape (unlike hex escapes)."""
+    out = ['"']
+    for ch in text:
+        if ch == "\\":
+            out.append("\\\\")
+        elif ch == '"':
+            out.append('\\"')
+        elif ord(ch) < 0x20 or ord(ch) == 0x7F:
+            out.append("\\%03o" % ord(ch))
+        else:
+            out.append(ch)
+    out.append('"')
+    return "".join(out)
+
+
+def render(rows, order):
+    out = ["// generated by tools/gen_catalogue.py, do not edit",
+           "#define KALMORA_PRUEFVERFAHREN_ZEILEN \\"]
+    for k, r in enumerate(rows):
+        fields = [str(r["number"])]
+        fields += [cpp_string(t) for t in r["texts"]]
+        fields.append(cpp_string(r["marks"]))
+        fields += [cpp_string(t) for t in r["more"]]
+        fields.append(str(r["hidden"]))
+        continued = k + 1 < len(rows)
+        out.append("    PV_ZEILE(%s)%s" % (", ".join(fields), " \\" if continued else ""))
+    out.append("")
+    out.append("#define KALMORA_PRUEFVERFAHREN_ANZAHL %d" % len(rows))
+    out.append("")
+    out.append("#define KALMORA_PRUEFVERFAHREN_REIHENFOLGE \\")
+    for k in range(0, len(order), 15):
+        chunk = ", ".join(str(n) for n in order[k:k + 15])
+        last = k + 15 >= len(order)
+        out.append("    " + chunk + ("" if last else ", \\"))
+    out.append("")
+    out.append("#define KALMORA_PRUEFVERFAHREN_REIHENFOLGE_ANZAHL %d" % len(order))
+    out.append("")
+    return "\n".join(out)
+
+
+def main(argv):
+    if len(argv) != 3:
+        sys.stderr.write("usage: gen_catalogue.py <catalogue document> <output file>\n")
+        return 2
+    with open(argv[1], encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    try:
+        rows = read_rows(lines)
+        order = read_order(lines)
+        check(rows, order)
+    except CatalogueError as e:
+        sys.stderr.write("gen_catalogue.py: %s\n" % e)
+        return 1
+    with open(argv[2], "w", encoding="utf-8", newline="\n") as f:
+        f.write(render(rows, order))
+    print("%d rows, %d in the list order" % (len(rows), len(order)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,59 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Regulations ("Vorschriften"): the shipped list of the system-data folder, the regulation
+// blocks that lab-number files carry, and the abbreviations an installation gives them.
+
+// One regulation; lists hold copies.
+struct VORSCHRIFT {
+  std::string ID;
+  std::string NAT_BEZ;
+  std::string EURO_BEZ;
+  std::string ANWENDUNGSBEREICH;
+  std::string FEINANTEILE_KEIN_SOLLIST_VERGLEICH;  // "1": fines are not compared with a required value
+
+  // "NAT_BEZ / EURO_BEZ / ANWENDUNGSBEREICH", the line the requirement lists show.
+  std::string ErzeugeAnzeigeText() const;
+
+  bool operator==(const VORSCHRIFT&) const = default;
+};
+
+// In file order.
+using VorschriftenListe = std::vector<VORSCHRIFT>;
+
+// Name of the shipped list in the system-data folder.
+inline constexpr std::string_view kVorschriftenDatei = "#vorschriften";
+// The abbreviation file, below the data folder.
+inline constexpr std::string_view kVorschriftenKuerzelDatei = "#daten/#vorschriftenkuerzel";
+
+// Reads systemDataFolder/name into the list (emptied first). When the file cannot be opened the
+// list stays unchanged, false is returned and *meldung gets the text of the error box: the full
+// path. A file too large to be a regulations list is refused silently (false, *meldung empty).
+bool LadeVorschriften(VorschriftenListe& liste, const std::filesystem::path& systemDataFolder,
+                      std::string_view name, std::string* meldung = nullptr);
+
+// Empties the list and fills it from the blocks "VORSCHRIFT_START" ... "VORSCHRIFT_STOPP" of a
+// regulations text; an unfinished block is dropped. Always true.
+bool LeseVorschriftenText(VorschriftenListe& liste, std::string_view text);
+
+// Keeps only the regulations whose ID equals one of `ids`, in their order.
+void BehalteVorschriften(VorschriftenListe& liste, const std::vector<std::string>& ids);
+
+// The blocks of every regulation, in list order, all five lines even when a value is empty.
+std::string SchreibeVorschriftenText(const VorschriftenListe& liste);
+
+// A copy of liste[index]; throws std::invalid_argument for an index out of range.
+VORSCHRIFT HoleVorschrift(const VorschriftenListe& liste, int index);
+
+// The abbreviation text "[id=abbreviation]..." of an abbreviation file's text, in file order;
+// lines with an empty abbreviation are left out.
+std::string LeseVorschriftenKuerzelText(std::string_view dateiText);
+// The abbreviation text of dataFolder/"#daten/#vorschriftenkuerzel"; empty when the file cannot
+// be read (then every lookup gives the id itself).
+std::string LadeVorschriftenKuerzel(const std::filesystem::path& dataFolder);
+// The abbreviation of `id` in an abbreviation text (the last matching group wins); without one,
+// the id without its leading "0" characters.
+std::string HoleVorschriftenKuerzel(std::string_view kuerzelText, std::string_view id);

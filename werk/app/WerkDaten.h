@@ -1,0 +1,35 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/KeyValueFile.h"
+
+// The plant record: every line of one plant file, its id, path and modification time.
+class CWerkDaten {
+ public:
+  // Reads the plant file into the record (the map is not emptied first). False when the file
+  // cannot be opened; the path is stored either way.
+  bool LeseDatei(const std::filesystem::path& path);
+  // Rewrites the whole file at the stored path (entries with an empty value are left out).
+  kalmora::FileResult SchreibeDatei() const;
+  // The file text as SchreibeDatei writes it.
+  std::string ErzeugeText() const;
+
+  void SetzeWert(const std::string& key, const std::string& value);
+  // A missing key is entered with an empty value.
+  std::string HoleWert(const std::string& key);
+
+  const std::string& WerkId() const { return m_strWerkId; }
+  const std::filesystem::path& Pfad() const { return m_pfad; }
+  long long ModZeit() const { return m_modZeit; }
+  kalmora::KeyValueMap& Werte() { return m_werte; }
+  const kalmora::KeyValueMap& Werte() const { return m_werte; }
+
+ private:
+  std::string m_strWerkId;
+  long long m_modZeit = 0;
+  std::vector<std::string> m_textListe;  // kept for the record layout; the workbook does not use it
+  std::filesystem::path m_pfad;
+  kalmora::KeyValueMap m_werte;
+};
