@@ -3,7 +3,8 @@
 #include <string_view>
 #include <vector>
 
-// Line-break escape of stored values and small value texts.
+// Line-break escape of stored values and small value texts. A stored value is one line of a
+// key-value file, so line breaks inside it are written as "{{CR}}".
 namespace kalmora {
 
 // Trailing white space cut; a text with line breaks and no "{{CR}}" gets every line break
@@ -11,11 +12,14 @@ namespace kalmora {
 // turned back into line breaks; a text with both or neither is returned unchanged.
 // `unescapedBreak` is what "{{CR}}" turns into ("\n" for Qt edits).
 std::string ToggleLineBreakEscape(std::string_view text, std::string_view unescapedBreak = "\n");
-// Lines joined, the whole trimmed, every line break stored as "{{CR}}" (the core of reading a
-// multi-line edit; the Qt side passes the edit's displayed lines, each cut to 254 characters).
+// The displayed lines of a multi-line edit in their stored form: each line cut to 254 characters,
+// the lines joined, the whole trimmed, every line break stored as "{{CR}}".
 std::string EscapeEditLines(const std::vector<std::string>& lines);
+// "1" / "0".
 std::string BoolToText(bool value);
+// True only for "1" with trailing white space cut.
 bool TextToBool(std::string_view text);
+// "20240131" -> "2024-01-31"; a text of any other length than 8 characters is returned unchanged.
 std::string FormatCompactDate(std::string_view date);
 
 }  // namespace kalmora

@@ -12,16 +12,23 @@ double ParseNumber(std::string_view text);
 
 // "%.*f": fixed decimals; an exact binary tie goes away from zero (2.5 -> "3"), as the runtime
 // that wrote the existing files did. No bias, no negative-zero clean-up. decimals < 0 counts as 0.
+// An infinity or NaN gives the empty text ("not computed"), never "inf" or "nan".
 std::string FormatFixed(double value, int decimals);
 // "%d".
 std::string FormatInt(long long value);
-// "%.*e" with at least two exponent digits ("2.40e-04").
+// "%.*e" with at least two exponent digits ("2.40e-04"); exact ties away from zero as above;
+// an infinity or NaN gives the empty text.
 std::string FormatExponent(double value, int decimals);
-// Whole-text integer parse ("%d"-style reading: leading blanks, sign, digits; 0 when none).
+// "%d"-style reading: leading white space, sign, digits; the rest is ignored; 0 when none;
+// clamped to the int range.
 int ParseInt(std::string_view text);
 
+// Trimmed text; empty stays empty. Otherwise ParseNumber * factor, moved 1e-9 away from zero
+// (dividing line -1e-9), FormatFixed; "-0.0", "-0.00", "-0.000" lose their sign.
 std::string FormatScaledNumber(std::string_view text, int decimals, double factor);
 std::string FormatNumberText(std::string_view text, int decimals);
+// Trims text in place; empty gives 0.0. Otherwise the value moved 1e-9 away from zero is written
+// back with `decimals` (210: 2 below 100, 1 up to 6000, 0 above) and its value returned.
 double RoundNumberText(std::string& text, int decimals);
 std::string FormatDouble(double value, int decimals);
 double FormatPositive(double value, int decimals, std::string& out);

@@ -150,20 +150,27 @@ fs::path TempPathFor(const fs::path& target) {
 
 }  // namespace
 
-std::string DecodeCp1252(std::string_view bytes) {
+// Decodes 1252 to UTF-8; with `dropCrBeforeLf` a CR directly before an LF is left out. Runs of
+// plain ASCII are copied in one piece: record files are mostly ASCII.
+static std::string DecodeBytes(std::string_view bytes, bool dropCrBeforeLf) {
   std::string out;
-  out.reserve(bytes.size() + bytes.size() / 8);
-  for (const char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x80)
-      out += c;
-    else if (b < 0xA0)
-      AppendUtf8(out, kHigh[b - 0x80]);
-    else
-      AppendUtf8(out, b);
+  out.reserve(bytes.size() + bytes.size() / 16);
+  size_t runStart = 0;
+  const size_t n = bytes.size();
+  for (size_t i = 0; i < n; ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    const bool cr = dropCrBeforeLf && b == '\r' && i + 1 < n && bytes[i + 1] == '\n';
+    if (b < 0x80 && !cr) continue;
+    out.append(bytes.data() + runStart, i - runStart);
+    runStart = i + 1;
+    if (cr) continue;
+    AppendUtf8(out, b < 0xA0 ? kHigh[b - 0x80] : b);
   }
+  out.append(bytes.data() + runStart, n - runStart);
   return out;
 }
+
+std::string DecodeCp1252(std::string_view bytes) { return DecodeBytes(bytes, false); }
 
 std::string EncodeCp1252(std::string_view utf8) {
   std::string out;
@@ -187,16 +194,7 @@ std::string EncodeCp1252(std::string_view utf8) {
   return out;
 }
 
-std::string FileBytesToText(std::string_view bytes) {
-  std::string text = DecodeCp1252(bytes);
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    out += text[i];
-  }
-  return out;
-}
+std::string FileBytesToText(std::string_view bytes) { return DecodeBytes(bytes, true); }
 
 std::string TextToFileBytes(std::string_view text) {
   std::string crlf;

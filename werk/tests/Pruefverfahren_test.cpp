@@ -1,26 +1,15 @@
 #include "werk/tests/Pruefverfahren.h"
 
+#include "common/Fields.h"
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <climits>
 #include <set>
 #include <string>
-#include <vector>
 
 namespace kalmora {
 namespace {
-
-std::vector<std::string> Felder(const std::string& zeile) {
-    std::vector<std::string> felder(1);
-    for (char c : zeile) {
-        if (c == '|')
-            felder.emplace_back();
-        else
-            felder.back() += c;
-    }
-    return felder;
-}
 
 bool IstGruppenkopf(int n) { return n == 1 || n == 39 || n == 53 || n == 73 || n == 93; }
 
@@ -158,14 +147,14 @@ TEST(FormatierePruefverfahren, EveryLineHasTenFieldsWithKeyAndCount) {
     // position, so no catalogue text may carry a "|".
     for (const PRUEFVERFAHREN& e : PruefverfahrenKatalog) {
         SCOPED_TRACE(e.nummer);
-        const std::vector<std::string> f = Felder(FormatierePruefverfahren(e));
-        ASSERT_EQ(f.size(), 10u);
-        EXPECT_EQ(f[0], e.markierung[1] == '+' ? "+" : "");
-        EXPECT_EQ(f[2], std::to_string(e.nummer));
-        EXPECT_EQ(f[3], "PC_" + std::string(e.code));
-        EXPECT_EQ(f[4], e.kurzname);
-        EXPECT_EQ(f[6], e.text1);
-        EXPECT_EQ(f[9], e.einheit);
+        const std::string z = FormatierePruefverfahren(e);
+        ASSERT_EQ(CountFieldsByChar(z, '|'), 10);
+        EXPECT_EQ(GetField(z, '|', 0), e.markierung[1] == '+' ? "+" : "");
+        EXPECT_EQ(GetField(z, '|', 2), std::to_string(e.nummer));
+        EXPECT_EQ(GetField(z, '|', 3), "PC_" + std::string(e.code));
+        EXPECT_EQ(GetField(z, '|', 4), e.kurzname);
+        EXPECT_EQ(GetField(z, '|', 6), e.text1);
+        EXPECT_EQ(GetField(z, '|', 9), e.einheit);
     }
 }
 

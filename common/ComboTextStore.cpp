@@ -1,0 +1,134 @@
+#include "common/ComboTextStore.h"
+
+#include <system_error>
+
+#include "common/Fields.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The file holds one line per key, so a list never keeps a line break.
+std::string WithoutLineBreaks(std::string_view text) {
+  std::string s(text);
+  kalmora::ReplaceAll(s, "\r\n", " ");
+  kalmora::ReplaceAll(s, "\r", " ");
+  kalmora::ReplaceAll(s, "\n", " ");
+  return s;
+}
+
+kalmora::FileResult SaveFailure(std::string detail) {
+  kalmora::FileResult r;
+  r.ok = false;
+  r.error = "Die gemerkten Auswahltexte konnten nicht gespeichert werden.\n" + std::move(detail);
+  return r;
+}
+
+}  // namespace
+
+bool CComboTextStore::Load(const fs::path& dataFolder, std::string_view name) {
+  const fs::path folder = kalmora::ComboTextFolder(dataFolder);
+  std::error_code ec;
+  if (!fs::exists(folder, ec)) fs::create_directory(folder, ec);  // one level only
+  m_filePath = folder / (std::string(name) + ".comboboxtexte");
+  m_entries.clear();
+  m_changed = false;
+  m_unreadable = false;
+  std::string text;
+  if (!kalmora::ReadTextFile(m_filePath, text)) {
+    m_unreadable = fs::exists(m_filePath, ec);
+    return false;
+  }
+  kalmora::ParseComboTextFile(text, m_entries);
+  return true;
+}
+
+kalmora::FileResult CComboTextStore::Save(kalmora::FileWriter* writer) {
+  if (!m_changed) return {};
+  if (m_filePath.empty()) return SaveFailure("Es ist keine Datei für die Texte festgelegt.");
+  if (m_unreadable) {
+    return SaveFailure("Die Datei \"" + m_filePath.string() +
+                       "\" konnte beim Programmstart nicht gelesen werden und wird deshalb nicht "
+                       "überschrieben.");
+  }
+  kalmora::FileResult r = kalmora::WriteTextFile(m_filePath, kalmora::FormatComboTextFile(m_entries), writer);
+  if (!r) return SaveFailure(r.error);
+  m_changed = false;
+  return r;
+}
+
+std::string CComboTextStore::Get(const std::string& key) const {
+  const auto it = m_entries.find(key);
+  return it == m_entries.end() ? std::string() : it->second;
+}
+
+void CComboTextStore::Prepend(const std::string& key, std::string_view text) {
+  const std::string entry = WithoutLineBreaks(text);
+  const auto it = m_entries.find(key);
+  if (it != m_entries.end())
+    it->second = entry + "|" + it->second;
+  else
+    m_entries.emplace(key, entry);
+  m_changed = true;
+}
+
+void CComboTextStore::Set(const std::string& key, std::string_view list) {
+  m_entries[key] = WithoutLineBreaks(list);
+  m_changed = true;
+}
+
+namespace kalmora {
+
+fs::path ComboTextFolder(const fs::path& dataFolder) { return dataFolder / "#daten/#comboboxtexte"; }
+
+std::string FormatComboTextFile(const CComboTextStore::EntryMap& entries) {
+  std::string text;
+  for (const auto& [key, list] : entries) {
+    if (list.empty()) continue;
+    text += "[" + key + "][" + list + "]\n";
+  }
+  return text;
+}
+
+void ParseComboTextFile(std::string_view text, CComboTextStore::EntryMap& entries) {
+  for (const std::string& line : SplitLines(text)) {
+    const std::string key = GetBracketGroup(line, '[', ']', 0);
+    if (key.empty()) continue;
+    // The list opens at the second "[" (searched from after the first, as the key is read) and
+    // runs to the last "]" of the line: an entry holding "]" must not cut off the ones after it.
+    std::string list;
+    const size_t first = line.find('[');
+    const size_t open = line.find('[', first + 1);
+    const size_t close = line.rfind(']');
+    if (open != std::string::npos && close != std::string::npos && close > open)
+      list = line.substr(open + 1, close - open - 1);
+    entries[key] = list;
+  }
+}
+
+std::string ComboListToEditorText(std::string_view list) {
+  std::string text;
+  for (int i = 0;; ++i) {
+    const std::string entry = GetField(list, '|', i);
+    if (entry.empty()) break;
+    text += entry + "\n";
+  }
+  return text;
+}
+
+std::string EditorTextToComboList(std::string_view text) {
+  std::string list(text);
+  ReplaceAll(list, "\r\n", "\n");
+  ReplaceAll(list, "|", " ");
+  ReplaceAll(list, "\n", "|");
+  while (ReplaceAll(list, " |", "|") > 0) {
+  }
+  while (ReplaceAll(list, "||", "|") > 0) {
+  }
+  const size_t begin = list.find_first_not_of('|');
+  if (begin == std::string::npos) return {};
+  const size_t end = list.find_last_not_of('|');
+  return list.substr(begin, end - begin + 1);
+}
+
+}  // namespace kalmora

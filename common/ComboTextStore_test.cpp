@@ -1,0 +1,203 @@
+#include "common/ComboTextStore.h"
+
+#include <gtest/gtest.h>
+
+#include "common/TestTempDir.h"
+#include "common/TextFile.h"
+
+using namespace kalmora;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Fails on the first write, like a full disk.
+class FailingWriter : public FileWriter {
+ public:
+  bool Open(const fs::path&) override { return true; }
+  bool Write(std::string_view) override { return false; }
+  bool Finish() override { return false; }
+  void Abort() override {}
+};
+
+class ComboTextStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::create_directory(dir / "#daten"); }
+  fs::path FileOf(const std::string& name) const { return dir / ("#daten/#comboboxtexte/" + name + ".comboboxtexte"); }
+  std::string Bytes(const fs::path& p) const {
+    std::string b;
+    EXPECT_TRUE(ReadFileBytes(p, b)) << p;
+    return b;
+  }
+  TestTempDir dir;
+};
+
+}  // namespace
+
+TEST_F(ComboTextStoreTest, FirstRunCreatesFolderAndSavesCrLfLines) {
+  CComboTextStore store;
+  EXPECT_FALSE(store.Load(dir.path(), "W1.werk"));
+  EXPECT_TRUE(fs::is_directory(dir / "#daten/#comboboxtexte"));
+  EXPECT_EQ(store.FilePath(), FileOf("W1.werk"));
+  EXPECT_TRUE(store.Entries().empty());
+  EXPECT_FALSE(store.Changed());
+
+  store.Prepend("PRUEFKOERNUNG_PC_LA", "8/11");
+  store.Prepend("PRUEFKOERNUNG_PC_LA", "10/14");
+  store.Prepend("ANWENDUNGSBEREICHE", "Straßenbau");
+  store.Set("LEER", "");
+  EXPECT_TRUE(store.Changed());
+  ASSERT_TRUE(store.Save());
+  EXPECT_FALSE(store.Changed());
+  // 1252 on disk ("ß" is one byte), CR LF, keys in map order, empty lists left out.
+  EXPECT_EQ(Bytes(FileOf("W1.werk")),
+            "[ANWENDUNGSBEREICHE][Stra\xDF" "enbau]\r\n[PRUEFKOERNUNG_PC_LA][10/14|8/11]\r\n");
+
+  CComboTextStore again;
+  EXPECT_TRUE(again.Load(dir.path(), "W1.werk"));
+  EXPECT_EQ(again.Get("PRUEFKOERNUNG_PC_LA"), "10/14|8/11");
+  EXPECT_EQ(again.Get("ANWENDUNGSBEREICHE"), "Straßenbau");
+  EXPECT_EQ(again.Get("LEER"), "");
+  EXPECT_FALSE(again.Changed());
+}
+
+TEST_F(ComboTextStoreTest, FolderIsCreatedOneLevelOnly) {
+  TestTempDir bare;  // no "#daten"
+  CComboTextStore store;
+  EXPECT_FALSE(store.Load(bare.path(), "W1.werk"));
+  EXPECT_FALSE(fs::exists(bare / "#daten"));
+  store.Prepend("K", "x");
+  const FileResult r = store.Save();
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("nicht gespeichert"), std::string::npos) << r.error;
+}
+
+TEST_F(ComboTextStoreTest, BracketsInEntriesSurviveTheRoundTrip) {
+  CComboTextStore store;
+  store.Load(dir.path(), "W1.sortel");
+  store.Prepend("K", "8/11 [Kalk]");
+  store.Prepend("K", "a]b");
+  store.Prepend("K", "[x");
+  store.Prepend("L", "danach");
+  ASSERT_TRUE(store.Save());
+  // Texts without brackets keep the old "[key][list]" form exactly.
+  EXPECT_EQ(Bytes(FileOf("W1.sortel")), "[K][[x|a]b|8/11 [Kalk]]\r\n[L][danach]\r\n");
+
+  CComboTextStore again;
+  ASSERT_TRUE(again.Load(dir.path(), "W1.sortel"));
+  EXPECT_EQ(again.Get("K"), "[x|a]b|8/11 [Kalk]");
+  EXPECT_EQ(again.Get("L"), "danach");
+}
+
+TEST_F(ComboTextStoreTest, PrependAndSetRules) {
+  CComboTextStore store;
+  store.Set("K", "");
+  store.Prepend("K", "text");
+  EXPECT_EQ(store.Get("K"), "text|");  // an existing empty list leaves a trailing "|"
+  store.Prepend("NEU", "a");
+  EXPECT_EQ(store.Get("NEU"), "a");
+  store.Prepend("neu", "b");  // keys are case-sensitive
+  EXPECT_EQ(store.Get("NEU"), "a");
+  EXPECT_EQ(store.Get("neu"), "b");
+  // One line per key in the file: a line break never reaches it.
+  store.Prepend("NEU", "x\r\ny\nz");
+  EXPECT_EQ(store.Get("NEU"), "x y z|a");
+  store.Set("NEU", "p\nq");
+  EXPECT_EQ(store.Get("NEU"), "p q");
+}
+
+TEST_F(ComboTextStoreTest, SaveWritesOnlyWhenChanged) {
+  CComboTextStore store;
+  store.Load(dir.path(), "W1.werk");
+  ASSERT_TRUE(store.Save());
+  EXPECT_FALSE(fs::exists(FileOf("W1.werk")));
+
+  // An emptied list goes from the file.
+  store.Prepend("A", "1");
+  store.Prepend("B", "2");
+  ASSERT_TRUE(store.Save());
+  store.Set("A", "");
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(Bytes(FileOf("W1.werk")), "[B][2]\r\n");
+}
+
+TEST_F(ComboTextStoreTest, FailedSaveIsReportedAndLeavesTheFile) {
+  CComboTextStore store;
+  store.Load(dir.path(), "W1.werk");
+  store.Prepend("A", "alt");
+  ASSERT_TRUE(store.Save());
+  store.Prepend("A", "neu");
+  FailingWriter failing;
+  const FileResult r = store.Save(&failing);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("gemerkten Auswahltexte"), std::string::npos) << r.error;
+  EXPECT_TRUE(store.Changed());  // a later save may still succeed
+  EXPECT_EQ(Bytes(FileOf("W1.werk")), "[A][alt]\r\n");
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(Bytes(FileOf("W1.werk")), "[A][neu|alt]\r\n");
+}
+
+TEST_F(ComboTextStoreTest, FileThatCouldNotBeReadIsNotOverwritten) {
+  fs::create_directories(FileOf("W1.werk"));  // exists, but cannot be read as a file
+  CComboTextStore store;
+  EXPECT_FALSE(store.Load(dir.path(), "W1.werk"));
+  store.Prepend("A", "x");
+  const FileResult r = store.Save();
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("nicht gelesen"), std::string::npos) << r.error;
+}
+
+TEST_F(ComboTextStoreTest, SaveWithoutLoadIsReported) {
+  CComboTextStore store;
+  store.Prepend("A", "x");
+  EXPECT_FALSE(store.Save().ok);
+}
+
+TEST(ComboTextFile, ReadingLines) {
+  struct Case {
+    const char* text;
+    const char* key;
+    const char* list;
+  } cases[] = {
+      {"[k][v]\n", "k", "v"},
+      {"[k]\n", "k", ""},              // no second group: empty list
+      {"[k][v\n", "k", ""},            // second group never closed
+      {"[k][v]rest\n", "k", "v"},      // text after the group is ignored
+      {"x[k] [v] \n", "k", "v"},       // text around the groups
+      {"[k][a]b|c]\n", "k", "a]b|c"},  // written by a writer that did not guard "]"
+      {"[k][1]\n[k][2]\n", "k", "2"},  // a later line wins
+  };
+  for (const auto& c : cases) {
+    CComboTextStore::EntryMap m;
+    ParseComboTextFile(c.text, m);
+    ASSERT_EQ(m.count(c.key), 1u) << c.text;
+    EXPECT_EQ(m.at(c.key), c.list) << c.text;
+  }
+  CComboTextStore::EntryMap m;
+  ParseComboTextFile("[][v]\n\nohne Klammern\n[ ][x]\n", m);
+  EXPECT_EQ(m.size(), 1u);  // only the key " " of the last line
+  EXPECT_EQ(m.at(" "), "x");
+}
+
+TEST(ComboTextFile, EditorTextOfAList) {
+  EXPECT_EQ(ComboListToEditorText("a|b"), "a\nb\n");
+  EXPECT_EQ(ComboListToEditorText("a||b"), "a\n");  // up to the first empty entry
+  EXPECT_EQ(ComboListToEditorText("t|"), "t\n");
+  EXPECT_EQ(ComboListToEditorText(""), "");
+}
+
+TEST(ComboTextFile, ListOfAnEditedText) {
+  struct Case {
+    const char* text;
+    const char* list;
+  } cases[] = {
+      {"a\n\nb \n", "a|b"},
+      {"a\r\n\r\nb \r\n", "a|b"},
+      {" a\nb ", " a|b "},  // blanks at a line start, and at the end of an unfinished last line, stay
+      {"a   \n\n\n", "a"},
+      {"\n\n", ""},
+      {"", ""},
+      {"x|y\nz\n", "x y|z"},  // a typed "|" does not split the entry
+      {"|\n", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EditorTextToComboList(c.text), c.list) << c.text;
+}

@@ -1,0 +1,87 @@
+#include "common/ListFile.h"
+
+#include <system_error>
+
+#include "common/Strings.h"
+
+namespace fs = std::filesystem;
+
+namespace kalmora {
+
+namespace {
+
+// Reader and writer must agree on what opens a section, or a value could land where no reader
+// finds it: the line with its trailing white space cut equals the marker.
+bool IsMarker(std::string_view line, std::string_view key, std::string_view suffix) {
+  const std::string trimmed = TrimRight(line);
+  return trimmed.size() == key.size() + suffix.size() && StartsWith(trimmed, key) && EndsWith(trimmed, suffix);
+}
+
+}  // namespace
+
+fs::path ListFilePath(const fs::path& dataFolder) { return dataFolder / "#daten/#listen_erweiterbar"; }
+
+std::vector<std::string> ReadListSection(std::string_view text, std::string_view key) {
+  std::vector<std::string> values;
+  bool inside = false;
+  for (const std::string& line : SplitLines(text)) {
+    if (IsMarker(line, key, "_START")) {
+      inside = true;
+    } else if (IsMarker(line, key, "_STOPP")) {
+      inside = false;
+    } else if (inside) {
+      std::string value = TrimRight(line);
+      if (!value.empty()) values.push_back(std::move(value));
+    }
+  }
+  return values;
+}
+
+bool LoadListSection(const fs::path& file, std::string_view key, std::vector<std::string>& values) {
+  std::string text;
+  if (!ReadTextFile(file, text)) return false;
+  values = ReadListSection(text, key);
+  return true;
+}
+
+std::string InsertListValue(std::string_view text, std::string_view key, std::string_view value, bool& sectionFound) {
+  sectionFound = false;
+  std::string out;
+  for (const std::string& line : SplitLines(text)) {
+    out += line + "\n";
+    if (IsMarker(line, key, "_START")) {
+      out += std::string(value) + "\n";
+      sectionFound = true;
+    }
+  }
+  if (!sectionFound) {
+    out += "\n" + std::string(key) + "_START\n" + std::string(value) + "\n" + std::string(key) + "_STOPP\n\n";
+  }
+  return out;
+}
+
+ListValueResult AddListValue(const fs::path& file, std::string_view key, std::string_view value, FileWriter* writer) {
+  ListValueResult result;
+  const std::string v = Trim(value);
+  // A value that is a marker line would open or close the section early when read back.
+  if (v.empty() || IsMarker(v, key, "_START") || IsMarker(v, key, "_STOPP")) return result;
+  std::string text;
+  if (!ReadTextFile(file, text)) {
+    std::error_code ec;
+    if (fs::exists(file, ec)) {
+      result.file.ok = false;
+      result.file.error = "Die Liste \"" + file.string() + "\" konnte nicht gelesen werden.";
+    }
+    return result;
+  }
+  const std::string newText = InsertListValue(text, key, v, result.sectionFound);
+  const std::string bytes = TextToFileBytes(newText);
+  fs::path tilde = file;
+  tilde += "~";
+  result.file = WriteFileAtomic(tilde, bytes, writer);
+  if (result.file) result.file = WriteFileAtomic(file, bytes, writer);
+  result.written = result.file.ok;
+  return result;
+}
+
+}  // namespace kalmora

@@ -1,0 +1,147 @@
+#include "common/ListFile.h"
+
+#include <gtest/gtest.h>
+
+#include "common/TestTempDir.h"
+#include "common/TextFile.h"
+
+using namespace kalmora;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kFile[] =
+    "; gemeinsame Listen\r\n"
+    "ANDERE_START\r\n"
+    "Eins\r\n"
+    "ANDERE_STOPP\r\n"
+    "\r\n"
+    "WERKDATEN_HALDE_START \r\n"
+    "Beton  \r\n"
+    "   \r\n"
+    "Asphalt\r\n"
+    "WERKDATEN_HALDE_STOPP\r\n"
+    "Au\xDF" "erhalb\r\n";
+
+// Fails on the n-th Open (counted from 1), the way a disk fills up during the second write.
+class FailingWriter : public FileWriter {
+ public:
+  explicit FailingWriter(int failAt) : failAt_(failAt), disk_(MakeDiskWriter()) {}
+  bool Open(const fs::path& p) override { return ++opens_ != failAt_ && disk_->Open(p); }
+  bool Write(std::string_view b) override { return disk_->Write(b); }
+  bool Finish() override { return disk_->Finish(); }
+  void Abort() override { disk_->Abort(); }
+
+ private:
+  int failAt_;
+  int opens_ = 0;
+  std::unique_ptr<FileWriter> disk_;
+};
+
+std::string Bytes(const fs::path& p) {
+  std::string b;
+  EXPECT_TRUE(ReadFileBytes(p, b)) << p;
+  return b;
+}
+
+}  // namespace
+
+TEST(ListFile, PathInDataFolder) {
+  EXPECT_EQ(ListFilePath("/d"), fs::path("/d/#daten/#listen_erweiterbar"));
+}
+
+TEST(ListFile, ReadsOnlyTheListsLines) {
+  const std::string text = FileBytesToText(kFile);
+  EXPECT_EQ(ReadListSection(text, "WERKDATEN_HALDE"), (std::vector<std::string>{"Beton", "Asphalt"}));
+  EXPECT_EQ(ReadListSection(text, "ANDERE"), (std::vector<std::string>{"Eins"}));
+  EXPECT_TRUE(ReadListSection(text, "FEHLT").empty());
+  EXPECT_TRUE(ReadListSection(text, "WERKDATEN").empty());  // a key is not a prefix match
+  // Two sections of one list read one after the other; an unclosed one runs to the end.
+  EXPECT_EQ(ReadListSection("L_START\na\nL_STOPP\nx\nL_START\nb\n", "L"), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(ListFile, LoadFailsForMissingFile) {
+  TestTempDir dir;
+  std::vector<std::string> values{"bleibt"};
+  EXPECT_FALSE(LoadListSection(dir / "fehlt", "L", values));
+  EXPECT_EQ(values, std::vector<std::string>{"bleibt"});
+  ASSERT_TRUE(WriteFileAtomic(dir / "liste", kFile));
+  EXPECT_TRUE(LoadListSection(dir / "liste", "WERKDATEN_HALDE", values));
+  EXPECT_EQ(values.size(), 2u);
+}
+
+TEST(ListFile, NewValueStandsFirstAndEverythingElseSurvives) {
+  TestTempDir dir;
+  const fs::path file = dir / "#listen_erweiterbar";
+  ASSERT_TRUE(WriteFileAtomic(file, kFile));
+  const ListValueResult r = AddListValue(file, "WERKDATEN_HALDE", " Ziegel ");
+  EXPECT_TRUE(r.sectionFound);
+  EXPECT_TRUE(r.written);
+  EXPECT_TRUE(r.file.ok);
+  EXPECT_EQ(Bytes(file),
+            "; gemeinsame Listen\r\n"
+            "ANDERE_START\r\n"
+            "Eins\r\n"
+            "ANDERE_STOPP\r\n"
+            "\r\n"
+            "WERKDATEN_HALDE_START \r\n"
+            "Ziegel\r\n"
+            "Beton  \r\n"
+            "   \r\n"
+            "Asphalt\r\n"
+            "WERKDATEN_HALDE_STOPP\r\n"
+            "Au\xDF" "erhalb\r\n");
+  EXPECT_EQ(Bytes(dir / "#listen_erweiterbar~"), Bytes(file));
+}
+
+TEST(ListFile, MissingSectionIsAppendedFramedByEmptyLines) {
+  TestTempDir dir;
+  const fs::path file = dir / "liste";
+  for (const std::string& before : {std::string("A_START\r\nx\r\nA_STOPP\r\n"), std::string()}) {
+    ASSERT_TRUE(WriteFileAtomic(file, before));
+    const ListValueResult r = AddListValue(file, "WERKDATEN_HALDE", "Beton");
+    EXPECT_FALSE(r.sectionFound);
+    EXPECT_TRUE(r.written);
+    EXPECT_EQ(Bytes(file), before + "\r\nWERKDATEN_HALDE_START\r\nBeton\r\nWERKDATEN_HALDE_STOPP\r\n\r\n");
+    std::vector<std::string> values;
+    ASSERT_TRUE(LoadListSection(file, "WERKDATEN_HALDE", values));
+    EXPECT_EQ(values, std::vector<std::string>{"Beton"});
+  }
+}
+
+TEST(ListFile, SectionStandingTwiceGetsTheValueTwice) {
+  bool found = false;
+  EXPECT_EQ(InsertListValue("L_START\nL_STOPP\nL_START\nL_STOPP\n", "L", "v", found),
+            "L_START\nv\nL_STOPP\nL_START\nv\nL_STOPP\n");
+  EXPECT_TRUE(found);
+}
+
+TEST(ListFile, NothingIsKeptWithoutAFileOrForAMarkerValue) {
+  TestTempDir dir;
+  ListValueResult r = AddListValue(dir / "fehlt", "L", "v");
+  EXPECT_FALSE(r.written);
+  EXPECT_TRUE(r.file.ok);  // no one creates the file: not an error
+  EXPECT_FALSE(fs::exists(dir / "fehlt"));
+  EXPECT_FALSE(fs::exists(dir / "fehlt~"));
+
+  ASSERT_TRUE(WriteFileAtomic(dir / "liste", "L_START\r\na\r\nL_STOPP\r\n"));
+  for (const char* marker : {"L_STOPP", "L_START ", ""}) {
+    r = AddListValue(dir / "liste", "L", marker);
+    EXPECT_FALSE(r.written) << marker;
+  }
+  EXPECT_EQ(Bytes(dir / "liste"), "L_START\r\na\r\nL_STOPP\r\n");
+}
+
+TEST(ListFile, FailedRewriteIsReportedAndLeavesTheFile) {
+  TestTempDir dir;
+  const fs::path file = dir / "liste";
+  ASSERT_TRUE(WriteFileAtomic(file, "L_START\r\na\r\nL_STOPP\r\n"));
+  for (int failAt : {1, 2}) {  // the "~" copy, then the file itself
+    FailingWriter writer(failAt);
+    const ListValueResult r = AddListValue(file, "L", "neu", &writer);
+    EXPECT_FALSE(r.written) << failAt;
+    EXPECT_FALSE(r.file.ok) << failAt;
+    EXPECT_FALSE(r.file.error.empty()) << failAt;
+    EXPECT_EQ(Bytes(file), "L_START\r\na\r\nL_STOPP\r\n") << failAt;
+  }
+}

@@ -1,0 +1,250 @@
+#include "common/Numbers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <initializer_list>
+#include <system_error>
+
+#include "common/Strings.h"
+
+namespace kalmora {
+
+namespace {
+
+// Enough for the exact expansion of every double: at most 309 integer digits, 1074 fraction
+// digits, 767 significant digits.
+constexpr int kMaxFixedPrecision = 1100;
+constexpr int kMaxExponentPrecision = 780;
+constexpr double kBias = 0.000000001;
+
+bool IsCSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+std::string ToChars(double value, std::chars_format format, int precision) {
+  std::string buf(static_cast<std::size_t>(precision) + 400, '\0');
+  const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value, format, precision);
+  buf.resize(static_cast<std::size_t>(result.ptr - buf.data()));
+  return buf;
+}
+
+// Adds one unit in the last digit of a decimal text ("-12.39" -> "-12.40", "9.9" -> "10.0").
+// The sign is left alone, so negative values move away from zero too.
+void IncrementLastDigit(std::string& s) {
+  for (std::size_t i = s.size(); i-- > 0;) {
+    if (!IsDigit(s[i])) continue;
+    if (s[i] != '9') {
+      ++s[i];
+      return;
+    }
+    s[i] = '0';
+  }
+  s.insert(s.begin() + (s[0] == '-' ? 1 : 0), '1');
+}
+
+// value * 10^decimals lies exactly halfway between two integers. A double is m * 2^e; the
+// product is k + 1/2 exactly when value * 2^(decimals + 1) is an odd integer.
+bool IsFixedTie(double value, int decimals) {
+  const double t = std::ldexp(value, decimals + 1);
+  return std::isfinite(t) && t == std::trunc(t) && std::fmod(t, 2.0) != 0.0;
+}
+
+}  // namespace
+
+double ParseNumber(std::string_view text) {
+  std::string copy(text);
+  for (char& c : copy) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (c == '\t' || (u >= 'A' && u <= 127)) break;
+    if (c == ',') c = '.';
+  }
+  std::size_t i = 0;
+  while (i < copy.size() && IsCSpace(copy[i])) ++i;
+  bool negative = false;
+  if (i < copy.size() && (copy[i] == '+' || copy[i] == '-')) {
+    negative = copy[i] == '-';
+    ++i;
+  }
+  // Only digits or a point may start the number: "inf", "nan" and a second sign are no numbers.
+  if (i >= copy.size() || !(IsDigit(copy[i]) || copy[i] == '.')) return 0.0;
+  double value = 0.0;
+  const auto result = std::from_chars(copy.data() + i, copy.data() + copy.size(), value,
+                                      std::chars_format::general);
+  // A value no double holds (1e999) is no number either: never hand on an infinity.
+  if (result.ec != std::errc()) return 0.0;
+  return negative ? -value : value;
+}
+
+std::string FormatFixed(double value, int decimals) {
+  if (!std::isfinite(value)) return {};
+  const int wanted = std::max(decimals, 0);
+  const int precision = std::min(wanted, kMaxFixedPrecision);
+  std::string s;
+  if (IsFixedTie(value, precision)) {
+    // Exact: the value has exactly precision + 1 fraction digits, the last one a 5.
+    s = ToChars(value, std::chars_format::fixed, precision + 1);
+    s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    IncrementLastDigit(s);
+  } else {
+    s = ToChars(value, std::chars_format::fixed, precision);
+  }
+  s.append(static_cast<std::size_t>(wanted - precision), '0');
+  return s;
+}
+
+std::string FormatInt(long long value) {
+  char buf[24];
+  const auto result = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, result.ptr);
+}
+
+std::string FormatExponent(double value, int decimals) {
+  if (!std::isfinite(value)) return {};
+  const int wanted = std::max(decimals, 0);
+  const int precision = std::min(wanted, kMaxExponentPrecision - 1);
+  std::string s = ToChars(value, std::chars_format::scientific, precision);
+  // A tie needs a 5 right after the kept digits; only then look at the exact expansion.
+  const std::string next = ToChars(value, std::chars_format::scientific, precision + 1);
+  if (value != 0.0 && next[next.find('e') - 1] == '5') {
+    const std::string exact = ToChars(value, std::chars_format::scientific, kMaxExponentPrecision);
+    const std::size_t ePos = exact.find('e');
+    const std::size_t fraction = exact.find('.') + 1;
+    const std::size_t tieDigit = fraction + static_cast<std::size_t>(precision);
+    if (exact[tieDigit] == '5' && exact.find_first_not_of('0', tieDigit + 1) >= ePos) {
+      const std::string sign = value < 0 ? "-" : "";
+      std::string digits = exact.substr(sign.size(), 1) + exact.substr(fraction, static_cast<std::size_t>(precision));
+      int exponent = 0;
+      const std::size_t expStart = ePos + 1 + (exact[ePos + 1] == '+' ? 1 : 0);
+      std::from_chars(exact.data() + expStart, exact.data() + exact.size(), exponent);
+      IncrementLastDigit(digits);
+      if (digits.size() > static_cast<std::size_t>(precision) + 1) {  // 9.99 became 10.00
+        digits.pop_back();
+        ++exponent;
+      }
+      s = sign + digits.substr(0, 1);
+      if (precision > 0) s += "." + digits.substr(1);
+      s += exponent < 0 ? "e-" : "e+";
+      const std::string expDigits = FormatInt(exponent < 0 ? -static_cast<long long>(exponent) : exponent);
+      if (expDigits.size() < 2) s += '0';
+      s += expDigits;
+    }
+  }
+  if (wanted > precision) s.insert(s.find('e'), static_cast<std::size_t>(wanted - precision), '0');
+  return s;
+}
+
+int ParseInt(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && IsCSpace(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  long long value = 0;
+  for (; i < text.size() && IsDigit(text[i]); ++i) {
+    value = std::min<long long>(value * 10 + (text[i] - '0'), static_cast<long long>(INT_MAX) + 1);
+  }
+  if (negative) value = -value;
+  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+std::string FormatScaledNumber(std::string_view text, int decimals, double factor) {
+  const std::string trimmed = Trim(text);
+  if (trimmed.empty()) return {};
+  double x = ParseNumber(trimmed) * factor;
+  x = x >= -kBias ? x + kBias : x - kBias;
+  std::string out = FormatFixed(x, decimals);
+  if (out == "-0.0" || out == "-0.00" || out == "-0.000") out.erase(0, 1);
+  return out;
+}
+
+std::string FormatNumberText(std::string_view text, int decimals) {
+  return FormatScaledNumber(text, decimals, 1.0);
+}
+
+double RoundNumberText(std::string& text, int decimals) {
+  text = Trim(text);
+  if (text.empty()) return 0.0;
+  double x = ParseNumber(text);
+  x = x >= 0 ? x + kBias : x - kBias;
+  if (decimals == 210) {  // automatic: fewer decimals for larger values
+    decimals = x < 100 ? 2 : (x <= 6000 ? 1 : 0);
+  }
+  text = FormatFixed(x, decimals);
+  return ParseNumber(text);
+}
+
+std::string FormatDouble(double value, int decimals) {
+  return FormatFixed(value, decimals);
+}
+
+double FormatPositive(double value, int decimals, std::string& out) {
+  if (value > 0) {
+    out = FormatFixed(value, decimals);
+    return ParseNumber(out);
+  }
+  out.clear();
+  return 0.0;
+}
+
+double FormatMeanIfPositive(int count, int decimals, std::string& out, double sum) {
+  if (count < 1) {
+    out.clear();
+    return 0.0;
+  }
+  return FormatPositive(sum / count, decimals, out);
+}
+
+namespace {
+
+bool MeanOfTexts(int sumDecimals, std::string& out, std::initializer_list<std::string_view> texts,
+                 int meanDecimals) {
+  out.clear();
+  int n = 0;
+  double sum = 0.0;
+  for (std::string_view t : texts) {
+    if (!t.empty()) ++n;
+    sum += ParseNumber(t);
+  }
+  if (n == 0) return false;
+  // The mean is taken of the rounded sum, as the stored texts always were.
+  out = FormatFixed(ParseNumber(FormatFixed(sum, sumDecimals)) / n, meanDecimals);
+  return true;
+}
+
+}  // namespace
+
+bool MeanOfTwoTexts(int sumDecimals, std::string& out, std::string_view a, std::string_view b,
+                    int meanDecimals) {
+  return MeanOfTexts(sumDecimals, out, {a, b}, meanDecimals);
+}
+
+bool MeanOfThreeTexts(int sumDecimals, std::string& out, std::string_view a, std::string_view b,
+                      std::string_view c, int meanDecimals) {
+  return MeanOfTexts(sumDecimals, out, {a, b, c}, meanDecimals);
+}
+
+bool MeanOfFourTexts(int sumDecimals, std::string& out, std::string_view a, std::string_view b,
+                     std::string_view c, std::string_view d, int meanDecimals) {
+  return MeanOfTexts(sumDecimals, out, {a, b, c, d}, meanDecimals);
+}
+
+double RoundToOneDecimal(double value) {
+  const double y = value * 10;
+  // trunc rather than an int cast: the same for every value an int holds, and no overflow beyond.
+  return (y >= 0 ? std::trunc(y + 0.5) : std::trunc(y - 0.5)) / 10;
+}
+
+void RoundToOneDecimal(double& value, int) {
+  value = RoundToOneDecimal(value);
+}
+
+}  // namespace kalmora

@@ -1,0 +1,258 @@
+#include "common/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace kalmora {
+namespace {
+
+struct ParseCase {
+  const char* text;
+  double expected;
+};
+
+TEST(ParseNumber, ReadsPointAndCommaAndStopsWhereTheNumberEnds) {
+  const ParseCase cases[] = {
+      {"1,5", 1.5},
+      {"1.5", 1.5},
+      {"-3,25 mm", -3.25},
+      {"", 0.0},
+      {"n.b.", 0.0},
+      {"1.234,5", 1.234},  // the second point ends the number
+      {"  +2,5", 2.5},
+      {",5", 0.5},
+      {"-,5", -0.5},
+      {"12abc", 12.0},
+      {"2.400e-004", 0.00024},  // three exponent digits as old files hold them
+      {"2.40e-04", 0.00024},
+      {"1,5e3", 1500.0},  // the comma lies before the stop at "e"
+      {"1e3,5", 1000.0},  // after the stop a comma is no decimal point
+      {"\t1,5", 1.0},     // a tab stops the replacement at once
+      {"E1,5", 0.0},
+      {"+-1", 0.0},
+      {"- 1", 0.0},
+      {".", 0.0},
+      {"0x1A", 0.0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(ParseNumber(c.text), c.expected) << '"' << c.text << '"';
+  }
+}
+
+TEST(ParseNumber, NeverGivesInfinityOrNan) {
+  for (const char* text : {"inf", "-inf", "INF", "nan", "NaN", "infinity", "1e999", "-1e999"}) {
+    EXPECT_EQ(ParseNumber(text), 0.0) << text;
+  }
+  EXPECT_EQ(ParseNumber("1e-999"), 0.0);
+}
+
+struct FixedCase {
+  double value;
+  int decimals;
+  const char* expected;
+};
+
+TEST(FormatFixed, RoundsTheBinaryValueAndSendsExactTiesAwayFromZero) {
+  const FixedCase cases[] = {
+      {2.5, 0, "3"},
+      {-2.5, 0, "-3"},
+      {0.5, 0, "1"},
+      {-0.5, 0, "-1"},
+      {9.5, 0, "10"},
+      {0.125, 2, "0.13"},
+      {0.625, 2, "0.63"},           // ties-to-even would give 0.62
+      {2.675, 2, "2.67"},           // held just below 2.675: no tie
+      {1.005, 2, "1.00"},           // held just below as well
+      {1125899906842624.25, 1, "1125899906842624.3"},  // tie where the next double is far away
+      {-2.675, 2, "-2.67"},         // the same below zero
+      {1.0, 2, "1.00"},
+      {2.5, 3, "2.500"},
+      {-0.0, 1, "-0.0"},
+      {-0.001, 1, "-0.0"},          // no clean-up here
+      {123.456, -1, "123"},
+      {1e21, 0, "1000000000000000000000"},
+      {5e-324, 2, "0.00"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatFixed(c.value, c.decimals), c.expected) << c.value << " / " << c.decimals;
+  }
+  EXPECT_EQ(FormatDouble(2.5, 0), "3");
+}
+
+TEST(FormatFixed, NotComputedValuesGiveTheEmptyText) {
+  EXPECT_EQ(FormatFixed(std::numeric_limits<double>::infinity(), 2), "");
+  EXPECT_EQ(FormatFixed(-std::numeric_limits<double>::infinity(), 2), "");
+  EXPECT_EQ(FormatFixed(std::nan(""), 2), "");
+  EXPECT_EQ(FormatExponent(std::nan(""), 2), "");
+}
+
+TEST(FormatExponent, PrintsTwoExponentDigitsAndRoundsTiesAway) {
+  const FixedCase cases[] = {
+      {0.00024, 3, "2.400e-04"},
+      {0.0, 2, "0.00e+00"},
+      {1e100, 1, "1.0e+100"},
+      {1234.5, 3, "1.235e+03"},
+      {-2.5, 0, "-3e+00"},
+      {9.5, 0, "1e+01"},
+      {99.5, 1, "1.0e+02"},
+      {1.35, 1, "1.4e+00"},  // held just above 1.35
+      {1.45, 1, "1.4e+00"},  // held just below 1.45
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatExponent(c.value, c.decimals), c.expected) << c.value << " / " << c.decimals;
+  }
+  EXPECT_DOUBLE_EQ(ParseNumber(FormatExponent(0.00024, 3)), 0.00024);
+}
+
+struct ScaledCase {
+  const char* text;
+  int decimals;
+  double factor;
+  const char* expected;
+};
+
+TEST(FormatScaledNumber, BiasesAwayFromZeroAndDropsTheNegativeZero) {
+  const ScaledCase cases[] = {
+      {"-0,01", 1, 1.0, "0.0"},
+      {"2,345", 2, 1.0, "2.35"},
+      {"2,675", 2, 1.0, "2.68"},  // held as 2.67499...: the bias lifts it
+      {"   ", 1, 1.0, ""},
+      {"", 2, 1.0, ""},
+      {" 2.5 ", 0, 1.0, "3"},
+      {"-2,5", 0, 1.0, "-3"},
+      {"-0,001", 2, 1.0, "0.00"},
+      {"-0,0004", 3, 1.0, "0.000"},
+      {"-0,4", 0, 1.0, "-0"},        // only the 1- to 3-decimal forms are cleaned
+      {"-0,00004", 4, 1.0, "-0.0000"},
+      {"12,5", 1, 10.0, "125.0"},
+      {"abc", 1, 1.0, "0.0"},
+      {"\t1,5", 1, 1.0, "1.5"},      // trimmed before it is read
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatScaledNumber(c.text, c.decimals, c.factor), c.expected) << '"' << c.text << '"';
+  }
+  EXPECT_EQ(FormatNumberText("7,25", 1), "7.3");
+}
+
+struct RoundCase {
+  const char* text;
+  int decimals;
+  const char* expectedText;
+  double expected;
+};
+
+TEST(RoundNumberText, RewritesTheTextAndReturnsItsValue) {
+  const RoundCase cases[] = {
+      {"99,994", 210, "99.99", 99.99},
+      {"100", 210, "100.0", 100.0},
+      {"5999,9", 210, "5999.9", 5999.9},
+      {"6000", 210, "6000", 6000.0},  // the shifted value lies above 6000
+      {"-5", 210, "-5.00", -5.0},
+      {"  2,345 ", 2, "2.35", 2.35},
+      {"", 2, "", 0.0},
+      {"  ", 2, "", 0.0},
+      {"-0,001", 2, "-0.00", 0.0},  // no negative-zero clean-up
+  };
+  for (const auto& c : cases) {
+    std::string text = c.text;
+    EXPECT_DOUBLE_EQ(RoundNumberText(text, c.decimals), c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(text, c.expectedText) << '"' << c.text << '"';
+  }
+}
+
+TEST(FormatPositive, EmptiesTheTextForZeroAndNegativeValues) {
+  std::string out = "old";
+  EXPECT_DOUBLE_EQ(FormatPositive(2.675, 2, out), 2.67);  // held below 2.675, and no bias here
+  EXPECT_EQ(out, "2.67");
+  EXPECT_EQ(FormatPositive(0.0, 2, out), 0.0);
+  EXPECT_EQ(out, "");
+  out = "old";
+  EXPECT_EQ(FormatPositive(-1.0, 2, out), 0.0);
+  EXPECT_EQ(out, "");
+
+  out = "old";
+  EXPECT_EQ(FormatMeanIfPositive(0, 2, out, 5.0), 0.0);
+  EXPECT_EQ(out, "");
+  EXPECT_DOUBLE_EQ(FormatMeanIfPositive(2, 1, out, 5.0), 2.5);
+  EXPECT_EQ(out, "2.5");
+  EXPECT_EQ(FormatMeanIfPositive(2, 1, out, -4.0), 0.0);
+  EXPECT_EQ(out, "");
+}
+
+TEST(MeanOfTexts, CountsNonEmptyInputsAndAveragesTheRoundedSum) {
+  std::string out = "old";
+  EXPECT_TRUE(MeanOfThreeTexts(2, out, "1", "", "2", 1));
+  EXPECT_EQ(out, "1.5");
+  EXPECT_FALSE(MeanOfThreeTexts(2, out, "", "", "", 1));
+  EXPECT_EQ(out, "");
+  EXPECT_TRUE(MeanOfTwoTexts(1, out, " ", "3", 2));  // a blank text counts and adds 0
+  EXPECT_EQ(out, "1.50");
+  EXPECT_TRUE(MeanOfFourTexts(0, out, "1,4", "1,4", "1,4", "1,4", 2));  // sum 5.6 printed as 6
+  EXPECT_EQ(out, "1.50");
+}
+
+TEST(RoundToOneDecimal, RoundsHalfAwayFromZero) {
+  EXPECT_DOUBLE_EQ(RoundToOneDecimal(1.25), 1.3);
+  EXPECT_DOUBLE_EQ(RoundToOneDecimal(-1.25), -1.3);
+  EXPECT_DOUBLE_EQ(RoundToOneDecimal(0.04), 0.0);
+  EXPECT_DOUBLE_EQ(RoundToOneDecimal(1e300), 1e300);  // beyond int: no overflow
+  double v = 2.25;
+  RoundToOneDecimal(v, 0);
+  EXPECT_DOUBLE_EQ(v, 2.3);
+}
+
+TEST(IntegerTexts, ReadAndPrint) {
+  EXPECT_EQ(ParseInt("42"), 42);
+  EXPECT_EQ(ParseInt(" -7x"), -7);
+  EXPECT_EQ(ParseInt("+3"), 3);
+  EXPECT_EQ(ParseInt("abc"), 0);
+  EXPECT_EQ(ParseInt(""), 0);
+  EXPECT_EQ(ParseInt("99999999999"), std::numeric_limits<int>::max());
+  EXPECT_EQ(ParseInt("-99999999999"), std::numeric_limits<int>::min());
+  EXPECT_EQ(FormatInt(-12), "-12");
+  EXPECT_EQ(FormatInt(0), "0");
+}
+
+// Qt sets the user's locale at start-up; the texts must not change with it.
+TEST(NumbersUnderGermanLocale, GiveTheSameTextsAsUnderC) {
+  struct RestoreC {
+    ~RestoreC() { std::setlocale(LC_ALL, "C"); }
+  } restore;
+
+  const std::vector<std::string> inputs = {"1,5", "1.5", "-3,25 mm", "2,345", "99,994", "1.234,5",
+                                           "-0,01", "6000", "2.400e-004", "", "n.b."};
+  auto run = [&inputs]() {
+    std::vector<std::string> out;
+    for (const std::string& in : inputs) {
+      out.push_back(FormatFixed(ParseNumber(in), 6));
+      out.push_back(FormatScaledNumber(in, 2, 1.0));
+      out.push_back(FormatScaledNumber(in, 1, 10.0));
+      std::string rounded = in;
+      out.push_back(FormatFixed(RoundNumberText(rounded, 210), 6) + "|" + rounded);
+    }
+    out.push_back(FormatFixed(2.5, 0));
+    out.push_back(FormatFixed(0.125, 2));
+    out.push_back(FormatExponent(0.00024, 3));
+    return out;
+  };
+
+  ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
+  const std::vector<std::string> underC = run();
+
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+      << "The locale de_DE.UTF-8 is not installed; ./test.sh generates it "
+         "(or: enable it in /etc/locale.gen and run locale-gen).";
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",") << "de_DE.UTF-8 does not use a decimal comma";
+  const std::vector<std::string> underGerman = run();
+
+  EXPECT_EQ(underGerman, underC);
+  EXPECT_EQ(underC[0], "1.500000");
+}
+
+}  // namespace
+}  // namespace kalmora

@@ -1,0 +1,29 @@
+#pragma once
+#include <QListWidget>
+
+class QPainter;
+
+// List of buttons-like lines: each item's text is a "|"-separated record whose field 4 is shown,
+// with a status square coloured by the item's status (-1: pale, not available). The item under
+// the mouse is highlighted and stays so after the mouse leaves.
+class CButtonListbox : public QListWidget {
+  Q_OBJECT
+ public:
+  explicit CButtonListbox(QWidget* parent = nullptr);
+
+  // Appends a line with its status; returns its row.
+  int AddLine(const QString& record, int status);
+  int Status(int row) const;
+  void SetStatus(int row, int status);
+  int HoveredItem() const { return m_hovered; }
+
+  static void PaintItem(QPainter& painter, const QRect& rect, const QString& text, bool hovered, int status,
+                        const QPalette& palette);
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  class Delegate;
+  int m_hovered = -1;
+};

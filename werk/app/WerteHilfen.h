@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// Display texts of measured values and titles of catalogue entries, shared by the requirement
+// engine, the test dialogs and the Proctor page.
+
+// The value printed with as many decimals as the template has after its last "." (template's
+// trailing white space cut first): the rounding of FormatScaledNumber. An empty value gives "".
+std::string FormatiereWieVorlage(std::string_view vorlage, std::string_view wert);
+
+// The number reprinted "%.*f" with its own count of decimals; "," read as "."; blanks -> "".
+std::string NormiereZahlText(std::string_view text);
+
+// Formats `wert` in place by a format code: "g" ("%g"), "e" ("%E") or "e<n>" ("%.*E", n decimals,
+// exponent without leading zeros: 1500 with "e2" -> "1.5E+3"), otherwise a decimal count
+// ("%.*f", no negative zero). An empty value stays empty.
+void FormatiereWert(std::string_view code, std::string& wert);
+
+// From a catalogue test line ("|"-separated): title = short name, " ", standard, "  [", unit
+// (trimmed, "-" when empty), "]"; key = field 3.
+void BildeTitelAusPruefverfahren(std::string_view pruefverfahren, std::string& titel, std::string& schluessel);
+
+// The text without its first three characters ("PC_12" -> "12"); "" when it is shorter.
+std::string EntferneErsteDreiZeichen(std::string_view text);

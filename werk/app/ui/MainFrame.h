@@ -1,0 +1,28 @@
+#pragma once
+#include <QMainWindow>
+#include <functional>
+
+class CWerkView;
+
+// Main window of the plant workbook; remembers its place in the profile ("WinPos"/"WerkMainFrame").
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+ public:
+  // `plantName` is the plant's "NAME"; `onBeenden` runs before the window closes by "Beenden".
+  CMainFrame(const QString& plantName, std::function<void()> onBeenden, QWidget* parent = nullptr);
+  ~CMainFrame() override;
+
+  CWerkView* View() const { return m_view; }
+  // Applies the saved place once, before the window is first shown.
+  void StelleFensterPositionWiederHer();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void SpeichereFensterPosition();
+
+  CWerkView* m_view = nullptr;
+  std::function<void()> m_onBeenden;
+  bool m_positionGespeichert = false;
+};

@@ -1,0 +1,153 @@
+#include "werk/app/ui/WerkApp.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <vector>
+
+#include "common/TestTempDir.h"
+#include "common/ui/SingleInstance.h"
+#include "common/TextFile.h"
+#include "werk/app/ui/MainFrame.h"
+#include "werk/app/ui/WerkView.h"
+
+namespace fs = std::filesystem;
+using kalmora::TestTempDir;
+
+namespace {
+
+const char* const kWerkDatei = "#daten/#werke/#240312081530.werk";
+
+struct Gezeigt {
+  QString text, caption;
+  QMessageBox::Icon icon;
+};
+
+// An installation folder with the reference data and a copy of the demo data folder.
+class WerkAppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const fs::path quelle(KALMORA_SOURCE_DIR);
+    fs::copy(quelle / "sysdata", dir / "#systemdaten", fs::copy_options::recursive);
+    fs::copy(quelle / "demo", daten(), fs::copy_options::recursive);
+    ASSERT_TRUE(kalmora::WriteTextFile(dir / "datenpfad.txt", daten().string() + "\n"));
+    app()->SetzeMeldung([this](const QString& t, const QString& c, QMessageBox::Icon i) {
+      meldungen.push_back({t, c, i});
+    });
+  }
+  void TearDown() override {
+    app()->ExitInstance();
+    app()->SetzeMeldung({});
+    fs::current_path(fs::temp_directory_path());
+  }
+  static CWerkApp* app() { return CWerkApp::Instance(); }
+  fs::path daten() const { return dir / "daten"; }
+  fs::path lockDatei() const { return daten() / "#lock" / "#240312081530.werk.lck"; }
+  bool Starte(const QString& befehl) { return app()->InitInstance(befehl, dir.path()); }
+  QString WerkPfad() const { return QString::fromStdString((daten() / kWerkDatei).string()); }
+
+  TestTempDir dir;
+  std::vector<Gezeigt> meldungen;
+};
+
+}  // namespace
+
+TEST_F(WerkAppTest, OpensThePlantUnderItsLockAndEndsWithBeenden) {
+  ASSERT_TRUE(Starte(WerkPfad()));
+  EXPECT_TRUE(meldungen.empty());
+  EXPECT_TRUE(fs::exists(lockDatei()));
+  EXPECT_EQ(app()->WerkDaten().WerkId(), "240312081530");
+  EXPECT_FALSE(app()->Vorschriften().empty());
+  EXPECT_FALSE(app()->Nennkornsiebe().empty());
+
+  CMainFrame* frame = app()->MainFrame();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->windowTitle(), QStringLiteral("Werk:   Steinbruch Hohenfels"));
+  QTabWidget* tabs = frame->View()->Tabs();
+  ASSERT_EQ(tabs->count(), 3);
+  EXPECT_EQ(tabs->tabText(0), QStringLiteral("  Allg. Daten  "));
+  EXPECT_EQ(tabs->tabText(1), QStringLiteral("  Labornummern  "));
+  EXPECT_EQ(tabs->tabText(2), QString::fromUtf8("  Prüfberichte/Befunde  "));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+  fs::create_directories(KALMORA_SCREENSHOTS);
+  frame->grab().save(QStringLiteral(KALMORA_SCREENSHOTS "/werk_hauptfenster.png"));
+
+  QTest::mouseClick(frame->View()->BeendenButton(), Qt::LeftButton);
+  EXPECT_FALSE(frame->isVisible());
+  app()->ExitInstance();
+  EXPECT_FALSE(fs::exists(lockDatei()));
+  // The lab-number index is written at exit.
+  EXPECT_TRUE(fs::exists(daten() / "#daten/#labornummern/#240312081530.werkLabnrs"));
+}
+
+TEST_F(WerkAppTest, ForeignLockEndsStartUpWithTheHoldersNames) {
+  kalmora::CLock fremd(kalmora::LockIdentity{"PC-LABOR", "mueller"});
+  fremd.SetPath(lockDatei());
+  kalmora::KeyValueMap halter;
+  ASSERT_TRUE(fremd.Lock(halter));
+
+  EXPECT_FALSE(Starte(WerkPfad()));
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_TRUE(meldungen[0].text.startsWith("Das Werk wird z.Z. auf einem anderen Rechner bearbeitet!\n\n"));
+  EXPECT_TRUE(meldungen[0].text.contains("Computername:   PC-LABOR\n"));
+  EXPECT_TRUE(meldungen[0].text.contains("Benutzername:   mueller\n"));
+  EXPECT_EQ(meldungen[0].caption, QStringLiteral("Kalmora"));
+  app()->ExitInstance();
+  EXPECT_TRUE(fs::exists(lockDatei()));  // the other computer's lock stays
+  EXPECT_EQ(app()->MainFrame(), nullptr);
+}
+
+TEST_F(WerkAppTest, SilentEndsStillFreeTheLock) {
+  // Missing nominal sieves, and a plant path in quotes (taken as it stands), end without a word.
+  struct Fall {
+    bool ohneSiebe;
+    QString befehl;
+  };
+  const std::vector<Fall> faelle = {{true, WerkPfad()}, {false, QLatin1Char('"') + WerkPfad() + QLatin1Char('"')}};
+  const fs::path index = daten() / "#daten/#labornummern/#240312081530.werkLabnrs";
+  std::string indexVorher;
+  ASSERT_TRUE(kalmora::ReadFileBytes(index, indexVorher));
+  for (const Fall& f : faelle) {
+    if (f.ohneSiebe) fs::remove(dir / "#systemdaten" / "#nennkornsiebe");
+    EXPECT_FALSE(Starte(f.befehl));
+    EXPECT_TRUE(meldungen.empty());
+    app()->ExitInstance();
+    EXPECT_FALSE(fs::exists(daten() / "#lock" / "#240312081530.werk.lck"));
+    EXPECT_FALSE(fs::exists(daten() / "#lock" / "#240312081530.werk\".lck"));
+    std::string indexNachher;
+    ASSERT_TRUE(kalmora::ReadFileBytes(index, indexNachher));
+    EXPECT_EQ(indexNachher, indexVorher);  // nothing written after a failed start
+    fs::copy_file(fs::path(KALMORA_SOURCE_DIR) / "sysdata" / "#nennkornsiebe", dir / "#systemdaten" / "#nennkornsiebe",
+                  fs::copy_options::overwrite_existing);
+  }
+}
+
+TEST_F(WerkAppTest, MissingRegulationsAreShownAndStartUpGoesOn) {
+  fs::remove(dir / "#systemdaten" / "#vorschriften");
+  ASSERT_TRUE(Starte(WerkPfad()));
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_TRUE(meldungen[0].text.contains("#vorschriften"));
+  EXPECT_EQ(meldungen[0].icon, QMessageBox::Critical);
+  EXPECT_TRUE(app()->Vorschriften().empty());
+}
+
+TEST_F(WerkAppTest, LockNamedAfterTheLastPathPart) {
+  ASSERT_TRUE(kalmora::WriteTextFile(daten() / "ohnepfad.werk", "ID=240312081530\nNAME=X\n"));
+  fs::current_path(daten());
+  // Relative names work from the data folder, which start-up makes the current directory.
+  ASSERT_TRUE(Starte(QStringLiteral("ohnepfad.werk")));
+  EXPECT_TRUE(fs::exists(daten() / "#lock" / "ohnepfad.werk.lck"));
+}
+
+TEST_F(WerkAppTest, SecondWorkbookOnThisDesktopEndsAndTouchesNothing) {
+  CSingleInstance erster(kInstanceTokenWerk);
+  ASSERT_FALSE(erster.IsAnotherInstanceRunning());
+  EXPECT_FALSE(Starte(WerkPfad()));
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].text, QString::fromUtf8("Es kann nur ein Werk zeitgleich geöffnet sein!"));
+  EXPECT_EQ(meldungen[0].caption, QStringLiteral("Werkeverwaltung"));
+  EXPECT_EQ(meldungen[0].icon, QMessageBox::Warning);
+  EXPECT_FALSE(fs::exists(lockDatei()));
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// The requirement check: one measured value ("Istwert") against one requirement text of a
+// material ("Sollwert"), and the category a measured value falls into. Stateless; the two
+// requirement lists call it row by row, the geometric dialogs call the category lookups directly.
+//
+// A requirement text is "|"-separated; for single tests and fines field 2 is the required
+// category text, field 3 the condition and field 4 the category table. A condition is a range
+// ("0.5-2.0"), an operator code with "_" and a value ("LE_30"), "NURERMITTELN" or a text holding
+// "keine Anforderung". A category table is a row of "[...]" groups in which "@" stands for "|".
+
+// Verdicts of a check.
+inline constexpr int kKeinUrteil = -1;  // no check made: shown as an empty cell
+inline constexpr int kErmittelt = 0;
+inline constexpr int kErfuellt = 1;
+inline constexpr int kNichtErfuellt = 2;
+
+// "ermittelt", "ja", "nein" for 0, 1, 2; the empty text for anything else.
+std::string UrteilText(int ergebnis);
+
+// The reading of bounds and measured values in the checks: leading white space, an optional
+// sign, digits with "." as the decimal point and an optional exponent; it stops at the first
+// other character, so a "," ends the number. No number gives 0.
+double LeseAnforderungsZahl(std::string_view text);
+
+// Single-test requirement. key is the catalogue code of the test (the test key without "PC_")
+// or a geometric category key. ergebnis receives kErmittelt, kErfuellt or kNichtErfuellt.
+void PruefeAnforderung(std::string_view soll, std::string_view ist, std::string_view key, int& ergebnis);
+
+// A range or operator condition ("LE", "LT", "GE", "GT"), with a tolerance of 1e-6; the
+// measured value is rounded to the decimals of the bound first. Any other text is false.
+bool PruefeBedingung(std::string_view bedingung, std::string_view ist);
+
+// Like PruefeBedingung, but a range is checked without tolerance and a plain number is compared
+// with the value to three decimals (both truncated).
+bool PruefeBedingungOderWert(std::string_view bedingung, std::string_view wert);
+
+// Crushed particles: three blank-separated conditions against the fields 0, 4 and 3 of the
+// "|"-joined measured values. Three "-" conditions give kErmittelt.
+void PruefeBruchflaechigkeit(std::string_view anforderung, std::string_view ist, int& ergebnis);
+
+// The first group of the table whose condition the value meets, with "|" separators; the value
+// itself for a group "=IST"; the empty text for an empty value or when no group fits.
+std::string ErmittleIstwertKategorie(std::string_view ist, std::string_view tabelle);
+
+// The crushed-particle category: name, "|" and the three conditions of the first group that fits.
+std::string ErmittleBruchflaechigkeitKategorie(std::string_view ist, std::string_view tabelle);
+
+// Grading requirements.
+enum class SiebGruppe {
+  Keine,
+  UnterUeberkorn,  // UNTERK_KL_D_DURCH_2, UNTERK_KL_D, UEBERK_GR_D, UEBERK_GR_D_MAL_14, UEBERK_GR_D_MAL_2
+  Zwischensieb,    // ZWSIEB_A0 .. ZWSIEB_C5
+  Feinanteile,     // MIN_FEINANTEILE, MAX_FEINANTEILE
+  Klasse,          // GROBFEIN, FEINHEITSIEBLINIE
+};
+SiebGruppe ErmittleSiebGruppe(std::string_view key);
+
+// One grading requirement; ergebnis receives kErmittelt, kErfuellt or kNichtErfuellt.
+void PruefeSiebAnforderung(std::string_view soll, std::string_view ist, std::string_view key, int& ergebnis);
+// "100" (the value must be the text "100"), a range or an operator, "EQ" included.
+bool PruefeSiebBedingung(std::string_view bedingung, std::string_view ist);
+// Intermediate-sieve requirement "flag|sieve|sieve 2|value|code|value 2": kErfuellt or
+// kNichtErfuellt. The code "SP" is the span from the first to the second value.
+int PruefeZwischensieb(std::string_view soll, std::string_view ist);
+// The category lookup of the grading list (no "=IST" group, an empty value reads as 0).
+std::string ErmittleSiebKategorie(std::string_view ist, std::string_view tabelle);

@@ -1,0 +1,102 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/KeyValueFile.h"
+#include "common/TextFile.h"
+#include "werk/app/Vorschrift.h"
+#include "werk/labnr/MaterialDaten.h"
+
+namespace kalmora {
+struct PRUEFVERFAHREN;
+}
+
+// One lab number: its general data and test results, the regulations it is judged against, the
+// material definition as it stood when the lab number was made, and the path of its file.
+class CLaborNr {
+ public:
+  CLaborNr() = default;
+  CLaborNr(const CLaborNr&) = delete;
+  CLaborNr& operator=(const CLaborNr&) = delete;
+
+  // Loads a lab-number file into this (fresh) record. The path is stored first. False when the
+  // file cannot be read or its WERK_ID is not `werkId` (the values read stay, no material and
+  // regulations are built). A file whose regulation block lacks FEINANTEILE_KEIN_SOLLIST_VERGLEICH
+  // (or has none) gets `werkVorschriften` reduced to the material's relevant regulations.
+  bool LeseDatei(const std::filesystem::path& pfad, std::string_view werkId, const VorschriftenListe& werkVorschriften);
+  // BereinigeErgebnisse, then rewrites the whole file at the stored path (atomic).
+  kalmora::FileResult SchreibeDatei(kalmora::FileWriter* writer = nullptr);
+  // The file text as SchreibeDatei writes it (without pruning first).
+  std::string ErzeugeText() const;
+  // Removes per-regulation grading and composition results the material no longer asks for.
+  void BereinigeErgebnisse();
+
+  void SetzeWert(const std::string& key, const std::string& value);
+  // "" for a missing key (which is entered with an empty value, never written to the file).
+  std::string HoleWert(const std::string& key);
+  void EntferneWert(const std::string& key);
+  // Whether the value begins with "[1]".
+  bool WertBeginntMitEins(const std::string& key) const;
+  // MATERIALBEZEICHNUNG = name; MATERIALBEZEICHNUNG_NUR_ZUSATZ = the text after its first blank
+  // (empty when there is none or the name begins with it).
+  void SetzeMaterialbezeichnung(const std::string& name);
+  // The entry "AUSWAAGEN" of the packed list under KORNSUMMENLINIE.
+  std::string HoleAuswaagen() const;
+  // key + "_ROT_GRUEN_STATUS" = status.
+  void SetzeRotGruenStatus(const std::string& key, const std::string& status);
+  // The stored status digit; without one (older files) 0 when the value begins with "[1]", else 9.
+  int HoleRotGruenStatus(const std::string& key) const;
+  // Stores a test result: the value, every "<¿<id¿text>¿>" group of `liste` under id + "#" + key,
+  // the status; then rewrites the file.
+  kalmora::FileResult SpeichereErgebnis(const std::string& key, const std::string& wert, std::string_view liste,
+                                        const std::string& status, kalmora::FileWriter* writer = nullptr);
+
+  // Takes over the material (false and nothing changed when it is null) and rebuilds the
+  // regulation list: systemDatenOrdner/"#vorschriften" read afresh, reduced to the material's
+  // relevant regulations. When that file cannot be read the list is empty and *meldung holds the
+  // text for the error box. The file is not written.
+  bool SetzeMaterial(std::unique_ptr<CMaterialDaten> material, const std::filesystem::path& systemDatenOrdner,
+                     std::string* meldung = nullptr);
+  CMaterialDaten* HoleMaterial() const { return m_material.get(); }
+  VorschriftenListe* HoleVorschriften() { return &m_vorschriften; }
+  const VorschriftenListe* HoleVorschriften() const { return &m_vorschriften; }
+  const std::filesystem::path& HoleDateipfad() const { return m_pfad; }
+  void SetzeDateipfad(const std::filesystem::path& pfad) { m_pfad = pfad; }
+
+  // Whether a regulation of this lab number asks for test `nr` (with the rules for the combined
+  // tests 47, 51, 42 and 12).
+  bool IstPruefungRelevant(int nr) const;
+  // False for hidden catalogue entries, else IstPruefungRelevant.
+  bool IstEintragRelevant(const kalmora::PRUEFVERFAHREN& eintrag) const;
+  // Status digits of the required, not hidden tests von <= number < bis, in hub order.
+  std::string ErzeugeStatusText(int von, int bis) const;
+  std::string ErzeugeStatusTextPhysikalisch() const;  // 2 .. 53
+  std::string ErzeugeStatusTextChemisch() const;      // 54 .. 73
+  std::string ErzeugeStatusTextFueller() const;       // 74 .. 93
+  std::string ErzeugeStatusTextSand() const;          // 94 .. 102
+  // Status digits of every required test, hidden ones included.
+  std::string ErzeugeStatusTextAlle() const;
+
+  // Selection marks of the lab-number selection list: 0 after construction, -1 on a new record.
+  int AnfangsMarkierung() const { return m_nAnfangsMarkierung; }
+  void SetzeAnfangsMarkierung(int wert) { m_nAnfangsMarkierung = wert; }
+  int Markierung() const { return m_nMarkierung; }
+  void SetzeMarkierung(int wert) { m_nMarkierung = wert; }
+
+  const kalmora::KeyValueMap& Werte() const { return m_werte; }
+
+ private:
+  // Step "any other test" of the relevance rules: a regulation has a requirement for its code.
+  bool HatAnforderung(int nr) const;
+  std::string Wert(const std::string& key) const;
+
+  int m_nAnfangsMarkierung = 0;
+  int m_nMarkierung = 0;
+  std::unique_ptr<CMaterialDaten> m_material;
+  VorschriftenListe m_vorschriften;
+  std::filesystem::path m_pfad;
+  kalmora::KeyValueMap m_werte;
+};

@@ -1,0 +1,114 @@
+#include "werk/labnr/LaborNrBestand.h"
+
+#include <algorithm>
+#include <system_error>
+#include <unordered_map>
+
+#include "common/Strings.h"
+
+namespace fs = std::filesystem;
+
+CLaborNrBestand::CLaborNrBestand(fs::path datenOrdner, std::string werkId)
+    : m_datenOrdner(std::move(datenOrdner)), m_werkId(std::move(werkId)) {}
+
+fs::path CLaborNrBestand::LaborNrOrdner() const { return m_datenOrdner / "#daten" / "#labornummern"; }
+
+fs::path CLaborNrBestand::IndexPfad() const { return LaborNrOrdner() / ("#" + m_werkId + ".werkLabnrs"); }
+
+std::unique_ptr<CLaborNr> CLaborNrBestand::LeseLaborNrDatei(const fs::path& pfad,
+                                                            const VorschriftenListe& werkVorschriften) {
+  auto nr = std::make_unique<CLaborNr>();
+  if (!nr->LeseDatei(pfad, m_werkId, werkVorschriften)) return nullptr;
+  m_pfade[nr->HoleWert("LABORNUMMER")] = pfad;
+  return nr;
+}
+
+bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften) {
+  const fs::path ordner = LaborNrOrdner();
+  std::string index;
+  if (kalmora::ReadTextFile(IndexPfad(), index)) {
+    const std::vector<std::string> zeilen = kalmora::SplitLines(index);
+    for (std::size_t i = 1; i < zeilen.size(); ++i) {  // line 0 is the version "v0"
+      const std::string name = kalmora::Trim(zeilen[i]);
+      if (name.empty()) continue;
+      // Only the bare name counts: an index line never leads out of the folder.
+      auto nr = LeseLaborNrDatei(ordner / kalmora::BareFileName(name), werkVorschriften);
+      if (nr) {
+        m_laborNummern.push_back(std::move(nr));
+      } else {
+        const CLaborNr* vorgaenger = m_laborNummern.empty() ? nullptr : m_laborNummern.back().get();
+        m_behalteneZeilen.emplace_back(vorgaenger, name);
+      }
+    }
+    return true;
+  }
+
+  // No index: every lab-number file of the folder, by name (the order a Windows folder listing
+  // gave), keeping those of this plant.
+  std::vector<fs::path> dateien;
+  std::error_code ec;
+  for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
+    std::error_code typFehler;
+    if (!it->is_regular_file(typFehler)) continue;
+    if (kalmora::EqualsNoCaseAscii(it->path().extension().string(), ".labnr")) dateien.push_back(it->path());
+  }
+  std::sort(dateien.begin(), dateien.end(), [](const fs::path& a, const fs::path& b) {
+    return kalmora::ToLowerAscii(a.filename().string()) < kalmora::ToLowerAscii(b.filename().string());
+  });
+  for (const fs::path& datei : dateien) {
+    if (auto nr = LeseLaborNrDatei(datei, werkVorschriften)) m_laborNummern.push_back(std::move(nr));
+  }
+  return true;
+}
+
+std::string CLaborNrBestand::ErzeugeIndexText() const {
+  std::unordered_map<const CLaborNr*, std::vector<const std::string*>> behalteneNach;
+  for (const auto& [anker, zeile] : m_behalteneZeilen) behalteneNach[anker].push_back(&zeile);
+  std::string text = "v0\n";
+  const auto schreibeBehaltene = [&](const CLaborNr* anker) {
+    const auto it = behalteneNach.find(anker);
+    if (it == behalteneNach.end()) return;
+    for (const std::string* zeile : it->second) text += *zeile + "\n";
+  };
+  schreibeBehaltene(nullptr);
+  for (const auto& nr : m_laborNummern) {
+    text += kalmora::BareFileName(nr->HoleDateipfad().string());
+    text += '\n';
+    if (!behalteneNach.empty()) schreibeBehaltene(nr.get());
+  }
+  return text;
+}
+
+kalmora::FileResult CLaborNrBestand::SchreibeLaborNrIndex(kalmora::FileWriter* writer) const {
+  return kalmora::WriteTextFile(IndexPfad(), ErzeugeIndexText(), writer);
+}
+
+kalmora::FileResult CLaborNrBestand::FuegeLaborNrHinzu(std::unique_ptr<CLaborNr> nr) {
+  if (!nr) return {};
+  m_pfade[nr->HoleWert("LABORNUMMER")] = nr->HoleDateipfad();
+  m_laborNummern.push_back(std::move(nr));
+  return SchreibeLaborNrIndex();
+}
+
+kalmora::FileResult CLaborNrBestand::LoescheLaborNr(CLaborNr* nr) {
+  const auto it = std::find_if(m_laborNummern.begin(), m_laborNummern.end(),
+                               [nr](const std::unique_ptr<CLaborNr>& p) { return p.get() == nr; });
+  if (nr == nullptr || it == m_laborNummern.end()) return {};
+
+  const fs::path pfad = nr->HoleDateipfad();
+  fs::path geloescht = pfad;
+  geloescht += ".DELETED";
+  const kalmora::FileResult verschoben = kalmora::RenameFile(pfad, geloescht);
+  std::error_code ec;
+  // A file that is already gone (deleted on another computer) does not keep the record alive.
+  if (!verschoben && fs::exists(pfad, ec)) return verschoben;
+
+  m_pfade.erase(nr->HoleWert("LABORNUMMER"));
+  // Kept index lines that followed this record now follow its predecessor.
+  const CLaborNr* vorgaenger = it == m_laborNummern.begin() ? nullptr : std::prev(it)->get();
+  for (auto& [anker, zeile] : m_behalteneZeilen) {
+    if (anker == nr) anker = vorgaenger;
+  }
+  m_laborNummern.erase(it);
+  return SchreibeLaborNrIndex();
+}

@@ -1,0 +1,66 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/TextFile.h"
+#include "werk/app/Vorschrift.h"
+#include "werk/labnr/LaborNr.h"
+
+// The lab numbers of the open plant: the records (owned, in index order), the map from lab
+// number to file path, and the per-plant index "#daten/#labornummern/#<plant id>.werkLabnrs".
+// The application object holds one and forwards its loading, index, add and delete calls to it.
+class CLaborNrBestand {
+ public:
+  CLaborNrBestand() = default;
+  CLaborNrBestand(std::filesystem::path datenOrdner, std::string werkId);
+  CLaborNrBestand(CLaborNrBestand&&) = default;
+  CLaborNrBestand& operator=(CLaborNrBestand&&) = default;
+
+  // dataFolder/"#daten/#labornummern".
+  std::filesystem::path LaborNrOrdner() const;
+  // The folder followed by "#" + plant id + ".werkLabnrs".
+  std::filesystem::path IndexPfad() const;
+
+  // Loads every lab number the index lists, in index order; without a readable index every
+  // "*.labnr" of the folder (extension in any case) that belongs to the plant. Listed files that
+  // do not load keep their index line for the next index write. Always true; writes nothing.
+  bool LadeLaborNummern(const VorschriftenListe& werkVorschriften);
+  // One lab-number file for this plant; null when it cannot be read or belongs to another plant.
+  // On success the map gets LABORNUMMER -> path. The record is not added to the list.
+  std::unique_ptr<CLaborNr> LeseLaborNrDatei(const std::filesystem::path& pfad,
+                                             const VorschriftenListe& werkVorschriften);
+
+  // "v0", then the bare file name of every record in list order (lines that did not load at
+  // their old places).
+  std::string ErzeugeIndexText() const;
+  // Writes the index (atomic).
+  kalmora::FileResult SchreibeLaborNrIndex(kalmora::FileWriter* writer = nullptr) const;
+  // Enters LABORNUMMER -> path, appends the record and rewrites the index; the record is kept
+  // even when the index write fails.
+  kalmora::FileResult FuegeLaborNrHinzu(std::unique_ptr<CLaborNr> nr);
+  // Moves the file to its path + ".DELETED" (replacing an older one), removes and destroys the
+  // record and rewrites the index. When the file exists but cannot be moved nothing is changed
+  // and the failure is returned. A record not in the list is left alone.
+  kalmora::FileResult LoescheLaborNr(CLaborNr* nr);
+
+  std::size_t Anzahl() const { return m_laborNummern.size(); }
+  CLaborNr* Hole(std::size_t index) const { return m_laborNummern.at(index).get(); }
+  const std::vector<std::unique_ptr<CLaborNr>>& LaborNummern() const { return m_laborNummern; }
+  // LABORNUMMER -> file path of every loaded or added lab number.
+  const std::map<std::string, std::filesystem::path>& LaborNrPfade() const { return m_pfade; }
+  const std::string& WerkId() const { return m_werkId; }
+
+ private:
+  std::filesystem::path m_datenOrdner;
+  std::string m_werkId;
+  std::vector<std::unique_ptr<CLaborNr>> m_laborNummern;
+  std::map<std::string, std::filesystem::path> m_pfade;
+  // Index lines whose file did not load, each after the record that preceded it in the index
+  // (null: before the first one).
+  std::vector<std::pair<const CLaborNr*, std::string>> m_behalteneZeilen;
+};

@@ -1,0 +1,224 @@
+#include "werk/labnr/LaborNrBestand.h"
+
+#include <gtest/gtest.h>
+
+#include "common/TestTempDir.h"
+#include "common/TextFile.h"
+
+namespace fs = std::filesystem;
+using kalmora::TestTempDir;
+
+namespace {
+
+class Datenordner {
+ public:
+  Datenordner() { fs::create_directories(Ordner()); }
+  const fs::path& Pfad() const { return dir_.path(); }
+  fs::path Ordner() const { return dir_ / "#daten" / "#labornummern"; }
+  fs::path Index() const { return Ordner() / "#w1.werkLabnrs"; }
+
+  // A minimal lab-number file of plant `werk`.
+  void Labnr(const std::string& name, const std::string& labornummer, const std::string& werk = "w1") const {
+    ASSERT_TRUE(kalmora::WriteTextFile(Ordner() / name, "LABORNUMMER=" + labornummer + "\nWERK_ID=" + werk + "\n"));
+  }
+  void Schreibe(const std::string& name, const std::string& text) const {
+    ASSERT_TRUE(kalmora::WriteTextFile(Ordner() / name, text));
+  }
+  std::string Lies(const std::string& name) const {
+    std::string text;
+    EXPECT_TRUE(kalmora::ReadTextFile(Ordner() / name, text));
+    return text;
+  }
+
+ private:
+  TestTempDir dir_;
+};
+
+std::vector<std::string> Labornummern(const CLaborNrBestand& bestand) {
+  std::vector<std::string> nummern;
+  for (const auto& nr : bestand.LaborNummern()) nummern.push_back(nr->Werte().at("LABORNUMMER"));
+  return nummern;
+}
+
+class FehlschlagenderSchreiber : public kalmora::FileWriter {
+ public:
+  bool Open(const fs::path&) override { return true; }
+  bool Write(std::string_view) override {
+    errno = ENOSPC;
+    return false;
+  }
+  bool Finish() override { return true; }
+  void Abort() override {}
+};
+
+}  // namespace
+
+TEST(LaborNrBestand, Paths) {
+  const CLaborNrBestand bestand("/daten", "240312081530");
+  EXPECT_EQ(bestand.LaborNrOrdner(), fs::path("/daten/#daten/#labornummern"));
+  EXPECT_EQ(bestand.IndexPfad(), fs::path("/daten/#daten/#labornummern/#240312081530.werkLabnrs"));
+}
+
+TEST(LaborNrBestand, IndexRoundTripKeepsLinesThatDidNotLoad) {
+  Datenordner d;
+  d.Labnr("#a.labnr", "A");
+  d.Labnr("#b.labnr", "B");
+  d.Labnr("#fremd.labnr", "F", "w2");
+  d.Labnr("#nicht_gelistet.labnr", "N");
+  d.Schreibe("#w1.werkLabnrs", "v0\n#fehlt1.labnr\n  #a.labnr \n\n#fehlt2.labnr\n#fremd.labnr\n#b.labnr\n#a.labnr\n");
+
+  CLaborNrBestand bestand(d.Pfad(), "w1");
+  EXPECT_TRUE(bestand.LadeLaborNummern({}));
+  // Index order; unlisted files are not loaded, a file listed twice is loaded twice.
+  EXPECT_EQ(Labornummern(bestand), (std::vector<std::string>{"A", "B", "A"}));
+  EXPECT_EQ(bestand.LaborNrPfade(),
+            (std::map<std::string, fs::path>{{"A", d.Ordner() / "#a.labnr"}, {"B", d.Ordner() / "#b.labnr"}}));
+
+  // Missing and foreign files keep their lines, at their places; the blank line goes.
+  ASSERT_TRUE(bestand.SchreibeLaborNrIndex());
+  const std::string erwartet = "v0\n#fehlt1.labnr\n#a.labnr\n#fehlt2.labnr\n#fremd.labnr\n#b.labnr\n#a.labnr\n";
+  EXPECT_EQ(d.Lies("#w1.werkLabnrs"), erwartet);
+  std::string bytes;
+  ASSERT_TRUE(kalmora::ReadFileBytes(d.Index(), bytes));
+  EXPECT_TRUE(bytes.starts_with("v0\r\n#fehlt1.labnr\r\n"));
+
+  // Loading the written index again gives the same index.
+  CLaborNrBestand nochmal(d.Pfad(), "w1");
+  nochmal.LadeLaborNummern({});
+  EXPECT_EQ(nochmal.ErzeugeIndexText(), erwartet);
+
+  // Deleting the first record moves the lines that followed it up to the front.
+  ASSERT_TRUE(nochmal.LoescheLaborNr(nochmal.Hole(0)));
+  EXPECT_EQ(d.Lies("#w1.werkLabnrs"), "v0\n#fehlt1.labnr\n#fehlt2.labnr\n#fremd.labnr\n#b.labnr\n#a.labnr\n");
+}
+
+TEST(LaborNrBestand, IndexLinesAreBareFileNames) {
+  Datenordner d;
+  d.Labnr("#a.labnr", "A");
+  d.Labnr("#b.labnr", "B");
+  fs::create_directories(d.Pfad() / "anderswo");
+  ASSERT_TRUE(kalmora::WriteTextFile(d.Pfad() / "anderswo" / "#c.labnr", "LABORNUMMER=C\nWERK_ID=w1\n"));
+  d.Schreibe("#w1.werkLabnrs",
+             "v0\nC:\\daten\\#daten\\#labornummern\\#a.labnr\n../../anderswo/#c.labnr\nsub/#b.labnr\n");
+
+  CLaborNrBestand bestand(d.Pfad(), "w1");
+  bestand.LadeLaborNummern({});
+  // Only the last path part counts, so no line reads a file outside the folder.
+  EXPECT_EQ(Labornummern(bestand), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(bestand.Hole(0)->HoleDateipfad(), d.Ordner() / "#a.labnr");
+  EXPECT_EQ(bestand.ErzeugeIndexText(), "v0\n#a.labnr\n../../anderswo/#c.labnr\n#b.labnr\n");
+
+  // A path holding "#" elsewhere still gives the last part.
+  auto nr = std::make_unique<CLaborNr>();
+  nr->SetzeDateipfad("/x/#daten/#labornummern/#240101000000.labnr");
+  TestTempDir dir;
+  CLaborNrBestand hinzu(dir.path(), "w1");
+  fs::create_directories(hinzu.LaborNrOrdner());
+  ASSERT_TRUE(hinzu.FuegeLaborNrHinzu(std::move(nr)));
+  EXPECT_EQ(hinzu.ErzeugeIndexText(), "v0\n#240101000000.labnr\n");
+}
+
+TEST(LaborNrBestand, WithoutAnIndexTheFolderIsScanned) {
+  Datenordner d;
+  d.Labnr("#240102000000.labnr", "Zwei");
+  d.Labnr("#240101000000.LABNR", "Eins");
+  d.Labnr("#240103000000.labnr", "Fremd", "w2");
+  d.Labnr("#240104000000.labnr.DELETED", "Geloescht");
+  d.Labnr("#240105000000.labnr~", "Kopie");
+  d.Schreibe("#240106000000.labnr", "kaputt ohne Werk\n");
+  fs::create_directories(d.Ordner() / "#ordner.labnr");
+
+  CLaborNrBestand bestand(d.Pfad(), "w1");
+  EXPECT_TRUE(bestand.LadeLaborNummern({}));
+  EXPECT_EQ(Labornummern(bestand), (std::vector<std::string>{"Eins", "Zwei"}));
+  EXPECT_FALSE(fs::exists(d.Index()));  // loading writes no index
+
+  // A missing folder gives an empty list.
+  TestTempDir leer;
+  CLaborNrBestand nichts(leer.path(), "w1");
+  EXPECT_TRUE(nichts.LadeLaborNummern({}));
+  EXPECT_EQ(nichts.Anzahl(), 0u);
+}
+
+TEST(LaborNrBestand, AddingAppendsAndRewritesTheIndex) {
+  Datenordner d;
+  d.Labnr("#a.labnr", "A");
+  d.Schreibe("#w1.werkLabnrs", "v0\n#a.labnr\n");
+  CLaborNrBestand bestand(d.Pfad(), "w1");
+  bestand.LadeLaborNummern({});
+
+  auto nr = std::make_unique<CLaborNr>();
+  nr->SetzeWert("LABORNUMMER", "Neu");
+  nr->SetzeDateipfad(d.Ordner() / "#neu.labnr");
+  CLaborNr* roh = nr.get();
+  ASSERT_TRUE(bestand.FuegeLaborNrHinzu(std::move(nr)));
+  EXPECT_EQ(bestand.Hole(1), roh);
+  EXPECT_EQ(bestand.LaborNrPfade().at("Neu"), d.Ordner() / "#neu.labnr");
+  EXPECT_EQ(d.Lies("#w1.werkLabnrs"), "v0\n#a.labnr\n#neu.labnr\n");
+
+  // A failed index write is reported; the record stays in the list.
+  FehlschlagenderSchreiber fehler;
+  EXPECT_FALSE(bestand.SchreibeLaborNrIndex(&fehler));
+  TestTempDir ohneOrdner;
+  CLaborNrBestand ohne(ohneOrdner / "fehlt", "w1");
+  auto zweiter = std::make_unique<CLaborNr>();
+  zweiter->SetzeDateipfad(ohneOrdner / "#x.labnr");
+  const kalmora::FileResult r = ohne.FuegeLaborNrHinzu(std::move(zweiter));
+  EXPECT_FALSE(r);
+  EXPECT_NE(r.error.find("#w1.werkLabnrs"), std::string::npos);
+  EXPECT_EQ(ohne.Anzahl(), 1u);
+}
+
+TEST(LaborNrBestand, DeletingMovesTheFileAside) {
+  Datenordner d;
+  d.Labnr("#a.labnr", "A");
+  d.Labnr("#b.labnr", "B");
+  d.Labnr("#c.labnr", "C");
+  d.Schreibe("#a.labnr.DELETED", "alter Zwilling\n");
+  d.Schreibe("#w1.werkLabnrs", "v0\n#a.labnr\n#b.labnr\n#c.labnr\n");
+  CLaborNrBestand bestand(d.Pfad(), "w1");
+  bestand.LadeLaborNummern({});
+
+  ASSERT_TRUE(bestand.LoescheLaborNr(bestand.Hole(0)));
+  EXPECT_FALSE(fs::exists(d.Ordner() / "#a.labnr"));
+  EXPECT_EQ(d.Lies("#a.labnr.DELETED"), "LABORNUMMER=A\nWERK_ID=w1\n");  // the older twin is replaced
+  EXPECT_EQ(Labornummern(bestand), (std::vector<std::string>{"B", "C"}));
+  EXPECT_EQ(bestand.LaborNrPfade().count("A"), 0u);
+  EXPECT_EQ(d.Lies("#w1.werkLabnrs"), "v0\n#b.labnr\n#c.labnr\n");
+
+  // A file that is already gone: the record goes all the same.
+  fs::remove(d.Ordner() / "#c.labnr");
+  ASSERT_TRUE(bestand.LoescheLaborNr(bestand.Hole(1)));
+  EXPECT_EQ(Labornummern(bestand), (std::vector<std::string>{"B"}));
+  EXPECT_EQ(d.Lies("#w1.werkLabnrs"), "v0\n#b.labnr\n");
+
+  // A file that cannot be moved aside keeps its record, and the caller hears of it.
+  fs::create_directories(d.Ordner() / "#b.labnr.DELETED" / "voll");
+  const kalmora::FileResult r = bestand.LoescheLaborNr(bestand.Hole(0));
+  EXPECT_FALSE(r);
+  EXPECT_NE(r.error.find("umbenannt"), std::string::npos);
+  EXPECT_EQ(Labornummern(bestand), (std::vector<std::string>{"B"}));
+  EXPECT_TRUE(fs::exists(d.Ordner() / "#b.labnr"));
+  EXPECT_EQ(bestand.LaborNrPfade().count("B"), 1u);
+
+  // A record that is not in the list is left alone.
+  CLaborNr fremd;
+  fremd.SetzeDateipfad(d.Ordner() / "#b.labnr");
+  EXPECT_TRUE(bestand.LoescheLaborNr(&fremd));
+  EXPECT_EQ(bestand.Anzahl(), 1u);
+  EXPECT_TRUE(bestand.LoescheLaborNr(nullptr));
+}
+
+TEST(LaborNrBestand, LoadsFullRecordsWithThePlantRegulations) {
+  Datenordner d;
+  fs::copy_file(fs::path(KALMORA_TESTDATA) / "#240401093000.labnr", d.Ordner() / "#240401093000.labnr");
+  d.Schreibe("#w0815.werkLabnrs", "v0\n#240401093000.labnr\n");
+  CLaborNrBestand bestand(d.Pfad(), "w0815");
+  bestand.LadeLaborNummern({VORSCHRIFT{"001", "", "", "", ""}});
+  ASSERT_EQ(bestand.Anzahl(), 1u);
+  CLaborNr* nr = bestand.Hole(0);
+  ASSERT_NE(nr->HoleMaterial(), nullptr);
+  EXPECT_EQ(nr->HoleVorschriften()->size(), 2u);
+  EXPECT_EQ(bestand.LaborNrPfade().at("L-2024/017"), d.Ordner() / "#240401093000.labnr");
+  EXPECT_EQ(nr->ErzeugeStatusTextPhysikalisch(), "11");  // LA_SPLITT and FROST
+}

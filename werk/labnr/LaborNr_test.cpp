@@ -1,0 +1,477 @@
+#include "werk/labnr/LaborNr.h"
+
+#include <gtest/gtest.h>
+
+#include "common/Separators.h"
+#include "common/TestTempDir.h"
+#include "common/TextFile.h"
+#include "werk/tests/Pruefverfahren.h"
+
+namespace fs = std::filesystem;
+using kalmora::KeyValueMap;
+using kalmora::TestTempDir;
+
+namespace {
+
+const fs::path kFixture = fs::path(KALMORA_TESTDATA) / "#240401093000.labnr";
+const std::string kBF(kalmora::kSepBF);
+
+VORSCHRIFT Vorschrift(const std::string& id, const std::string& feinanteile = "0") {
+  return VORSCHRIFT{id, "NAT " + id, "EURO " + id, "Bereich " + id, feinanteile};
+}
+
+// The plant's current list: 001 and 002, no 099.
+VorschriftenListe WerkVorschriften() { return {Vorschrift("001"), Vorschrift("002"), Vorschrift("003")}; }
+
+std::vector<std::string> Ids(const VorschriftenListe& liste) {
+  std::vector<std::string> ids;
+  for (const VORSCHRIFT& v : liste) ids.push_back(v.ID);
+  return ids;
+}
+
+std::unique_ptr<CMaterialDaten> Material(const std::string& text) {
+  auto m = std::make_unique<CMaterialDaten>();
+  m->LeseZeilen(kalmora::SplitLines(text));
+  return m;
+}
+
+// A lab number read from a file written for the test: regulations as given, material as given.
+std::unique_ptr<CLaborNr> LaborNrMit(const TestTempDir& dir, const std::string& daten,
+                                     const VorschriftenListe& vorschriften, const std::string& material) {
+  const fs::path pfad = dir / "#240101000000.labnr";
+  const std::string text = "WERK_ID=w1\n" + daten + "\n\n\nVORSCHRIFTEN_START\n" +
+                           SchreibeVorschriftenText(vorschriften) +
+                           "\nVORSCHRIFTEN_STOPP\n\n\n\n\nMATERIALDEF_START\n" + material + "\nMATERIALDEF_STOPP\n\n";
+  EXPECT_TRUE(kalmora::WriteTextFile(pfad, text));
+  auto nr = std::make_unique<CLaborNr>();
+  EXPECT_TRUE(nr->LeseDatei(pfad, "w1", {}));
+  return nr;
+}
+
+std::string Block(const std::string& id, const std::string& zeilen) {
+  return "VORSCHRIFT_START\nID=" + id + "\nRELEVANT=1\n" + zeilen + "VORSCHRIFT_STOPP\n";
+}
+
+class FehlschlagenderSchreiber : public kalmora::FileWriter {
+ public:
+  bool Open(const fs::path&) override { return true; }
+  bool Write(std::string_view) override {
+    errno = ENOSPC;
+    return false;
+  }
+  bool Finish() override { return true; }
+  void Abort() override {}
+};
+
+}  // namespace
+
+TEST(LaborNr, ReadsALabNumberFile) {
+  CLaborNr nr;
+  ASSERT_TRUE(nr.LeseDatei(kFixture, "w0815", WerkVorschriften()));
+  EXPECT_EQ(nr.HoleDateipfad(), kFixture);
+  const KeyValueMap werte = {
+      {"LABORNUMMER", "L-2024/017"},
+      {"WERK_ID", "w0815"},
+      {"MATERIALBEZEICHNUNG", "Edelsplitt 8/11 gewaschen"},
+      {"MATERIALBEZEICHNUNG_NUR_ZUSATZ", "8/11 gewaschen"},
+      {"PROBENAHME_DATUM", "20240315"},
+      {"PROBENAHME_JAHR", "24"},  // derived from the date; the file is not rewritten
+      {"PROBENAHME_STELLE", "Förderband Süd, Übergabe 3"},
+      {"PC_LA_SPLITT", "[1]18.4|LA~<t>~20~<n>~|ja"},
+      {"PC_LA_SPLITT_ROT_GRUEN_STATUS", "1"},
+      {"001#PC_LA_SPLITT", "LA~<t>~20~<n>~" + kBF + "LA~<t>~20~<n>~" + kBF + "ja"},
+      {"099#PC_LA_SPLITT", "LA~<t>~25~<n>~" + kBF + "LA~<t>~20~<n>~" + kBF + "ja"},
+      {"PC_FROST", "[1]0.6|F~<t>~1~<n>~|ja"},  // trailing blanks cut
+      {"PC_FROST_ROT_GRUEN_STATUS", "1"},
+      {"001#ZWSIEB_A0", "4 - 8@GE_10 LE_25@17.2@1"},
+      {"KORNSUMMENLINIE", "SIEBE" + kBF + "0.063;2;4;8;11.2;16|AUSWAAGEN" + kBF + "2514.3|"},
+      {"GEO_BEMERKUNG", "Körner überwiegend kubisch{{CR}}Probe feucht angeliefert"},
+      {"STATUS_PCFS_V2", "1"},
+      {"FORMEL", "a=b=c"},
+  };
+  EXPECT_EQ(nr.Werte(), werte);
+
+  // The stored regulations win over the plant's list, 099 included.
+  ASSERT_EQ(nr.HoleVorschriften()->size(), 2u);
+  EXPECT_EQ((*nr.HoleVorschriften())[0], (VORSCHRIFT{"001", "TL Gestein-StB 04, Fassung 2023", "EN 13043:2002",
+                                                     "Asphalt und Oberflächenbehandlungen für Straßen", "0"}));
+  EXPECT_EQ((*nr.HoleVorschriften())[1],
+            (VORSCHRIFT{"099", "Werksnorm Hohenfels 1998", "", "Wegebau (zurückgezogen)", ""}));
+
+  const CMaterialDaten* m = nr.HoleMaterial();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->HoleDateipfad(), fs::path());
+  EXPECT_EQ(m->HoleWert("BEZEICHNUNG"), "Edelsplitt 8/11");
+  EXPECT_EQ(m->HoleWert("NICHT_GELESEN"), "bleibt erhalten");
+  EXPECT_EQ(m->HoleVorschriftWert("001", "ERGAENZENDE_BEZ"), "für Deckschichten");
+  EXPECT_EQ(m->HoleVorschriftWert("099", "LA_SPLITT"), "||LA~<t>~25~<n>~|LE_25||");
+  EXPECT_EQ(m->Vorschriften().size(), 3u);
+  EXPECT_EQ(nr.HoleAuswaagen(), "2514.3");
+}
+
+TEST(LaborNr, WritesBackInFileForm) {
+  TestTempDir dir;
+  CLaborNr nr;
+  ASSERT_TRUE(nr.LeseDatei(kFixture, "w0815", WerkVorschriften()));
+  const fs::path kopie = dir / "#240401093000.labnr";
+  nr.SetzeDateipfad(kopie);
+  ASSERT_TRUE(nr.SchreibeDatei());
+
+  std::string bytes;
+  ASSERT_TRUE(kalmora::ReadFileBytes(kopie, bytes));
+  // 1252 on disk: umlauts and the separator are single bytes, lines end in CR LF.
+  EXPECT_NE(bytes.find("PROBENAHME_STELLE=F\xF6rderband S\xFC"
+                       "d, \xDC"
+                       "bergabe 3\r\n"),
+            std::string::npos);
+  EXPECT_NE(bytes.find("001#PC_LA_SPLITT=LA~<t>~20~<n>~\xBFLA~<t>~20~<n>~\xBFja\r\n"), std::string::npos);
+  EXPECT_EQ(bytes.find("\xC3"), std::string::npos);
+
+  // Everything after the data lines has a fixed form; only the material's lines may come in any order.
+  const std::string text = kalmora::FileBytesToText(bytes);
+  const std::size_t kopf = text.find("\n\n\n\nVORSCHRIFTEN_START\n");
+  ASSERT_NE(kopf, std::string::npos);
+  for (const std::string& zeile : kalmora::SplitLines(text.substr(0, kopf + 1)))
+    EXPECT_NE(zeile.find('='), std::string::npos);
+  const std::size_t materialStart = text.find("\nMATERIALDEF_START\n");
+  ASSERT_NE(materialStart, std::string::npos);
+  EXPECT_EQ(text.substr(kopf, materialStart + 19 - kopf),
+            "\n\n\n\nVORSCHRIFTEN_START\n"
+            "\nVORSCHRIFT_START\nID=001\nNAT_BEZ=TL Gestein-StB 04, Fassung 2023\nEURO_BEZ=EN 13043:2002\n"
+            "ANWENDUNGSBEREICH=Asphalt und Oberflächenbehandlungen für Straßen\n"
+            "FEINANTEILE_KEIN_SOLLIST_VERGLEICH=0\nVORSCHRIFT_STOPP\n"
+            "\nVORSCHRIFT_START\nID=099\nNAT_BEZ=Werksnorm Hohenfels 1998\nEURO_BEZ=\n"
+            "ANWENDUNGSBEREICH=Wegebau (zurückgezogen)\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=\nVORSCHRIFT_STOPP\n"
+            "\nVORSCHRIFTEN_STOPP\n\n\n\n\nMATERIALDEF_START\n");
+  const std::string ende = "\nMATERIALDEF_STOPP\n\n";
+  ASSERT_TRUE(text.ends_with(ende));
+  const std::string materialText = text.substr(materialStart + 19, text.size() - ende.size() - materialStart - 19);
+  EXPECT_EQ(materialText, nr.HoleMaterial()->ErzeugeText());
+
+  // Read back: the same content.
+  CLaborNr wieder;
+  ASSERT_TRUE(wieder.LeseDatei(kopie, "w0815", {}));
+  EXPECT_EQ(wieder.Werte(), nr.Werte());
+  EXPECT_EQ(*wieder.HoleVorschriften(), *nr.HoleVorschriften());
+  EXPECT_EQ(wieder.HoleMaterial()->ErzeugeText(), nr.HoleMaterial()->ErzeugeText());
+}
+
+TEST(LaborNr, RegulationsOfOlderFilesComeFromThePlantList) {
+  const std::string material = Block("001", "") + Block("003", "") + Block("099", "") +
+                               "VORSCHRIFT_START\nID=002\nRELEVANT=0\nVORSCHRIFT_STOPP\n";
+  struct Fall {
+    const char* name;
+    std::string vorschriftenBlock;
+    std::vector<std::string> erwartet;
+  };
+  const Fall faelle[] = {
+      {"no regulation block", "", {"001", "003"}},
+      {"block without the fines key",
+       "VORSCHRIFTEN_START\nVORSCHRIFT_START\nID=099\nNAT_BEZ=x\nVORSCHRIFT_STOPP\nVORSCHRIFTEN_STOPP\n",
+       {"001", "003"}},
+      {"block with the fines key keeps exactly its regulations",
+       "VORSCHRIFTEN_START\nVORSCHRIFT_START\nID=099\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=\nVORSCHRIFT_STOPP\n"
+       "VORSCHRIFTEN_STOPP\n",
+       {"099"}},
+  };
+  TestTempDir dir;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const fs::path pfad = dir / "#1.labnr";
+    ASSERT_TRUE(kalmora::WriteTextFile(
+        pfad, "WERK_ID=w1\n" + f.vorschriftenBlock + "MATERIALDEF_START\n" + material + "MATERIALDEF_STOPP\n"));
+    CLaborNr nr;
+    ASSERT_TRUE(nr.LeseDatei(pfad, "w1", WerkVorschriften()));
+    EXPECT_EQ(Ids(*nr.HoleVorschriften()), f.erwartet);
+  }
+}
+
+TEST(LaborNr, FileOfAnotherPlantOrMissingFileIsRefused) {
+  CLaborNr fremd;
+  EXPECT_FALSE(fremd.LeseDatei(kFixture, "w0816", WerkVorschriften()));
+  EXPECT_EQ(fremd.HoleWert("LABORNUMMER"), "L-2024/017");  // the values read stay
+  EXPECT_EQ(fremd.HoleMaterial(), nullptr);
+  EXPECT_TRUE(fremd.HoleVorschriften()->empty());
+  EXPECT_EQ(fremd.Werte().count("PROBENAHME_JAHR"), 0u);
+
+  TestTempDir dir;
+  CLaborNr fehlt;
+  EXPECT_FALSE(fehlt.LeseDatei(dir / "#fehlt.labnr", "w0815", {}));
+  EXPECT_EQ(fehlt.HoleDateipfad(), dir / "#fehlt.labnr");
+
+  // A file without WERK_ID belongs to no plant but the one with the empty id.
+  ASSERT_TRUE(kalmora::WriteTextFile(dir / "#2.labnr", "LABORNUMMER=X\n"));
+  CLaborNr ohneWerk;
+  EXPECT_FALSE(ohneWerk.LeseDatei(dir / "#2.labnr", "w0815", {}));
+}
+
+TEST(LaborNr, KeyLinesAndSamplingYear) {
+  struct Fall {
+    const char* name;
+    std::string zeilen;
+    KeyValueMap erwartet;
+  };
+  const Fall faelle[] = {
+      {"empty value ignored, empty key kept, comment skipped",
+       "LEER=\n=wert\n;K=1\nOHNE\n",
+       {{"", "wert"}, {"PROBENAHME_JAHR", "??"}}},
+      {"year from a March 2024 date",
+       "PROBENAHME_DATUM=20240315\n",
+       {{"PROBENAHME_DATUM", "20240315"}, {"PROBENAHME_JAHR", "24"}}},
+      {"stored year kept",
+       "PROBENAHME_DATUM=20240315\nPROBENAHME_JAHR=23\n",
+       {{"PROBENAHME_DATUM", "20240315"}, {"PROBENAHME_JAHR", "23"}}},
+      {"short date", "PROBENAHME_DATUM=201\n", {{"PROBENAHME_DATUM", "201"}, {"PROBENAHME_JAHR", "1"}}},
+      {"blank before the key stays in the key", " A =1 \n", {{" A ", "1"}, {"PROBENAHME_JAHR", "??"}}},
+  };
+  TestTempDir dir;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    ASSERT_TRUE(kalmora::WriteTextFile(dir / "#1.labnr", "WERK_ID=w1\n" + f.zeilen));
+    CLaborNr nr;
+    ASSERT_TRUE(nr.LeseDatei(dir / "#1.labnr", "w1", {}));
+    KeyValueMap erwartet = f.erwartet;
+    erwartet["WERK_ID"] = "w1";
+    EXPECT_EQ(nr.Werte(), erwartet);
+  }
+
+  // An entry with an empty value is never written.
+  CLaborNr nr;
+  nr.SetzeWert("A", "1");
+  nr.SetzeWert("B", "");
+  EXPECT_EQ(nr.HoleWert("FEHLT"), "");
+  EXPECT_TRUE(nr.ErzeugeText().starts_with("A=1\n\n\n\nVORSCHRIFTEN_START"));
+}
+
+TEST(LaborNr, PruningRemovesResultsTheMaterialNoLongerAsks) {
+  TestTempDir dir;
+  const std::string material =
+      Block("001", "ZWSIEB_A0=0|4||10|GE|25|1\nZWSIEB_A1=1|8||50|LE|80|1\nUNTERK_KL_D=0|\nSTOFFL_ZUSAMMENSETZUNG=1\n") +
+      Block("002", "");
+  std::string daten;
+  for (const char* id : {"001", "002", "003"}) {
+    for (const char* key : {"ZWSIEB_A0", "ZWSIEB_A1", "ZWSIEB_C5", "UNTERK_KL_D", "UEBERK_GR_D_MAL_2",
+                            "STOFFL_ZUSAMMENSETZUNG", "KORNSUMMENLINIE_DREIECKE"})
+      daten += std::string(id) + "#" + key + "=x\n";
+  }
+  auto nr = LaborNrMit(dir, daten, {Vorschrift("001"), Vorschrift("002")}, material);
+  nr->BereinigeErgebnisse();
+  std::vector<std::string> uebrig;
+  for (const auto& [key, value] : nr->Werte())
+    if (key.find('#') != std::string::npos) uebrig.push_back(key);
+  EXPECT_EQ(uebrig, (std::vector<std::string>{"001#KORNSUMMENLINIE_DREIECKE", "001#STOFFL_ZUSAMMENSETZUNG",
+                                              "001#UNTERK_KL_D", "001#ZWSIEB_A1", "002#KORNSUMMENLINIE_DREIECKE",
+                                              // 003 is not a regulation of the lab number: its entries stay untouched
+                                              "003#KORNSUMMENLINIE_DREIECKE", "003#STOFFL_ZUSAMMENSETZUNG",
+                                              "003#UEBERK_GR_D_MAL_2", "003#UNTERK_KL_D", "003#ZWSIEB_A0",
+                                              "003#ZWSIEB_A1", "003#ZWSIEB_C5"}));
+
+  // Without a material nothing is pruned.
+  CLaborNr ohne;
+  ohne.SetzeWert("001#ZWSIEB_A0", "x");
+  ohne.BereinigeErgebnisse();
+  EXPECT_EQ(ohne.HoleWert("001#ZWSIEB_A0"), "x");
+}
+
+TEST(LaborNr, StoringAResultWritesTheFile) {
+  TestTempDir dir;
+  auto nr = LaborNrMit(dir, "", {Vorschrift("001"), Vorschrift("002")}, Block("001", "LA_SPLITT=||LA|LE_20||\n"));
+  const std::string o = "<" + kBF + "<";
+  const std::string s = ">" + kBF + ">";
+  const std::string liste =
+      o + "001" + kBF + "LA~<t>~20~<n>~ erfüllt" + s + o + "002" + kBF + "LA 30" + kBF + "Rest" + s;
+  ASSERT_TRUE(nr->SpeichereErgebnis("PC_LA_SPLITT", "[1]18.4", liste, "1"));
+  EXPECT_EQ(nr->HoleWert("PC_LA_SPLITT"), "[1]18.4");
+  EXPECT_EQ(nr->HoleWert("001#PC_LA_SPLITT"), "LA~<t>~20~<n>~ erfüllt");
+  EXPECT_EQ(nr->HoleWert("002#PC_LA_SPLITT"), "LA 30");  // field 1 only
+  EXPECT_EQ(nr->HoleRotGruenStatus("PC_LA_SPLITT"), 1);
+  CLaborNr gelesen;
+  ASSERT_TRUE(gelesen.LeseDatei(nr->HoleDateipfad(), "w1", {}));
+  EXPECT_EQ(gelesen.HoleWert("001#PC_LA_SPLITT"), "LA~<t>~20~<n>~ erfüllt");
+
+  struct Fall {
+    const char* name;
+    std::string liste;
+    std::vector<std::string> gespeichert;
+  };
+  const Fall faelle[] = {
+      {"no groups", "", {}},
+      {"text outside the groups", "frei", {}},
+      {"an empty group ends the list", o + s + o + "001" + kBF + "x" + s, {}},
+      {"group without text", o + "001" + s, {"001#PC_X"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    CLaborNr leer;
+    leer.SetzeDateipfad(dir / "#leer.labnr");
+    ASSERT_TRUE(leer.SpeichereErgebnis("PC_X", "[0]", f.liste, "9"));
+    std::vector<std::string> gespeichert;
+    for (const auto& [key, value] : leer.Werte())
+      if (key.find('#') != std::string::npos) gespeichert.push_back(key);
+    EXPECT_EQ(gespeichert, f.gespeichert);
+    EXPECT_EQ(leer.HoleWert("PC_X_ROT_GRUEN_STATUS"), "9");
+    std::string text;
+    ASSERT_TRUE(kalmora::ReadTextFile(dir / "#leer.labnr", text));
+    EXPECT_TRUE(text.starts_with("PC_X=[0]\nPC_X_ROT_GRUEN_STATUS=9\n")) << text;
+  }
+}
+
+TEST(LaborNr, FailedWriteIsReportedAndKeepsTheOldFile) {
+  TestTempDir dir;
+  auto nr = LaborNrMit(dir, "A=1\n", {}, "");
+  std::string vorher;
+  ASSERT_TRUE(kalmora::ReadFileBytes(nr->HoleDateipfad(), vorher));
+  FehlschlagenderSchreiber fehler;
+  const kalmora::FileResult r = nr->SpeichereErgebnis("PC_X", "[1]", "", "1", &fehler);
+  EXPECT_FALSE(r);
+  EXPECT_FALSE(r.error.empty());
+  EXPECT_EQ(nr->HoleWert("PC_X"), "[1]");  // the record keeps its values
+  std::string nachher;
+  ASSERT_TRUE(kalmora::ReadFileBytes(nr->HoleDateipfad(), nachher));
+  EXPECT_EQ(nachher, vorher);
+}
+
+TEST(LaborNr, StatusDigitOfOneResult) {
+  struct Fall {
+    std::string status;
+    std::string wert;
+    int erwartet;
+  };
+  const Fall faelle[] = {
+      {"", "[1]12.3", 0}, {"", "[0]12.3", 9}, {"", "", 9},    {"", " [1]", 9},
+      {"2", "[1]", 2},    {"0", "", 0},       {"12", "", 12},
+  };
+  for (const Fall& f : faelle) {
+    CLaborNr nr;
+    if (!f.wert.empty()) nr.SetzeWert("PC_A", f.wert);
+    if (!f.status.empty()) nr.SetzeRotGruenStatus("PC_A", f.status);
+    EXPECT_EQ(nr.HoleRotGruenStatus("PC_A"), f.erwartet) << f.status << " / " << f.wert;
+  }
+  CLaborNr nr;
+  nr.SetzeRotGruenStatus("PC_A", "1");
+  EXPECT_EQ(nr.HoleWert("PC_A_ROT_GRUEN_STATUS"), "1");
+  nr.SetzeWert("PC_B", "[1]");
+  EXPECT_TRUE(nr.WertBeginntMitEins("PC_B"));
+  EXPECT_FALSE(nr.WertBeginntMitEins("PC_C"));
+  nr.EntferneWert("PC_B");
+  EXPECT_EQ(nr.Werte().count("PC_B"), 0u);
+}
+
+TEST(LaborNr, MaterialDesignation) {
+  struct Fall {
+    std::string name;
+    std::string zusatz;
+  };
+  const Fall faelle[] = {
+      {"Edelsplitt 8/11 gewaschen", "8/11 gewaschen"},
+      {"Edelsplitt", ""},
+      {" Edelsplitt 8/11", ""},
+      {"Sand  0/2", " 0/2"},
+  };
+  for (const Fall& f : faelle) {
+    CLaborNr nr;
+    nr.SetzeMaterialbezeichnung(f.name);
+    EXPECT_EQ(nr.HoleWert("MATERIALBEZEICHNUNG"), f.name);
+    EXPECT_EQ(nr.HoleWert("MATERIALBEZEICHNUNG_NUR_ZUSATZ"), f.zusatz) << f.name;
+  }
+}
+
+TEST(LaborNr, SettingTheMaterialRebuildsTheRegulations) {
+  CLaborNr nr;
+  const fs::path systemdaten = fs::path(KALMORA_TESTDATA) / "systemdaten";
+  EXPECT_FALSE(nr.SetzeMaterial(nullptr, systemdaten));
+  EXPECT_EQ(nr.HoleMaterial(), nullptr);
+
+  auto material = Material(Block("003", "") + Block("001", "") + Block("099", "") +
+                           "VORSCHRIFT_START\nID=002\nRELEVANT=0\nVORSCHRIFT_STOPP\n");
+  const CMaterialDaten* roh = material.get();
+  std::string meldung = "alt";
+  ASSERT_TRUE(nr.SetzeMaterial(std::move(material), systemdaten, &meldung));
+  EXPECT_EQ(nr.HoleMaterial(), roh);
+  EXPECT_EQ(Ids(*nr.HoleVorschriften()), (std::vector<std::string>{"001", "003"}));  // file order
+  EXPECT_EQ((*nr.HoleVorschriften())[1].ANWENDUNGSBEREICH, "Beton für Verkehrsflächen");
+  EXPECT_EQ(meldung, "");
+
+  TestTempDir leer;
+  ASSERT_TRUE(nr.SetzeMaterial(Material(Block("001", "")), leer.path(), &meldung));
+  EXPECT_TRUE(nr.HoleVorschriften()->empty());
+  EXPECT_EQ(meldung, (leer / "#vorschriften").string());
+}
+
+TEST(LaborNr, CombinedTestsAreRequiredThroughTheirParts) {
+  const auto code = [](int nr) { return std::string(kalmora::SuchePruefverfahren(nr).code); };
+  const auto relevant = [&](const std::vector<int>& mitAnforderung, int pruefung) {
+    std::string zeilen;
+    for (const int n : mitAnforderung) zeilen += code(n) + "=||K|LE_1||\n";
+    TestTempDir dir;
+    auto nr = LaborNrMit(dir, "", {Vorschrift("001"), Vorschrift("002")},
+                         Block("001", zeilen) + Block("003", code(pruefung) + "=||K|LE_1||\n"));
+    return nr->IstPruefungRelevant(pruefung);
+  };
+  struct Fall {
+    std::vector<int> anforderungen;
+    int pruefung;
+    bool erwartet;
+  };
+  const Fall faelle[] = {
+      {{43, 44, 45, 46}, 47, true},
+      {{43, 44, 46}, 47, false},
+      {{47}, 47, false},
+      {{43, 44, 45, 46}, 43, true},
+      {{48, 49, 50}, 51, true},
+      {{48, 50, 51}, 51, false},
+      {{41, 42}, 42, true},
+      {{42}, 42, false},
+      {{41}, 42, false},
+      {{12, 13}, 12, true},
+      {{12}, 12, false},
+      {{13}, 12, false},
+      {{15}, 15, true},
+      {{}, 15, false},
+      {{2}, 15, false},
+  };
+  for (const Fall& f : faelle) {
+    std::string name;
+    for (const int n : f.anforderungen) name += std::to_string(n) + " ";
+    EXPECT_EQ(relevant(f.anforderungen, f.pruefung), f.erwartet) << name << "-> " << f.pruefung;
+  }
+
+  // Regulation 003 asks for LA_SPLITT but is not one of the lab number's: not required.
+  TestTempDir dir;
+  auto nr = LaborNrMit(dir, "", {Vorschrift("001")}, Block("003", "LA_SPLITT=||K|LE_1||\n"));
+  EXPECT_FALSE(nr->IstPruefungRelevant(15));
+  CLaborNr ohneMaterial;
+  EXPECT_FALSE(ohneMaterial.IstPruefungRelevant(15));
+
+  // Hidden entries are never relevant entries, whatever the material says.
+  auto versteckt = LaborNrMit(dir, "", {Vorschrift("001")}, Block("001", code(16) + "=||K|LE_1||\n"));
+  EXPECT_TRUE(versteckt->IstPruefungRelevant(16));
+  EXPECT_FALSE(versteckt->IstEintragRelevant(kalmora::SuchePruefverfahren(16)));
+}
+
+TEST(LaborNr, StatusTextsFollowTheHubOrderAndRanges) {
+  const auto code = [](int nr) { return std::string(kalmora::SuchePruefverfahren(nr).code); };
+  // Required: 2, 15, 16 (hidden), 17, 52, 54, 72, 74, 92, 94, 101, and 43-46 so that 47 is required.
+  std::string zeilen;
+  for (const int n : {2, 15, 16, 17, 52, 54, 72, 74, 92, 94, 101, 43, 44, 45, 46}) zeilen += code(n) + "=||K|LE_1||\n";
+  std::string daten;
+  const std::pair<int, std::string> status[] = {{2, "1"},  {15, "2"}, {16, "0"}, {17, "1"}, {47, "2"}, {52, "0"},
+                                                {54, "1"}, {72, "2"}, {74, "0"}, {94, "2"}, {101, "1"}};
+  for (const auto& [n, s] : status) daten += "PC_" + code(n) + "_ROT_GRUEN_STATUS=" + s + "\n";
+  daten += "PC_" + code(92) + "=[1]4.2\n";  // no status key: an older result that begins with "[1]"
+  TestTempDir dir;
+  auto nr = LaborNrMit(dir, daten, {Vorschrift("001")}, Block("001", zeilen));
+
+  // Hub order: 15, 17, (16 hidden), 47 before 52; 43-46 are not in the hub's list.
+  EXPECT_EQ(nr->ErzeugeStatusTextPhysikalisch(), "12120");
+  EXPECT_EQ(nr->ErzeugeStatusTextChemisch(), "12");
+  EXPECT_EQ(nr->ErzeugeStatusTextFueller(), "00");
+  EXPECT_EQ(nr->ErzeugeStatusTextSand(), "21");
+  EXPECT_EQ(nr->ErzeugeStatusTextAlle(), "121020120021");
+  EXPECT_EQ(nr->ErzeugeStatusText(15, 17), "2");  // bis is exclusive
+  EXPECT_EQ(nr->ErzeugeStatusText(95, 101), "");  // nothing required there
+
+  // Without regulations nothing is required.
+  CLaborNr leer;
+  EXPECT_EQ(leer.ErzeugeStatusTextAlle(), "");
+}

@@ -1,0 +1,72 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/KeyValueFile.h"
+#include "common/TextFile.h"
+
+// The requirement block of one regulation inside a material: key -> requirement text.
+class CMaterialVorschriftDaten : public kalmora::KeyValueMap {
+ public:
+  using kalmora::KeyValueMap::KeyValueMap;
+  CMaterialVorschriftDaten() = default;
+  CMaterialVorschriftDaten(const CMaterialVorschriftDaten&) = default;
+  CMaterialVorschriftDaten& operator=(const CMaterialVorschriftDaten&) = default;
+  // Becomes a copy of any string map.
+  CMaterialVorschriftDaten& operator=(const kalmora::KeyValueMap& werte);
+
+  // "KEY=VALUE\n" for every entry with a non-empty value, in map order.
+  std::string ErzeugeText() const;
+};
+
+// One material of a plant: general keys plus one requirement block per regulation, keyed by the
+// regulation id. The same record is the whole ".material" file and the material block inside
+// every lab-number file.
+class CMaterialDaten {
+ public:
+  using VorschriftMap = std::map<std::string, CMaterialVorschriftDaten>;
+
+  // Stores the path, then reads the file (the maps are not emptied first: use a fresh record).
+  // False when the file cannot be read; nothing is parsed then.
+  bool LeseDatei(const std::filesystem::path& pfad);
+  // Parses lines (without line ends) into the maps; malformed lines are skipped.
+  void LeseZeilen(const std::vector<std::string>& zeilen);
+  void LeseZeilen(const std::vector<std::string_view>& zeilen);
+
+  // The file text: general lines, "\n\n", then per block "VORSCHRIFT_START", its lines,
+  // "VORSCHRIFT_STOPP" and an empty line. Empty values are left out.
+  std::string ErzeugeText() const;
+  // Writes ErzeugeText as the whole file at the record's path (atomic; `writer` is the test seam).
+  kalmora::FileResult SchreibeDatei(kalmora::FileWriter* writer = nullptr) const;
+
+  // General value, "" when absent.
+  std::string HoleWert(const std::string& key) const;
+  // Value of `key` in the block of `vorschriftId`, "" when the block or the key is missing.
+  std::string HoleVorschriftWert(const std::string& vorschriftId, const std::string& key) const;
+  // Appends the id of every block whose "RELEVANT" is exactly "1", in block-map order.
+  void HoleRelevanteVorschriften(std::vector<std::string>& ids) const;
+  // GESTEINSKOERNUNG_AUSDRUCK, or KL_D + "/" + GR_D when that is empty.
+  std::string HoleGesteinskoernungAusdruck() const;
+  // The blank-separated token of BASISTURM that follows the first token equal to `name`; the scan
+  // stops at the first empty token.
+  std::string HoleBasisturmEintrag(const std::string& name) const;
+
+  const std::filesystem::path& HoleDateipfad() const { return m_pfad; }
+  void SetzeDateipfad(const std::filesystem::path& pfad) { m_pfad = pfad; }
+  kalmora::KeyValueMap& Werte() { return m_werte; }
+  const kalmora::KeyValueMap& Werte() const { return m_werte; }
+  // Blocks are created on demand through operator[].
+  VorschriftMap& Vorschriften() { return m_vorschriften; }
+  const VorschriftMap& Vorschriften() const { return m_vorschriften; }
+
+ private:
+  template <typename Zeile>
+  void LeseZeilenImpl(const std::vector<Zeile>& zeilen);
+
+  std::filesystem::path m_pfad;  // empty for the copy inside a lab-number file
+  kalmora::KeyValueMap m_werte;
+  VorschriftMap m_vorschriften;
+};
