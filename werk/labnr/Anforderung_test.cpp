@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Crushed particles go through their own three-part rule.
         AnforderungsFall{"|1|C~<t>~90/1|GE_90 - -|", "95||||", "BRUCHFLAECHIGKEIT_KAT", kErfuellt},
         AnforderungsFall{"|1|C~<t>~90/1|GE_90 - -|", "80||||", "BRUCHFLAECHIGKEIT_KAT", kNichtErfuellt},
-        AnforderungsFall{"|1|C~<t>~NR|NURERMITTELN|", "80||||", "BRUCHFLAECHIGKEIT_KAT", kErmittelt}));
+        AnforderungsFall{"|1|C~<t>~NR|NURERMITTELN|", "80||||", "BRUCHFLAECHIGKEIT_KAT", kErmittelt}),
+    [](const ::testing::TestParamInfo<AnforderungsFall>& info) { return "Fall" + std::to_string(info.index); });
 
 TEST(PruefeBruchflaechigkeit, DreiTeile) {
   struct Fall {

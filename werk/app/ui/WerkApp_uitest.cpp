@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <vector>
@@ -150,4 +152,23 @@ TEST_F(WerkAppTest, SecondWorkbookOnThisDesktopEndsAndTouchesNothing) {
   EXPECT_EQ(meldungen[0].caption, QStringLiteral("Werkeverwaltung"));
   EXPECT_EQ(meldungen[0].icon, QMessageBox::Warning);
   EXPECT_FALSE(fs::exists(lockDatei()));
+}
+
+TEST_F(WerkAppTest, WindowPlaceIsSavedAndRestoredClampedToTheScreen) {
+  auto profil = CKalmoraApp::Profile();
+  profil->remove(QStringLiteral("WinPos/WerkMainFrame"));
+  ASSERT_TRUE(Starte(WerkPfad()));
+  app()->MainFrame()->setGeometry(120, 80, 700, 500);
+  app()->MainFrame()->close();
+  app()->ExitInstance();
+  const QStringList teile = CKalmoraApp::Profile()->value(QStringLiteral("WinPos/WerkMainFrame")).toString().split(',');
+  ASSERT_EQ(teile.size(), 6);
+  EXPECT_EQ(teile.mid(1), (QStringList{"120", "80", "700", "500", "0"}));
+
+  // A place far off the screen comes back with 50 pixels visible.
+  CKalmoraApp::Profile()->setValue(QStringLiteral("WinPos/WerkMainFrame"), QStringLiteral("1920,-5000,80,700,500,0"));
+  ASSERT_TRUE(Starte(WerkPfad()));
+  const QRect v = QGuiApplication::primaryScreen()->virtualGeometry();
+  EXPECT_EQ(app()->MainFrame()->geometry().x(), v.x() + 50 - 700);
+  EXPECT_EQ(app()->MainFrame()->geometry().width(), 700);
 }

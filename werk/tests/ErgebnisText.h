@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The stored result of a test-result dialog: "[" groups "]", group 0 the complete flag, group 1
+// aggregate expression, date, test grading and the dialog's values ("|"-separated), group 2 the
+// dialog's second part, group 3 the remark (lines joined by "|"), group 4 the placeholders the
+// requirement list fills per regulation, then the dialog's own further groups.
+namespace kalmora {
+
+inline constexpr int kMaxBemerkungsZeilen = 8;
+inline constexpr int kMaxBemerkungsZeichen = 254;
+inline constexpr std::string_view kErgebnisPlatzhalter = "{{SOLL}}|{{IST}}|{{ERFUELLT}}";
+inline constexpr std::string_view kErgaenzendeBezPlatzhalter = "{{ERGAENZENDE_BEZ}}";
+
+// A typed "[" or "]" would shift every later group when the result is read back: they become
+// "(" and ")".
+std::string EntschaerfeFreitext(std::string_view text);
+// For a text that stands in one "|"-field of a group: brackets as above, and "|" (it would shift
+// the later fields) becomes a blank, as the remembered combo texts have it.
+std::string EntschaerfeFeldtext(std::string_view text);
+
+// The remark as stored from the lines of the edit: at most the first 8 lines, each cut to 254
+// characters, brackets replaced, joined by "|". No lines, or one empty line, give "".
+std::string BaueBemerkung(const std::vector<std::string>& zeilen);
+// The same from an edit's whole text ("\n" or "\r\n" between the lines).
+std::string BaueBemerkungAusText(std::string_view text);
+// The stored remark as the edit's text: its first 8 "|"-fields joined by "\n".
+std::string BemerkungAlsText(std::string_view bemerkung);
+
+struct ErgebnisTeile {
+  bool komplett = false;
+  std::string ausdruck;  // the material's aggregate expression
+  std::string datum;     // the test month as typed or chosen
+  std::string koernung;  // the test grading as typed or chosen
+  std::string wertteil;
+  std::string zweiterTeil;
+  std::string bemerkung;  // as BaueBemerkung gives it
+  std::string suffix;     // appended as it is (usually further groups)
+};
+
+// "[1]" or "[0]", "[" expression + "{{ERGAENZENDE_BEZ}}" "|" date "|" grading "|" value part
+// (trailing white space of the whole text cut here) "][" second part "][" remark
+// "][{{SOLL}}|{{IST}}|{{ERFUELLT}}]" and the suffix. Expression, date and grading are passed
+// through EntschaerfeFeldtext and the remark through EntschaerfeFreitext; value part, second
+// part and suffix are the dialog's own and go in unchanged.
+std::string BaueErgebnisText(const ErgebnisTeile& teile);
+
+// Group `gruppe` of a stored result; "" when missing.
+std::string ErgebnisGruppe(std::string_view ergebnis, int gruppe);
+// Field `feld` ("|") of that group; "" when missing.
+std::string ErgebnisFeld(std::string_view ergebnis, int gruppe, int feld);
+
+}  // namespace kalmora

@@ -1,0 +1,66 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+// The values of the standard test-result dialog without its window: up to five single values,
+// their mean as the actual value, the "<" mode of the chemical tests 54 to 58, the rounding of
+// test 80 and the extra groups of tests 20, 28, 31, 37, 38, 76 and 95.
+//
+// `pruefverfahren` is always the catalogue's test line ("|"-separated; field 6 "n, code of a
+// single value", field 7 "…, code of the actual value").
+namespace kalmora {
+
+inline constexpr int kStandardEinzelwerte = 5;
+using StandardEinzelwerte = std::array<std::string, kStandardEinzelwerte>;
+
+// The number before the first "," of field 6; 0 (or less) counts as 1, more than 5 as 5.
+int AnzahlEinzelwerte(std::string_view pruefverfahren);
+// The value formatted with the code after the first "," of field 6 + welches (0 a single value,
+// 1 the actual value), see FormatiereWert. An empty value stays empty.
+std::string FormatiereNachKatalog(std::string_view pruefverfahren, std::string_view wert, int welches);
+
+// Tests 54 to 58: the actual value may be a detection limit ("<").
+bool HatKleinerModus(int pruefNr);
+// Tests 20 and 28: particle density and particle shape beside the values.
+bool HatKornformFelder(int pruefNr);
+// Tests 31, 37, 38, 76, 95: one remembered text beside the values. The key prefix of its
+// remembered texts ("" for other tests) and the caption of its label.
+std::string ZusatzComboPraefix(int pruefNr);
+std::string ZusatzComboBeschriftung(int pruefNr);
+
+// What the dialog shows of a stored result.
+struct StandardEingabe {
+  StandardEinzelwerte einzelwerte;  // the first n of the value part, the rest empty
+  bool kleiner = false;             // tests 54-58: set unless group 5 is exactly "_NULL_"
+  std::string rohdichte;            // tests 20, 28: field 0 of group 5
+  std::string kornform;             // tests 20, 28: field 1 of group 5
+  std::string zusatzText;           // tests 31, 37, 38, 76, 95: group 5
+};
+StandardEingabe LeseStandardErgebnis(int pruefNr, std::string_view pruefverfahren, std::string_view ergebnis);
+
+struct StandardIstwert {
+  StandardEinzelwerte einzelwerte;  // the first n re-formatted (or normalised in "<" mode)
+  std::string istwert;              // "" when no single value is given
+  std::string auswertung;           // the value the requirement list judges
+};
+// The single values formatted by the catalogue (in "<" mode only normalised, their decimals
+// kept); the actual value = the mean over the non-empty ones formatted by the catalogue, in "<"
+// mode the first single value instead; test 80 rounds its first value up (+0.499, no decimals).
+// The evaluation value is the actual value, in "<" mode lowered by 0.000001 so that "< limit"
+// passes a requirement "LT limit".
+StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfahren,
+                                        const StandardEinzelwerte& werte, bool kleiner);
+
+// The five single values joined by one blank each (empty ones included).
+std::string BaueStandardWertteil(const StandardEinzelwerte& werte);
+// The group after the frame's groups: 20, 28 "[density|shape]" ("," written as "."); 31, 37,
+// 38, 76, 95 "[text]"; 54-58 "[_KLEINER_]" or "[_NULL_]"; otherwise "[]". Typed texts are
+// passed through EntschaerfeFeldtext (density, shape) or EntschaerfeFreitext (the text).
+std::string BaueStandardSuffix(int pruefNr, bool kleiner, std::string_view rohdichte, std::string_view kornform,
+                               std::string_view zusatzText);
+
+// The default remark texts of test 80 ("|" between entries, ";" a line break inside one).
+extern const std::string_view kStandardBemerkungenTest80;
+
+}  // namespace kalmora
