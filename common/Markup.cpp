@@ -1,6 +1,7 @@
 #include "common/Markup.h"
 
 #include "common/Fields.h"
+#include "common/Utf8.h"
 
 namespace kalmora {
 
@@ -14,66 +15,6 @@ void AppendRun(std::vector<MarkupRun>& runs, std::string_view text, MarkupPositi
     return;
   }
   runs.push_back(MarkupRun{std::string(text), position, font});
-}
-
-// Decodes one UTF-8 character at `i` and advances `i`. A malformed byte is returned as itself
-// (with `valid` false) so that it can be copied through unchanged.
-char32_t DecodeUtf8(std::string_view s, size_t& i, bool& valid) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  valid = true;
-  int extra = 0;
-  char32_t cp = 0;
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  } else if ((b0 & 0xE0) == 0xC0) {
-    extra = 1;
-    cp = b0 & 0x1F;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    extra = 2;
-    cp = b0 & 0x0F;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    extra = 3;
-    cp = b0 & 0x07;
-  } else {
-    valid = false;
-    ++i;
-    return b0;
-  }
-  if (i + extra >= s.size()) {
-    valid = false;
-    ++i;
-    return b0;
-  }
-  for (int k = 1; k <= extra; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) {
-      valid = false;
-      ++i;
-      return b0;
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  i += extra + 1;
-  return cp;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 // The Symbol font's public encoding, 0x20-0x7E. Glyph pieces without a Unicode character of
@@ -213,8 +154,8 @@ std::string SymbolTextToUnicode(std::string_view utf8) {
   size_t i = 0;
   while (i < utf8.size()) {
     const size_t start = i;
-    bool valid = true;
-    const char32_t cp = DecodeUtf8(utf8, i, valid);
+    char32_t cp = 0;
+    const bool valid = DecodeUtf8(utf8, i, cp);
     if (!valid) {
       out.append(utf8.substr(start, i - start));
       continue;
