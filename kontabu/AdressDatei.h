@@ -1,0 +1,62 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/TextFile.h"
+#include "kontabu/Adresse.h"
+
+// The client address file "#daten/#auftraggeberadressen": any lines, a line beginning with "START",
+// one address line per client, a line beginning with "STOPP", any lines. The address book is its
+// only writer; the workbook's client picker reads it.
+class CAdressDatei {
+ public:
+  // What the last LeseAdressen found.
+  enum class Lesestand {
+    NichtGelesen,  // not read yet
+    Gelesen,       // "START" found
+    DateiFehlt,    // no such file
+    NichtLesbar,   // the file exists but cannot be read
+    OhneStart,     // read, but no line begins with "START"
+  };
+
+  // data folder + "#daten/#auftraggeberadressen".
+  static std::filesystem::path StandardPfad(const std::filesystem::path& datenOrdner);
+
+  void SetzePfad(const std::filesystem::path& pfad) { m_pfad = pfad; }
+  const std::filesystem::path& Pfad() const { return m_pfad; }
+  // The path with "~" appended: the copy every write goes through.
+  std::filesystem::path KopiePfad() const;
+
+  // Empties the list and reads the file: the lines between the start and the stop line become
+  // addresses (an empty or broken line too: it is written back as it stands). Without a stop line
+  // everything to the end of the file counts. Line breaks stay in their stored form "{{CR}}".
+  Lesestand LeseAdressen();
+  Lesestand LeseStand() const { return m_lesestand; }
+
+  // A new address from `zeile`, appended to the list.
+  CAdresse& FuegeAdresseHinzu(const std::string& zeile);
+
+  // Writes "START", the lines of the addresses not deleted (line breaks as "{{CR}}") and "STOPP"
+  // to the "~" copy, then copies that over the file. Refused unless the file was read with its
+  // start line, so a failed or partial read never empties the file or its copy. `writer` is the
+  // seam for tests.
+  kalmora::FileResult SpeichereAdressen(kalmora::FileWriter* writer = nullptr) const;
+  // The file text SpeichereAdressen writes.
+  std::string ErzeugeText() const;
+
+  // False when an address not deleted has the same number; both trimmed, compared as texts
+  // ("7" and "07" differ).
+  bool IstNummerFrei(std::string_view nummer) const;
+  // The largest leading integer among the numbers of the addresses not deleted; 0 for none.
+  int HoechsteNummer() const;
+
+  const std::vector<std::unique_ptr<CAdresse>>& Adressen() const { return m_adressen; }
+
+ private:
+  std::filesystem::path m_pfad;
+  std::vector<std::unique_ptr<CAdresse>> m_adressen;
+  Lesestand m_lesestand = Lesestand::NichtGelesen;
+};

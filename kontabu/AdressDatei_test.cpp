@@ -1,0 +1,190 @@
+#include "kontabu/AdressDatei.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+
+#include "common/KeyValueFile.h"
+#include "common/TestTempDir.h"
+
+namespace fs = std::filesystem;
+using kalmora::TestTempDir;
+
+namespace {
+
+std::string Bytes(const fs::path& pfad) {
+  std::string bytes;
+  EXPECT_TRUE(kalmora::ReadFileBytes(pfad, bytes));
+  return bytes;
+}
+
+// Breaks half way: the start line gets onto the disk, then the device is full.
+class AbbrechenderSchreiber : public kalmora::FileWriter {
+ public:
+  bool Open(const fs::path& path) override { return inner->Open(path); }
+  bool Write(std::string_view bytes) override {
+    inner->Write(bytes.substr(0, 7));
+    errno = ENOSPC;
+    return false;
+  }
+  bool Finish() override { return inner->Finish(); }
+  void Abort() override { inner->Abort(); }
+  std::unique_ptr<kalmora::FileWriter> inner = kalmora::MakeDiskWriter();
+};
+
+class AdressDateiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(dir / "#daten");
+    datei.SetzePfad(CAdressDatei::StandardPfad(dir.path()));
+  }
+  void SchreibeBytes(const std::string& bytes, const fs::path& pfad) {
+    ASSERT_TRUE(kalmora::WriteFileAtomic(pfad, bytes));
+  }
+  void SchreibeBytes(const std::string& bytes) { SchreibeBytes(bytes, datei.Pfad()); }
+
+  TestTempDir dir;
+  CAdressDatei datei;
+};
+
+}  // namespace
+
+TEST_F(AdressDateiTest, ReadsBetweenStartAndStopAndWritesOnlyThat) {
+  SchreibeBytes(
+      "Kopf\r\nSTARTZEILE\r\n"
+      "[1|Hessische Stra\xDF" "enbau GmbH|Industriestra\xDF" "e 7|35390|Gie\xDF" "en|202403141022N]\r\n"
+      "\r\n"
+      "Unsinn ohne Klammern\r\n"
+      "[12|Tiefbau M\xFCller{{CR}}Niederlassung Wetzlar|Postfach 1204|35573|Wetzlar|202405021130C]\r\n"
+      "STOPP\r\n[99|Nach dem Ende|||x|]\r\n");
+  EXPECT_EQ(datei.LeseAdressen(), CAdressDatei::Lesestand::Gelesen);
+  ASSERT_EQ(datei.Adressen().size(), 4u);
+  EXPECT_EQ(datei.Adressen()[0]->Ort(), "Gießen");
+  EXPECT_EQ(datei.Adressen()[1]->Nummer(), "");  // the empty line is an address with empty fields
+  EXPECT_EQ(datei.Adressen()[2]->Name(), "");
+  EXPECT_EQ(datei.Adressen()[2]->Zeile(), "Unsinn ohne Klammern");
+  EXPECT_EQ(datei.Adressen()[3]->Name(), "Tiefbau Müller{{CR}}Niederlassung Wetzlar");
+
+  datei.Adressen()[0]->SetzeGeloescht();
+  ASSERT_TRUE(datei.SpeichereAdressen());
+  const std::string erwartet =
+      "START\r\n\r\nUnsinn ohne Klammern\r\n"
+      "[12|Tiefbau M\xFCller{{CR}}Niederlassung Wetzlar|Postfach 1204|35573|Wetzlar|202405021130C]\r\n"
+      "STOPP\r\n";
+  EXPECT_EQ(Bytes(datei.Pfad()), erwartet);
+  EXPECT_EQ(Bytes(datei.KopiePfad()), erwartet);
+}
+
+TEST_F(AdressDateiTest, MissingStopReadsToTheEnd) {
+  SchreibeBytes("START\r\n[1|A|||Ort|]\r\n[2|B|||Ort|]");
+  EXPECT_EQ(datei.LeseAdressen(), CAdressDatei::Lesestand::Gelesen);
+  ASSERT_EQ(datei.Adressen().size(), 2u);
+  EXPECT_EQ(datei.Adressen()[1]->Nummer(), "2");
+}
+
+TEST_F(AdressDateiTest, ABadReadNeverLeadsToAnEmptyingSave) {
+  const std::string kopie = "START\r\n[1|Gesichert|||Ort|]\r\nSTOPP\r\n";
+  SchreibeBytes(kopie, datei.KopiePfad());
+  struct Fall {
+    const char* name;
+    std::function<void()> vorbereiten;
+    CAdressDatei::Lesestand stand;
+  };
+  const std::vector<Fall> faelle = {
+      {"no START", [&] { SchreibeBytes("[1|Ohne Start|||Ort|]\r\nSTOPP\r\n"); }, CAdressDatei::Lesestand::OhneStart},
+      {"empty file", [&] { SchreibeBytes(""); }, CAdressDatei::Lesestand::OhneStart},
+      {"missing file", [&] { fs::remove(datei.Pfad()); }, CAdressDatei::Lesestand::DateiFehlt},
+      {"unreadable", [&] { fs::remove(datei.Pfad()); fs::create_directory(datei.Pfad()); },
+       CAdressDatei::Lesestand::NichtLesbar},
+  };
+  for (const Fall& f : faelle) {
+    f.vorbereiten();
+    std::string vorher;
+    kalmora::ReadFileBytes(datei.Pfad(), vorher);
+    EXPECT_EQ(datei.LeseAdressen(), f.stand) << f.name;
+    EXPECT_TRUE(datei.Adressen().empty()) << f.name;
+    datei.FuegeAdresseHinzu("[5|Neu|||Ort|202401011200N]");
+    const kalmora::FileResult r = datei.SpeichereAdressen();
+    EXPECT_FALSE(r) << f.name;
+    EXPECT_NE(r.error.find("nicht gespeichert"), std::string::npos) << f.name;
+    EXPECT_EQ(Bytes(datei.KopiePfad()), kopie) << f.name;
+    std::string nachher;
+    kalmora::ReadFileBytes(datei.Pfad(), nachher);
+    EXPECT_EQ(nachher, vorher) << f.name;
+    fs::remove_all(datei.Pfad());
+  }
+  // Never read at all: nothing to save either.
+  CAdressDatei neu;
+  neu.SetzePfad(datei.Pfad());
+  EXPECT_FALSE(neu.SpeichereAdressen());
+}
+
+TEST_F(AdressDateiTest, FailedWriteLeavesTheFileAndSkipsTheCopy) {
+  const std::string alt = "START\r\n[1|Alt|||Ort|]\r\nSTOPP\r\n";
+  SchreibeBytes(alt);
+  ASSERT_EQ(datei.LeseAdressen(), CAdressDatei::Lesestand::Gelesen);
+  datei.FuegeAdresseHinzu("[2|Neu|||Ort|]");
+  AbbrechenderSchreiber schreiber;
+  EXPECT_FALSE(datei.SpeichereAdressen(&schreiber));
+  EXPECT_EQ(Bytes(datei.Pfad()), alt);
+  EXPECT_FALSE(fs::exists(datei.KopiePfad()));
+}
+
+TEST_F(AdressDateiTest, LineBreaksInAFieldAreStoredEscaped) {
+  SchreibeBytes("START\r\nSTOPP\r\n");
+  ASSERT_EQ(datei.LeseAdressen(), CAdressDatei::Lesestand::Gelesen);
+  datei.FuegeAdresseHinzu(BildeAdressZeile("1", "Zeile eins\nZeile zwei\r\nZeile drei", "", "", "", ""));
+  ASSERT_TRUE(datei.SpeichereAdressen());
+  EXPECT_EQ(Bytes(datei.Pfad()), "START\r\n[1|Zeile eins{{CR}}Zeile zwei{{CR}}Zeile drei||||]\r\nSTOPP\r\n");
+  ASSERT_EQ(datei.LeseAdressen(), CAdressDatei::Lesestand::Gelesen);
+  EXPECT_EQ(datei.Adressen()[0]->Name(), "Zeile eins{{CR}}Zeile zwei{{CR}}Zeile drei");
+}
+
+TEST_F(AdressDateiTest, NumberChecks) {
+  EXPECT_EQ(datei.HoechsteNummer(), 0);
+  EXPECT_TRUE(datei.IstNummerFrei("1"));
+  datei.FuegeAdresseHinzu("[1|A|||Ort|]");
+  datei.FuegeAdresseHinzu("[ 7 |B|||Ort|]");
+  datei.FuegeAdresseHinzu("[10|C|||Ort|]");
+  datei.FuegeAdresseHinzu("[x12|D|||Ort|]");
+  CAdresse& geloescht = datei.FuegeAdresseHinzu("[250|E|||Ort|]");
+  geloescht.SetzeGeloescht();
+
+  EXPECT_EQ(datei.HoechsteNummer(), 10);
+  EXPECT_FALSE(datei.IstNummerFrei("7"));
+  EXPECT_FALSE(datei.IstNummerFrei(" 7 "));
+  EXPECT_TRUE(datei.IstNummerFrei("07"));
+  EXPECT_FALSE(datei.IstNummerFrei("x12"));
+  EXPECT_TRUE(datei.IstNummerFrei("250"));  // deleted addresses free their number
+
+  for (const auto& a : datei.Adressen()) a->SetzeGeloescht();
+  EXPECT_EQ(datei.HoechsteNummer(), 0);
+}
+
+TEST_F(AdressDateiTest, DemoAddressFileIsWellFormed) {
+  const fs::path demo = fs::path(KALMORA_SOURCE_DIR) / "demo";
+  datei.SetzePfad(CAdressDatei::StandardPfad(demo));
+  ASSERT_EQ(datei.LeseAdressen(), CAdressDatei::Lesestand::Gelesen);
+  ASSERT_GE(datei.Adressen().size(), 4u);
+  for (const auto& a : datei.Adressen()) {
+    EXPECT_EQ(BildeAdressZeile(a->Nummer(), a->Name(), a->Strasse(), a->PLZ(), a->Ort(), a->Zeitstempel()),
+              a->Zeile());
+    EXPECT_TRUE(datei.IstNummerFrei(std::to_string(datei.HoechsteNummer() + 1)));
+  }
+  EXPECT_EQ(datei.ErzeugeText(), [&] {
+    std::string text;
+    EXPECT_TRUE(kalmora::ReadTextFile(datei.Pfad(), text));
+    return text;
+  }());
+
+  // The demo plant's client is one of these lines, without its brackets.
+  std::string werk;
+  ASSERT_TRUE(kalmora::ReadTextFile(demo / "#daten" / "#werke" / "#240312081530.werk", werk));
+  kalmora::KeyValueMap werte;
+  kalmora::ParseKeyValueText(werk, werte);
+  const std::string kunde = "[" + werte["AUFTRAGGEBERADRESSE"] + "]";
+  bool gefunden = false;
+  for (const auto& a : datei.Adressen()) gefunden = gefunden || a->Zeile() == kunde;
+  EXPECT_TRUE(gefunden) << kunde;
+}

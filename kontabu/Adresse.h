@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// One client of the address file. Its line is "[" Nummer "|" Name "|" Strasse "|" PLZ "|" Ort "|"
+// Zeitstempel "]"; a line break in the name is stored as "{{CR}}". Plant files keep the text
+// between the brackets under AUFTRAGGEBERADRESSE.
+class CAdresse {
+ public:
+  // Keeps the line as given and takes the six fields from the text between its first "[" and
+  // the first "]" after it, each trimmed; missing fields are empty.
+  void LeseZeile(const std::string& zeile);
+
+  const std::string& Nummer() const { return m_strNummer; }
+  const std::string& Zeitstempel() const { return m_strZeitstempel; }
+  const std::string& Name() const { return m_strName; }
+  const std::string& Strasse() const { return m_strStrasse; }
+  const std::string& PLZ() const { return m_strPLZ; }
+  const std::string& Ort() const { return m_strOrt; }
+  // The line as last given to LeseZeile.
+  const std::string& Zeile() const { return m_strZeile; }
+
+  // Deleted addresses stay in memory and leave the file at its next write.
+  bool IstGeloescht() const { return m_bGeloescht; }
+  void SetzeGeloescht(bool geloescht = true) { m_bGeloescht = geloescht; }
+
+ private:
+  std::string m_strNummer;
+  std::string m_strZeitstempel;
+  std::string m_strName;
+  std::string m_strStrasse;
+  std::string m_strPLZ;
+  std::string m_strOrt;
+  bool m_bGeloescht = false;
+  std::string m_strZeile;
+};
+
+// A typed field as it may stand in an address line: "|", "[" and "]" would shift or cut the
+// fields when the line is read again, so they become ";", "(" and ")".
+std::string BereinigeAdressFeld(std::string_view feld);
+
+// "[" Nummer "|" Name "|" Strasse "|" PLZ "|" Ort "|" Zeitstempel "]", every field cleaned with
+// BereinigeAdressFeld. The caller stores the name's line breaks as "{{CR}}" first.
+std::string BildeAdressZeile(std::string_view nummer, std::string_view name, std::string_view strasse,
+                             std::string_view plz, std::string_view ort, std::string_view zeitstempel);

@@ -1,0 +1,72 @@
+#include "kontabu/Adresse.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Felder {
+  std::string nummer, name, strasse, plz, ort, zeitstempel;
+};
+
+Felder Lies(const std::string& zeile) {
+  CAdresse a;
+  a.LeseZeile(zeile);
+  EXPECT_EQ(a.Zeile(), zeile);
+  return {a.Nummer(), a.Name(), a.Strasse(), a.PLZ(), a.Ort(), a.Zeitstempel()};
+}
+
+void ErwarteGleich(const Felder& ist, const Felder& soll, const std::string& fall) {
+  EXPECT_EQ(ist.nummer, soll.nummer) << fall;
+  EXPECT_EQ(ist.name, soll.name) << fall;
+  EXPECT_EQ(ist.strasse, soll.strasse) << fall;
+  EXPECT_EQ(ist.plz, soll.plz) << fall;
+  EXPECT_EQ(ist.ort, soll.ort) << fall;
+  EXPECT_EQ(ist.zeitstempel, soll.zeitstempel) << fall;
+}
+
+}  // namespace
+
+TEST(Adresse, BuildAndParseRoundTrip) {
+  const std::vector<Felder> faelle = {
+      {"7", "Hessische Straßenbau GmbH", "Industriestraße 7", "35390", "Gießen", "202403141022N"},
+      {"12", "Tiefbau Müller{{CR}}Niederlassung Wetzlar", "Postfach 1204", "35573", "Wetzlar", "202405021130C"},
+      {"", "", "", "", "", ""},
+  };
+  for (const Felder& f : faelle) {
+    const std::string zeile = BildeAdressZeile(f.nummer, f.name, f.strasse, f.plz, f.ort, f.zeitstempel);
+    ErwarteGleich(Lies(zeile), f, zeile);
+  }
+  EXPECT_EQ(BildeAdressZeile("12", "Tiefbau Müller{{CR}}Niederlassung Wetzlar", "Postfach 1204", "35573", "Wetzlar",
+                             "202405021130C"),
+            "[12|Tiefbau Müller{{CR}}Niederlassung Wetzlar|Postfach 1204|35573|Wetzlar|202405021130C]");
+}
+
+TEST(Adresse, TypedSeparatorsCannotShiftTheFields) {
+  const std::string zeile =
+      BildeAdressZeile("3", "Bau | Co [Nord]", "Weg ]1[", "12345", "Ort|Teil", "202401011200N");
+  EXPECT_EQ(zeile, "[3|Bau ; Co (Nord)|Weg )1(|12345|Ort;Teil|202401011200N]");
+  ErwarteGleich(Lies(zeile), {"3", "Bau ; Co (Nord)", "Weg )1(", "12345", "Ort;Teil", "202401011200N"}, zeile);
+  EXPECT_EQ(BereinigeAdressFeld("a|b[c]d"), "a;b(c)d");
+}
+
+TEST(Adresse, ParseTrimsAndToleratesBrokenLines) {
+  ErwarteGleich(Lies("  [ 7 |  Name GmbH |Weg 1 | 35390 | Gießen\t| 202401011200N ]  "),
+                {"7", "Name GmbH", "Weg 1", "35390", "Gießen", "202401011200N"}, "blanks");
+  ErwarteGleich(Lies("[5|Nur Name]"), {"5", "Nur Name", "", "", "", ""}, "short");
+  ErwarteGleich(Lies("Text ohne Klammern"), {}, "no brackets");
+  ErwarteGleich(Lies("[nicht geschlossen|x"), {}, "not closed");
+  ErwarteGleich(Lies(""), {}, "empty");
+  // Text behind the first "]" is not part of the address.
+  ErwarteGleich(Lies("[1|A|B|C|D|E]|F]"), {"1", "A", "B", "C", "D", "E"}, "after bracket");
+}
+
+TEST(Adresse, DeletedFlag) {
+  CAdresse a;
+  EXPECT_FALSE(a.IstGeloescht());
+  a.SetzeGeloescht();
+  EXPECT_TRUE(a.IstGeloescht());
+  a.SetzeGeloescht(false);
+  EXPECT_FALSE(a.IstGeloescht());
+}

@@ -1,0 +1,7 @@
+#include "werke/ui/WerkeApp.h"
+
+int main(int argc, char** argv) {
+  CWerkeApp app(argc, argv);
+  app.InitInstance();
+  return 0;
+}

@@ -1,0 +1,41 @@
+#include "werke/ui/WerkeApp.h"
+
+#include <QMessageBox>
+#include <system_error>
+
+#include "werke/WerkeDateien.h"
+#include "werke/ui/WerkeDlg.h"
+
+CWerkeApp::CWerkeApp(int& argc, char** argv) : CKalmoraApp(argc, argv), m_instanz(kInstanceTokenWerke) {}
+
+CWerkeApp::~CWerkeApp() = default;
+
+CWerkeApp* CWerkeApp::Instance() { return qobject_cast<CWerkeApp*>(QCoreApplication::instance()); }
+
+bool CWerkeApp::BereiteVor(const std::optional<std::filesystem::path>& installFolder) {
+  if (RefuseSecondInstance(m_instanz, kWerkeRefusal)) return false;
+
+  if (installFolder)
+    InitFoldersFrom(*installFolder);
+  else
+    InitFolders();
+
+  std::error_code ec;
+  if (!std::filesystem::is_directory(DataFolder(), ec)) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kWerkeRefusal.caption),
+                    QStringLiteral("Der Pfad \"%1\" existiert nicht oder ist nicht erreichbar!")
+                        .arg(ToQString(DataFolder())),
+                    QMessageBox::Ok);
+    box.exec();
+    return false;
+  }
+  LegeDatenOrdnerAn(DataFolder());
+  return true;
+}
+
+bool CWerkeApp::InitInstance(const std::optional<std::filesystem::path>& installFolder) {
+  if (!BereiteVor(installFolder)) return false;
+  CWerkeDlg dlg(DataFolder());
+  dlg.exec();
+  return false;
+}

@@ -1,0 +1,5 @@
+#include "common/ui/UiTestMain.h"
+#include "werke/ui/WerkeApp.h"
+
+// The window tests of the plant list run inside its own application object.
+int main(int argc, char** argv) { return RunUiTests<CWerkeApp>(argc, argv); }
