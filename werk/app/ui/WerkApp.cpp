@@ -126,4 +126,4 @@ bool CWerkApp::LadeLaborNummern() {
 
 bool CWerkApp::SchreibeLaborNrIndex() { return MeldeSchreibfehler(m_laborNummern.SchreibeLaborNrIndex()); }
 
-void CWerkApp::LoescheLaborNr(CLaborNr* nr) { MeldeSchreibfehler(m_laborNummern.LoescheLaborNr(nr)); }
+bool CWerkApp::LoescheLaborNr(CLaborNr* nr) { return MeldeSchreibfehler(m_laborNummern.LoescheLaborNr(nr)); }

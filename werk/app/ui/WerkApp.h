@@ -47,7 +47,8 @@ class CWerkApp : public CKalmoraApp {
 
   bool LadeLaborNummern();
   bool SchreibeLaborNrIndex();
-  void LoescheLaborNr(CLaborNr* nr);
+  // False (after the message) when the file could not be moved aside; the record then stays.
+  bool LoescheLaborNr(CLaborNr* nr);
   // The plant's reports and their index: this program does not keep reports yet; both leave the
   // data folder as it is.
   void LadeZeugnisse() {}

@@ -1,0 +1,23 @@
+#include "werk/labnr/Auswahl.h"
+
+#include <algorithm>
+
+#include "common/Fields.h"
+
+std::string ErzeugeNeueAuswahl(const std::string& alteAuswahl, const std::vector<std::string>& angehakt) {
+  std::vector<std::string> offen = angehakt;
+  std::string neu;
+  const auto nimm = [&](const std::string nummer) {
+    const auto it = std::find(offen.begin(), offen.end(), nummer);
+    if (it == offen.end()) return;
+    neu += "[" + nummer + "]";
+    offen.erase(std::remove(offen.begin(), offen.end(), nummer), offen.end());
+  };
+  for (int i = 0;; ++i) {
+    const std::string gruppe = kalmora::GetBracketGroup(alteAuswahl, '[', ']', i);
+    if (gruppe.empty()) break;
+    nimm(gruppe);
+  }
+  while (!offen.empty()) nimm(offen.front());
+  return neu;
+}

@@ -1,0 +1,25 @@
+#include "werk/labnr/Auswahl.h"
+
+#include <gtest/gtest.h>
+
+TEST(Auswahl, KeepsThePrintOrderOfLabNumbersThatStaySelected) {
+  struct Fall {
+    const char* alt;
+    std::vector<std::string> angehakt;  // in row order
+    const char* neu;
+  };
+  const std::vector<Fall> faelle = {
+      {"", {}, ""},
+      {"", {"B", "A"}, "[B][A]"},
+      {"[C][A][B]", {"A", "B", "C"}, "[C][A][B]"},
+      // Unticking one in the middle removes only that group.
+      {"[C][A][B]", {"B", "C"}, "[C][B]"},
+      // Newly ticked ones follow in row order.
+      {"[C][A]", {"A", "D", "B", "C"}, "[C][A][D][B]"},
+      {"[C][A]", {}, ""},
+      // Reading stops at the first empty group; a lab number named twice is printed once.
+      {"[A][][B]", {"A", "B"}, "[A][B]"},
+      {"[A][A]", {"A"}, "[A]"},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(ErzeugeNeueAuswahl(f.alt, f.angehakt), f.neu) << f.alt;
+}

@@ -1,0 +1,201 @@
+#include "werk/labnr/LaborNrListe.h"
+
+#include <algorithm>
+
+#include "common/Fields.h"
+#include "common/Separators.h"
+#include "common/Strings.h"
+#include "common/TextFile.h"
+#include "werk/labnr/LaborNr.h"
+
+namespace {
+
+// Read without entering the key (CLaborNr::HoleWert adds missing keys).
+std::string Wert(const CLaborNr& nr, const std::string& key) { return kalmora::ValueOr(nr.Werte(), key); }
+
+std::string JahrUndNummer(const CLaborNr& nr) { return Wert(nr, "PROBENAHME_JAHR") + Wert(nr, "LABORNUMMER"); }
+
+// Lower-case form of one Windows-1252 byte, as the code page's case mapping has it.
+unsigned char KleinCp1252(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 0x20);
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
+  switch (c) {
+    case 0x8A: return 0x9A;  // Š
+    case 0x8C: return 0x9C;  // Œ
+    case 0x8E: return 0x9E;  // Ž
+    case 0x9F: return 0xFF;  // Ÿ
+    default: return c;
+  }
+}
+
+}  // namespace
+
+std::string LaborNrZeilenText(const CLaborNr& nr, int spalte) {
+  switch (spalte) {
+    case kSpalteJahrNummer: {
+      std::string jahr = Wert(nr, "PROBENAHME_JAHR");
+      if (jahr.empty()) jahr = "??";
+      return jahr + "/" + Wert(nr, "LABORNUMMER");
+    }
+    case kSpalteDatum: {
+      const std::string datum = Wert(nr, "PROBENAHME_DATUM");
+      return kalmora::Right(datum, 2) + "." + kalmora::Mid(datum, 4, 2) + "." + kalmora::Left(datum, 4);
+    }
+    case kSpalteMaterial:
+      return Wert(nr, "MATERIALBEZEICHNUNG");
+    case kSpalteStand:
+      return IstEingabeKomplett(nr) ? "OK" : "";
+    case kSpalteBemerkung:
+      return Wert(nr, "GEO_BEMERKUNG");
+    default:
+      return {};
+  }
+}
+
+std::string LaborNrZellText(const CLaborNr& nr, int spalte) {
+  std::string text = LaborNrZeilenText(nr, spalte);
+  if (spalte == kSpalteBemerkung) kalmora::ReplaceAll(text, kalmora::kLineBreakEscape, " ");
+  return text;
+}
+
+bool IstEingabeKomplett(const CLaborNr& nr) { return Wert(nr, "BOOL_EINGABE_KOMPLETT") == "1"; }
+
+std::string GeoStatusFuerAnzeige(const CLaborNr& nr) {
+  std::string status = Wert(nr, "STATUS_GEO_V2");
+  if (!status.empty()) return status;
+  // The old status used "0" for "nothing yet" and "1" for "determined"; the bars speak the new digits.
+  status = Wert(nr, "STATUS_GEO");
+  for (char& c : status) {
+    if (c == '0')
+      c = '9';
+    else if (c == '1')
+      c = '0';
+  }
+  return status;
+}
+
+std::vector<std::string> StatusBalkenTexte(const CLaborNr& nr) {
+  std::vector<std::string> texte;
+  const std::string geo = GeoStatusFuerAnzeige(nr);
+  if (geo.empty()) return texte;
+  texte.push_back(geo);
+  for (const std::string& gruppe : {nr.ErzeugeStatusTextPhysikalisch(), nr.ErzeugeStatusTextChemisch(),
+                                    nr.ErzeugeStatusTextFueller(), nr.ErzeugeStatusTextSand()}) {
+    if (!gruppe.empty()) texte.push_back(gruppe);
+  }
+  return texte;
+}
+
+Rgb StatusFarbe(char ziffer) {
+  switch (ziffer) {
+    case '0': return {0, 0, 127};
+    case '1': return {128, 255, 128};
+    case '2': return {255, 63, 63};
+    case '4': return {255, 190, 38};
+    default: return {255, 255, 255};
+  }
+}
+
+Rgb StatusRahmenFarbe() { return {0, 0, 127}; }
+
+StatusBalken LegeStatusBalkenAn(const std::string& ziffern, int x, int y) {
+  StatusBalken balken;
+  const int n = static_cast<int>(ziffern.size());
+  balken.ziffern = ziffern;
+  balken.rahmen = {x, y + 3, x + 7 * n + 1, y + 14};
+  for (int i = 0; i < n; ++i) balken.zellen.push_back({x + 1 + 7 * i, y + 4, x + 7 + 7 * i, y + 13});
+  balken.ende = x + 7 * n + 1;
+  return balken;
+}
+
+std::vector<StatusBalken> LegeStatusBalkenDerZelleAn(const std::vector<std::string>& texte, int zelleLinks,
+                                                     int zelleOben) {
+  std::vector<StatusBalken> alle;
+  int x = zelleLinks + 21;
+  const int y = zelleOben - 1;
+  for (const std::string& text : texte) {
+    if (text.empty()) continue;
+    alle.push_back(LegeStatusBalkenAn(text, x, y));
+    x = alle.back().ende + 4;
+  }
+  return alle;
+}
+
+int NaechsterSortWert(int spalte, int& richtungsFlag) {
+  richtungsFlag = richtungsFlag == 0 ? 100 : 0;
+  return spalte + richtungsFlag;
+}
+
+std::string LaborNrSortSchluessel(const CLaborNr& nr, int sortWert) {
+  switch (sortWert) {
+    case 0:
+    case 100:
+      return std::to_string(nr.Markierung()) + " " + JahrUndNummer(nr);
+    case 1:
+    case 101:
+      return JahrUndNummer(nr);
+    case 2:
+    case 102:
+      return Wert(nr, "PROBENAHME_DATUM");
+    case 3:
+    case 103:
+      return Wert(nr, "MATERIALBEZEICHNUNG");
+    default:
+      return {};
+  }
+}
+
+int VergleicheOhneGrossKlein(const std::string& a, const std::string& b) {
+  // Compared as the stored bytes, so the order is the one the files' code page gives.
+  const std::string x = kalmora::EncodeCp1252(a);
+  const std::string y = kalmora::EncodeCp1252(b);
+  const std::size_t n = std::min(x.size(), y.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char cx = KleinCp1252(static_cast<unsigned char>(x[i]));
+    const unsigned char cy = KleinCp1252(static_cast<unsigned char>(y[i]));
+    if (cx != cy) return cx < cy ? -1 : 1;
+  }
+  if (x.size() == y.size()) return 0;
+  return x.size() < y.size() ? -1 : 1;
+}
+
+void SortiereLaborNummern(std::vector<CLaborNr*>& nummern, int sortWert) {
+  if (sortWert == -1) return;
+  const bool aufsteigend = sortWert >= 100;
+  std::vector<std::pair<std::string, CLaborNr*>> mitSchluessel;
+  mitSchluessel.reserve(nummern.size());
+  for (CLaborNr* nr : nummern) mitSchluessel.emplace_back(LaborNrSortSchluessel(*nr, sortWert), nr);
+  std::stable_sort(mitSchluessel.begin(), mitSchluessel.end(), [aufsteigend](const auto& a, const auto& b) {
+    const int v = VergleicheOhneGrossKlein(a.first, b.first);
+    return aufsteigend ? v < 0 : v > 0;
+  });
+  for (std::size_t i = 0; i < nummern.size(); ++i) nummern[i] = mitSchluessel[i].second;
+}
+
+int AuswahlBildIndex(const CLaborNr& nr) {
+  return (nr.Markierung() != 0 ? 1 : 0) + (nr.Markierung() == nr.AnfangsMarkierung() ? 0 : 2);
+}
+
+void SetzeAuswahl(const std::vector<CLaborNr*>& nummern, const std::string& auswahl) {
+  for (CLaborNr* nr : nummern) {
+    const int mark = auswahl.find("[" + Wert(*nr, "LABORNUMMER") + "]") != std::string::npos ? 1 : 0;
+    nr->SetzeAnfangsMarkierung(mark);
+    nr->SetzeMarkierung(mark);
+  }
+}
+
+void WechsleAuswahl(CLaborNr& nr) { nr.SetzeMarkierung(nr.Markierung() == 0 ? 1 : 0); }
+
+std::string HoleAuswahl(const std::vector<CLaborNr*>& nummern) {
+  std::string auswahl;
+  for (const std::string& nummer : AngehakteLaborNummern(nummern)) auswahl += "[" + nummer + "]";
+  return auswahl;
+}
+
+std::vector<std::string> AngehakteLaborNummern(const std::vector<CLaborNr*>& nummern) {
+  std::vector<std::string> angehakt;
+  for (const CLaborNr* nr : nummern) {
+    if (nr->Markierung() == 1) angehakt.push_back(Wert(*nr, "LABORNUMMER"));
+  }
+  return angehakt;
+}

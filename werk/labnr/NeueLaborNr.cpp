@@ -1,0 +1,115 @@
+#include "werk/labnr/NeueLaborNr.h"
+
+#include <system_error>
+
+#include "common/Strings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void UebernimmAngaben(CLaborNr& nr, LaborNrAngaben& angaben, const LaborNrUmgebung& umgebung,
+                      std::string* vorschriftenMeldung) {
+  if (angaben.material) nr.SetzeMaterial(std::move(angaben.material), umgebung.systemDatenOrdner, vorschriftenMeldung);
+  nr.SetzeWert("LABORNUMMER", angaben.laborNummer);
+  nr.SetzeMaterialbezeichnung(angaben.materialBezeichnung);
+}
+
+// Takes a new time-stamp name (created exclusively, so no other computer gets it) and writes the
+// record there; a failed write removes the reserved file again.
+kalmora::FileResult SchreibeUnterNeuemNamen(CLaborNr& nr, const LaborNrUmgebung& umgebung) {
+  fs::path pfad;
+  kalmora::FileResult ergebnis = ErzeugeNeuenDateinamen(umgebung.laborNrOrdner, "labnr", pfad, umgebung.uhr);
+  if (!ergebnis) return ergebnis;
+  nr.SetzeDateipfad(pfad);
+  ergebnis = nr.SchreibeDatei(umgebung.writer);
+  if (!ergebnis) {
+    std::error_code ec;
+    fs::remove(pfad, ec);
+  }
+  return ergebnis;
+}
+
+}  // namespace
+
+LaborNrEingabe PruefeNeueLaborNr(std::string& laborNummer, std::string& interneBezeichnung, bool neu,
+                                 const std::map<std::string, fs::path>& vorhandene) {
+  laborNummer = kalmora::Trim(laborNummer);
+  interneBezeichnung = kalmora::Trim(interneBezeichnung);
+  if (laborNummer.empty() || interneBezeichnung.empty()) return LaborNrEingabe::Unvollstaendig;
+  if (neu && vorhandene.count(laborNummer) != 0) return LaborNrEingabe::Vergeben;
+  return LaborNrEingabe::Gueltig;
+}
+
+std::string MaterialInterneBezeichnung(const CMaterialDaten& material) {
+  return material.HoleWert("KL_D") + "/" + material.HoleWert("GR_D") + " " + material.HoleWert("BEZEICHNUNG");
+}
+
+std::string MaterialDruckBezeichnung(const CMaterialDaten& material) {
+  return material.HoleWert("GESTEINSKOERNUNG_AUSDRUCK");
+}
+
+std::string KopieLaborNummer(const std::string& laborNummer) { return laborNummer + "-Kopie"; }
+
+kalmora::FileResult LegeNeueLaborNrAn(LaborNrAngaben angaben, const LaborNrUmgebung& umgebung,
+                                      std::unique_ptr<CLaborNr>& nr, std::string* vorschriftenMeldung) {
+  nr.reset();
+  auto neu = std::make_unique<CLaborNr>();
+  UebernimmAngaben(*neu, angaben, umgebung, vorschriftenMeldung);
+  neu->SetzeWert("WERK_ID", umgebung.werkId);
+  neu->SetzeAnfangsMarkierung(-1);
+  neu->SetzeMarkierung(-1);
+  const kalmora::FileResult ergebnis = SchreibeUnterNeuemNamen(*neu, umgebung);
+  if (ergebnis) nr = std::move(neu);
+  return ergebnis;
+}
+
+std::unique_ptr<CLaborNr> LeseDuplikat(const CLaborNr& quelle, const std::string& werkId,
+                                       const VorschriftenListe& werkVorschriften, std::string& meldung) {
+  meldung.clear();
+  auto kopie = std::make_unique<CLaborNr>();
+  if (!kopie->LeseDatei(quelle.HoleDateipfad(), werkId, werkVorschriften)) {
+    // A copy without its material and plant would be a broken record: better none.
+    meldung = "Die Datei \"" + quelle.HoleDateipfad().string() +
+              "\" der Labornummer konnte nicht gelesen werden. Die Labornummer wird nicht dupliziert.";
+    return nullptr;
+  }
+  kopie->SetzeWert("LABORNUMMER", KopieLaborNummer(kopie->HoleWert("LABORNUMMER")));
+  // The copy gets its own file only when it is saved; it must never be written over its source.
+  kopie->SetzeDateipfad({});
+  return kopie;
+}
+
+kalmora::FileResult SpeichereDuplikat(CLaborNr& kopie, LaborNrAngaben angaben, const LaborNrUmgebung& umgebung,
+                                      std::string* vorschriftenMeldung) {
+  UebernimmAngaben(kopie, angaben, umgebung, vorschriftenMeldung);
+  return SchreibeUnterNeuemNamen(kopie, umgebung);
+}
+
+kalmora::FileResult AktualisiereMaterial(CLaborNr& nr, LaborNrAngaben angaben, const LaborNrUmgebung& umgebung,
+                                         std::string* vorschriftenMeldung) {
+  // What the record held, so that a failed write leaves memory as the file still has it.
+  const kalmora::KeyValueMap alteWerte = nr.Werte();
+  std::unique_ptr<CMaterialDaten> altesMaterial;
+  if (nr.HoleMaterial()) altesMaterial = std::make_unique<CMaterialDaten>(*nr.HoleMaterial());
+  const VorschriftenListe alteVorschriften = *nr.HoleVorschriften();
+  const int alteAnfangsMarkierung = nr.AnfangsMarkierung();
+  const int alteMarkierung = nr.Markierung();
+
+  UebernimmAngaben(nr, angaben, umgebung, vorschriftenMeldung);
+  nr.SetzeAnfangsMarkierung(-1);
+  nr.SetzeMarkierung(-1);
+  const kalmora::FileResult ergebnis = nr.SchreibeDatei(umgebung.writer);
+  if (ergebnis) return ergebnis;
+
+  if (altesMaterial) nr.SetzeMaterial(std::move(altesMaterial), umgebung.systemDatenOrdner);
+  *nr.HoleVorschriften() = alteVorschriften;
+  const kalmora::KeyValueMap jetzt = nr.Werte();
+  for (const auto& [key, wert] : jetzt) {
+    if (alteWerte.count(key) == 0) nr.EntferneWert(key);
+  }
+  for (const auto& [key, wert] : alteWerte) nr.SetzeWert(key, wert);
+  nr.SetzeAnfangsMarkierung(alteAnfangsMarkierung);
+  nr.SetzeMarkierung(alteMarkierung);
+  return ergebnis;
+}

@@ -1,0 +1,33 @@
+#include "werk/labnr/ui/DialogLabNr.h"
+
+#include <QPushButton>
+
+#include "werk/app/ui/WerkApp.h"
+#include "werk/labnr/HubDispatch.h"
+
+CDialogLabNr::CDialogLabNr(bool nurLesen, int pruefNr, QWidget* parent)
+    : QDialog(parent), m_nurLesen(nurLesen), m_pruefNr(pruefNr) {}
+
+void CDialogLabNr::showEvent(QShowEvent* event) {
+  if (!m_initialisiert) {
+    m_initialisiert = true;
+    OnInitDialog();
+  }
+  QDialog::showEvent(event);
+}
+
+void CDialogLabNr::OnInitDialog() {
+  if (m_nurLesen && m_okKnopf != nullptr) {
+    m_okKnopf->setEnabled(false);
+    m_okKnopf->setDefault(false);
+    m_okKnopf->setFocusPolicy(Qt::NoFocus);
+  }
+  // Number 0 (the grading dialog) keeps its own caption.
+  if (m_pruefNr > 0) {
+    const CWerkApp* app = CWerkApp::Instance();
+    const std::string hubTitel = app != nullptr ? app->AktuellerLabornummerTitel.toStdString() : std::string();
+    setWindowTitle(QString::fromStdString(GeoDialogTitel(m_pruefNr, hubTitel)));
+  }
+}
+
+void CDialogLabNr::done(int r) { QDialog::done(m_nurLesen && r == QDialog::Accepted ? QDialog::Rejected : r); }

@@ -1,0 +1,32 @@
+#pragma once
+#include <QDialog>
+
+class QPushButton;
+
+// Base of the geometric test dialogs the lab-number hub opens: keeps the read-only flag and the
+// catalogue number, and its opening step disables OK for a read-only dialog and sets the caption.
+class CDialogLabNr : public QDialog {
+  Q_OBJECT
+ public:
+  CDialogLabNr(bool nurLesen, int pruefNr, QWidget* parent = nullptr);
+
+  bool NurLesen() const { return m_nurLesen; }
+  int PruefNr() const { return m_pruefNr; }
+
+  // A read-only dialog never ends with Accepted, however OK was reached.
+  void done(int r) override;
+
+ protected:
+  // The shared opening step; a concrete dialog's own opening calls it first. Runs once, when the
+  // dialog is first shown (the hub sets the members between construction and the run).
+  virtual void OnInitDialog();
+  void showEvent(QShowEvent* event) override;
+
+  // The concrete dialog's OK button, set in its constructor.
+  QPushButton* m_okKnopf = nullptr;
+  const bool m_nurLesen;
+  const int m_pruefNr;
+
+ private:
+  bool m_initialisiert = false;
+};

@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+
+#include "werk/labnr/HubDispatch.h"
+
+class CComboTextStore;
+class QWidget;
+
+// The dialogs of the lab-number hub as this program has them. A dialog enters here when it is
+// built; until then HatPruefDialog/HatKnopfDialog report it missing and the hub shows its line or
+// button disabled.
+class CHubDialogFabrik : public IHubDialogFabrik {
+ public:
+  // `hub` is the parent of the dialogs that have one; `comboTexte` the remembered texts the test
+  // dialogs offer (may be null).
+  CHubDialogFabrik(QWidget* hub, CComboTextStore* comboTexte);
+
+  bool HatPruefDialog(PruefDialogArt art) const override;
+  bool HatKnopfDialog(HubKnopf knopf) const override;
+  std::unique_ptr<IPruefDialog> ErzeugePruefDialog(const PruefDialogWahl& wahl) override;
+  std::unique_ptr<IGeoDialog> ErzeugeGeoDialog(HubKnopf knopf, bool nurLesen) override;
+  std::unique_ptr<IKornsummenlinieDialog> ErzeugeKornsummenlinieDialog() override;
+  std::unique_ptr<IAllgemeinesDialog> ErzeugeAllgemeinesDialog() override;
+  std::unique_ptr<IBemerkungDialog> ErzeugeBemerkungDialog() override;
+
+ private:
+  QWidget* m_hub;
+  CComboTextStore* m_comboTexte;
+};

@@ -1,0 +1,53 @@
+#include "werk/labnr/ui/LabNrAuswahlDlg.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "werk/labnr/Auswahl.h"
+#include "werk/labnr/LaborNrListe.h"
+#include "werk/labnr/ui/LabNrListCtrl.h"
+
+CLabNrAuswahlDlg::CLabNrAuswahlDlg(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QString::fromUtf8("Labornummern auswählen"));
+  m_liste = new CLabNrListCtrl(this);
+  m_liste->setObjectName(QStringLiteral("labornummern"));
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("ok"));
+  ok->setDefault(true);
+  auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+  abbrechen->setObjectName(QStringLiteral("abbrechen"));
+  abbrechen->setAutoDefault(false);
+  connect(ok, &QPushButton::clicked, this, &CLabNrAuswahlDlg::accept);
+  connect(abbrechen, &QPushButton::clicked, this, &CLabNrAuswahlDlg::reject);
+  auto* knoepfe = new QHBoxLayout;
+  knoepfe->addStretch();
+  knoepfe->addWidget(ok);
+  knoepfe->addWidget(abbrechen);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(m_liste);
+  layout->addLayout(knoepfe);
+  resize(760, 420);
+}
+
+void CLabNrAuswahlDlg::showEvent(QShowEvent* event) {
+  if (!m_initialisiert) {
+    m_initialisiert = true;
+    OnInitDialog();
+  }
+  QDialog::showEvent(event);
+}
+
+void CLabNrAuswahlDlg::OnInitDialog() {
+  m_liste->Initialisiere(true);
+  m_liste->SetzeAuswahl(m_auswahl);
+}
+
+void CLabNrAuswahlDlg::OnOK() {
+  m_auswahl = ErzeugeNeueAuswahl(m_auswahl, AngehakteLaborNummern(m_liste->LaborNummernInZeilen()));
+}
+
+void CLabNrAuswahlDlg::accept() {
+  OnOK();
+  QDialog::accept();
+}

@@ -1,0 +1,89 @@
+#include "werk/labnr/ui/LaborNrAllgemeinesDlg.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "werk/app/ui/WerkApp.h"
+
+CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Allgemeine Angaben"));
+  m_datum = new QDateEdit(this);
+  m_datum->setObjectName(QStringLiteral("datum"));
+  m_datum->setCalendarPopup(true);
+  m_datum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  m_stelle = new QLineEdit(this);
+  m_stelle->setObjectName(QStringLiteral("entnahmestelle"));
+  m_deklarationLabel = new QLabel(QStringLiteral("Deklaration:"), this);
+  m_deklarationEdit = new QLineEdit(this);
+  m_deklarationEdit->setObjectName(QStringLiteral("deklaration"));
+  m_wiederholung = new QCheckBox(QString::fromUtf8("Wiederholungsprüfung:  "), this);
+  m_wiederholung->setObjectName(QStringLiteral("wiederholung"));
+  m_wiederholung->setLayoutDirection(Qt::RightToLeft);  // the box stands right of its text
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("ok"));
+  ok->setDefault(true);
+  auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+  abbrechen->setObjectName(QStringLiteral("abbrechen"));
+  abbrechen->setAutoDefault(false);
+  connect(ok, &QPushButton::clicked, this, &CLaborNrAllgemeinesDlg::accept);
+  connect(abbrechen, &QPushButton::clicked, this, &CLaborNrAllgemeinesDlg::reject);
+
+  auto* felder = new QGridLayout;
+  felder->addWidget(new QLabel(QStringLiteral("Datum der Probenahme:"), this), 0, 0);
+  felder->addWidget(m_datum, 0, 1, Qt::AlignLeft);
+  felder->addWidget(new QLabel(QStringLiteral("Entnahmestelle:"), this), 1, 0);
+  felder->addWidget(m_stelle, 1, 1);
+  felder->addWidget(m_deklarationLabel, 2, 0);
+  felder->addWidget(m_deklarationEdit, 2, 1);
+  felder->addWidget(m_wiederholung, 3, 0, Qt::AlignLeft);
+  felder->setColumnStretch(1, 1);
+  auto* knoepfe = new QHBoxLayout;
+  knoepfe->addStretch();
+  knoepfe->addWidget(ok);
+  knoepfe->addWidget(abbrechen);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(felder);
+  layout->addStretch();
+  layout->addLayout(knoepfe);
+  setMinimumWidth(460);
+}
+
+void CLaborNrAllgemeinesDlg::showEvent(QShowEvent* event) {
+  if (!m_initialisiert) {
+    m_initialisiert = true;
+    OnInitDialog();
+  }
+  QDialog::showEvent(event);
+}
+
+void CLaborNrAllgemeinesDlg::OnInitDialog() {
+  const CWerkApp* app = CWerkApp::Instance();
+  setWindowTitle(QStringLiteral("Allgemeine Angaben :  ") +
+                 (app != nullptr ? app->AktuellerLabornummerTitel : QString()));
+  m_deklarationLabel->setVisible(m_deklarationZeigen);
+  m_deklarationEdit->setVisible(m_deklarationZeigen);
+  m_datum->setDate(m_probenahmeDatum);
+  m_stelle->setText(QString::fromStdString(m_entnahmestelle));
+  m_deklarationEdit->setText(QString::fromStdString(m_deklaration));
+  m_wiederholung->setChecked(m_wiederholungspruefung != 0);
+}
+
+void CLaborNrAllgemeinesDlg::OnOK() {
+  m_probenahmeDatum = m_datum->date();
+  m_entnahmestelle = m_stelle->text().toStdString();
+  m_deklaration = m_deklarationEdit->text().toStdString();
+  m_wiederholungspruefung = m_wiederholung->isChecked() ? 1 : 0;
+  m_status.assign(1, '0');  // not = "0": g++ 12 reports a false -Wrestrict for it
+}
+
+void CLaborNrAllgemeinesDlg::accept() {
+  OnOK();
+  QDialog::accept();
+}

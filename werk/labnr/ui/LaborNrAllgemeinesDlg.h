@@ -1,0 +1,48 @@
+#pragma once
+#include <QDate>
+#include <QDialog>
+#include <string>
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+
+// "Allgemeine Angaben": the general data of one lab number (sampling date and place, declaration,
+// repeat test). The caller moves the values into and out of the record.
+class CLaborNrAllgemeinesDlg : public QDialog {
+  Q_OBJECT
+ public:
+  explicit CLaborNrAllgemeinesDlg(QWidget* parent = nullptr);
+
+  // Set by the caller before the dialog runs; read after OK.
+  QDate m_probenahmeDatum = QDate::currentDate();
+  std::string m_entnahmestelle;
+  std::string m_deklaration;
+  bool m_deklarationZeigen = false;  // the declaration is shown only for recycling plants
+  int m_wiederholungspruefung = 0;   // 0 or 1
+  // "0" after OK.
+  std::string m_status;
+
+  QDateEdit* DatumEdit() const { return m_datum; }
+  QLineEdit* StelleEdit() const { return m_stelle; }
+  QLineEdit* DeklarationEdit() const { return m_deklarationEdit; }
+  QCheckBox* WiederholungCheck() const { return m_wiederholung; }
+
+  void accept() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // Runs once, when the dialog is first shown, after the caller set the members.
+  void OnInitDialog();
+  void OnOK();
+
+  bool m_initialisiert = false;
+  QDateEdit* m_datum = nullptr;
+  QLineEdit* m_stelle = nullptr;
+  QLabel* m_deklarationLabel = nullptr;
+  QLineEdit* m_deklarationEdit = nullptr;
+  QCheckBox* m_wiederholung = nullptr;
+};

@@ -1,0 +1,118 @@
+#include "werk/labnr/ui/LaborNrNeuDlg.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/ui/RestrictEdit.h"
+#include "werk/app/ui/WerkApp.h"
+#include "werk/labnr/NeueLaborNr.h"
+#include "werk/labnr/ui/LaborNrMeldung.h"
+#include "werk/labnr/ui/MaterialienWDlg.h"
+
+CLaborNrNeuDlg::CLaborNrNeuDlg(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Neue Labornummer"));
+  m_laborNrEdit = new CRestrictEdit(this);
+  m_laborNrEdit->setObjectName(QStringLiteral("labornummer"));
+  m_internEdit = new QLineEdit(this);
+  m_internEdit->setObjectName(QStringLiteral("intern"));
+  m_internEdit->setReadOnly(true);
+  m_druckEdit = new QLineEdit(this);
+  m_druckEdit->setObjectName(QStringLiteral("druck"));
+  m_druckEdit->setReadOnly(true);
+  m_materialButton = new QPushButton(QString::fromUtf8("Auswählen / Ändern"), this);
+  m_materialButton->setObjectName(QStringLiteral("material"));
+  m_materialButton->setAutoDefault(false);
+  m_ok = new QPushButton(QStringLiteral("OK"), this);
+  m_ok->setObjectName(QStringLiteral("ok"));
+  m_ok->setDefault(true);
+  auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+  abbrechen->setObjectName(QStringLiteral("abbrechen"));
+  abbrechen->setAutoDefault(false);
+  connect(m_materialButton, &QPushButton::clicked, this, &CLaborNrNeuDlg::OnMaterialAuswaehlen);
+  connect(m_ok, &QPushButton::clicked, this, &CLaborNrNeuDlg::accept);
+  connect(abbrechen, &QPushButton::clicked, this, &CLaborNrNeuDlg::reject);
+
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("Labornummer:"), m_laborNrEdit);
+  form->addRow(QStringLiteral("Materialbez. Intern:"), m_internEdit);
+  form->addRow(QStringLiteral("Materialbez. Druck:"), m_druckEdit);
+  auto* material = new QHBoxLayout;
+  material->addStretch();
+  material->addWidget(m_materialButton);
+  auto* knoepfe = new QHBoxLayout;
+  knoepfe->addStretch();
+  knoepfe->addWidget(m_ok);
+  knoepfe->addWidget(abbrechen);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addLayout(material);
+  layout->addLayout(knoepfe);
+  setMinimumWidth(420);
+}
+
+CLaborNrNeuDlg::~CLaborNrNeuDlg() = default;
+
+void CLaborNrNeuDlg::showEvent(QShowEvent* event) {
+  if (!m_initialisiert) {
+    m_initialisiert = true;
+    OnInitDialog();
+  }
+  QDialog::showEvent(event);
+}
+
+void CLaborNrNeuDlg::OnInitDialog() {
+  ZeigeWerte();
+  if (!m_neu && !m_duplikat) m_laborNrEdit->setEnabled(false);
+  if (m_duplikat)
+    m_materialButton->setEnabled(false);
+  else
+    m_ok->setEnabled(false);
+}
+
+void CLaborNrNeuDlg::HoleWerte() {
+  m_laborNummer = m_laborNrEdit->text().toStdString();
+  m_interneBezeichnung = m_internEdit->text().toStdString();
+  m_druckBezeichnung = m_druckEdit->text().toStdString();
+}
+
+void CLaborNrNeuDlg::ZeigeWerte() {
+  m_laborNrEdit->setText(QString::fromStdString(m_laborNummer));
+  m_internEdit->setText(QString::fromStdString(m_interneBezeichnung));
+  m_druckEdit->setText(QString::fromStdString(m_druckBezeichnung));
+}
+
+void CLaborNrNeuDlg::OnMaterialAuswaehlen() {
+  HoleWerte();
+  CMaterialienWDlg picker(this);
+  if (picker.exec() != QDialog::Accepted) return;
+  m_material = picker.NimmErgebnis();
+  if (!m_material) return;
+  m_interneBezeichnung = MaterialInterneBezeichnung(*m_material);
+  m_druckBezeichnung = MaterialDruckBezeichnung(*m_material);
+  ZeigeWerte();
+  m_ok->setEnabled(true);
+}
+
+void CLaborNrNeuDlg::OnOK() {
+  HoleWerte();
+  static const std::map<std::string, std::filesystem::path> keine;
+  const std::map<std::string, std::filesystem::path>* vorhandene = m_vorhandene;
+  if (vorhandene == nullptr) {
+    CWerkApp* app = CWerkApp::Instance();
+    vorhandene = app != nullptr ? &app->LaborNummern().LaborNrPfade() : &keine;
+  }
+  const LaborNrEingabe pruefung = PruefeNeueLaborNr(m_laborNummer, m_interneBezeichnung, m_neu, *vorhandene);
+  if (pruefung == LaborNrEingabe::Gueltig) {
+    QDialog::accept();
+    return;
+  }
+  const QString text = pruefung == LaborNrEingabe::Unvollstaendig
+                           ? QString::fromUtf8("Angaben sind unvollständig!")
+                           : QStringLiteral("Die Labornummer ist bereits vergeben!");
+  ZeigeLaborNrMeldung(text, QStringLiteral("neue Labornummer"), QMessageBox::Critical);
+}
+
+void CLaborNrNeuDlg::accept() { OnOK(); }

@@ -1,0 +1,65 @@
+#pragma once
+#include <QDialog>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "werk/labnr/MaterialDaten.h"
+
+class CRestrictEdit;
+class QLineEdit;
+class QPushButton;
+
+// "Neue Labornummer": the number and the material of a new lab number; also used to give a lab
+// number another material (new flag clear) and to duplicate one (duplicate flag set).
+class CLaborNrNeuDlg : public QDialog {
+  Q_OBJECT
+ public:
+  explicit CLaborNrNeuDlg(QWidget* parent = nullptr);
+  ~CLaborNrNeuDlg() override;
+
+  // Set by the caller before the dialog runs; read after OK.
+  std::string m_laborNummer;
+  std::string m_interneBezeichnung;
+  std::string m_druckBezeichnung;
+  // Set: the number can be entered and one the plant already has is refused.
+  bool m_neu = true;
+  // Set: the material comes with the duplicated lab number and cannot be chosen.
+  bool m_duplikat = false;
+  // The material picked; the caller takes it after OK (std::move), else the dialog frees it.
+  std::unique_ptr<CMaterialDaten> m_material;
+
+  // The lab numbers the plant has (default: those of the open plant).
+  void SetzeVorhandeneLaborNummern(const std::map<std::string, std::filesystem::path>* vorhandene) {
+    m_vorhandene = vorhandene;
+  }
+
+  CRestrictEdit* LaborNrEdit() const { return m_laborNrEdit; }
+  QLineEdit* InternEdit() const { return m_internEdit; }
+  QLineEdit* DruckEdit() const { return m_druckEdit; }
+  QPushButton* MaterialButton() const { return m_materialButton; }
+  QPushButton* OkButton() const { return m_ok; }
+
+  // "Auswählen / Ändern": runs the material picker.
+  void OnMaterialAuswaehlen();
+  void accept() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // Runs once, when the dialog is first shown, after the caller set the members.
+  void OnInitDialog();
+  void OnOK();
+  void HoleWerte();
+  void ZeigeWerte();
+
+  bool m_initialisiert = false;
+  const std::map<std::string, std::filesystem::path>* m_vorhandene = nullptr;
+  CRestrictEdit* m_laborNrEdit = nullptr;
+  QLineEdit* m_internEdit = nullptr;
+  QLineEdit* m_druckEdit = nullptr;
+  QPushButton* m_materialButton = nullptr;
+  QPushButton* m_ok = nullptr;
+};

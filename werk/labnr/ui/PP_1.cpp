@@ -1,0 +1,213 @@
+#include "werk/labnr/ui/PP_1.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <algorithm>
+
+#include "werk/app/ui/WerkApp.h"
+#include "werk/labnr/LaborNr.h"
+#include "werk/labnr/NeueLaborNr.h"
+#include "werk/labnr/ui/LabNrListCtrl.h"
+#include "werk/labnr/ui/LaborNrMeldung.h"
+#include "werk/labnr/ui/LaborNrNeuDlg.h"
+#include "werk/labnr/ui/LabornrDlg.h"
+
+namespace {
+
+// The button row in dialog units (71 x 18 each, at y = 3), turned into pixels of the page's font
+// the way dialog templates are: a quarter of the average character width, an eighth of its height.
+constexpr int kKnopfBreite = 71;
+constexpr int kKnopfHoehe = 18;
+constexpr int kKnopfX[5] = {3, 77, 153, 228, 303};
+constexpr int kKnopfY = 3;
+
+QRect DialogEinheiten(const QFontMetrics& fm, int x, int y, int breite, int hoehe) {
+  const int basisX =
+      (fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
+  const int basisY = fm.height();
+  return QRect(x * basisX / 4, y * basisY / 8, breite * basisX / 4, hoehe * basisY / 8);
+}
+
+LaborNrUmgebung Umgebung(CWerkApp& app) {
+  LaborNrUmgebung umgebung;
+  umgebung.laborNrOrdner = app.LaborNummern().LaborNrOrdner();
+  umgebung.systemDatenOrdner = app.SystemDataFolder();
+  umgebung.werkId = app.WerkDaten().WerkId();
+  return umgebung;
+}
+
+void MeldeVorschriften(const std::string& meldung) {
+  if (!meldung.empty())
+    ZeigeLaborNrMeldung(QString::fromStdString(meldung), QStringLiteral("Kalmora"), QMessageBox::Critical);
+}
+
+bool IstImBestand(CWerkApp& app, const CLaborNr* nr) {
+  const auto& alle = app.LaborNummern().LaborNummern();
+  return std::any_of(alle.begin(), alle.end(), [nr](const std::unique_ptr<CLaborNr>& p) { return p.get() == nr; });
+}
+
+}  // namespace
+
+CPP_1::CPP_1(QWidget* parent) : QWidget(parent) {
+  const auto knopf = [this](const char* text, const char* name) {
+    auto* b = new QPushButton(QString::fromUtf8(text), this);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+  };
+  m_neu = knopf("Neu", "neu");
+  m_bearbeiten = knopf("Bearbeiten", "bearbeiten");
+  m_loeschen = knopf("Löschen", "loeschen");
+  m_duplizieren = knopf("Duplizieren", "duplizieren");
+  m_material = knopf("Material aktualisieren", "materialAktualisieren");
+  QPushButton* reihe[5] = {m_neu, m_bearbeiten, m_loeschen, m_duplizieren, m_material};
+  // Qt buttons pad their text more than dialog templates did: widen the row when a text needs it.
+  int breite = DialogEinheiten(fontMetrics(), 0, 0, kKnopfBreite, 0).width();
+  for (QPushButton* b : reihe) breite = std::max(breite, b->sizeHint().width());
+  int x = DialogEinheiten(fontMetrics(), kKnopfX[0], 0, 0, 0).x();
+  for (int i = 0; i < 5; ++i) {
+    QRect r = DialogEinheiten(fontMetrics(), kKnopfX[i], kKnopfY, kKnopfBreite, kKnopfHoehe);
+    r.moveLeft(x);
+    r.setWidth(breite);
+    reihe[i]->setGeometry(r);
+    if (i < 4) x += breite + DialogEinheiten(fontMetrics(), kKnopfX[i + 1] - kKnopfX[i] - kKnopfBreite, 0, 0, 0).x();
+  }
+
+  m_liste = new CLabNrListCtrl(this);
+  m_liste->setObjectName(QStringLiteral("labornummern"));
+
+  connect(m_neu, &QPushButton::clicked, this, &CPP_1::OnNeu);
+  connect(m_bearbeiten, &QPushButton::clicked, this, &CPP_1::OnBearbeiten);
+  connect(m_loeschen, &QPushButton::clicked, this, &CPP_1::OnLoeschen);
+  connect(m_duplizieren, &QPushButton::clicked, this, &CPP_1::OnDuplizieren);
+  connect(m_material, &QPushButton::clicked, this, &CPP_1::OnMaterialAktualisieren);
+  connect(m_liste, &QTreeWidget::itemDoubleClicked, this, [this] { OnBearbeiten(); });
+  OnInitDialog();
+}
+
+void CPP_1::OnInitDialog() {
+  m_liste->Initialisiere(false);
+  Anordnen();
+}
+
+void CPP_1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Anordnen();
+}
+
+void CPP_1::Anordnen() {
+  const int oben = m_neu->geometry().bottom() + 1 + 5;
+  m_liste->setGeometry(5, oben, std::max(0, width() - 10), std::max(0, height() - oben - 5));
+}
+
+void CPP_1::OnNeu() { NeuOderMaterial(true); }
+
+void CPP_1::OnMaterialAktualisieren() { NeuOderMaterial(false); }
+
+void CPP_1::NeuOderMaterial(bool neu) {
+  CWerkApp* app = CWerkApp::Instance();
+  if (app == nullptr) return;
+  const int zeile = m_liste->AusgewaehlteZeile();
+  CLaborNr* nr = zeile >= 0 ? m_liste->LaborNr(zeile) : nullptr;
+  if (!neu && nr == nullptr) return;
+
+  CLaborNrNeuDlg dlg(this);
+  dlg.m_neu = neu;
+  if (!neu) {
+    dlg.m_laborNummer = nr->HoleWert("LABORNUMMER");
+    dlg.m_interneBezeichnung = nr->HoleWert("MATERIALBEZEICHNUNG");
+    dlg.m_druckBezeichnung = nr->HoleMaterial() ? nr->HoleMaterial()->HoleWert("GESTEINSKOERNUNG_AUSDRUCK") : "";
+  }
+  if (dlg.exec() != QDialog::Accepted) return;
+
+  LaborNrAngaben angaben{dlg.m_laborNummer, dlg.m_interneBezeichnung, std::move(dlg.m_material)};
+  std::string vorschriftenMeldung;
+  if (!neu) {
+    const kalmora::FileResult ergebnis =
+        AktualisiereMaterial(*nr, std::move(angaben), Umgebung(*app), &vorschriftenMeldung);
+    MeldeVorschriften(vorschriftenMeldung);
+    app->MeldeSchreibfehler(ergebnis);
+    m_liste->AktualisiereZeile(zeile);
+    return;
+  }
+
+  std::unique_ptr<CLaborNr> neueNr;
+  const kalmora::FileResult ergebnis =
+      LegeNeueLaborNrAn(std::move(angaben), Umgebung(*app), neueNr, &vorschriftenMeldung);
+  MeldeVorschriften(vorschriftenMeldung);
+  if (!app->MeldeSchreibfehler(ergebnis)) return;
+  const int neueZeile = m_liste->FuegeZeileHinzu(std::max(zeile, 0), neueNr.get());
+  m_liste->WaehleZeile(neueZeile);
+  app->MeldeSchreibfehler(app->LaborNummern().FuegeLaborNrHinzu(std::move(neueNr)));
+}
+
+void CPP_1::OnDuplizieren() {
+  CWerkApp* app = CWerkApp::Instance();
+  const int zeile = m_liste->AusgewaehlteZeile();
+  CLaborNr* quelle = zeile >= 0 ? m_liste->LaborNr(zeile) : nullptr;
+  if (app == nullptr || quelle == nullptr) return;
+
+  std::string meldung;
+  std::unique_ptr<CLaborNr> kopie = LeseDuplikat(*quelle, app->WerkDaten().WerkId(), app->Vorschriften(), meldung);
+  if (!kopie) {
+    ZeigeLaborNrMeldung(QString::fromStdString(meldung), QStringLiteral("Labornummer duplizieren"),
+                        QMessageBox::Critical);
+    return;
+  }
+
+  CLaborNrNeuDlg dlg(this);
+  dlg.m_duplikat = true;
+  dlg.m_laborNummer = kopie->HoleWert("LABORNUMMER");
+  dlg.m_interneBezeichnung = kopie->HoleWert("MATERIALBEZEICHNUNG");
+  dlg.m_druckBezeichnung = kopie->HoleMaterial() ? kopie->HoleMaterial()->HoleWert("GESTEINSKOERNUNG_AUSDRUCK") : "";
+  if (dlg.exec() != QDialog::Accepted) return;
+
+  std::string vorschriftenMeldung;
+  const kalmora::FileResult ergebnis =
+      SpeichereDuplikat(*kopie, {dlg.m_laborNummer, dlg.m_interneBezeichnung, std::move(dlg.m_material)},
+                        Umgebung(*app), &vorschriftenMeldung);
+  MeldeVorschriften(vorschriftenMeldung);
+  if (!app->MeldeSchreibfehler(ergebnis)) return;
+  const int neueZeile = m_liste->FuegeZeileHinzu(zeile, kopie.get());
+  m_liste->WaehleZeile(neueZeile);
+  app->MeldeSchreibfehler(app->LaborNummern().FuegeLaborNrHinzu(std::move(kopie)));
+}
+
+void CPP_1::OnBearbeiten() {
+  const int zeile = m_liste->AusgewaehlteZeile();
+  CLaborNr* nr = zeile >= 0 ? m_liste->LaborNr(zeile) : nullptr;
+  if (nr == nullptr) return;
+  OeffneLaborNr(nr);
+  m_liste->AktualisiereZeile(zeile);
+  m_liste->viewport()->update();
+}
+
+void CPP_1::OeffneLaborNr(CLaborNr* nr) {
+  CWerkApp* app = CWerkApp::Instance();
+  CLabornrDlg hub(this);
+  hub.SetzeLaborNr(nr);
+  hub.SetzeRecyclingWerk(app != nullptr && app->WerkDaten().HoleWert("BOOL_RCWERK") == "1");
+  hub.exec();
+}
+
+void CPP_1::OnLoeschen() {
+  CWerkApp* app = CWerkApp::Instance();
+  const int zeile = m_liste->AusgewaehlteZeile();
+  CLaborNr* nr = zeile >= 0 ? m_liste->LaborNr(zeile) : nullptr;
+  if (app == nullptr || nr == nullptr) return;
+
+  const QString frage = QStringLiteral("Wollen Sie die Labornummer\n\n   \"") +
+                        QString::fromStdString(nr->HoleWert("LABORNUMMER")) + QString::fromUtf8("\"\n\nlöschen ?");
+  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8("Labornummer löschen"), frage,
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+  if (box.exec() != QMessageBox::Yes) return;
+
+  app->LoescheLaborNr(nr);
+  // A file that could not be moved aside keeps its lab number (the message has been shown).
+  if (IstImBestand(*app, nr)) return;
+  m_liste->LoescheZeile(zeile);
+  m_liste->WaehleZeile(zeile < m_liste->Zeilen() ? zeile : zeile - 1);
+}
