@@ -16,6 +16,7 @@
 #include "common/TextFile.h"
 #include "common/ui/ButtonListbox.h"
 #include "werk/app/ui/WerkApp.h"
+#include "werk/app/ui/WerkTestUmgebung.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/ui/DialogLabNr.h"
 #include "werk/labnr/ui/LaborNrAllgemeinesDlg.h"
@@ -23,48 +24,19 @@
 #include "werk/tests/ui/PCDlgStandard.h"
 
 namespace fs = std::filesystem;
-using kalmora::TestTempDir;
+using werktest::BeiModalemDialog;
 
 namespace {
 
-const char* const kWerkDatei = "#daten/#werke/#240312081530.werk";
 const char* const kLaborNrDatei = "#daten/#labornummern/#240405101233.labnr";  // HO-24-001
 
-// Runs `schritt` on the first modal dialog of type T once it is open (the caller then starts the
-// action that opens it). Gives up after a few seconds, closing whatever modal window is open.
-template <typename T>
-void BeiModalemDialog(std::function<void(T*)> schritt, int versuche = 100) {
-  QTimer::singleShot(30, [schritt, versuche] {
-    if (auto* dlg = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      schritt(dlg);
-    } else if (versuche > 0) {
-      BeiModalemDialog<T>(schritt, versuche - 1);
-    } else if (QWidget* anderes = QApplication::activeModalWidget()) {
-      ADD_FAILURE() << "unexpected modal window " << anderes->metaObject()->className();
-      anderes->close();
-    }
-  });
-}
-
 // The demo plant opened in the workbook, on a copy of the demo data folder.
-class LaborNrHubTest : public ::testing::Test {
+class LaborNrHubTest : public werktest::WerkTestUmgebung {
  protected:
   void SetUp() override {
-    const fs::path quelle(KALMORA_SOURCE_DIR);
-    fs::copy(quelle / "sysdata", dir / "#systemdaten", fs::copy_options::recursive);
-    fs::copy(quelle / "demo", daten(), fs::copy_options::recursive);
-    ASSERT_TRUE(kalmora::WriteTextFile(dir / "datenpfad.txt", daten().string() + "\n"));
-    app()->SetzeMeldung([this](const QString& t, const QString&, QMessageBox::Icon) { meldungen.push_back(t); });
-    ASSERT_TRUE(app()->InitInstance(QString::fromStdString((daten() / kWerkDatei).string()), dir.path()));
-    fs::create_directories(KALMORA_SCREENSHOTS);
+    WerkTestUmgebung::SetUp();
+    ASSERT_TRUE(StarteDemoWerk());
   }
-  void TearDown() override {
-    app()->ExitInstance();
-    app()->SetzeMeldung({});
-    fs::current_path(fs::temp_directory_path());
-  }
-  static CWerkApp* app() { return CWerkApp::Instance(); }
-  fs::path daten() const { return dir / "daten"; }
   fs::path laborNrPfad() const { return daten() / kLaborNrDatei; }
 
   CLaborNr* LaborNr(const std::string& nummer) {
@@ -86,9 +58,6 @@ class LaborNrHubTest : public ::testing::Test {
   static void Waehle(CButtonListbox* liste, int zeile) {
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(zeile)).center());
   }
-
-  TestTempDir dir;
-  std::vector<QString> meldungen;
 };
 
 }  // namespace
@@ -242,7 +211,7 @@ TEST_F(LaborNrHubTest, FailedWriteShowsTheFileAndTheBoxKeepsItsState) {
   nr->SetzeDateipfad(weg);
   QTest::mouseClick(hub.KomplettBox(), Qt::LeftButton);
   ASSERT_EQ(meldungen.size(), 1u);
-  EXPECT_TRUE(meldungen[0].contains(QString::fromStdString(weg.string()))) << meldungen[0].toStdString();
+  EXPECT_TRUE(meldungen[0].text.contains(QString::fromStdString(weg.string()))) << meldungen[0].text.toStdString();
   EXPECT_TRUE(hub.KomplettBox()->isChecked());
   EXPECT_EQ(nr->HoleWert("BOOL_EINGABE_KOMPLETT"), "1");
 

@@ -18,6 +18,7 @@
 #include "common/ui/RestrictEdit.h"
 #include "common/ui/XDlg.h"
 #include "werk/app/ui/WerkApp.h"
+#include "werk/app/ui/WerkTestUmgebung.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/ui/LabNrAuswahlDlg.h"
 #include "werk/labnr/ui/LabNrListCtrl.h"
@@ -28,40 +29,13 @@
 #include "werk/labnr/ui/PP_1.h"
 
 namespace fs = std::filesystem;
-using kalmora::TestTempDir;
+using werktest::BeiDialog;
+using werktest::Klicke;
+using werktest::Screenshot;
 
 namespace {
 
-const char* const kWerkDatei = "#daten/#werke/#240312081530.werk";
 const char* const kIndex = "#240312081530.werkLabnrs";
-
-struct Gezeigt {
-  QString text, caption;
-  QMessageBox::Icon icon;
-};
-
-// Runs `aktion` on the modal dialog of type T as soon as it is open (the caller then opens it).
-// The waiting ends with `kontext`, so it never outlives the test.
-template <typename T>
-void BeiDialog(QObject* kontext, std::function<void(T*)> aktion, int versuche = 500) {
-  QTimer::singleShot(10, kontext, [kontext, aktion, versuche] {
-    if (auto* dlg = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      aktion(dlg);
-      return;
-    }
-    if (versuche > 0)
-      BeiDialog<T>(kontext, aktion, versuche - 1);
-    else
-      ADD_FAILURE() << "dialog did not open";
-  });
-}
-
-void Klicke(QPushButton* knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
-
-void Screenshot(QWidget* w, const char* name) {
-  fs::create_directories(KALMORA_SCREENSHOTS);
-  w->grab().save(QStringLiteral(KALMORA_SCREENSHOTS "/") + QString::fromLatin1(name));
-}
 
 std::string Lies(const fs::path& pfad) {
   std::string text;
@@ -77,18 +51,12 @@ void WaehleMaterial(QObject* kontext, int zeile) {
   });
 }
 
-class LaborNrSeiteTest : public ::testing::Test {
+class LaborNrSeiteTest : public werktest::WerkTestUmgebung {
  protected:
   void SetUp() override {
-    const fs::path quelle(KALMORA_SOURCE_DIR);
-    fs::copy(quelle / "sysdata", dir / "#systemdaten", fs::copy_options::recursive);
-    fs::copy(quelle / "demo", daten(), fs::copy_options::recursive);
-    ASSERT_TRUE(kalmora::WriteTextFile(dir / "datenpfad.txt", daten().string() + "\n"));
+    WerkTestUmgebung::SetUp();
     CKalmoraApp::Profile()->remove(QStringLiteral("LaborNrListe"));
-    app()->SetzeMeldung([this](const QString& t, const QString& c, QMessageBox::Icon i) {
-      meldungen.push_back({t, c, i});
-    });
-    ASSERT_TRUE(app()->InitInstance(QString::fromStdString((daten() / kWerkDatei).string()), dir.path()));
+    ASSERT_TRUE(StarteDemoWerk());
     seite = std::make_unique<CPP_1>();
     seite->resize(900, 500);
     seite->show();
@@ -96,11 +64,8 @@ class LaborNrSeiteTest : public ::testing::Test {
   }
   void TearDown() override {
     seite.reset();
-    app()->ExitInstance();
-    app()->SetzeMeldung({});
+    WerkTestUmgebung::TearDown();
   }
-  static CWerkApp* app() { return CWerkApp::Instance(); }
-  fs::path daten() const { return dir / "daten"; }
   fs::path ordner() const { return daten() / "#daten/#labornummern"; }
   CLabNrListCtrl* liste() const { return seite->Liste(); }
 
@@ -122,8 +87,6 @@ class LaborNrSeiteTest : public ::testing::Test {
     return dateien;
   }
 
-  TestTempDir dir;
-  std::vector<Gezeigt> meldungen;
   std::unique_ptr<CPP_1> seite;
 };
 

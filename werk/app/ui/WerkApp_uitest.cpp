@@ -13,45 +13,16 @@
 #include "common/ui/SingleInstance.h"
 #include "common/TextFile.h"
 #include "werk/app/ui/MainFrame.h"
+#include "werk/app/ui/WerkTestUmgebung.h"
 #include "werk/app/ui/WerkView.h"
 
 namespace fs = std::filesystem;
-using kalmora::TestTempDir;
 
 namespace {
 
-const char* const kWerkDatei = "#daten/#werke/#240312081530.werk";
-
-struct Gezeigt {
-  QString text, caption;
-  QMessageBox::Icon icon;
-};
-
-// An installation folder with the reference data and a copy of the demo data folder.
-class WerkAppTest : public ::testing::Test {
+class WerkAppTest : public werktest::WerkTestUmgebung {
  protected:
-  void SetUp() override {
-    const fs::path quelle(KALMORA_SOURCE_DIR);
-    fs::copy(quelle / "sysdata", dir / "#systemdaten", fs::copy_options::recursive);
-    fs::copy(quelle / "demo", daten(), fs::copy_options::recursive);
-    ASSERT_TRUE(kalmora::WriteTextFile(dir / "datenpfad.txt", daten().string() + "\n"));
-    app()->SetzeMeldung([this](const QString& t, const QString& c, QMessageBox::Icon i) {
-      meldungen.push_back({t, c, i});
-    });
-  }
-  void TearDown() override {
-    app()->ExitInstance();
-    app()->SetzeMeldung({});
-    fs::current_path(fs::temp_directory_path());
-  }
-  static CWerkApp* app() { return CWerkApp::Instance(); }
-  fs::path daten() const { return dir / "daten"; }
   fs::path lockDatei() const { return daten() / "#lock" / "#240312081530.werk.lck"; }
-  bool Starte(const QString& befehl) { return app()->InitInstance(befehl, dir.path()); }
-  QString WerkPfad() const { return QString::fromStdString((daten() / kWerkDatei).string()); }
-
-  TestTempDir dir;
-  std::vector<Gezeigt> meldungen;
 };
 
 }  // namespace
@@ -73,8 +44,7 @@ TEST_F(WerkAppTest, OpensThePlantUnderItsLockAndEndsWithBeenden) {
   EXPECT_EQ(tabs->tabText(1), QStringLiteral("  Labornummern  "));
   EXPECT_EQ(tabs->tabText(2), QString::fromUtf8("  Prüfberichte/Befunde  "));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
-  fs::create_directories(KALMORA_SCREENSHOTS);
-  frame->grab().save(QStringLiteral(KALMORA_SCREENSHOTS "/werk_hauptfenster.png"));
+  werktest::Screenshot(frame, "werk_hauptfenster.png");
 
   QTest::mouseClick(frame->View()->BeendenButton(), Qt::LeftButton);
   EXPECT_FALSE(frame->isVisible());
