@@ -2,11 +2,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QProcess>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 #include <memory>
 
@@ -18,7 +16,7 @@
 #include "common/ui/KalmoraApp.h"
 #include "common/ui/RunProcess.h"
 #include "common/ui/VersionStatic.h"
-#include "werk/app/FensterPosition.h"
+#include "common/ui/FensterPlatz.h"
 #include "werk/app/WerkDaten.h"
 #include "werke/WerkeDateien.h"
 #include "werke/WerkeListe.h"
@@ -32,9 +30,6 @@ namespace {
 const char* const kTitel = "Werkeverwaltung";
 const char* const kPositionSchluessel = "WinPos/WerkeMain";
 const char* const kSpaltenSchluessel = "WerkDialog/Spalteninfo";
-
-// Wayland does not let a program place its own window.
-bool KannFensterPlatzieren() { return QGuiApplication::platformName() != QLatin1String("wayland"); }
 
 QPushButton* Knopf(const char* text, const char* name, QWidget* parent) {
   auto* knopf = new QPushButton(QString::fromUtf8(text), parent);
@@ -113,34 +108,15 @@ void CWerkeDlg::OnInitDialog() {
 }
 
 void CWerkeDlg::StelleFensterPositionWiederHer() {
-  const QString text = CKalmoraApp::Profile()->value(QString::fromLatin1(kPositionSchluessel)).toString();
-  if (text.isEmpty()) return;
-  const auto gelesen = LeseFensterPosition(text.toStdString());
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!gelesen || screen == nullptr || !KannFensterPlatzieren()) return;
-  const QRect v = screen->virtualGeometry();
-  const FensterPosition pos = KlemmeFensterPosition(*gelesen, {v.x(), v.y(), v.width(), v.height()});
-  setGeometry(pos.links, pos.oben, pos.breite, pos.hoehe);
-  if (pos.zustand == 1)
-    setWindowState(windowState() | Qt::WindowMaximized);
-  else if (pos.zustand == -1)
-    setWindowState(windowState() | Qt::WindowMinimized);
+  ::StelleFensterPositionWiederHer(this, QString::fromLatin1(kPositionSchluessel));
 }
 
 void CWerkeDlg::SpeichereEinstellungen() {
-  FensterPosition pos;
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) pos.bildschirmBreite = screen->geometry().width();
-  const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
-  pos.links = normal.x();
-  pos.oben = normal.y();
-  pos.breite = normal.width();
-  pos.hoehe = normal.height();
-  pos.zustand = isMinimized() ? -1 : (isMaximized() ? 1 : 0);
+  ::SpeichereFensterPosition(this, QString::fromLatin1(kPositionSchluessel));
   std::vector<int> breiten;
   for (int i = 0; i < m_liste->columnCount(); ++i) breiten.push_back(m_liste->header()->sectionSize(i));
 
   const auto profil = CKalmoraApp::Profile();
-  profil->setValue(QString::fromLatin1(kPositionSchluessel), Text(FormatiereFensterPosition(pos)));
   profil->setValue(QString::fromLatin1(kSpaltenSchluessel), Text(kalmora::FormatColumnNumbers(breiten)));
 }
 

@@ -1,4 +1,4 @@
-#include "werk/app/FensterPosition.h"
+#include "common/FensterPosition.h"
 
 #include <algorithm>
 #include <charconv>
