@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/FailingWriter.h"
 #include "common/TestTempDir.h"
 #include "common/TextFile.h"
 
@@ -10,14 +11,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Fails on the first write, like a full disk.
-class FailingWriter : public FileWriter {
- public:
-  bool Open(const fs::path&) override { return true; }
-  bool Write(std::string_view) override { return false; }
-  bool Finish() override { return false; }
-  void Abort() override {}
-};
 
 class ComboTextStoreTest : public ::testing::Test {
  protected:

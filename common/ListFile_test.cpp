@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/FailingWriter.h"
 #include "common/TestTempDir.h"
 #include "common/TextFile.h"
 
@@ -23,20 +24,6 @@ constexpr char kFile[] =
     "WERKDATEN_HALDE_STOPP\r\n"
     "Au\xDF" "erhalb\r\n";
 
-// Fails on the n-th Open (counted from 1), the way a disk fills up during the second write.
-class FailingWriter : public FileWriter {
- public:
-  explicit FailingWriter(int failAt) : failAt_(failAt), disk_(MakeDiskWriter()) {}
-  bool Open(const fs::path& p) override { return ++opens_ != failAt_ && disk_->Open(p); }
-  bool Write(std::string_view b) override { return disk_->Write(b); }
-  bool Finish() override { return disk_->Finish(); }
-  void Abort() override { disk_->Abort(); }
-
- private:
-  int failAt_;
-  int opens_ = 0;
-  std::unique_ptr<FileWriter> disk_;
-};
 
 std::string Bytes(const fs::path& p) {
   std::string b;
@@ -137,7 +124,7 @@ TEST(ListFile, FailedRewriteIsReportedAndLeavesTheFile) {
   const fs::path file = dir / "liste";
   ASSERT_TRUE(WriteFileAtomic(file, "L_START\r\na\r\nL_STOPP\r\n"));
   for (int failAt : {1, 2}) {  // the "~" copy, then the file itself
-    FailingWriter writer(failAt);
+    FailingWriter writer(0, failAt);
     const ListValueResult r = AddListValue(file, "L", "neu", &writer);
     EXPECT_FALSE(r.written) << failAt;
     EXPECT_FALSE(r.file.ok) << failAt;

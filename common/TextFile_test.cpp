@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/FailingWriter.h"
 #include "common/TestTempDir.h"
 
 using namespace kalmora;
@@ -14,30 +15,6 @@ std::string Bytes(const fs::path& p) {
   return b;
 }
 
-// Writes through the disk but fails after `limit` bytes, as a full disk would.
-class FailingWriter : public FileWriter {
- public:
-  explicit FailingWriter(size_t limit) : limit_(limit), disk_(MakeDiskWriter()) {}
-  bool Open(const fs::path& path) override {
-    opened = path;
-    return disk_->Open(path);
-  }
-  bool Write(std::string_view bytes) override {
-    if (bytes.size() > limit_) {
-      disk_->Write(bytes.substr(0, limit_));
-      errno = ENOSPC;
-      return false;
-    }
-    return disk_->Write(bytes);
-  }
-  bool Finish() override { return disk_->Finish(); }
-  void Abort() override { disk_->Abort(); }
-  fs::path opened;
-
- private:
-  size_t limit_;
-  std::unique_ptr<FileWriter> disk_;
-};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <functional>
 
+#include "common/FailingWriter.h"
 #include "common/KeyValueFile.h"
 #include "common/TestTempDir.h"
 
@@ -20,17 +21,8 @@ std::string Bytes(const fs::path& pfad) {
 }
 
 // Breaks half way: the start line gets onto the disk, then the device is full.
-class AbbrechenderSchreiber : public kalmora::FileWriter {
- public:
-  bool Open(const fs::path& path) override { return inner->Open(path); }
-  bool Write(std::string_view bytes) override {
-    inner->Write(bytes.substr(0, 7));
-    errno = ENOSPC;
-    return false;
-  }
-  bool Finish() override { return inner->Finish(); }
-  void Abort() override { inner->Abort(); }
-  std::unique_ptr<kalmora::FileWriter> inner = kalmora::MakeDiskWriter();
+struct AbbrechenderSchreiber : kalmora::FailingWriter {
+  AbbrechenderSchreiber() : FailingWriter(7) {}
 };
 
 class AdressDateiTest : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <set>
 
+#include "common/FailingWriter.h"
 #include "common/Fields.h"
 #include "common/Separators.h"
 #include "common/TestTempDir.h"
@@ -127,16 +128,7 @@ struct Fabrik : IHubDialogFabrik {
   }
 };
 
-class FehlschlagenderSchreiber : public kalmora::FileWriter {
- public:
-  bool Open(const fs::path&) override { return true; }
-  bool Write(std::string_view) override {
-    errno = ENOSPC;
-    return false;
-  }
-  bool Finish() override { return true; }
-  void Abort() override {}
-};
+using FehlschlagenderSchreiber = kalmora::FailingWriter;
 
 // Regulation 001 asks for Los Angeles (15), density (4), shape index and crushed surfaces; 002
 // names "KORNFORM", a code of no button.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/FailingWriter.h"
 #include "common/TestTempDir.h"
 #include "common/TextFile.h"
 
@@ -40,16 +41,7 @@ std::vector<std::string> Labornummern(const CLaborNrBestand& bestand) {
   return nummern;
 }
 
-class FehlschlagenderSchreiber : public kalmora::FileWriter {
- public:
-  bool Open(const fs::path&) override { return true; }
-  bool Write(std::string_view) override {
-    errno = ENOSPC;
-    return false;
-  }
-  bool Finish() override { return true; }
-  void Abort() override {}
-};
+using FehlschlagenderSchreiber = kalmora::FailingWriter;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/FailingWriter.h"
 #include "common/Separators.h"
 #include "common/TestTempDir.h"
 #include "common/TextFile.h"
@@ -52,16 +53,7 @@ std::string Block(const std::string& id, const std::string& zeilen) {
   return "VORSCHRIFT_START\nID=" + id + "\nRELEVANT=1\n" + zeilen + "VORSCHRIFT_STOPP\n";
 }
 
-class FehlschlagenderSchreiber : public kalmora::FileWriter {
- public:
-  bool Open(const fs::path&) override { return true; }
-  bool Write(std::string_view) override {
-    errno = ENOSPC;
-    return false;
-  }
-  bool Finish() override { return true; }
-  void Abort() override {}
-};
+using FehlschlagenderSchreiber = kalmora::FailingWriter;
 
 }  // namespace
 

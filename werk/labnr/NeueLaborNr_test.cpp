@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "common/FailingWriter.h"
 #include "common/TestTempDir.h"
 #include "common/TextFile.h"
 
@@ -23,16 +24,7 @@ std::unique_ptr<CMaterialDaten> Material(const std::string& regulation, const st
   return m;
 }
 
-class FehlschlagenderSchreiber : public kalmora::FileWriter {
- public:
-  bool Open(const fs::path&) override { return true; }
-  bool Write(std::string_view) override {
-    errno = ENOSPC;
-    return false;
-  }
-  bool Finish() override { return true; }
-  void Abort() override {}
-};
+using FehlschlagenderSchreiber = kalmora::FailingWriter;
 
 // Every file of the folder, by name.
 std::vector<std::string> Dateien(const fs::path& ordner) {
