@@ -5,7 +5,7 @@
 
 #include "common/VersionInfo.h"
 #include "common/ui/KalmoraApp.h"
-#include "common/ui/VersionDlg.h"
+#include "common/ui/VersioninfoDlg.h"
 
 CVersionStatic::CVersionStatic(QWidget* parent)
     : QLabel(parent),

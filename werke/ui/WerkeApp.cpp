@@ -3,10 +3,14 @@
 #include <QMessageBox>
 #include <system_error>
 
+#include "common/ui/CrashHandler.h"
 #include "werke/WerkeDateien.h"
 #include "werke/ui/WerkeDlg.h"
 
-CWerkeApp::CWerkeApp(int& argc, char** argv) : CKalmoraApp(argc, argv), m_instanz(kInstanceTokenWerke) {}
+CWerkeApp::CWerkeApp(int& argc, char** argv) : CKalmoraApp(argc, argv), m_instanz(kInstanceTokenWerke) {
+  // No crash handler here, but SIGTERM and SIGINT still end through the normal exit.
+  InstallTerminationHandlers();
+}
 
 CWerkeApp::~CWerkeApp() = default;
 

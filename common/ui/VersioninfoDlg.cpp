@@ -1,4 +1,4 @@
-#include "common/ui/VersionDlg.h"
+#include "common/ui/VersioninfoDlg.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
