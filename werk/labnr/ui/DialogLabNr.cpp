@@ -6,15 +6,7 @@
 #include "werk/labnr/HubDispatch.h"
 
 CDialogLabNr::CDialogLabNr(bool nurLesen, int pruefNr, QWidget* parent)
-    : QDialog(parent), m_nurLesen(nurLesen), m_pruefNr(pruefNr) {}
-
-void CDialogLabNr::showEvent(QShowEvent* event) {
-  if (!m_initialisiert) {
-    m_initialisiert = true;
-    OnInitDialog();
-  }
-  QDialog::showEvent(event);
-}
+    : CKalmoraDialog(parent), m_nurLesen(nurLesen), m_pruefNr(pruefNr) {}
 
 void CDialogLabNr::OnInitDialog() {
   if (m_nurLesen && m_okKnopf != nullptr) {

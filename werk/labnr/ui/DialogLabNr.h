@@ -1,11 +1,11 @@
 #pragma once
-#include <QDialog>
+#include "common/ui/KalmoraDialog.h"
 
 class QPushButton;
 
 // Base of the geometric test dialogs the lab-number hub opens: keeps the read-only flag and the
 // catalogue number, and its opening step disables OK for a read-only dialog and sets the caption.
-class CDialogLabNr : public QDialog {
+class CDialogLabNr : public CKalmoraDialog {
   Q_OBJECT
  public:
   CDialogLabNr(bool nurLesen, int pruefNr, QWidget* parent = nullptr);
@@ -19,14 +19,10 @@ class CDialogLabNr : public QDialog {
  protected:
   // The shared opening step; a concrete dialog's own opening calls it first. Runs once, when the
   // dialog is first shown (the hub sets the members between construction and the run).
-  virtual void OnInitDialog();
-  void showEvent(QShowEvent* event) override;
+  void OnInitDialog() override;
 
   // The concrete dialog's OK button, set in its constructor.
   QPushButton* m_okKnopf = nullptr;
   const bool m_nurLesen;
   const int m_pruefNr;
-
- private:
-  bool m_initialisiert = false;
 };

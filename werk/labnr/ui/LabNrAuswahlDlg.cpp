@@ -8,7 +8,7 @@
 #include "werk/labnr/LaborNrListe.h"
 #include "werk/labnr/ui/LabNrListCtrl.h"
 
-CLabNrAuswahlDlg::CLabNrAuswahlDlg(QWidget* parent) : QDialog(parent) {
+CLabNrAuswahlDlg::CLabNrAuswahlDlg(QWidget* parent) : CKalmoraDialog(parent) {
   setWindowTitle(QString::fromUtf8("Labornummern auswählen"));
   m_liste = new CLabNrListCtrl(this);
   m_liste->setObjectName(QStringLiteral("labornummern"));
@@ -28,14 +28,6 @@ CLabNrAuswahlDlg::CLabNrAuswahlDlg(QWidget* parent) : QDialog(parent) {
   layout->addWidget(m_liste);
   layout->addLayout(knoepfe);
   resize(760, 420);
-}
-
-void CLabNrAuswahlDlg::showEvent(QShowEvent* event) {
-  if (!m_initialisiert) {
-    m_initialisiert = true;
-    OnInitDialog();
-  }
-  QDialog::showEvent(event);
 }
 
 void CLabNrAuswahlDlg::OnInitDialog() {

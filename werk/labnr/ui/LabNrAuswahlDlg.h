@@ -1,11 +1,12 @@
 #pragma once
-#include <QDialog>
 #include <string>
+
+#include "common/ui/KalmoraDialog.h"
 
 class CLabNrListCtrl;
 
 // "Labornummern auswählen": the user ticks the lab numbers a report prints.
-class CLabNrAuswahlDlg : public QDialog {
+class CLabNrAuswahlDlg : public CKalmoraDialog {
   Q_OBJECT
  public:
   explicit CLabNrAuswahlDlg(QWidget* parent = nullptr);
@@ -17,14 +18,10 @@ class CLabNrAuswahlDlg : public QDialog {
 
   void accept() override;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   // Runs once, when the dialog is first shown, after the caller set the selection.
-  void OnInitDialog();
+  void OnInitDialog() override;
   void OnOK();
 
-  bool m_initialisiert = false;
   CLabNrListCtrl* m_liste = nullptr;
 };

@@ -11,7 +11,7 @@
 
 #include "werk/app/ui/WerkApp.h"
 
-CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QWidget* parent) : QDialog(parent) {
+CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QWidget* parent) : CKalmoraDialog(parent) {
   setWindowTitle(QStringLiteral("Allgemeine Angaben"));
   m_datum = new QDateEdit(this);
   m_datum->setObjectName(QStringLiteral("datum"));
@@ -53,14 +53,6 @@ CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QWidget* parent) : QDialog(parent
   layout->addStretch();
   layout->addLayout(knoepfe);
   setMinimumWidth(460);
-}
-
-void CLaborNrAllgemeinesDlg::showEvent(QShowEvent* event) {
-  if (!m_initialisiert) {
-    m_initialisiert = true;
-    OnInitDialog();
-  }
-  QDialog::showEvent(event);
 }
 
 void CLaborNrAllgemeinesDlg::OnInitDialog() {

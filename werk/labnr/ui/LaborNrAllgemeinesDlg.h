@@ -1,7 +1,8 @@
 #pragma once
 #include <QDate>
-#include <QDialog>
 #include <string>
+
+#include "common/ui/KalmoraDialog.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -10,7 +11,7 @@ class QLineEdit;
 
 // "Allgemeine Angaben": the general data of one lab number (sampling date and place, declaration,
 // repeat test). The caller moves the values into and out of the record.
-class CLaborNrAllgemeinesDlg : public QDialog {
+class CLaborNrAllgemeinesDlg : public CKalmoraDialog {
   Q_OBJECT
  public:
   explicit CLaborNrAllgemeinesDlg(QWidget* parent = nullptr);
@@ -31,15 +32,11 @@ class CLaborNrAllgemeinesDlg : public QDialog {
 
   void accept() override;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   // Runs once, when the dialog is first shown, after the caller set the members.
-  void OnInitDialog();
+  void OnInitDialog() override;
   void OnOK();
 
-  bool m_initialisiert = false;
   QDateEdit* m_datum = nullptr;
   QLineEdit* m_stelle = nullptr;
   QLabel* m_deklarationLabel = nullptr;

@@ -12,7 +12,7 @@
 #include "werk/labnr/ui/LaborNrMeldung.h"
 #include "werk/labnr/ui/MaterialienWDlg.h"
 
-CLaborNrNeuDlg::CLaborNrNeuDlg(QWidget* parent) : QDialog(parent) {
+CLaborNrNeuDlg::CLaborNrNeuDlg(QWidget* parent) : CKalmoraDialog(parent) {
   setWindowTitle(QStringLiteral("Neue Labornummer"));
   m_laborNrEdit = new CRestrictEdit(this);
   m_laborNrEdit->setObjectName(QStringLiteral("labornummer"));
@@ -54,14 +54,6 @@ CLaborNrNeuDlg::CLaborNrNeuDlg(QWidget* parent) : QDialog(parent) {
 }
 
 CLaborNrNeuDlg::~CLaborNrNeuDlg() = default;
-
-void CLaborNrNeuDlg::showEvent(QShowEvent* event) {
-  if (!m_initialisiert) {
-    m_initialisiert = true;
-    OnInitDialog();
-  }
-  QDialog::showEvent(event);
-}
 
 void CLaborNrNeuDlg::OnInitDialog() {
   ZeigeWerte();

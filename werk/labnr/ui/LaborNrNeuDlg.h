@@ -1,10 +1,10 @@
 #pragma once
-#include <QDialog>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "common/ui/KalmoraDialog.h"
 #include "werk/labnr/MaterialDaten.h"
 
 class CRestrictEdit;
@@ -13,7 +13,7 @@ class QPushButton;
 
 // "Neue Labornummer": the number and the material of a new lab number; also used to give a lab
 // number another material (new flag clear) and to duplicate one (duplicate flag set).
-class CLaborNrNeuDlg : public QDialog {
+class CLaborNrNeuDlg : public CKalmoraDialog {
   Q_OBJECT
  public:
   explicit CLaborNrNeuDlg(QWidget* parent = nullptr);
@@ -45,17 +45,13 @@ class CLaborNrNeuDlg : public QDialog {
   void OnMaterialAuswaehlen();
   void accept() override;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   // Runs once, when the dialog is first shown, after the caller set the members.
-  void OnInitDialog();
+  void OnInitDialog() override;
   void OnOK();
   void HoleWerte();
   void ZeigeWerte();
 
-  bool m_initialisiert = false;
   const std::map<std::string, std::filesystem::path>* m_vorhandene = nullptr;
   CRestrictEdit* m_laborNrEdit = nullptr;
   QLineEdit* m_internEdit = nullptr;

@@ -24,7 +24,7 @@ QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 }  // namespace
 
-CLabornrDlg::CLabornrDlg(QWidget* parent) : QDialog(parent) {
+CLabornrDlg::CLabornrDlg(QWidget* parent) : CKalmoraDialog(parent) {
   setWindowTitle(QStringLiteral("Labornummer"));
   const std::array<const char*, 9> texte = {"Allgemeines",      "Korngrößenverteilung", "Fließkoeffizient",
                                             "Plattigkeitskennzahl", "Kornform",        "Bruchflächigkeit",
@@ -156,14 +156,6 @@ QIcon CLabornrDlg::StatusIcon(int nummer) {
     p.drawLine(11, 4, 5, 10);
   }
   return QIcon(bild);
-}
-
-void CLabornrDlg::showEvent(QShowEvent* event) {
-  if (!m_initialisiert) {
-    m_initialisiert = true;
-    OnInitDialog();
-  }
-  QDialog::showEvent(event);
 }
 
 void CLabornrDlg::MeldeFehler(const kalmora::FileResult& ergebnis) {

@@ -1,10 +1,10 @@
 #pragma once
-#include <QDialog>
 #include <QIcon>
 #include <array>
 #include <functional>
 #include <memory>
 
+#include "common/ui/KalmoraDialog.h"
 #include "werk/labnr/HubDispatch.h"
 
 class CBemDialog;
@@ -19,7 +19,7 @@ class QPushButton;
 // grading, the geometric tests and a remark. Choosing a line or a button opens its dialog; what
 // happens then is CHubDispatch. Tests the material does not require are pale and open only
 // read-only, while Alt is held.
-class CLabornrDlg : public QDialog {
+class CLabornrDlg : public CKalmoraDialog {
   Q_OBJECT
  public:
   explicit CLabornrDlg(QWidget* parent = nullptr);
@@ -74,11 +74,10 @@ class CLabornrDlg : public QDialog {
   static QIcon StatusIcon(int nummer);
 
  protected:
-  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void OnInitDialog();
+  void OnInitDialog() override;
   void OnOK();
   void BaueLayout();
   void OeffneGeo(HubKnopf knopf);
@@ -89,7 +88,6 @@ class CLabornrDlg : public QDialog {
   std::unique_ptr<IHubDialogFabrik> m_fabrik;
   std::unique_ptr<CHubDispatch> m_dispatch;
   std::function<bool()> m_altAbfrage;
-  bool m_initialisiert = false;
 
   std::array<QPushButton*, 9> m_knoepfe{};  // by HubKnopf
   std::array<CButtonListbox*, 5> m_listen{};

@@ -13,7 +13,7 @@
 #include "werk/tests/Pruefverfahren.h"
 
 CBemDialog::CBemDialog(int pruefNr, int dialogId, QWidget* parent, bool mitBemerkungsVerlauf)
-    : QDialog(parent), m_maxZeilen(kalmora::kMaxBemerkungsZeilen), m_pruefNr(pruefNr), m_dialogId(dialogId) {
+    : CKalmoraDialog(parent), m_maxZeilen(kalmora::kMaxBemerkungsZeilen), m_pruefNr(pruefNr), m_dialogId(dialogId) {
   m_langname = new CMultiStatic(this);
   m_langname->setObjectName(QStringLiteral("langname"));
   m_bemerkungLabel = new QLabel(QStringLiteral("Bemerkungen (Strg-E bearb.):"), this);
@@ -35,14 +35,6 @@ CBemDialog::CBemDialog(int pruefNr, int dialogId, QWidget* parent, bool mitBemer
 }
 
 CBemDialog::~CBemDialog() = default;
-
-void CBemDialog::showEvent(QShowEvent* event) {
-  if (!m_initialisiert) {
-    m_initialisiert = true;
-    OnInitDialog();
-  }
-  QDialog::showEvent(event);
-}
 
 void CBemDialog::OnInitDialog() {
   m_hatVerlauf = m_bemerkungsVerlauf != nullptr;

@@ -1,7 +1,7 @@
 #pragma once
-#include <QDialog>
 #include <string>
 
+#include "common/ui/KalmoraDialog.h"
 #include "werk/app/Vorschrift.h"
 
 class CComboTextStore;
@@ -22,7 +22,7 @@ class QPushButton;
 //   if (dlg.exec() == QDialog::Accepted) store dlg.Ergebnis(), dlg.ErgebnisListe(), dlg.Status();
 //
 // A dialog opened read-only never ends with Accepted.
-class CBemDialog : public QDialog {
+class CBemDialog : public CKalmoraDialog {
   Q_OBJECT
  public:
   // `dialogId` names the dialog's layout (145 the standard dialog); the layout is built by the
@@ -65,7 +65,7 @@ class CBemDialog : public QDialog {
  protected:
   // Fills the controls; runs once when the dialog is first shown (the hub sets the members
   // between construction and the run).
-  virtual void OnInitDialog();
+  void OnInitDialog() override;
   // Members to controls (speichern false) or controls to members (true).
   virtual void DoDataExchange(bool speichern);
   void UpdateData(bool speichern) { DoDataExchange(speichern); }
@@ -77,7 +77,6 @@ class CBemDialog : public QDialog {
   void SetzeStandardBemerkungen(const std::string& liste) { m_standardBemerkungen = liste; }
 
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
   // Controls the concrete dialog places in its layout.
   CMultiStatic* m_langname = nullptr;
@@ -104,5 +103,4 @@ class CBemDialog : public QDialog {
   CComboTextStore* m_comboTexte = nullptr;
 
  private:
-  bool m_initialisiert = false;
 };

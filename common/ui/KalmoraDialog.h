@@ -1,0 +1,19 @@
+#pragma once
+#include <QDialog>
+
+class QShowEvent;
+
+// Dialog base: OnInitDialog runs once, when the dialog is first shown, because callers set the
+// dialog's members between construction and the run.
+class CKalmoraDialog : public QDialog {
+  Q_OBJECT
+ public:
+  using QDialog::QDialog;
+
+ protected:
+  virtual void OnInitDialog() {}
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  bool m_initialisiert = false;
+};
