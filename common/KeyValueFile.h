@@ -34,7 +34,7 @@ std::string FormatKeyValueLines(const KeyValueMap& map);
 // FormatKeyValueLines followed by the two closing line breaks of a record file.
 std::string FormatKeyValueFile(const KeyValueMap& map);
 
-// Value of `key`, or the empty text (the map is not changed).
+// Value of `key`, or `fallback` when the key is missing (the map is not changed).
 std::string ValueOr(const KeyValueMap& map, const std::string& key, std::string_view fallback = {});
 
 }  // namespace kalmora

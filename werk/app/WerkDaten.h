@@ -1,7 +1,6 @@
 #pragma once
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "common/KeyValueFile.h"
 
@@ -29,7 +28,6 @@ class CWerkDaten {
  private:
   std::string m_strWerkId;
   long long m_modZeit = 0;
-  std::vector<std::string> m_textListe;  // kept for the record layout; the workbook does not use it
   std::filesystem::path m_pfad;
   kalmora::KeyValueMap m_werte;
 };
