@@ -1,5 +1,7 @@
 #include "common/ui/KalmoraDialog.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QShowEvent>
 
 void CKalmoraDialog::showEvent(QShowEvent* event) {
@@ -8,4 +10,20 @@ void CKalmoraDialog::showEvent(QShowEvent* event) {
     OnInitDialog();
   }
   QDialog::showEvent(event);
+}
+
+QHBoxLayout* CKalmoraDialog::OkAbbrechenZeile() {
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("ok"));
+  ok->setDefault(true);
+  auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+  abbrechen->setObjectName(QStringLiteral("abbrechen"));
+  abbrechen->setAutoDefault(false);
+  connect(ok, &QPushButton::clicked, this, &CKalmoraDialog::accept);
+  connect(abbrechen, &QPushButton::clicked, this, &CKalmoraDialog::reject);
+  auto* knoepfe = new QHBoxLayout;
+  knoepfe->addStretch();
+  knoepfe->addWidget(ok);
+  knoepfe->addWidget(abbrechen);
+  return knoepfe;
 }

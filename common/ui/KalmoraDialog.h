@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 
+class QHBoxLayout;
 class QShowEvent;
 
 // Dialog base: OnInitDialog runs once, when the dialog is first shown, because callers set the
@@ -13,6 +14,9 @@ class CKalmoraDialog : public QDialog {
  protected:
   virtual void OnInitDialog() {}
   void showEvent(QShowEvent* event) override;
+  // "OK" (default, object name "ok") and "Abbrechen" ("abbrechen") at the right, wired to
+  // accept and reject.
+  QHBoxLayout* OkAbbrechenZeile();
 
  private:
   bool m_initialisiert = false;

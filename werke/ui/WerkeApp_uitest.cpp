@@ -13,6 +13,7 @@
 
 #include "common/TestTempDir.h"
 #include "common/TextFile.h"
+#include "common/ui/UiTestHilfen.h"
 #include "werk/app/WerkDaten.h"
 #include "werke/WerkeDateien.h"
 #include "werke/ui/WerkeDlg.h"
@@ -23,31 +24,10 @@ using kalmora::TestTempDir;
 
 namespace {
 
-// Runs `aktion` on the next modal dialog once it is shown; gives up after five seconds.
-void BeimNaechstenDialog(std::function<void(QWidget*)> aktion) {
-  auto* timer = new QTimer(qApp);
-  auto versuche = std::make_shared<int>(0);
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, aktion, versuche] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if ((dialog == nullptr || !dialog->isVisible()) && ++*versuche < 500) return;
-    timer->stop();
-    timer->deleteLater();
-    if (dialog) aktion(dialog);
-  });
-  timer->start();
-}
+// Runs `aktion` on the next modal dialog once it is shown, as a user at the screen would.
+void BeimNaechstenDialog(std::function<void(QWidget*)> aktion) { uitest::BeiModalemDialog<QWidget>(std::move(aktion)); }
 
-// Answers the next message box with `knopf` and keeps its text and caption.
-void BeantworteMeldung(QMessageBox::StandardButton knopf, QString* text = nullptr, QString* titel = nullptr) {
-  BeimNaechstenDialog([knopf, text, titel](QWidget* w) {
-    auto* box = qobject_cast<QMessageBox*>(w);
-    ASSERT_NE(box, nullptr);
-    if (text) *text = box->text();
-    if (titel) *titel = box->windowTitle();
-    box->button(knopf)->click();
-  });
-}
+using uitest::BeantworteMeldung;
 
 void Bildschirmfoto(QWidget* w, const char* name) {
   fs::create_directories(KALMORA_SCREENSHOTS);

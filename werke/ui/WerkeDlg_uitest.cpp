@@ -20,6 +20,7 @@
 #include "common/Lock.h"
 #include "common/TestTempDir.h"
 #include "common/TextFile.h"
+#include "common/ui/UiTestHilfen.h"
 #include "common/ui/KalmoraApp.h"
 #include "werke/WerkeDateien.h"
 #include "werke/ui/WerkdatenDlg.h"
@@ -30,31 +31,10 @@ using kalmora::TestTempDir;
 
 namespace {
 
-// Runs `aktion` on the next modal dialog once it is shown, as a user at the screen would; gives
-// up after five seconds so that a missing dialog fails the test instead of hanging it.
-void BeimNaechstenDialog(std::function<void(QWidget*)> aktion) {
-  auto* timer = new QTimer(qApp);
-  auto versuche = std::make_shared<int>(0);
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, aktion, versuche] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if ((dialog == nullptr || !dialog->isVisible()) && ++*versuche < 500) return;
-    timer->stop();
-    timer->deleteLater();
-    if (dialog) aktion(dialog);
-  });
-  timer->start();
-}
+// Runs `aktion` on the next modal dialog once it is shown, as a user at the screen would.
+void BeimNaechstenDialog(std::function<void(QWidget*)> aktion) { uitest::BeiModalemDialog<QWidget>(std::move(aktion)); }
 
-// Answers the next message box with `knopf` and keeps its text.
-void BeantworteMeldung(QMessageBox::StandardButton knopf, QString* text = nullptr) {
-  BeimNaechstenDialog([knopf, text](QWidget* w) {
-    auto* box = qobject_cast<QMessageBox*>(w);
-    ASSERT_NE(box, nullptr);
-    if (text) *text = box->text();
-    box->button(knopf)->click();
-  });
-}
+using uitest::BeantworteMeldung;
 
 // Stands in for the desktop's opener.
 class UrlRecorder : public QObject {

@@ -2,18 +2,14 @@
 // Test support for the workbook's window tests (included by *_uitest.cpp only).
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QTest>
-#include <QTimer>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/TestTempDir.h"
 #include "common/TextFile.h"
+#include "common/ui/UiTestHilfen.h"
 #include "werk/app/ui/WerkApp.h"
 
 namespace werktest {
@@ -57,35 +53,9 @@ class WerkTestUmgebung : public ::testing::Test {
   std::vector<Gezeigt> meldungen;
 };
 
-// Runs `aktion` on the modal dialog of type T as soon as it is open (the caller then starts the
-// action that opens it). The waiting ends with `kontext`, so it never outlives its test; after a
-// few seconds it gives up and closes whatever modal window is open.
-template <typename T>
-void BeiDialog(QObject* kontext, std::function<void(T*)> aktion, int versuche = 300) {
-  QTimer::singleShot(15, kontext, [kontext, aktion, versuche] {
-    if (auto* dlg = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      aktion(dlg);
-    } else if (versuche > 0) {
-      BeiDialog<T>(kontext, aktion, versuche - 1);
-    } else if (QWidget* anderes = QApplication::activeModalWidget()) {
-      ADD_FAILURE() << "unexpected modal window " << anderes->metaObject()->className();
-      anderes->close();
-    } else {
-      ADD_FAILURE() << "dialog did not open";
-    }
-  });
-}
-
-template <typename T>
-void BeiModalemDialog(std::function<void(T*)> aktion) {
-  BeiDialog<T>(qApp, std::move(aktion));
-}
-
-inline void Klicke(QAbstractButton* knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
-
-inline void Screenshot(QWidget* w, const char* name) {
-  fs::create_directories(KALMORA_SCREENSHOTS);
-  w->grab().save(QStringLiteral(KALMORA_SCREENSHOTS "/") + QString::fromLatin1(name));
-}
+using uitest::BeiDialog;
+using uitest::BeiModalemDialog;
+using uitest::Klicke;
+using uitest::Screenshot;
 
 }  // namespace werktest

@@ -26,15 +26,6 @@ CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QWidget* parent) : CKalmoraDialog
   m_wiederholung->setObjectName(QStringLiteral("wiederholung"));
   m_wiederholung->setLayoutDirection(Qt::RightToLeft);  // the box stands right of its text
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("ok"));
-  ok->setDefault(true);
-  auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-  abbrechen->setObjectName(QStringLiteral("abbrechen"));
-  abbrechen->setAutoDefault(false);
-  connect(ok, &QPushButton::clicked, this, &CLaborNrAllgemeinesDlg::accept);
-  connect(abbrechen, &QPushButton::clicked, this, &CLaborNrAllgemeinesDlg::reject);
-
   auto* felder = new QGridLayout;
   felder->addWidget(new QLabel(QStringLiteral("Datum der Probenahme:"), this), 0, 0);
   felder->addWidget(m_datum, 0, 1, Qt::AlignLeft);
@@ -44,10 +35,7 @@ CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QWidget* parent) : CKalmoraDialog
   felder->addWidget(m_deklarationEdit, 2, 1);
   felder->addWidget(m_wiederholung, 3, 0, Qt::AlignLeft);
   felder->setColumnStretch(1, 1);
-  auto* knoepfe = new QHBoxLayout;
-  knoepfe->addStretch();
-  knoepfe->addWidget(ok);
-  knoepfe->addWidget(abbrechen);
+  auto* knoepfe = OkAbbrechenZeile();
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(felder);
   layout->addStretch();
