@@ -18,10 +18,10 @@
 #include "common/Numbers.h"
 #include "common/Separators.h"
 #include "common/TextFile.h"
-#include "werk/app/Vorschrift.h"
+#include "werk/basis/Vorschrift.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/LaborNrBestand.h"
-#include "werk/labnr/MaterialDaten.h"
+#include "werk/basis/MaterialDaten.h"
 
 namespace fs = std::filesystem;
 using Uhr = std::chrono::steady_clock;

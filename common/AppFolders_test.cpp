@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/TestTempDir.h"
+#include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
 using namespace kalmora;

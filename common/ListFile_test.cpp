@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/FailingWriter.h"
-#include "common/TestTempDir.h"
+#include "testing/FailingWriter.h"
+#include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
 using namespace kalmora;

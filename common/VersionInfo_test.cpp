@@ -1,6 +1,6 @@
 #include "common/VersionInfo.h"
 
-#include "common/TestTempDir.h"
+#include "testing/TestTempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include <cerrno>
 #include <functional>
 
-#include "common/FailingWriter.h"
+#include "testing/FailingWriter.h"
 #include "common/KeyValueFile.h"
-#include "common/TestTempDir.h"
+#include "testing/TestTempDir.h"
 
 namespace fs = std::filesystem;
 using kalmora::TestTempDir;

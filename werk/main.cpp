@@ -1,4 +1,4 @@
-#include "werk/app/ui/WerkApp.h"
+#include "werk/app/WerkApp.h"
 
 int main(int argc, char** argv) {
   CWerkApp app(argc, argv);

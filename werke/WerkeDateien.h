@@ -7,7 +7,7 @@
 
 #include "common/KeyValueFile.h"
 #include "common/TextFile.h"
-#include "werk/app/Zeitstempelname.h"
+#include "werk/basis/Zeitstempelname.h"
 
 // The plant files as the plant list handles them: the folder tree of the data store, listing,
 // new plants, and archiving, deleting and restoring by renaming.

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "common/Lock.h"
-#include "common/TestTempDir.h"
-#include "werk/app/WerkDaten.h"
+#include "testing/TestTempDir.h"
+#include "werk/basis/WerkDaten.h"
 
 namespace fs = std::filesystem;
 using kalmora::TestTempDir;

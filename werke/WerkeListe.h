@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "werk/app/WerkDaten.h"
+#include "werk/basis/WerkDaten.h"
 
 // The rows of the plant list: their texts, sort keys and order, and the three views.
 

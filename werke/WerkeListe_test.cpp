@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/TestTempDir.h"
+#include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
 namespace fs = std::filesystem;

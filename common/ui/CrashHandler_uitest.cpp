@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "common/TestTempDir.h"
+#include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
 // The crash cases run as death tests: each one is this test program started again, which

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "common/ListFile.h"
-#include "common/TestTempDir.h"
+#include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
 namespace fs = std::filesystem;

@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "common/ComboTextStore.h"
-#include "common/TestTempDir.h"
+#include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 #include "common/ui/EditRecentListDlg.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "common/TestTempDir.h"
+#include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
 namespace {

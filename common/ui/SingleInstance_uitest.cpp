@@ -15,7 +15,7 @@
 #include <string>
 
 #include "common/Lock.h"
-#include "common/TestTempDir.h"
+#include "testing/TestTempDir.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <fstream>
 #include <vector>
 
-#include "common/TestTempDir.h"
+#include "testing/TestTempDir.h"
 #include "common/ui/AboutDlg.h"
 #include "common/ui/Label.h"
 #include "common/ui/VersionStatic.h"

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/TestTempDir.h"
+#include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "common/Numbers.h"
 #include "common/Strings.h"
 #include "werk/labnr/LaborNr.h"
-#include "werk/labnr/MaterialDaten.h"
-#include "werk/tests/Pruefverfahren.h"
+#include "werk/basis/MaterialDaten.h"
+#include "werk/basis/Pruefverfahren.h"
 
 namespace {
 

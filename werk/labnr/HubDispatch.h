@@ -9,7 +9,7 @@
 
 #include "common/KeyValueFile.h"
 #include "common/TextFile.h"
-#include "werk/app/Vorschrift.h"
+#include "werk/basis/Vorschrift.h"
 
 class CLaborNr;
 class CMaterialDaten;

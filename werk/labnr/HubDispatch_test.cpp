@@ -5,13 +5,13 @@
 #include <cerrno>
 #include <set>
 
-#include "common/FailingWriter.h"
+#include "testing/FailingWriter.h"
 #include "common/Fields.h"
 #include "common/Separators.h"
-#include "common/TestTempDir.h"
+#include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 #include "werk/labnr/LaborNr.h"
-#include "werk/tests/Pruefverfahren.h"
+#include "werk/basis/Pruefverfahren.h"
 
 namespace fs = std::filesystem;
 using kalmora::KeyValueMap;

@@ -6,8 +6,8 @@
 #include "common/Numbers.h"
 #include "common/Separators.h"
 #include "common/Strings.h"
-#include "werk/app/GepackteListen.h"
-#include "werk/tests/Pruefverfahren.h"
+#include "werk/basis/GepackteListen.h"
+#include "werk/basis/Pruefverfahren.h"
 
 namespace fs = std::filesystem;
 

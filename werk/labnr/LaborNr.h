@@ -7,8 +7,8 @@
 
 #include "common/KeyValueFile.h"
 #include "common/TextFile.h"
-#include "werk/app/Vorschrift.h"
-#include "werk/labnr/MaterialDaten.h"
+#include "werk/basis/Vorschrift.h"
+#include "werk/basis/MaterialDaten.h"
 
 namespace kalmora {
 struct PRUEFVERFAHREN;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/TextFile.h"
-#include "werk/app/Vorschrift.h"
+#include "werk/basis/Vorschrift.h"
 #include "werk/labnr/LaborNr.h"
 
 // The lab numbers of the open plant: the records (owned, in index order), the map from lab

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "common/FailingWriter.h"
+#include "testing/FailingWriter.h"
 #include "common/Separators.h"
-#include "common/TestTempDir.h"
+#include "testing/TestTempDir.h"
 #include "common/TextFile.h"
-#include "werk/tests/Pruefverfahren.h"
+#include "werk/basis/Pruefverfahren.h"
 
 namespace fs = std::filesystem;
 using kalmora::KeyValueMap;

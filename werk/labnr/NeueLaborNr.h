@@ -5,10 +5,10 @@
 #include <string>
 
 #include "common/TextFile.h"
-#include "werk/app/Vorschrift.h"
-#include "werk/app/Zeitstempelname.h"
+#include "werk/basis/Vorschrift.h"
+#include "werk/basis/Zeitstempelname.h"
 #include "werk/labnr/LaborNr.h"
-#include "werk/labnr/MaterialDaten.h"
+#include "werk/basis/MaterialDaten.h"
 
 // Creating, duplicating and re-materialising lab numbers, as the lab-number page does it after its
 // dialog, and the checks of the new-lab-number dialog. A record reaches the plant's list only once

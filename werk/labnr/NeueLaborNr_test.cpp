@@ -4,8 +4,8 @@
 
 #include <cerrno>
 
-#include "common/FailingWriter.h"
-#include "common/TestTempDir.h"
+#include "testing/FailingWriter.h"
+#include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
 namespace fs = std::filesystem;

@@ -11,10 +11,10 @@
 #include <functional>
 #include <memory>
 
-#include "common/TestTempDir.h"
+#include "testing/TestTempDir.h"
 #include "common/TextFile.h"
-#include "common/ui/UiTestHilfen.h"
-#include "werk/app/WerkDaten.h"
+#include "testing/ui/UiTestHilfen.h"
+#include "werk/basis/WerkDaten.h"
 #include "werke/WerkeDateien.h"
 #include "werke/ui/WerkeDlg.h"
 #include "werke/ui/WerkeListCtrl.h"

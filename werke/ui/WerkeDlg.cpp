@@ -17,7 +17,7 @@
 #include "common/ui/RunProcess.h"
 #include "common/ui/VersionStatic.h"
 #include "common/ui/FensterPlatz.h"
-#include "werk/app/WerkDaten.h"
+#include "werk/basis/WerkDaten.h"
 #include "werke/WerkeDateien.h"
 #include "werke/WerkeListe.h"
 #include "werke/ui/WerkdatenDlg.h"

@@ -18,9 +18,9 @@
 #include <sys/stat.h>
 
 #include "common/Lock.h"
-#include "common/TestTempDir.h"
+#include "testing/TestTempDir.h"
 #include "common/TextFile.h"
-#include "common/ui/UiTestHilfen.h"
+#include "testing/ui/UiTestHilfen.h"
 #include "common/ui/KalmoraApp.h"
 #include "werke/WerkeDateien.h"
 #include "werke/ui/WerkdatenDlg.h"

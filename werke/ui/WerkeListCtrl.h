@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "common/ui/PersListCtrl.h"
-#include "werk/app/WerkDaten.h"
+#include "werk/basis/WerkDaten.h"
 #include "werke/WerkeListe.h"
 
 // The plant list: one row per plant file. Each row owns its plant record and keeps its texts and

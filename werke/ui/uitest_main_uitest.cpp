@@ -1,4 +1,4 @@
-#include "common/ui/UiTestMain.h"
+#include "testing/ui/UiTestMain.h"
 #include "werke/ui/WerkeApp.h"
 
 // The window tests of the plant list run inside its own application object.

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "werk/app/ui/WerkApp.h"
+#include "werk/app/WerkApp.h"
 #include "werk/labnr/HubDispatch.h"
 
 CDialogLabNr::CDialogLabNr(bool nurLesen, int pruefNr, QWidget* parent)

@@ -5,7 +5,7 @@
 #include "common/Strings.h"
 #include "werk/labnr/ui/LaborNrAllgemeinesDlg.h"
 #include "werk/labnr/ui/LabornrDlg.h"
-#include "werk/tests/ui/PCDlgStandard.h"
+#include "werk/pruefung/ui/PCDlgStandard.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "common/ui/XDlg.h"
-#include "werk/app/ui/WerkApp.h"
+#include "werk/app/WerkApp.h"
 #include "werk/labnr/LaborNr.h"
 
 std::array<int, kLaborNrSpalten> CLabNrListCtrl::s_richtung = {};

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "werk/app/ui/WerkApp.h"
+#include "werk/app/WerkApp.h"
 
 CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QWidget* parent) : CKalmoraDialog(parent) {
   setWindowTitle(QStringLiteral("Allgemeine Angaben"));

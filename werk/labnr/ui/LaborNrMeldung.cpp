@@ -1,6 +1,6 @@
 #include "werk/labnr/ui/LaborNrMeldung.h"
 
-#include "werk/app/ui/WerkApp.h"
+#include "werk/app/WerkApp.h"
 
 void ZeigeLaborNrMeldung(const QString& text, const QString& caption, QMessageBox::Icon icon) {
   if (const CWerkApp* app = CWerkApp::Instance()) {

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/RestrictEdit.h"
-#include "werk/app/ui/WerkApp.h"
+#include "werk/app/WerkApp.h"
 #include "werk/labnr/NeueLaborNr.h"
 #include "werk/labnr/ui/LaborNrMeldung.h"
 #include "werk/labnr/ui/MaterialienWDlg.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/ui/KalmoraDialog.h"
-#include "werk/labnr/MaterialDaten.h"
+#include "werk/basis/MaterialDaten.h"
 
 class CRestrictEdit;
 class QLineEdit;

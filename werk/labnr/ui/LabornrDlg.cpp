@@ -13,10 +13,10 @@
 
 #include "common/Fields.h"
 #include "common/ui/ButtonListbox.h"
-#include "werk/app/ui/WerkApp.h"
+#include "werk/app/WerkApp.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/ui/HubDialogFabrik.h"
-#include "werk/tests/ui/BemDialog.h"
+#include "werk/pruefung/ui/BemDialog.h"
 
 namespace {
 

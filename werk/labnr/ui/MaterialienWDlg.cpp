@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/MomentBitteDlg.h"
-#include "werk/app/ui/WerkApp.h"
+#include "werk/app/WerkApp.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "werk/labnr/MaterialListe.h"
+#include "werk/basis/MaterialListe.h"
 
 class QPushButton;
 class QTreeWidget;

@@ -5,7 +5,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 
-#include "werk/app/ui/WerkApp.h"
+#include "werk/app/WerkApp.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/NeueLaborNr.h"
 #include "werk/labnr/ui/LabNrListCtrl.h"

@@ -1,5 +1,5 @@
 #include <QApplication>
 
-#include "common/ui/UiTestMain.h"
+#include "testing/ui/UiTestMain.h"
 
 int main(int argc, char** argv) { return RunUiTests<QApplication>(argc, argv); }

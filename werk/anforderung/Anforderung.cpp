@@ -1,0 +1,259 @@
+#include "werk/anforderung/Anforderung.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <system_error>
+
+#include "common/Fields.h"
+#include "common/Strings.h"
+#include "werk/basis/WerteHilfen.h"
+
+namespace {
+
+constexpr double kToleranz = 0.000001;
+
+bool Enthaelt(std::string_view text, std::string_view teil) {
+  return text.find(teil) != std::string_view::npos;
+}
+
+// A "-" after the first character makes a condition a range ("0.5-2.0"); a leading one is a sign.
+bool IstBereich(std::string_view bedingung) {
+  return bedingung.size() > 1 && bedingung.find('-', 1) != std::string_view::npos;
+}
+
+// Characters after the last "." of the text without its trailing white space, the count
+// FormatiereWieVorlage rounds to.
+int Nachkommastellen(std::string_view text) {
+  const std::string t = kalmora::TrimRight(text);
+  const std::size_t punkt = t.rfind('.');
+  return punkt == std::string::npos ? 0 : kalmora::Utf8Length(std::string_view(t).substr(punkt + 1));
+}
+
+// The measured value of a range, rounded to the finer of the two bounds: rounding to the lower
+// bound alone would fail 0.5 against "0-0.5".
+bool PruefeBereich(std::string_view bedingung, std::string_view ist, double toleranz) {
+  const std::string unten = kalmora::GetField(bedingung, '-', 0);
+  const std::string oben = kalmora::GetField(bedingung, '-', 1);
+  const std::string& vorlage = Nachkommastellen(oben) > Nachkommastellen(unten) ? oben : unten;
+  const double x = LeseAnforderungsZahl(FormatiereWieVorlage(vorlage, ist));
+  return LeseAnforderungsZahl(unten) - toleranz <= x && x <= LeseAnforderungsZahl(oben) + toleranz;
+}
+
+// The operator codes with their tolerances; nothing for an unknown code.
+std::optional<bool> PruefeOperator(std::string_view code, double x, double wert, bool mitGleich) {
+  if (code == "LE") return x <= wert + kToleranz;
+  if (code == "LT") return x < wert - kToleranz;
+  if (code == "GE") return x >= wert - kToleranz;
+  if (code == "GT") return x > wert + kToleranz;
+  if (mitGleich && code == "EQ") return std::fabs(x - wert) < kToleranz;
+  return std::nullopt;
+}
+
+// "LE_30": the measured value rounded to the decimals of the value, then compared.
+bool PruefeOperatorBedingung(std::string_view bedingung, std::string_view ist, bool mitGleich) {
+  const std::string v = kalmora::GetField(bedingung, '_', 1);
+  const double x = LeseAnforderungsZahl(FormatiereWieVorlage(v, ist));
+  return PruefeOperator(kalmora::GetField(bedingung, '_', 0), x, LeseAnforderungsZahl(v), mitGleich)
+      .value_or(false);
+}
+
+// The groups of a category table in order, "@" read as "|".
+template <typename F>
+std::string DurchsucheTabelle(std::string_view tabelle, F&& passt) {
+  const int anzahl = kalmora::CountFieldsByChar(tabelle, '[') - 1;
+  for (int i = 0; i < anzahl; ++i) {
+    std::string gruppe = kalmora::GetBracketGroup(tabelle, '[', ']', i);
+    kalmora::ReplaceAll(gruppe, "@", "|");
+    std::optional<std::string> ergebnis = passt(gruppe);
+    if (ergebnis) return *ergebnis;
+  }
+  return {};
+}
+
+std::string KommaAlsPunkt(std::string_view text) {
+  std::string t(text);
+  kalmora::ReplaceAll(t, ",", ".");
+  return t;
+}
+
+}  // namespace
+
+std::string UrteilText(int ergebnis) {
+  switch (ergebnis) {
+    case kErmittelt:
+      return "ermittelt";
+    case kErfuellt:
+      return "ja";
+    case kNichtErfuellt:
+      return "nein";
+    default:
+      return {};
+  }
+}
+
+double LeseAnforderungsZahl(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  bool negativ = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negativ = text[i] == '-';
+    ++i;
+  }
+  // Only a digit or a point starts a number: "inf" and "nan" are none here.
+  if (i >= text.size() || !((text[i] >= '0' && text[i] <= '9') || text[i] == '.')) return 0.0;
+  double wert = 0.0;
+  const auto [ende, fehler] =
+      std::from_chars(text.data() + i, text.data() + text.size(), wert, std::chars_format::general);
+  (void)ende;
+  // A value no double holds would hand an infinity to the comparisons.
+  if (fehler != std::errc()) return 0.0;
+  return negativ ? -wert : wert;
+}
+
+void PruefeAnforderung(std::string_view soll, std::string_view ist, std::string_view key, int& ergebnis) {
+  const std::string bedingung = kalmora::GetField(soll, '|', 3);
+  const std::string wert = KommaAlsPunkt(kalmora::TrimRight(bedingung));
+  const std::string text = kalmora::GetField(soll, '|', 2);
+
+  ergebnis = kNichtErfuellt;
+  if (wert == "NURERMITTELN" || Enthaelt(wert, "keine Anforderung") || (wert.empty() && !text.empty()))
+    ergebnis = kErmittelt;
+
+  if (key == "BRUCHFLAECHIGKEIT_KAT") {
+    if (ergebnis != kErmittelt) PruefeBruchflaechigkeit(bedingung, ist, ergebnis);
+    return;
+  }
+  if (key == "GROBE_ORG_VERUNR" && Enthaelt(bedingung, "augenscheinlich")) {
+    ergebnis = kErfuellt;  // a visual requirement is met by looking
+    return;
+  }
+
+  // "LT_1e-5": the "-" of an exponent is no range and the value is not rounded to the bound.
+  const std::size_t e = wert.find('e');
+  const bool exponent = e != std::string::npos && e > 0;
+
+  if (!exponent && IstBereich(wert)) {
+    ergebnis = PruefeBereich(wert, ist, 0.0) ? kErfuellt : kNichtErfuellt;
+    return;
+  }
+
+  const std::string v = kalmora::GetField(wert, '_', 1);
+  const std::string messwert = exponent ? KommaAlsPunkt(ist) : FormatiereWieVorlage(v, ist);
+  const std::optional<bool> erfuellt = PruefeOperator(kalmora::GetField(wert, '_', 0),
+                                                      LeseAnforderungsZahl(messwert),
+                                                      LeseAnforderungsZahl(v), false);
+  if (erfuellt) ergebnis = *erfuellt ? kErfuellt : kNichtErfuellt;
+}
+
+bool PruefeBedingung(std::string_view bedingung, std::string_view ist) {
+  if (IstBereich(bedingung)) return PruefeBereich(bedingung, ist, kToleranz);
+  return PruefeOperatorBedingung(bedingung, ist, false);
+}
+
+bool PruefeBedingungOderWert(std::string_view bedingung, std::string_view wert) {
+  if (IstBereich(bedingung)) return PruefeBereich(bedingung, wert, 0.0);
+  if (bedingung.size() > 1 && bedingung.find('_', 1) != std::string_view::npos)
+    return PruefeOperatorBedingung(bedingung, wert, false);
+  return std::trunc(LeseAnforderungsZahl(bedingung) * 1000.0) == std::trunc(LeseAnforderungsZahl(wert) * 1000.0);
+}
+
+void PruefeBruchflaechigkeit(std::string_view anforderung, std::string_view ist, int& ergebnis) {
+  const std::string r[3] = {kalmora::GetField(anforderung, ' ', 0), kalmora::GetField(anforderung, ' ', 1),
+                            kalmora::GetField(anforderung, ' ', 2)};
+  const std::string i[3] = {kalmora::GetField(ist, '|', 0), kalmora::GetField(ist, '|', 4),
+                            kalmora::GetField(ist, '|', 3)};
+  if (r[0] == "-" && r[1] == "-" && r[2] == "-") {
+    ergebnis = kErmittelt;
+    return;
+  }
+  ergebnis = kErfuellt;
+  for (int n = 0; n < 3; ++n) {
+    // An empty measured value is not tested.
+    if (r[n] != "-" && !i[n].empty() && !PruefeBedingungOderWert(r[n], i[n])) ergebnis = kNichtErfuellt;
+  }
+}
+
+std::string ErmittleIstwertKategorie(std::string_view ist, std::string_view tabelle) {
+  if (ist.empty()) return {};
+  return DurchsucheTabelle(tabelle, [ist](const std::string& gruppe) -> std::optional<std::string> {
+    if (gruppe == "=IST") return std::string(ist);
+    if (PruefeBedingung(KommaAlsPunkt(kalmora::GetField(gruppe, '|', 1)), ist)) return gruppe;
+    return std::nullopt;
+  });
+}
+
+std::string ErmittleBruchflaechigkeitKategorie(std::string_view ist, std::string_view tabelle) {
+  return DurchsucheTabelle(tabelle, [ist](const std::string& gruppe) -> std::optional<std::string> {
+    const std::string bedingung = KommaAlsPunkt(kalmora::GetField(gruppe, '|', 1) + " " +
+                                                kalmora::GetField(gruppe, '|', 2) + " " +
+                                                kalmora::GetField(gruppe, '|', 3));
+    int ergebnis = kKeinUrteil;
+    PruefeBruchflaechigkeit(bedingung, ist, ergebnis);
+    if (ergebnis == kErfuellt) return kalmora::GetField(gruppe, '|', 0) + "|" + bedingung;
+    return std::nullopt;
+  });
+}
+
+SiebGruppe ErmittleSiebGruppe(std::string_view key) {
+  if (key == "UNTERK_KL_D_DURCH_2" || key == "UNTERK_KL_D" || key == "UEBERK_GR_D" ||
+      key == "UEBERK_GR_D_MAL_14" || key == "UEBERK_GR_D_MAL_2")
+    return SiebGruppe::UnterUeberkorn;
+  if (key.size() == 9 && kalmora::StartsWith(key, "ZWSIEB_") && key[7] >= 'A' && key[7] <= 'C' &&
+      key[8] >= '0' && key[8] <= '5')
+    return SiebGruppe::Zwischensieb;
+  if (key == "MIN_FEINANTEILE" || key == "MAX_FEINANTEILE") return SiebGruppe::Feinanteile;
+  if (key == "GROBFEIN" || key == "FEINHEITSIEBLINIE") return SiebGruppe::Klasse;
+  return SiebGruppe::Keine;
+}
+
+void PruefeSiebAnforderung(std::string_view soll, std::string_view ist, std::string_view key, int& ergebnis) {
+  if (soll == "NURERMITTELN" || Enthaelt(soll, "keine Anforderung")) {
+    ergebnis = kErmittelt;
+    return;
+  }
+  switch (ErmittleSiebGruppe(key)) {
+    case SiebGruppe::UnterUeberkorn:
+      ergebnis = PruefeSiebBedingung(soll, ist) ? kErfuellt : kNichtErfuellt;
+      return;
+    case SiebGruppe::Zwischensieb:
+      ergebnis = PruefeZwischensieb(soll, ist);
+      return;
+    case SiebGruppe::Feinanteile: {
+      const std::string bedingung = kalmora::GetField(soll, '|', 3);
+      // The material program writes a determine-only fines requirement as
+      // "||NURERMITTELN|NURERMITTELN|": that is determined, not failed.
+      if (bedingung == "NURERMITTELN") {
+        ergebnis = kErmittelt;
+        return;
+      }
+      ergebnis = PruefeSiebBedingung(bedingung, ist) ? kErfuellt : kNichtErfuellt;
+      return;
+    }
+    case SiebGruppe::Klasse:
+    case SiebGruppe::Keine:
+      ergebnis = kErmittelt;
+      return;
+  }
+}
+
+bool PruefeSiebBedingung(std::string_view bedingung, std::string_view ist) {
+  if (bedingung == "100") return ist == "100";
+  if (IstBereich(bedingung)) return PruefeBereich(bedingung, ist, kToleranz);
+  return PruefeOperatorBedingung(bedingung, ist, true);
+}
+
+int PruefeZwischensieb(std::string_view soll, std::string_view ist) {
+  const std::string f3 = kalmora::GetField(soll, '|', 3);
+  const std::string f4 = kalmora::GetField(soll, '|', 4);
+  const std::string f5 = kalmora::GetField(soll, '|', 5);
+  const std::string bedingung = f4 == "SP" ? f3 + "-" + f5 : f4 + "_" + f5;
+  return PruefeSiebBedingung(bedingung, ist) ? kErfuellt : kNichtErfuellt;
+}
+
+std::string ErmittleSiebKategorie(std::string_view ist, std::string_view tabelle) {
+  return DurchsucheTabelle(tabelle, [ist](const std::string& gruppe) -> std::optional<std::string> {
+    if (PruefeSiebBedingung(KommaAlsPunkt(kalmora::GetField(gruppe, '|', 1)), ist)) return gruppe;
+    return std::nullopt;
+  });
+}

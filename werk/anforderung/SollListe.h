@@ -1,0 +1,118 @@
+#pragma once
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "werk/basis/Vorschrift.h"
+
+class CMaterialDaten;
+
+// The contents and logic of the two requirement lists, without a window: the Qt lists
+// (werk/labnr/ui) draw these rows. Cells are UTF-8 texts, addressed by row and column.
+
+// One test property judged against every regulation of a lab number: one row per regulation
+// that has a requirement for the key.
+class CSollListe_eineAnford {
+ public:
+  enum Spalte { kSpalteVorschrift = 0, kSpalteVorschriftId, kSpalteSoll, kSpalteErfuellt, kSpalteIstKategorie };
+  static constexpr int kSpaltenAnzahl = 5;
+  using Zeile = std::array<std::string, kSpaltenAnzahl>;
+
+  // Appends one row per regulation (display text and ID); existing rows stay.
+  void FuelleVorschriften(const VorschriftenListe& liste);
+  // Borrowed; the requirement texts are read from it. May be null (then no row has a requirement).
+  void SetzeMaterial(const CMaterialDaten* material) { m_material = material; }
+  const CMaterialDaten* Material() const { return m_material; }
+  // Stores key and test number, fills every row's requirement from the material and removes
+  // the rows without one.
+  void SetzeAnforderung(std::string_view key, int pruefNr);
+  // SetzeAnforderung with the catalogue code of the test number.
+  void SetzePruefverfahren(int pruefNr);
+  // Judges every row against the measured value: verdict and category of the value.
+  void Auswerten(std::string_view ist);
+
+  // "2" any "nein", else "1" any "ja", else "0" any "ermittelt", else "9" (also when empty).
+  std::string ErmittleGesamtStatus() const;
+  // Per row "<¿<" ID "¿" text ">¿>", the text being the template with "{{SOLL}}", "{{IST}}" and
+  // "{{ERFUELLT}}" filled (the geometric dialogs).
+  std::string ErzeugeErgebnisListe(std::string_view vorlage) const;
+  // The same with "{{SOLL<suffix>}}", "{{IST<suffix>}}", "{{ERFUELLT<suffix>}}" and
+  // "{{ERGAENZENDE_BEZ}}" (the test-result dialogs). The result may serve as the next template.
+  std::string ErzeugeErgebnisListeMitSuffix(std::string_view vorlage, std::string_view suffix) const;
+
+  const std::string& Schluessel() const { return m_schluessel; }
+  int PruefNr() const { return m_pruefNr; }
+  int AnzahlZeilen() const { return static_cast<int>(m_zeilen.size()); }
+  const std::vector<Zeile>& Zeilen() const { return m_zeilen; }
+  // The cell's text; "" outside the table.
+  const std::string& Text(int zeile, int spalte) const;
+
+ private:
+  std::string m_schluessel;
+  int m_pruefNr = 0;
+  const CMaterialDaten* m_material = nullptr;
+  std::vector<Zeile> m_zeilen;
+};
+
+// The grading requirements of one regulation: up to 27 rows (undersize and oversize,
+// intermediate sieves, classes, fines) with the actual values the grading dialog computed.
+class CSollListe_eineVorsch {
+ public:
+  enum Spalte {
+    kSpalteArt = 0,  // the row key, shown as its label
+    kSpalteLeer,
+    kSpalteSoll,
+    kSpalteIstwert,
+    kSpalteErfuellt,
+    kSpalteIstKategorie,  // fines rows only
+  };
+  static constexpr int kSpaltenAnzahl = 6;
+  using Zeile = std::array<std::string, kSpaltenAnzahl>;
+
+  // The 27 row keys, each followed by a blank, and their labels, each followed by "|".
+  static const std::string_view kSchluessel;
+  static const std::string_view kBeschriftungen;
+
+  void SetzeVorschriften(const VorschriftenListe* vorschriften) { m_vorschriften = vorschriften; }
+  void SetzeMaterial(const CMaterialDaten* material) { m_material = material; }
+  const CMaterialDaten* Material() const { return m_material; }
+  // "kein Überkorn vorh.": a "nein" row whose actual value is exactly "100" counts as fulfilled.
+  void SetzeOhneUeberkorn(bool ohne) { m_ohneUeberkorn = ohne; }
+  bool OhneUeberkorn() const { return m_ohneUeberkorn; }
+
+  // Rebuilds the rows from the keys (blank-separated, up to the first empty one) and the labels.
+  void FuelleZeilen(std::string_view schluessel, std::string_view texte);
+  // Shows one regulation: the 27 rows with its requirements; without alleZeilen the rows without
+  // an active requirement are removed. Actual values are dropped.
+  void SetzeVorschrift(std::string_view vorschriftId, bool alleZeilen);
+  // Sets the actual value of the row with that key and judges all rows again; false (and
+  // nothing changed) when no row has the key.
+  bool SetzeIstwert(std::string_view key, std::string_view wert);
+  void Auswerten();
+
+  // "2" any "nein" (but see SetzeOhneUeberkorn), else "1", "0", "9" as in the other list.
+  std::string ErmittleGesamtStatus() const;
+  // The grading result of the shown regulation: "[ID#KEY=...]" groups.
+  std::string ErzeugeErgebnisText() const;
+
+  // The row counts as fulfilled although it reads "nein" (drawn orange).
+  bool IstUeberkornAusnahme(int zeile) const;
+  // The label of a row key ("" for an unknown key).
+  std::string Beschriftung(std::string_view key) const;
+  const std::string& VorschriftId() const { return m_vorschriftId; }
+  const VORSCHRIFT& Vorschrift() const { return m_vorschrift; }
+  int AnzahlZeilen() const { return static_cast<int>(m_zeilen.size()); }
+  const std::vector<Zeile>& Zeilen() const { return m_zeilen; }
+  const std::string& Text(int zeile, int spalte) const;
+
+ private:
+  bool m_ohneUeberkorn = true;
+  std::string m_vorschriftId;
+  const CMaterialDaten* m_material = nullptr;
+  const VorschriftenListe* m_vorschriften = nullptr;
+  VORSCHRIFT m_vorschrift;
+  std::map<std::string, std::string, std::less<>> m_beschriftungen;
+  std::vector<Zeile> m_zeilen;
+};

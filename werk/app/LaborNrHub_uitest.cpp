@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "common/Fields.h"
+#include "testing/TestTempDir.h"
+#include "common/TextFile.h"
+#include "common/ui/ButtonListbox.h"
+#include "werk/app/WerkApp.h"
+#include "werk/app/WerkTestUmgebung.h"
+#include "werk/labnr/LaborNr.h"
+#include "werk/labnr/ui/DialogLabNr.h"
+#include "werk/labnr/ui/LaborNrAllgemeinesDlg.h"
+#include "werk/labnr/ui/LabornrDlg.h"
+#include "werk/pruefung/ui/PCDlgStandard.h"
+
+namespace fs = std::filesystem;
+using werktest::BeiModalemDialog;
+
+namespace {
+
+const char* const kLaborNrDatei = "#daten/#labornummern/#240405101233.labnr";  // HO-24-001
+
+// The demo plant opened in the workbook, on a copy of the demo data folder.
+class LaborNrHubTest : public werktest::WerkTestUmgebung {
+ protected:
+  void SetUp() override {
+    WerkTestUmgebung::SetUp();
+    ASSERT_TRUE(StarteDemoWerk());
+  }
+  fs::path laborNrPfad() const { return daten() / kLaborNrDatei; }
+
+  CLaborNr* LaborNr(const std::string& nummer) {
+    for (const auto& nr : app()->LaborNummern().LaborNummern())
+      if (nr->HoleWert("LABORNUMMER") == nummer) return nr.get();
+    return nullptr;
+  }
+  kalmora::KeyValueMap AufDerPlatte() const {
+    CLaborNr gelesen;
+    EXPECT_TRUE(gelesen.LeseDatei(laborNrPfad(), "240312081530", app()->Vorschriften()));
+    return gelesen.Werte();
+  }
+  // The row of test `nummer` in the hub's list of that group.
+  static int Zeile(CButtonListbox* liste, int nummer) {
+    for (int i = 0; i < liste->count(); ++i)
+      if (kalmora::GetField(liste->item(i)->text().toStdString(), '|', 2) == std::to_string(nummer)) return i;
+    return -1;
+  }
+  static void Waehle(CButtonListbox* liste, int zeile) {
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(zeile)).center());
+  }
+};
+
+}  // namespace
+
+TEST_F(LaborNrHubTest, StandardTestTypedInTheHubLandsInTheLabNumberFile) {
+  CLaborNr* nr = LaborNr("HO-24-001");
+  ASSERT_NE(nr, nullptr);
+  CLabornrDlg hub;
+  hub.SetzeLaborNr(nr);
+  hub.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
+  EXPECT_EQ(hub.windowTitle(), QStringLiteral("[HO-24-001] Edelsplitt 8/11 gewaschen"));
+  EXPECT_EQ(app()->AktuellerLabornummerTitel, hub.windowTitle());
+
+  // Required tests carry their status, the others are pale; a test whose dialog this program
+  // does not have yet cannot be chosen.
+  CButtonListbox* physikalisch = hub.Liste(0);
+  const int la = Zeile(physikalisch, 15);
+  ASSERT_GE(la, 0);
+  EXPECT_EQ(physikalisch->Status(la), 1);
+  EXPECT_EQ(physikalisch->Status(Zeile(physikalisch, 2)), -1);
+  EXPECT_TRUE(physikalisch->item(Zeile(physikalisch, 2))->flags().testFlag(Qt::ItemIsEnabled));
+  const int affinitaet = Zeile(hub.Liste(1), 52);
+  ASSERT_GE(affinitaet, 0);
+  EXPECT_FALSE(hub.Liste(1)->item(affinitaet)->flags().testFlag(Qt::ItemIsEnabled));
+  EXPECT_EQ(hub.Liste(1)->Status(affinitaet), -1);
+  // General data, grading, shape index and crushed surfaces count; only general data has its dialog.
+  EXPECT_EQ(hub.GeoStatus(), "9999");
+  EXPECT_TRUE(hub.Knopf(HubKnopf::Allgemeines)->isEnabled());
+  EXPECT_FALSE(hub.Knopf(HubKnopf::Kornform)->isEnabled());
+  EXPECT_FALSE(hub.Knopf(HubKnopf::Korngroessenverteilung)->isEnabled());
+  EXPECT_TRUE(hub.KomplettBox()->isChecked());
+  hub.grab().save(QStringLiteral(KALMORA_SCREENSHOTS "/labornummer_hub.png"));
+
+  bool gelaufen = false;
+  BeiModalemDialog<C_PCDlg_standard>([&](C_PCDlg_standard* dlg) {
+    gelaufen = true;
+    auto* wert = dlg->findChild<QLineEdit*>(QStringLiteral("einzelwert1"));
+    ASSERT_NE(wert, nullptr);
+    wert->setFocus();
+    wert->selectAll();
+    QTest::keyClicks(wert, QStringLiteral("23,0"));
+    QTest::keyClick(wert, Qt::Key_Tab);
+    dlg->grab().save(QStringLiteral(KALMORA_SCREENSHOTS "/labornummer_hub_pruefung.png"));
+    QPushButton* ok = nullptr;
+    for (QPushButton* b : dlg->findChildren<QPushButton*>())
+      if (b->text() == QStringLiteral("OK")) ok = b;
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+  });
+  Waehle(physikalisch, la);
+  ASSERT_TRUE(gelaufen);
+
+  // Stored and written at once; the line shows the new status.
+  EXPECT_EQ(physikalisch->Status(la), 2);
+  kalmora::KeyValueMap platte = AufDerPlatte();
+  EXPECT_NE(platte.at("PC_LA_SPLITT").find("23"), std::string::npos) << platte.at("PC_LA_SPLITT");
+  EXPECT_NE(platte.at("PC_LA_SPLITT").find("{{SOLL}}"), std::string::npos);
+  EXPECT_NE(platte.at("001#PC_LA_SPLITT").find("nein"), std::string::npos) << platte.at("001#PC_LA_SPLITT");
+  EXPECT_EQ(platte.at("PC_LA_SPLITT_ROT_GRUEN_STATUS"), "2");
+  EXPECT_EQ(platte.at("STATUS_PCFS_V2"), "011119");  // not before the hub closes
+
+  QTest::mouseClick(hub.SchliessenKnopf(), Qt::LeftButton);
+  EXPECT_EQ(hub.result(), QDialog::Accepted);
+  platte = AufDerPlatte();
+  EXPECT_EQ(platte.at("STATUS_PCFS_V2"), "021119");
+  EXPECT_EQ(platte.at("STATUS_GEO_V2"), "9999");
+  EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(LaborNrHubTest, GeneralDataThroughTheHub) {
+  CLaborNr* nr = LaborNr("HO-24-001");
+  ASSERT_NE(nr, nullptr);
+  CLabornrDlg hub;
+  hub.SetzeLaborNr(nr);
+  hub.SetzeRecyclingWerk(true);
+  hub.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
+
+  bool gelaufen = false;
+  BeiModalemDialog<CLaborNrAllgemeinesDlg>([&](CLaborNrAllgemeinesDlg* dlg) {
+    gelaufen = true;
+    EXPECT_EQ(dlg->DatumEdit()->date(), QDate(2024, 4, 3));
+    EXPECT_EQ(dlg->StelleEdit()->text(), QStringLiteral("Halde 3, Brecheranlage II"));
+    EXPECT_TRUE(dlg->DeklarationEdit()->isVisible());
+    EXPECT_TRUE(dlg->windowTitle().endsWith(QStringLiteral("[HO-24-001] Edelsplitt 8/11 gewaschen")));
+    dlg->DatumEdit()->setDate(QDate(2024, 4, 5));
+    dlg->StelleEdit()->setText(QStringLiteral("Halde 4"));
+    dlg->accept();
+  });
+  QTest::mouseClick(hub.Knopf(HubKnopf::Allgemeines), Qt::LeftButton);
+  ASSERT_TRUE(gelaufen);
+  const kalmora::KeyValueMap platte = AufDerPlatte();
+  EXPECT_EQ(platte.at("PROBENAHME_DATUM"), "20240405");
+  EXPECT_EQ(platte.at("PROBENAHME_STELLE"), "Halde 4");
+  EXPECT_EQ(platte.at("ALLGEMEINES_ROT_GRUEN_STATUS"), "0");
+  EXPECT_EQ(hub.GeoStatus(), "0999");
+  hub.reject();
+}
+
+TEST_F(LaborNrHubTest, PaleTestOpensReadOnlyWithAltAndStoresNothing) {
+  CLaborNr* nr = LaborNr("HO-24-001");
+  ASSERT_NE(nr, nullptr);
+  std::string vorher;
+  ASSERT_TRUE(kalmora::ReadFileBytes(laborNrPfad(), vorher));
+  CLabornrDlg hub;
+  hub.SetzeLaborNr(nr);
+  bool alt = false;
+  hub.SetzeAltAbfrage([&alt] { return alt; });
+  hub.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
+  CButtonListbox* liste = hub.Liste(0);
+  const int methylenblau = Zeile(liste, 2);
+
+  // Without Alt nothing opens (no dialog would be driven: the test would hang otherwise).
+  Waehle(liste, methylenblau);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  bool okAus = false;
+  BeiModalemDialog<C_PCDlg_standard>([&](C_PCDlg_standard* dlg) {
+    for (QPushButton* b : dlg->findChildren<QPushButton*>())
+      if (b->text() == QStringLiteral("OK")) okAus = !b->isEnabled();
+    dlg->accept();  // even a forced OK hands back nothing
+    if (dlg->isVisible()) dlg->reject();
+  });
+  alt = true;
+  Waehle(liste, Zeile(liste, 3));
+  EXPECT_TRUE(okAus);
+  EXPECT_EQ(liste->Status(Zeile(liste, 3)), -1);
+
+  // Esc closes without the status step.
+  QTest::keyClick(&hub, Qt::Key_Escape);
+  EXPECT_EQ(hub.result(), QDialog::Rejected);
+  std::string nachher;
+  ASSERT_TRUE(kalmora::ReadFileBytes(laborNrPfad(), nachher));
+  EXPECT_EQ(nachher, vorher);
+}
+
+TEST_F(LaborNrHubTest, FailedWriteShowsTheFileAndTheBoxKeepsItsState) {
+  CLaborNr* nr = LaborNr("HO-24-001");
+  ASSERT_NE(nr, nullptr);
+  CLabornrDlg hub;
+  hub.SetzeLaborNr(nr);
+  hub.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
+  ASSERT_TRUE(hub.KomplettBox()->isChecked());
+
+  // The record's folder is gone: the write cannot even start.
+  const fs::path pfad = nr->HoleDateipfad();
+  const fs::path weg = daten() / "fehlt" / "#240405101233.labnr";
+  nr->SetzeDateipfad(weg);
+  QTest::mouseClick(hub.KomplettBox(), Qt::LeftButton);
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_TRUE(meldungen[0].text.contains(QString::fromStdString(weg.string()))) << meldungen[0].text.toStdString();
+  EXPECT_TRUE(hub.KomplettBox()->isChecked());
+  EXPECT_EQ(nr->HoleWert("BOOL_EINGABE_KOMPLETT"), "1");
+
+  nr->SetzeDateipfad(pfad);
+  QTest::mouseClick(hub.KomplettBox(), Qt::LeftButton);
+  EXPECT_FALSE(hub.KomplettBox()->isChecked());
+  EXPECT_EQ(AufDerPlatte().at("BOOL_EINGABE_KOMPLETT"), "0");
+  hub.reject();
+}
+
+namespace {
+
+// Every geometric dialog present, none ever run: for the button states.
+struct AlleDialoge : IHubDialogFabrik {
+  bool HatPruefDialog(PruefDialogArt) const override { return true; }
+  bool HatKnopfDialog(HubKnopf) const override { return true; }
+  std::unique_ptr<IPruefDialog> ErzeugePruefDialog(const PruefDialogWahl&) override { return nullptr; }
+  std::unique_ptr<IGeoDialog> ErzeugeGeoDialog(HubKnopf, bool) override { return nullptr; }
+  std::unique_ptr<IKornsummenlinieDialog> ErzeugeKornsummenlinieDialog() override { return nullptr; }
+  std::unique_ptr<IAllgemeinesDialog> ErzeugeAllgemeinesDialog() override { return nullptr; }
+  std::unique_ptr<IBemerkungDialog> ErzeugeBemerkungDialog() override { return nullptr; }
+};
+
+}  // namespace
+
+TEST_F(LaborNrHubTest, AltEnablesTheGeometricButtonsWhileHeld) {
+  CLaborNr* nr = LaborNr("HO-24-001");
+  ASSERT_NE(nr, nullptr);
+  CLabornrDlg hub;
+  hub.SetzeLaborNr(nr);
+  hub.SetzeDialogFabrik(std::make_unique<AlleDialoge>());
+  hub.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
+  auto aktiv = [&hub] {
+    std::vector<bool> a;
+    for (HubKnopf k : kGeoKnoepfe) a.push_back(hub.Knopf(k)->isEnabled());
+    return a;
+  };
+  // The material's regulation lists KORNFORM_KORNFORM and BRUCHFLAECHIGKEIT.
+  const std::vector<bool> material = {false, false, true, true, false, false};
+  EXPECT_EQ(aktiv(), material);
+  QTest::keyPress(hub.Liste(0), Qt::Key_Alt, Qt::AltModifier);
+  EXPECT_EQ(aktiv(), std::vector<bool>(6, true));
+  EXPECT_TRUE(hub.AltModus());
+  QTest::keyRelease(hub.Liste(0), Qt::Key_Alt);
+  EXPECT_EQ(aktiv(), material);
+  EXPECT_TRUE(hub.Knopf(HubKnopf::Bemerkung)->isEnabled());
+  hub.reject();
+}
+
+namespace {
+
+class ProbeGeoDialog : public CDialogLabNr {
+ public:
+  ProbeGeoDialog(bool nurLesen, int pruefNr) : CDialogLabNr(nurLesen, pruefNr) {
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_okKnopf = knoepfe->button(QDialogButtonBox::Ok);
+    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    setWindowTitle(QStringLiteral("Kornform"));
+  }
+};
+
+}  // namespace
+
+TEST_F(LaborNrHubTest, GeometricDialogBaseSetsCaptionAndReadOnly) {
+  app()->AktuellerLabornummerTitel = QStringLiteral("[HO-24-001] Edelsplitt 8/11 gewaschen");
+  ProbeGeoDialog lesen(true, 239);
+  lesen.show();
+  EXPECT_EQ(lesen.windowTitle(),
+            QStringLiteral("Kornformkennzahl DIN EN 933-4 [M.-%] :  [HO-24-001] Edelsplitt 8/11 gewaschen"));
+  auto* ok = lesen.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+  EXPECT_FALSE(ok->isEnabled());
+  EXPECT_EQ(ok->focusPolicy(), Qt::NoFocus);
+  lesen.accept();
+  EXPECT_EQ(lesen.result(), QDialog::Rejected);
+
+  ProbeGeoDialog ohneNummer(false, 0);
+  ohneNummer.show();
+  EXPECT_EQ(ohneNummer.windowTitle(), QStringLiteral("Kornform"));
+  EXPECT_TRUE(ohneNummer.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+  ohneNummer.close();
+}

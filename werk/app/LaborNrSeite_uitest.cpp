@@ -1,0 +1,516 @@
+// The lab-number page and its dialogs, driven like a user on a copy of the demo plant.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+#include <vector>
+
+#include "testing/TestTempDir.h"
+#include "common/TextFile.h"
+#include "common/ui/RestrictEdit.h"
+#include "common/ui/XDlg.h"
+#include "werk/app/WerkApp.h"
+#include "werk/app/WerkTestUmgebung.h"
+#include "werk/labnr/LaborNr.h"
+#include "werk/labnr/ui/LabNrAuswahlDlg.h"
+#include "werk/labnr/ui/LabNrListCtrl.h"
+#include "werk/labnr/ui/LabornrDlg.h"
+#include "werk/labnr/ui/LaborNrAllgemeinesDlg.h"
+#include "werk/labnr/ui/LaborNrNeuDlg.h"
+#include "werk/labnr/ui/MaterialienWDlg.h"
+#include "werk/labnr/ui/PP_1.h"
+
+namespace fs = std::filesystem;
+using werktest::BeiDialog;
+using werktest::Klicke;
+using werktest::Screenshot;
+
+namespace {
+
+const char* const kIndex = "#240312081530.werkLabnrs";
+
+std::string Lies(const fs::path& pfad) {
+  std::string text;
+  EXPECT_TRUE(kalmora::ReadTextFile(pfad, text)) << pfad;
+  return text;
+}
+
+// Picks the material of the given row in the open picker and confirms.
+void WaehleMaterial(QObject* kontext, int zeile) {
+  BeiDialog<CMaterialienWDlg>(kontext, [zeile](CMaterialienWDlg* picker) {
+    picker->Liste()->setCurrentItem(picker->Liste()->topLevelItem(zeile));
+    Klicke(picker->AuswaehlenButton());
+  });
+}
+
+class LaborNrSeiteTest : public werktest::WerkTestUmgebung {
+ protected:
+  void SetUp() override {
+    WerkTestUmgebung::SetUp();
+    CKalmoraApp::Profile()->remove(QStringLiteral("LaborNrListe"));
+    ASSERT_TRUE(StarteDemoWerk());
+    seite = std::make_unique<CPP_1>();
+    seite->resize(900, 500);
+    seite->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(seite.get()));
+  }
+  void TearDown() override {
+    seite.reset();
+    WerkTestUmgebung::TearDown();
+  }
+  fs::path ordner() const { return daten() / "#daten/#labornummern"; }
+  CLabNrListCtrl* liste() const { return seite->Liste(); }
+
+  std::vector<std::string> Spalte(int spalte) const {
+    std::vector<std::string> texte;
+    for (int i = 0; i < liste()->Zeilen(); ++i) texte.push_back(liste()->topLevelItem(i)->text(spalte).toStdString());
+    return texte;
+  }
+  int ZeileVon(const std::string& nummer) const {
+    for (int i = 0; i < liste()->Zeilen(); ++i) {
+      if (liste()->LaborNr(i)->HoleWert("LABORNUMMER") == nummer) return i;
+    }
+    return -1;
+  }
+  std::vector<fs::path> LabnrDateien() const {
+    std::vector<fs::path> dateien;
+    for (const auto& e : fs::directory_iterator(ordner()))
+      if (e.path().extension() == ".labnr") dateien.push_back(e.path());
+    return dateien;
+  }
+
+  std::unique_ptr<CPP_1> seite;
+};
+
+}  // namespace
+
+TEST_F(LaborNrSeiteTest, ListsTheDemoLabNumbersInReverseIndexOrder) {
+  EXPECT_EQ(Spalte(1), (std::vector<std::string>{"24/HO-24-005", "24/HO-24-004", "24/HO-24-003", "24/HO-24-002",
+                                                 "24/HO-24-001"}));
+  EXPECT_EQ(Spalte(2)[4], "03.04.2024");
+  EXPECT_EQ(Spalte(3)[2], "Brechsand 0/2");
+  EXPECT_EQ(Spalte(4), (std::vector<std::string>{"", "", "OK", "", "OK"}));
+  EXPECT_EQ(Spalte(5)[0], "Körnung augenscheinlich gleichmäßig{{CR}}Probe erdfeucht");
+  EXPECT_EQ(liste()->headerItem()->text(1), QStringLiteral("Jahr/Lab.-Nr."));
+  EXPECT_EQ(liste()->header()->sectionSize(3), 200);
+  EXPECT_EQ(liste()->AusgewaehlteZeile(), -1);
+
+  // The "Stand" cell of a complete lab number is shaded, and its bars are drawn in their colours.
+  const int zeile = ZeileVon("HO-24-003");
+  const QRect stand = liste()->visualRect(liste()->model()->index(zeile, kSpalteStand));
+  const QImage bild = liste()->viewport()->grab().toImage();
+  EXPECT_EQ(bild.pixelColor(stand.right() - 4, stand.top() + 2), QColor(192, 211, 255));
+  // The geometric bar "99" comes first: white cells in a dark blue frame.
+  EXPECT_EQ(bild.pixelColor(stand.left() + 21, stand.top() + 5), QColor(0, 0, 127));
+  EXPECT_EQ(bild.pixelColor(stand.left() + 24, stand.top() + 7), QColor(255, 255, 255));
+  Screenshot(seite.get(), "labornummern_seite.png");
+}
+
+TEST_F(LaborNrSeiteTest, NewLabNumberForADemoMaterialIsWrittenAndIndexed) {
+  liste()->WaehleZeile(2);
+  const auto vorher = LabnrDateien();
+  BeiDialog<CLaborNrNeuDlg>(seite.get(), [](CLaborNrNeuDlg* dlg) {
+    EXPECT_TRUE(dlg->LaborNrEdit()->isEnabled());
+    EXPECT_TRUE(dlg->MaterialButton()->isEnabled());
+    EXPECT_FALSE(dlg->OkButton()->isEnabled());
+    QTest::keyClicks(dlg->LaborNrEdit(), QStringLiteral("HO-24/006"));  // "/" is not taken
+    EXPECT_EQ(dlg->LaborNrEdit()->text(), QStringLiteral("HO-24006"));
+    dlg->LaborNrEdit()->clear();
+    QTest::keyClicks(dlg->LaborNrEdit(), QStringLiteral("HO-24-006"));
+    WaehleMaterial(dlg, 2);  // the order file puts Brechsand third
+    Klicke(dlg->MaterialButton());
+    EXPECT_EQ(dlg->InternEdit()->text(), QStringLiteral("0/2 Brechsand 0/2"));
+    EXPECT_EQ(dlg->DruckEdit()->text(), QStringLiteral(""));
+    EXPECT_TRUE(dlg->OkButton()->isEnabled());
+    Screenshot(dlg, "labornummer_neu.png");
+    Klicke(dlg->OkButton());
+  });
+  Klicke(seite->NeuButton());
+  EXPECT_TRUE(meldungen.empty());
+
+  // Inserted at the selected row's place and selected.
+  EXPECT_EQ(liste()->AusgewaehlteZeile(), 2);
+  CLaborNr* nr = liste()->LaborNr(2);
+  ASSERT_NE(nr, nullptr);
+  EXPECT_EQ(liste()->topLevelItem(2)->text(1), QStringLiteral("?" "?/HO-24-006"));
+
+  const auto nachher = LabnrDateien();
+  ASSERT_EQ(nachher.size(), vorher.size() + 1);
+  const fs::path datei = nr->HoleDateipfad();
+  EXPECT_EQ(datei.parent_path(), ordner());
+  CLaborNr gelesen;
+  ASSERT_TRUE(gelesen.LeseDatei(datei, "240312081530", {}));
+  EXPECT_EQ(gelesen.HoleWert("LABORNUMMER"), "HO-24-006");
+  EXPECT_EQ(gelesen.HoleWert("MATERIALBEZEICHNUNG"), "0/2 Brechsand 0/2");
+  EXPECT_EQ(gelesen.HoleMaterial()->HoleWert("BEZEICHNUNG"), "Brechsand 0/2");
+  EXPECT_FALSE(gelesen.HoleVorschriften()->empty());
+
+  const std::string index = Lies(ordner() / kIndex);
+  EXPECT_EQ(index.substr(index.size() - datei.filename().string().size() - 1), datei.filename().string() + "\n");
+  EXPECT_EQ(app()->LaborNummern().LaborNrPfade().at("HO-24-006"), datei);
+
+  // The same number again is refused; blanks only are incomplete.
+  BeiDialog<CLaborNrNeuDlg>(seite.get(), [this](CLaborNrNeuDlg* dlg) {
+    QTest::keyClicks(dlg->LaborNrEdit(), QStringLiteral("HO-24-006"));
+    WaehleMaterial(dlg, 0);
+    Klicke(dlg->MaterialButton());
+    Klicke(dlg->OkButton());
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Die Labornummer ist bereits vergeben!"));
+    EXPECT_EQ(meldungen[0].caption, QStringLiteral("neue Labornummer"));
+    EXPECT_EQ(meldungen[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(dlg->isVisible());
+    dlg->LaborNrEdit()->setText(QStringLiteral("   "));
+    Klicke(dlg->OkButton());
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[1].text, QString::fromUtf8("Angaben sind unvollständig!"));
+    dlg->LaborNrEdit()->setText(QStringLiteral("ho-24-006"));  // differs in case only: accepted
+    Klicke(dlg->OkButton());
+  });
+  Klicke(seite->NeuButton());
+  EXPECT_EQ(meldungen.size(), 2u);
+  EXPECT_EQ(LabnrDateien().size(), vorher.size() + 2);
+  EXPECT_EQ(app()->LaborNummern().Anzahl(), 7u);
+
+  // Deleting the new lab number moves its file aside and takes it out of the index.
+  liste()->WaehleZeile(ZeileVon("HO-24-006"));
+  BeiDialog<QMessageBox>(seite.get(), [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+  Klicke(seite->LoeschenButton());
+  EXPECT_EQ(ZeileVon("HO-24-006"), -1);
+  EXPECT_FALSE(fs::exists(datei));
+  fs::path geloescht = datei;
+  geloescht += ".DELETED";
+  ASSERT_TRUE(fs::exists(geloescht));
+  EXPECT_NE(Lies(geloescht).find("LABORNUMMER=HO-24-006\n"), std::string::npos);
+  EXPECT_EQ(Lies(ordner() / kIndex).find(datei.filename().string()), std::string::npos);
+  EXPECT_EQ(meldungen.size(), 2u);
+}
+
+TEST_F(LaborNrSeiteTest, CancelledOrUnconfirmedDialogsChangeNothing) {
+  const auto vorher = LabnrDateien();
+  const std::string index = Lies(ordner() / kIndex);
+  // Cancel in the picker, then in the dialog.
+  BeiDialog<CLaborNrNeuDlg>(seite.get(), [](CLaborNrNeuDlg* dlg) {
+    BeiDialog<CMaterialienWDlg>(dlg, [](CMaterialienWDlg* picker) {
+      ASSERT_EQ(picker->Liste()->topLevelItemCount(), 3);
+      EXPECT_EQ(picker->Liste()->topLevelItem(0)->text(2), QStringLiteral("Edelsplitt 8/11"));
+      EXPECT_EQ(picker->Liste()->topLevelItem(1)->text(3), QStringLiteral("Baustoffgemisch 0/32"));
+      // Confirming without a selection does nothing.
+      picker->Liste()->clearSelection();
+      Klicke(picker->AuswaehlenButton());
+      EXPECT_TRUE(picker->isVisible());
+      Screenshot(picker, "material_auswaehlen.png");
+      picker->reject();
+    });
+    Klicke(dlg->MaterialButton());
+    EXPECT_FALSE(dlg->OkButton()->isEnabled());
+    EXPECT_EQ(dlg->m_material, nullptr);
+    dlg->reject();
+  });
+  Klicke(seite->NeuButton());
+
+  // Duplicate, cancelled: no new file.
+  liste()->WaehleZeile(0);
+  BeiDialog<CLaborNrNeuDlg>(seite.get(), [](CLaborNrNeuDlg* dlg) { dlg->reject(); });
+  Klicke(seite->DuplizierenButton());
+
+  // Without a selected row only "Neu" does something.
+  liste()->WaehleZeile(-1);
+  for (QPushButton* b : {seite->BearbeitenButton(), seite->LoeschenButton(), seite->DuplizierenButton(),
+                         seite->MaterialButton()})
+    Klicke(b);
+  EXPECT_EQ(LabnrDateien(), vorher);
+  EXPECT_EQ(Lies(ordner() / kIndex), index);
+  EXPECT_EQ(liste()->Zeilen(), 5);
+  EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(LaborNrSeiteTest, DeleteMovesTheFileAsideAndSelectsTheNeighbour) {
+  const int zeile = ZeileVon("HO-24-001");
+  ASSERT_EQ(zeile, 4);  // the last row
+  const fs::path datei = liste()->LaborNr(zeile)->HoleDateipfad();
+  liste()->WaehleZeile(zeile);
+
+  // "Nein" keeps it.
+  BeiDialog<QMessageBox>(seite.get(), [](QMessageBox* box) {
+    EXPECT_EQ(box->windowTitle(), QString::fromUtf8("Labornummer löschen"));
+    EXPECT_EQ(box->text(), QString::fromUtf8("Wollen Sie die Labornummer\n\n   \"HO-24-001\"\n\nlöschen ?"));
+    box->button(QMessageBox::No)->click();
+  });
+  Klicke(seite->LoeschenButton());
+  EXPECT_TRUE(fs::exists(datei));
+
+  BeiDialog<QMessageBox>(seite.get(), [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+  Klicke(seite->LoeschenButton());
+  EXPECT_FALSE(fs::exists(datei));
+  fs::path geloescht = datei;
+  geloescht += ".DELETED";
+  EXPECT_TRUE(fs::exists(geloescht));
+  EXPECT_EQ(Lies(ordner() / kIndex).find(datei.filename().string()), std::string::npos);
+  EXPECT_EQ(app()->LaborNummern().LaborNrPfade().count("HO-24-001"), 0u);
+  EXPECT_EQ(liste()->Zeilen(), 4);
+  EXPECT_EQ(liste()->AusgewaehlteZeile(), 3);  // the row before the deleted last one
+  EXPECT_TRUE(meldungen.empty());
+
+  // Deleting a middle row selects the one that moved into its place.
+  liste()->WaehleZeile(1);
+  CLaborNr* danach = liste()->LaborNr(2);
+  BeiDialog<QMessageBox>(seite.get(), [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+  Klicke(seite->LoeschenButton());
+  EXPECT_EQ(liste()->AusgewaehlteZeile(), 1);
+  EXPECT_EQ(liste()->LaborNr(1), danach);
+}
+
+TEST_F(LaborNrSeiteTest, DuplicateCopiesTheSavedRecord) {
+  const int zeile = ZeileVon("HO-24-003");
+  CLaborNr* quelle = liste()->LaborNr(zeile);
+  liste()->WaehleZeile(zeile);
+  BeiDialog<CLaborNrNeuDlg>(seite.get(), [](CLaborNrNeuDlg* dlg) {
+    EXPECT_EQ(dlg->LaborNrEdit()->text(), QStringLiteral("HO-24-003-Kopie"));
+    EXPECT_EQ(dlg->InternEdit()->text(), QStringLiteral("Brechsand 0/2"));
+    EXPECT_FALSE(dlg->MaterialButton()->isEnabled());
+    EXPECT_TRUE(dlg->OkButton()->isEnabled());
+    Klicke(dlg->OkButton());
+  });
+  Klicke(seite->DuplizierenButton());
+  EXPECT_TRUE(meldungen.empty());
+  EXPECT_EQ(liste()->Zeilen(), 6);
+  EXPECT_EQ(liste()->AusgewaehlteZeile(), zeile);
+  CLaborNr* kopie = liste()->LaborNr(zeile);
+  ASSERT_NE(kopie, quelle);
+  EXPECT_NE(kopie->HoleDateipfad(), quelle->HoleDateipfad());
+
+  CLaborNr gelesen;
+  ASSERT_TRUE(gelesen.LeseDatei(kopie->HoleDateipfad(), "240312081530", {}));
+  EXPECT_EQ(gelesen.HoleWert("LABORNUMMER"), "HO-24-003-Kopie");
+  EXPECT_EQ(gelesen.HoleWert("STATUS_PCFS_V2"), "2091199");
+  EXPECT_EQ(gelesen.HoleWert("PROBENAHME_DATUM"), "20240430");
+  EXPECT_NE(Lies(ordner() / kIndex).find(kopie->HoleDateipfad().filename().string()), std::string::npos);
+}
+
+TEST_F(LaborNrSeiteTest, DuplicateOfAnUnreadableFileStopsWithAMessage) {
+  const int zeile = ZeileVon("HO-24-002");
+  fs::remove(liste()->LaborNr(zeile)->HoleDateipfad());
+  const auto vorher = LabnrDateien();
+  liste()->WaehleZeile(zeile);
+  Klicke(seite->DuplizierenButton());  // no dialog opens
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("#240418133507.labnr")));
+  EXPECT_EQ(meldungen[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(LabnrDateien(), vorher);
+  EXPECT_EQ(liste()->Zeilen(), 5);
+}
+
+TEST_F(LaborNrSeiteTest, NewMaterialIsSavedOrTheRecordStaysAsItsFile) {
+  const int zeile = ZeileVon("HO-24-004");
+  CLaborNr* nr = liste()->LaborNr(zeile);
+  const fs::path datei = nr->HoleDateipfad();
+  liste()->WaehleZeile(zeile);
+  const auto waehle = [this](int material) {
+    BeiDialog<CLaborNrNeuDlg>(seite.get(), [material](CLaborNrNeuDlg* dlg) {
+      EXPECT_EQ(dlg->LaborNrEdit()->text(), QStringLiteral("HO-24-004"));
+      EXPECT_FALSE(dlg->LaborNrEdit()->isEnabled());
+      EXPECT_FALSE(dlg->OkButton()->isEnabled());
+      EXPECT_EQ(dlg->DruckEdit()->text(), QStringLiteral("Edelsplitt 8/11, gewaschen"));
+      WaehleMaterial(dlg, material);
+      Klicke(dlg->MaterialButton());
+      Klicke(dlg->OkButton());
+    });
+  };
+
+  // The file cannot be replaced (a folder stands in its place): message naming it, nothing changed.
+  const std::string alt = Lies(datei);
+  fs::rename(datei, dir / "gerettet");
+  fs::create_directory(datei);
+  waehle(1);
+  Klicke(seite->MaterialButton());
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_TRUE(meldungen[0].text.contains(QString::fromStdString(datei.filename().string())));
+  EXPECT_EQ(nr->HoleWert("MATERIALBEZEICHNUNG"), "Edelsplitt 8/11 ungewaschen");
+  EXPECT_EQ(liste()->topLevelItem(zeile)->text(3), QStringLiteral("Edelsplitt 8/11 ungewaschen"));
+  EXPECT_EQ(nr->HoleMaterial()->HoleWert("BEZEICHNUNG"), "Edelsplitt 8/11");
+  fs::remove(datei);
+  fs::rename(dir / "gerettet", datei);
+
+  waehle(1);
+  Klicke(seite->MaterialButton());
+  EXPECT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(liste()->topLevelItem(zeile)->text(3), QStringLiteral("0/32 Schottertragschicht 0/32"));
+  CLaborNr gelesen;
+  ASSERT_TRUE(gelesen.LeseDatei(datei, "240312081530", {}));
+  EXPECT_EQ(gelesen.HoleWert("LABORNUMMER"), "HO-24-004");
+  EXPECT_EQ(gelesen.HoleWert("MATERIALBEZEICHNUNG"), "0/32 Schottertragschicht 0/32");
+  EXPECT_EQ(gelesen.HoleMaterial()->HoleWert("BEZEICHNUNG"), "Schottertragschicht 0/32");
+  EXPECT_NE(Lies(datei), alt);
+}
+
+TEST_F(LaborNrSeiteTest, AFailedIndexWriteIsShownButTheLabNumberIsKept) {
+  fs::remove(ordner() / kIndex);
+  fs::create_directory(ordner() / kIndex);  // the index cannot be replaced
+  BeiDialog<CLaborNrNeuDlg>(seite.get(), [](CLaborNrNeuDlg* dlg) {
+    QTest::keyClicks(dlg->LaborNrEdit(), QStringLiteral("HO-24-007"));
+    WaehleMaterial(dlg, 0);
+    Klicke(dlg->MaterialButton());
+    Klicke(dlg->OkButton());
+  });
+  Klicke(seite->NeuButton());
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral(".werkLabnrs")));
+  EXPECT_EQ(liste()->Zeilen(), 6);
+  EXPECT_EQ(app()->LaborNummern().Anzahl(), 6u);
+  fs::remove(ordner() / kIndex);  // exit writes it again
+}
+
+TEST_F(LaborNrSeiteTest, HeaderClicksSortAndAreRemembered) {
+  QHeaderView* kopf = liste()->header();
+  const auto klickeKopf = [&](int spalte) {
+    const int x = kopf->sectionViewportPosition(spalte) + kopf->sectionSize(spalte) / 2;
+    QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, QPoint(x, kopf->height() / 2));
+  };
+  liste()->WaehleZeile(ZeileVon("HO-24-003"));
+  klickeKopf(kSpalteMaterial);
+  EXPECT_EQ(Spalte(3), (std::vector<std::string>{"Brechsand 0/2", "Edelsplitt 8/11 gewaschen",
+                                                 "Edelsplitt 8/11 ungewaschen", "Schottertragschicht 0/32",
+                                                 "Schottertragschicht 0/32"}));
+  EXPECT_EQ(liste()->AusgewaehlteZeile(), 0);  // the selection moves with its row
+  EXPECT_EQ(CKalmoraApp::Profile()->value(QStringLiteral("LaborNrListe/iSortInfo")).toInt(), 103);
+  klickeKopf(kSpalteMaterial);
+  EXPECT_EQ(Spalte(3).front(), "Schottertragschicht 0/32");
+  EXPECT_EQ(CKalmoraApp::Profile()->value(QStringLiteral("LaborNrListe/iSortInfo")).toInt(), 3);
+
+  // A new list sorts by the remembered value.
+  CPP_1 zweite;
+  EXPECT_EQ(zweite.Liste()->topLevelItem(0)->text(3), QStringLiteral("Schottertragschicht 0/32"));
+  // "Stand" sorts nothing.
+  klickeKopf(kSpalteStand);
+  EXPECT_EQ(liste()->SortValue() % 100, kSpalteStand);
+  EXPECT_EQ(Spalte(3).front(), "Schottertragschicht 0/32");
+}
+
+TEST_F(LaborNrSeiteTest, EditOpensTheHubAndRefreshesTheRowAfterwards) {
+  const int zeile = ZeileVon("HO-24-002");
+  const fs::path datei = liste()->LaborNr(zeile)->HoleDateipfad();
+  EXPECT_EQ(liste()->topLevelItem(zeile)->text(kSpalteStand), QString());
+  liste()->WaehleZeile(zeile);
+  BeiDialog<CLabornrDlg>(seite.get(), [](CLabornrDlg* hub) {
+    EXPECT_EQ(hub->windowTitle(), QStringLiteral("[HO-24-002] Schottertragschicht 0/32"));
+    QTest::mouseClick(hub->KomplettBox(), Qt::LeftButton);  // written at once
+    hub->reject();
+  });
+  Klicke(seite->BearbeitenButton());
+  EXPECT_EQ(liste()->topLevelItem(zeile)->text(kSpalteStand), QStringLiteral("OK"));
+  EXPECT_NE(Lies(datei).find("BOOL_EINGABE_KOMPLETT=1\n"), std::string::npos);
+
+  // A double click on a row opens it too.
+  bool geoeffnet = false;
+  BeiDialog<CLabornrDlg>(seite.get(), [&](CLabornrDlg* hub) {
+    geoeffnet = true;
+    hub->reject();
+  });
+  const QRect zelle = liste()->visualRect(liste()->model()->index(zeile, kSpalteMaterial));
+  // As the window system sends it: press, release, double click, release.
+  QTest::mouseClick(liste()->viewport(), Qt::LeftButton, {}, zelle.center());
+  QTest::mouseDClick(liste()->viewport(), Qt::LeftButton, {}, zelle.center());
+  QTest::mouseRelease(liste()->viewport(), Qt::LeftButton, {}, zelle.center());
+  EXPECT_TRUE(geoeffnet);
+}
+
+TEST_F(LaborNrSeiteTest, CtrlXShowsTheFileOfTheSelectedLabNumber) {
+  liste()->WaehleZeile(0);
+  const std::string pfad = liste()->LaborNr(0)->HoleDateipfad().string();
+  bool gezeigt = false;
+  BeiDialog<CXDlg>(seite.get(), [&](CXDlg* x) {
+    EXPECT_EQ(x->Path(), pfad);
+    gezeigt = true;
+    x->reject();
+  });
+  QTest::keyClick(liste(), Qt::Key_X, Qt::ControlModifier);
+  QTRY_VERIFY(gezeigt);
+}
+
+TEST_F(LaborNrSeiteTest, SelectionDialogKeepsThePrintOrder) {
+  CLabNrAuswahlDlg dlg;
+  dlg.m_auswahl = "[HO-24-003][HO-24-001][HO-24-005]";
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  CLabNrListCtrl* l = dlg.Liste();
+  ASSERT_EQ(l->Zeilen(), 5);
+  const auto zeileVon = [l](const std::string& nummer) {
+    for (int i = 0; i < l->Zeilen(); ++i)
+      if (l->LaborNr(i)->HoleWert("LABORNUMMER") == nummer) return i;
+    return -1;
+  };
+  const auto klickeHaken = [l](int zeile) {
+    const QRect zelle = l->visualRect(l->model()->index(zeile, 0));
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(zelle.left() + 8, zelle.top() + 7));
+  };
+  EXPECT_EQ(AuswahlBildIndex(*l->LaborNr(zeileVon("HO-24-001"))), 1);
+  EXPECT_EQ(AuswahlBildIndex(*l->LaborNr(zeileVon("HO-24-002"))), 0);
+
+  klickeHaken(zeileVon("HO-24-001"));  // untick the middle one
+  klickeHaken(zeileVon("HO-24-004"));  // tick new ones
+  klickeHaken(zeileVon("HO-24-002"));
+  EXPECT_EQ(AuswahlBildIndex(*l->LaborNr(zeileVon("HO-24-001"))), 2);
+  EXPECT_EQ(AuswahlBildIndex(*l->LaborNr(zeileVon("HO-24-004"))), 3);
+  // A click beside the square only selects the row.
+  const QRect zelle = l->visualRect(l->model()->index(zeileVon("HO-24-005"), 1));
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, zelle.center());
+  EXPECT_EQ(AuswahlBildIndex(*l->LaborNr(zeileVon("HO-24-005"))), 1);
+  Screenshot(&dlg, "labornummern_auswaehlen.png");
+
+  // The check image is drawn in the first column.
+  const QImage bild = l->viewport()->grab().toImage();
+  const QRect haken = l->visualRect(l->model()->index(zeileVon("HO-24-002"), 0));
+  EXPECT_EQ(bild.pixelColor(haken.left() + 4, haken.top() + 4), QColor(255, 240, 150));
+
+  QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  // Kept in their old order, new ones in row order (rows stand in reverse index order).
+  EXPECT_EQ(dlg.m_auswahl, "[HO-24-003][HO-24-005][HO-24-004][HO-24-002]");
+}
+
+TEST_F(LaborNrSeiteTest, GeneralDataDialogShowsAndReturnsTheValues) {
+  app()->AktuellerLabornummerTitel = QStringLiteral("[HO-24-001] Edelsplitt 8/11 gewaschen");
+  for (bool rc : {false, true}) {
+    CLaborNrAllgemeinesDlg dlg;
+    dlg.m_probenahmeDatum = QDate(2024, 4, 3);
+    dlg.m_entnahmestelle = "Halde 3";
+    dlg.m_deklaration = "Erstprüfung";
+    dlg.m_deklarationZeigen = rc;
+    dlg.m_wiederholungspruefung = 1;
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Allgemeine Angaben :  [HO-24-001] Edelsplitt 8/11 gewaschen"));
+    EXPECT_EQ(dlg.DeklarationEdit()->isVisible(), rc);
+    EXPECT_EQ(dlg.DatumEdit()->date(), QDate(2024, 4, 3));
+    EXPECT_TRUE(dlg.WiederholungCheck()->isChecked());
+    EXPECT_EQ(dlg.DeklarationEdit()->text(), QString::fromUtf8("Erstprüfung"));
+    if (rc) Screenshot(&dlg, "allgemeine_angaben.png");
+
+    dlg.DatumEdit()->setDate(QDate(2024, 5, 17));
+    dlg.StelleEdit()->setText(QStringLiteral("Band 2"));
+    QTest::mouseClick(dlg.WiederholungCheck(), Qt::LeftButton);
+    QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.m_probenahmeDatum, QDate(2024, 5, 17));
+    EXPECT_EQ(dlg.m_entnahmestelle, "Band 2");
+    EXPECT_EQ(dlg.m_wiederholungspruefung, 0);
+    EXPECT_EQ(dlg.m_status, "0");
+  }
+  // Cancel hands back nothing.
+  CLaborNrAllgemeinesDlg dlg;
+  dlg.m_entnahmestelle = "alt";
+  dlg.show();
+  dlg.StelleEdit()->setText(QStringLiteral("neu"));
+  QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("abbrechen")), Qt::LeftButton);
+  EXPECT_EQ(dlg.m_entnahmestelle, "alt");
+  EXPECT_EQ(dlg.m_status, "");
+}

@@ -1,0 +1,144 @@
+#include "werk/app/WerkApp.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+#include <vector>
+
+#include "testing/TestTempDir.h"
+#include "common/ui/SingleInstance.h"
+#include "common/TextFile.h"
+#include "werk/app/MainFrame.h"
+#include "werk/app/WerkTestUmgebung.h"
+#include "werk/app/WerkView.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class WerkAppTest : public werktest::WerkTestUmgebung {
+ protected:
+  fs::path lockDatei() const { return daten() / "#lock" / "#240312081530.werk.lck"; }
+};
+
+}  // namespace
+
+TEST_F(WerkAppTest, OpensThePlantUnderItsLockAndEndsWithBeenden) {
+  ASSERT_TRUE(Starte(WerkPfad()));
+  EXPECT_TRUE(meldungen.empty());
+  EXPECT_TRUE(fs::exists(lockDatei()));
+  EXPECT_EQ(app()->WerkDaten().WerkId(), "240312081530");
+  EXPECT_FALSE(app()->Vorschriften().empty());
+  EXPECT_FALSE(app()->Nennkornsiebe().empty());
+
+  CMainFrame* frame = app()->MainFrame();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->windowTitle(), QStringLiteral("Werk:   Steinbruch Hohenfels"));
+  QTabWidget* tabs = frame->View()->Tabs();
+  ASSERT_EQ(tabs->count(), 3);
+  EXPECT_EQ(tabs->tabText(0), QStringLiteral("  Allg. Daten  "));
+  EXPECT_EQ(tabs->tabText(1), QStringLiteral("  Labornummern  "));
+  EXPECT_EQ(tabs->tabText(2), QString::fromUtf8("  Prüfberichte/Befunde  "));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+  werktest::Screenshot(frame, "werk_hauptfenster.png");
+
+  QTest::mouseClick(frame->View()->BeendenButton(), Qt::LeftButton);
+  EXPECT_FALSE(frame->isVisible());
+  app()->ExitInstance();
+  EXPECT_FALSE(fs::exists(lockDatei()));
+  // The lab-number index is written at exit.
+  EXPECT_TRUE(fs::exists(daten() / "#daten/#labornummern/#240312081530.werkLabnrs"));
+}
+
+TEST_F(WerkAppTest, ForeignLockEndsStartUpWithTheHoldersNames) {
+  kalmora::CLock fremd(kalmora::LockIdentity{"PC-LABOR", "mueller"});
+  fremd.SetPath(lockDatei());
+  kalmora::KeyValueMap halter;
+  ASSERT_TRUE(fremd.Lock(halter));
+
+  EXPECT_FALSE(Starte(WerkPfad()));
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_TRUE(meldungen[0].text.startsWith("Das Werk wird z.Z. auf einem anderen Rechner bearbeitet!\n\n"));
+  EXPECT_TRUE(meldungen[0].text.contains("Computername:   PC-LABOR\n"));
+  EXPECT_TRUE(meldungen[0].text.contains("Benutzername:   mueller\n"));
+  EXPECT_EQ(meldungen[0].caption, QStringLiteral("Kalmora"));
+  app()->ExitInstance();
+  EXPECT_TRUE(fs::exists(lockDatei()));  // the other computer's lock stays
+  EXPECT_EQ(app()->MainFrame(), nullptr);
+}
+
+TEST_F(WerkAppTest, SilentEndsStillFreeTheLock) {
+  // Missing nominal sieves, and a plant path in quotes (taken as it stands), end without a word.
+  struct Fall {
+    bool ohneSiebe;
+    QString befehl;
+  };
+  const std::vector<Fall> faelle = {{true, WerkPfad()}, {false, QLatin1Char('"') + WerkPfad() + QLatin1Char('"')}};
+  const fs::path index = daten() / "#daten/#labornummern/#240312081530.werkLabnrs";
+  std::string indexVorher;
+  ASSERT_TRUE(kalmora::ReadFileBytes(index, indexVorher));
+  for (const Fall& f : faelle) {
+    if (f.ohneSiebe) fs::remove(dir / "#systemdaten" / "#nennkornsiebe");
+    EXPECT_FALSE(Starte(f.befehl));
+    EXPECT_TRUE(meldungen.empty());
+    app()->ExitInstance();
+    EXPECT_FALSE(fs::exists(daten() / "#lock" / "#240312081530.werk.lck"));
+    EXPECT_FALSE(fs::exists(daten() / "#lock" / "#240312081530.werk\".lck"));
+    std::string indexNachher;
+    ASSERT_TRUE(kalmora::ReadFileBytes(index, indexNachher));
+    EXPECT_EQ(indexNachher, indexVorher);  // nothing written after a failed start
+    fs::copy_file(fs::path(KALMORA_SOURCE_DIR) / "sysdata" / "#nennkornsiebe", dir / "#systemdaten" / "#nennkornsiebe",
+                  fs::copy_options::overwrite_existing);
+  }
+}
+
+TEST_F(WerkAppTest, MissingRegulationsAreShownAndStartUpGoesOn) {
+  fs::remove(dir / "#systemdaten" / "#vorschriften");
+  ASSERT_TRUE(Starte(WerkPfad()));
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_TRUE(meldungen[0].text.contains("#vorschriften"));
+  EXPECT_EQ(meldungen[0].icon, QMessageBox::Critical);
+  EXPECT_TRUE(app()->Vorschriften().empty());
+}
+
+TEST_F(WerkAppTest, LockNamedAfterTheLastPathPart) {
+  ASSERT_TRUE(kalmora::WriteTextFile(daten() / "ohnepfad.werk", "ID=240312081530\nNAME=X\n"));
+  fs::current_path(daten());
+  // Relative names work from the data folder, which start-up makes the current directory.
+  ASSERT_TRUE(Starte(QStringLiteral("ohnepfad.werk")));
+  EXPECT_TRUE(fs::exists(daten() / "#lock" / "ohnepfad.werk.lck"));
+}
+
+TEST_F(WerkAppTest, SecondWorkbookOnThisDesktopEndsAndTouchesNothing) {
+  CSingleInstance erster(kInstanceTokenWerk);
+  ASSERT_FALSE(erster.IsAnotherInstanceRunning());
+  EXPECT_FALSE(Starte(WerkPfad()));
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].text, QString::fromUtf8("Es kann nur ein Werk zeitgleich geöffnet sein!"));
+  EXPECT_EQ(meldungen[0].caption, QStringLiteral("Werkeverwaltung"));
+  EXPECT_EQ(meldungen[0].icon, QMessageBox::Warning);
+  EXPECT_FALSE(fs::exists(lockDatei()));
+}
+
+TEST_F(WerkAppTest, WindowPlaceIsSavedAndRestoredClampedToTheScreen) {
+  auto profil = CKalmoraApp::Profile();
+  profil->remove(QStringLiteral("WinPos/WerkMainFrame"));
+  ASSERT_TRUE(Starte(WerkPfad()));
+  app()->MainFrame()->setGeometry(120, 80, 700, 500);
+  app()->MainFrame()->close();
+  app()->ExitInstance();
+  const QStringList teile = CKalmoraApp::Profile()->value(QStringLiteral("WinPos/WerkMainFrame")).toString().split(',');
+  ASSERT_EQ(teile.size(), 6);
+  EXPECT_EQ(teile.mid(1), (QStringList{"120", "80", "700", "500", "0"}));
+
+  // A place far off the screen comes back with 50 pixels visible.
+  CKalmoraApp::Profile()->setValue(QStringLiteral("WinPos/WerkMainFrame"), QStringLiteral("1920,-5000,80,700,500,0"));
+  ASSERT_TRUE(Starte(WerkPfad()));
+  const QRect v = QGuiApplication::primaryScreen()->virtualGeometry();
+  EXPECT_EQ(app()->MainFrame()->geometry().x(), v.x() + 50 - 700);
+  EXPECT_EQ(app()->MainFrame()->geometry().width(), 700);
+}

@@ -1,0 +1,97 @@
+#include "werk/basis/MaterialDaten.h"
+
+#include <optional>
+
+#include "common/Fields.h"
+#include "common/Strings.h"
+
+CMaterialVorschriftDaten& CMaterialVorschriftDaten::operator=(const kalmora::KeyValueMap& werte) {
+  kalmora::KeyValueMap::operator=(werte);
+  return *this;
+}
+
+std::string CMaterialVorschriftDaten::ErzeugeText() const { return kalmora::FormatKeyValueLines(*this); }
+
+bool CMaterialDaten::LeseDatei(const std::filesystem::path& pfad) {
+  m_pfad = pfad;
+  std::string text;
+  if (!kalmora::ReadTextFile(pfad, text)) return false;
+  LeseZeilen(kalmora::SplitLines(text));
+  return true;
+}
+
+template <typename Zeile>
+void CMaterialDaten::LeseZeilenImpl(const std::vector<Zeile>& zeilen) {
+  std::optional<CMaterialVorschriftDaten> block;
+  std::string key, value;
+  for (const Zeile& zeile : zeilen) {
+    const std::string_view z(zeile);
+    if (z.starts_with(';')) continue;
+    if (z.starts_with("VORSCHRIFT_START")) {
+      block.emplace();  // an unfinished earlier block is dropped
+      continue;
+    }
+    if (z.starts_with("VORSCHRIFT_STOPP")) {
+      if (block) {
+        const std::string id = (*block)["ID"];  // a block without "ID" is filed under ""
+        m_vorschriften[id] = std::move(*block);
+        block.reset();
+      }
+      continue;
+    }
+    if (!kalmora::SplitKeyValueLine(z, key, value) || value.empty()) continue;
+    if (block)
+      (*block)[key] = value;
+    else
+      m_werte[key] = value;
+  }
+  // A block still open at the end is dropped.
+}
+
+void CMaterialDaten::LeseZeilen(const std::vector<std::string>& zeilen) { LeseZeilenImpl(zeilen); }
+
+void CMaterialDaten::LeseZeilen(const std::vector<std::string_view>& zeilen) { LeseZeilenImpl(zeilen); }
+
+std::string CMaterialDaten::ErzeugeText() const {
+  std::string text = kalmora::FormatKeyValueLines(m_werte);
+  text += "\n\n";
+  for (const auto& [id, block] : m_vorschriften) {
+    text += "VORSCHRIFT_START\n";
+    text += block.ErzeugeText();
+    text += "VORSCHRIFT_STOPP\n\n";
+  }
+  return text;
+}
+
+kalmora::FileResult CMaterialDaten::SchreibeDatei(kalmora::FileWriter* writer) const {
+  return kalmora::WriteTextFile(m_pfad, ErzeugeText(), writer);
+}
+
+std::string CMaterialDaten::HoleWert(const std::string& key) const { return kalmora::ValueOr(m_werte, key); }
+
+std::string CMaterialDaten::HoleVorschriftWert(const std::string& vorschriftId, const std::string& key) const {
+  const auto block = m_vorschriften.find(vorschriftId);
+  if (block == m_vorschriften.end()) return {};
+  return kalmora::ValueOr(block->second, key);
+}
+
+void CMaterialDaten::HoleRelevanteVorschriften(std::vector<std::string>& ids) const {
+  for (const auto& [id, block] : m_vorschriften) {
+    if (kalmora::ValueOr(block, "RELEVANT") == "1") ids.push_back(id);
+  }
+}
+
+std::string CMaterialDaten::HoleGesteinskoernungAusdruck() const {
+  std::string ausdruck = HoleWert("GESTEINSKOERNUNG_AUSDRUCK");
+  if (ausdruck.empty()) ausdruck = HoleWert("KL_D") + "/" + HoleWert("GR_D");
+  return ausdruck;
+}
+
+std::string CMaterialDaten::HoleBasisturmEintrag(const std::string& name) const {
+  const std::string basisturm = HoleWert("BASISTURM");
+  for (int i = 0;; ++i) {
+    const std::string token = kalmora::GetField(basisturm, ' ', i);
+    if (token.empty()) return {};
+    if (token == name) return kalmora::GetField(basisturm, ' ', i + 1);
+  }
+}

@@ -1,0 +1,135 @@
+#include "werk/basis/Vorschrift.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <system_error>
+
+#include "common/KeyValueFile.h"
+#include "common/Strings.h"
+#include "common/TextFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// No regulations list comes near this; a larger file is not read into memory.
+constexpr std::uintmax_t kMaxVorschriftenDateiGroesse = 4026531840u;
+
+void SetzeFeld(VORSCHRIFT& v, const std::string& key, const std::string& value) {
+  if (key == "ID") v.ID = value;
+  else if (key == "NAT_BEZ") v.NAT_BEZ = value;
+  else if (key == "EURO_BEZ") v.EURO_BEZ = value;
+  else if (key == "ANWENDUNGSBEREICH") v.ANWENDUNGSBEREICH = value;
+  else if (key == "FEINANTEILE_KEIN_SOLLIST_VERGLEICH") v.FEINANTEILE_KEIN_SOLLIST_VERGLEICH = value;
+}
+
+}  // namespace
+
+std::string VORSCHRIFT::ErzeugeAnzeigeText() const {
+  return NAT_BEZ + " / " + EURO_BEZ + " / " + ANWENDUNGSBEREICH;
+}
+
+bool LadeVorschriften(VorschriftenListe& liste, const fs::path& systemDataFolder, std::string_view name,
+                      std::string* meldung) {
+  if (meldung) meldung->clear();
+  const fs::path pfad = systemDataFolder / fs::path(std::string(name));
+  std::error_code ec;
+  if (!fs::is_regular_file(pfad, ec)) {
+    if (meldung) *meldung = pfad.string();
+    return false;
+  }
+  const std::uintmax_t groesse = fs::file_size(pfad, ec);
+  if (ec || groesse > kMaxVorschriftenDateiGroesse) return false;
+  std::string text;
+  if (!kalmora::ReadTextFile(pfad, text)) {
+    if (meldung) *meldung = pfad.string();
+    return false;
+  }
+  return LeseVorschriftenText(liste, text);
+}
+
+bool LeseVorschriftenText(VorschriftenListe& liste, std::string_view text) {
+  liste.clear();
+  VORSCHRIFT aktuell;
+  bool imBlock = false;
+  std::string key, value;
+  for (const std::string& zeile : kalmora::SplitLines(text)) {
+    if (kalmora::StartsWith(zeile, ";")) continue;
+    if (kalmora::IsBlockStart(zeile, "VORSCHRIFT")) {
+      aktuell = VORSCHRIFT{};  // a second start drops the unfinished regulation
+      imBlock = true;
+    } else if (kalmora::IsBlockStop(zeile, "VORSCHRIFT")) {
+      if (imBlock) liste.push_back(aktuell);
+      aktuell = VORSCHRIFT{};
+      imBlock = false;
+    } else if (imBlock && kalmora::SplitKeyValueLine(zeile, key, value)) {
+      SetzeFeld(aktuell, key, value);
+    }
+  }
+  return true;
+}
+
+void BehalteVorschriften(VorschriftenListe& liste, const std::vector<std::string>& ids) {
+  std::erase_if(liste, [&ids](const VORSCHRIFT& v) {
+    return std::find(ids.begin(), ids.end(), v.ID) == ids.end();
+  });
+}
+
+std::string SchreibeVorschriftenText(const VorschriftenListe& liste) {
+  std::string text;
+  for (const VORSCHRIFT& v : liste) {
+    text += "\nVORSCHRIFT_START\nID=" + v.ID + "\nNAT_BEZ=" + v.NAT_BEZ + "\nEURO_BEZ=" + v.EURO_BEZ +
+            "\nANWENDUNGSBEREICH=" + v.ANWENDUNGSBEREICH +
+            "\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=" + v.FEINANTEILE_KEIN_SOLLIST_VERGLEICH +
+            "\nVORSCHRIFT_STOPP\n";
+  }
+  return text;
+}
+
+VORSCHRIFT HoleVorschrift(const VorschriftenListe& liste, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= liste.size())
+    throw std::invalid_argument("HoleVorschrift: Index außerhalb der Liste");
+  return liste[static_cast<std::size_t>(index)];
+}
+
+std::string LeseVorschriftenKuerzelText(std::string_view dateiText) {
+  std::string kuerzelText;
+  for (const std::string& roh : kalmora::SplitLines(dateiText)) {
+    const std::string zeile = kalmora::TrimRight(roh);
+    if (zeile.empty()) continue;
+    const std::size_t gleich = zeile.find('=');
+    if (gleich == std::string::npos) continue;
+    const std::size_t zweites = zeile.find('=', gleich + 1);
+    const std::string id = zeile.substr(0, gleich);
+    const std::string kuerzel = zweites == std::string::npos
+                                    ? zeile.substr(gleich + 1)
+                                    : zeile.substr(gleich + 1, zweites - gleich - 1);
+    if (kuerzel.empty()) continue;
+    kuerzelText += "[" + id + "=" + kuerzel + "]";
+  }
+  return kuerzelText;
+}
+
+std::string LadeVorschriftenKuerzel(const fs::path& dataFolder) {
+  std::string text;
+  if (!kalmora::ReadTextFile(dataFolder / std::string(kVorschriftenKuerzelDatei), text)) return {};
+  return LeseVorschriftenKuerzelText(text);
+}
+
+std::string HoleVorschriftenKuerzel(std::string_view kuerzelText, std::string_view id) {
+  const std::size_t ersteNichtNull = id.find_first_not_of('0');
+  std::string ergebnis(ersteNichtNull == std::string_view::npos ? std::string_view{} : id.substr(ersteNichtNull));
+  std::size_t pos = 0;
+  while ((pos = kuerzelText.find('[', pos)) != std::string_view::npos) {
+    const std::size_t ende = kuerzelText.find(']', pos + 1);
+    if (ende == std::string_view::npos) break;
+    const std::string_view gruppe = kuerzelText.substr(pos + 1, ende - pos - 1);
+    const std::size_t gleich = gruppe.find('=');
+    if (gleich != std::string_view::npos && gruppe.substr(0, gleich) == id) {
+      const std::string_view rest = gruppe.substr(gleich + 1);
+      ergebnis = std::string(rest.substr(0, rest.find('=')));
+    }
+    pos = ende + 1;
+  }
+  return ergebnis;
+}

@@ -1,0 +1,146 @@
+#include "werk/basis/Vorschrift.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+
+#include "testing/TestTempDir.h"
+#include "common/TextFile.h"
+
+namespace fs = std::filesystem;
+using kalmora::TestTempDir;
+
+namespace {
+const fs::path kTestdata = KALMORA_TESTDATA;
+const fs::path kSysdata = kTestdata / ".." / ".." / ".." / "sysdata";
+
+VORSCHRIFT V(std::string id, std::string nat, std::string euro, std::string anw, std::string fein) {
+  return VORSCHRIFT{std::move(id), std::move(nat), std::move(euro), std::move(anw), std::move(fein)};
+}
+}  // namespace
+
+TEST(Vorschrift, LoadsTheBlocksOfAFile) {
+  VorschriftenListe liste{V("alt", "", "", "", "")};
+  std::string meldung = "x";
+  ASSERT_TRUE(LadeVorschriften(liste, kTestdata, "vorschriften", &meldung));
+  EXPECT_EQ(meldung, "");
+  // Trailing blanks cut, unknown keys and comments ignored, a second start drops the unfinished
+  // block, a stop without a block changes nothing, equal ids both stay, the last block lacks
+  // its stop line and is dropped.
+  const VorschriftenListe erwartet = {
+      V("001", "TL Gestein-StB 04", "EN 13043:2002", "Straßenbau, Oberflächen", "0"),
+      V("002", "DIN EN 12620", "", "Beton=Mörtel", ""),
+      V("002", "zweimal dieselbe ID", "", "", "1"),
+  };
+  EXPECT_EQ(liste, erwartet);
+}
+
+TEST(Vorschrift, MissingFileLeavesTheListAndNamesThePath) {
+  TestTempDir dir;
+  VorschriftenListe liste{V("001", "a", "b", "c", "0")};
+  std::string meldung;
+  EXPECT_FALSE(LadeVorschriften(liste, dir.path(), "#vorschriften", &meldung));
+  EXPECT_EQ(meldung, (dir.path() / "#vorschriften").string());
+  ASSERT_EQ(liste.size(), 1u);
+  EXPECT_EQ(liste[0].ID, "001");
+  // A folder of that name is no regulations file either.
+  fs::create_directory(dir / "#vorschriften");
+  EXPECT_FALSE(LadeVorschriften(liste, dir.path(), "#vorschriften", &meldung));
+  EXPECT_EQ(meldung, (dir.path() / "#vorschriften").string());
+}
+
+TEST(Vorschrift, WrittenTextReadsBackUnchanged) {
+  const VorschriftenListe liste = {V("001", "TL Gestein-StB", "EN 13043", "Asphalt", "0"), V("007", "", "", "", "")};
+  const std::string text = SchreibeVorschriftenText(liste);
+  EXPECT_EQ(text,
+            "\nVORSCHRIFT_START\nID=001\nNAT_BEZ=TL Gestein-StB\nEURO_BEZ=EN 13043\nANWENDUNGSBEREICH=Asphalt\n"
+            "FEINANTEILE_KEIN_SOLLIST_VERGLEICH=0\nVORSCHRIFT_STOPP\n"
+            "\nVORSCHRIFT_START\nID=007\nNAT_BEZ=\nEURO_BEZ=\nANWENDUNGSBEREICH=\n"
+            "FEINANTEILE_KEIN_SOLLIST_VERGLEICH=\nVORSCHRIFT_STOPP\n");
+  VorschriftenListe gelesen{V("alt", "", "", "", "")};
+  EXPECT_TRUE(LeseVorschriftenText(gelesen, text));
+  EXPECT_EQ(gelesen, liste);
+  EXPECT_EQ(SchreibeVorschriftenText({}), "");
+}
+
+TEST(Vorschrift, KeepsOnlyTheGivenIdsInOrder) {
+  const VorschriftenListe alle = {V("001", "a", "", "", ""), V("002", "b", "", "", ""), V("003", "c", "", "", ""),
+                                  V("002", "d", "", "", "")};
+  VorschriftenListe liste = alle;
+  BehalteVorschriften(liste, {"003", "002", "2", "099"});
+  ASSERT_EQ(liste.size(), 3u);
+  EXPECT_EQ(liste[0].NAT_BEZ, "b");
+  EXPECT_EQ(liste[1].NAT_BEZ, "c");
+  EXPECT_EQ(liste[2].NAT_BEZ, "d");
+
+  liste = alle;
+  BehalteVorschriften(liste, {});
+  EXPECT_TRUE(liste.empty());
+}
+
+TEST(Vorschrift, HoleVorschriftCopiesAndRefusesBadIndex) {
+  const VorschriftenListe liste = {V("001", "a", "", "", ""), V("002", "b", "", "", "")};
+  EXPECT_EQ(HoleVorschrift(liste, 1).NAT_BEZ, "b");
+  EXPECT_THROW(HoleVorschrift(liste, 2), std::invalid_argument);
+  EXPECT_THROW(HoleVorschrift(liste, -1), std::invalid_argument);
+}
+
+TEST(Vorschrift, DisplayText) {
+  EXPECT_EQ(V("001", "TL Gestein-StB", "EN 13043", "Asphalt", "0").ErzeugeAnzeigeText(),
+            "TL Gestein-StB / EN 13043 / Asphalt");
+}
+
+TEST(VorschriftenKuerzel, FileTextBecomesGroupsInFileOrder) {
+  const std::string text = LeseVorschriftenKuerzelText(
+      "001=TL\n"
+      "002=Beton  \n"
+      "\n"
+      "003=\n"            // empty abbreviation: skipped
+      "ohne Gleich\n"     // no "=": skipped
+      "004=A=B\n"         // cut at the second "="
+      "001=TL-Asph\n");
+  EXPECT_EQ(text, "[001=TL][002=Beton][004=A][001=TL-Asph]");
+}
+
+TEST(VorschriftenKuerzel, Lookup) {
+  const std::string text = "[001=TL][002=Beton][004=A][001=TL-Asph]";
+  struct Fall {
+    const char* id;
+    const char* kuerzel;
+  };
+  const Fall faelle[] = {
+      {"001", "TL-Asph"},  // the later line wins
+      {"002", "Beton"},
+      {"003", "3"},        // no line: the id without leading zeros
+      {"007", "7"},
+      {"0", ""},
+      {"02", "2"},         // ids compare exactly: "02" is not "002"
+      {"ABC", "ABC"},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(HoleVorschriftenKuerzel(text, f.id), f.kuerzel) << f.id;
+  EXPECT_EQ(HoleVorschriftenKuerzel("", "010"), "10");
+}
+
+TEST(VorschriftenKuerzel, LoadsFromTheDataFolder) {
+  TestTempDir dir;
+  EXPECT_EQ(LadeVorschriftenKuerzel(dir.path()), "");  // no file: no abbreviations
+  fs::create_directories(dir / "#daten");
+  ASSERT_TRUE(kalmora::WriteTextFile(dir / "#daten" / "#vorschriftenkuerzel", "001=Straße\n002=\n"));
+  EXPECT_EQ(LadeVorschriftenKuerzel(dir.path()), "[001=Straße]");
+}
+
+// The shipped list must be readable and every regulation complete, with distinct ids.
+TEST(Vorschrift, ShippedListIsComplete) {
+  VorschriftenListe liste;
+  ASSERT_TRUE(LadeVorschriften(liste, kSysdata, kVorschriftenDatei));
+  ASSERT_GE(liste.size(), 6u);
+  std::set<std::string> ids;
+  for (const VORSCHRIFT& v : liste) {
+    EXPECT_TRUE(ids.insert(v.ID).second) << v.ID;
+    EXPECT_FALSE(v.NAT_BEZ.empty()) << v.ID;
+    EXPECT_FALSE(v.EURO_BEZ.empty()) << v.ID;
+    EXPECT_FALSE(v.ANWENDUNGSBEREICH.empty()) << v.ID;
+    EXPECT_TRUE(v.FEINANTEILE_KEIN_SOLLIST_VERGLEICH == "0" || v.FEINANTEILE_KEIN_SOLLIST_VERGLEICH == "1") << v.ID;
+  }
+}

@@ -1,0 +1,34 @@
+#include "werk/basis/WerkDaten.h"
+
+#include "common/TextFile.h"
+
+namespace {
+// Keys renamed in older plant files.
+std::string NeuerSchluessel(const std::string& key) {
+  if (key == "VERANTWORTLICH_INTERN") return "WBK_INTERN";
+  if (key == "ORTDESLABORS_INTERN") return "WBK_INTERN_ADRESSE";
+  return key;
+}
+}  // namespace
+
+bool CWerkDaten::LeseDatei(const std::filesystem::path& path) {
+  m_pfad = path;
+  std::string text;
+  if (!kalmora::ReadTextFile(path, text)) return false;
+  std::string key, value;
+  for (const std::string& line : kalmora::SplitLines(text)) {
+    if (!kalmora::SplitKeyValueLine(line, key, value)) continue;
+    m_werte[NeuerSchluessel(key)] = value;
+  }
+  m_modZeit = kalmora::FileModificationTime(path);
+  m_strWerkId = HoleWert("ID");
+  return true;
+}
+
+std::string CWerkDaten::ErzeugeText() const { return kalmora::FormatKeyValueFile(m_werte); }
+
+kalmora::FileResult CWerkDaten::SchreibeDatei() const { return kalmora::WriteTextFile(m_pfad, ErzeugeText()); }
+
+void CWerkDaten::SetzeWert(const std::string& key, const std::string& value) { m_werte[key] = value; }
+
+std::string CWerkDaten::HoleWert(const std::string& key) { return m_werte[key]; }

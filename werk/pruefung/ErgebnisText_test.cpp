@@ -1,0 +1,73 @@
+#include "werk/pruefung/ErgebnisText.h"
+
+#include <gtest/gtest.h>
+
+#include "common/Fields.h"
+#include "common/Strings.h"
+
+namespace kalmora {
+namespace {
+
+TEST(ErgebnisText, BuildsTheGroupsAndCutsTrailingBlanksOfTheValuePart) {
+  ErgebnisTeile t;
+  t.komplett = true;
+  t.ausdruck = "0/32";
+  t.datum = "03.2024";
+  t.koernung = "8/11";
+  t.wertteil = "21.34 22.05 20.90  ";
+  t.zweiterTeil = "21.4";
+  t.bemerkung = "erste|zweite";
+  t.suffix = "[]";
+  const std::string r = BaueErgebnisText(t);
+  EXPECT_EQ(r, "[1][0/32{{ERGAENZENDE_BEZ}}|03.2024|8/11|21.34 22.05 20.90][21.4][erste|zweite]"
+               "[{{SOLL}}|{{IST}}|{{ERFUELLT}}][]");
+  // Read back unchanged.
+  EXPECT_EQ(ErgebnisFeld(r, 1, 1), "03.2024");
+  EXPECT_EQ(ErgebnisFeld(r, 1, 2), "8/11");
+  EXPECT_EQ(ErgebnisFeld(r, 1, 3), "21.34 22.05 20.90");
+  EXPECT_EQ(ErgebnisGruppe(r, 3), "erste|zweite");
+  EXPECT_EQ(ErgebnisGruppe(r, 5), "");
+
+  ErgebnisTeile leer;
+  leer.ausdruck = "/";
+  leer.wertteil = "    ";
+  EXPECT_EQ(BaueErgebnisText(leer), "[0][/{{ERGAENZENDE_BEZ}}|||][][][{{SOLL}}|{{IST}}|{{ERFUELLT}}]");
+}
+
+TEST(ErgebnisText, TypedBracketsAndFieldBarsCannotShiftGroupsOrFields) {
+  ErgebnisTeile t;
+  t.ausdruck = "0/32 [RC]";
+  t.datum = "03.2024";
+  t.koernung = "8|11 [a]";
+  t.wertteil = "21.3";
+  t.zweiterTeil = "21.3";
+  t.bemerkung = "Probe [nass]] ok";
+  t.suffix = "[]";
+  const std::string r = BaueErgebnisText(t);
+  EXPECT_EQ(ErgebnisFeld(r, 1, 0), "0/32 (RC){{ERGAENZENDE_BEZ}}");
+  EXPECT_EQ(ErgebnisFeld(r, 1, 2), "8 11 (a)");
+  EXPECT_EQ(ErgebnisFeld(r, 1, 3), "21.3");
+  EXPECT_EQ(ErgebnisGruppe(r, 2), "21.3");
+  EXPECT_EQ(ErgebnisGruppe(r, 3), "Probe (nass)) ok");
+  EXPECT_EQ(ErgebnisGruppe(r, 4), "{{SOLL}}|{{IST}}|{{ERFUELLT}}");
+}
+
+TEST(ErgebnisText, RemarkKeepsEightLinesOf254Characters) {
+  std::vector<std::string> zeilen;
+  for (int i = 1; i <= 10; ++i) zeilen.push_back("Zeile " + std::to_string(i));
+  EXPECT_EQ(BaueBemerkung(zeilen), "Zeile 1|Zeile 2|Zeile 3|Zeile 4|Zeile 5|Zeile 6|Zeile 7|Zeile 8");
+
+  std::string lang;
+  for (int i = 0; i < 300; ++i) lang += "ä";  // characters, not bytes, are counted
+  const std::string gespeichert = BaueBemerkung({lang, "b"});
+  EXPECT_EQ(Utf8Length(GetField(gespeichert, '|', 0)), 254);
+  EXPECT_TRUE(EndsWith(gespeichert, "|b"));
+
+  EXPECT_EQ(BaueBemerkungAusText(""), "");
+  EXPECT_EQ(BaueBemerkungAusText("eins\r\nzwei\n"), "eins|zwei|");
+  EXPECT_EQ(BemerkungAlsText("a|b|c|d|e|f|g|h|i"), "a\nb\nc\nd\ne\nf\ng\nh");
+  EXPECT_EQ(BemerkungAlsText(""), "");
+}
+
+}  // namespace
+}  // namespace kalmora

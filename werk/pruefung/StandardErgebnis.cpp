@@ -1,0 +1,136 @@
+#include "werk/pruefung/StandardErgebnis.h"
+
+#include <algorithm>
+
+#include "common/Fields.h"
+#include "common/Numbers.h"
+#include "common/Strings.h"
+#include "werk/basis/WerteHilfen.h"
+#include "werk/pruefung/ErgebnisText.h"
+
+namespace kalmora {
+
+const std::string_view kStandardBemerkungenTest80 =
+    "Keine Trübung des Wassers,keine nicht mit Bitumen umhüllte Füllerpartikel,;kein Verdacht auf quellfähige "
+    "Bestandteile|Leichte Trübung des Wassers, keine nicht mit Bitumen umhüllte Füllerpartikel,;kein Verdacht "
+    "auf quellfähige Bestandteile|Starke Trübung des Wassers";
+
+namespace {
+
+// Group 5 is the first group after the frame's five.
+constexpr int kSuffixGruppe = 5;
+
+}  // namespace
+
+int AnzahlEinzelwerte(std::string_view pruefverfahren) {
+  const int n = ParseInt(GetField(GetField(pruefverfahren, '|', 6), ',', 0));
+  return std::clamp(n, 1, kStandardEinzelwerte);
+}
+
+std::string FormatiereNachKatalog(std::string_view pruefverfahren, std::string_view wert, int welches) {
+  const std::string code = GetField(GetField(pruefverfahren, '|', 6 + welches), ',', 1);
+  std::string text(wert);
+  FormatiereWert(code, text);
+  return text;
+}
+
+bool HatKleinerModus(int pruefNr) { return pruefNr >= 54 && pruefNr <= 58; }
+
+bool HatKornformFelder(int pruefNr) { return pruefNr == 20 || pruefNr == 28; }
+
+std::string ZusatzComboPraefix(int pruefNr) {
+  switch (pruefNr) {
+    case 31:
+      return "KONTROLLGESTEIN_";
+    case 37:
+    case 38:
+      return "PRUEFFLUESSIGKEIT_";
+    case 76:
+    case 95:
+      return "WERKSTYPISCH_";
+    default:
+      return {};
+  }
+}
+
+std::string ZusatzComboBeschriftung(int pruefNr) {
+  switch (pruefNr) {
+    case 31:
+      return "Kontrollgestein:";
+    case 76:
+    case 95:
+      return "werkstypisch:";
+    default:
+      return "Prüfflüssigkeit:";
+  }
+}
+
+StandardEingabe LeseStandardErgebnis(int pruefNr, std::string_view pruefverfahren, std::string_view ergebnis) {
+  StandardEingabe e;
+  const int n = AnzahlEinzelwerte(pruefverfahren);
+  const std::string wertteil = ErgebnisFeld(ergebnis, 1, 3);
+  for (int i = 0; i < n; ++i) e.einzelwerte[static_cast<std::size_t>(i)] = GetField(wertteil, ' ', i);
+
+  const std::string suffix = ErgebnisGruppe(ergebnis, kSuffixGruppe);
+  if (HatKornformFelder(pruefNr)) {
+    e.rohdichte = GetField(suffix, '|', 0);
+    e.kornform = GetField(suffix, '|', 1);
+  } else if (!ZusatzComboPraefix(pruefNr).empty()) {
+    e.zusatzText = suffix;
+  } else if (HatKleinerModus(pruefNr)) {
+    e.kleiner = suffix != "_NULL_";
+  }
+  return e;
+}
+
+StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfahren,
+                                        const StandardEinzelwerte& werte, bool kleiner) {
+  StandardIstwert r;
+  const int n = AnzahlEinzelwerte(pruefverfahren);
+  int anzahl = 0;
+  double summe = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const std::string& roh = werte[static_cast<std::size_t>(i)];
+    std::string& wert = r.einzelwerte[static_cast<std::size_t>(i)];
+    wert = kleiner ? NormiereZahlText(roh) : FormatiereNachKatalog(pruefverfahren, roh, 0);
+    if (!wert.empty()) ++anzahl;
+    summe += ParseNumber(wert);
+  }
+
+  if (anzahl > 0) {
+    if (kleiner) {
+      r.istwert = r.einzelwerte[0];
+    } else {
+      r.istwert = FormatiereNachKatalog(pruefverfahren, FormatFixed(summe / anzahl, 6), 1);
+    }
+  }
+  if (pruefNr == 80 && !r.einzelwerte[0].empty())
+    r.istwert = FormatFixed(ParseNumber(r.einzelwerte[0]) + 0.499, 0);
+
+  r.auswertung = r.istwert;
+  if (!r.auswertung.empty() && kleiner) r.auswertung = FormatFixed(ParseNumber(r.auswertung) - 0.000001, 6);
+  return r;
+}
+
+std::string BaueStandardWertteil(const StandardEinzelwerte& werte) {
+  std::string teil;
+  for (std::size_t i = 0; i < werte.size(); ++i) {
+    if (i > 0) teil += ' ';
+    teil += werte[i];
+  }
+  return teil;
+}
+
+std::string BaueStandardSuffix(int pruefNr, bool kleiner, std::string_view rohdichte, std::string_view kornform,
+                               std::string_view zusatzText) {
+  if (HatKornformFelder(pruefNr)) {
+    std::string gruppe = "[" + EntschaerfeFeldtext(rohdichte) + "|" + EntschaerfeFeldtext(kornform) + "]";
+    ReplaceAll(gruppe, ",", ".");
+    return gruppe;
+  }
+  if (!ZusatzComboPraefix(pruefNr).empty()) return "[" + EntschaerfeFreitext(zusatzText) + "]";
+  if (HatKleinerModus(pruefNr)) return kleiner ? "[_KLEINER_]" : "[_NULL_]";
+  return "[]";
+}
+
+}  // namespace kalmora

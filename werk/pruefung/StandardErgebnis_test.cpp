@@ -1,0 +1,112 @@
+#include "werk/pruefung/StandardErgebnis.h"
+
+#include <gtest/gtest.h>
+
+#include "werk/pruefung/ErgebnisText.h"
+#include "werk/basis/Pruefverfahren.h"
+
+namespace kalmora {
+namespace {
+
+std::string Zeile(int nr) { return FormatierePruefverfahren(SuchePruefverfahren(nr)); }
+
+// What the dialog's OK stores for the values as typed.
+std::string Ergebnis(int nr, const StandardEinzelwerte& getippt, bool kleiner, std::string_view rohdichte = {},
+                     std::string_view kornform = {}, std::string_view zusatz = {}) {
+  const StandardIstwert ist = BerechneStandardIstwert(nr, Zeile(nr), getippt, kleiner);
+  ErgebnisTeile t;
+  t.komplett = !ist.istwert.empty();
+  t.ausdruck = "0/32";
+  t.datum = "03.2024";
+  t.koernung = "8/11";
+  t.wertteil = BaueStandardWertteil(ist.einzelwerte);
+  t.zweiterTeil = ist.istwert;
+  t.suffix = BaueStandardSuffix(nr, kleiner, rohdichte, kornform, zusatz);
+  return BaueErgebnisText(t);
+}
+
+constexpr std::string_view kKopf = "0/32{{ERGAENZENDE_BEZ}}|03.2024|8/11|";
+constexpr std::string_view kPlatzhalter = "[{{SOLL}}|{{IST}}|{{ERFUELLT}}]";
+
+std::string Erwartet(std::string_view komplett, std::string_view werte, std::string_view ist,
+                     std::string_view suffix) {
+  return "[" + std::string(komplett) + "][" + std::string(kKopf) + std::string(werte) + "][" + std::string(ist) +
+         "][]" + std::string(kPlatzhalter) + std::string(suffix);
+}
+
+TEST(StandardErgebnis, ResultTextOfATinyTableOfTests) {
+  struct Fall {
+    int nr;
+    StandardEinzelwerte getippt;
+    bool kleiner;
+    std::string rohdichte, kornform, zusatz;
+    std::string erwartet;
+  };
+  const Fall faelle[] = {
+      // "1, 1": one value, one decimal, decimal comma accepted.
+      {2, {"12,34"}, false, "", "", "", Erwartet("1", "12.3", "12.3", "[]")},
+      // "3, 2" / "1, 1": the mean over the two given values; extras with "," as "." in group 5.
+      {20, {"21.34", "22.05", ""}, false, "2,65", "12,0", "", Erwartet("1", "21.34 22.05", "21.7", "[2.65|12.0]")},
+      // "4, 0" / "1, runden_auf_0": no decimals; the remembered text in group 5.
+      {31, {"58", "57,4", "59", ""}, false, "", "", "Gestein A", Erwartet("1", "58 57 59", "58", "[Gestein A]")},
+      // Test 80 rounds up from the re-formatted first value.
+      {80, {"2.3"}, false, "", "", "", Erwartet("1", "2.3", "3", "[]")},
+      {80, {"2.0"}, false, "", "", "", Erwartet("1", "2.0", "2", "[]")},
+      {80, {"2.501"}, false, "", "", "", Erwartet("1", "2.5", "3", "[]")},
+      // "<": the limit as typed (decimals kept) is the actual value.
+      {54, {"0,0150"}, true, "", "", "", Erwartet("1", "0.0150", "0.0150", "[_KLEINER_]")},
+      {54, {"0,0150"}, false, "", "", "", Erwartet("1", "0.015", "0.015", "[_NULL_]")},
+      // Nothing typed: not complete, no actual value.
+      {4, {}, false, "", "", "", Erwartet("0", "", "", "[]")},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.nr);
+    EXPECT_EQ(Ergebnis(f.nr, f.getippt, f.kleiner, f.rohdichte, f.kornform, f.zusatz), f.erwartet);
+  }
+}
+
+TEST(StandardErgebnis, EvaluationValueOfTheBelowLimitMode) {
+  const StandardIstwert ist = BerechneStandardIstwert(55, Zeile(55), {"0.80"}, true);
+  EXPECT_EQ(ist.istwert, "0.80");
+  EXPECT_EQ(ist.auswertung, "0.799999");
+  EXPECT_EQ(BerechneStandardIstwert(55, Zeile(55), {"0.80"}, false).auswertung, "0.800");
+  EXPECT_EQ(BerechneStandardIstwert(55, Zeile(55), {""}, true).auswertung, "");
+}
+
+TEST(StandardErgebnis, ValuesBeyondTheCountAreIgnored) {
+  EXPECT_EQ(AnzahlEinzelwerte(Zeile(2)), 1);
+  EXPECT_EQ(AnzahlEinzelwerte(Zeile(20)), 3);
+  EXPECT_EQ(AnzahlEinzelwerte(Zeile(12)), 5);
+  EXPECT_EQ(AnzahlEinzelwerte("||||||0, 1|"), 1);
+  EXPECT_EQ(AnzahlEinzelwerte("||||||9, 1|"), 5);
+  // Non-numbers count as given, with the value 0.
+  EXPECT_EQ(BerechneStandardIstwert(20, Zeile(20), {"20", "x", "", "99"}, false).istwert, "10.0");
+
+  const std::string gespeichert = "[1][0/32{{ERGAENZENDE_BEZ}}|05.2023|0/2|1.1 2.2 3.3 4.4][2.2][][x][7,1|9]";
+  const StandardEingabe e = LeseStandardErgebnis(20, Zeile(20), gespeichert);
+  EXPECT_EQ(e.einzelwerte, (StandardEinzelwerte{"1.1", "2.2", "3.3", "", ""}));
+  EXPECT_EQ(e.rohdichte, "7,1");
+  EXPECT_EQ(e.kornform, "9");
+}
+
+TEST(StandardErgebnis, ReadsTheExtraGroupOfTheStoredResult) {
+  // No stored result: "<" is on, since the empty group is not "_NULL_".
+  EXPECT_TRUE(LeseStandardErgebnis(56, Zeile(56), "").kleiner);
+  EXPECT_TRUE(LeseStandardErgebnis(56, Zeile(56), "[1][|||0.1][0.1][][x][_KLEINER_]").kleiner);
+  EXPECT_FALSE(LeseStandardErgebnis(56, Zeile(56), "[1][|||0.1][0.1][][x][_NULL_]").kleiner);
+  EXPECT_FALSE(LeseStandardErgebnis(2, Zeile(2), "").kleiner);
+  EXPECT_EQ(LeseStandardErgebnis(37, Zeile(37), "[1][|||1][1][][x][Wasser]").zusatzText, "Wasser");
+}
+
+TEST(StandardErgebnis, TypedExtrasCannotShiftGroups) {
+  EXPECT_EQ(BaueStandardSuffix(28, false, "2|7", "[9]", ""), "[2 7|(9)]");
+  EXPECT_EQ(BaueStandardSuffix(95, false, "", "", "Sand [fein]|grob"), "[Sand (fein)|grob]");
+  EXPECT_EQ(BaueStandardSuffix(57, true, "x", "y", "z"), "[_KLEINER_]");
+  EXPECT_EQ(ZusatzComboPraefix(76), "WERKSTYPISCH_");
+  EXPECT_EQ(ZusatzComboBeschriftung(31), "Kontrollgestein:");
+  EXPECT_EQ(ZusatzComboBeschriftung(38), "Prüfflüssigkeit:");
+  EXPECT_EQ(ZusatzComboPraefix(20), "");
+}
+
+}  // namespace
+}  // namespace kalmora

@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "werk/pruefung/Einzelberechnung.h"
+
+class QWidget;
+
+// The calculation sheets this program has, by the class name the dispatch table of the standard
+// test-result dialog names (kalmora::SucheEinzelberechnung). A sheet enters the table below
+// when it is built; until then the dialog's button for it stays disabled.
+
+struct EinzelberechnungsEingabe {
+  int pruefNr = 0;
+  std::string rohdaten;
+  QString ueberschrift;  // weigh-in sheet only
+  int portionen = 0;     // weigh-in sheet only
+};
+
+// Runs the sheet modally (a given parent lends it its title); true when it ended with OK, then
+// `ausgabe` holds what it hands back.
+using EinzelberechnungsBlatt =
+    std::function<bool(QWidget* parent, const EinzelberechnungsEingabe& eingabe, kalmora::EinzelberechnungsAusgabe& ausgabe)>;
+
+// The sheet of that class name; an empty function when this program does not have it.
+EinzelberechnungsBlatt SucheEinzelberechnungsBlatt(std::string_view blatt);

@@ -1,0 +1,258 @@
+#include "werk/pruefung/ui/PCDlgStandard.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+
+#include "common/ComboTextStore.h"
+#include "common/Separators.h"
+#include "werk/basis/MaterialDaten.h"
+#include "werk/basis/Pruefverfahren.h"
+
+namespace {
+
+// A material of two regulations that ask for the impact value (one with categories, one only
+// "determine") and a third that does not.
+CMaterialDaten KleinesMaterial() {
+  CMaterialDaten material;
+  const std::vector<std::string> zeilen = {
+      "BEZEICHNUNG=Splitt 8/11", "KL_D=0", "GR_D=32",
+      "VORSCHRIFT_START", "ID=01",
+      "SPLITTSCHLAG=|1|SZ~<t>~22|LE_22|[SZ~<t>~18@LE_18][SZ~<t>~22@LE_22][SZ~<t>~26@LE_26]|",
+      "ERGAENZENDE_BEZ=(Splitt)", "VORSCHRIFT_STOPP",
+      "VORSCHRIFT_START", "ID=02", "SPLITTSCHLAG=||NURERMITTELN|NURERMITTELN|", "VORSCHRIFT_STOPP",
+      "VORSCHRIFT_START", "ID=03", "LA=|1|LA~<t>~20|LE_20||", "VORSCHRIFT_STOPP"};
+  material.LeseZeilen(zeilen);
+  return material;
+}
+
+const VorschriftenListe kVorschriften = {{"01", "TL Gestein-StB", "EN 13242", "Straßenbau", ""},
+                                         {"02", "TL Beton", "EN 12620", "Beton", ""},
+                                         {"03", "TL Asphalt", "EN 13043", "Asphalt", ""}};
+
+std::string Zeile(int nr) { return kalmora::FormatierePruefverfahren(kalmora::SuchePruefverfahren(nr)); }
+
+template <class T>
+T* Kind(QWidget& dlg, const char* name) {
+  T* w = dlg.findChild<T*>(QString::fromLatin1(name));
+  EXPECT_NE(w, nullptr) << name;
+  return w;
+}
+
+QPushButton* OkKnopf(QWidget& dlg) {
+  for (QPushButton* b : dlg.findChildren<QPushButton*>())
+    if (b->text() == QStringLiteral("OK")) return b;
+  return nullptr;
+}
+
+QLineEdit* Einzelwert(QWidget& dlg, int i) {
+  return Kind<QLineEdit>(dlg, QStringLiteral("einzelwert%1").arg(i).toLatin1().constData());
+}
+
+void Zeige(C_PCDlg_standard& dlg) {
+  dlg.show();
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+}
+
+void Tippe(QWidget* w, const QString& text) {
+  w->setFocus();
+  QTest::keyClicks(w, text);
+  QTest::keyClick(w, Qt::Key_Tab);  // leaving the field formats it
+}
+
+void Bildschirmfoto(QWidget& w, const QString& name) {
+  QDir().mkpath(QStringLiteral(KALMORA_SCREENSHOTS));
+  ASSERT_TRUE(w.grab().save(QStringLiteral(KALMORA_SCREENSHOTS "/") + name + QStringLiteral(".png")));
+}
+
+std::string Gruppe(std::string_view id, std::string_view text) {
+  std::string s;
+  s.append("<").append(kalmora::kSepBF).append("<").append(id).append(kalmora::kSepBF).append(text);
+  s.append(">").append(kalmora::kSepBF).append(">");
+  return s;
+}
+
+TEST(C_PCDlg_standard, TypedValuesComeBackAsResultPerRegulationTextsAndStatus) {
+  const CMaterialDaten material = KleinesMaterial();
+  CComboTextStore texte;
+  C_PCDlg_standard dlg(20, 145);
+  dlg.SetzePruefverfahren(Zeile(20));
+  dlg.SetzeNurLesen(false);
+  dlg.SetzeErgebnis("");
+  dlg.SetzeMaterial(&material);
+  dlg.SetzeVorschriften(&kVorschriften);
+  dlg.SetzeComboTexte(&texte);
+  dlg.SetzeBerechnung("roh-alt");
+  Zeige(dlg);
+
+  EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Splittschlag DIN EN 1097-2 Abs. 6  [M.-%]"));
+  EXPECT_EQ(Kind<QLabel>(dlg, "langname")->text(),
+            QStringLiteral("Widerstand gegen Zertrümmerung (Schlagzertrümmerungswert)"));
+  // "3, 2": three values; the calculation sheets are not part of this program yet.
+  EXPECT_TRUE(Einzelwert(dlg, 3)->isEnabled());
+  EXPECT_FALSE(Einzelwert(dlg, 4)->isEnabled());
+  EXPECT_FALSE(Einzelwert(dlg, 5)->isEnabled());
+  EXPECT_TRUE(Kind<QPushButton>(dlg, "berechnen")->isVisible());
+  EXPECT_FALSE(Kind<QPushButton>(dlg, "berechnen")->isEnabled());
+  EXPECT_TRUE(Kind<QPushButton>(dlg, "kornformBerechnen")->isVisible());
+  EXPECT_FALSE(Kind<QPushButton>(dlg, "kornformBerechnen")->isEnabled());
+  EXPECT_FALSE(Kind<QPushButton>(dlg, "kleiner")->isVisible());
+  EXPECT_EQ(dlg.findChild<QTreeView*>(QStringLiteral("sollListe"))->model()->rowCount(), 2);  // 03 asks nothing
+
+  Tippe(Kind<QComboBox>(dlg, "pruefDatum")->lineEdit(), QStringLiteral("03.2024"));
+  Tippe(Kind<QComboBox>(dlg, "pruefKoernung")->lineEdit(), QStringLiteral("8/11"));
+  Tippe(Einzelwert(dlg, 1), QStringLiteral("21,34"));
+  Tippe(Einzelwert(dlg, 2), QStringLiteral("22.05"));
+  Tippe(Kind<QLineEdit>(dlg, "rohdichte"), QStringLiteral("2,65"));
+  Tippe(Kind<QLineEdit>(dlg, "kornform"), QStringLiteral("12,0"));
+  auto* bemerkung = Kind<QPlainTextEdit>(dlg, "bemerkung");
+  bemerkung->setFocus();
+  QTest::keyClicks(bemerkung, QStringLiteral("erste Zeile"));
+  QTest::keyClick(bemerkung, Qt::Key_Return);
+  QTest::keyClicks(bemerkung, QStringLiteral("zweite [Zeile]"));
+
+  EXPECT_EQ(Einzelwert(dlg, 1)->text(), QStringLiteral("21.34"));
+  EXPECT_EQ(Kind<QLineEdit>(dlg, "istwert")->text(), QStringLiteral("21.7"));  // mean of the two given
+  Bildschirmfoto(dlg, QStringLiteral("PCDlgStandard_Test20"));
+
+  QTest::mouseClick(OkKnopf(dlg), Qt::LeftButton);
+  ASSERT_EQ(dlg.result(), QDialog::Accepted);
+
+  const std::string ergebnis =
+      "[1][0/32{{ERGAENZENDE_BEZ}}|03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite (Zeile)]"
+      "[{{SOLL}}|{{IST}}|{{ERFUELLT}}][2.65|12.0]";
+  EXPECT_EQ(dlg.Ergebnis(), ergebnis);
+  EXPECT_EQ(dlg.ErgebnisListe(),
+            Gruppe("01", "[1][0/32 (Splitt)|03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite (Zeile)]"
+                         "[SZ~<t>~22|SZ~<t>~22|ja][2.65|12.0]") +
+                Gruppe("02", "[1][0/32 |03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite (Zeile)]"
+                             "[NURERMITTELN||ermittelt][2.65|12.0]"));
+  EXPECT_EQ(dlg.Status(), "1");
+  EXPECT_EQ(dlg.Berechnung(), "roh-alt");
+  EXPECT_EQ(texte.Get("PRUEFKOERNUNG_PC_SPLITTSCHLAG"), "8/11");
+  EXPECT_EQ(texte.Get("LASTBEM_PC_SPLITTSCHLAG"), "erste Zeile;zweite (Zeile)");
+}
+
+TEST(C_PCDlg_standard, ReadOnlyDialogNeverHandsBackAResult) {
+  const CMaterialDaten material = KleinesMaterial();
+  CComboTextStore texte;
+  const std::string gespeichert =
+      "[1][0/32{{ERGAENZENDE_BEZ}}|05.2023|0/2|12.3][12.3][eins|zwei][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]";
+  C_PCDlg_standard dlg(2, 145);
+  dlg.SetzePruefverfahren(Zeile(2));
+  dlg.SetzeNurLesen(true);
+  dlg.SetzeErgebnis(gespeichert);
+  dlg.SetzeMaterial(&material);
+  dlg.SetzeVorschriften(&kVorschriften);
+  dlg.SetzeComboTexte(&texte);
+  Zeige(dlg);
+
+  // The stored result is shown.
+  EXPECT_EQ(Kind<QComboBox>(dlg, "pruefDatum")->currentText(), QStringLiteral("05.2023"));
+  EXPECT_EQ(Kind<QComboBox>(dlg, "pruefKoernung")->currentText(), QStringLiteral("0/2"));
+  EXPECT_EQ(Kind<QPlainTextEdit>(dlg, "bemerkung")->toPlainText(), QStringLiteral("eins\nzwei"));
+  EXPECT_EQ(Einzelwert(dlg, 1)->text(), QStringLiteral("12.3"));
+  EXPECT_FALSE(Einzelwert(dlg, 2)->isEnabled());
+  EXPECT_FALSE(OkKnopf(dlg)->isEnabled());
+
+  Tippe(Einzelwert(dlg, 1), QStringLiteral("99"));
+  QTest::keyClick(Einzelwert(dlg, 1), Qt::Key_Return);
+  dlg.accept();  // even when OK is reached some other way
+  dlg.done(QDialog::Accepted);
+  EXPECT_NE(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(dlg.Ergebnis(), gespeichert);
+  EXPECT_EQ(dlg.ErgebnisListe(), "");
+  EXPECT_EQ(dlg.Status(), "");
+  EXPECT_TRUE(texte.Entries().empty());
+}
+
+TEST(C_PCDlg_standard, BelowLimitToggleAndRemarkOfAtMostEightLines) {
+  const CMaterialDaten material = KleinesMaterial();
+  C_PCDlg_standard dlg(54, 145);
+  dlg.SetzePruefverfahren(Zeile(54));
+  dlg.SetzeErgebnis("");
+  dlg.SetzeMaterial(&material);
+  dlg.SetzeVorschriften(&kVorschriften);
+  Zeige(dlg);
+
+  // No stored result: "<" is on, the value is kept as typed.
+  auto* kleiner = Kind<QPushButton>(dlg, "kleiner");
+  EXPECT_TRUE(kleiner->isVisible());
+  EXPECT_EQ(kleiner->text(), QStringLiteral("<"));
+  EXPECT_FALSE(Kind<QLabel>(dlg, "langname")->text().isEmpty());
+  Tippe(Einzelwert(dlg, 1), QStringLiteral("0,0150"));
+  EXPECT_EQ(Kind<QLineEdit>(dlg, "istwert")->text(), QStringLiteral("0.0150"));
+  QTest::mouseClick(kleiner, Qt::LeftButton);
+  EXPECT_EQ(kleiner->text(), QString());
+  EXPECT_EQ(Kind<QLineEdit>(dlg, "istwert")->text(), QStringLiteral("0.015"));
+
+  auto* bemerkung = Kind<QPlainTextEdit>(dlg, "bemerkung");
+  bemerkung->setFocus();
+  for (int i = 1; i <= 10; ++i) {
+    QTest::keyClicks(bemerkung, QString::number(i));
+    QTest::keyClick(bemerkung, Qt::Key_Return);
+  }
+  EXPECT_EQ(bemerkung->blockCount(), 8);
+
+  QTest::mouseClick(OkKnopf(dlg), Qt::LeftButton);
+  ASSERT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(dlg.Ergebnis(), "[1][0/32{{ERGAENZENDE_BEZ}}|||0.015][0.015][1|2|3|4|5|6|7|8910]"
+                            "[{{SOLL}}|{{IST}}|{{ERFUELLT}}][_NULL_]");
+  EXPECT_EQ(dlg.Status(), "9");  // no regulation asks for it
+  EXPECT_EQ(dlg.ErgebnisListe(), "");
+}
+
+TEST(C_PCDlg_standard, RemarkChosenFromTheHistoryOfTest80) {
+  CComboTextStore texte;
+  C_PCDlg_standard dlg(80, 145);
+  dlg.SetzePruefverfahren(Zeile(80));
+  dlg.SetzeComboTexte(&texte);
+  Zeige(dlg);
+
+  auto* verlauf = Kind<QComboBox>(dlg, "bemerkungsVerlauf");
+  ASSERT_EQ(verlauf->count(), 4);  // three defaults and the empty end
+  verlauf->setFocus();
+  QTest::keyClick(verlauf, Qt::Key_Down);
+  EXPECT_EQ(Kind<QPlainTextEdit>(dlg, "bemerkung")->toPlainText(),
+            QStringLiteral("Keine Trübung des Wassers,keine nicht mit Bitumen umhüllte Füllerpartikel,\n"
+                           "kein Verdacht auf quellfähige Bestandteile"));
+  Tippe(Einzelwert(dlg, 1), QStringLiteral("2.3"));
+  EXPECT_EQ(Kind<QLineEdit>(dlg, "istwert")->text(), QStringLiteral("3"));
+}
+
+TEST(C_PCDlg_standard, CalculationSheetFillsTheSingleValues) {
+  C_PCDlg_standard dlg(9, 145);
+  dlg.SetzePruefverfahren(Zeile(9));
+  dlg.SetzeBerechnung("alt");
+  std::string gesehen;
+  dlg.SetzeBlattSuche([&gesehen](std::string_view name) -> EinzelberechnungsBlatt {
+    if (name != "C_PC_B_Schuettdichte") return {};
+    return [&gesehen](QWidget*, const EinzelberechnungsEingabe& ein, kalmora::EinzelberechnungsAusgabe& aus) {
+      gesehen = ein.rohdaten;
+      aus.rohdaten = "neu";
+      aus.werte = {"1.5", "1.6", "1.7"};
+      return true;
+    };
+  });
+  Zeige(dlg);
+
+  auto* knopf = Kind<QPushButton>(dlg, "berechnen");
+  ASSERT_TRUE(knopf->isEnabled());
+  QTest::mouseClick(knopf, Qt::LeftButton);
+  EXPECT_EQ(gesehen, "alt");
+  EXPECT_EQ(Einzelwert(dlg, 3)->text(), QStringLiteral("1.700"));  // "3, 3"
+  EXPECT_EQ(Kind<QLineEdit>(dlg, "istwert")->text(), QStringLiteral("1.60"));
+  QTest::mouseClick(OkKnopf(dlg), Qt::LeftButton);
+  EXPECT_EQ(dlg.Berechnung(), "neu");
+}
+
+}  // namespace
