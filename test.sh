@@ -6,4 +6,5 @@ source scripts/setup.sh
 kalmora_install_packages
 kalmora_german_locale
 kalmora_build
+kalmora_start_xvfb
 ctest --test-dir build --output-on-failure -j "$(nproc)"

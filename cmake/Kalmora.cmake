@@ -1,6 +1,7 @@
 # One static library per folder level. Sources are picked up from the folder itself;
 # Foo_test.cpp files become the library's unit-test program, Foo_uitest.cpp its GUI-test
-# program (run offscreen).
+# program (run offscreen), Foo_xtest.cpp its screen-test program (run on the X server named by
+# DISPLAY, one program at a time, so no other test's window covers what it captures).
 set(KALMORA_ROOT ${CMAKE_SOURCE_DIR})
 
 function(_kalmora_add_tests name kind sources)
@@ -12,11 +13,16 @@ function(_kalmora_add_tests name kind sources)
   target_link_libraries(${exe} PRIVATE ${name} testing GTest::gtest GTest::gmock)
   target_compile_definitions(${exe} PRIVATE KALMORA_TESTDATA="${KALMORA_ROOT}/${ARGV3}/testdata"
     KALMORA_SOURCE_DIR="${KALMORA_ROOT}" KALMORA_SCREENSHOTS="${CMAKE_BINARY_DIR}/screenshots")
-  if(kind STREQUAL "uitest")
+  if(kind STREQUAL "uitest" OR kind STREQUAL "xtest")
     set_target_properties(${exe} PROPERTIES AUTOMOC ON)
     target_link_libraries(${exe} PRIVATE testing_ui Qt6::Widgets Qt6::Test)
+  endif()
+  if(kind STREQUAL "uitest")
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KALMORA_UITEST=1" TIMEOUT 120)
+  elseif(kind STREQUAL "xtest")
+    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;KALMORA_UITEST=1" RESOURCE_LOCK x_display TIMEOUT 120)
   else()
     target_link_libraries(${exe} PRIVATE GTest::gtest_main)
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
@@ -30,10 +36,13 @@ function(kalmora_library name)
   set(srcs)
   set(tests)
   set(uitests)
+  set(xtests)
   foreach(f ${all})
     get_filename_component(base ${f} NAME)
     if(base MATCHES "_uitest\\.cpp$")
       list(APPEND uitests ${f})
+    elseif(base MATCHES "_xtest\\.cpp$")
+      list(APPEND xtests ${f})
     elseif(base MATCHES "_test\\.cpp$" OR base STREQUAL "test_main.cpp")
       list(APPEND tests ${f})
     elseif(base STREQUAL "main.cpp")
@@ -57,6 +66,10 @@ function(kalmora_library name)
   _kalmora_add_tests(${name} test "${tests}" ${K_DIR})
   if(KALMORA_GUI)
     _kalmora_add_tests(${name} uitest "${uitests}" ${K_DIR})
+    # The screen tests share the folder's GUI-test main.
+    if(xtests)
+      _kalmora_add_tests(${name} xtest "${xtests};${KALMORA_ROOT}/${K_DIR}/uitest_main_uitest.cpp" ${K_DIR})
+    endif()
   endif()
 endfunction()
 

@@ -2,7 +2,7 @@
 set -euo pipefail
 
 KALMORA_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-                  locales fonts-dejavu-core)
+                  locales fonts-dejavu-core xvfb xauth)
 
 kalmora_install_packages() {
   local missing=()
@@ -32,4 +32,24 @@ kalmora_german_locale() {
 kalmora_build() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build build -j "$(nproc)"
+}
+
+# The screen tests need an X server: a virtual one of our own, ended when the calling script ends.
+kalmora_start_xvfb() {
+  local nummer
+  nummer="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$nummer" 2>/dev/null &
+  KALMORA_XVFB_PID=$!
+  trap 'kill "$KALMORA_XVFB_PID" 2>/dev/null || true' EXIT
+  for _ in $(seq 100); do
+    [ -s "$nummer" ] && break
+    sleep 0.1
+  done
+  if [ ! -s "$nummer" ]; then
+    echo "Xvfb startet nicht" >&2
+    rm -f "$nummer"
+    return 1
+  fi
+  export DISPLAY=":$(tr -d '[:space:]' <"$nummer")"
+  rm -f "$nummer"
 }

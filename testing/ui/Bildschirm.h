@@ -1,0 +1,81 @@
+#pragma once
+// Test support for screen tests (included by *_xtest.cpp only): what the X server shows, captured
+// from the screen itself. A widget's grab() paints into an image of its own and shows a window
+// drawn even when the screen holds a black rectangle.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
+#include <QRect>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <filesystem>
+
+namespace bildschirm {
+
+// The screen tests need a real X server; offscreen they would prove nothing.
+inline ::testing::AssertionResult AufEchtemBildschirm() {
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "screen tests need the xcb platform and an X server (DISPLAY), got "
+                                       << QGuiApplication::platformName().toStdString();
+}
+
+// Lets the window system show and draw what is pending.
+inline void WarteAufBild(QWidget *fenster) {
+  if (fenster != nullptr) {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster));
+  }
+  QTest::qWait(250);
+}
+
+// The whole screen as the X server holds it, saved as `name` in the screenshot folder.
+inline QImage Foto(const char *name) {
+  QImage bild = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+  std::filesystem::create_directories(KALMORA_SCREENSHOTS);
+  EXPECT_TRUE(bild.save(QStringLiteral(KALMORA_SCREENSHOTS "/") + QString::fromLatin1(name))) << name;
+  return bild;
+}
+
+// Where a window lies on the screen, its frame included.
+inline QRect Bereich(const QWidget *w) {
+  if (w->isWindow()) return w->frameGeometry();
+  return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// A drawn window is not one colour (black, or any other) and shows text: dark pixels on a light
+// background.
+inline ::testing::AssertionResult Gezeichnet(const QImage &bild, const QRect &bereich, const char *was) {
+  const QRect teil = bereich.intersected(bild.rect());
+  if (teil.width() < 10 || teil.height() < 10) return ::testing::AssertionFailure() << was << " is not on the screen";
+  QHash<QRgb, int> farben;
+  int dunkel = 0;
+  int hell = 0;
+  for (int y = teil.top(); y <= teil.bottom(); ++y) {
+    for (int x = teil.left(); x <= teil.right(); ++x) {
+      const QColor c = bild.pixelColor(x, y);
+      ++farben[c.rgb()];
+      const int helligkeit = qGray(c.rgb());
+      if (helligkeit < 80) ++dunkel;
+      if (helligkeit > 170) ++hell;
+    }
+  }
+  const int alle = teil.width() * teil.height();
+  int haeufigste = 0;
+  for (int n : farben) haeufigste = std::max(haeufigste, n);
+  if (haeufigste * 100 > alle * 95)
+    return ::testing::AssertionFailure() << was << " is nearly one colour (" << haeufigste * 100 / alle << " %)";
+  if (hell * 2 < alle)
+    return ::testing::AssertionFailure() << was << " is dark: " << hell * 100 / alle << " % light pixels";
+  if (dunkel < 50) return ::testing::AssertionFailure() << was << " shows no text (" << dunkel << " dark pixels)";
+  return ::testing::AssertionSuccess();
+}
+
+inline ::testing::AssertionResult Gezeichnet(const QImage &bild, const QWidget *w, const char *was) {
+  return Gezeichnet(bild, Bereich(w), was);
+}
+
+}  // namespace bildschirm

@@ -1,0 +1,142 @@
+// The workbook on a real X server, as a lab worker sees it: main window, a lab number's hub, the
+// standard test dialog with its month drop-down open, then the general-data dialog with its
+// calendar. Every step is captured from the screen and must show the window drawn.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "common/Fields.h"
+#include "common/ui/ButtonListbox.h"
+#include "testing/ui/Bildschirm.h"
+#include "werk/app/MainFrame.h"
+#include "werk/app/WerkTestUmgebung.h"
+#include "werk/app/WerkView.h"
+#include "werk/labnr/ui/LabNrListCtrl.h"
+#include "werk/labnr/ui/LaborNrAllgemeinesDlg.h"
+#include "werk/labnr/ui/LabornrDlg.h"
+#include "werk/labnr/ui/PP_1.h"
+#include "werk/pruefung/ui/PCDlgStandard.h"
+
+using namespace werktest;
+using bildschirm::Gezeichnet;
+
+namespace {
+
+constexpr int kLosAngelesSplitt = 15;
+
+int ZeileDerPruefung(CButtonListbox *liste, int nummer) {
+  for (int i = 0; i < liste->count(); ++i)
+    if (kalmora::GetField(liste->item(i)->text().toStdString(), '|', 2) == std::to_string(nummer)) return i;
+  return -1;
+}
+
+template <typename T>
+T *Kind(QWidget *fenster, const char *name) {
+  auto *kind = fenster->findChild<T *>(QString::fromLatin1(name));
+  EXPECT_NE(kind, nullptr) << name;
+  return kind;
+}
+
+QPushButton *KnopfMitText(QWidget *fenster, const QString &text) {
+  for (QPushButton *b : fenster->findChildren<QPushButton *>())
+    if (b->text() == text) return b;
+  ADD_FAILURE() << "no button " << text.toStdString();
+  return nullptr;
+}
+
+// Waits until a drop-down or calendar is open and drawn.
+QWidget *OffenesPopup() {
+  QWidget *popup = nullptr;
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    popup = QApplication::activePopupWidget();
+    return popup != nullptr && popup->isVisible();
+  }));
+  bildschirm::WarteAufBild(popup);
+  return popup;
+}
+
+class BildschirmTest : public WerkTestUmgebung {};
+
+}  // namespace
+
+TEST_F(BildschirmTest, HubTestDialogAndGeneralDataAreDrawnWithTheirDropDowns) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  ASSERT_TRUE(StarteDemoWerk());
+  CMainFrame *frame = app()->MainFrame();
+  frame->View()->Tabs()->setCurrentIndex(1);
+  auto *seite = qobject_cast<CPP_1 *>(frame->View()->Seite(1));
+  ASSERT_NE(seite, nullptr);
+  bildschirm::WarteAufBild(frame);
+  EXPECT_TRUE(Gezeichnet(bildschirm::Foto("werk_hauptfenster.png"), frame, "main window"));
+
+  ASSERT_GT(seite->Liste()->Zeilen(), 0);
+  seite->Liste()->WaehleZeile(0);
+
+  bool pruefungGesehen = false;
+  bool allgemeinesGesehen = false;
+  BeiDialog<CLabornrDlg>(seite, [&](CLabornrDlg *hub) {
+    bildschirm::WarteAufBild(hub);
+    EXPECT_TRUE(Gezeichnet(bildschirm::Foto("werk_hub.png"), hub, "hub"));
+
+    CButtonListbox *physikalisch = hub->Liste(0);
+    const int la = ZeileDerPruefung(physikalisch, kLosAngelesSplitt);
+    ASSERT_GE(la, 0);
+    BeiDialog<C_PCDlg_standard>(hub, [&](C_PCDlg_standard *dlg) {
+      bildschirm::WarteAufBild(dlg);
+      EXPECT_TRUE(Gezeichnet(bildschirm::Foto("werk_pruefung.png"), dlg, "test dialog"));
+
+      auto *datum = Kind<QComboBox>(dlg, "pruefDatum");
+      ASSERT_NE(datum, nullptr);
+      datum->showPopup();
+      QWidget *popup = OffenesPopup();
+      ASSERT_NE(popup, nullptr);
+      const QImage bild = bildschirm::Foto("werk_pruefung_pruefdatum_offen.png");
+      EXPECT_TRUE(Gezeichnet(bild, popup, "month drop-down"));
+      EXPECT_TRUE(Gezeichnet(bild, dlg, "test dialog under its drop-down"));
+      datum->hidePopup();
+
+      auto *wert = Kind<QLineEdit>(dlg, "einzelwert1");
+      ASSERT_NE(wert, nullptr);
+      wert->setFocus();
+      QTest::keyClicks(wert, QStringLiteral("23,0"));
+      QTest::keyClick(wert, Qt::Key_Tab);
+      Klicke(KnopfMitText(dlg, QStringLiteral("OK")));
+      pruefungGesehen = true;
+    });
+    QTest::mouseClick(physikalisch->viewport(), Qt::LeftButton, {},
+                      physikalisch->visualItemRect(physikalisch->item(la)).center());
+    EXPECT_TRUE(pruefungGesehen);
+
+    // After a test dialog, in the same hub.
+    BeiDialog<CLaborNrAllgemeinesDlg>(hub, [&](CLaborNrAllgemeinesDlg *dlg) {
+      bildschirm::WarteAufBild(dlg);
+      EXPECT_TRUE(Gezeichnet(bildschirm::Foto("werk_allgemeines.png"), dlg, "general-data dialog"));
+
+      auto *datum = Kind<QDateEdit>(dlg, "datum");
+      ASSERT_NE(datum, nullptr);
+      // The arrow at the right end opens the calendar.
+      QTest::mouseClick(datum, Qt::LeftButton, {}, QPoint(datum->width() - 6, datum->height() / 2));
+      QWidget *kalender = OffenesPopup();
+      ASSERT_NE(kalender, nullptr);
+      const QImage bild = bildschirm::Foto("werk_allgemeines_kalender_offen.png");
+      EXPECT_TRUE(Gezeichnet(bild, kalender, "calendar"));
+      EXPECT_TRUE(Gezeichnet(bild, dlg, "general-data dialog under its calendar"));
+      kalender->close();
+      Klicke(Kind<QPushButton>(dlg, "abbrechen"));
+      allgemeinesGesehen = true;
+    });
+    Klicke(Kind<QPushButton>(hub, "allgemeines"));
+    EXPECT_TRUE(allgemeinesGesehen);
+    Klicke(hub->SchliessenKnopf());
+  });
+  Klicke(seite->BearbeitenButton());
+  EXPECT_TRUE(pruefungGesehen);
+  EXPECT_TRUE(allgemeinesGesehen);
+}

@@ -1,0 +1,71 @@
+// The plant list on a real X server, started as a user starts it on the demo data folder and
+// captured from the screen.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "common/TextFile.h"
+#include "testing/TestTempDir.h"
+#include "testing/ui/Bildschirm.h"
+#include "testing/ui/UiTestHilfen.h"
+#include "werke/ui/WerkeApp.h"
+#include "werke/ui/WerkeDlg.h"
+#include "werke/ui/WerkeListCtrl.h"
+
+namespace fs = std::filesystem;
+
+// The check itself: a window that reaches the screen black, or blank without its text, fails it.
+TEST(WerkeBildschirmTest, BlackOrBlankWindowFailsTheCheck) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  const struct {
+    QColor hintergrund;
+    QString text;
+    bool gezeichnet;
+  } faelle[] = {
+      {Qt::black, QString(), false},
+      {Qt::black, QStringLiteral("Prüfdatum:"), false},
+      {QColor(240, 240, 240), QString(), false},
+      {QColor(240, 240, 240), QStringLiteral("Prüfdatum:  Prüfkörnung:  Bemerkungen"), true},
+  };
+  for (const auto &fall : faelle) {
+    QLabel fenster(fall.text);
+    QPalette farben = fenster.palette();
+    farben.setColor(QPalette::Window, fall.hintergrund);
+    farben.setColor(QPalette::WindowText, Qt::black);
+    fenster.setPalette(farben);
+    fenster.setAutoFillBackground(true);
+    QFont schrift = fenster.font();
+    schrift.setPointSize(14);
+    fenster.setFont(schrift);
+    fenster.setGeometry(50, 50, 420, 60);
+    fenster.show();
+    bildschirm::WarteAufBild(&fenster);
+    const QImage bild = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    EXPECT_EQ(static_cast<bool>(bildschirm::Gezeichnet(bild, &fenster, "window")), fall.gezeichnet)
+        << fall.hintergrund.name().toStdString() << " " << fall.text.toStdString();
+  }
+}
+
+TEST(WerkeBildschirmTest, MainWindowOnTheDemoDataIsDrawn) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  CKalmoraApp::Profile()->clear();
+  kalmora::TestTempDir dir;
+  fs::copy(fs::path(KALMORA_SOURCE_DIR) / "demo", dir / "daten", fs::copy_options::recursive);
+  ASSERT_TRUE(kalmora::WriteTextFile(dir / "datenpfad.txt", (dir / "daten").string() + "\n"));
+
+  bool gesehen = false;
+  uitest::BeiModalemDialog<CWerkeDlg>([&](CWerkeDlg *dlg) {
+    bildschirm::WarteAufBild(dlg);
+    EXPECT_EQ(dlg->Liste()->topLevelItemCount(), 1);
+    EXPECT_TRUE(bildschirm::Gezeichnet(bildschirm::Foto("werke_hauptfenster.png"), dlg, "plant list"));
+    gesehen = true;
+    auto *beenden = dlg->findChild<QPushButton *>(QStringLiteral("beenden"));
+    ASSERT_NE(beenden, nullptr);
+    uitest::Klicke(beenden);
+  });
+  CWerkeApp::Instance()->InitInstance(dir.path());
+  EXPECT_TRUE(gesehen);
+  CKalmoraApp::Profile()->clear();
+}
