@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPushButton>
 #include <QWidget>
 #include <vector>
 
@@ -37,7 +38,7 @@ TEST(MeldungTest, WithoutAnAnswerTheBoxIsShownWithGermanButtons) {
     EXPECT_EQ(KnopfText(box, QMessageBox::Yes), QStringLiteral("&Ja"));
     EXPECT_EQ(KnopfText(box, QMessageBox::No), QStringLiteral("&Nein"));
     EXPECT_EQ(KnopfText(box, QMessageBox::Cancel), QStringLiteral("Abbrechen"));
-    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+    EXPECT_EQ(box->defaultButton(), qobject_cast<QPushButton*>(box->button(QMessageBox::No)));
     box->button(QMessageBox::Yes)->click();
   });
   EXPECT_EQ(ZeigeMeldung(frage), QMessageBox::Yes);

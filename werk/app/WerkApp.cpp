@@ -72,7 +72,7 @@ bool CWerkApp::Starte(const QString& commandLine, const std::optional<std::files
   if (!meldung.empty()) ZeigeMeldung(QString::fromStdString(meldung), QString::fromLatin1(kTitel), QMessageBox::Critical);
   LadeLaborNummern();
 
-  const CWerkDaten& werk = m_sitzung->WerkDaten();
+  CWerkDaten& werk = m_sitzung->WerkDaten();
   m_mainFrame = std::make_unique<CMainFrame>(*m_sitzung, QString::fromStdString(werk.HoleWert("NAME")),
                                              [this] { SchreibeZeugnisIndex(); });
   m_mainFrame->StelleFensterPositionWiederHer();
