@@ -69,7 +69,8 @@ bool CWerkApp::Starte(const QString& commandLine, const std::optional<std::files
   std::string meldung;
   if (!m_sitzung->OeffneWerk(std::filesystem::path(befehl), meldung)) return false;
   LadeZeugnisse();
-  if (!meldung.empty()) ZeigeMeldung(QString::fromStdString(meldung), QString::fromLatin1(kTitel), QMessageBox::Critical);
+  if (!meldung.empty())
+    ZeigeMeldung(QString::fromStdString(meldung), QString::fromLatin1(kTitel), QMessageBox::Critical);
   LadeLaborNummern();
 
   CWerkDaten& werk = m_sitzung->WerkDaten();

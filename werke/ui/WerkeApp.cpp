@@ -26,8 +26,9 @@ bool CWerkeApp::BereiteVor(const std::optional<std::filesystem::path>& installFo
 
   std::error_code ec;
   if (!std::filesystem::is_directory(DataFolder(), ec)) {
-    ZeigeMeldung(QStringLiteral("Der Pfad \"%1\" existiert nicht oder ist nicht erreichbar!").arg(ToQString(DataFolder())),
-                 QString::fromUtf8(kWerkeRefusal.caption), QMessageBox::NoIcon);
+    ZeigeMeldung(
+        QStringLiteral("Der Pfad \"%1\" existiert nicht oder ist nicht erreichbar!").arg(ToQString(DataFolder())),
+        QString::fromUtf8(kWerkeRefusal.caption), QMessageBox::NoIcon);
     return false;
   }
   LegeDatenOrdnerAn(DataFolder());

@@ -261,7 +261,8 @@ namespace {
 
 class ProbeGeoDialog : public CDialogLabNr {
  public:
-  ProbeGeoDialog(bool nurLesen, int pruefNr, std::string hubTitel) : CDialogLabNr(nurLesen, pruefNr, std::move(hubTitel)) {
+  ProbeGeoDialog(bool nurLesen, int pruefNr, std::string hubTitel)
+      : CDialogLabNr(nurLesen, pruefNr, std::move(hubTitel)) {
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_okKnopf = knoepfe->button(QDialogButtonBox::Ok);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
