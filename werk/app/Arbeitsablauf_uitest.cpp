@@ -93,7 +93,7 @@ TEST_F(ArbeitsablaufTest, NewLabNumberTestedInItsHubIsOnDisk) {
   EXPECT_TRUE(meldungen.empty());
 
   CLaborNr gelesen;
-  ASSERT_TRUE(gelesen.LeseDatei(datei, kWerkId, app()->Vorschriften()));
+  ASSERT_TRUE(gelesen.LeseDatei(datei, kWerkId, app()->Sitzung().Vorschriften()));
   const kalmora::KeyValueMap& platte = gelesen.Werte();
   ASSERT_EQ(platte.count("PC_LA_SPLITT"), 1u);
   EXPECT_NE(platte.at("PC_LA_SPLITT").find("23"), std::string::npos) << platte.at("PC_LA_SPLITT");

@@ -10,9 +10,10 @@ namespace {
 const char* const kPositionSchluessel = "WinPos/WerkMainFrame";
 }  // namespace
 
-CMainFrame::CMainFrame(const QString& plantName, std::function<void()> onBeenden, QWidget* parent)
+CMainFrame::CMainFrame(CWerkSitzung& sitzung, const QString& plantName, std::function<void()> onBeenden,
+                       QWidget* parent)
     : QMainWindow(parent), m_onBeenden(std::move(onBeenden)) {
-  m_view = new CWerkView(this);
+  m_view = new CWerkView(sitzung, this);
   setCentralWidget(m_view);
   setWindowTitle(QStringLiteral("Werk:   ") + plantName);
   connect(m_view, &CWerkView::BeendenGeklickt, this, [this] {

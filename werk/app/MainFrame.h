@@ -2,14 +2,17 @@
 #include <QMainWindow>
 #include <functional>
 
+class CWerkSitzung;
 class CWerkView;
 
 // Main window of the plant workbook; remembers its place in the profile ("WinPos"/"WerkMainFrame").
 class CMainFrame : public QMainWindow {
   Q_OBJECT
  public:
-  // `plantName` is the plant's "NAME"; `onBeenden` runs before the window closes by "Beenden".
-  CMainFrame(const QString& plantName, std::function<void()> onBeenden, QWidget* parent = nullptr);
+  // Shows the open plant `sitzung` (borrowed); `plantName` is its "NAME"; `onBeenden` runs
+  // before the window closes by "Beenden".
+  CMainFrame(CWerkSitzung& sitzung, const QString& plantName, std::function<void()> onBeenden,
+             QWidget* parent = nullptr);
   ~CMainFrame() override;
 
   CWerkView* View() const { return m_view; }

@@ -4,6 +4,7 @@
 
 #include "common/TextFile.h"
 #include "common/ui/CrashHandler.h"
+#include "common/ui/Meldung.h"
 #include "common/ui/MomentBitteDlg.h"
 #include "common/ui/SingleInstance.h"
 #include "werk/app/MainFrame.h"
@@ -12,26 +13,11 @@ namespace {
 const char* const kTitel = "Kalmora";
 }  // namespace
 
-CWerkApp::CWerkApp(int& argc, char** argv) : CKalmoraApp(argc, argv) {}
+CWerkApp::CWerkApp(int& argc, char** argv) : CKalmoraApp(argc, argv), m_sitzung(std::make_unique<CWerkSitzung>()) {}
 
 CWerkApp::~CWerkApp() = default;
 
 CWerkApp* CWerkApp::Instance() { return qobject_cast<CWerkApp*>(QCoreApplication::instance()); }
-
-void CWerkApp::ZeigeMeldung(const QString& text, const QString& caption, QMessageBox::Icon icon) const {
-  if (m_meldung) {
-    m_meldung(text, caption, icon);
-    return;
-  }
-  QMessageBox box(icon, caption, text, QMessageBox::Ok);
-  box.exec();
-}
-
-bool CWerkApp::MeldeSchreibfehler(const kalmora::FileResult& result) const {
-  if (result.ok) return true;
-  ZeigeMeldung(QString::fromStdString(result.error), QString::fromLatin1(kTitel), QMessageBox::Critical);
-  return false;
-}
 
 bool CWerkApp::InitInstance() {
   QStringList args = arguments();
@@ -45,12 +31,10 @@ bool CWerkApp::InitInstance(const QString& commandLine, const std::optional<std:
 }
 
 bool CWerkApp::Starte(const QString& commandLine, const std::optional<std::filesystem::path>& installFolder) {
-  // A fresh run: nothing of an earlier start-up in this process is kept.
-  m_werk = CWerkDaten();
-  m_nennkornsiebe.clear();
-  m_vorschriften.clear();
-  m_comboTexte = CComboTextStore();
-  m_werkGelesen = false;
+  // A fresh run: nothing of an earlier start-up in this process is kept (the old window first,
+  // it borrows the old session).
+  m_mainFrame.reset();
+  m_sitzung = std::make_unique<CWerkSitzung>();
 
   if (!m_crashHandler) {
     m_crashHandler = std::make_unique<CCrashHandler>(kCrashDumpWerk);
@@ -70,6 +54,8 @@ bool CWerkApp::Starte(const QString& commandLine, const std::optional<std::files
     InitFoldersFrom(*installFolder);
   else
     InitFolders();
+  m_sitzung = std::make_unique<CWerkSitzung>(
+      kalmora::AppFolders{SystemDataFolder(), InstallFolder(), DataFolder(), HiddenMode()});
 
   const std::string befehl = commandLine.toStdString();
   m_lock.SetPath(DataFolder() / "#lock" / (kalmora::BareFileName(befehl) + ".lck"));
@@ -80,24 +66,15 @@ bool CWerkApp::Starte(const QString& commandLine, const std::optional<std::files
     return false;
   }
 
-  if (!LadeNennkornsiebe(SystemDataFolder(), m_nennkornsiebe)) return false;
-  m_vorschriftenKuerzel = LadeVorschriftenKuerzel(DataFolder());
-
-  if (!m_werk.LeseDatei(std::filesystem::path(befehl))) return false;
-  m_werkGelesen = true;
-
-  LadeZeugnisse();
-
   std::string meldung;
-  if (!LadeVorschriften(m_vorschriften, SystemDataFolder(), kVorschriftenDatei, &meldung) && !meldung.empty())
+  if (!m_sitzung->OeffneWerk(std::filesystem::path(befehl), meldung)) return false;
+  LadeZeugnisse();
+  if (!meldung.empty())
     ZeigeMeldung(QString::fromStdString(meldung), QString::fromLatin1(kTitel), QMessageBox::Critical);
-
-  m_laborNummern = CLaborNrBestand(DataFolder(), m_werk.WerkId());
   LadeLaborNummern();
 
-  m_comboTexte.Load(DataFolder(), m_werk.WerkId() + ".werk");
-
-  m_mainFrame = std::make_unique<CMainFrame>(QString::fromStdString(m_werk.HoleWert("NAME")),
+  CWerkDaten& werk = m_sitzung->WerkDaten();
+  m_mainFrame = std::make_unique<CMainFrame>(*m_sitzung, QString::fromStdString(werk.HoleWert("NAME")),
                                              [this] { SchreibeZeugnisIndex(); });
   m_mainFrame->StelleFensterPositionWiederHer();
   m_mainFrame->show();
@@ -105,12 +82,11 @@ bool CWerkApp::Starte(const QString& commandLine, const std::optional<std::files
 }
 
 int CWerkApp::ExitInstance() {
-  MeldeSchreibfehler(m_comboTexte.Save());
-  if (m_werkGelesen) SchreibeLaborNrIndex();
+  MeldeSchreibfehler(m_sitzung->SpeichereComboTexte());
+  if (m_sitzung->WerkGelesen()) SchreibeLaborNrIndex();
   m_mainFrame.reset();
-  m_laborNummern = CLaborNrBestand();
+  m_sitzung = std::make_unique<CWerkSitzung>();
   if (m_lock.IsHeld()) m_lock.Unlock();
-  m_werkGelesen = false;
   m_instanz.reset();
   return 0;
 }
@@ -121,9 +97,7 @@ bool CWerkApp::LadeLaborNummern() {
   warte.show();
   warte.repaint();
   processEvents();
-  return m_laborNummern.LadeLaborNummern(m_vorschriften);
+  return m_sitzung->LadeLaborNummern();
 }
 
-bool CWerkApp::SchreibeLaborNrIndex() { return MeldeSchreibfehler(m_laborNummern.SchreibeLaborNrIndex()); }
-
-bool CWerkApp::LoescheLaborNr(CLaborNr* nr) { return MeldeSchreibfehler(m_laborNummern.LoescheLaborNr(nr)); }
+bool CWerkApp::SchreibeLaborNrIndex() { return MeldeSchreibfehler(m_sitzung->SchreibeLaborNrIndex()); }

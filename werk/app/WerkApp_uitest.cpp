@@ -31,9 +31,9 @@ TEST_F(WerkAppTest, OpensThePlantUnderItsLockAndEndsWithBeenden) {
   ASSERT_TRUE(Starte(WerkPfad()));
   EXPECT_TRUE(meldungen.empty());
   EXPECT_TRUE(fs::exists(lockDatei()));
-  EXPECT_EQ(app()->WerkDaten().WerkId(), "240312081530");
-  EXPECT_FALSE(app()->Vorschriften().empty());
-  EXPECT_FALSE(app()->Nennkornsiebe().empty());
+  EXPECT_EQ(app()->Sitzung().WerkDaten().WerkId(), "240312081530");
+  EXPECT_FALSE(app()->Sitzung().Vorschriften().empty());
+  EXPECT_FALSE(app()->Sitzung().Nennkornsiebe().empty());
 
   CMainFrame* frame = app()->MainFrame();
   ASSERT_NE(frame, nullptr);
@@ -102,7 +102,7 @@ TEST_F(WerkAppTest, MissingRegulationsAreShownAndStartUpGoesOn) {
   ASSERT_EQ(meldungen.size(), 1u);
   EXPECT_TRUE(meldungen[0].text.contains("#vorschriften"));
   EXPECT_EQ(meldungen[0].icon, QMessageBox::Critical);
-  EXPECT_TRUE(app()->Vorschriften().empty());
+  EXPECT_TRUE(app()->Sitzung().Vorschriften().empty());
 }
 
 TEST_F(WerkAppTest, LockNamedAfterTheLastPathPart) {

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "testing/TestTempDir.h"
 #include "common/TextFile.h"
+#include "common/ui/Meldung.h"
+#include "testing/TestTempDir.h"
 #include "testing/ui/UiTestHilfen.h"
 #include "werk/app/WerkApp.h"
 
@@ -33,14 +34,10 @@ class WerkTestUmgebung : public ::testing::Test {
     fs::copy(quelle / "sysdata", dir / "#systemdaten", fs::copy_options::recursive);
     fs::copy(quelle / "demo", daten(), fs::copy_options::recursive);
     ASSERT_TRUE(kalmora::WriteTextFile(dir / "datenpfad.txt", daten().string() + "\n"));
-    app()->SetzeMeldung([this](const QString& t, const QString& c, QMessageBox::Icon i) {
-      meldungen.push_back({t, c, i});
-    });
     fs::create_directories(KALMORA_SCREENSHOTS);
   }
   void TearDown() override {
     app()->ExitInstance();
-    app()->SetzeMeldung({});
     fs::current_path(fs::temp_directory_path());
   }
   static CWerkApp* app() { return CWerkApp::Instance(); }
@@ -51,6 +48,10 @@ class WerkTestUmgebung : public ::testing::Test {
 
   kalmora::TestTempDir dir;
   std::vector<Gezeigt> meldungen;
+  CMeldungsAntwort antwort{[this](const Meldung& m) {
+    meldungen.push_back({m.text, m.titel, m.icon});
+    return QMessageBox::Ok;
+  }};
 };
 
 using uitest::BeiDialog;

@@ -4,12 +4,13 @@
 class QPushButton;
 class QTabWidget;
 class CVersionStatic;
+class CWerkSitzung;
 
 // The form of the main window: a tab control over the three pages, "Beenden" and the version label.
 class CWerkView : public QWidget {
   Q_OBJECT
  public:
-  explicit CWerkView(QWidget* parent = nullptr);
+  explicit CWerkView(CWerkSitzung& sitzung, QWidget* parent = nullptr);
 
   QTabWidget* Tabs() const { return m_tabs; }
   QPushButton* BeendenButton() const { return m_beenden; }

@@ -13,7 +13,7 @@
 
 // The lab numbers of the open plant: the records (owned, in index order), the map from lab
 // number to file path, and the per-plant index "#daten/#labornummern/#<plant id>.werkLabnrs".
-// The application object holds one and forwards its loading, index, add and delete calls to it.
+// The plant session holds one and forwards its loading, index, add and delete calls to it.
 class CLaborNrBestand {
  public:
   CLaborNrBestand() = default;

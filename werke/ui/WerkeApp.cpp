@@ -1,9 +1,9 @@
 #include "werke/ui/WerkeApp.h"
 
-#include <QMessageBox>
 #include <system_error>
 
 #include "common/ui/CrashHandler.h"
+#include "common/ui/Meldung.h"
 #include "werke/WerkeDateien.h"
 #include "werke/ui/WerkeDlg.h"
 
@@ -26,11 +26,9 @@ bool CWerkeApp::BereiteVor(const std::optional<std::filesystem::path>& installFo
 
   std::error_code ec;
   if (!std::filesystem::is_directory(DataFolder(), ec)) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kWerkeRefusal.caption),
-                    QStringLiteral("Der Pfad \"%1\" existiert nicht oder ist nicht erreichbar!")
-                        .arg(ToQString(DataFolder())),
-                    QMessageBox::Ok);
-    box.exec();
+    ZeigeMeldung(
+        QStringLiteral("Der Pfad \"%1\" existiert nicht oder ist nicht erreichbar!").arg(ToQString(DataFolder())),
+        QString::fromUtf8(kWerkeRefusal.caption), QMessageBox::NoIcon);
     return false;
   }
   LegeDatenOrdnerAn(DataFolder());

@@ -14,6 +14,7 @@
 #include "common/ProcessStart.h"
 #include "common/ui/AboutDlg.h"
 #include "common/ui/KalmoraApp.h"
+#include "common/ui/Meldung.h"
 #include "common/ui/RunProcess.h"
 #include "common/ui/VersionStatic.h"
 #include "common/ui/FensterPlatz.h"
@@ -271,18 +272,18 @@ void CWerkeDlg::WechsleAnsicht() {
 }
 
 QMessageBox::StandardButton CWerkeDlg::Frage(const QString& text) {
-  QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kTitel), text,
-                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-  box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
-  box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
-  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
-  box.setDefaultButton(QMessageBox::Yes);
-  return static_cast<QMessageBox::StandardButton>(box.exec());
+  Meldung frage;
+  frage.text = text;
+  frage.titel = QString::fromLatin1(kTitel);
+  frage.icon = QMessageBox::Warning;
+  frage.knoepfe = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+  frage.standardKnopf = QMessageBox::Yes;
+  frage.eltern = this;
+  return ZeigeMeldung(frage);
 }
 
 void CWerkeDlg::ZeigeFehler(const QString& text) {
-  QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kTitel), text, QMessageBox::Ok, this);
-  box.exec();
+  ZeigeMeldung(text, QString::fromLatin1(kTitel), QMessageBox::Critical, this);
 }
 
 void CWerkeDlg::changeEvent(QEvent* event) {

@@ -2,11 +2,10 @@
 
 #include <QPushButton>
 
-#include "werk/app/WerkApp.h"
 #include "werk/labnr/HubDispatch.h"
 
-CDialogLabNr::CDialogLabNr(bool nurLesen, int pruefNr, QWidget* parent)
-    : CKalmoraDialog(parent), m_nurLesen(nurLesen), m_pruefNr(pruefNr) {}
+CDialogLabNr::CDialogLabNr(bool nurLesen, int pruefNr, std::string hubTitel, QWidget* parent)
+    : CKalmoraDialog(parent), m_nurLesen(nurLesen), m_pruefNr(pruefNr), m_hubTitel(std::move(hubTitel)) {}
 
 void CDialogLabNr::OnInitDialog() {
   if (m_nurLesen && m_okKnopf != nullptr) {
@@ -15,11 +14,7 @@ void CDialogLabNr::OnInitDialog() {
     m_okKnopf->setFocusPolicy(Qt::NoFocus);
   }
   // Number 0 (the grading dialog) keeps its own caption.
-  if (m_pruefNr > 0) {
-    const CWerkApp* app = CWerkApp::Instance();
-    const std::string hubTitel = app != nullptr ? app->AktuellerLabornummerTitel.toStdString() : std::string();
-    setWindowTitle(QString::fromStdString(GeoDialogTitel(m_pruefNr, hubTitel)));
-  }
+  if (m_pruefNr > 0) setWindowTitle(QString::fromStdString(GeoDialogTitel(m_pruefNr, m_hubTitel)));
 }
 
 void CDialogLabNr::done(int r) { QDialog::done(m_nurLesen && r == QDialog::Accepted ? QDialog::Rejected : r); }

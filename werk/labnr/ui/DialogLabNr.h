@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "common/ui/KalmoraDialog.h"
 
 class QPushButton;
@@ -8,7 +10,8 @@ class QPushButton;
 class CDialogLabNr : public CKalmoraDialog {
   Q_OBJECT
  public:
-  CDialogLabNr(bool nurLesen, int pruefNr, QWidget* parent = nullptr);
+  // `hubTitel` is the caption of the lab number open in the hub.
+  CDialogLabNr(bool nurLesen, int pruefNr, std::string hubTitel, QWidget* parent = nullptr);
 
   bool NurLesen() const { return m_nurLesen; }
   int PruefNr() const { return m_pruefNr; }
@@ -25,4 +28,5 @@ class CDialogLabNr : public CKalmoraDialog {
   QPushButton* m_okKnopf = nullptr;
   const bool m_nurLesen;
   const int m_pruefNr;
+  const std::string m_hubTitel;
 };

@@ -6,6 +6,7 @@
 #include "werk/labnr/ui/LaborNrAllgemeinesDlg.h"
 #include "werk/labnr/ui/LabornrDlg.h"
 #include "werk/pruefung/ui/PCDlgStandard.h"
+#include "werk/sitzung/WerkSitzung.h"
 
 namespace {
 
@@ -40,9 +41,11 @@ class StandardPruefDialog : public IPruefDialog {
 
 class AllgemeinesDialog : public IAllgemeinesDialog {
  public:
+  explicit AllgemeinesDialog(QString hubTitel) : m_hubTitel(std::move(hubTitel)) {}
+
   bool Ausfuehren(AllgemeinesDaten& daten) override {
     // Built without a parent, as the general-data dialog always was.
-    CLaborNrAllgemeinesDlg dlg;
+    CLaborNrAllgemeinesDlg dlg(m_hubTitel);
     dlg.m_probenahmeDatum = QDate(daten.probenahme.jahr, daten.probenahme.monat, daten.probenahme.tag);
     dlg.m_entnahmestelle = daten.stelle;
     dlg.m_deklaration = daten.deklaration;
@@ -57,11 +60,14 @@ class AllgemeinesDialog : public IAllgemeinesDialog {
     daten.status = dlg.m_status;
     return true;
   }
+
+ private:
+  QString m_hubTitel;
 };
 
 }  // namespace
 
-CHubDialogFabrik::CHubDialogFabrik(QWidget* hub, CComboTextStore* comboTexte) : m_hub(hub), m_comboTexte(comboTexte) {}
+CHubDialogFabrik::CHubDialogFabrik(QWidget* hub, CWerkSitzung& sitzung) : m_hub(hub), m_sitzung(sitzung) {}
 
 bool CHubDialogFabrik::HatPruefDialog(PruefDialogArt art) const { return art == PruefDialogArt::Standard; }
 
@@ -69,7 +75,7 @@ bool CHubDialogFabrik::HatKnopfDialog(HubKnopf knopf) const { return knopf == Hu
 
 std::unique_ptr<IPruefDialog> CHubDialogFabrik::ErzeugePruefDialog(const PruefDialogWahl& wahl) {
   switch (wahl.art) {
-    case PruefDialogArt::Standard: return std::make_unique<StandardPruefDialog>(wahl, m_hub, m_comboTexte);
+    case PruefDialogArt::Standard: return std::make_unique<StandardPruefDialog>(wahl, m_hub, &m_sitzung.ComboTexte());
     default: return nullptr;
   }
 }
@@ -79,7 +85,7 @@ std::unique_ptr<IGeoDialog> CHubDialogFabrik::ErzeugeGeoDialog(HubKnopf, bool) {
 std::unique_ptr<IKornsummenlinieDialog> CHubDialogFabrik::ErzeugeKornsummenlinieDialog() { return nullptr; }
 
 std::unique_ptr<IAllgemeinesDialog> CHubDialogFabrik::ErzeugeAllgemeinesDialog() {
-  return std::make_unique<AllgemeinesDialog>();
+  return std::make_unique<AllgemeinesDialog>(QString::fromStdString(m_sitzung.AktuellerLabornummerTitel()));
 }
 
 std::unique_ptr<IBemerkungDialog> CHubDialogFabrik::ErzeugeBemerkungDialog() { return nullptr; }

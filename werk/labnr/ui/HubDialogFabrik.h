@@ -3,7 +3,7 @@
 
 #include "werk/labnr/HubDispatch.h"
 
-class CComboTextStore;
+class CWerkSitzung;
 class QWidget;
 
 // The dialogs of the lab-number hub as this program has them. A dialog enters here when it is
@@ -11,9 +11,9 @@ class QWidget;
 // button disabled.
 class CHubDialogFabrik : public IHubDialogFabrik {
  public:
-  // `hub` is the parent of the dialogs that have one; `comboTexte` the remembered texts the test
-  // dialogs offer (may be null).
-  CHubDialogFabrik(QWidget* hub, CComboTextStore* comboTexte);
+  // `hub` is the parent of the dialogs that have one; `sitzung` the open plant (its remembered
+  // texts and the hub's caption).
+  CHubDialogFabrik(QWidget* hub, CWerkSitzung& sitzung);
 
   bool HatPruefDialog(PruefDialogArt art) const override;
   bool HatKnopfDialog(HubKnopf knopf) const override;
@@ -25,5 +25,5 @@ class CHubDialogFabrik : public IHubDialogFabrik {
 
  private:
   QWidget* m_hub;
-  CComboTextStore* m_comboTexte;
+  CWerkSitzung& m_sitzung;
 };

@@ -8,9 +8,9 @@
 #include "werk/labnr/LaborNrListe.h"
 #include "werk/labnr/ui/LabNrListCtrl.h"
 
-CLabNrAuswahlDlg::CLabNrAuswahlDlg(QWidget* parent) : CKalmoraDialog(parent) {
+CLabNrAuswahlDlg::CLabNrAuswahlDlg(const CLaborNrBestand& bestand, QWidget* parent) : CKalmoraDialog(parent) {
   setWindowTitle(QString::fromUtf8("Labornummern auswählen"));
-  m_liste = new CLabNrListCtrl(this);
+  m_liste = new CLabNrListCtrl(bestand, this);
   m_liste->setObjectName(QStringLiteral("labornummern"));
   auto* knoepfe = OkAbbrechenZeile();
   auto* layout = new QVBoxLayout(this);

@@ -3,13 +3,15 @@
 
 #include "common/ui/KalmoraDialog.h"
 
+class CLaborNrBestand;
 class CLabNrListCtrl;
 
 // "Labornummern auswählen": the user ticks the lab numbers a report prints.
 class CLabNrAuswahlDlg : public CKalmoraDialog {
   Q_OBJECT
  public:
-  explicit CLabNrAuswahlDlg(QWidget* parent = nullptr);
+  // Lists the lab numbers of `bestand` (borrowed).
+  explicit CLabNrAuswahlDlg(const CLaborNrBestand& bestand, QWidget* parent = nullptr);
 
   // "[" LABORNUMMER "]" groups in print order: set by the caller, the new selection after OK.
   std::string m_auswahl;

@@ -8,8 +8,8 @@
 #include <unordered_map>
 
 #include "common/ui/XDlg.h"
-#include "werk/app/WerkApp.h"
 #include "werk/labnr/LaborNr.h"
+#include "werk/labnr/LaborNrBestand.h"
 
 std::array<int, kLaborNrSpalten> CLabNrListCtrl::s_richtung = {};
 
@@ -47,7 +47,8 @@ QPixmap ZeichneAuswahlBild(int index) {
 
 }  // namespace
 
-CLabNrListCtrl::CLabNrListCtrl(QWidget* parent) : CPersListCtrl(parent) {
+CLabNrListCtrl::CLabNrListCtrl(const CLaborNrBestand& bestand, QWidget* parent)
+    : CPersListCtrl(parent), m_bestand(bestand) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setAllColumnsShowFocus(true);
@@ -65,9 +66,7 @@ QPixmap CLabNrListCtrl::AuswahlBild(int index) {
 
 void CLabNrListCtrl::Initialisiere(bool auswahlModus) {
   std::vector<CLaborNr*> nummern;
-  if (CWerkApp* app = CWerkApp::Instance()) {
-    for (const auto& nr : app->LaborNummern().LaborNummern()) nummern.push_back(nr.get());
-  }
+  for (const auto& nr : m_bestand.LaborNummern()) nummern.push_back(nr.get());
   Initialisiere(auswahlModus, nummern);
 }
 

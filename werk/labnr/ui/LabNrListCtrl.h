@@ -8,6 +8,7 @@
 #include "werk/labnr/LaborNrListe.h"
 
 class CLaborNr;
+class CLaborNrBestand;
 
 // The lab numbers of the open plant, one row each (year and number, sampling date, material,
 // state with the coloured status bars, remark). In selection mode each row carries a check mark.
@@ -15,7 +16,8 @@ class CLaborNr;
 class CLabNrListCtrl : public CPersListCtrl {
   Q_OBJECT
  public:
-  explicit CLabNrListCtrl(QWidget* parent = nullptr);
+  // `bestand` is the open plant's lab numbers (borrowed).
+  explicit CLabNrListCtrl(const CLaborNrBestand& bestand, QWidget* parent = nullptr);
 
   // Sets up the columns and fills the list from the open plant's lab numbers.
   void Initialisiere(bool auswahlModus);
@@ -61,5 +63,6 @@ class CLabNrListCtrl : public CPersListCtrl {
   // Shared by every list of the run: one direction flag per column.
   static std::array<int, kLaborNrSpalten> s_richtung;
 
+  const CLaborNrBestand& m_bestand;
   bool m_auswahlModus = false;
 };

@@ -9,9 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "werk/app/WerkApp.h"
-
-CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QWidget* parent) : CKalmoraDialog(parent) {
+CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QString hubTitel, QWidget* parent)
+    : CKalmoraDialog(parent), m_hubTitel(std::move(hubTitel)) {
   setWindowTitle(QStringLiteral("Allgemeine Angaben"));
   m_datum = new QDateEdit(this);
   m_datum->setObjectName(QStringLiteral("datum"));
@@ -44,9 +43,7 @@ CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QWidget* parent) : CKalmoraDialog
 }
 
 void CLaborNrAllgemeinesDlg::OnInitDialog() {
-  const CWerkApp* app = CWerkApp::Instance();
-  setWindowTitle(QStringLiteral("Allgemeine Angaben :  ") +
-                 (app != nullptr ? app->AktuellerLabornummerTitel : QString()));
+  setWindowTitle(QStringLiteral("Allgemeine Angaben :  ") + m_hubTitel);
   m_deklarationLabel->setVisible(m_deklarationZeigen);
   m_deklarationEdit->setVisible(m_deklarationZeigen);
   m_datum->setDate(m_probenahmeDatum);

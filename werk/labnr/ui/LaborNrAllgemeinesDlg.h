@@ -14,7 +14,8 @@ class QLineEdit;
 class CLaborNrAllgemeinesDlg : public CKalmoraDialog {
   Q_OBJECT
  public:
-  explicit CLaborNrAllgemeinesDlg(QWidget* parent = nullptr);
+  // `hubTitel` is the caption of the lab number open in the hub; the dialog's caption ends with it.
+  explicit CLaborNrAllgemeinesDlg(QString hubTitel, QWidget* parent = nullptr);
 
   // Set by the caller before the dialog runs; read after OK.
   QDate m_probenahmeDatum = QDate::currentDate();
@@ -37,6 +38,7 @@ class CLaborNrAllgemeinesDlg : public CKalmoraDialog {
   void OnInitDialog() override;
   void OnOK();
 
+  QString m_hubTitel;
   QDateEdit* m_datum = nullptr;
   QLineEdit* m_stelle = nullptr;
   QLabel* m_deklarationLabel = nullptr;

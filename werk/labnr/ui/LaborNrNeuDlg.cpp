@@ -6,13 +6,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ui/Meldung.h"
 #include "common/ui/RestrictEdit.h"
-#include "werk/app/WerkApp.h"
 #include "werk/labnr/NeueLaborNr.h"
-#include "werk/labnr/ui/LaborNrMeldung.h"
 #include "werk/labnr/ui/MaterialienWDlg.h"
+#include "werk/sitzung/WerkSitzung.h"
 
-CLaborNrNeuDlg::CLaborNrNeuDlg(QWidget* parent) : CKalmoraDialog(parent) {
+CLaborNrNeuDlg::CLaborNrNeuDlg(const CWerkSitzung& sitzung, QWidget* parent)
+    : CKalmoraDialog(parent), m_sitzung(sitzung) {
   setWindowTitle(QStringLiteral("Neue Labornummer"));
   m_laborNrEdit = new CRestrictEdit(this);
   m_laborNrEdit->setObjectName(QStringLiteral("labornummer"));
@@ -78,7 +79,7 @@ void CLaborNrNeuDlg::ZeigeWerte() {
 
 void CLaborNrNeuDlg::OnMaterialAuswaehlen() {
   HoleWerte();
-  CMaterialienWDlg picker(this);
+  CMaterialienWDlg picker(m_sitzung.DataFolder(), m_sitzung.WerkDaten().WerkId(), this);
   if (picker.exec() != QDialog::Accepted) return;
   m_material = picker.NimmErgebnis();
   if (!m_material) return;
@@ -90,13 +91,8 @@ void CLaborNrNeuDlg::OnMaterialAuswaehlen() {
 
 void CLaborNrNeuDlg::OnOK() {
   HoleWerte();
-  static const std::map<std::string, std::filesystem::path> keine;
-  const std::map<std::string, std::filesystem::path>* vorhandene = m_vorhandene;
-  if (vorhandene == nullptr) {
-    CWerkApp* app = CWerkApp::Instance();
-    vorhandene = app != nullptr ? &app->LaborNummern().LaborNrPfade() : &keine;
-  }
-  const LaborNrEingabe pruefung = PruefeNeueLaborNr(m_laborNummer, m_interneBezeichnung, m_neu, *vorhandene);
+  const LaborNrEingabe pruefung =
+      PruefeNeueLaborNr(m_laborNummer, m_interneBezeichnung, m_neu, m_sitzung.LaborNummern().LaborNrPfade());
   if (pruefung == LaborNrEingabe::Gueltig) {
     QDialog::accept();
     return;
@@ -104,7 +100,7 @@ void CLaborNrNeuDlg::OnOK() {
   const QString text = pruefung == LaborNrEingabe::Unvollstaendig
                            ? QString::fromUtf8("Angaben sind unvollständig!")
                            : QStringLiteral("Die Labornummer ist bereits vergeben!");
-  ZeigeLaborNrMeldung(text, QStringLiteral("neue Labornummer"), QMessageBox::Critical);
+  ZeigeMeldung(text, QStringLiteral("neue Labornummer"), QMessageBox::Critical);
 }
 
 void CLaborNrNeuDlg::accept() { OnOK(); }

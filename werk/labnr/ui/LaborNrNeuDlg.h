@@ -1,6 +1,4 @@
 #pragma once
-#include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -8,6 +6,7 @@
 #include "werk/basis/MaterialDaten.h"
 
 class CRestrictEdit;
+class CWerkSitzung;
 class QLineEdit;
 class QPushButton;
 
@@ -16,7 +15,8 @@ class QPushButton;
 class CLaborNrNeuDlg : public CKalmoraDialog {
   Q_OBJECT
  public:
-  explicit CLaborNrNeuDlg(QWidget* parent = nullptr);
+  // `sitzung` is the open plant (borrowed): its lab numbers and materials.
+  explicit CLaborNrNeuDlg(const CWerkSitzung& sitzung, QWidget* parent = nullptr);
   ~CLaborNrNeuDlg() override;
 
   // Set by the caller before the dialog runs; read after OK.
@@ -29,11 +29,6 @@ class CLaborNrNeuDlg : public CKalmoraDialog {
   bool m_duplikat = false;
   // The material picked; the caller takes it after OK (std::move), else the dialog frees it.
   std::unique_ptr<CMaterialDaten> m_material;
-
-  // The lab numbers the plant has (default: those of the open plant).
-  void SetzeVorhandeneLaborNummern(const std::map<std::string, std::filesystem::path>* vorhandene) {
-    m_vorhandene = vorhandene;
-  }
 
   CRestrictEdit* LaborNrEdit() const { return m_laborNrEdit; }
   QLineEdit* InternEdit() const { return m_internEdit; }
@@ -52,7 +47,7 @@ class CLaborNrNeuDlg : public CKalmoraDialog {
   void HoleWerte();
   void ZeigeWerte();
 
-  const std::map<std::string, std::filesystem::path>* m_vorhandene = nullptr;
+  const CWerkSitzung& m_sitzung;
   CRestrictEdit* m_laborNrEdit = nullptr;
   QLineEdit* m_internEdit = nullptr;
   QLineEdit* m_druckEdit = nullptr;

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -13,10 +12,11 @@
 
 #include "common/Fields.h"
 #include "common/ui/ButtonListbox.h"
-#include "werk/app/WerkApp.h"
+#include "common/ui/Meldung.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/ui/HubDialogFabrik.h"
 #include "werk/pruefung/ui/BemDialog.h"
+#include "werk/sitzung/WerkSitzung.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 }  // namespace
 
-CLabornrDlg::CLabornrDlg(QWidget* parent) : CKalmoraDialog(parent) {
+CLabornrDlg::CLabornrDlg(CWerkSitzung& sitzung, QWidget* parent) : CKalmoraDialog(parent), m_sitzung(sitzung) {
   setWindowTitle(QStringLiteral("Labornummer"));
   const std::array<const char*, 9> texte = {"Allgemeines",      "Korngrößenverteilung", "Fließkoeffizient",
                                             "Plattigkeitskennzahl", "Kornform",        "Bruchflächigkeit",
@@ -158,26 +158,15 @@ QIcon CLabornrDlg::StatusIcon(int nummer) {
   return QIcon(bild);
 }
 
-void CLabornrDlg::MeldeFehler(const kalmora::FileResult& ergebnis) {
-  if (const CWerkApp* app = CWerkApp::Instance()) {
-    app->MeldeSchreibfehler(ergebnis);
-    return;
-  }
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Kalmora"), QString::fromStdString(ergebnis.error),
-                  QMessageBox::Ok, this);
-  box.exec();
-}
-
 void CLabornrDlg::OnInitDialog() {
   if (m_pLaborNr == nullptr) return;
-  CWerkApp* app = CWerkApp::Instance();
-  if (!m_fabrik) m_fabrik = std::make_unique<CHubDialogFabrik>(this, app != nullptr ? &app->ComboTexte() : nullptr);
+  if (!m_fabrik) m_fabrik = std::make_unique<CHubDialogFabrik>(this, m_sitzung);
   m_dispatch = std::make_unique<CHubDispatch>(*m_pLaborNr, *m_fabrik);
-  m_dispatch->SetzeFehlerMeldung([this](const kalmora::FileResult& r) { MeldeFehler(r); });
+  m_dispatch->SetzeFehlerMeldung([](const kalmora::FileResult& r) { MeldeSchreibfehler(r); });
 
-  const QString titel = QString::fromStdString(HubTitel(*m_pLaborNr));
-  if (app != nullptr) app->AktuellerLabornummerTitel = titel;
-  setWindowTitle(titel);
+  const std::string titel = HubTitel(*m_pLaborNr);
+  m_sitzung.SetzeAktuellerLabornummerTitel(titel);
+  setWindowTitle(QString::fromStdString(titel));
 
   // Geometric ids, stored status texts and the first geometric status.
   m_dispatch->Oeffne();

@@ -11,6 +11,7 @@ class CBemDialog;
 class CButtonListbox;
 class CComboTextStore;
 class CLaborNr;
+class CWerkSitzung;
 class QCheckBox;
 class QPushButton;
 
@@ -22,7 +23,8 @@ class QPushButton;
 class CLabornrDlg : public CKalmoraDialog {
   Q_OBJECT
  public:
-  explicit CLabornrDlg(QWidget* parent = nullptr);
+  // `sitzung` is the open plant (borrowed): remembered texts, and the caption the hub leaves there.
+  explicit CLabornrDlg(CWerkSitzung& sitzung, QWidget* parent = nullptr);
   ~CLabornrDlg() override;
 
   // Set by the caller before the run; the record is borrowed, never owned.
@@ -81,8 +83,7 @@ class CLabornrDlg : public CKalmoraDialog {
   void OnOK();
   void BaueLayout();
   void OeffneGeo(HubKnopf knopf);
-  void MeldeFehler(const kalmora::FileResult& ergebnis);
-
+  CWerkSitzung& m_sitzung;
   CLaborNr* m_pLaborNr = nullptr;
   bool m_bRecyclingWerk = false;
   std::unique_ptr<IHubDialogFabrik> m_fabrik;

@@ -8,23 +8,6 @@
 #include <QVBoxLayout>
 
 #include "common/ui/MomentBitteDlg.h"
-#include "werk/app/WerkApp.h"
-
-namespace {
-
-std::filesystem::path DatenOrdnerDerApp() {
-  const CWerkApp* app = CWerkApp::Instance();
-  return app != nullptr ? app->DataFolder() : std::filesystem::path();
-}
-
-std::string WerkIdDerApp() {
-  CWerkApp* app = CWerkApp::Instance();
-  return app != nullptr ? app->WerkDaten().WerkId() : std::string();
-}
-
-}  // namespace
-
-CMaterialienWDlg::CMaterialienWDlg(QWidget* parent) : CMaterialienWDlg(DatenOrdnerDerApp(), WerkIdDerApp(), parent) {}
 
 CMaterialienWDlg::CMaterialienWDlg(std::filesystem::path datenOrdner, std::string werkId, QWidget* parent)
     : QDialog(parent), m_datenOrdner(std::move(datenOrdner)), m_werkId(std::move(werkId)) {

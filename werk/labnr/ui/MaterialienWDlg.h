@@ -14,8 +14,7 @@ class QTreeWidget;
 class CMaterialienWDlg : public QDialog {
   Q_OBJECT
  public:
-  // The materials of the plant open in the plant workbook.
-  explicit CMaterialienWDlg(QWidget* parent = nullptr);
+  // The materials of plant `werkId` in the data folder.
   CMaterialienWDlg(std::filesystem::path datenOrdner, std::string werkId, QWidget* parent = nullptr);
   ~CMaterialienWDlg() override;
 

@@ -1,17 +1,16 @@
 #include "werk/labnr/ui/PP_1.h"
 
-#include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <algorithm>
 
-#include "werk/app/WerkApp.h"
+#include "common/ui/Meldung.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/NeueLaborNr.h"
 #include "werk/labnr/ui/LabNrListCtrl.h"
-#include "werk/labnr/ui/LaborNrMeldung.h"
 #include "werk/labnr/ui/LaborNrNeuDlg.h"
 #include "werk/labnr/ui/LabornrDlg.h"
+#include "werk/sitzung/WerkSitzung.h"
 
 namespace {
 
@@ -29,27 +28,27 @@ QRect DialogEinheiten(const QFontMetrics& fm, int x, int y, int breite, int hoeh
   return QRect(x * basisX / 4, y * basisY / 8, breite * basisX / 4, hoehe * basisY / 8);
 }
 
-LaborNrUmgebung Umgebung(CWerkApp& app) {
+LaborNrUmgebung Umgebung(const CWerkSitzung& sitzung) {
   LaborNrUmgebung umgebung;
-  umgebung.laborNrOrdner = app.LaborNummern().LaborNrOrdner();
-  umgebung.systemDatenOrdner = app.SystemDataFolder();
-  umgebung.werkId = app.WerkDaten().WerkId();
+  umgebung.laborNrOrdner = sitzung.LaborNummern().LaborNrOrdner();
+  umgebung.systemDatenOrdner = sitzung.SystemDataFolder();
+  umgebung.werkId = sitzung.WerkDaten().WerkId();
   return umgebung;
 }
 
 void MeldeVorschriften(const std::string& meldung) {
   if (!meldung.empty())
-    ZeigeLaborNrMeldung(QString::fromStdString(meldung), QStringLiteral("Kalmora"), QMessageBox::Critical);
+    ZeigeMeldung(QString::fromStdString(meldung), QStringLiteral("Kalmora"), QMessageBox::Critical);
 }
 
-bool IstImBestand(CWerkApp& app, const CLaborNr* nr) {
-  const auto& alle = app.LaborNummern().LaborNummern();
+bool IstImBestand(const CWerkSitzung& sitzung, const CLaborNr* nr) {
+  const auto& alle = sitzung.LaborNummern().LaborNummern();
   return std::any_of(alle.begin(), alle.end(), [nr](const std::unique_ptr<CLaborNr>& p) { return p.get() == nr; });
 }
 
 }  // namespace
 
-CPP_1::CPP_1(QWidget* parent) : QWidget(parent) {
+CPP_1::CPP_1(CWerkSitzung& sitzung, QWidget* parent) : QWidget(parent), m_sitzung(sitzung) {
   const auto knopf = [this](const char* text, const char* name) {
     auto* b = new QPushButton(QString::fromUtf8(text), this);
     b->setObjectName(QString::fromLatin1(name));
@@ -73,7 +72,7 @@ CPP_1::CPP_1(QWidget* parent) : QWidget(parent) {
     if (i < 4) x += breite + DialogEinheiten(fontMetrics(), kKnopfX[i + 1] - kKnopfX[i] - kKnopfBreite, 0, 0, 0).x();
   }
 
-  m_liste = new CLabNrListCtrl(this);
+  m_liste = new CLabNrListCtrl(m_sitzung.LaborNummern(), this);
   m_liste->setObjectName(QStringLiteral("labornummern"));
 
   connect(m_neu, &QPushButton::clicked, this, &CPP_1::OnNeu);
@@ -105,13 +104,11 @@ void CPP_1::OnNeu() { NeuOderMaterial(true); }
 void CPP_1::OnMaterialAktualisieren() { NeuOderMaterial(false); }
 
 void CPP_1::NeuOderMaterial(bool neu) {
-  CWerkApp* app = CWerkApp::Instance();
-  if (app == nullptr) return;
   const int zeile = m_liste->AusgewaehlteZeile();
   CLaborNr* nr = zeile >= 0 ? m_liste->LaborNr(zeile) : nullptr;
   if (!neu && nr == nullptr) return;
 
-  CLaborNrNeuDlg dlg(this);
+  CLaborNrNeuDlg dlg(m_sitzung, this);
   dlg.m_neu = neu;
   if (!neu) {
     dlg.m_laborNummer = nr->HoleWert("LABORNUMMER");
@@ -124,38 +121,36 @@ void CPP_1::NeuOderMaterial(bool neu) {
   std::string vorschriftenMeldung;
   if (!neu) {
     const kalmora::FileResult ergebnis =
-        AktualisiereMaterial(*nr, std::move(angaben), Umgebung(*app), &vorschriftenMeldung);
+        AktualisiereMaterial(*nr, std::move(angaben), Umgebung(m_sitzung), &vorschriftenMeldung);
     MeldeVorschriften(vorschriftenMeldung);
-    app->MeldeSchreibfehler(ergebnis);
+    MeldeSchreibfehler(ergebnis);
     m_liste->AktualisiereZeile(zeile);
     return;
   }
 
   std::unique_ptr<CLaborNr> neueNr;
   const kalmora::FileResult ergebnis =
-      LegeNeueLaborNrAn(std::move(angaben), Umgebung(*app), neueNr, &vorschriftenMeldung);
+      LegeNeueLaborNrAn(std::move(angaben), Umgebung(m_sitzung), neueNr, &vorschriftenMeldung);
   MeldeVorschriften(vorschriftenMeldung);
-  if (!app->MeldeSchreibfehler(ergebnis)) return;
+  if (!MeldeSchreibfehler(ergebnis)) return;
   const int neueZeile = m_liste->FuegeZeileHinzu(std::max(zeile, 0), neueNr.get());
   m_liste->WaehleZeile(neueZeile);
-  app->MeldeSchreibfehler(app->LaborNummern().FuegeLaborNrHinzu(std::move(neueNr)));
+  MeldeSchreibfehler(m_sitzung.LaborNummern().FuegeLaborNrHinzu(std::move(neueNr)));
 }
 
 void CPP_1::OnDuplizieren() {
-  CWerkApp* app = CWerkApp::Instance();
   const int zeile = m_liste->AusgewaehlteZeile();
   CLaborNr* quelle = zeile >= 0 ? m_liste->LaborNr(zeile) : nullptr;
-  if (app == nullptr || quelle == nullptr) return;
+  if (quelle == nullptr) return;
 
   std::string meldung;
-  std::unique_ptr<CLaborNr> kopie = LeseDuplikat(*quelle, app->WerkDaten().WerkId(), app->Vorschriften(), meldung);
+  std::unique_ptr<CLaborNr> kopie = LeseDuplikat(*quelle, m_sitzung.WerkDaten().WerkId(), m_sitzung.Vorschriften(), meldung);
   if (!kopie) {
-    ZeigeLaborNrMeldung(QString::fromStdString(meldung), QStringLiteral("Labornummer duplizieren"),
-                        QMessageBox::Critical);
+    ZeigeMeldung(QString::fromStdString(meldung), QStringLiteral("Labornummer duplizieren"), QMessageBox::Critical);
     return;
   }
 
-  CLaborNrNeuDlg dlg(this);
+  CLaborNrNeuDlg dlg(m_sitzung, this);
   dlg.m_duplikat = true;
   dlg.m_laborNummer = kopie->HoleWert("LABORNUMMER");
   dlg.m_interneBezeichnung = kopie->HoleWert("MATERIALBEZEICHNUNG");
@@ -165,12 +160,12 @@ void CPP_1::OnDuplizieren() {
   std::string vorschriftenMeldung;
   const kalmora::FileResult ergebnis =
       SpeichereDuplikat(*kopie, {dlg.m_laborNummer, dlg.m_interneBezeichnung, std::move(dlg.m_material)},
-                        Umgebung(*app), &vorschriftenMeldung);
+                        Umgebung(m_sitzung), &vorschriftenMeldung);
   MeldeVorschriften(vorschriftenMeldung);
-  if (!app->MeldeSchreibfehler(ergebnis)) return;
+  if (!MeldeSchreibfehler(ergebnis)) return;
   const int neueZeile = m_liste->FuegeZeileHinzu(zeile, kopie.get());
   m_liste->WaehleZeile(neueZeile);
-  app->MeldeSchreibfehler(app->LaborNummern().FuegeLaborNrHinzu(std::move(kopie)));
+  MeldeSchreibfehler(m_sitzung.LaborNummern().FuegeLaborNrHinzu(std::move(kopie)));
 }
 
 void CPP_1::OnBearbeiten() {
@@ -183,31 +178,29 @@ void CPP_1::OnBearbeiten() {
 }
 
 void CPP_1::OeffneLaborNr(CLaborNr* nr) {
-  CWerkApp* app = CWerkApp::Instance();
-  CLabornrDlg hub(this);
+  CLabornrDlg hub(m_sitzung, this);
   hub.SetzeLaborNr(nr);
-  hub.SetzeRecyclingWerk(app != nullptr && app->WerkDaten().HoleWert("BOOL_RCWERK") == "1");
+  hub.SetzeRecyclingWerk(m_sitzung.WerkDaten().HoleWert("BOOL_RCWERK") == "1");
   hub.exec();
 }
 
 void CPP_1::OnLoeschen() {
-  CWerkApp* app = CWerkApp::Instance();
   const int zeile = m_liste->AusgewaehlteZeile();
   CLaborNr* nr = zeile >= 0 ? m_liste->LaborNr(zeile) : nullptr;
-  if (app == nullptr || nr == nullptr) return;
+  if (nr == nullptr) return;
 
   const QString frage = QStringLiteral("Wollen Sie die Labornummer\n\n   \"") +
                         QString::fromStdString(nr->HoleWert("LABORNUMMER")) + QString::fromUtf8("\"\n\nlöschen ?");
-  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8("Labornummer löschen"), frage,
-                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-  box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
-  box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
-  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
-  if (box.exec() != QMessageBox::Yes) return;
+  Meldung loeschen;
+  loeschen.text = frage;
+  loeschen.titel = QString::fromUtf8("Labornummer löschen");
+  loeschen.knoepfe = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+  loeschen.eltern = this;
+  if (ZeigeMeldung(loeschen) != QMessageBox::Yes) return;
 
-  app->LoescheLaborNr(nr);
+  MeldeSchreibfehler(m_sitzung.LoescheLaborNr(nr));
   // A file that could not be moved aside keeps its lab number (the message has been shown).
-  if (IstImBestand(*app, nr)) return;
+  if (IstImBestand(m_sitzung, nr)) return;
   m_liste->LoescheZeile(zeile);
   m_liste->WaehleZeile(zeile < m_liste->Zeilen() ? zeile : zeile - 1);
 }

@@ -3,6 +3,7 @@
 
 class CLaborNr;
 class CLabNrListCtrl;
+class CWerkSitzung;
 class QPushButton;
 
 // The lab-number page of the main window: lists the open plant's lab numbers and creates,
@@ -10,8 +11,8 @@ class QPushButton;
 class CPP_1 : public QWidget {
   Q_OBJECT
  public:
-  // Fills the list from the lab numbers the application loaded.
-  explicit CPP_1(QWidget* parent = nullptr);
+  // Fills the list from the lab numbers of the open plant `sitzung` (borrowed).
+  explicit CPP_1(CWerkSitzung& sitzung, QWidget* parent = nullptr);
 
   CLabNrListCtrl* Liste() const { return m_liste; }
   QPushButton* NeuButton() const { return m_neu; }
@@ -37,6 +38,7 @@ class CPP_1 : public QWidget {
   void OeffneLaborNr(CLaborNr* nr);
   void Anordnen();
 
+  CWerkSitzung& m_sitzung;
   CLabNrListCtrl* m_liste = nullptr;
   QPushButton* m_neu = nullptr;
   QPushButton* m_bearbeiten = nullptr;

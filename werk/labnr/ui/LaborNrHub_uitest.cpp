@@ -15,38 +15,33 @@
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 #include "common/ui/ButtonListbox.h"
-#include "werk/app/WerkApp.h"
-#include "werk/app/WerkTestUmgebung.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/ui/DialogLabNr.h"
 #include "werk/labnr/ui/LaborNrAllgemeinesDlg.h"
+#include "werk/labnr/ui/LaborNrTestUmgebung.h"
 #include "werk/labnr/ui/LabornrDlg.h"
 #include "werk/pruefung/ui/PCDlgStandard.h"
 
 namespace fs = std::filesystem;
-using werktest::BeiModalemDialog;
+using labnrtest::BeiModalemDialog;
 
 namespace {
 
 const char* const kLaborNrDatei = "#daten/#labornummern/#240405101233.labnr";  // HO-24-001
 
-// The demo plant opened in the workbook, on a copy of the demo data folder.
-class LaborNrHubTest : public werktest::WerkTestUmgebung {
+// The demo plant's session, on a copy of the demo data folder.
+class LaborNrHubTest : public labnrtest::LaborNrTestUmgebung {
  protected:
-  void SetUp() override {
-    WerkTestUmgebung::SetUp();
-    ASSERT_TRUE(StarteDemoWerk());
-  }
   fs::path laborNrPfad() const { return daten() / kLaborNrDatei; }
 
   CLaborNr* LaborNr(const std::string& nummer) {
-    for (const auto& nr : app()->LaborNummern().LaborNummern())
+    for (const auto& nr : sitzung->LaborNummern().LaborNummern())
       if (nr->HoleWert("LABORNUMMER") == nummer) return nr.get();
     return nullptr;
   }
   kalmora::KeyValueMap AufDerPlatte() const {
     CLaborNr gelesen;
-    EXPECT_TRUE(gelesen.LeseDatei(laborNrPfad(), "240312081530", app()->Vorschriften()));
+    EXPECT_TRUE(gelesen.LeseDatei(laborNrPfad(), "240312081530", sitzung->Vorschriften()));
     return gelesen.Werte();
   }
   // The row of test `nummer` in the hub's list of that group.
@@ -65,12 +60,12 @@ class LaborNrHubTest : public werktest::WerkTestUmgebung {
 TEST_F(LaborNrHubTest, StandardTestTypedInTheHubLandsInTheLabNumberFile) {
   CLaborNr* nr = LaborNr("HO-24-001");
   ASSERT_NE(nr, nullptr);
-  CLabornrDlg hub;
+  CLabornrDlg hub(*sitzung);
   hub.SetzeLaborNr(nr);
   hub.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
   EXPECT_EQ(hub.windowTitle(), QStringLiteral("[HO-24-001] Edelsplitt 8/11 gewaschen"));
-  EXPECT_EQ(app()->AktuellerLabornummerTitel, hub.windowTitle());
+  EXPECT_EQ(QString::fromStdString(sitzung->AktuellerLabornummerTitel()), hub.windowTitle());
 
   // Required tests carry their status, the others are pale; a test whose dialog this program
   // does not have yet cannot be chosen.
@@ -131,7 +126,7 @@ TEST_F(LaborNrHubTest, StandardTestTypedInTheHubLandsInTheLabNumberFile) {
 TEST_F(LaborNrHubTest, GeneralDataThroughTheHub) {
   CLaborNr* nr = LaborNr("HO-24-001");
   ASSERT_NE(nr, nullptr);
-  CLabornrDlg hub;
+  CLabornrDlg hub(*sitzung);
   hub.SetzeLaborNr(nr);
   hub.SetzeRecyclingWerk(true);
   hub.show();
@@ -163,7 +158,7 @@ TEST_F(LaborNrHubTest, PaleTestOpensReadOnlyWithAltAndStoresNothing) {
   ASSERT_NE(nr, nullptr);
   std::string vorher;
   ASSERT_TRUE(kalmora::ReadFileBytes(laborNrPfad(), vorher));
-  CLabornrDlg hub;
+  CLabornrDlg hub(*sitzung);
   hub.SetzeLaborNr(nr);
   bool alt = false;
   hub.SetzeAltAbfrage([&alt] { return alt; });
@@ -199,7 +194,7 @@ TEST_F(LaborNrHubTest, PaleTestOpensReadOnlyWithAltAndStoresNothing) {
 TEST_F(LaborNrHubTest, FailedWriteShowsTheFileAndTheBoxKeepsItsState) {
   CLaborNr* nr = LaborNr("HO-24-001");
   ASSERT_NE(nr, nullptr);
-  CLabornrDlg hub;
+  CLabornrDlg hub(*sitzung);
   hub.SetzeLaborNr(nr);
   hub.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
@@ -240,7 +235,7 @@ struct AlleDialoge : IHubDialogFabrik {
 TEST_F(LaborNrHubTest, AltEnablesTheGeometricButtonsWhileHeld) {
   CLaborNr* nr = LaborNr("HO-24-001");
   ASSERT_NE(nr, nullptr);
-  CLabornrDlg hub;
+  CLabornrDlg hub(*sitzung);
   hub.SetzeLaborNr(nr);
   hub.SetzeDialogFabrik(std::make_unique<AlleDialoge>());
   hub.show();
@@ -266,7 +261,8 @@ namespace {
 
 class ProbeGeoDialog : public CDialogLabNr {
  public:
-  ProbeGeoDialog(bool nurLesen, int pruefNr) : CDialogLabNr(nurLesen, pruefNr) {
+  ProbeGeoDialog(bool nurLesen, int pruefNr, std::string hubTitel)
+      : CDialogLabNr(nurLesen, pruefNr, std::move(hubTitel)) {
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_okKnopf = knoepfe->button(QDialogButtonBox::Ok);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -277,8 +273,8 @@ class ProbeGeoDialog : public CDialogLabNr {
 }  // namespace
 
 TEST_F(LaborNrHubTest, GeometricDialogBaseSetsCaptionAndReadOnly) {
-  app()->AktuellerLabornummerTitel = QStringLiteral("[HO-24-001] Edelsplitt 8/11 gewaschen");
-  ProbeGeoDialog lesen(true, 239);
+  const std::string hubTitel = "[HO-24-001] Edelsplitt 8/11 gewaschen";
+  ProbeGeoDialog lesen(true, 239, hubTitel);
   lesen.show();
   EXPECT_EQ(lesen.windowTitle(),
             QStringLiteral("Kornformkennzahl DIN EN 933-4 [M.-%] :  [HO-24-001] Edelsplitt 8/11 gewaschen"));
@@ -288,7 +284,7 @@ TEST_F(LaborNrHubTest, GeometricDialogBaseSetsCaptionAndReadOnly) {
   lesen.accept();
   EXPECT_EQ(lesen.result(), QDialog::Rejected);
 
-  ProbeGeoDialog ohneNummer(false, 0);
+  ProbeGeoDialog ohneNummer(false, 0, hubTitel);
   ohneNummer.show();
   EXPECT_EQ(ohneNummer.windowTitle(), QStringLiteral("Kornform"));
   EXPECT_TRUE(ohneNummer.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());

@@ -17,8 +17,7 @@
 #include "common/TextFile.h"
 #include "common/ui/RestrictEdit.h"
 #include "common/ui/XDlg.h"
-#include "werk/app/WerkApp.h"
-#include "werk/app/WerkTestUmgebung.h"
+#include "common/ui/KalmoraApp.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/ui/LabNrAuswahlDlg.h"
 #include "werk/labnr/ui/LabNrListCtrl.h"
@@ -26,12 +25,13 @@
 #include "werk/labnr/ui/LaborNrAllgemeinesDlg.h"
 #include "werk/labnr/ui/LaborNrNeuDlg.h"
 #include "werk/labnr/ui/MaterialienWDlg.h"
+#include "werk/labnr/ui/LaborNrTestUmgebung.h"
 #include "werk/labnr/ui/PP_1.h"
 
 namespace fs = std::filesystem;
-using werktest::BeiDialog;
-using werktest::Klicke;
-using werktest::Screenshot;
+using labnrtest::BeiDialog;
+using labnrtest::Klicke;
+using labnrtest::Screenshot;
 
 namespace {
 
@@ -51,20 +51,19 @@ void WaehleMaterial(QObject* kontext, int zeile) {
   });
 }
 
-class LaborNrSeiteTest : public werktest::WerkTestUmgebung {
+class LaborNrSeiteTest : public labnrtest::LaborNrTestUmgebung {
  protected:
   void SetUp() override {
-    WerkTestUmgebung::SetUp();
+    LaborNrTestUmgebung::SetUp();
     CKalmoraApp::Profile()->remove(QStringLiteral("LaborNrListe"));
-    ASSERT_TRUE(StarteDemoWerk());
-    seite = std::make_unique<CPP_1>();
+    seite = std::make_unique<CPP_1>(*sitzung);
     seite->resize(900, 500);
     seite->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(seite.get()));
   }
   void TearDown() override {
     seite.reset();
-    WerkTestUmgebung::TearDown();
+    LaborNrTestUmgebung::TearDown();
   }
   fs::path ordner() const { return daten() / "#daten/#labornummern"; }
   CLabNrListCtrl* liste() const { return seite->Liste(); }
@@ -155,7 +154,7 @@ TEST_F(LaborNrSeiteTest, NewLabNumberForADemoMaterialIsWrittenAndIndexed) {
 
   const std::string index = Lies(ordner() / kIndex);
   EXPECT_EQ(index.substr(index.size() - datei.filename().string().size() - 1), datei.filename().string() + "\n");
-  EXPECT_EQ(app()->LaborNummern().LaborNrPfade().at("HO-24-006"), datei);
+  EXPECT_EQ(sitzung->LaborNummern().LaborNrPfade().at("HO-24-006"), datei);
 
   // The same number again is refused; blanks only are incomplete.
   BeiDialog<CLaborNrNeuDlg>(seite.get(), [this](CLaborNrNeuDlg* dlg) {
@@ -165,7 +164,7 @@ TEST_F(LaborNrSeiteTest, NewLabNumberForADemoMaterialIsWrittenAndIndexed) {
     Klicke(dlg->OkButton());
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text, QStringLiteral("Die Labornummer ist bereits vergeben!"));
-    EXPECT_EQ(meldungen[0].caption, QStringLiteral("neue Labornummer"));
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("neue Labornummer"));
     EXPECT_EQ(meldungen[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(dlg->isVisible());
     dlg->LaborNrEdit()->setText(QStringLiteral("   "));
@@ -178,11 +177,11 @@ TEST_F(LaborNrSeiteTest, NewLabNumberForADemoMaterialIsWrittenAndIndexed) {
   Klicke(seite->NeuButton());
   EXPECT_EQ(meldungen.size(), 2u);
   EXPECT_EQ(LabnrDateien().size(), vorher.size() + 2);
-  EXPECT_EQ(app()->LaborNummern().Anzahl(), 7u);
+  EXPECT_EQ(sitzung->LaborNummern().Anzahl(), 7u);
 
   // Deleting the new lab number moves its file aside and takes it out of the index.
   liste()->WaehleZeile(ZeileVon("HO-24-006"));
-  BeiDialog<QMessageBox>(seite.get(), [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+  antworten = {QMessageBox::Yes};
   Klicke(seite->LoeschenButton());
   EXPECT_EQ(ZeileVon("HO-24-006"), -1);
   EXPECT_FALSE(fs::exists(datei));
@@ -239,23 +238,27 @@ TEST_F(LaborNrSeiteTest, DeleteMovesTheFileAsideAndSelectsTheNeighbour) {
   const fs::path datei = liste()->LaborNr(zeile)->HoleDateipfad();
   liste()->WaehleZeile(zeile);
 
-  // "Nein" keeps it.
-  BeiDialog<QMessageBox>(seite.get(), [](QMessageBox* box) {
-    EXPECT_EQ(box->windowTitle(), QString::fromUtf8("Labornummer löschen"));
-    EXPECT_EQ(box->text(), QString::fromUtf8("Wollen Sie die Labornummer\n\n   \"HO-24-001\"\n\nlöschen ?"));
-    box->button(QMessageBox::No)->click();
-  });
-  Klicke(seite->LoeschenButton());
-  EXPECT_TRUE(fs::exists(datei));
+  // "Nein" and "Abbrechen" keep it.
+  for (QMessageBox::StandardButton antwort : {QMessageBox::No, QMessageBox::Cancel}) {
+    antworten = {antwort};
+    Klicke(seite->LoeschenButton());
+    EXPECT_TRUE(fs::exists(datei));
+  }
+  ASSERT_EQ(fragen.size(), 2u);
+  EXPECT_EQ(fragen[0].titel, QString::fromUtf8("Labornummer löschen"));
+  EXPECT_EQ(fragen[0].text, QString::fromUtf8("Wollen Sie die Labornummer\n\n   \"HO-24-001\"\n\nlöschen ?"));
+  EXPECT_EQ(fragen[0].icon, QMessageBox::NoIcon);
+  EXPECT_EQ(fragen[0].knoepfe, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  EXPECT_EQ(fragen[0].eltern, seite.get());
 
-  BeiDialog<QMessageBox>(seite.get(), [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+  antworten = {QMessageBox::Yes};
   Klicke(seite->LoeschenButton());
   EXPECT_FALSE(fs::exists(datei));
   fs::path geloescht = datei;
   geloescht += ".DELETED";
   EXPECT_TRUE(fs::exists(geloescht));
   EXPECT_EQ(Lies(ordner() / kIndex).find(datei.filename().string()), std::string::npos);
-  EXPECT_EQ(app()->LaborNummern().LaborNrPfade().count("HO-24-001"), 0u);
+  EXPECT_EQ(sitzung->LaborNummern().LaborNrPfade().count("HO-24-001"), 0u);
   EXPECT_EQ(liste()->Zeilen(), 4);
   EXPECT_EQ(liste()->AusgewaehlteZeile(), 3);  // the row before the deleted last one
   EXPECT_TRUE(meldungen.empty());
@@ -263,10 +266,32 @@ TEST_F(LaborNrSeiteTest, DeleteMovesTheFileAsideAndSelectsTheNeighbour) {
   // Deleting a middle row selects the one that moved into its place.
   liste()->WaehleZeile(1);
   CLaborNr* danach = liste()->LaborNr(2);
-  BeiDialog<QMessageBox>(seite.get(), [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+  antworten = {QMessageBox::Yes};
   Klicke(seite->LoeschenButton());
   EXPECT_EQ(liste()->AusgewaehlteZeile(), 1);
   EXPECT_EQ(liste()->LaborNr(1), danach);
+}
+
+TEST_F(LaborNrSeiteTest, AFileThatCannotBeMovedAsideKeepsItsRow) {
+  const int zeile = ZeileVon("HO-24-003");
+  const fs::path datei = liste()->LaborNr(zeile)->HoleDateipfad();
+  fs::path geloescht = datei;
+  geloescht += ".DELETED";
+  // A folder with content in the way: the move cannot replace it.
+  fs::create_directories(geloescht / "belegt");
+  const std::string index = Lies(ordner() / kIndex);
+  liste()->WaehleZeile(zeile);
+  antworten = {QMessageBox::Yes};
+  Klicke(seite->LoeschenButton());
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_TRUE(meldungen[0].text.contains(QString::fromStdString(datei.filename().string())))
+      << meldungen[0].text.toStdString();
+  EXPECT_EQ(meldungen[0].titel, QStringLiteral("Kalmora"));
+  EXPECT_EQ(meldungen[0].icon, QMessageBox::Critical);
+  EXPECT_TRUE(fs::exists(datei));
+  EXPECT_EQ(liste()->Zeilen(), 5);
+  EXPECT_EQ(liste()->LaborNr(zeile)->HoleDateipfad(), datei);
+  EXPECT_EQ(Lies(ordner() / kIndex), index);
 }
 
 TEST_F(LaborNrSeiteTest, DuplicateCopiesTheSavedRecord) {
@@ -365,7 +390,7 @@ TEST_F(LaborNrSeiteTest, AFailedIndexWriteIsShownButTheLabNumberIsKept) {
   ASSERT_EQ(meldungen.size(), 1u);
   EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral(".werkLabnrs")));
   EXPECT_EQ(liste()->Zeilen(), 6);
-  EXPECT_EQ(app()->LaborNummern().Anzahl(), 6u);
+  EXPECT_EQ(sitzung->LaborNummern().Anzahl(), 6u);
   fs::remove(ordner() / kIndex);  // exit writes it again
 }
 
@@ -387,7 +412,7 @@ TEST_F(LaborNrSeiteTest, HeaderClicksSortAndAreRemembered) {
   EXPECT_EQ(CKalmoraApp::Profile()->value(QStringLiteral("LaborNrListe/iSortInfo")).toInt(), 3);
 
   // A new list sorts by the remembered value.
-  CPP_1 zweite;
+  CPP_1 zweite(*sitzung);
   EXPECT_EQ(zweite.Liste()->topLevelItem(0)->text(3), QStringLiteral("Schottertragschicht 0/32"));
   // "Stand" sorts nothing.
   klickeKopf(kSpalteStand);
@@ -437,7 +462,7 @@ TEST_F(LaborNrSeiteTest, CtrlXShowsTheFileOfTheSelectedLabNumber) {
 }
 
 TEST_F(LaborNrSeiteTest, SelectionDialogKeepsThePrintOrder) {
-  CLabNrAuswahlDlg dlg;
+  CLabNrAuswahlDlg dlg(sitzung->LaborNummern());
   dlg.m_auswahl = "[HO-24-003][HO-24-001][HO-24-005]";
   dlg.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
@@ -478,9 +503,8 @@ TEST_F(LaborNrSeiteTest, SelectionDialogKeepsThePrintOrder) {
 }
 
 TEST_F(LaborNrSeiteTest, GeneralDataDialogShowsAndReturnsTheValues) {
-  app()->AktuellerLabornummerTitel = QStringLiteral("[HO-24-001] Edelsplitt 8/11 gewaschen");
   for (bool rc : {false, true}) {
-    CLaborNrAllgemeinesDlg dlg;
+    CLaborNrAllgemeinesDlg dlg(QStringLiteral("[HO-24-001] Edelsplitt 8/11 gewaschen"));
     dlg.m_probenahmeDatum = QDate(2024, 4, 3);
     dlg.m_entnahmestelle = "Halde 3";
     dlg.m_deklaration = "Erstprüfung";
@@ -506,7 +530,7 @@ TEST_F(LaborNrSeiteTest, GeneralDataDialogShowsAndReturnsTheValues) {
     EXPECT_EQ(dlg.m_status, "0");
   }
   // Cancel hands back nothing.
-  CLaborNrAllgemeinesDlg dlg;
+  CLaborNrAllgemeinesDlg dlg{QString()};
   dlg.m_entnahmestelle = "alt";
   dlg.show();
   dlg.StelleEdit()->setText(QStringLiteral("neu"));

@@ -1,0 +1,70 @@
+#pragma once
+// Test support for the lab-number window tests (included by *_uitest.cpp only).
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/ui/Meldung.h"
+#include "testing/TestTempDir.h"
+#include "testing/ui/UiTestHilfen.h"
+#include "werk/sitzung/WerkSitzung.h"
+
+namespace labnrtest {
+
+namespace fs = std::filesystem;
+
+inline constexpr const char* kWerkId = "240312081530";
+inline constexpr const char* kWerkDatei = "#daten/#werke/#240312081530.werk";
+
+// The demo plant opened in a session over a copy of the demo data folder beside the reference
+// data. Messages are answered here instead of shown: plain ones land in `meldungen`, questions in
+// `fragen`, answered from `antworten` in turn.
+class LaborNrTestUmgebung : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const fs::path quelle(KALMORA_SOURCE_DIR);
+    fs::copy(quelle / "sysdata", dir / "#systemdaten", fs::copy_options::recursive);
+    fs::copy(quelle / "demo", daten(), fs::copy_options::recursive);
+    fs::create_directories(KALMORA_SCREENSHOTS);
+    sitzung = std::make_unique<CWerkSitzung>(kalmora::AppFolders{dir / "#systemdaten", dir.path(), daten(), false});
+    std::string meldung;
+    ASSERT_TRUE(sitzung->OeffneWerk(daten() / kWerkDatei, meldung));
+    ASSERT_EQ(meldung, "");
+    sitzung->LadeLaborNummern();
+  }
+  void TearDown() override { EXPECT_TRUE(antworten.empty()) << "unanswered questions left"; }
+
+  fs::path daten() const { return dir / "daten"; }
+
+  kalmora::TestTempDir dir;
+  std::unique_ptr<CWerkSitzung> sitzung;
+  std::vector<Meldung> meldungen;
+  std::vector<Meldung> fragen;
+  std::deque<QMessageBox::StandardButton> antworten;
+  CMeldungsAntwort antwort{[this](const Meldung& m) {
+    if (m.knoepfe == QMessageBox::Ok) {
+      meldungen.push_back(m);
+      return QMessageBox::Ok;
+    }
+    fragen.push_back(m);
+    if (antworten.empty()) {
+      ADD_FAILURE() << "unexpected question: " << m.text.toStdString();
+      return QMessageBox::Cancel;
+    }
+    const QMessageBox::StandardButton knopf = antworten.front();
+    antworten.pop_front();
+    return knopf;
+  }};
+};
+
+using uitest::BeiDialog;
+using uitest::BeiModalemDialog;
+using uitest::Klicke;
+using uitest::Screenshot;
+
+}  // namespace labnrtest

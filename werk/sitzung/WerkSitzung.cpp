@@ -1,0 +1,24 @@
+#include "werk/sitzung/WerkSitzung.h"
+
+CWerkSitzung::CWerkSitzung(kalmora::AppFolders ordner) : m_ordner(std::move(ordner)) {}
+
+bool CWerkSitzung::OeffneWerk(const std::filesystem::path& werkDatei, std::string& vorschriftenMeldung) {
+  if (!LadeNennkornsiebe(SystemDataFolder(), m_nennkornsiebe)) return false;
+  m_vorschriftenKuerzel = LadeVorschriftenKuerzel(DataFolder());
+
+  if (!m_werk.LeseDatei(werkDatei)) return false;
+  m_werkGelesen = true;
+
+  LadeVorschriften(m_vorschriften, SystemDataFolder(), kVorschriftenDatei, &vorschriftenMeldung);
+  m_laborNummern = CLaborNrBestand(DataFolder(), m_werk.WerkId());
+  m_comboTexte.Load(DataFolder(), m_werk.WerkId() + ".werk");
+  return true;
+}
+
+bool CWerkSitzung::LadeLaborNummern() { return m_laborNummern.LadeLaborNummern(m_vorschriften); }
+
+kalmora::FileResult CWerkSitzung::SchreibeLaborNrIndex() const { return m_laborNummern.SchreibeLaborNrIndex(); }
+
+kalmora::FileResult CWerkSitzung::LoescheLaborNr(CLaborNr* nr) { return m_laborNummern.LoescheLaborNr(nr); }
+
+kalmora::FileResult CWerkSitzung::SpeichereComboTexte() { return m_comboTexte.Save(); }

@@ -1,0 +1,62 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "common/AppFolders.h"
+#include "common/ComboTextStore.h"
+#include "common/TextFile.h"
+#include "werk/basis/Nennkornsiebe.h"
+#include "werk/basis/Vorschrift.h"
+#include "werk/basis/WerkDaten.h"
+#include "werk/labnr/LaborNrBestand.h"
+
+// The plant open in the workbook: its folders, record, reference data, lab numbers and
+// remembered texts. Window-free; the windows get it (or the part they need) by reference, and
+// every failure comes back as a result for the caller to show.
+class CWerkSitzung {
+ public:
+  explicit CWerkSitzung(kalmora::AppFolders ordner = {});
+
+  // Reads the nominal sieves, the regulation codes, the plant file `werkDatei`, the regulations
+  // and the remembered texts, and sets up the lab-number store (not loaded yet). False when the
+  // sieves or the plant file cannot be read: the plant does not open (nothing is reported).
+  // Missing regulations do not stop it; their message lands in `vorschriftenMeldung`.
+  bool OeffneWerk(const std::filesystem::path& werkDatei, std::string& vorschriftenMeldung);
+  // The plant file was read: the exit steps write the lab-number index.
+  bool WerkGelesen() const { return m_werkGelesen; }
+
+  bool LadeLaborNummern();
+  kalmora::FileResult SchreibeLaborNrIndex() const;
+  // Moves the file aside and drops the record; on failure the record stays and the failure is
+  // returned.
+  kalmora::FileResult LoescheLaborNr(CLaborNr* nr);
+  kalmora::FileResult SpeichereComboTexte();
+
+  const std::filesystem::path& SystemDataFolder() const { return m_ordner.systemData; }
+  const std::filesystem::path& InstallFolder() const { return m_ordner.install; }
+  const std::filesystem::path& DataFolder() const { return m_ordner.data; }
+
+  CWerkDaten& WerkDaten() { return m_werk; }
+  const CWerkDaten& WerkDaten() const { return m_werk; }
+  const NennkornsiebMap& Nennkornsiebe() const { return m_nennkornsiebe; }
+  const std::string& VorschriftenKuerzel() const { return m_vorschriftenKuerzel; }
+  const VorschriftenListe& Vorschriften() const { return m_vorschriften; }
+  CLaborNrBestand& LaborNummern() { return m_laborNummern; }
+  const CLaborNrBestand& LaborNummern() const { return m_laborNummern; }
+  CComboTextStore& ComboTexte() { return m_comboTexte; }
+
+  // Caption of the lab number open in the hub ("[%s] %s"); dialogs opened from it append it.
+  const std::string& AktuellerLabornummerTitel() const { return m_aktuellerLabornummerTitel; }
+  void SetzeAktuellerLabornummerTitel(std::string titel) { m_aktuellerLabornummerTitel = std::move(titel); }
+
+ private:
+  kalmora::AppFolders m_ordner;
+  CWerkDaten m_werk;
+  NennkornsiebMap m_nennkornsiebe;
+  std::string m_vorschriftenKuerzel;
+  VorschriftenListe m_vorschriften;
+  CLaborNrBestand m_laborNummern;
+  CComboTextStore m_comboTexte;
+  std::string m_aktuellerLabornummerTitel;
+  bool m_werkGelesen = false;
+};
