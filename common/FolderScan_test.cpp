@@ -22,8 +22,8 @@ std::vector<std::string> Names(const fs::path& folder, std::string_view ending) 
 
 TEST(FilesWithEnding, MatchesTheEndingRegardlessOfCaseInListingOrder) {
   TestTempDir dir;
-  for (const char* name : {"#b.labnr", "#A.LABNR", "#c.Labnr", "#a.labnr", "#d.labnr.archiv", "#e.labnrx",
-                           ".labnr", "labnr", "#f.werk.ARCHIV", "#g.archiv"})
+  for (const char* name : {"#b.labnr", "#A.LABNR", "#c.Labnr", "#a.labnr", "#d.labnr.archiv", "#e.labnrx", ".labnr",
+                           "labnr", "#f.werk.ARCHIV", "#g.archiv"})
     ASSERT_TRUE(WriteTextFile(dir / name, "x\n")) << name;
   fs::create_directory(dir / "#ordner.labnr");
   ASSERT_EQ(::mkfifo((dir / "#fifo.labnr").c_str(), 0600), 0);  // reading it would block

@@ -16,9 +16,7 @@ namespace {
 std::string Wert(const CLaborNr& nr, const std::string& key) { return kalmora::ValueOr(nr.Werte(), key); }
 
 // Zero-padded decimal ("%0*d").
-std::string Ziffern(int wert, int stellen) {
-  return kalmora::FormatIntZeroPadded(wert, stellen);
-}
+std::string Ziffern(int wert, int stellen) { return kalmora::FormatIntZeroPadded(wert, stellen); }
 
 bool IstBoolSchluessel(const std::string& key) { return kalmora::EndsWith(key, "_BOOL"); }
 
