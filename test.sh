@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
+KALMORA_PACKAGES+=(python3)  # the include check
 kalmora_install_packages
 kalmora_german_locale
 python3 scripts/check_includes.py

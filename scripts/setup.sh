@@ -1,7 +1,7 @@
 # Shared by run.sh and test.sh: installs what the build needs (Debian 12) and configures build/.
 set -euo pipefail
 
-KALMORA_PACKAGES=(g++ cmake ninja-build python3 qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+KALMORA_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev
                   locales fonts-dejavu-core)
 
 kalmora_install_packages() {
