@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs all tests.
+# Installs what is missing, checks the includes, builds and runs all tests.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
+KALMORA_PACKAGES+=(python3)  # the include check
 kalmora_install_packages
 kalmora_german_locale
+python3 scripts/check_includes.py
 kalmora_build
 kalmora_start_xvfb
 ctest --test-dir build --output-on-failure -j "$(nproc)"

@@ -4,6 +4,14 @@
 # DISPLAY, one program at a time, so no other test's window covers what it captures).
 set(KALMORA_ROOT ${CMAKE_SOURCE_DIR})
 
+# Only the files that read the version and the hidden-mode code see them, so changing either
+# rebuilds those files alone.
+set_source_files_properties(
+  ${KALMORA_ROOT}/common/VersionInfo.cpp ${KALMORA_ROOT}/common/ui/CrashHandler.cpp
+  PROPERTIES COMPILE_DEFINITIONS KALMORA_VERSION="${PROJECT_VERSION}")
+set_source_files_properties(${KALMORA_ROOT}/common/AppFolders.cpp
+  PROPERTIES COMPILE_DEFINITIONS KALMORA_HIDDEN_CODE_DEFAULT="${KALMORA_HIDDEN_CODE_DEFAULT}")
+
 function(_kalmora_add_tests name kind sources)
   if(NOT sources)
     return()
@@ -57,8 +65,6 @@ function(kalmora_library name)
   endif()
   target_include_directories(${name} PUBLIC ${KALMORA_ROOT})
   target_link_libraries(${name} PUBLIC ${K_DEPS})
-  target_compile_definitions(${name} PUBLIC KALMORA_VERSION="${PROJECT_VERSION}"
-    KALMORA_HIDDEN_CODE_DEFAULT="${KALMORA_HIDDEN_CODE_DEFAULT}")
   if(K_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
     target_link_libraries(${name} PUBLIC Qt6::Widgets)
@@ -82,3 +88,9 @@ function(kalmora_program name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PRIVATE ${K_DEPS})
 endfunction()
+
+# The include check's own test; the check itself runs before the build (test.sh, .ci/run).
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME check_includes_test
+  COMMAND Python3::Interpreter ${KALMORA_ROOT}/scripts/check_includes_test.py)
+set_tests_properties(check_includes_test PROPERTIES TIMEOUT 120)

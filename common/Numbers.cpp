@@ -105,6 +105,13 @@ std::string FormatInt(long long value) {
   return std::string(buf, result.ptr);
 }
 
+std::string FormatIntZeroPadded(long long value, int width) {
+  std::string s = FormatInt(value);
+  if (width > 0 && s.size() < static_cast<std::size_t>(width))
+    s.insert(value < 0 ? 1 : 0, static_cast<std::size_t>(width) - s.size(), '0');
+  return s;
+}
+
 std::string FormatExponent(double value, int decimals) {
   if (!std::isfinite(value)) return {};
   const int wanted = std::max(decimals, 0);

@@ -16,6 +16,8 @@ double ParseNumber(std::string_view text);
 std::string FormatFixed(double value, int decimals);
 // "%d".
 std::string FormatInt(long long value);
+// "%0*d": at least `width` characters, zeros between the sign and the digits ("-0005").
+std::string FormatIntZeroPadded(long long value, int width);
 // "%.*e" with at least two exponent digits ("2.40e-04"); exact ties away from zero as above;
 // an infinity or NaN gives the empty text.
 std::string FormatExponent(double value, int decimals);

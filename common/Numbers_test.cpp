@@ -218,6 +218,25 @@ TEST(IntegerTexts, ReadAndPrint) {
   EXPECT_EQ(FormatInt(0), "0");
 }
 
+TEST(IntegerTexts, ZeroPaddedAsPrintfDoes) {
+  struct Fall {
+    long long value;
+    int width;
+    const char* text;
+  };
+  for (const Fall& f : std::vector<Fall>{{7, 6, "000007"},
+                                         {1234567, 6, "1234567"},
+                                         {-5, 6, "-00005"},  // the sign counts into the width
+                                         {-5, 2, "-5"},
+                                         {0, 2, "00"},
+                                         {12, 0, "12"},
+                                         {12, -3, "12"},
+                                         {std::numeric_limits<long long>::min(), 25,
+                                          "-000009223372036854775808"}}) {
+    EXPECT_EQ(FormatIntZeroPadded(f.value, f.width), f.text) << f.value << " " << f.width;
+  }
+}
+
 // Qt sets the user's locale at start-up; the texts must not change with it.
 TEST(NumbersUnderGermanLocale, GiveTheSameTextsAsUnderC) {
   struct RestoreC {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/Utf8.h"
+
 namespace kalmora {
 
 namespace {
@@ -81,6 +83,31 @@ std::string ToLowerAscii(std::string_view s) {
 
 bool EqualsNoCaseAscii(std::string_view a, std::string_view b) {
   return a.size() == b.size() && ToUpperAscii(a) == ToUpperAscii(b);
+}
+
+std::string LowerCp1252(std::string_view utf8) {
+  const auto lower = [](char32_t c) -> char32_t {
+    if (c >= 'A' && c <= 'Z') return c + 0x20;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+    switch (c) {
+      case 0x0160: return 0x0161;  // Š
+      case 0x0152: return 0x0153;  // Œ
+      case 0x017D: return 0x017E;  // Ž
+      case 0x0178: return 0x00FF;  // Ÿ
+      default: return c;
+    }
+  };
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t start = i;
+    char32_t c = 0;
+    if (DecodeUtf8(utf8, i, c))
+      AppendUtf8(out, lower(c));
+    else
+      out.append(utf8.substr(start, i - start));
+  }
+  return out;
 }
 
 int Utf8Length(std::string_view s) {

@@ -23,6 +23,9 @@ bool EndsWith(std::string_view s, std::string_view suffix);
 std::string ToUpperAscii(std::string_view s);
 std::string ToLowerAscii(std::string_view s);
 bool EqualsNoCaseAscii(std::string_view a, std::string_view b);
+// Lower-cases the letters of the Windows-1252 set in a UTF-8 text (A-Z, À-Þ except ×, Š Œ Ž Ÿ),
+// as that code page's case mapping does; everything else, malformed bytes too, stays as it is.
+std::string LowerCp1252(std::string_view utf8);
 
 // Number of characters of a UTF-8 text (length limits of the formats count characters).
 int Utf8Length(std::string_view s);

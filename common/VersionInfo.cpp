@@ -10,12 +10,6 @@ namespace kalmora {
 
 namespace {
 
-std::string TwoDigits(int value) {
-  std::string text = FormatInt(value);
-  if (value >= 0 && text.size() < 2) text.insert(0, 2 - text.size(), '0');
-  return text;
-}
-
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // One "%s" or "%d" step of the date reading: skips white space and takes the next word.
@@ -56,8 +50,8 @@ std::string VersionLabelText(std::string_view compilerDate, std::string_view ver
   const int month = MonthNumber(NextWord(rest));
   const int day = LeadingInt(NextWord(rest));
   const int year = LeadingInt(NextWord(rest));
-  return "Version " + std::string(version) + " (" + TwoDigits(day) + "." + TwoDigits(month) + "." +
-         TwoDigits(year) + ")";
+  return "Version " + std::string(version) + " (" + FormatIntZeroPadded(day, 2) + "." +
+         FormatIntZeroPadded(month, 2) + "." + FormatIntZeroPadded(year, 2) + ")";
 }
 
 std::string AboutVersionLine(std::string_view version) {

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <system_error>
 
+#include "common/FolderScan.h"
 #include "common/Lock.h"
 #include "common/Strings.h"
 
@@ -38,18 +39,7 @@ void LegeDatenOrdnerAn(const fs::path& datenOrdner) {
 fs::path WerkeOrdner(const fs::path& datenOrdner) { return datenOrdner / "#daten" / "#werke"; }
 
 std::vector<fs::path> FindeWerkDateien(const fs::path& ordner, std::string_view endung) {
-  std::vector<fs::path> dateien;
-  const std::string gesucht = kalmora::ToLowerAscii("." + std::string(endung));
-  std::error_code ec;
-  for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
-    std::error_code ecTyp;
-    if (it->is_directory(ecTyp)) continue;
-    const std::string name = it->path().filename().string();
-    if (name.size() > gesucht.size() && kalmora::EndsWith(kalmora::ToLowerAscii(name), gesucht))
-      dateien.push_back(it->path());
-  }
-  std::sort(dateien.begin(), dateien.end());
-  return dateien;
+  return kalmora::FilesWithEnding(ordner, "." + std::string(endung));
 }
 
 std::string NeueWerkDateiText(std::string_view id, std::string_view name) {

@@ -22,8 +22,8 @@ void LegeDatenOrdnerAn(const std::filesystem::path& datenOrdner);
 // data folder + "#daten/#werke".
 std::filesystem::path WerkeOrdner(const std::filesystem::path& datenOrdner);
 
-// The files (not folders) in `ordner` whose name ends in "." + `endung`, compared without regard
-// to case, sorted by name. A missing folder gives none.
+// The files in `ordner` whose name ends in "." + `endung`, compared without regard to case, sorted
+// by name (kalmora::FilesWithEnding). A missing folder gives none.
 std::vector<std::filesystem::path> FindeWerkDateien(const std::filesystem::path& ordner, std::string_view endung);
 
 // Text of a new plant file: an empty line, "ID=" id and "NAME=" name.

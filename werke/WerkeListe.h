@@ -41,12 +41,8 @@ void SetzeZeilenTexte(const CWerkDaten& werk, WerkeZeilenTexte& texte);
 // numbers sort by value.
 WerkeSortSchluessel BildeSortSchluessel(const WerkeZeilenTexte& texte);
 
-// Lower case for the letters of the Windows-1252 character set (umlauts included); other
-// characters stay.
-std::string Kleinschreibung(std::string_view text);
-
-// Sort parameter: column + 100 sorts ascending, column + 0 descending. Keys are compared without
-// regard to case. Negative: a before b.
+// Sort parameter: column + 100 sorts ascending, column + 0 descending. The keys come lower-cased
+// from BildeSortSchluessel. Negative: a before b.
 int VergleicheSortSchluessel(const WerkeSortSchluessel& a, const WerkeSortSchluessel& b, int parameter);
 
 // A click on column `spalte`: its direction flips (0 -> 100, anything else -> 0); returns the sort

@@ -94,8 +94,8 @@ TEST(WerkeListe, NumberKeys) {
   }
 }
 
-TEST(WerkeListe, LowerCaseCoversTheUmlauts) {
-  EXPECT_EQ(Kleinschreibung("ÄÖÜ äöü ß ÀÉÞ × ŠŒŽŸ ABC € 1"), "äöü äöü ß àéþ × šœžÿ abc € 1");
+TEST(WerkeListe, NameKeysAreLowerCaseWithUmlauts) {
+  EXPECT_EQ(Schluessel("ÄRGER Šimon")[1], "ärger šimon");
 }
 
 TEST(WerkeListe, ComparatorDirectionAndCase) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <clocale>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -13,6 +15,39 @@ struct AnforderungsFall {
   const char* key;
   int erwartet;
 };
+
+const char* UrteilName(int urteil) {
+  switch (urteil) {
+    case kErmittelt: return "ermittelt";
+    case kErfuellt: return "erfuellt";
+    case kNichtErfuellt: return "nicht_erfuellt";
+    default: return "unbekannt";
+  }
+}
+
+// Shown by gtest for a failing case instead of the raw bytes of the struct.
+void PrintTo(const AnforderungsFall& f, std::ostream* os) {
+  *os << "soll=\"" << f.soll << "\" ist=\"" << f.ist << "\" key=" << f.key << " -> " << UrteilName(f.erwartet);
+}
+
+// "Fall7_GE_2_5_ist_2_45_erfuellt": the condition (last field of the requirement), the value and
+// the verdict, every run of other characters as one "_".
+std::string FallName(const ::testing::TestParamInfo<AnforderungsFall>& info) {
+  const AnforderungsFall& f = info.param;
+  std::string bedingung = f.soll;
+  while (!bedingung.empty() && bedingung.back() == '|') bedingung.pop_back();
+  bedingung = bedingung.substr(bedingung.find_last_of('|') + 1);  // npos + 1 is 0
+  const std::string roh = "Fall" + std::to_string(info.index) + "_" + bedingung + "_ist_" + f.ist + "_" +
+                          UrteilName(f.erwartet);
+  std::string name;
+  for (char c : roh) {
+    if (std::isalnum(static_cast<unsigned char>(c)))
+      name += c;
+    else if (name.back() != '_')
+      name += '_';
+  }
+  return name;
+}
 
 class PruefeAnforderungTest : public ::testing::TestWithParam<AnforderungsFall> {};
 
@@ -69,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnforderungsFall{"|1|C~<t>~90/1|GE_90 - -|", "95||||", "BRUCHFLAECHIGKEIT_KAT", kErfuellt},
         AnforderungsFall{"|1|C~<t>~90/1|GE_90 - -|", "80||||", "BRUCHFLAECHIGKEIT_KAT", kNichtErfuellt},
         AnforderungsFall{"|1|C~<t>~NR|NURERMITTELN|", "80||||", "BRUCHFLAECHIGKEIT_KAT", kErmittelt}),
-    [](const ::testing::TestParamInfo<AnforderungsFall>& info) { return "Fall" + std::to_string(info.index); });
+    FallName);
 
 TEST(PruefeBruchflaechigkeit, DreiTeile) {
   struct Fall {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/Fields.h"
+#include "common/FolderScan.h"
 #include "common/Separators.h"
 #include "common/Strings.h"
 #include "common/TextFile.h"
@@ -44,18 +45,7 @@ MaterialZeilen LadeWerkMaterialien(const fs::path& datenOrdner, const std::strin
       if (auto material = LeseMaterial(ordner / name)) zeilen.insert(zeilen.begin(), std::move(material));
     }
   } else {
-    std::vector<fs::path> dateien;
-    std::error_code ec;
-    for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
-      std::error_code typFehler;
-      if (!it->is_regular_file(typFehler)) continue;
-      if (kalmora::EqualsNoCaseAscii(it->path().extension().string(), ".material")) dateien.push_back(it->path());
-    }
-    // The order a Windows folder listing gives: by name.
-    std::sort(dateien.begin(), dateien.end(), [](const fs::path& a, const fs::path& b) {
-      return kalmora::ToLowerAscii(a.filename().string()) < kalmora::ToLowerAscii(b.filename().string());
-    });
-    for (const fs::path& datei : dateien) {
+    for (const fs::path& datei : kalmora::FilesWithEnding(ordner, ".material")) {
       auto material = LeseMaterial(datei);
       if (material && material->HoleWert("WERK_ID") == werkId) zeilen.insert(zeilen.begin(), std::move(material));
     }

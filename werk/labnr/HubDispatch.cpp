@@ -16,11 +16,7 @@ namespace {
 std::string Wert(const CLaborNr& nr, const std::string& key) { return kalmora::ValueOr(nr.Werte(), key); }
 
 // Zero-padded decimal ("%0*d").
-std::string Ziffern(int wert, int stellen) {
-  std::string text = kalmora::FormatInt(wert < 0 ? -wert : wert);
-  if (static_cast<int>(text.size()) < stellen) text.insert(0, static_cast<std::size_t>(stellen) - text.size(), '0');
-  return wert < 0 ? "-" + text : text;
-}
+std::string Ziffern(int wert, int stellen) { return kalmora::FormatIntZeroPadded(wert, stellen); }
 
 bool IstBoolSchluessel(const std::string& key) { return kalmora::EndsWith(key, "_BOOL"); }
 

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "common/FolderScan.h"
 #include "common/Strings.h"
 
 namespace fs = std::filesystem;
@@ -45,17 +46,7 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
 
   // No index: every lab-number file of the folder, by name (the order a Windows folder listing
   // gave), keeping those of this plant.
-  std::vector<fs::path> dateien;
-  std::error_code ec;
-  for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
-    std::error_code typFehler;
-    if (!it->is_regular_file(typFehler)) continue;
-    if (kalmora::EqualsNoCaseAscii(it->path().extension().string(), ".labnr")) dateien.push_back(it->path());
-  }
-  std::sort(dateien.begin(), dateien.end(), [](const fs::path& a, const fs::path& b) {
-    return kalmora::ToLowerAscii(a.filename().string()) < kalmora::ToLowerAscii(b.filename().string());
-  });
-  for (const fs::path& datei : dateien) {
+  for (const fs::path& datei : kalmora::FilesWithEnding(ordner, ".labnr")) {
     if (auto nr = LeseLaborNrDatei(datei, werkVorschriften)) m_laborNummern.push_back(std::move(nr));
   }
   return true;

@@ -15,19 +15,6 @@ std::string Wert(const CLaborNr& nr, const std::string& key) { return kalmora::V
 
 std::string JahrUndNummer(const CLaborNr& nr) { return Wert(nr, "PROBENAHME_JAHR") + Wert(nr, "LABORNUMMER"); }
 
-// Lower-case form of one Windows-1252 byte, as the code page's case mapping has it.
-unsigned char KleinCp1252(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 0x20);
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
-  switch (c) {
-    case 0x8A: return 0x9A;  // Š
-    case 0x8C: return 0x9C;  // Œ
-    case 0x8E: return 0x9E;  // Ž
-    case 0x9F: return 0xFF;  // Ÿ
-    default: return c;
-  }
-}
-
 }  // namespace
 
 std::string LaborNrZeilenText(const CLaborNr& nr, int spalte) {
@@ -147,16 +134,11 @@ std::string LaborNrSortSchluessel(const CLaborNr& nr, int sortWert) {
 
 int VergleicheOhneGrossKlein(const std::string& a, const std::string& b) {
   // Compared as the stored bytes, so the order is the one the files' code page gives.
-  const std::string x = kalmora::EncodeCp1252(a);
-  const std::string y = kalmora::EncodeCp1252(b);
-  const std::size_t n = std::min(x.size(), y.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const unsigned char cx = KleinCp1252(static_cast<unsigned char>(x[i]));
-    const unsigned char cy = KleinCp1252(static_cast<unsigned char>(y[i]));
-    if (cx != cy) return cx < cy ? -1 : 1;
-  }
-  if (x.size() == y.size()) return 0;
-  return x.size() < y.size() ? -1 : 1;
+  // std::string compares its chars as unsigned bytes.
+  const std::string x = kalmora::EncodeCp1252(kalmora::LowerCp1252(a));
+  const std::string y = kalmora::EncodeCp1252(kalmora::LowerCp1252(b));
+  const int v = x.compare(y);
+  return v < 0 ? -1 : (v > 0 ? 1 : 0);
 }
 
 void SortiereLaborNummern(std::vector<CLaborNr*>& nummern, int sortWert) {

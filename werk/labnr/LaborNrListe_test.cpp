@@ -155,6 +155,10 @@ TEST(LaborNrListe, SortKeysAndOrder) {
   EXPECT_EQ(VergleicheOhneGrossKlein("ÄB", "äb"), 0);
   EXPECT_LT(VergleicheOhneGrossKlein("ab", "abc"), 0);
   EXPECT_GT(VergleicheOhneGrossKlein("b", "A"), 0);
+  EXPECT_EQ(VergleicheOhneGrossKlein("ŠŒŽŸ", "šœžÿ"), 0);
+  // The code page's byte order: "€" 0x80 before "š" 0x9A before "ä" 0xE4.
+  EXPECT_LT(VergleicheOhneGrossKlein("€", "Š"), 0);
+  EXPECT_LT(VergleicheOhneGrossKlein("Šx", "äx"), 0);
 }
 
 TEST(LaborNrListe, SelectionMarksAndCheckImages) {
