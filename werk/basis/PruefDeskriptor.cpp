@@ -1,5 +1,7 @@
 #include "werk/basis/PruefDeskriptor.h"
 
+#include "werk/basis/PruefverfahrenTabelle.inc"
+
 namespace kalmora {
 namespace {
 
@@ -41,6 +43,14 @@ struct Z {
         Z z = *this;
         z.d.rohdaten = {a, b, c};
         return z;
+    }
+    // The paired strength dialog: the partner one below holds the mass-loss requirement.
+    constexpr Z Paarung() const {
+        return Dialog(A::LaSz, 170)
+            .Roh("_BERECHNUNG", "_BERECHNUNG1", "_BERECHNUNG2")
+            .NurNichtLeer()
+            .Partner(d.nummer - 1)
+            .Soll(S::kBedingungMitOperatoren);
     }
     constexpr Z NurNichtLeer() const {
         Z z = *this;
@@ -151,64 +161,90 @@ constexpr std::array<PRUEFDESKRIPTOR, kPruefverfahrenAnzahl> PruefDeskriptoren =
     Z(9).Blatt("C_PC_B_Schuettdichte", 3, B::kImmer),
     Z(10).Dialog(A::Proctor, 174).OhneNummerUndHub().Roh("PC_PROCTOR_DATA", "PC_PROCTOR_DIA"),
     Z(11).Dialog(A::Cbr, 184),
-    Z(12).Dialog(A::Std2Klassen, 5042).Roh("_BERECHNUNG").NurNichtLeer().Partner(13).Relevanz(R::kVoraussetzungUndEigene, 13),
+    Z(12)
+        .Dialog(A::Std2Klassen, 5042)
+        .Roh("_BERECHNUNG")
+        .NurNichtLeer()
+        .Partner(13)
+        .Relevanz(R::kVoraussetzungUndEigene, 13),
     Z(13),
     Z(14),
     Z(15).Blatt(kLaSplittSchotter, 1, B::kErsterWertNichtLeer),
     Z(16),
-    Z(17).Dialog(A::LaSz, 170).Roh("_BERECHNUNG", "_BERECHNUNG1", "_BERECHNUNG2").NurNichtLeer().Partner(16).Kategorie(K::kKlasseWennErfuellt, "V<t>LA").Soll(S::kBedingungMitOperatoren)
+    Z(17).Paarung().Kategorie(K::kKlasseWennErfuellt, "V<t>LA")
         .LaSz(true, "Unterkorn (l) durch Hitzebeanspruchung",
               "Festigkeitsverlust bei Hitzebeanspruchung (V<t>LA<n>)               ",
               "LA<t>2", "LA<t>1", "V<t>LA<n> = LA<t>2<n> - LA<t>1<n>"),
     Z(18),
-    Z(19).Dialog(A::LaSz, 170).Roh("_BERECHNUNG", "_BERECHNUNG1", "_BERECHNUNG2").NurNichtLeer().Partner(18).Kategorie(K::kKlasseWennErfuellt, "S<t>LA").Soll(S::kBedingungMitOperatoren)
+    Z(19).Paarung().Kategorie(K::kKlasseWennErfuellt, "S<t>LA")
         .LaSz(true, "Absplitterung nach Kochen (IS)        ",
               "Zunahme des Los Angeles Koeffizienten nach Kochen (S<t>LA<n>)       ",
               "LA<t>1", "LA<t>0", "S<t>LA<n> = ((LA<t>1<n> - LA<t>0<n>) / LA<t>0<n>) * 100"),
     Z(20).Roh("_BERECHNUNG", "_BERECHNUNG_KORNFORM").Blatt("CSchlagversuchDlg", 3, B::kImmer).Kornform(),
     Z(21),
-    Z(22).Dialog(A::LaSz, 170).Roh("_BERECHNUNG", "_BERECHNUNG1", "_BERECHNUNG2").NurNichtLeer().Partner(21).Kategorie(K::kKlasseWennErfuellt, "V<t>SZ").Soll(S::kBedingungMitOperatoren)
+    Z(22).Paarung().Kategorie(K::kKlasseWennErfuellt, "V<t>SZ")
         .LaSz(false, "Unterkorn (l) durch Hitzebeanspruchung",
               "Festigkeitsverlust bei Hitzebeanspruchung (V<t>SZ<n>)               ",
               "SZ<t>2", "SZ<t>1", "V<t>SZ<n> = SZ<t>2<n> - SZ<t>1<n>"),
     Z(23),
-    Z(24).Dialog(A::LaSz, 170).Roh("_BERECHNUNG", "_BERECHNUNG1", "_BERECHNUNG2").NurNichtLeer().Partner(23).Kategorie(K::kKlasseWennErfuellt, "SB<t>SZ").Soll(S::kBedingungMitOperatoren)
+    Z(24).Paarung().Kategorie(K::kKlasseWennErfuellt, "SB<t>SZ")
         .LaSz(false, "Absplitterung nach Kochen (IS)        ",
               "Zunahme des Schlagzertrümmerungswertes nach Kochen (SB<t>SZ<n>)      ",
               "SZ<t>1", "SZ<t>0", "SB<t>SZ<n> = SZ<t>1<n> - SZ<t>0<n>"),
     Z(25).Blatt(kLaSplittSchotter, 1, B::kErsterWertNichtLeer),
     Z(26).Kategorie(K::kZweiteTabelle),
-    Z(27).Dialog(A::LaSz, 170).Roh("_BERECHNUNG", "_BERECHNUNG1", "_BERECHNUNG2").NurNichtLeer().Partner(26).Kategorie(K::kZweiteTabelle).Soll(S::kBedingungMitOperatoren)
+    Z(27).Paarung().Kategorie(K::kZweiteTabelle)
         .LaSz(true, "Absplitterung nach Kochen (IS)      ",
               "Zunahme des Los Angeles Koeffizienten nach Kochen (S<t>LA35,5/45<n>)",
               "LA<t>1", "LA<t>0", "S<t>LA35/45<n> = ((LA<t>1<n> - LA<t>0<n>) / LA<t>0<n>) * 100"),
-    Z(28).Roh("_BERECHNUNG", "_BERECHNUNG_KORNFORM").Blatt("C_B_PCDlg_Schotterschlag", 3, B::kKornformNichtLeer).Kornform(),
+    Z(28)
+        .Roh("_BERECHNUNG", "_BERECHNUNG_KORNFORM")
+        .Blatt("C_B_PCDlg_Schotterschlag", 3, B::kKornformNichtLeer)
+        .Kornform(),
     Z(29).Kategorie(K::kZweiteTabelle),
-    Z(30).Dialog(A::LaSz, 170).Roh("_BERECHNUNG", "_BERECHNUNG1", "_BERECHNUNG2").NurNichtLeer().Partner(29).Kategorie(K::kZweiteTabelle).Soll(S::kBedingungMitOperatoren)
+    Z(30).Paarung().Kategorie(K::kZweiteTabelle)
         .LaSz(false, "Absplitterung nach Kochen (IS)      ",
               "Zunahme des Schlagzertrümmerungswertes nach Kochen (S<t>SD<n>)      ",
               "SD<t>1", "SD<t>0", "S<t>SD<n> = SD<t>1<n> - SD<t>0<n>"),
-    Z(31).Blatt("C_B_PCDlg_Polieren", 4, B::kErsterWertNichtLeer).Combo("KONTROLLGESTEIN_", "Kontrollgestein:"),
+    Z(31)
+        .Blatt("C_B_PCDlg_Polieren", 4, B::kErsterWertNichtLeer)
+        .Combo("KONTROLLGESTEIN_", "Kontrollgestein:"),
     Z(32),
     Z(33).Blatt("C_PC_B_Verschleiss", 2, B::kImmer),
     Z(34).Blatt("C_PC_B_Verschleiss", 2, B::kImmer).OhneKnopf(),
     Z(35),
     Z(36).Blatt("C_PC_B_Wasseraufn_Verwitterung", 4, B::kImmer),
-    Z(37).Blatt(kEinwaageRueckwaage, 3, B::kAlsBerechnetGemeldet, 3, true).Combo("PRUEFFLUESSIGKEIT_", "Prüfflüssigkeit:"),
-    Z(38).Blatt(kEinwaageRueckwaage, 3, B::kAlsBerechnetGemeldet, 3, true).Combo("PRUEFFLUESSIGKEIT_", "Prüfflüssigkeit:"),
+    Z(37)
+        .Blatt(kEinwaageRueckwaage, 3, B::kAlsBerechnetGemeldet, 3, true)
+        .Combo("PRUEFFLUESSIGKEIT_", "Prüfflüssigkeit:"),
+    Z(38)
+        .Blatt(kEinwaageRueckwaage, 3, B::kAlsBerechnetGemeldet, 3, true)
+        .Combo("PRUEFFLUESSIGKEIT_", "Prüfflüssigkeit:"),
     Z(39),
     Z(40).Blatt(kEinwaageRueckwaage, 3, B::kAlsBerechnetGemeldet, 2, false),
     Z(41),
-    Z(42).Dialog(A::WiderstandFrostSts, 207).Roh("_BERECHNUNG").Zusatz(Zusatzeingabe::kDatumsText).Relevanz(R::kVoraussetzungUndEigene, 41),
+    Z(42)
+        .Dialog(A::WiderstandFrostSts, 207)
+        .Roh("_BERECHNUNG")
+        .Zusatz(Zusatzeingabe::kDatumsText)
+        .Relevanz(R::kVoraussetzungUndEigene, 41),
     Z(43),
     Z(44),
     Z(45),
     Z(46),
-    Z(47).Dialog(A::WiderstandFrost, 172).Roh("_BERECHNUNG1", "_BERECHNUNG2").Zusatz(Zusatzeingabe::kDatumsText).Relevanz(R::kAlleTeilpruefungen, 43, 44, 45, 46),
+    Z(47)
+        .Dialog(A::WiderstandFrost, 172)
+        .Roh("_BERECHNUNG1", "_BERECHNUNG2")
+        .Zusatz(Zusatzeingabe::kDatumsText)
+        .Relevanz(R::kAlleTeilpruefungen, 43, 44, 45, 46),
     Z(48),
     Z(49),
     Z(50),
-    Z(51).Dialog(A::WiderstandFrost, 172).Roh("_BERECHNUNG1", "_BERECHNUNG2").Zusatz(Zusatzeingabe::kDatumsText).Relevanz(R::kAlleTeilpruefungen, 48, 49, 50),
+    Z(51)
+        .Dialog(A::WiderstandFrost, 172)
+        .Roh("_BERECHNUNG1", "_BERECHNUNG2")
+        .Zusatz(Zusatzeingabe::kDatumsText)
+        .Relevanz(R::kAlleTeilpruefungen, 48, 49, 50),
     Z(52).Dialog(A::Affinitaet, 171).OhneNummerUndHub(),
     Z(53),
     Z(54).Kleiner(),
@@ -305,10 +341,16 @@ constexpr std::array<PRUEFDESKRIPTOR, kPruefverfahrenAnzahl> PruefDeskriptoren =
 
 namespace {
 
+// The catalogue's numbers from the catalogue's own rows (its table is constant only in its own file).
+#define PV_ZEILE(nummer, ...) nummer,
+constexpr std::array<int, KALMORA_PRUEFVERFAHREN_ANZAHL> kKatalogNummern = {{KALMORA_PRUEFVERFAHREN_ZEILEN}};
+#undef PV_ZEILE
+
 // Every catalogue number has its row at the catalogue's position.
 constexpr bool DecktKatalog() {
-    for (std::size_t i = 0; i < kPruefverfahrenAnzahl; ++i)
-        if (PruefDeskriptoren[i].nummer != PruefverfahrenKatalog[i].nummer) return false;
+    if (kKatalogNummern.size() != PruefDeskriptoren.size()) return false;
+    for (std::size_t i = 0; i < kKatalogNummern.size(); ++i)
+        if (PruefDeskriptoren[i].nummer != kKatalogNummern[i]) return false;
     return true;
 }
 static_assert(DecktKatalog(), "one descriptor row per catalogue entry, in catalogue order");
@@ -316,8 +358,8 @@ static_assert(DecktKatalog(), "one descriptor row per catalogue entry, in catalo
 // A sheet belongs to the standard dialog; a partner or part test must be a catalogue number.
 constexpr bool ZeilenStimmig() {
     auto imKatalog = [](int n) {
-        for (const PRUEFVERFAHREN& e : PruefverfahrenKatalog)
-            if (e.nummer == n) return true;
+        for (int k : kKatalogNummern)
+            if (k == n) return true;
         return false;
     };
     for (const PRUEFDESKRIPTOR& d : PruefDeskriptoren) {

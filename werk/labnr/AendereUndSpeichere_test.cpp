@@ -43,7 +43,7 @@ class AendereUndSpeichereTest : public ::testing::Test {
     n.SetzeWert("NEUER_SCHLUESSEL", "x");
     n.EntferneWert("LABORNUMMER");
     n.SetzeRotGruenStatus("PC_FROST", "2");
-    n.HoleMaterial()->LeseZeilen({"BEZEICHNUNG=geändert"});
+    n.HoleMaterial()->LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=geändert"});
     n.HoleVorschriften()->clear();
     n.SetzeMarkierung(-1);
     n.SetzeAnfangsMarkierung(-1);
