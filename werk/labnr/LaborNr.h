@@ -69,8 +69,8 @@ class CLaborNr {
   const std::filesystem::path& HoleDateipfad() const { return m_pfad; }
   void SetzeDateipfad(const std::filesystem::path& pfad) { m_pfad = pfad; }
 
-  // Whether a regulation of this lab number asks for test `nr` (with the rules for the combined
-  // tests 47, 51, 42 and 12).
+  // Whether a regulation of this lab number asks for test `nr`, by the test's relevance rule (the
+  // combined tests through their part tests).
   bool IstPruefungRelevant(int nr) const;
   // False for hidden catalogue entries, else IstPruefungRelevant.
   bool IstEintragRelevant(const kalmora::PRUEFVERFAHREN& eintrag) const;
