@@ -8,6 +8,7 @@
 #include "common/Strings.h"
 #include "werk/anforderung/Anforderung.h"
 #include "werk/basis/MaterialDaten.h"
+#include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
 
 namespace {
@@ -75,6 +76,7 @@ void CSollListe_eineAnford::SetzePruefverfahren(int pruefNr) {
 }
 
 void CSollListe_eineAnford::Auswerten(std::string_view ist) {
+  const kalmora::PRUEFDESKRIPTOR& d = kalmora::SuchePruefDeskriptor(m_pruefNr);
   for (Zeile& zeile : m_zeilen) {
     const std::string& soll = zeile[kSpalteSoll];
     int urteil = kKeinUrteil;
@@ -84,39 +86,27 @@ void CSollListe_eineAnford::Auswerten(std::string_view ist) {
     std::string tabelle = kalmora::GetField(soll, '|', 4);
     std::string& kategorie = zeile[kSpalteIstKategorie];
     // Strength classes of the paired tests are named by the test when fulfilled.
-    auto klasseOderWert = [&](const char* klasse) {
+    auto klasseOderWert = [&](std::string_view klasse) {
       kategorie = urteil == kErfuellt ? std::string(klasse) : std::string(ist);
     };
-    switch (m_pruefNr) {
-      case 17:
-        klasseOderWert("V<t>LA");
+    switch (d.kategorie) {
+      case kalmora::KategorieRegel::kKlasseWennErfuellt:
+        klasseOderWert(d.kategorieKlasse);
         break;
-      case 19:
-        klasseOderWert("S<t>LA");
-        break;
-      case 22:
-        klasseOderWert("V<t>SZ");
-        break;
-      case 24:
-        klasseOderWert("SB<t>SZ");
-        break;
-      case 26:
-      case 27:
-      case 29:
-      case 30:
+      case kalmora::KategorieRegel::kZweiteTabelle:
         if (tabelle.empty()) tabelle = ZweiteKategorieTabelle(soll);
         kategorie = ErmittleIstwertKategorie(ist, tabelle);
         break;
-      case 63:
+      case kalmora::KategorieRegel::kAugenschein:
         if (Enthaelt(kalmora::GetField(soll, '|', 3), "augenscheinlich"))
           kategorie = kalmora::GetField(soll, '|', 2);
         else
           kategorie = ErmittleIstwertKategorie(ist, tabelle);
         break;
-      case 240:
+      case kalmora::KategorieRegel::kBruchflaechigkeit:
         kategorie = ErmittleBruchflaechigkeitKategorie(ist, tabelle);
         break;
-      default:
+      case kalmora::KategorieRegel::kIstwert:
         kategorie = ErmittleIstwertKategorie(ist, tabelle);
         break;
     }
@@ -152,6 +142,7 @@ std::string CSollListe_eineAnford::ErzeugeErgebnisListeMitSuffix(std::string_vie
   const std::string sollPlatzhalter = Platzhalter("SOLL", suffix);
   const std::string istPlatzhalter = Platzhalter("IST", suffix);
   const std::string erfuelltPlatzhalter = Platzhalter("ERFUELLT", suffix);
+  const kalmora::PRUEFDESKRIPTOR& d = kalmora::SuchePruefDeskriptor(m_pruefNr);
 
   std::string liste;
   for (const Zeile& zeile : m_zeilen) {
@@ -159,20 +150,14 @@ std::string CSollListe_eineAnford::ErzeugeErgebnisListeMitSuffix(std::string_vie
     const std::string bedingung = kalmora::GetField(soll, '|', 3);
 
     std::string sollText;
-    switch (m_pruefNr) {
-      case 17:
-      case 19:
-      case 22:
-      case 24:
-      case 27:
-      case 30:
+    switch (d.sollText) {
+      case kalmora::SollTextRegel::kBedingungMitOperatoren:
         sollText = kalmora::ReplaceOperatorPrefixes(bedingung);
         break;
-      case 89:
-      case 101:
+      case kalmora::SollTextRegel::kBedingung:
         sollText = bedingung;
         break;
-      default:
+      case kalmora::SollTextRegel::kSollwert:
         sollText = kalmora::GetField(soll, '|', 2);
         break;
     }

@@ -7,8 +7,10 @@
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
+#include "werk/labnr/AendereUndSpeichere.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/basis/MaterialDaten.h"
+#include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
 
 namespace {
@@ -20,115 +22,24 @@ std::string Ziffern(int wert, int stellen) { return kalmora::FormatIntZeroPadded
 
 bool IstBoolSchluessel(const std::string& key) { return kalmora::EndsWith(key, "_BOOL"); }
 
-// Gives the record back exactly the values it held before.
-void StelleWerteWiederHer(CLaborNr& nr, const kalmora::KeyValueMap& vorher) {
-  const kalmora::KeyValueMap jetzt = nr.Werte();
-  for (const auto& [key, wert] : jetzt) {
-    if (vorher.count(key) == 0) nr.EntferneWert(key);
-  }
-  for (const auto& [key, wert] : vorher) nr.SetzeWert(key, wert);
-}
-
 }  // namespace
 
 PruefDialogWahl WaehlePruefDialog(int nr, const std::string& key) {
+  const kalmora::PRUEFDESKRIPTOR& d = kalmora::SuchePruefDeskriptor(nr);
   PruefDialogWahl w;
-  w.pruefNr = nr;
-  const std::string b = key + "_BERECHNUNG";
-  switch (nr) {
-    case 52:
-      w.art = PruefDialogArt::Affinitaet;
-      w.dialogId = 171;
-      w.pruefNr = 0;
-      w.mitHub = false;
-      break;
-    case 10:
-      w.art = PruefDialogArt::Proctor;
-      w.dialogId = 174;
-      w.pruefNr = 0;
-      w.mitHub = false;
-      w.texte = {"PC_PROCTOR_DATA", "PC_PROCTOR_DIA"};
-      break;
-    case 11:
-      w.art = PruefDialogArt::Cbr;
-      w.dialogId = 184;
-      break;
-    case 7:
-    case 8:
-      w.art = PruefDialogArt::DreiRohWasser;
-      w.dialogId = 181;
-      w.texte = {b};
-      break;
-    case 92:
-      w.art = PruefDialogArt::ABeachafFueller;
-      w.dialogId = 5004;
-      break;
-    case 83:
-    case 99:
-    case 100:
-      w.art = PruefDialogArt::Schuettelabrieb;
-      w.dialogId = 182;
-      w.flag = nr != 99;
-      w.texte = {b + "1", b + "2"};
-      break;
-    case 47:
-    case 51:
-      w.art = PruefDialogArt::WiderstandFrost;
-      w.dialogId = 172;
-      w.texte = {b + "1", b + "2"};
-      w.datumsText = true;
-      break;
-    case 42:
-      w.art = PruefDialogArt::WiderstandFrostSts;
-      w.dialogId = 207;
-      w.texte = {b};
-      w.datumsText = true;
-      break;
-    case 78:
-      w.art = PruefDialogArt::StabiIndexFueller;
-      w.dialogId = 5027;
-      break;
-    case 70:
-    case 69:
-    case 61:
-    case 62:
-    case 98:
-      w.art = PruefDialogArt::JaNein;
-      w.dialogId = 176;
-      break;
-    case 64:
-    case 65:
-      w.art = PruefDialogArt::Alkali;
-      w.dialogId = 177;
-      w.auswaagen = nr == 64;
-      break;
-    case 17:
-    case 22:
-    case 19:
-    case 24:
-    case 27:
-    case 30:
-      w.art = PruefDialogArt::LaSz;
-      w.dialogId = 170;
-      w.partnerNr = nr - 1;
-      w.texte = {b, b + "1", b + "2"};
-      w.nurNichtLeereZurueck = true;
-      break;
-    case 12:
-      w.art = PruefDialogArt::Std2Klassen;
-      w.dialogId = 5042;
-      w.partnerNr = 13;
-      w.texte = {b};
-      w.nurNichtLeereZurueck = true;
-      break;
-    default:
-      w.art = PruefDialogArt::Standard;
-      w.dialogId = 145;
-      w.texte = {b};
-      if (nr == 20 || nr == 28) w.texte.push_back(b + "_KORNFORM");
-      w.nurNichtLeereZurueck = true;
-      break;
+  w.art = d.dialog;
+  w.dialogId = d.dialogId;
+  w.pruefNr = d.mitPruefNr ? nr : 0;
+  w.partnerNr = d.partner;
+  w.flag = d.einzelSerie;
+  w.mitHub = d.mitHub;
+  for (const std::string_view text : d.rohdaten) {
+    if (text.empty()) continue;
+    w.texte.push_back(text.front() == '_' ? key + std::string(text) : std::string(text));
   }
+  w.nurNichtLeereZurueck = d.rueckgabe == kalmora::RohdatenRueckgabe::kNurNichtLeer;
+  w.datumsText = d.zusatzeingabe == kalmora::Zusatzeingabe::kDatumsText;
+  w.auswaagen = d.zusatzeingabe == kalmora::Zusatzeingabe::kAuswaagen;
   return w;
 }
 
@@ -301,15 +212,9 @@ const std::string& CHubDispatch::AktualisiereGeoStatus() {
   return m_geoStatus;
 }
 
-HubErgebnis CHubDispatch::Ergebnis(const kalmora::KeyValueMap& vorher, const kalmora::FileResult& geschrieben) {
-  if (geschrieben.ok) return HubErgebnis::Gespeichert;
-  StelleWerteWiederHer(m_nr, vorher);
-  if (m_melde) m_melde(geschrieben);
-  return HubErgebnis::Schreibfehler;
-}
-
-HubErgebnis CHubDispatch::Schreibe(const kalmora::KeyValueMap& vorher) {
-  return Ergebnis(vorher, m_nr.SchreibeDatei(m_schreiber));
+HubErgebnis CHubDispatch::Speichere(const std::function<void(CLaborNr&)>& aendere) {
+  return AendereUndSpeichere(m_nr, aendere, m_schreiber, m_melde) ? HubErgebnis::Gespeichert
+                                                                   : HubErgebnis::Schreibfehler;
 }
 
 HubErgebnis CHubDispatch::OeffnePruefung(const std::string& zeile, int status, bool alt) {
@@ -341,13 +246,13 @@ HubErgebnis CHubDispatch::OeffnePruefung(const std::string& zeile, int status, b
   if (nurLesen) return HubErgebnis::NurGelesen;
   if (!ok) return HubErgebnis::Abgebrochen;
 
-  const kalmora::KeyValueMap vorher = m_nr.Werte();
-  for (const std::string& text : wahl.texte) {
-    const std::string wert = kalmora::ValueOr(ausgabe.texte, text);
-    if (!wahl.nurNichtLeereZurueck || !wert.empty()) m_nr.SetzeWert(text, wert);
-  }
-  return Ergebnis(vorher,
-                  m_nr.SpeichereErgebnis(key, ausgabe.ergebnis, ausgabe.ergebnisListe, ausgabe.status, m_schreiber));
+  return Speichere([&](CLaborNr& nr) {
+    for (const std::string& text : wahl.texte) {
+      const std::string wert = kalmora::ValueOr(ausgabe.texte, text);
+      if (!wahl.nurNichtLeereZurueck || !wert.empty()) nr.SetzeWert(text, wert);
+    }
+    nr.UebernehmeErgebnis(key, ausgabe.ergebnis, ausgabe.ergebnisListe, ausgabe.status);
+  });
 }
 
 HubErgebnis CHubDispatch::OeffneGeoDialog(HubKnopf knopf) {
@@ -373,20 +278,20 @@ HubErgebnis CHubDispatch::OeffneGeoDialog(HubKnopf knopf) {
   if (nurLesen) return HubErgebnis::NurGelesen;
   if (!ok) return HubErgebnis::Abgebrochen;
 
-  const kalmora::KeyValueMap vorher = m_nr.Werte();
-  for (const std::string& text : texte) {
-    if (IstBoolSchluessel(text)) {
-      const auto it = ausgabe.flags.find(text);
-      m_nr.SetzeWert(text, it != ausgabe.flags.end() && it->second ? "1" : "0");
-    } else {
-      m_nr.SetzeWert(text, kalmora::ValueOr(ausgabe.texte, text));
+  const HubErgebnis ergebnis = Speichere([&](CLaborNr& nr) {
+    for (const std::string& text : texte) {
+      if (IstBoolSchluessel(text)) {
+        const auto it = ausgabe.flags.find(text);
+        nr.SetzeWert(text, it != ausgabe.flags.end() && it->second ? "1" : "0");
+      } else {
+        nr.SetzeWert(text, kalmora::ValueOr(ausgabe.texte, text));
+      }
     }
-  }
-  // The record key is the first key text; the result store files the per-regulation values and
-  // the status under it and writes the file.
-  const std::string key(StatusSchluessel(knopf));
-  const HubErgebnis ergebnis = Ergebnis(
-      vorher, m_nr.SpeichereErgebnis(key, Wert(m_nr, key), ausgabe.ergebnisListe, ausgabe.status, m_schreiber));
+    // The record key is the first key text; the result store files the per-regulation values
+    // and the status under it.
+    const std::string key(StatusSchluessel(knopf));
+    nr.UebernehmeErgebnis(key, Wert(nr, key), ausgabe.ergebnisListe, ausgabe.status);
+  });
   if (ergebnis == HubErgebnis::Gespeichert) AktualisiereGeoStatus();
   return ergebnis;
 }
@@ -404,24 +309,24 @@ HubErgebnis CHubDispatch::OeffneKornsummenlinie() {
   KornsummenlinieAusgabe ausgabe;
   if (!dialog->Ausfuehren(eingabe, ausgabe)) return HubErgebnis::Abgebrochen;
 
-  const kalmora::KeyValueMap vorher = m_nr.Werte();
-  m_nr.SetzeWert("KORNSUMMENLINIE", ausgabe.kornsummenlinie);
-  m_nr.SetzeWert("KORNSUMMENLINIE_KENNWERTE", ausgabe.kennwerte);
-  m_nr.SetzeWert("KORNSUMMENLINIE_KENNWERTAUSWAHL", ausgabe.kennwertAuswahl);
-  m_nr.SetzeWert("KORNSUMMENLINIE_HATDATEN", ausgabe.daten.empty() ? "[0]" : "[1]");
-  m_nr.SetzeWert("STS_TABELLE", ausgabe.stsTabelle);
-  for (const auto& [id, text] : ausgabe.dreiecke) m_nr.SetzeWert(id + "#KORNSUMMENLINIE_DREIECKE", text);
-  for (int i = 0;; ++i) {
-    const std::string gruppe = kalmora::GetBracketGroup(ausgabe.schluesselListe, '[', ']', i);
-    if (gruppe.empty()) break;
-    const std::size_t gleich = gruppe.find('=');
-    // A group without a name would file its text under the empty key: a line "=..." in the file.
-    if (gleich == std::string::npos || gleich == 0) continue;
-    m_nr.SetzeWert(gruppe.substr(0, gleich), gruppe.substr(gleich + 1));
-  }
-  m_nr.SetzeWert("KORNSUMMENLINIE_KLEINER0063", ausgabe.kleiner0063);
-  m_nr.SetzeRotGruenStatus("KORNSUMMENLINIE", ausgabe.status);
-  const HubErgebnis ergebnis = Schreibe(vorher);
+  const HubErgebnis ergebnis = Speichere([&](CLaborNr& nr) {
+    nr.SetzeWert("KORNSUMMENLINIE", ausgabe.kornsummenlinie);
+    nr.SetzeWert("KORNSUMMENLINIE_KENNWERTE", ausgabe.kennwerte);
+    nr.SetzeWert("KORNSUMMENLINIE_KENNWERTAUSWAHL", ausgabe.kennwertAuswahl);
+    nr.SetzeWert("KORNSUMMENLINIE_HATDATEN", ausgabe.daten.empty() ? "[0]" : "[1]");
+    nr.SetzeWert("STS_TABELLE", ausgabe.stsTabelle);
+    for (const auto& [id, text] : ausgabe.dreiecke) nr.SetzeWert(id + "#KORNSUMMENLINIE_DREIECKE", text);
+    for (int i = 0;; ++i) {
+      const std::string gruppe = kalmora::GetBracketGroup(ausgabe.schluesselListe, '[', ']', i);
+      if (gruppe.empty()) break;
+      const std::size_t gleich = gruppe.find('=');
+      // A group without a name would file its text under the empty key: a line "=..." in the file.
+      if (gleich == std::string::npos || gleich == 0) continue;
+      nr.SetzeWert(gruppe.substr(0, gleich), gruppe.substr(gleich + 1));
+    }
+    nr.SetzeWert("KORNSUMMENLINIE_KLEINER0063", ausgabe.kleiner0063);
+    nr.SetzeRotGruenStatus("KORNSUMMENLINIE", ausgabe.status);
+  });
   if (ergebnis == HubErgebnis::Gespeichert) AktualisiereGeoStatus();
   return ergebnis;
 }
@@ -442,15 +347,15 @@ HubErgebnis CHubDispatch::OeffneAllgemeines(bool recyclingWerk) {
   daten.recyclingWerk = recyclingWerk;
   if (!dialog->Ausfuehren(daten)) return HubErgebnis::Abgebrochen;
 
-  const kalmora::KeyValueMap vorher = m_nr.Werte();
-  const Datum& d = daten.probenahme;
-  m_nr.SetzeWert("PROBENAHME_DATUM", Ziffern(d.jahr, 4) + Ziffern(d.monat, 2) + Ziffern(d.tag, 2));
-  m_nr.SetzeWert("PROBENAHME_JAHR", Ziffern(d.jahr % 100, 2));
-  m_nr.SetzeWert("PROBENAHME_STELLE", daten.stelle);
-  m_nr.SetzeWert("DEKLARATION", daten.deklaration);
-  m_nr.SetzeWert("WIEDERHOLUNGSPRUEFUNG", daten.wiederholung ? "1" : "0");
-  m_nr.SetzeRotGruenStatus("ALLGEMEINES", daten.status);
-  const HubErgebnis ergebnis = Schreibe(vorher);
+  const HubErgebnis ergebnis = Speichere([&](CLaborNr& nr) {
+    const Datum& d = daten.probenahme;
+    nr.SetzeWert("PROBENAHME_DATUM", Ziffern(d.jahr, 4) + Ziffern(d.monat, 2) + Ziffern(d.tag, 2));
+    nr.SetzeWert("PROBENAHME_JAHR", Ziffern(d.jahr % 100, 2));
+    nr.SetzeWert("PROBENAHME_STELLE", daten.stelle);
+    nr.SetzeWert("DEKLARATION", daten.deklaration);
+    nr.SetzeWert("WIEDERHOLUNGSPRUEFUNG", daten.wiederholung ? "1" : "0");
+    nr.SetzeRotGruenStatus("ALLGEMEINES", daten.status);
+  });
   if (ergebnis == HubErgebnis::Gespeichert) AktualisiereGeoStatus();
   return ergebnis;
 }
@@ -460,24 +365,20 @@ HubErgebnis CHubDispatch::OeffneBemerkung() {
   if (!dialog) return HubErgebnis::Nichts;
   std::string text = Wert(m_nr, "GEO_BEMERKUNG");
   if (!dialog->Ausfuehren(text)) return HubErgebnis::Abgebrochen;
-  const kalmora::KeyValueMap vorher = m_nr.Werte();
-  m_nr.SetzeWert("GEO_BEMERKUNG", text);
-  return Schreibe(vorher);
+  return Speichere([&](CLaborNr& nr) { nr.SetzeWert("GEO_BEMERKUNG", text); });
 }
 
 HubErgebnis CHubDispatch::SetzeEingabeKomplett(bool komplett) {
-  const kalmora::KeyValueMap vorher = m_nr.Werte();
-  m_nr.SetzeWert("BOOL_EINGABE_KOMPLETT", komplett ? "1" : "0");
-  return Schreibe(vorher);
+  return Speichere([&](CLaborNr& nr) { nr.SetzeWert("BOOL_EINGABE_KOMPLETT", komplett ? "1" : "0"); });
 }
 
 HubErgebnis CHubDispatch::Schliesse() {
   const std::string pruefStatus = m_nr.ErzeugeStatusTextAlle();
   if (m_geoStatus == m_gespeicherterGeoStatus && pruefStatus == m_gespeicherterPruefStatus) return HubErgebnis::Nichts;
-  const kalmora::KeyValueMap vorher = m_nr.Werte();
-  m_nr.SetzeWert("STATUS_GEO_V2", m_geoStatus);
-  m_nr.SetzeWert("STATUS_PCFS_V2", pruefStatus);
-  const HubErgebnis ergebnis = Schreibe(vorher);
+  const HubErgebnis ergebnis = Speichere([&](CLaborNr& nr) {
+    nr.SetzeWert("STATUS_GEO_V2", m_geoStatus);
+    nr.SetzeWert("STATUS_PCFS_V2", pruefStatus);
+  });
   if (ergebnis == HubErgebnis::Gespeichert) {
     m_gespeicherterGeoStatus = m_geoStatus;
     m_gespeicherterPruefStatus = pruefStatus;

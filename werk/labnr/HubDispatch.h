@@ -9,6 +9,7 @@
 
 #include "common/KeyValueFile.h"
 #include "common/TextFile.h"
+#include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Vorschrift.h"
 
 class CLaborNr;
@@ -21,24 +22,10 @@ class CMaterialDaten;
 
 // ---- Test-result dialogs ---------------------------------------------------------------------
 
-enum class PruefDialogArt {
-  Affinitaet,          // C_PCDlg_affinitaet
-  Proctor,             // C_PCDlg_proctor
-  Cbr,                 // C_PCDlg_cbr
-  DreiRohWasser,       // C_PCDlg_3rohwasser
-  ABeachafFueller,     // C_PCDlg_ABeachafFueller
-  Schuettelabrieb,     // C_PCDlg_schuettelabrieb
-  WiderstandFrost,     // C_PCDlg_widerstandfrost
-  WiderstandFrostSts,  // C_PCDlg_widerstandfrostSts
-  StabiIndexFueller,   // C_PCDlg_StabiIndexfueller
-  JaNein,              // C_PCDlg_ja_nein
-  Alkali,              // C_PCDlg_alkali
-  LaSz,                // C_PCDlg_la_sz
-  Std2Klassen,         // C_PCDlg_Std2Klassen
-  Standard,            // C_PCDlg_standard
-};
+using kalmora::PruefDialogArt;
 
-// How one test number is served: the dialog, its construction arguments and its extra texts.
+// How one test number is served: the dialog, its construction arguments and its extra texts
+// (from the test's descriptor row).
 struct PruefDialogWahl {
   PruefDialogArt art = PruefDialogArt::Standard;
   int dialogId = 145;
@@ -297,9 +284,8 @@ class CHubDispatch {
   CLaborNr& LaborNr() { return m_nr; }
 
  private:
-  // Writes the file; on failure the record gets back `vorher` and the failure is reported.
-  HubErgebnis Schreibe(const kalmora::KeyValueMap& vorher);
-  HubErgebnis Ergebnis(const kalmora::KeyValueMap& vorher, const kalmora::FileResult& geschrieben);
+  // AendereUndSpeichere with the hub's writer and report.
+  HubErgebnis Speichere(const std::function<void(CLaborNr&)>& aendere);
 
   CLaborNr& m_nr;
   IHubDialogFabrik& m_fabrik;

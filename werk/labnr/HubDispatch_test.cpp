@@ -582,3 +582,134 @@ TEST(HubDispatch, CaptionsOfHubAndGeometricDialogs) {
   EXPECT_EQ(GeoPruefNr(HubKnopf::Fliesskoeffizient), 237);
   EXPECT_EQ(GeoPruefNr(HubKnopf::Korngroessenverteilung), 0);
 }
+
+// ---- The dialog choice as a lookup of the test's row ----
+
+namespace {
+
+// The choice as the hub made it by test number before the descriptor rows existed.
+PruefDialogWahl AlteWahl(int nr, const std::string& key) {
+  PruefDialogWahl w;
+  w.pruefNr = nr;
+  const std::string b = key + "_BERECHNUNG";
+  switch (nr) {
+    case 52:
+      w.art = PruefDialogArt::Affinitaet;
+      w.dialogId = 171;
+      w.pruefNr = 0;
+      w.mitHub = false;
+      break;
+    case 10:
+      w.art = PruefDialogArt::Proctor;
+      w.dialogId = 174;
+      w.pruefNr = 0;
+      w.mitHub = false;
+      w.texte = {"PC_PROCTOR_DATA", "PC_PROCTOR_DIA"};
+      break;
+    case 11:
+      w.art = PruefDialogArt::Cbr;
+      w.dialogId = 184;
+      break;
+    case 7:
+    case 8:
+      w.art = PruefDialogArt::DreiRohWasser;
+      w.dialogId = 181;
+      w.texte = {b};
+      break;
+    case 92:
+      w.art = PruefDialogArt::ABeachafFueller;
+      w.dialogId = 5004;
+      break;
+    case 83:
+    case 99:
+    case 100:
+      w.art = PruefDialogArt::Schuettelabrieb;
+      w.dialogId = 182;
+      w.flag = nr != 99;
+      w.texte = {b + "1", b + "2"};
+      break;
+    case 47:
+    case 51:
+      w.art = PruefDialogArt::WiderstandFrost;
+      w.dialogId = 172;
+      w.texte = {b + "1", b + "2"};
+      w.datumsText = true;
+      break;
+    case 42:
+      w.art = PruefDialogArt::WiderstandFrostSts;
+      w.dialogId = 207;
+      w.texte = {b};
+      w.datumsText = true;
+      break;
+    case 78:
+      w.art = PruefDialogArt::StabiIndexFueller;
+      w.dialogId = 5027;
+      break;
+    case 70:
+    case 69:
+    case 61:
+    case 62:
+    case 98:
+      w.art = PruefDialogArt::JaNein;
+      w.dialogId = 176;
+      break;
+    case 64:
+    case 65:
+      w.art = PruefDialogArt::Alkali;
+      w.dialogId = 177;
+      w.auswaagen = nr == 64;
+      break;
+    case 17:
+    case 22:
+    case 19:
+    case 24:
+    case 27:
+    case 30:
+      w.art = PruefDialogArt::LaSz;
+      w.dialogId = 170;
+      w.partnerNr = nr - 1;
+      w.texte = {b, b + "1", b + "2"};
+      w.nurNichtLeereZurueck = true;
+      break;
+    case 12:
+      w.art = PruefDialogArt::Std2Klassen;
+      w.dialogId = 5042;
+      w.partnerNr = 13;
+      w.texte = {b};
+      w.nurNichtLeereZurueck = true;
+      break;
+    default:
+      w.art = PruefDialogArt::Standard;
+      w.dialogId = 145;
+      w.texte = {b};
+      if (nr == 20 || nr == 28) w.texte.push_back(b + "_KORNFORM");
+      w.nurNichtLeereZurueck = true;
+      break;
+  }
+  return w;
+}
+
+}  // namespace
+
+TEST(HubDispatch, DialogChoiceAgreesWithTheFormerSwitchForEveryNumber) {
+  std::vector<int> nummern = {-1, 0, 102, 200, 243, 300};
+  for (const kalmora::PRUEFVERFAHREN& e : kalmora::PruefverfahrenKatalog) nummern.push_back(e.nummer);
+  for (const int nr : nummern) {
+    const std::string katalogKey = "PC_" + std::string(kalmora::SuchePruefverfahren(nr).code);
+    for (const std::string& key : {katalogKey, std::string("PC_ANDERS")}) {
+      SCOPED_TRACE(std::to_string(nr) + " " + key);
+      const PruefDialogWahl alt = AlteWahl(nr, key);
+      const PruefDialogWahl neu = WaehlePruefDialog(nr, key);
+      EXPECT_EQ(neu.art, alt.art);
+      EXPECT_EQ(neu.dialogId, alt.dialogId);
+      EXPECT_EQ(neu.pruefNr, alt.pruefNr);
+      EXPECT_EQ(neu.partnerNr, alt.partnerNr);
+      EXPECT_EQ(neu.flag, alt.flag);
+      EXPECT_EQ(neu.mitHub, alt.mitHub);
+      EXPECT_EQ(neu.texte, alt.texte);
+      EXPECT_EQ(neu.nurNichtLeereZurueck, alt.nurNichtLeereZurueck);
+      EXPECT_EQ(neu.datumsText, alt.datumsText);
+      EXPECT_EQ(neu.auswaagen, alt.auswaagen);
+    }
+  }
+}

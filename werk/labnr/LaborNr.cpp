@@ -7,6 +7,7 @@
 #include "common/Separators.h"
 #include "common/Strings.h"
 #include "werk/basis/GepackteListen.h"
+#include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
 
 namespace fs = std::filesystem;
@@ -150,8 +151,8 @@ int CLaborNr::HoleRotGruenStatus(const std::string& key) const {
   return WertBeginntMitEins(key) ? 0 : 9;
 }
 
-kalmora::FileResult CLaborNr::SpeichereErgebnis(const std::string& key, const std::string& wert, std::string_view liste,
-                                                const std::string& status, kalmora::FileWriter* writer) {
+void CLaborNr::UebernehmeErgebnis(const std::string& key, const std::string& wert, std::string_view liste,
+                                  const std::string& status) {
   m_werte[key] = wert;
   const std::string oeffner = GruppenOeffner();
   const std::string schliesser = GruppenSchliesser();
@@ -162,7 +163,37 @@ kalmora::FileResult CLaborNr::SpeichereErgebnis(const std::string& key, const st
     m_werte[id + "#" + key] = kalmora::GetFieldBySeparator(gruppe, kalmora::kSepBF, 1);
   }
   SetzeRotGruenStatus(key, status);
+}
+
+kalmora::FileResult CLaborNr::SpeichereErgebnis(const std::string& key, const std::string& wert, std::string_view liste,
+                                                const std::string& status, kalmora::FileWriter* writer) {
+  UebernehmeErgebnis(key, wert, liste, status);
   return SchreibeDatei(writer);
+}
+
+CLaborNr::Stand CLaborNr::HoleStand() const {
+  Stand stand;
+  stand.werte = m_werte;
+  if (m_material) stand.material = std::make_unique<CMaterialDaten>(*m_material);
+  stand.materialObjekt = m_material.get();
+  stand.vorschriften = m_vorschriften;
+  stand.pfad = m_pfad;
+  stand.anfangsMarkierung = m_nAnfangsMarkierung;
+  stand.markierung = m_nMarkierung;
+  return stand;
+}
+
+void CLaborNr::StelleWiederHer(Stand stand) {
+  m_werte = std::move(stand.werte);
+  // Pointers handed out earlier stay valid when the material object was not replaced.
+  if (m_material && m_material.get() == stand.materialObjekt && stand.material)
+    *m_material = *stand.material;
+  else
+    m_material = std::move(stand.material);
+  m_vorschriften = std::move(stand.vorschriften);
+  m_pfad = std::move(stand.pfad);
+  m_nAnfangsMarkierung = stand.anfangsMarkierung;
+  m_nMarkierung = stand.markierung;
 }
 
 bool CLaborNr::SetzeMaterial(std::unique_ptr<CMaterialDaten> material, const fs::path& systemDatenOrdner,
@@ -190,19 +221,8 @@ bool CLaborNr::HatAnforderung(int nr) const {
 }
 
 bool CLaborNr::IstPruefungRelevant(int nr) const {
-  // The combined frost tests are required through their part tests, never through their own code.
-  switch (nr) {
-    case 47:
-      return HatAnforderung(43) && HatAnforderung(44) && HatAnforderung(45) && HatAnforderung(46);
-    case 51:
-      return HatAnforderung(48) && HatAnforderung(49) && HatAnforderung(50);
-    case 42:
-      return IstPruefungRelevant(41) && HatAnforderung(42);
-    case 12:
-      return IstPruefungRelevant(13) && HatAnforderung(12);
-    default:
-      return HatAnforderung(nr);
-  }
+  // The combined frost tests are required through their part tests (the test's relevance rule).
+  return kalmora::IstPruefungRelevant(nr, [this](int n) { return HatAnforderung(n); });
 }
 
 bool CLaborNr::IstEintragRelevant(const kalmora::PRUEFVERFAHREN& eintrag) const {

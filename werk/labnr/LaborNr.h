@@ -49,8 +49,11 @@ class CLaborNr {
   void SetzeRotGruenStatus(const std::string& key, const std::string& status);
   // The stored status digit; without one (older files) 0 when the value begins with "[1]", else 9.
   int HoleRotGruenStatus(const std::string& key) const;
-  // Stores a test result: the value, every "<¿<id¿text>¿>" group of `liste` under id + "#" + key,
-  // the status; then rewrites the file.
+  // Takes a test result: the value, every "<¿<id¿text>¿>" group of `liste` under id + "#" + key,
+  // the status. The file is not written.
+  void UebernehmeErgebnis(const std::string& key, const std::string& wert, std::string_view liste,
+                          const std::string& status);
+  // UebernehmeErgebnis, then rewrites the file.
   kalmora::FileResult SpeichereErgebnis(const std::string& key, const std::string& wert, std::string_view liste,
                                         const std::string& status, kalmora::FileWriter* writer = nullptr);
 
@@ -66,8 +69,8 @@ class CLaborNr {
   const std::filesystem::path& HoleDateipfad() const { return m_pfad; }
   void SetzeDateipfad(const std::filesystem::path& pfad) { m_pfad = pfad; }
 
-  // Whether a regulation of this lab number asks for test `nr` (with the rules for the combined
-  // tests 47, 51, 42 and 12).
+  // Whether a regulation of this lab number asks for test `nr`, by the test's relevance rule (the
+  // combined tests through their part tests).
   bool IstPruefungRelevant(int nr) const;
   // False for hidden catalogue entries, else IstPruefungRelevant.
   bool IstEintragRelevant(const kalmora::PRUEFVERFAHREN& eintrag) const;
@@ -87,6 +90,20 @@ class CLaborNr {
   void SetzeMarkierung(int wert) { m_nMarkierung = wert; }
 
   const kalmora::KeyValueMap& Werte() const { return m_werte; }
+
+  // Everything a change of the record may touch (the path included), kept aside so that a
+  // failed write can be undone (AendereUndSpeichere).
+  struct Stand {
+    kalmora::KeyValueMap werte;
+    std::unique_ptr<CMaterialDaten> material;  // a copy
+    const CMaterialDaten* materialObjekt = nullptr;  // the record's own, to keep its address
+    VorschriftenListe vorschriften;
+    std::filesystem::path pfad;
+    int anfangsMarkierung = 0;
+    int markierung = 0;
+  };
+  Stand HoleStand() const;
+  void StelleWiederHer(Stand stand);
 
  private:
   // Step "any other test" of the relevance rules: a regulation has a requirement for its code.

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "common/Strings.h"
+#include "werk/labnr/AendereUndSpeichere.h"
 
 namespace fs = std::filesystem;
 
@@ -88,28 +89,12 @@ kalmora::FileResult SpeichereDuplikat(CLaborNr& kopie, LaborNrAngaben angaben, c
 
 kalmora::FileResult AktualisiereMaterial(CLaborNr& nr, LaborNrAngaben angaben, const LaborNrUmgebung& umgebung,
                                          std::string* vorschriftenMeldung) {
-  // What the record held, so that a failed write leaves memory as the file still has it.
-  const kalmora::KeyValueMap alteWerte = nr.Werte();
-  std::unique_ptr<CMaterialDaten> altesMaterial;
-  if (nr.HoleMaterial()) altesMaterial = std::make_unique<CMaterialDaten>(*nr.HoleMaterial());
-  const VorschriftenListe alteVorschriften = *nr.HoleVorschriften();
-  const int alteAnfangsMarkierung = nr.AnfangsMarkierung();
-  const int alteMarkierung = nr.Markierung();
-
-  UebernimmAngaben(nr, angaben, umgebung, vorschriftenMeldung);
-  nr.SetzeAnfangsMarkierung(-1);
-  nr.SetzeMarkierung(-1);
-  const kalmora::FileResult ergebnis = nr.SchreibeDatei(umgebung.writer);
-  if (ergebnis) return ergebnis;
-
-  if (altesMaterial) nr.SetzeMaterial(std::move(altesMaterial), umgebung.systemDatenOrdner);
-  *nr.HoleVorschriften() = alteVorschriften;
-  const kalmora::KeyValueMap jetzt = nr.Werte();
-  for (const auto& [key, wert] : jetzt) {
-    if (alteWerte.count(key) == 0) nr.EntferneWert(key);
-  }
-  for (const auto& [key, wert] : alteWerte) nr.SetzeWert(key, wert);
-  nr.SetzeAnfangsMarkierung(alteAnfangsMarkierung);
-  nr.SetzeMarkierung(alteMarkierung);
-  return ergebnis;
+  return AendereUndSpeichere(
+      nr,
+      [&](CLaborNr& n) {
+        UebernimmAngaben(n, angaben, umgebung, vorschriftenMeldung);
+        n.SetzeAnfangsMarkierung(-1);
+        n.SetzeMarkierung(-1);
+      },
+      umgebung.writer);
 }

@@ -5,6 +5,7 @@
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
+#include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/WerteHilfen.h"
 #include "werk/pruefung/ErgebnisText.h"
 
@@ -34,35 +35,16 @@ std::string FormatiereNachKatalog(std::string_view pruefverfahren, std::string_v
   return text;
 }
 
-bool HatKleinerModus(int pruefNr) { return pruefNr >= 54 && pruefNr <= 58; }
+bool HatKleinerModus(int pruefNr) { return SuchePruefDeskriptor(pruefNr).kleinerModus; }
 
-bool HatKornformFelder(int pruefNr) { return pruefNr == 20 || pruefNr == 28; }
+bool HatKornformFelder(int pruefNr) { return SuchePruefDeskriptor(pruefNr).kornformFelder; }
 
-std::string ZusatzComboPraefix(int pruefNr) {
-  switch (pruefNr) {
-    case 31:
-      return "KONTROLLGESTEIN_";
-    case 37:
-    case 38:
-      return "PRUEFFLUESSIGKEIT_";
-    case 76:
-    case 95:
-      return "WERKSTYPISCH_";
-    default:
-      return {};
-  }
-}
+std::string ZusatzComboPraefix(int pruefNr) { return std::string(SuchePruefDeskriptor(pruefNr).zusatzCombo); }
 
 std::string ZusatzComboBeschriftung(int pruefNr) {
-  switch (pruefNr) {
-    case 31:
-      return "Kontrollgestein:";
-    case 76:
-    case 95:
-      return "werkstypisch:";
-    default:
-      return "Prüfflüssigkeit:";
-  }
+  const std::string_view label = SuchePruefDeskriptor(pruefNr).zusatzComboLabel;
+  // The label's own caption where the test has no combo.
+  return label.empty() ? "Prüfflüssigkeit:" : std::string(label);
 }
 
 StandardEingabe LeseStandardErgebnis(int pruefNr, std::string_view pruefverfahren, std::string_view ergebnis) {

@@ -108,5 +108,45 @@ TEST(StandardErgebnis, TypedExtrasCannotShiftGroups) {
   EXPECT_EQ(ZusatzComboPraefix(20), "");
 }
 
+
+// The extra fields of the standard dialog as they were decided by test number before the
+// descriptor rows.
+std::string AlterComboPraefix(int pruefNr) {
+  switch (pruefNr) {
+    case 31:
+      return "KONTROLLGESTEIN_";
+    case 37:
+    case 38:
+      return "PRUEFFLUESSIGKEIT_";
+    case 76:
+    case 95:
+      return "WERKSTYPISCH_";
+    default:
+      return {};
+  }
+}
+
+std::string AlteComboBeschriftung(int pruefNr) {
+  switch (pruefNr) {
+    case 31:
+      return "Kontrollgestein:";
+    case 76:
+    case 95:
+      return "werkstypisch:";
+    default:
+      return "Prüfflüssigkeit:";
+  }
+}
+
+TEST(StandardErgebnis, ExtraFieldsAgreeWithTheFormerRulesForEveryNumber) {
+  for (int nr = -1; nr <= 300; ++nr) {
+    SCOPED_TRACE(nr);
+    EXPECT_EQ(HatKleinerModus(nr), nr >= 54 && nr <= 58);
+    EXPECT_EQ(HatKornformFelder(nr), nr == 20 || nr == 28);
+    EXPECT_EQ(ZusatzComboPraefix(nr), AlterComboPraefix(nr));
+    EXPECT_EQ(ZusatzComboBeschriftung(nr), AlteComboBeschriftung(nr));
+  }
+}
+
 }  // namespace
 }  // namespace kalmora
