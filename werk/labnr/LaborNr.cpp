@@ -152,15 +152,23 @@ int CLaborNr::HoleRotGruenStatus(const std::string& key) const {
 
 kalmora::FileResult CLaborNr::SpeichereErgebnis(const std::string& key, const std::string& wert, std::string_view liste,
                                                 const std::string& status, kalmora::FileWriter* writer) {
-  m_werte[key] = wert;
+  kalmora::ProVorschrift proVorschrift;
   const std::string oeffner = GruppenOeffner();
   const std::string schliesser = GruppenSchliesser();
   for (int i = 0;; ++i) {
     const std::string gruppe = kalmora::GetMarkedGroup(liste, oeffner, schliesser, i);
     if (gruppe.empty()) break;
     const std::string id = kalmora::GetFieldBySeparator(gruppe, kalmora::kSepBF, 0);
-    m_werte[id + "#" + key] = kalmora::GetFieldBySeparator(gruppe, kalmora::kSepBF, 1);
+    proVorschrift[id] = kalmora::GetFieldBySeparator(gruppe, kalmora::kSepBF, 1);
   }
+  return SpeichereErgebnis(key, wert, proVorschrift, status, writer);
+}
+
+kalmora::FileResult CLaborNr::SpeichereErgebnis(const std::string& key, const std::string& wert,
+                                                const kalmora::ProVorschrift& proVorschrift, const std::string& status,
+                                                kalmora::FileWriter* writer) {
+  m_werte[key] = wert;
+  for (const auto& [id, text] : proVorschrift) m_werte[id + "#" + key] = text;
   SetzeRotGruenStatus(key, status);
   return SchreibeDatei(writer);
 }

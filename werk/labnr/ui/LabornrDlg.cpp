@@ -16,7 +16,6 @@
 #include "werk/app/WerkApp.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/ui/HubDialogFabrik.h"
-#include "werk/pruefung/ui/BemDialog.h"
 
 namespace {
 
@@ -247,16 +246,6 @@ void CLabornrDlg::OeffnePruefung(CButtonListbox& liste) {
       liste.viewport()->update();
       return;
   }
-}
-
-void CLabornrDlg::BereiteTestDialogVor(CBemDialog& dialog, const PruefDialogEingabe& eingabe,
-                                       CComboTextStore* comboTexte) {
-  dialog.SetzePruefverfahren(eingabe.zeile);
-  dialog.SetzeNurLesen(eingabe.nurLesen);
-  dialog.SetzeErgebnis(eingabe.ergebnis);
-  dialog.SetzeMaterial(eingabe.material);
-  dialog.SetzeVorschriften(eingabe.vorschriften);
-  dialog.SetzeComboTexte(comboTexte);
 }
 
 void CLabornrDlg::OeffneGeo(HubKnopf knopf) {
