@@ -99,6 +99,19 @@ void CPruefDialog::SetzeWertePanel(CPruefWertePanel* panel) {
   m_panel = panel;
   m_panelPlatz->addWidget(panel);
   connect(panel, &CPruefWertePanel::WerteGeaendert, this, &CPruefDialog::ZeigeBewertung);
+
+  // Tab runs from the header through the values to the remark, as the dialogs always had it.
+  QWidget* vorher = m_pruefKoernung;
+  const auto danach = [&vorher](QWidget* w) {
+    if (w == nullptr || !(w->focusPolicy() & Qt::TabFocus)) return;
+    setTabOrder(vorher, w);
+    vorher = w;
+  };
+  for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) danach(w);
+  danach(m_bemerkungEdit);
+  danach(m_bemerkungsVerlauf);
+  danach(m_sollListe);
+  for (QAbstractButton* knopf : m_knoepfe->buttons()) danach(knopf);
 }
 
 void CPruefDialog::OnInitDialog() {
