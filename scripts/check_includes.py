@@ -3,7 +3,7 @@
 
 - Every `#include "..."` that names a file of the tree stays inside the including file's own
   library and the libraries it declares (DEPS of kalmora_library/kalmora_program, transitively).
-  Unit tests (`*_test.cpp`) may also use `testing`, window tests (`*_uitest.cpp`) `testing_ui`;
+  Unit tests (`*_test.cpp`) may also use `testing`, window and screen tests (`*_uitest.cpp`, `*_xtest.cpp`) `testing_ui`;
   a header included by test files only counts as test code.
 - A library without QT (logic) includes no Qt header (`<Q...>`, `<Qt...>`) and declares no Qt
   library among its dependencies.
@@ -111,7 +111,7 @@ def closure(graph, starts):
 
 def test_kind(path):
     base = path.name
-    if base.endswith("_uitest.cpp"):
+    if base.endswith("_uitest.cpp") or base.endswith("_xtest.cpp"):
         return "uitest"
     if base.endswith("_test.cpp") or base == "test_main.cpp":
         return "test"

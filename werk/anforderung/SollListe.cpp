@@ -139,42 +139,58 @@ std::string CSollListe_eineAnford::ErzeugeErgebnisListe(std::string_view vorlage
 
 std::string CSollListe_eineAnford::ErzeugeErgebnisListeMitSuffix(std::string_view vorlage,
                                                                  std::string_view suffix) const {
+  std::string liste;
+  for (const Zeile& zeile : m_zeilen)
+    liste += UmschliesseZeile(zeile[kSpalteVorschriftId], FuelleVorlage(zeile, vorlage, suffix));
+  return liste;
+}
+
+void CSollListe_eineAnford::FuelleProVorschrift(std::string_view vorlage, std::string_view suffix,
+                                                std::map<std::string, std::string, std::less<>>& texte) const {
+  for (const Zeile& zeile : m_zeilen) {
+    const std::string& id = zeile[kSpalteVorschriftId];
+    const auto bisher = texte.find(id);
+    if (bisher == texte.end())
+      texte.emplace(id, FuelleVorlage(zeile, vorlage, suffix));
+    else
+      bisher->second = FuelleVorlage(zeile, bisher->second, suffix);
+  }
+}
+
+std::string CSollListe_eineAnford::FuelleVorlage(const Zeile& zeile, std::string_view vorlage,
+                                                 std::string_view suffix) const {
   const std::string sollPlatzhalter = Platzhalter("SOLL", suffix);
   const std::string istPlatzhalter = Platzhalter("IST", suffix);
   const std::string erfuelltPlatzhalter = Platzhalter("ERFUELLT", suffix);
   const kalmora::PRUEFDESKRIPTOR& d = kalmora::SuchePruefDeskriptor(m_pruefNr);
 
-  std::string liste;
-  for (const Zeile& zeile : m_zeilen) {
-    const std::string& soll = zeile[kSpalteSoll];
-    const std::string bedingung = kalmora::GetField(soll, '|', 3);
+  const std::string& soll = zeile[kSpalteSoll];
+  const std::string bedingung = kalmora::GetField(soll, '|', 3);
 
-    std::string sollText;
-    switch (d.sollText) {
-      case kalmora::SollTextRegel::kBedingungMitOperatoren:
-        sollText = kalmora::ReplaceOperatorPrefixes(bedingung);
-        break;
-      case kalmora::SollTextRegel::kBedingung:
-        sollText = bedingung;
-        break;
-      case kalmora::SollTextRegel::kSollwert:
-        sollText = kalmora::GetField(soll, '|', 2);
-        break;
-    }
-
-    std::string istText = kalmora::GetField(zeile[kSpalteIstKategorie], '|', 0);
-    if (m_schluessel == "GROBE_ORG_VERUNR" && Enthaelt(bedingung, "augenscheinlich")) istText += "_AUGENSCHEINLICH_";
-
-    std::string text(vorlage);
-    kalmora::ReplaceAll(text, sollPlatzhalter, sollText);
-    kalmora::ReplaceAll(text, istPlatzhalter, istText);
-    kalmora::ReplaceAll(text, erfuelltPlatzhalter, zeile[kSpalteErfuellt]);
-    const std::string bez =
-        m_material ? m_material->HoleVorschriftWert(zeile[kSpalteVorschriftId], "ERGAENZENDE_BEZ") : "";
-    kalmora::ReplaceAll(text, "{{ERGAENZENDE_BEZ}}", " " + bez);
-    liste += UmschliesseZeile(zeile[kSpalteVorschriftId], text);
+  std::string sollText;
+  switch (d.sollText) {
+    case kalmora::SollTextRegel::kBedingungMitOperatoren:
+      sollText = kalmora::ReplaceOperatorPrefixes(bedingung);
+      break;
+    case kalmora::SollTextRegel::kBedingung:
+      sollText = bedingung;
+      break;
+    case kalmora::SollTextRegel::kSollwert:
+      sollText = kalmora::GetField(soll, '|', 2);
+      break;
   }
-  return liste;
+
+  std::string istText = kalmora::GetField(zeile[kSpalteIstKategorie], '|', 0);
+  if (m_schluessel == "GROBE_ORG_VERUNR" && Enthaelt(bedingung, "augenscheinlich")) istText += "_AUGENSCHEINLICH_";
+
+  std::string text(vorlage);
+  kalmora::ReplaceAll(text, sollPlatzhalter, sollText);
+  kalmora::ReplaceAll(text, istPlatzhalter, istText);
+  kalmora::ReplaceAll(text, erfuelltPlatzhalter, zeile[kSpalteErfuellt]);
+  const std::string bez =
+      m_material ? m_material->HoleVorschriftWert(zeile[kSpalteVorschriftId], "ERGAENZENDE_BEZ") : "";
+  kalmora::ReplaceAll(text, "{{ERGAENZENDE_BEZ}}", " " + bez);
+  return text;
 }
 
 const std::string& CSollListe_eineAnford::Text(int zeile, int spalte) const {

@@ -41,6 +41,10 @@ class CSollListe_eineAnford {
   // The same with "{{SOLL<suffix>}}", "{{IST<suffix>}}", "{{ERFUELLT<suffix>}}" and
   // "{{ERGAENZENDE_BEZ}}" (the test-result dialogs). The result may serve as the next template.
   std::string ErzeugeErgebnisListeMitSuffix(std::string_view vorlage, std::string_view suffix) const;
+  // The same per regulation, by ID: a regulation already in `texte` has its text filled again
+  // (so several lists fill one text per regulation), the others start from `vorlage`.
+  void FuelleProVorschrift(std::string_view vorlage, std::string_view suffix,
+                           std::map<std::string, std::string, std::less<>>& texte) const;
 
   const std::string& Schluessel() const { return m_schluessel; }
   int PruefNr() const { return m_pruefNr; }
@@ -50,6 +54,8 @@ class CSollListe_eineAnford {
   const std::string& Text(int zeile, int spalte) const;
 
  private:
+  std::string FuelleVorlage(const Zeile& zeile, std::string_view vorlage, std::string_view suffix) const;
+
   std::string m_schluessel;
   int m_pruefNr = 0;
   const CMaterialDaten* m_material = nullptr;

@@ -251,7 +251,7 @@ HubErgebnis CHubDispatch::OeffnePruefung(const std::string& zeile, int status, b
       const std::string wert = kalmora::ValueOr(ausgabe.texte, text);
       if (!wahl.nurNichtLeereZurueck || !wert.empty()) nr.SetzeWert(text, wert);
     }
-    nr.UebernehmeErgebnis(key, ausgabe.ergebnis, ausgabe.ergebnisListe, ausgabe.status);
+    nr.UebernehmeErgebnis(key, ausgabe.ergebnis, ausgabe.proVorschrift, ausgabe.status);
   });
 }
 
@@ -335,17 +335,18 @@ HubErgebnis CHubDispatch::OeffneAllgemeines(bool recyclingWerk) {
   std::unique_ptr<IAllgemeinesDialog> dialog = m_fabrik.ErzeugeAllgemeinesDialog();
   if (!dialog) return HubErgebnis::Nichts;
 
-  AllgemeinesDaten daten;
+  AllgemeinesEingabe eingabe;
   const std::string datum = Wert(m_nr, "PROBENAHME_DATUM");
   if (datum.size() == 8)
-    daten.probenahme = Datum{kalmora::ParseInt(kalmora::Left(datum, 4)), kalmora::ParseInt(kalmora::Mid(datum, 4, 2)),
+    eingabe.probenahme = Datum{kalmora::ParseInt(kalmora::Left(datum, 4)), kalmora::ParseInt(kalmora::Mid(datum, 4, 2)),
                              kalmora::ParseInt(kalmora::Right(datum, 2))};
-  if (!IstGueltig(daten.probenahme)) daten.probenahme = m_heute ? m_heute() : Heute();
-  daten.stelle = Wert(m_nr, "PROBENAHME_STELLE");
-  daten.deklaration = Wert(m_nr, "DEKLARATION");
-  daten.wiederholung = Wert(m_nr, "WIEDERHOLUNGSPRUEFUNG") == "1";
-  daten.recyclingWerk = recyclingWerk;
-  if (!dialog->Ausfuehren(daten)) return HubErgebnis::Abgebrochen;
+  if (!IstGueltig(eingabe.probenahme)) eingabe.probenahme = m_heute ? m_heute() : Heute();
+  eingabe.stelle = Wert(m_nr, "PROBENAHME_STELLE");
+  eingabe.deklaration = Wert(m_nr, "DEKLARATION");
+  eingabe.wiederholung = Wert(m_nr, "WIEDERHOLUNGSPRUEFUNG") == "1";
+  eingabe.recyclingWerk = recyclingWerk;
+  AllgemeinesAusgabe daten;
+  if (!dialog->Ausfuehren(eingabe, daten)) return HubErgebnis::Abgebrochen;
 
   const HubErgebnis ergebnis = Speichere([&](CLaborNr& nr) {
     const Datum& d = daten.probenahme;
@@ -363,8 +364,8 @@ HubErgebnis CHubDispatch::OeffneAllgemeines(bool recyclingWerk) {
 HubErgebnis CHubDispatch::OeffneBemerkung() {
   std::unique_ptr<IBemerkungDialog> dialog = m_fabrik.ErzeugeBemerkungDialog();
   if (!dialog) return HubErgebnis::Nichts;
-  std::string text = Wert(m_nr, "GEO_BEMERKUNG");
-  if (!dialog->Ausfuehren(text)) return HubErgebnis::Abgebrochen;
+  std::string text;
+  if (!dialog->Ausfuehren(Wert(m_nr, "GEO_BEMERKUNG"), text)) return HubErgebnis::Abgebrochen;
   return Speichere([&](CLaborNr& nr) { nr.SetzeWert("GEO_BEMERKUNG", text); });
 }
 

@@ -11,6 +11,7 @@
 #include "common/TextFile.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Vorschrift.h"
+#include "werk/pruefung/PruefErgebnis.h"
 
 class CLaborNr;
 class CMaterialDaten;
@@ -44,24 +45,9 @@ struct PruefDialogWahl {
 // The dialog for test `nr` whose result key is `key` ("PC_" + code).
 PruefDialogWahl WaehlePruefDialog(int nr, const std::string& key);
 
-struct PruefDialogEingabe {
-  std::string zeile;     // the catalogue's test line of the list line
-  std::string schluessel;  // "PC_" + code
-  bool nurLesen = false;
-  std::string ergebnis;  // the stored result of the test
-  const CMaterialDaten* material = nullptr;        // borrowed
-  const VorschriftenListe* vorschriften = nullptr;  // borrowed
-  kalmora::KeyValueMap texte;  // the record's values of PruefDialogWahl::texte
-  std::string datumsText;
-  std::string auswaagen;
-};
-
-struct PruefDialogAusgabe {
-  std::string ergebnis;       // the result text with its placeholders
-  std::string ergebnisListe;  // per regulation: "<¿<" id "¿" text ">¿>"
-  std::string status;         // "0", "1", "2" or "9"
-  kalmora::KeyValueMap texte;  // the dialog's values of PruefDialogWahl::texte
-};
+// In and out of a test-result dialog (the dialogs of werk/pruefung/ui take the same).
+using PruefDialogEingabe = kalmora::PruefDialogEingabe;
+using PruefDialogAusgabe = kalmora::PruefDialogAusgabe;
 
 class IPruefDialog {
  public:
@@ -160,27 +146,33 @@ bool IstGueltig(const Datum& datum);
 // Today's local date.
 Datum Heute();
 
-struct AllgemeinesDaten {
+struct AllgemeinesEingabe {
   Datum probenahme;
   std::string stelle;
   std::string deklaration;
   bool wiederholung = false;
-  bool recyclingWerk = false;  // in only: the plant is a recycling plant
-  std::string status;          // out only
+  bool recyclingWerk = false;  // the plant is a recycling plant
+};
+
+struct AllgemeinesAusgabe {
+  Datum probenahme;
+  std::string stelle;
+  std::string deklaration;
+  bool wiederholung = false;
+  std::string status;
 };
 
 class IAllgemeinesDialog {
  public:
   virtual ~IAllgemeinesDialog() = default;
-  // `daten` comes in filled and holds the dialog's values after OK.
-  virtual bool Ausfuehren(AllgemeinesDaten& daten) = 0;
+  virtual bool Ausfuehren(const AllgemeinesEingabe& eingabe, AllgemeinesAusgabe& ausgabe) = 0;
 };
 
 class IBemerkungDialog {
  public:
   virtual ~IBemerkungDialog() = default;
-  // `text` is GEO_BEMERKUNG as stored; after OK it holds the new remark.
-  virtual bool Ausfuehren(std::string& text) = 0;
+  // `text` is GEO_BEMERKUNG as stored; after OK `neu` holds the new remark.
+  virtual bool Ausfuehren(const std::string& text, std::string& neu) = 0;
 };
 
 // Builds the dialogs the hub opens. A dialog the program does not have yet is reported missing;

@@ -40,8 +40,8 @@ struct Fabrik : IHubDialogFabrik {
   GeoDialogAusgabe geoAusgabe;
   KornsummenlinieEingabe kslEingabe;
   KornsummenlinieAusgabe kslAusgabe;
-  AllgemeinesDaten allgEingabe;
-  AllgemeinesDaten allgAusgabe;
+  AllgemeinesEingabe allgEingabe;
+  AllgemeinesAusgabe allgAusgabe;
   std::string bemerkungEin;
   std::string bemerkungAus;
 
@@ -80,19 +80,15 @@ struct Fabrik : IHubDialogFabrik {
   struct Allg : IAllgemeinesDialog {
     Fabrik& f;
     explicit Allg(Fabrik& fabrik) : f(fabrik) {}
-    bool Ausfuehren(AllgemeinesDaten& d) override {
-      f.allgEingabe = d;
-      if (f.ok) d = f.allgAusgabe;
-      return f.ok;
+    bool Ausfuehren(const AllgemeinesEingabe& e, AllgemeinesAusgabe& a) override {
+      return Dialog<AllgemeinesEingabe, AllgemeinesAusgabe>{f, f.allgEingabe, f.allgAusgabe}.Lauf(e, a);
     }
   };
   struct Bem : IBemerkungDialog {
     Fabrik& f;
     explicit Bem(Fabrik& fabrik) : f(fabrik) {}
-    bool Ausfuehren(std::string& text) override {
-      f.bemerkungEin = text;
-      if (f.ok) text = f.bemerkungAus;
-      return f.ok;
+    bool Ausfuehren(const std::string& e, std::string& a) override {
+      return Dialog<std::string, std::string>{f, f.bemerkungEin, f.bemerkungAus}.Lauf(e, a);
     }
   };
 
@@ -273,7 +269,7 @@ TEST_F(HubDispatchTest, OkStoresResultPerRegulationTextsStatusAndRawDataInTheFil
   nr->SetzeWert("PC_SPLITTSCHLAG", "[0][alt]");
   nr->SetzeWert("PC_SPLITTSCHLAG_BERECHNUNG_KORNFORM", "alte Kornform");
   fabrik.pruefAusgabe.ergebnis = "[1][Edelsplitt{{ERGAENZENDE_BEZ}}|12.04.2024|8/11|18.4][18.4][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]";
-  fabrik.pruefAusgabe.ergebnisListe = Gruppe("001", "[1][LA20|18.4|ja]") + Gruppe("002", "[1][-|18.4|ermittelt]");
+  fabrik.pruefAusgabe.proVorschrift = {{"001", "[1][LA20|18.4|ja]"}, {"002", "[1][-|18.4|ermittelt]"}};
   fabrik.pruefAusgabe.status = "1";
   fabrik.pruefAusgabe.texte = {{"PC_SPLITTSCHLAG_BERECHNUNG", "1@2@|3@"},
                                {"PC_SPLITTSCHLAG_BERECHNUNG_KORNFORM", ""}};
@@ -306,7 +302,7 @@ TEST_F(HubDispatchTest, OkStoresResultPerRegulationTextsStatusAndRawDataInTheFil
 TEST_F(HubDispatchTest, CancelAndReadOnlyStoreNothing) {
   const std::string vorher = Datei();
   const KeyValueMap werteVorher = nr->Werte();
-  fabrik.pruefAusgabe = {"[1][x]", Gruppe("001", "x"), "1", {{"PC_LA_SPLITT_BERECHNUNG", "roh"}}};
+  fabrik.pruefAusgabe = {{"[1][x]", {{"001", "x"}}, "1"}, {{"PC_LA_SPLITT_BERECHNUNG", "roh"}}};
 
   fabrik.ok = false;
   EXPECT_EQ(hub->OeffnePruefung(Zeile(15), 2, false), HubErgebnis::Abgebrochen);
@@ -346,7 +342,7 @@ TEST_F(HubDispatchTest, RawDataKeysFollowTheirRow) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.nr);
     for (const auto& [key, wert] : f.erwartet) nr->SetzeWert(key, "alt");
-    fabrik.pruefAusgabe = {"[1]", "", "9", f.zurueck};
+    fabrik.pruefAusgabe = {{"[1]", {}, "9"}, f.zurueck};
     ASSERT_EQ(hub->OeffnePruefung(Zeile(f.nr), 0, false), HubErgebnis::Gespeichert);
     const KeyValueMap platte = AufDerPlatte();
     for (const auto& [key, wert] : f.erwartet) EXPECT_EQ(kalmora::ValueOr(platte, key), wert) << key;
@@ -471,7 +467,7 @@ TEST_F(HubDispatchTest, GeneralDataDateInAndOut) {
   }
 
   fabrik.ok = true;
-  fabrik.allgAusgabe = AllgemeinesDaten{{2009, 1, 5}, "Halde 2", "Erstprüfung", true, false, "0"};
+  fabrik.allgAusgabe = AllgemeinesAusgabe{{2009, 1, 5}, "Halde 2", "Erstprüfung", true, "0"};
   ASSERT_EQ(hub->OeffneAllgemeines(false), HubErgebnis::Gespeichert);
   const KeyValueMap platte = AufDerPlatte();
   EXPECT_EQ(platte.at("PROBENAHME_DATUM"), "20090105");
@@ -544,7 +540,7 @@ TEST_F(HubDispatchTest, ClosingWritesTheStatusKeysOnlyWhenChanged) {
   EXPECT_EQ(Datei(), vorher);
 
   // A stored test result changes the test status; closing writes it.
-  fabrik.pruefAusgabe = {"[1]", "", "1", {}};
+  fabrik.pruefAusgabe = {{"[1]", {}, "1"}, {}};
   ASSERT_EQ(hub->OeffnePruefung(Zeile(15), 2, false), HubErgebnis::Gespeichert);
   ASSERT_EQ(hub->Schliesse(), HubErgebnis::Gespeichert);
   EXPECT_EQ(AufDerPlatte().at("STATUS_PCFS_V2"), "91");
@@ -556,7 +552,7 @@ TEST_F(HubDispatchTest, FailedWriteIsReportedAndTheRecordKeepsWhatTheFileHas) {
   const KeyValueMap vorher = nr->Werte();
   const std::string datei = Datei();
 
-  fabrik.pruefAusgabe = {"[1][neu]", Gruppe("001", "neu"), "1", {{"PC_LA_SPLITT_BERECHNUNG", "roh"}}};
+  fabrik.pruefAusgabe = {{"[1][neu]", {{"001", "neu"}}, "1"}, {{"PC_LA_SPLITT_BERECHNUNG", "roh"}}};
   EXPECT_EQ(hub->OeffnePruefung(Zeile(15), 2, false), HubErgebnis::Schreibfehler);
   fabrik.geoAusgabe = {{{"KORNFORM", "15"}}, {}, Gruppe("001", "15"), "1"};
   EXPECT_EQ(hub->OeffneGeoDialog(HubKnopf::Kornform), HubErgebnis::Schreibfehler);

@@ -153,21 +153,35 @@ int CLaborNr::HoleRotGruenStatus(const std::string& key) const {
 
 void CLaborNr::UebernehmeErgebnis(const std::string& key, const std::string& wert, std::string_view liste,
                                   const std::string& status) {
-  m_werte[key] = wert;
+  kalmora::ProVorschrift proVorschrift;
   const std::string oeffner = GruppenOeffner();
   const std::string schliesser = GruppenSchliesser();
   for (int i = 0;; ++i) {
     const std::string gruppe = kalmora::GetMarkedGroup(liste, oeffner, schliesser, i);
     if (gruppe.empty()) break;
     const std::string id = kalmora::GetFieldBySeparator(gruppe, kalmora::kSepBF, 0);
-    m_werte[id + "#" + key] = kalmora::GetFieldBySeparator(gruppe, kalmora::kSepBF, 1);
+    proVorschrift[id] = kalmora::GetFieldBySeparator(gruppe, kalmora::kSepBF, 1);
   }
+  UebernehmeErgebnis(key, wert, proVorschrift, status);
+}
+
+void CLaborNr::UebernehmeErgebnis(const std::string& key, const std::string& wert,
+                                  const kalmora::ProVorschrift& proVorschrift, const std::string& status) {
+  m_werte[key] = wert;
+  for (const auto& [id, text] : proVorschrift) m_werte[id + "#" + key] = text;
   SetzeRotGruenStatus(key, status);
 }
 
 kalmora::FileResult CLaborNr::SpeichereErgebnis(const std::string& key, const std::string& wert, std::string_view liste,
                                                 const std::string& status, kalmora::FileWriter* writer) {
   UebernehmeErgebnis(key, wert, liste, status);
+  return SchreibeDatei(writer);
+}
+
+kalmora::FileResult CLaborNr::SpeichereErgebnis(const std::string& key, const std::string& wert,
+                                                const kalmora::ProVorschrift& proVorschrift, const std::string& status,
+                                                kalmora::FileWriter* writer) {
+  UebernehmeErgebnis(key, wert, proVorschrift, status);
   return SchreibeDatei(writer);
 }
 

@@ -9,6 +9,7 @@
 #include "common/TextFile.h"
 #include "werk/basis/Vorschrift.h"
 #include "werk/basis/MaterialDaten.h"
+#include "werk/pruefung/PruefErgebnis.h"
 
 namespace kalmora {
 struct PRUEFVERFAHREN;
@@ -53,9 +54,16 @@ class CLaborNr {
   // the status. The file is not written.
   void UebernehmeErgebnis(const std::string& key, const std::string& wert, std::string_view liste,
                           const std::string& status);
+  // The same with the per-regulation texts by regulation ID (any text, "¿" included).
+  void UebernehmeErgebnis(const std::string& key, const std::string& wert, const kalmora::ProVorschrift& proVorschrift,
+                          const std::string& status);
   // UebernehmeErgebnis, then rewrites the file.
   kalmora::FileResult SpeichereErgebnis(const std::string& key, const std::string& wert, std::string_view liste,
                                         const std::string& status, kalmora::FileWriter* writer = nullptr);
+  // The same with the per-regulation texts by regulation ID (any text, "¿" included).
+  kalmora::FileResult SpeichereErgebnis(const std::string& key, const std::string& wert,
+                                        const kalmora::ProVorschrift& proVorschrift, const std::string& status,
+                                        kalmora::FileWriter* writer = nullptr);
 
   // Takes over the material (false and nothing changed when it is null) and rebuilds the
   // regulation list: systemDatenOrdner/"#vorschriften" read afresh, reduced to the material's

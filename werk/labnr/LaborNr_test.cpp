@@ -281,6 +281,15 @@ TEST(LaborNr, StoringAResultWritesTheFile) {
   ASSERT_TRUE(gelesen.LeseDatei(nr->HoleDateipfad(), "w1", {}));
   EXPECT_EQ(gelesen.HoleWert("001#PC_LA_SPLITT"), "LA~<t>~20~<n>~ erfüllt");
 
+  // Handed over by regulation ID, a text keeps a "¿" of its own, in the file too.
+  const std::string mitTrenner = "LA 30" + kBF + "Rest";
+  ASSERT_TRUE(nr->SpeichereErgebnis("PC_LA_SPLITT", "[1]18.4", kalmora::ProVorschrift{{"002", mitTrenner}}, "2"));
+  EXPECT_EQ(nr->HoleWert("002#PC_LA_SPLITT"), mitTrenner);
+  EXPECT_EQ(nr->HoleRotGruenStatus("PC_LA_SPLITT"), 2);
+  CLaborNr wieder;
+  ASSERT_TRUE(wieder.LeseDatei(nr->HoleDateipfad(), "w1", {}));
+  EXPECT_EQ(wieder.HoleWert("002#PC_LA_SPLITT"), mitTrenner);
+
   struct Fall {
     const char* name;
     std::string liste;

@@ -115,4 +115,25 @@ std::string BaueStandardSuffix(int pruefNr, bool kleiner, std::string_view rohdi
   return "[]";
 }
 
+PruefWerte BaueStandardWerte(int pruefNr, std::string_view pruefverfahren, const StandardWerte& werte,
+                             const CSollListe_eineAnford& liste) {
+  const StandardIstwert ist = BerechneStandardIstwert(pruefNr, pruefverfahren, werte.einzelwerte, werte.kleiner);
+  PruefWerte w;
+  w.komplett = !ist.istwert.empty();
+  // Fields past the test's count keep what they hold.
+  StandardEinzelwerte einzelwerte = werte.einzelwerte;
+  for (int i = 0; i < AnzahlEinzelwerte(pruefverfahren); ++i)
+    einzelwerte[static_cast<std::size_t>(i)] = ist.einzelwerte[static_cast<std::size_t>(i)];
+  w.wertteil = BaueStandardWertteil(einzelwerte);
+  w.zweiterTeil = ist.istwert;
+  w.suffix = BaueStandardSuffix(pruefNr, werte.kleiner, werte.rohdichte, werte.kornform, werte.zusatzText);
+  w.bewertungen.push_back(SollBewertung{&liste, ist.auswertung, ""});
+  return w;
+}
+
+PruefErgebnis BerechneStandardErgebnis(int pruefNr, std::string_view pruefverfahren, const PruefKopf& kopf,
+                                       const StandardWerte& werte, const CSollListe_eineAnford& liste) {
+  return BauePruefErgebnis(kopf, BaueStandardWerte(pruefNr, pruefverfahren, werte, liste));
+}
+
 }  // namespace kalmora

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "werk/pruefung/PruefErgebnis.h"
+
 // The values of the standard test-result dialog without its window: up to five single values,
 // their mean as the actual value, the "<" mode of the chemical tests 54 to 58, the rounding of
 // test 80 and the extra groups of tests 20, 28, 31, 37, 38, 76 and 95.
@@ -59,6 +61,23 @@ std::string BaueStandardWertteil(const StandardEinzelwerte& werte);
 // passed through EntschaerfeFeldtext (density, shape) or EntschaerfeFreitext (the text).
 std::string BaueStandardSuffix(int pruefNr, bool kleiner, std::string_view rohdichte, std::string_view kornform,
                                std::string_view zusatzText);
+
+// The values of the standard dialog as typed.
+struct StandardWerte {
+  StandardEinzelwerte einzelwerte;
+  bool kleiner = false;
+  std::string rohdichte;   // tests 20, 28
+  std::string kornform;    // tests 20, 28
+  std::string zusatzText;  // tests 31, 37, 38, 76, 95
+};
+// The standard dialog's part of the result: the single values formatted, their actual value
+// (BerechneStandardIstwert), complete when there is one, the value part, the suffix, and the
+// requirement list of the frame judged against the evaluation value.
+PruefWerte BaueStandardWerte(int pruefNr, std::string_view pruefverfahren, const StandardWerte& werte,
+                             const CSollListe_eineAnford& liste);
+// The whole stored result of the standard dialog.
+PruefErgebnis BerechneStandardErgebnis(int pruefNr, std::string_view pruefverfahren, const PruefKopf& kopf,
+                                       const StandardWerte& werte, const CSollListe_eineAnford& liste);
 
 // The default remark texts of test 80 ("|" between entries, ";" a line break inside one).
 extern const std::string_view kStandardBemerkungenTest80;

@@ -2,7 +2,6 @@
 
 #include <QDate>
 
-#include "common/Strings.h"
 #include "werk/labnr/ui/LaborNrAllgemeinesDlg.h"
 #include "werk/labnr/ui/LabornrDlg.h"
 #include "werk/pruefung/ui/PCDlgStandard.h"
@@ -16,20 +15,9 @@ class StandardPruefDialog : public IPruefDialog {
       : m_wahl(wahl), m_parent(parent), m_comboTexte(comboTexte) {}
 
   bool Ausfuehren(const PruefDialogEingabe& eingabe, PruefDialogAusgabe& ausgabe) override {
-    C_PCDlg_standard dlg(m_wahl.pruefNr, m_wahl.dialogId, m_wahl.mitHub ? m_parent : nullptr);
-    CLabornrDlg::BereiteTestDialogVor(dlg, eingabe, m_comboTexte);
-    for (const auto& [key, wert] : eingabe.texte) {
-      if (kalmora::EndsWith(key, "_BERECHNUNG_KORNFORM"))
-        dlg.SetzeKornformBerechnung(wert);
-      else
-        dlg.SetzeBerechnung(wert);
-    }
+    C_PCDlg_standard dlg(m_wahl.pruefNr, eingabe, m_comboTexte, m_wahl.mitHub ? m_parent : nullptr);
     if (dlg.exec() != QDialog::Accepted) return false;
-    ausgabe.ergebnis = dlg.Ergebnis();
-    ausgabe.ergebnisListe = dlg.ErgebnisListe();
-    ausgabe.status = dlg.Status();
-    for (const std::string& key : m_wahl.texte)
-      ausgabe.texte[key] = kalmora::EndsWith(key, "_BERECHNUNG_KORNFORM") ? dlg.KornformBerechnung() : dlg.Berechnung();
+    ausgabe = dlg.Ausgabe();
     return true;
   }
 
@@ -43,21 +31,21 @@ class AllgemeinesDialog : public IAllgemeinesDialog {
  public:
   explicit AllgemeinesDialog(QString hubTitel) : m_hubTitel(std::move(hubTitel)) {}
 
-  bool Ausfuehren(AllgemeinesDaten& daten) override {
+  bool Ausfuehren(const AllgemeinesEingabe& eingabe, AllgemeinesAusgabe& ausgabe) override {
     // Built without a parent, as the general-data dialog always was.
     CLaborNrAllgemeinesDlg dlg(m_hubTitel);
-    dlg.m_probenahmeDatum = QDate(daten.probenahme.jahr, daten.probenahme.monat, daten.probenahme.tag);
-    dlg.m_entnahmestelle = daten.stelle;
-    dlg.m_deklaration = daten.deklaration;
-    dlg.m_deklarationZeigen = daten.recyclingWerk;
-    dlg.m_wiederholungspruefung = daten.wiederholung ? 1 : 0;
+    dlg.m_probenahmeDatum = QDate(eingabe.probenahme.jahr, eingabe.probenahme.monat, eingabe.probenahme.tag);
+    dlg.m_entnahmestelle = eingabe.stelle;
+    dlg.m_deklaration = eingabe.deklaration;
+    dlg.m_deklarationZeigen = eingabe.recyclingWerk;
+    dlg.m_wiederholungspruefung = eingabe.wiederholung ? 1 : 0;
     if (dlg.exec() != QDialog::Accepted) return false;
     const QDate datum = dlg.m_probenahmeDatum;
-    daten.probenahme = Datum{datum.year(), datum.month(), datum.day()};
-    daten.stelle = dlg.m_entnahmestelle;
-    daten.deklaration = dlg.m_deklaration;
-    daten.wiederholung = dlg.m_wiederholungspruefung != 0;
-    daten.status = dlg.m_status;
+    ausgabe.probenahme = Datum{datum.year(), datum.month(), datum.day()};
+    ausgabe.stelle = dlg.m_entnahmestelle;
+    ausgabe.deklaration = dlg.m_deklaration;
+    ausgabe.wiederholung = dlg.m_wiederholungspruefung != 0;
+    ausgabe.status = dlg.m_status;
     return true;
   }
 

@@ -15,7 +15,6 @@
 #include "common/ui/Meldung.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/ui/HubDialogFabrik.h"
-#include "werk/pruefung/ui/BemDialog.h"
 #include "werk/sitzung/WerkSitzung.h"
 
 namespace {
@@ -236,16 +235,6 @@ void CLabornrDlg::OeffnePruefung(CButtonListbox& liste) {
       liste.viewport()->update();
       return;
   }
-}
-
-void CLabornrDlg::BereiteTestDialogVor(CBemDialog& dialog, const PruefDialogEingabe& eingabe,
-                                       CComboTextStore* comboTexte) {
-  dialog.SetzePruefverfahren(eingabe.zeile);
-  dialog.SetzeNurLesen(eingabe.nurLesen);
-  dialog.SetzeErgebnis(eingabe.ergebnis);
-  dialog.SetzeMaterial(eingabe.material);
-  dialog.SetzeVorschriften(eingabe.vorschriften);
-  dialog.SetzeComboTexte(comboTexte);
 }
 
 void CLabornrDlg::OeffneGeo(HubKnopf knopf) {

@@ -7,9 +7,7 @@
 #include "common/ui/KalmoraDialog.h"
 #include "werk/labnr/HubDispatch.h"
 
-class CBemDialog;
 class CButtonListbox;
-class CComboTextStore;
 class CLaborNr;
 class CWerkSitzung;
 class QCheckBox;
@@ -45,9 +43,6 @@ class CLabornrDlg : public CKalmoraDialog {
   void AktualisiereGeoStatus();
   // The chosen line of a list opens its test.
   void OeffnePruefung(CButtonListbox& liste);
-  // What every test-result dialog gets before its run: test line, read-only flag, stored result,
-  // the lab number's material and regulations, and the remembered combo texts (may be null).
-  static void BereiteTestDialogVor(CBemDialog& dialog, const PruefDialogEingabe& eingabe, CComboTextStore* comboTexte);
 
   void OnAllgemeines();
   void OnKorngroessenverteilung();

@@ -2,22 +2,23 @@
 
 #include <array>
 
-namespace {
+#include "werk/pruefung/ui/BerechnungsblattDlg.h"
 
-using BlattFunktion = bool (*)(QWidget*, const EinzelberechnungsEingabe&, kalmora::EinzelberechnungsAusgabe&);
+namespace {
 
 struct Blatt {
   std::string_view name;
-  BlattFunktion ausfuehren;
+  kalmora::BlattBeschreibung (*beschreibung)();
 };
 
-// One line per calculation sheet: {"C_PC_B_Schuettdichte", &FuehreSchuettdichteAus}.
+// One line per calculation sheet, its description from the test-procedures library:
+// {"C_PC_B_Schuettdichte", &kalmora::SchuettdichteBlatt}. The sheet frame shows it.
 constexpr std::array<Blatt, 0> kBlaetter{};
 
 }  // namespace
 
 EinzelberechnungsBlatt SucheEinzelberechnungsBlatt(std::string_view blatt) {
   for (const Blatt& b : kBlaetter)
-    if (b.name == blatt) return b.ausfuehren;
+    if (b.name == blatt) return BlattAusBeschreibung(b.beschreibung());
   return {};
 }

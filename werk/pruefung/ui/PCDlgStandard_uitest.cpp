@@ -12,7 +12,6 @@
 #include <QTreeView>
 
 #include "common/ComboTextStore.h"
-#include "common/Separators.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/Pruefverfahren.h"
 
@@ -74,24 +73,17 @@ void Bildschirmfoto(QWidget& w, const QString& name) {
   ASSERT_TRUE(w.grab().save(QStringLiteral(KALMORA_SCREENSHOTS "/") + name + QStringLiteral(".png")));
 }
 
-std::string Gruppe(std::string_view id, std::string_view text) {
-  std::string s;
-  s.append("<").append(kalmora::kSepBF).append("<").append(id).append(kalmora::kSepBF).append(text);
-  s.append(">").append(kalmora::kSepBF).append(">");
-  return s;
-}
-
 TEST(C_PCDlg_standard, TypedValuesComeBackAsResultPerRegulationTextsAndStatus) {
   const CMaterialDaten material = KleinesMaterial();
   CComboTextStore texte;
-  C_PCDlg_standard dlg(20, 145);
-  dlg.SetzePruefverfahren(Zeile(20));
-  dlg.SetzeNurLesen(false);
-  dlg.SetzeErgebnis("");
-  dlg.SetzeMaterial(&material);
-  dlg.SetzeVorschriften(&kVorschriften);
-  dlg.SetzeComboTexte(&texte);
-  dlg.SetzeBerechnung("roh-alt");
+  kalmora::PruefDialogEingabe eingabe;
+  eingabe.zeile = Zeile(20);
+  eingabe.nurLesen = false;
+  eingabe.ergebnis = "";
+  eingabe.material = &material;
+  eingabe.vorschriften = &kVorschriften;
+  eingabe.texte["PC_SPLITTSCHLAG_BERECHNUNG"] = "roh-alt";
+  C_PCDlg_standard dlg(20, eingabe, &texte);
   Zeige(dlg);
 
   EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Splittschlag DIN EN 1097-2 Abs. 6  [M.-%]"));
@@ -130,14 +122,16 @@ TEST(C_PCDlg_standard, TypedValuesComeBackAsResultPerRegulationTextsAndStatus) {
   const std::string ergebnis =
       "[1][0/32{{ERGAENZENDE_BEZ}}|03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite (Zeile)]"
       "[{{SOLL}}|{{IST}}|{{ERFUELLT}}][2.65|12.0]";
-  EXPECT_EQ(dlg.Ergebnis(), ergebnis);
-  EXPECT_EQ(dlg.ErgebnisListe(),
-            Gruppe("01", "[1][0/32 (Splitt)|03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite (Zeile)]"
-                         "[SZ~<t>~22|SZ~<t>~22|ja][2.65|12.0]") +
-                Gruppe("02", "[1][0/32 |03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite (Zeile)]"
-                             "[NURERMITTELN||ermittelt][2.65|12.0]"));
-  EXPECT_EQ(dlg.Status(), "1");
+  EXPECT_EQ(dlg.Ausgabe().ergebnis, ergebnis);
+  EXPECT_EQ(dlg.Ausgabe().proVorschrift,
+            (kalmora::ProVorschrift{
+                {"01", "[1][0/32 (Splitt)|03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite (Zeile)]"
+                       "[SZ~<t>~22|SZ~<t>~22|ja][2.65|12.0]"},
+                {"02", "[1][0/32 |03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite (Zeile)]"
+                       "[NURERMITTELN||ermittelt][2.65|12.0]"}}));
+  EXPECT_EQ(dlg.Ausgabe().status, "1");
   EXPECT_EQ(dlg.Berechnung(), "roh-alt");
+  EXPECT_EQ(dlg.Ausgabe().texte, (kalmora::KeyValueMap{{"PC_SPLITTSCHLAG_BERECHNUNG", "roh-alt"}}));
   EXPECT_EQ(texte.Get("PRUEFKOERNUNG_PC_SPLITTSCHLAG"), "8/11");
   EXPECT_EQ(texte.Get("LASTBEM_PC_SPLITTSCHLAG"), "erste Zeile;zweite (Zeile)");
 }
@@ -147,13 +141,13 @@ TEST(C_PCDlg_standard, ReadOnlyDialogNeverHandsBackAResult) {
   CComboTextStore texte;
   const std::string gespeichert =
       "[1][0/32{{ERGAENZENDE_BEZ}}|05.2023|0/2|12.3][12.3][eins|zwei][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]";
-  C_PCDlg_standard dlg(2, 145);
-  dlg.SetzePruefverfahren(Zeile(2));
-  dlg.SetzeNurLesen(true);
-  dlg.SetzeErgebnis(gespeichert);
-  dlg.SetzeMaterial(&material);
-  dlg.SetzeVorschriften(&kVorschriften);
-  dlg.SetzeComboTexte(&texte);
+  kalmora::PruefDialogEingabe eingabe;
+  eingabe.zeile = Zeile(2);
+  eingabe.nurLesen = true;
+  eingabe.ergebnis = gespeichert;
+  eingabe.material = &material;
+  eingabe.vorschriften = &kVorschriften;
+  C_PCDlg_standard dlg(2, eingabe, &texte);
   Zeige(dlg);
 
   // The stored result is shown.
@@ -169,19 +163,20 @@ TEST(C_PCDlg_standard, ReadOnlyDialogNeverHandsBackAResult) {
   dlg.accept();  // even when OK is reached some other way
   dlg.done(QDialog::Accepted);
   EXPECT_NE(dlg.result(), QDialog::Accepted);
-  EXPECT_EQ(dlg.Ergebnis(), gespeichert);
-  EXPECT_EQ(dlg.ErgebnisListe(), "");
-  EXPECT_EQ(dlg.Status(), "");
+  EXPECT_EQ(dlg.Ausgabe().ergebnis, "");
+  EXPECT_TRUE(dlg.Ausgabe().proVorschrift.empty());
+  EXPECT_EQ(dlg.Ausgabe().status, "");
   EXPECT_TRUE(texte.Entries().empty());
 }
 
 TEST(C_PCDlg_standard, BelowLimitToggleAndRemarkOfAtMostEightLines) {
   const CMaterialDaten material = KleinesMaterial();
-  C_PCDlg_standard dlg(54, 145);
-  dlg.SetzePruefverfahren(Zeile(54));
-  dlg.SetzeErgebnis("");
-  dlg.SetzeMaterial(&material);
-  dlg.SetzeVorschriften(&kVorschriften);
+  kalmora::PruefDialogEingabe eingabe;
+  eingabe.zeile = Zeile(54);
+  eingabe.ergebnis = "";
+  eingabe.material = &material;
+  eingabe.vorschriften = &kVorschriften;
+  C_PCDlg_standard dlg(54, eingabe);
   Zeige(dlg);
 
   // No stored result: "<" is on, the value is kept as typed.
@@ -205,17 +200,17 @@ TEST(C_PCDlg_standard, BelowLimitToggleAndRemarkOfAtMostEightLines) {
 
   QTest::mouseClick(OkKnopf(dlg), Qt::LeftButton);
   ASSERT_EQ(dlg.result(), QDialog::Accepted);
-  EXPECT_EQ(dlg.Ergebnis(), "[1][0/32{{ERGAENZENDE_BEZ}}|||0.015][0.015][1|2|3|4|5|6|7|8910]"
-                            "[{{SOLL}}|{{IST}}|{{ERFUELLT}}][_NULL_]");
-  EXPECT_EQ(dlg.Status(), "9");  // no regulation asks for it
-  EXPECT_EQ(dlg.ErgebnisListe(), "");
+  EXPECT_EQ(dlg.Ausgabe().ergebnis, "[1][0/32{{ERGAENZENDE_BEZ}}|||0.015][0.015][1|2|3|4|5|6|7|8910]"
+                                    "[{{SOLL}}|{{IST}}|{{ERFUELLT}}][_NULL_]");
+  EXPECT_EQ(dlg.Ausgabe().status, "9");  // no regulation asks for it
+  EXPECT_TRUE(dlg.Ausgabe().proVorschrift.empty());
 }
 
 TEST(C_PCDlg_standard, RemarkChosenFromTheHistoryOfTest80) {
   CComboTextStore texte;
-  C_PCDlg_standard dlg(80, 145);
-  dlg.SetzePruefverfahren(Zeile(80));
-  dlg.SetzeComboTexte(&texte);
+  kalmora::PruefDialogEingabe eingabe;
+  eingabe.zeile = Zeile(80);
+  C_PCDlg_standard dlg(80, eingabe, &texte);
   Zeige(dlg);
 
   auto* verlauf = Kind<QComboBox>(dlg, "bemerkungsVerlauf");
@@ -230,9 +225,10 @@ TEST(C_PCDlg_standard, RemarkChosenFromTheHistoryOfTest80) {
 }
 
 TEST(C_PCDlg_standard, CalculationSheetFillsTheSingleValues) {
-  C_PCDlg_standard dlg(9, 145);
-  dlg.SetzePruefverfahren(Zeile(9));
-  dlg.SetzeBerechnung("alt");
+  kalmora::PruefDialogEingabe eingabe;
+  eingabe.zeile = Zeile(9);
+  eingabe.texte["PC_SCHUETTDICHTE_BERECHNUNG"] = "alt";
+  C_PCDlg_standard dlg(9, eingabe);
   std::string gesehen;
   dlg.SetzeBlattSuche([&gesehen](std::string_view name) -> EinzelberechnungsBlatt {
     if (name != "C_PC_B_Schuettdichte") return {};

@@ -1,0 +1,74 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "werk/pruefung/Einzelberechnung.h"
+
+// A calculation sheet without its window: where its cells and labels stand, which cells are
+// typed and which computed (with their decimals), how the typed cells are kept as raw data, and
+// the function that computes. One sheet frame (CBerechnungsblattDlg) shows any such sheet.
+namespace kalmora {
+
+// Cell id -> text.
+using BlattWerte = std::map<std::string, std::string, std::less<>>;
+
+enum class ZellArt {
+  kEingabe,   // typed; kept in the raw data
+  kErgebnis,  // computed on every edit; shown read-only
+};
+
+struct BlattZelle {
+  std::string id;
+  ZellArt art = ZellArt::kEingabe;
+  int zeile = 0;
+  int spalte = 0;
+  int nachkomma = 2;  // decimals of a computed number (BlattZahl)
+  int gruppe = 0;     // raw-data group of a typed cell
+};
+
+// A fixed text on the sheet: a caption, a row or column heading, a unit.
+struct BlattBeschriftung {
+  int zeile = 0;
+  int spalte = 0;
+  std::string text;
+};
+
+// How the typed cells are kept, cells in the order of the description within their group and
+// groups in ascending order: grouped "a@b@|c@|", flat "a;b;c;", bracket "[a;b][c]".
+enum class RohdatenForm { kGruppiert, kFlach, kKlammer };
+
+struct BlattBeschreibung;
+// Typed cells -> computed cells. A value that cannot be computed (a missing or zero divisor) is
+// the empty text.
+using BlattRechnung = std::function<BlattWerte(const BlattBeschreibung& blatt, const BlattWerte& eingaben)>;
+
+struct BlattBeschreibung {
+  std::string titel;
+  std::vector<BlattZelle> zellen;
+  std::vector<BlattBeschriftung> beschriftungen;
+  RohdatenForm rohdaten = RohdatenForm::kGruppiert;
+  BlattRechnung rechne;
+  // The computed cells handed back as the dialog's single values, in order.
+  std::vector<std::string> einzelwerte;
+
+  // The cell of that id; nullptr when there is none.
+  const BlattZelle* Zelle(std::string_view id) const;
+};
+
+// `wert` with the decimals of the cell (2 for an unknown id); "" when not finite.
+std::string BlattZahl(const BlattBeschreibung& blatt, std::string_view id, double wert);
+
+// The typed cells as raw data; an empty sheet gives the separators only.
+std::string PackeRohdaten(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
+// The typed cells from raw data (missing ones empty); PackeRohdaten read back.
+BlattWerte LeseRohdaten(const BlattBeschreibung& blatt, std::string_view rohdaten);
+
+// The computed cells for the typed ones ({} without a compute function).
+BlattWerte BerechneBlatt(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
+// What the sheet hands back after OK: its raw data and the computed cells of `einzelwerte`.
+EinzelberechnungsAusgabe BlattAusgabe(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
+
+}  // namespace kalmora

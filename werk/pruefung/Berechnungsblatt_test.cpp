@@ -1,0 +1,77 @@
+#include "werk/pruefung/Berechnungsblatt.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "common/Numbers.h"
+
+namespace kalmora {
+namespace {
+
+// A made-up sheet: two trials of mass and volume, their densities and the mean density.
+BlattBeschreibung Dichteblatt(RohdatenForm form) {
+  BlattBeschreibung b;
+  b.titel = "Dichte";
+  b.rohdaten = form;
+  b.zellen = {{"m1", ZellArt::kEingabe, 1, 1, 2, 0}, {"v1", ZellArt::kEingabe, 1, 2, 2, 0},
+              {"m2", ZellArt::kEingabe, 2, 1, 2, 1}, {"v2", ZellArt::kEingabe, 2, 2, 2, 1},
+              {"d1", ZellArt::kErgebnis, 1, 3, 3}, {"d2", ZellArt::kErgebnis, 2, 3, 3},
+              {"mittel", ZellArt::kErgebnis, 3, 3, 2}};
+  b.beschriftungen = {{0, 1, "Masse [g]"}, {0, 2, "Volumen [cm³]"}, {0, 3, "Dichte [g/cm³]"}};
+  b.einzelwerte = {"d1", "d2"};
+  b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
+    const auto zahl = [&ein](const char* id) { return ParseNumber(ein.at(id)); };
+    BlattWerte aus;
+    int n = 0;
+    double summe = 0;
+    for (const auto& [d, m, v] : {std::tuple{"d1", "m1", "v1"}, std::tuple{"d2", "m2", "v2"}}) {
+      const double volumen = zahl(v);
+      aus[d] = volumen != 0.0 ? BlattZahl(blatt, d, zahl(m) / volumen) : "";
+      if (!aus[d].empty()) {
+        ++n;
+        summe += zahl(m) / volumen;
+      }
+    }
+    aus["mittel"] = n > 0 ? BlattZahl(blatt, "mittel", summe / n) : "";
+    return aus;
+  };
+  return b;
+}
+
+TEST(Berechnungsblatt, RawDataInEachLayoutReadsBackAndAnEmptySheetKeepsItsSeparators) {
+  const BlattWerte werte = {{"m1", "10,5"}, {"v1", "4"}, {"m2", ""}, {"v2", "3.9"}};
+  struct Fall {
+    RohdatenForm form;
+    std::string roh;
+    std::string leer;
+  };
+  for (const Fall& f : {Fall{RohdatenForm::kGruppiert, "10,5@4@|@3.9@|", "@@|@@|"},
+                        Fall{RohdatenForm::kFlach, "10,5;4;;3.9;", ";;;;"},
+                        Fall{RohdatenForm::kKlammer, "[10,5;4][;3.9]", "[;][;]"}}) {
+    const BlattBeschreibung blatt = Dichteblatt(f.form);
+    EXPECT_EQ(PackeRohdaten(blatt, werte), f.roh) << f.roh;
+    EXPECT_EQ(LeseRohdaten(blatt, f.roh), werte) << f.roh;
+    EXPECT_EQ(PackeRohdaten(blatt, LeseRohdaten(blatt, "")), f.leer) << f.roh;
+    EXPECT_EQ(PackeRohdaten(blatt, {}), f.leer) << f.roh;
+  }
+}
+
+TEST(Berechnungsblatt, ComputedCellsAndTheValuesHandedBack) {
+  const BlattBeschreibung blatt = Dichteblatt(RohdatenForm::kGruppiert);
+  // The second trial has no volume: its density stays empty and is not averaged in.
+  const BlattWerte ein = {{"m1", "10,5"}, {"v1", "4"}, {"m2", "9"}, {"v2", ""}};
+  EXPECT_EQ(BerechneBlatt(blatt, ein), (BlattWerte{{"d1", "2.625"}, {"d2", ""}, {"mittel", "2.63"}}));
+
+  const EinzelberechnungsAusgabe aus = BlattAusgabe(blatt, ein);
+  EXPECT_EQ(aus.rohdaten, "10,5@4@|9@@|");
+  EXPECT_EQ(aus.werte, (std::vector<std::string>{"2.625", ""}));
+
+  BlattBeschreibung ohne = blatt;
+  ohne.rechne = nullptr;
+  EXPECT_TRUE(BerechneBlatt(ohne, ein).empty());
+  EXPECT_EQ(BlattAusgabe(ohne, ein).werte, (std::vector<std::string>{"", ""}));
+}
+
+}  // namespace
+}  // namespace kalmora

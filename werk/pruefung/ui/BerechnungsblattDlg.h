@@ -1,0 +1,41 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "common/ui/KalmoraDialog.h"
+#include "werk/pruefung/Berechnungsblatt.h"
+#include "werk/pruefung/ui/Einzelberechnungsblaetter.h"
+
+class QGridLayout;
+class QLineEdit;
+
+// The one frame of every calculation sheet: draws the description's labels and cells on a grid
+// (each cell a line edit named by its id, computed cells read-only), computes on every edit and,
+// after OK, hands back the raw data and the single values. The raw data of the input opens the
+// sheet as it was left.
+class CBerechnungsblattDlg : public CKalmoraDialog {
+  Q_OBJECT
+ public:
+  CBerechnungsblattDlg(kalmora::BlattBeschreibung blatt, EinzelberechnungsEingabe eingabe, QWidget* parent = nullptr);
+  ~CBerechnungsblattDlg() override;
+
+  // Filled when the sheet ended with OK.
+  const kalmora::EinzelberechnungsAusgabe& Ausgabe() const { return m_ausgabe; }
+
+  void accept() override;
+
+ protected:
+  void OnInitDialog() override;
+
+ private:
+  kalmora::BlattWerte Eingaben() const;
+  void Berechne();
+
+  const kalmora::BlattBeschreibung m_blatt;
+  const EinzelberechnungsEingabe m_eingabe;
+  kalmora::EinzelberechnungsAusgabe m_ausgabe;
+  std::map<std::string, QLineEdit*> m_zellen;
+};
+
+// A sheet for SucheEinzelberechnungsBlatt's table: runs the frame on the description modally.
+EinzelberechnungsBlatt BlattAusBeschreibung(kalmora::BlattBeschreibung blatt);
