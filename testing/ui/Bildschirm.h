@@ -40,10 +40,13 @@ inline QImage Foto(const char *name) {
   return bild;
 }
 
-// Where a window lies on the screen, its frame included.
+// Where a window lies on the screen, its frame included, in the screen's pixels (a scale
+// factor other than 1 makes them differ from the widget's coordinates).
 inline QRect Bereich(const QWidget *w) {
-  if (w->isWindow()) return w->frameGeometry();
-  return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+  const QRect logisch = w->isWindow() ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+  const qreal faktor = w->devicePixelRatioF();
+  return QRect(QPoint(qRound(logisch.x() * faktor), qRound(logisch.y() * faktor)),
+               QSize(qRound(logisch.width() * faktor), qRound(logisch.height() * faktor)));
 }
 
 // A drawn window is not one colour (black, or any other) and shows text: dark pixels on a light

@@ -1,6 +1,7 @@
-// The workbook on a real X server, as a lab worker sees it: main window, a lab number's hub, the
-// standard test dialog with its month drop-down open, then the general-data dialog with its
-// calendar. Every step is captured from the screen and must show the window drawn.
+// The workbook on a real X server, as a lab worker sees it: main window at the screen's corner, a
+// lab number's hub, the standard test dialog with its month drop-down open (opened, cancelled and
+// opened again), then the general-data dialog with its calendar. Every step is captured from the
+// screen and must show the window drawn.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -70,6 +71,8 @@ TEST_F(BildschirmTest, HubTestDialogAndGeneralDataAreDrawnWithTheirDropDowns) {
   ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
   ASSERT_TRUE(StarteDemoWerk());
   CMainFrame *frame = app()->MainFrame();
+  // At the screen's corner, where a fresh profile puts it without a window manager.
+  frame->move(0, 0);
   frame->View()->Tabs()->setCurrentIndex(1);
   auto *seite = qobject_cast<CPP_1 *>(frame->View()->Seite(1));
   ASSERT_NE(seite, nullptr);
@@ -88,30 +91,43 @@ TEST_F(BildschirmTest, HubTestDialogAndGeneralDataAreDrawnWithTheirDropDowns) {
     CButtonListbox *physikalisch = hub->Liste(0);
     const int la = ZeileDerPruefung(physikalisch, kLosAngelesSplitt);
     ASSERT_GE(la, 0);
-    BeiDialog<C_PCDlg_standard>(hub, [&](C_PCDlg_standard *dlg) {
-      bildschirm::WarteAufBild(dlg);
-      EXPECT_TRUE(Gezeichnet(bildschirm::Foto("werk_pruefung.png"), dlg, "test dialog"));
+    // Opened, cancelled and opened again, as a user who looks first and enters later.
+    for (const bool eingeben : {false, true}) {
+      const std::string runde = eingeben ? "_wieder" : "";
+      bool gesehen = false;
+      BeiDialog<C_PCDlg_standard>(hub, [&](C_PCDlg_standard *dlg) {
+        bildschirm::WarteAufBild(dlg);
+        EXPECT_TRUE(Gezeichnet(bildschirm::Foto(("werk_pruefung" + runde + ".png").c_str()), dlg, "test dialog"));
 
-      auto *datum = Kind<QComboBox>(dlg, "pruefDatum");
-      ASSERT_NE(datum, nullptr);
-      datum->showPopup();
-      QWidget *popup = OffenesPopup();
-      ASSERT_NE(popup, nullptr);
-      const QImage bild = bildschirm::Foto("werk_pruefung_pruefdatum_offen.png");
-      EXPECT_TRUE(Gezeichnet(bild, popup, "month drop-down"));
-      EXPECT_TRUE(Gezeichnet(bild, dlg, "test dialog under its drop-down"));
-      datum->hidePopup();
+        auto *datum = Kind<QComboBox>(dlg, "pruefDatum");
+        ASSERT_NE(datum, nullptr);
+        datum->showPopup();
+        QWidget *popup = OffenesPopup();
+        ASSERT_NE(popup, nullptr);
+        const QImage bild = bildschirm::Foto(("werk_pruefung_pruefdatum_offen" + runde + ".png").c_str());
+        EXPECT_TRUE(Gezeichnet(bild, popup, "month drop-down"));
+        EXPECT_TRUE(Gezeichnet(bild, dlg, "test dialog under its drop-down"));
+        datum->hidePopup();
 
-      auto *wert = Kind<QLineEdit>(dlg, "einzelwert1");
-      ASSERT_NE(wert, nullptr);
-      wert->setFocus();
-      QTest::keyClicks(wert, QStringLiteral("23,0"));
-      QTest::keyClick(wert, Qt::Key_Tab);
-      Klicke(KnopfMitText(dlg, QStringLiteral("OK")));
-      pruefungGesehen = true;
-    });
-    QTest::mouseClick(physikalisch->viewport(), Qt::LeftButton, {},
-                      physikalisch->visualItemRect(physikalisch->item(la)).center());
+        if (eingeben) {
+          auto *wert = Kind<QLineEdit>(dlg, "einzelwert1");
+          ASSERT_NE(wert, nullptr);
+          wert->setFocus();
+          QTest::keyClicks(wert, QStringLiteral("23,0"));
+          QTest::keyClick(wert, Qt::Key_Tab);
+          Klicke(KnopfMitText(dlg, QStringLiteral("OK")));
+          pruefungGesehen = true;
+        } else {
+          Klicke(KnopfMitText(dlg, QStringLiteral("Abbrechen")));
+        }
+        gesehen = true;
+      });
+      // The hub opens a test when its line becomes selected.
+      physikalisch->clearSelection();
+      QTest::mouseClick(physikalisch->viewport(), Qt::LeftButton, {},
+                        physikalisch->visualItemRect(physikalisch->item(la)).center());
+      EXPECT_TRUE(gesehen);
+    }
     EXPECT_TRUE(pruefungGesehen);
 
     // After a test dialog, in the same hub.
