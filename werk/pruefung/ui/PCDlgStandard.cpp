@@ -8,9 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ui/DialogMass.h"
 #include "common/ui/MonatComboBox.h"
 #include "common/ui/MultiStatic.h"
 #include "common/ui/MyEdit.h"
+#include "common/ui/NurLesen.h"
 #include "common/ui/RecentComboBox.h"
 #include "werk/anforderung/ui/SollListCtrlEineAnford.h"
 #include "werk/pruefung/ErgebnisText.h"
@@ -18,6 +20,9 @@
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The dialog's size in the old dialog font.
+constexpr QSize kGroesse(720, 560);
 
 }  // namespace
 
@@ -35,7 +40,7 @@ C_PCDlg_standard::C_PCDlg_standard(int pruefNr, int dialogId, QWidget* parent, b
   m_istwertEdit = new QLineEdit(this);
   m_istwertEdit->setObjectName(QStringLiteral("istwert"));
   // Always the computed mean.
-  m_istwertEdit->setReadOnly(true);
+  MacheFeldNurLesend(m_istwertEdit);
   m_istwertEdit->setFocusPolicy(Qt::NoFocus);
   m_imLabel = new QLabel(QStringLiteral("i.M."), this);
 
@@ -122,7 +127,7 @@ void C_PCDlg_standard::BaueLayout() {
     w->hide();
   if (m_kornformKnopf != nullptr) m_kornformKnopf->hide();
   if (m_zusatzCombo != nullptr) m_zusatzCombo->hide();
-  resize(720, 560);
+  resize(DialogGroesse(*this, kGroesse));
 }
 
 EinzelberechnungsBlatt C_PCDlg_standard::Blatt(std::string_view name) const {
@@ -177,6 +182,8 @@ void C_PCDlg_standard::OnInitDialog() {
 
   UpdateData(false);
   BerechneIstwert();
+  // Now that the requirement list holds its regulations: wide enough for their names.
+  resize(OeffnungsGroesse(*this, kGroesse));
 }
 
 void C_PCDlg_standard::DoDataExchange(bool speichern) {
