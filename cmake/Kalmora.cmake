@@ -1,7 +1,8 @@
 # One static library per folder level. Sources are picked up from the folder itself;
 # Foo_test.cpp files become the library's unit-test program, Foo_uitest.cpp its GUI-test
-# program (run offscreen), Foo_xtest.cpp its screen-test program (run on the X server named by
-# DISPLAY, one program at a time, so no other test's window covers what it captures).
+# program (run offscreen, on a screen of an office monitor's size: testing/ui/offscreen.json),
+# Foo_xtest.cpp its screen-test program (run on the X server named by DISPLAY, one program at a
+# time, so no other test's window covers what it captures).
 set(KALMORA_ROOT ${CMAKE_SOURCE_DIR})
 
 # Only the files that read the version and the hidden-mode code see them, so changing either
@@ -20,14 +21,17 @@ function(_kalmora_add_tests name kind sources)
   add_executable(${exe} ${sources})
   target_link_libraries(${exe} PRIVATE ${name} testing GTest::gtest GTest::gmock)
   target_compile_definitions(${exe} PRIVATE KALMORA_TESTDATA="${KALMORA_ROOT}/${ARGV3}/testdata"
-    KALMORA_SOURCE_DIR="${KALMORA_ROOT}" KALMORA_SCREENSHOTS="${CMAKE_BINARY_DIR}/screenshots")
+    KALMORA_SOURCE_DIR="${KALMORA_ROOT}" KALMORA_SCREENSHOTS="${CMAKE_BINARY_DIR}/screenshots"
+    KALMORA_BINARY_DIR="${CMAKE_BINARY_DIR}")
   if(kind STREQUAL "uitest" OR kind STREQUAL "xtest")
     set_target_properties(${exe} PROPERTIES AUTOMOC ON)
     target_link_libraries(${exe} PRIVATE testing_ui Qt6::Widgets Qt6::Test)
   endif()
   if(kind STREQUAL "uitest")
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KALMORA_UITEST=1" TIMEOUT 120)
+      PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen:configfile=${KALMORA_ROOT}/testing/ui/offscreen.json;KALMORA_UITEST=1"
+      TIMEOUT 120)
   elseif(kind STREQUAL "xtest")
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;KALMORA_UITEST=1" RESOURCE_LOCK x_display TIMEOUT 120)

@@ -16,11 +16,6 @@ void EscapeLineBreaks(std::string& text) {
   ReplaceAll(text, "\n", kLineBreakEscape);
 }
 
-// Byte offset of character `index` of a UTF-8 text (the size when the text is shorter).
-std::size_t Utf8Offset(std::string_view s, int index) {
-  return Utf8Left(s, index).size();
-}
-
 }  // namespace
 
 std::string ToggleLineBreakEscape(std::string_view text, std::string_view unescapedBreak) {

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/Strings.h"
+
 namespace kalmora {
 
 namespace {
 
 constexpr auto npos = std::string_view::npos;
 
-int ToInt(std::size_t pos) {
-  return pos == npos ? -1 : static_cast<int>(pos);
+// Searches work on bytes; callers get character positions.
+int ToIndex(std::string_view text, std::size_t pos) {
+  return pos == npos ? -1 : Utf8Index(text, pos);
 }
 
 // Field walk shared by the character and the text separator: past the last field every further
@@ -119,30 +122,31 @@ bool SetBracketGroup(std::string& text, std::string_view open, std::string_view 
 }
 
 int FindText(std::string_view text, std::string_view sub) {
-  return ToInt(text.find(sub));
+  return ToIndex(text, text.find(sub));
 }
 
 int FindChar(std::string_view text, char c) {
-  return ToInt(text.find(c));
+  return ToIndex(text, text.find(c));
 }
 
 int ReverseFindText(std::string_view text, std::string_view sub) {
   if (text.empty() || sub.empty()) return -1;
-  return ToInt(text.rfind(sub));
+  return ToIndex(text, text.rfind(sub));
 }
 
 void InsertText(std::string& text, int pos, std::string_view insert) {
   if (insert.empty()) return;
   const std::string copy(insert);  // insert may point into text, which may move when padded
-  const std::size_t at = pos < 0 ? 0 : static_cast<std::size_t>(pos);
-  if (at > text.size()) text.resize(at, ' ');
-  text.insert(at, copy);
+  const int length = Utf8Length(text);
+  if (pos > length) text.append(static_cast<std::size_t>(pos - length), ' ');
+  text.insert(Utf8Offset(text, pos), copy);
 }
 
 void DeleteText(std::string& text, int pos, int count) {
-  const std::size_t at = pos < 0 ? 0 : static_cast<std::size_t>(pos);
+  const std::size_t at = Utf8Offset(text, pos);
   if (at >= text.size()) return;
-  text.erase(at, count < 0 ? std::string::npos : static_cast<std::size_t>(count));
+  const std::size_t end = count < 0 ? text.size() : at + Utf8Offset(std::string_view(text).substr(at), count);
+  text.erase(at, end - at);
 }
 
 void ReplaceRange(std::string& text, int pos, int count, std::string_view insert) {

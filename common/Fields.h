@@ -4,7 +4,7 @@
 
 // Field strings: fields separated by "|", list elements by "@", value lists by ";", groups in
 // "[" and "]". Absent fields and groups read as the empty text; nothing is trimmed.
-// Positions count bytes of the UTF-8 text, as found by FindText/FindChar.
+// Positions count characters of the UTF-8 text, as FindText/FindChar give them.
 namespace kalmora {
 
 std::string GetField(std::string_view text, char sep, int index);

@@ -116,8 +116,11 @@ TEST(SetBracketGroup, RebuildsAllGroupsAndReportsAChange) {
   EXPECT_EQ(text, "[0][1][][3]");
 }
 
-TEST(FindText, GivesBytePositionsOrMinusOne) {
+TEST(FindText, GivesCharacterPositionsOrMinusOne) {
   EXPECT_EQ(FindText("abcabc", "c"), 2);
+  EXPECT_EQ(FindText("\xC3\xA4\xC3\xB6|x", "|"), 2);
+  EXPECT_EQ(FindChar("Stra\xC3\x9F" "e|1", '|'), 6);
+  EXPECT_EQ(ReverseFindText("\xC3\xA4.\xC3\xA4.", "."), 3);
   EXPECT_EQ(FindText("abc", "x"), -1);
   EXPECT_EQ(FindChar("a|b", '|'), 1);
   EXPECT_EQ(FindChar("ab", '|'), -1);
@@ -141,6 +144,9 @@ TEST(EditText, ClampsPositionsInsteadOfFailing) {
   const EditCase inserts[] = {
       {"abc", 1, 0, "X", "aXbc"}, {"ab", 2, 0, "X", "abX"},  {"ab", 4, 0, "X", "ab  X"},
       {"ab", 4, 0, "", "ab"},    {"ab", -3, 0, "X", "Xab"},
+      // umlauts are one character each, also when padding past the end
+      {"\xC3\xA4", 3, 0, "X", "\xC3\xA4  X"}, {"\xC3\xA4\xC3\xB6", 1, 0, "X", "\xC3\xA4X\xC3\xB6"},
+      {"\xC3\xA4\xC3\xB6", 2, 0, "\xC3\x9F", "\xC3\xA4\xC3\xB6\xC3\x9F"},
   };
   for (const auto& c : inserts) {
     std::string text = c.text;
@@ -150,6 +156,9 @@ TEST(EditText, ClampsPositionsInsteadOfFailing) {
   const EditCase deletes[] = {
       {"abcdef", 1, 2, "", "adef"}, {"abc", 1, -1, "", "a"}, {"abc", 1, 10, "", "a"},
       {"abc", 3, 1, "", "abc"},     {"abc", 9, 1, "", "abc"}, {"abc", -2, 1, "", "bc"},
+      {"\xC3\xA4\xC3\xB6\xC3\xBC", 1, 1, "", "\xC3\xA4\xC3\xBC"},
+      {"\xC3\xA4\xC3\xB6\xC3\xBC", 2, 5, "", "\xC3\xA4\xC3\xB6"},
+      {"\xC3\xA4" "b", 2, 1, "", "\xC3\xA4" "b"},  // position 2 is the end, not the middle of "b"
   };
   for (const auto& c : deletes) {
     std::string text = c.text;
@@ -162,6 +171,9 @@ TEST(EditText, ClampsPositionsInsteadOfFailing) {
   text = "ab";
   ReplaceRange(text, 5, 1, "X");
   EXPECT_EQ(text, "ab   X");
+  text = "\xC3\xA4\xC3\xB6\xC3\xBC";
+  ReplaceRange(text, 1, 1, "o");
+  EXPECT_EQ(text, "\xC3\xA4o\xC3\xBC");
 }
 
 TEST(EditText, InsertOfItsOwnTextBeyondTheEnd) {

@@ -16,29 +16,37 @@ bool IsUtf8Continuation(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-std::size_t ClampPos(std::string_view s, int pos) {
-  if (pos <= 0) return 0;
-  return std::min(static_cast<std::size_t>(pos), s.size());
-}
-
 }  // namespace
 
+std::size_t Utf8Offset(std::string_view s, int index) {
+  if (index <= 0) return 0;
+  int chars = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (!IsUtf8Continuation(s[i]) && chars++ == index) return i;
+  }
+  return s.size();
+}
+
+int Utf8Index(std::string_view s, std::size_t offset) {
+  return Utf8Length(s.substr(0, std::min(offset, s.size())));
+}
+
 std::string Mid(std::string_view s, int first) {
-  return std::string(s.substr(ClampPos(s, first)));
+  return std::string(s.substr(Utf8Offset(s, first)));
 }
 
 std::string Mid(std::string_view s, int first, int count) {
-  const std::size_t start = ClampPos(s, first);
-  const std::size_t n = count <= 0 ? 0 : static_cast<std::size_t>(count);
-  return std::string(s.substr(start, n));
+  const std::string_view rest = s.substr(Utf8Offset(s, first));
+  return std::string(rest.substr(0, Utf8Offset(rest, count)));
 }
 
 std::string Left(std::string_view s, int count) {
-  return std::string(s.substr(0, ClampPos(s, count)));
+  return std::string(s.substr(0, Utf8Offset(s, count)));
 }
 
 std::string Right(std::string_view s, int count) {
-  return std::string(s.substr(s.size() - ClampPos(s, count)));
+  if (count <= 0) return {};
+  return std::string(s.substr(Utf8Offset(s, Utf8Length(s) - count)));
 }
 
 std::string Trim(std::string_view s) {
@@ -119,17 +127,7 @@ int Utf8Length(std::string_view s) {
 }
 
 std::string Utf8Left(std::string_view s, int count) {
-  if (count <= 0) return {};
-  std::size_t i = 0;
-  int chars = 0;
-  while (i < s.size()) {
-    if (!IsUtf8Continuation(s[i])) {
-      if (chars == count) break;
-      ++chars;
-    }
-    ++i;
-  }
-  return std::string(s.substr(0, i));
+  return Left(s, count);
 }
 
 }  // namespace kalmora

@@ -20,6 +20,14 @@ TEST(Substrings, ClampOutOfRangePositions) {
   EXPECT_EQ(Right("abc", 2), "bc");
   EXPECT_EQ(Right("abc", 9), "abc");
   EXPECT_EQ(Right("abc", -1), "");
+  // positions and counts are characters
+  const std::string umlauts = "\xC3\xA4\xC3\xB6\xC3\xBC";
+  EXPECT_EQ(Mid(umlauts, 1), "\xC3\xB6\xC3\xBC");
+  EXPECT_EQ(Mid(umlauts, 1, 1), "\xC3\xB6");
+  EXPECT_EQ(Mid(umlauts, 3, 1), "");
+  EXPECT_EQ(Left(umlauts, 2), "\xC3\xA4\xC3\xB6");
+  EXPECT_EQ(Right(umlauts, 1), "\xC3\xBC");
+  EXPECT_EQ(Right(umlauts, 5), umlauts);
 }
 
 TEST(Trim, RemovesBlanksTabsAndLineEnds) {

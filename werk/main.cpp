@@ -2,10 +2,7 @@
 
 int main(int argc, char** argv) {
   CWerkApp app(argc, argv);
-  if (!app.InitInstance()) {
-    app.ExitInstance();
-    return 0;
-  }
+  if (!app.InitInstance()) return app.ExitInstance();
   app.exec();
   return app.ExitInstance();
 }

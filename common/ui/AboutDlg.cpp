@@ -11,6 +11,7 @@
 
 #include "common/VersionInfo.h"
 #include "common/ui/Label.h"
+#include "common/ui/NurLesen.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
 
   m_makerText = new QPlainTextEdit(this);
   m_makerText->setObjectName(QStringLiteral("makerText"));
-  m_makerText->setReadOnly(true);
+  MacheFeldNurLesend(m_makerText);
   m_makerText->setMinimumWidth(460);
   m_makerText->setFixedHeight(m_makerText->fontMetrics().lineSpacing() * 6 + 12);
 

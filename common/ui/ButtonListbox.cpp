@@ -1,6 +1,8 @@
 #include "common/ui/ButtonListbox.h"
 
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <algorithm>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -39,6 +41,23 @@ CButtonListbox::CButtonListbox(QWidget* parent) : QListWidget(parent) {
   setMouseTracking(true);
   setUniformItemSizes(true);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+QSize CButtonListbox::sizeHint() const {
+  const QSize basis = QListWidget::sizeHint();
+  const int rahmen = 2 * frameWidth();
+  const int zeilen = count() > 0 ? sizeHintForRow(0) * count() : basis.height();
+  return {std::max(basis.width(), TextBreite() + verticalScrollBar()->sizeHint().width() + rahmen), zeilen + rahmen};
+}
+
+int CButtonListbox::TextBreite() const {
+  int breite = 0;
+  for (int i = 0; i < count(); ++i) {
+    const QString text = QString::fromStdString(kalmora::GetField(item(i)->text().toStdString(), '|', 4));
+    breite = std::max(breite, fontMetrics().horizontalAdvance(text));
+  }
+  // The text starts 15 pixels in (after the status square); a few pixels keep it off the edge.
+  return breite + 15 + 4;
 }
 
 int CButtonListbox::AddLine(const QString& record, int status) {

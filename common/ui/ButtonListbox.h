@@ -16,6 +16,11 @@ class CButtonListbox : public QListWidget {
   int Status(int row) const;
   void SetStatus(int row, int status);
   int HoveredItem() const { return m_hovered; }
+  // Wide enough for every line's text and tall enough for all lines, so a layout can open the
+  // list without cutting or hiding lines where the screen allows.
+  QSize sizeHint() const override;
+  // Width of the shown text of every line plus the status square and margins.
+  int TextBreite() const;
 
   static void PaintItem(QPainter& painter, const QRect& rect, const QString& text, bool hovered, int status,
                         const QPalette& palette);

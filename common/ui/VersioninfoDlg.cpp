@@ -11,6 +11,7 @@
 
 #include "common/VersionInfo.h"
 #include "common/ui/AboutDlg.h"
+#include "common/ui/NurLesen.h"
 
 CVersioninfoDlg::CVersioninfoDlg(std::filesystem::path installFolder, std::filesystem::path dataFolder,
                                  QWidget* parent)
@@ -19,7 +20,7 @@ CVersioninfoDlg::CVersioninfoDlg(std::filesystem::path installFolder, std::files
 
   m_report = new QPlainTextEdit(this);
   m_report->setObjectName(QStringLiteral("report"));
-  m_report->setReadOnly(true);
+  MacheFeldNurLesend(m_report);
   m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
   m_report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 

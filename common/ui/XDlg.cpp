@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "common/ProcessStart.h"
+#include "common/ui/NurLesen.h"
 #include "common/ui/RunProcess.h"
 
 CXDlg::CXDlg(QWidget* parent) : CXDlg(std::string(), parent) {}
@@ -19,7 +20,7 @@ CXDlg::CXDlg(const std::string& path, QWidget* parent) : QDialog(parent), m_path
 
   m_pathEdit = new QLineEdit(this);
   m_pathEdit->setObjectName(QStringLiteral("path"));
-  m_pathEdit->setReadOnly(true);
+  MacheFeldNurLesend(m_pathEdit);
   m_pathEdit->setMinimumWidth(420);
   m_editButton = new QPushButton(QStringLiteral("edit"), this);
   m_editButton->setObjectName(QStringLiteral("edit"));

@@ -271,7 +271,10 @@ void CSollListe_eineVorsch::Auswerten() {
 
     if (ErmittleSiebGruppe(key) != SiebGruppe::Feinanteile) continue;
     const bool ohneVergleich = m_vorschrift.FEINANTEILE_KEIN_SOLLIST_VERGLEICH == "1";
-    if (urteil == kNichtErfuellt || (urteil == kErfuellt && !ohneVergleich))
+    // A determine-only requirement has no category to show or store.
+    if (kalmora::GetField(soll, '|', 3) == "NURERMITTELN")
+      zeile[kSpalteIstKategorie].clear();
+    else if (urteil == kNichtErfuellt || (urteil == kErfuellt && !ohneVergleich))
       zeile[kSpalteIstKategorie] = ErmittleSiebKategorie(ist, kalmora::GetField(soll, '|', 4));
     else if (urteil == kErfuellt || urteil == kErmittelt)
       zeile[kSpalteIstKategorie] = kalmora::GetField(soll, '|', 2) + "|" + kalmora::GetField(soll, '|', 3);

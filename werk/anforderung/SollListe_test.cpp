@@ -345,6 +345,25 @@ TEST_F(EineVorschTest, FeinanteilKategorie) {
   EXPECT_EQ(liste.ErmittleGesamtStatus(), "0");
 }
 
+TEST_F(EineVorschTest, NurErmittelnLaesstDieIstwertKategorieLeer) {
+  // Also where the regulation shows the required category instead of a lookup.
+  for (const char* id : {"01", "02"}) {
+    material.Vorschriften()[id]["MAX_FEINANTEILE"] = "||NURERMITTELN|NURERMITTELN|";
+    liste.SetzeVorschrift(id, false);
+    const int fein = liste.AnzahlZeilen() - 1;
+    ASSERT_EQ(liste.Text(fein, CSollListe_eineVorsch::kSpalteArt), "MAX_FEINANTEILE") << id;
+    for (const char* ist : {"3.2", "0.4"}) {
+      liste.SetzeIstwert("MAX_FEINANTEILE", ist);
+      EXPECT_EQ(liste.Text(fein, CSollListe_eineVorsch::kSpalteErfuellt), "ermittelt") << id << " " << ist;
+      EXPECT_EQ(liste.Text(fein, CSollListe_eineVorsch::kSpalteIstKategorie), "") << id << " " << ist;
+    }
+    const std::string text = liste.ErzeugeErgebnisText();
+    EXPECT_NE(text.find("[" + std::string(id) + "#MAX_FEINANTEILE=0.063@NURERMITTELN|NURERMITTELN@0.4@0@]"),
+              std::string::npos)
+        << text;
+  }
+}
+
 TEST_F(EineVorschTest, ErgebnisText) {
   liste.SetzeVorschrift("01", false);
   liste.SetzeIstwert("UNTERK_KL_D", "12");

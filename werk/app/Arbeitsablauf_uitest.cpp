@@ -49,7 +49,7 @@ TEST_F(ArbeitsablaufTest, NewLabNumberTestedInItsHubIsOnDisk) {
   ASSERT_NE(seite, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
 
-  // New lab number for the first material of the plant's order (Edelsplitt 8/11).
+  // New lab number for the first material of the plant's order (8/11 Edelsplitt).
   BeiDialog<CLaborNrNeuDlg>(seite, [](CLaborNrNeuDlg* dlg) {
     QTest::keyClicks(dlg->LaborNrEdit(), QStringLiteral("HO-24-099"));
     BeiDialog<CMaterialienWDlg>(dlg, [](CMaterialienWDlg* picker) {

@@ -27,7 +27,8 @@ bool CWerkApp::InitInstance() {
 }
 
 bool CWerkApp::InitInstance(const QString& commandLine, const std::optional<std::filesystem::path>& installFolder) {
-  return Starte(commandLine, installFolder);
+  m_gestartet = Starte(commandLine, installFolder);
+  return m_gestartet;
 }
 
 bool CWerkApp::Starte(const QString& commandLine, const std::optional<std::filesystem::path>& installFolder) {
@@ -88,7 +89,9 @@ int CWerkApp::ExitInstance() {
   m_sitzung = std::make_unique<CWerkSitzung>();
   if (m_lock.IsHeld()) m_lock.Unlock();
   m_instanz.reset();
-  return 0;
+  const bool gestartet = m_gestartet;
+  m_gestartet = false;
+  return gestartet ? 0 : 1;
 }
 
 bool CWerkApp::LadeLaborNummern() {

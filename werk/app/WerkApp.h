@@ -28,7 +28,8 @@ class CWerkApp : public CKalmoraApp {
   // `installFolder` (tests) or from the program's own folder.
   bool InitInstance(const QString& commandLine,
                     const std::optional<std::filesystem::path>& installFolder = std::nullopt);
-  // Exit steps; safe after a failed start-up. Returns the exit code.
+  // Exit steps; safe after a failed start-up. Returns the exit code: 1 after a failed start-up,
+  // 0 after a normal run.
   int ExitInstance();
 
   // Loads the plant's lab numbers behind the wait box.
@@ -52,4 +53,5 @@ class CWerkApp : public CKalmoraApp {
   std::unique_ptr<CMainFrame> m_mainFrame;
   std::unique_ptr<CCrashHandler> m_crashHandler;
   std::unique_ptr<CSingleInstance> m_instanz;
+  bool m_gestartet = false;
 };

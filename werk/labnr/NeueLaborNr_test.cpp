@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <set>
 
 #include "testing/FailingWriter.h"
 #include "testing/TestTempDir.h"
@@ -217,4 +218,52 @@ TEST_F(NeueLaborNrTest, NewMaterialIsWrittenOrFullyUndone) {
   EXPECT_EQ(gelesen.HoleMaterial()->HoleWert("BEZEICHNUNG"), "Sand");
   ASSERT_EQ(gelesen.HoleVorschriften()->size(), 1u);
   EXPECT_EQ(gelesen.HoleVorschriften()->front().ID, "002");
+}
+
+// The demo data folder must look like the program wrote it: a new lab number for each demo
+// material gets the keys and the name form the demo lab numbers have.
+TEST_F(NeueLaborNrTest, DemoLabNumbersAreWhatTheProgramWrites) {
+  const fs::path demo = fs::path(KALMORA_SOURCE_DIR) / "demo" / "#daten";
+  const std::string werkId = "240312081530";
+  umgebung.systemDatenOrdner = fs::path(KALMORA_SOURCE_DIR) / "sysdata";
+  umgebung.werkId = werkId;
+
+  std::set<std::string> geschrieben;
+  int materialien = 0;
+  for (const auto& e : fs::directory_iterator(demo / "#materialien")) {
+    if (e.path().extension() != ".material") continue;
+    ++materialien;
+    auto material = std::make_unique<CMaterialDaten>();
+    ASSERT_TRUE(material->LeseDatei(e.path()));
+    const std::string bez = material->HoleWert("BEZEICHNUNG");
+    const std::string groesse = material->HoleWert("KL_D") + "/" + material->HoleWert("GR_D");
+    // The program puts the size in front of the name itself.
+    EXPECT_EQ(bez.find(groesse), std::string::npos) << bez;
+
+    LaborNrAngaben angaben;
+    angaben.laborNummer = "NEU-" + std::to_string(materialien);
+    angaben.materialBezeichnung = MaterialInterneBezeichnung(*material);
+    angaben.material = std::move(material);
+    std::unique_ptr<CLaborNr> nr;
+    ASSERT_TRUE(LegeNeueLaborNrAn(std::move(angaben), umgebung, nr).ok);
+    CLaborNr gelesen;
+    ASSERT_TRUE(gelesen.LeseDatei(nr->HoleDateipfad(), werkId, {}));
+    EXPECT_EQ(gelesen.HoleWert("MATERIALBEZEICHNUNG"), groesse + " " + bez);
+    for (const auto& [key, wert] : gelesen.Werte()) geschrieben.insert(key);
+  }
+  EXPECT_EQ(materialien, 3);
+
+  int labornummern = 0;
+  for (const auto& e : fs::directory_iterator(demo / "#labornummern")) {
+    if (e.path().extension() != ".labnr") continue;
+    ++labornummern;
+    CLaborNr nr;
+    ASSERT_TRUE(nr.LeseDatei(e.path(), werkId, {})) << e.path();
+    ASSERT_NE(nr.HoleMaterial(), nullptr) << e.path();
+    const std::string name = MaterialInterneBezeichnung(*nr.HoleMaterial());
+    EXPECT_EQ(nr.HoleWert("MATERIALBEZEICHNUNG"), name) << e.path();
+    EXPECT_EQ(nr.HoleWert("MATERIALBEZEICHNUNG_NUR_ZUSATZ"), name.substr(name.find(' ') + 1)) << e.path();
+    for (const std::string& key : geschrieben) EXPECT_EQ(nr.Werte().count(key), 1u) << e.path() << ": " << key;
+  }
+  EXPECT_EQ(labornummern, 5);
 }

@@ -6,13 +6,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ui/DialogMass.h"
+
 CWerkdatenDlg::CWerkdatenDlg(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Neues Werk"));
 
   auto* label = new QLabel(QStringLiteral("Werkname:"), this);
   m_nameEdit = new QLineEdit(this);
   m_nameEdit->setObjectName(QStringLiteral("name"));
-  m_nameEdit->setMinimumWidth(260);
+  m_nameEdit->setMinimumWidth(DialogBreite(*m_nameEdit, 260));
   label->setBuddy(m_nameEdit);
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);

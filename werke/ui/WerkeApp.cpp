@@ -36,7 +36,8 @@ bool CWerkeApp::BereiteVor(const std::optional<std::filesystem::path>& installFo
 }
 
 bool CWerkeApp::InitInstance(const std::optional<std::filesystem::path>& installFolder) {
-  if (!BereiteVor(installFolder)) return false;
+  m_startAbgelehnt = !BereiteVor(installFolder);
+  if (m_startAbgelehnt) return false;
   CWerkeDlg dlg(DataFolder());
   dlg.exec();
   return false;

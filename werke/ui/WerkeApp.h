@@ -21,8 +21,11 @@ class CWerkeApp : public CKalmoraApp {
   // The start-up steps before the dialog: instance guard, folders, data folder check, folder
   // tree. False when the start is refused (the user has been told).
   bool BereiteVor(const std::optional<std::filesystem::path>& installFolder = std::nullopt);
+  // 1 after a refused start-up, 0 after the plant list closed.
+  int ExitCode() const { return m_startAbgelehnt ? 1 : 0; }
 
  private:
   // Held for the whole run.
   CSingleInstance m_instanz;
+  bool m_startAbgelehnt = false;
 };

@@ -13,6 +13,7 @@
 #include "common/Numbers.h"
 #include "common/ProcessStart.h"
 #include "common/ui/AboutDlg.h"
+#include "common/ui/DialogMass.h"
 #include "common/ui/KalmoraApp.h"
 #include "common/ui/Meldung.h"
 #include "common/ui/RunProcess.h"
@@ -80,7 +81,7 @@ CWerkeDlg::CWerkeDlg(const fs::path& datenOrdner, QWidget* parent) : QDialog(par
     m_knopfBreite = std::max(m_knopfBreite, m_ansichtKnopf->sizeHint().width());
   }
 
-  resize(900, 450);
+  resize(DialogGroesse(*this, QSize(900, 450)));
   OnInitDialog();
 }
 

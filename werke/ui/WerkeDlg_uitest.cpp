@@ -21,6 +21,7 @@
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 #include "testing/ui/UiTestHilfen.h"
+#include "common/ui/DialogMass.h"
 #include "common/ui/KalmoraApp.h"
 #include "werke/WerkeDateien.h"
 #include "werke/ui/WerkdatenDlg.h"
@@ -306,17 +307,23 @@ TEST_F(WerkeDlgTest, RestoresAndSavesColumnWidthsAndPosition) {
     CWerkeDlg dlg(dir.path());
     QHeaderView* kopf = dlg.Liste()->header();
     EXPECT_EQ(kopf->sectionSize(0), 10);
-    EXPECT_EQ(kopf->sectionSize(1), 130);
+    // Columns without a saved width get the old default in this font.
+    EXPECT_EQ(kopf->sectionSize(1), DialogBreite(*kopf, 130));
     EXPECT_EQ(kopf->sectionSize(2), 300);
-    EXPECT_EQ(kopf->sectionSize(3), 140);
+    EXPECT_EQ(kopf->sectionSize(3), DialogBreite(*kopf, 140));
     EXPECT_EQ(dlg.width(), 700);
     const QRect v = QGuiApplication::primaryScreen()->virtualGeometry();
     EXPECT_EQ(dlg.geometry().topLeft(), QPoint(v.x() + 50 - 700, v.y() + 50 - 400));
     kopf->resizeSection(6, 222);
   }
   const auto profil = CKalmoraApp::Profile();
-  EXPECT_EQ(profil->value(QStringLiteral("WerkDialog/Spalteninfo")).toString(),
-            QStringLiteral("10;130;300;140;50;130;222;"));
+  QHeaderView massstab(Qt::Horizontal);
+  const QString erwartet = QStringLiteral("10;%1;300;%2;%3;%4;222;")
+                               .arg(DialogBreite(massstab, 130))
+                               .arg(DialogBreite(massstab, 140))
+                               .arg(DialogBreite(massstab, 50))
+                               .arg(DialogBreite(massstab, 130));
+  EXPECT_EQ(profil->value(QStringLiteral("WerkDialog/Spalteninfo")).toString(), erwartet);
   EXPECT_TRUE(profil->value(QStringLiteral("WinPos/WerkeMain")).toString().contains(QStringLiteral(",700,400,0")));
 }
 

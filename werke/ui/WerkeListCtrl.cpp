@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "common/ui/DialogMass.h"
 #include "common/ui/XDlg.h"
 
 namespace {
@@ -33,7 +34,13 @@ CWerkeListCtrl::CWerkeListCtrl(QWidget* parent) : CPersListCtrl(parent) {
   QStringList ueberschriften;
   for (const WerkeSpalte& spalte : WerkeSpalten()) ueberschriften << QString::fromUtf8(spalte.ueberschrift);
   setHeaderLabels(ueberschriften);
-  for (int i = 0; i < kWerkeSpalten; ++i) header()->resizeSection(i, WerkeSpalten()[static_cast<size_t>(i)].breite);
+  // Column 0 holds a picture only; the others get the old widths in this font, and at least their title.
+  for (int i = 0; i < kWerkeSpalten; ++i) {
+    const WerkeSpalte& spalte = WerkeSpalten()[static_cast<size_t>(i)];
+    header()->resizeSection(
+        i, i == 0 ? spalte.breite
+                  : SpaltenBreite(*header(), spalte.breite, {QString::fromUtf8(spalte.ueberschrift)}, 16));
+  }
   header()->setSectionsClickable(true);
   connect(header(), &QHeaderView::sectionClicked, this, &CWerkeListCtrl::SortiereNachSpalte);
 }

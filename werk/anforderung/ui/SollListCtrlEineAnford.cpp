@@ -2,6 +2,9 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <algorithm>
+
+#include "common/ui/DialogMass.h"
 
 #include "common/ui/MultiStatic.h"
 #include "werk/anforderung/ui/SollListeAnsicht.h"
@@ -39,13 +42,38 @@ CSollListCtrl_eineAnford::~CSollListCtrl_eineAnford() {
 
 void CSollListCtrl_eineAnford::ErzeugeSpalten() {
   m_tabelle->ErzeugeSpalten();
-  const int breiten[] = {250, 2, 130, 50, 130};
-  for (int i = 0; i < CSollListe_eineAnford::kSpaltenAnzahl; ++i) header()->resizeSection(i, breiten[i]);
+  SetzeSollSpalten(*this, {250, 2, 130, 50, 130}, CSollListe_eineAnford::kSpalteErfuellt);
+  FuelleSollSpalte(*this, CSollListe_eineAnford::kSpalteVorschrift, VorschriftMindestbreite());
+}
+
+int CSollListCtrl_eineAnford::VorschriftMindestbreite() const { return DialogBreite(*this, 250); }
+
+int CSollListCtrl_eineAnford::VorschriftTextbreite() const {
+  int breite = 0;
+  for (int i = 0; i < m_liste.AnzahlZeilen(); ++i)
+    breite = std::max(breite, fontMetrics().horizontalAdvance(QString::fromStdString(
+                                  m_liste.Text(i, CSollListe_eineAnford::kSpalteVorschrift))));
+  return breite + 6;
+}
+
+QSize CSollListCtrl_eineAnford::sizeHint() const {
+  QSize groesse = QTreeView::sizeHint();
+  if (header()->count() == 0) return groesse;
+  const int mindestens = VorschriftMindestbreite();
+  const int vorschrift = std::clamp(VorschriftTextbreite(), mindestens, 2 * mindestens);
+  groesse.setWidth(SollListenBreite(*this, CSollListe_eineAnford::kSpalteVorschrift, vorschrift));
+  return groesse;
+}
+
+void CSollListCtrl_eineAnford::resizeEvent(QResizeEvent* event) {
+  QTreeView::resizeEvent(event);
+  if (header()->count() > 0) FuelleSollSpalte(*this, CSollListe_eineAnford::kSpalteVorschrift, VorschriftMindestbreite());
 }
 
 void CSollListCtrl_eineAnford::FuelleVorschriften(const VorschriftenListe& liste) {
   m_liste.FuelleVorschriften(liste);
   m_tabelle->ZeilenNeu();
+  updateGeometry();
 }
 
 void CSollListCtrl_eineAnford::SetzeMaterial(const CMaterialDaten* material) { m_liste.SetzeMaterial(material); }

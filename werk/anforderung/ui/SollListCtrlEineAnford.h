@@ -39,7 +39,17 @@ class CSollListCtrl_eineAnford : public QTreeView {
   // The background of a row as drawn.
   QColor ZeilenFarbe(int zeile) const;
 
+  // Wide enough for the columns with the regulation names uncut (up to twice the old width).
+  QSize sizeHint() const override;
+
+ protected:
+  // The regulation column takes the width the other columns leave.
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  int VorschriftMindestbreite() const;
+  int VorschriftTextbreite() const;
+
   CSollListe_eineAnford m_liste;
   SollListeTabelle<CSollListe_eineAnford>* m_tabelle = nullptr;  // owned by the view
 };

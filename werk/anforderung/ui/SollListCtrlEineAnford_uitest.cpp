@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QTest>
 
+#include "common/ui/DialogMass.h"
 #include "werk/basis/MaterialDaten.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST(SollListCtrlEineAnford, ZeigtUrteileInFarbe) {
   ASSERT_EQ(liste.model()->rowCount(), 3);  // 04 asks nothing for LA
   ASSERT_EQ(liste.model()->columnCount(), 5);
   EXPECT_EQ(liste.model()->headerData(3, Qt::Horizontal).toString(), QString("erfüllt?"));
-  EXPECT_EQ(liste.header()->sectionSize(0), 250);
+  EXPECT_EQ(liste.header()->sectionSize(0), DialogBreite(liste, 250));
   EXPECT_EQ(liste.header()->sectionSize(1), 2);
   EXPECT_EQ(liste.model()->data(liste.model()->index(0, 0)).toString(), QString("TL Gestein-StB / EN 13242 / Straßenbau"));
 
@@ -73,6 +74,41 @@ TEST(SollListCtrlEineAnford, ZeigtUrteileInFarbe) {
   EXPECT_EQ(GemalteFarbe(liste, neu, 2, 0), QColor(128, 255, 128));
   EXPECT_EQ(liste.ErmittleGesamtStatus(), "1");
   EXPECT_FALSE(liste.ErzeugeErgebnisListeMitSuffix("{{IST}}", "").empty());
+}
+
+TEST(SollListCtrlEineAnford, TexteDerSpaltenPassen) {
+  CMaterialDaten material;
+  material.LeseZeilen(std::vector<std::string>{"VORSCHRIFT_START", "ID=01", "LA=||NURERMITTELN|NURERMITTELN|",
+                                               "VORSCHRIFT_STOPP", "VORSCHRIFT_START", "ID=02",
+                                               "LA=|1|LA~<t>~20|LE_20|", "VORSCHRIFT_STOPP"});
+  const VorschriftenListe vorschriften = {
+      {"01", "TL Gestein-StB 04, Fassung 2023", "EN 13242:2002", "ToB", ""},
+      {"02", "TL Gestein-StB 04, Fassung 2023", "EN 13043:2002", "Asphalt", ""}};
+  CSollListCtrl_eineAnford liste;
+  liste.ErzeugeSpalten();
+  liste.FuelleVorschriften(vorschriften);
+  liste.SetzeMaterial(&material);
+  liste.SetzeAnforderung("LA", 16);
+  liste.Auswerten("18");
+  ASSERT_EQ(liste.model()->data(liste.model()->index(0, 3)).toString(), QStringLiteral("ermittelt"));
+
+  // Opened at the width it asks for, the regulation names and the verdict stand uncut (the text
+  // starts 3 pixels into its cell), and no part of the list stays unused.
+  liste.resize(liste.sizeHint().width(), 120);
+  liste.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&liste));
+  const QFontMetrics metrik = liste.fontMetrics();
+  for (int zeile = 0; zeile < 2; ++zeile) {
+    const QString name = liste.model()->data(liste.model()->index(zeile, 0)).toString();
+    EXPECT_LE(metrik.horizontalAdvance(name) + 3, liste.header()->sectionSize(0)) << name.toStdString();
+  }
+  EXPECT_LE(metrik.horizontalAdvance(QStringLiteral("ermittelt")) + 3, liste.header()->sectionSize(3));
+  EXPECT_EQ(liste.header()->length(), liste.viewport()->width());
+
+  // Wider, the regulation column takes the room.
+  liste.resize(liste.width() + 120, 120);
+  QApplication::processEvents();
+  EXPECT_EQ(liste.header()->length(), liste.viewport()->width());
 }
 
 }  // namespace

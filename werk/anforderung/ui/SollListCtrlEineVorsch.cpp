@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <algorithm>
 
 #include "common/Fields.h"
 #include "common/ui/MultiStatic.h"
@@ -48,8 +49,14 @@ CSollListCtrl_eineVorsch::~CSollListCtrl_eineVorsch() {
 
 void CSollListCtrl_eineVorsch::ErzeugeSpalten() {
   m_tabelle->ErzeugeSpalten();
-  const int breiten[] = {150, 30, 150, 60, 50, 90};
-  for (int i = 0; i < CSollListe_eineVorsch::kSpaltenAnzahl; ++i) header()->resizeSection(i, breiten[i]);
+  SetzeSollSpalten(*this, {150, 30, 150, 60, 50, 90}, CSollListe_eineVorsch::kSpalteErfuellt);
+  // The row labels are known in advance: their column fits the longest.
+  int beschriftung = header()->sectionSize(CSollListe_eineVorsch::kSpalteArt);
+  const QStringList texte = QString::fromUtf8(CSollListe_eineVorsch::kBeschriftungen.data(),
+                                              static_cast<int>(CSollListe_eineVorsch::kBeschriftungen.size()))
+                                .split(QLatin1Char('|'));
+  for (const QString& text : texte) beschriftung = std::max(beschriftung, fontMetrics().horizontalAdvance(text) + 6);
+  header()->resizeSection(CSollListe_eineVorsch::kSpalteArt, beschriftung);
 }
 
 void CSollListCtrl_eineVorsch::SetzeVorschriften(const VorschriftenListe* vorschriften) {

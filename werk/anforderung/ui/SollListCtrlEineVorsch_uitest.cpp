@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QTest>
 
+#include "common/ui/DialogMass.h"
 #include "werk/basis/MaterialDaten.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST(SollListCtrlEineVorsch, ZeigtSiebanforderungenInFarbe) {
   ASSERT_EQ(liste.model()->rowCount(), 6);  // the inactive 2D oversize is not shown
   ASSERT_EQ(liste.model()->columnCount(), 6);
   EXPECT_EQ(liste.model()->headerData(5, Qt::Horizontal).toString(), QString("Istwert-Kat."));
-  EXPECT_EQ(liste.header()->sectionSize(3), 60);
+  EXPECT_EQ(liste.header()->sectionSize(3), DialogBreite(liste, 60));  // in this font
 
   liste.resize(600, 190);
   liste.show();

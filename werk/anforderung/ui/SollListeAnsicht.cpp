@@ -6,7 +6,10 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPalette>
+#include <QScrollBar>
 #include <QTreeView>
+
+#include "common/ui/DialogMass.h"
 
 QColor SollUrteilFarbe(std::string_view urteil, const QColor& sonst) {
   if (urteil == "ja") return QColor(128, 255, 128);
@@ -40,6 +43,33 @@ void RichteSollListeEin(QTreeView& view) {
   palette.setColor(QPalette::Base, view.palette().color(QPalette::Button));
   view.viewport()->setPalette(palette);
   view.viewport()->setAutoFillBackground(true);
+}
+
+void SetzeSollSpalten(QTreeView& view, std::initializer_list<int> breiten, int urteilSpalte) {
+  int spalte = 0;
+  for (const int breite : breiten) {
+    // A hidden column (the 2 pixels of "V-ID") stays hidden.
+    int neu = breite <= 2 ? breite : DialogBreite(view, breite);
+    if (spalte == urteilSpalte) {
+      const QString titel = view.model()->headerData(spalte, Qt::Horizontal).toString();
+      neu = std::max({neu, view.fontMetrics().horizontalAdvance(QStringLiteral("ermittelt")) + 6,
+                      view.header()->fontMetrics().horizontalAdvance(titel) + 12});
+    }
+    view.header()->resizeSection(spalte++, neu);
+  }
+}
+
+void FuelleSollSpalte(QTreeView& view, int spalte, int mindestens) {
+  int andere = 0;
+  for (int i = 0; i < view.header()->count(); ++i)
+    if (i != spalte) andere += view.header()->sectionSize(i);
+  view.header()->resizeSection(spalte, std::max(mindestens, view.viewport()->width() - andere));
+}
+
+int SollListenBreite(const QTreeView& view, int spalte, int breite) {
+  int summe = 0;
+  for (int i = 0; i < view.header()->count(); ++i) summe += i == spalte ? breite : view.header()->sectionSize(i);
+  return summe + 2 * view.frameWidth() + view.verticalScrollBar()->sizeHint().width();
 }
 
 SollZellenZeichner::SollZellenZeichner(Funktion funktion, QObject* parent)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStyledItemDelegate>
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -29,6 +30,14 @@ int SollTextOben(const QPainter& painter, const QRect& rect);
 // Report-view settings of both lists: no tree decoration, button-face background, rows tall
 // enough for the raised and lowered markup.
 void RichteSollListeEin(QTreeView& view);
+
+// Column widths of the old lists, scaled to the view's font (the verdict column always fits
+// "ermittelt"), set on the header.
+void SetzeSollSpalten(QTreeView& view, std::initializer_list<int> breiten, int urteilSpalte);
+// Gives `spalte` the width the other columns leave free in the view, but at least `mindestens`.
+void FuelleSollSpalte(QTreeView& view, int spalte, int mindestens);
+// The width that shows all columns, with `spalte` at `breite`, the frame and the scroll bar.
+int SollListenBreite(const QTreeView& view, int spalte, int breite);
 
 // Read-only table over a list that offers AnzahlZeilen() and Text(zeile, spalte). It has no
 // columns until ErzeugeSpalten.

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ui/DialogMass.h"
 #include "werk/labnr/Auswahl.h"
 #include "werk/labnr/LaborNrListe.h"
 #include "werk/labnr/ui/LabNrListCtrl.h"
@@ -16,7 +17,7 @@ CLabNrAuswahlDlg::CLabNrAuswahlDlg(const CLaborNrBestand& bestand, QWidget* pare
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_liste);
   layout->addLayout(knoepfe);
-  resize(760, 420);
+  resize(DialogGroesse(*this, QSize(760, 420)));
 }
 
 void CLabNrAuswahlDlg::OnInitDialog() {

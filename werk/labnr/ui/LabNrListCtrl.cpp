@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <unordered_map>
 
+#include "common/ui/DialogMass.h"
 #include "common/ui/XDlg.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/LaborNrBestand.h"
@@ -77,7 +78,9 @@ void CLabNrListCtrl::Initialisiere(bool auswahlModus, const std::vector<CLaborNr
   QStringList titel;
   for (const char* t : kSpaltenTitel) titel << QString::fromUtf8(t);
   setHeaderLabels(titel);
-  for (int i = 0; i < kLaborNrSpalten; ++i) header()->resizeSection(i, kSpaltenBreiten[i]);
+  // Column 0 holds the selection picture only; the others hold texts of the old font's size.
+  for (int i = 0; i < kLaborNrSpalten; ++i)
+    header()->resizeSection(i, i == 0 ? kSpaltenBreiten[i] : DialogBreite(*this, kSpaltenBreiten[i]));
   LoadColumnState(QStringLiteral("LaborNrListe"), QStringLiteral("SpaltenInfo"), QString());
   for (CLaborNr* nr : nummern) FuegeZeileHinzu(0, nr);
   if (SortValue() != -1) Sortiere();

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ui/DialogMass.h"
+
 CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QString hubTitel, QWidget* parent)
     : CKalmoraDialog(parent), m_hubTitel(std::move(hubTitel)) {
   setWindowTitle(QStringLiteral("Allgemeine Angaben"));
@@ -21,9 +23,13 @@ CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QString hubTitel, QWidget* parent
   m_deklarationLabel = new QLabel(QStringLiteral("Deklaration:"), this);
   m_deklarationEdit = new QLineEdit(this);
   m_deklarationEdit->setObjectName(QStringLiteral("deklaration"));
-  m_wiederholung = new QCheckBox(QString::fromUtf8("Wiederholungsprüfung:  "), this);
+  // The box stands right of its text: the text is a label of its own, so it lines up with the
+  // other labels, and the box with the other fields.
+  auto* wiederholungLabel = new QLabel(QString::fromUtf8("Wiederholungsprüfung:"), this);
+  m_wiederholung = new QCheckBox(this);
   m_wiederholung->setObjectName(QStringLiteral("wiederholung"));
-  m_wiederholung->setLayoutDirection(Qt::RightToLeft);  // the box stands right of its text
+  m_wiederholung->setAccessibleName(wiederholungLabel->text());
+  wiederholungLabel->setBuddy(m_wiederholung);
 
   auto* felder = new QGridLayout;
   felder->addWidget(new QLabel(QStringLiteral("Datum der Probenahme:"), this), 0, 0);
@@ -32,14 +38,15 @@ CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QString hubTitel, QWidget* parent
   felder->addWidget(m_stelle, 1, 1);
   felder->addWidget(m_deklarationLabel, 2, 0);
   felder->addWidget(m_deklarationEdit, 2, 1);
-  felder->addWidget(m_wiederholung, 3, 0, Qt::AlignLeft);
+  felder->addWidget(wiederholungLabel, 3, 0);
+  felder->addWidget(m_wiederholung, 3, 1, Qt::AlignLeft);
   felder->setColumnStretch(1, 1);
   auto* knoepfe = OkAbbrechenZeile();
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(felder);
   layout->addStretch();
   layout->addLayout(knoepfe);
-  setMinimumWidth(460);
+  setMinimumWidth(DialogBreite(*this, 460));
 }
 
 void CLaborNrAllgemeinesDlg::OnInitDialog() {

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -57,6 +58,31 @@ class LaborNrHubTest : public labnrtest::LaborNrTestUmgebung {
 
 }  // namespace
 
+TEST_F(LaborNrHubTest, ListLinesFitAtTheOpeningSize) {
+  CLabornrDlg hub;
+  hub.SetzeLaborNr(LaborNr("HO-24-001"));
+  hub.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
+  CButtonListbox* liste = hub.Liste(0);
+  // Text from 15 pixels in: the long short names stand uncut.
+  for (const int nummer : {7, 33, 37}) {
+    const int zeile = Zeile(liste, nummer);
+    ASSERT_GE(zeile, 0) << nummer;
+    const QString text = QString::fromStdString(kalmora::GetField(liste->item(zeile)->text().toStdString(), '|', 4));
+    EXPECT_LE(liste->fontMetrics().horizontalAdvance(text) + 15, liste->viewport()->width()) << text.toStdString();
+  }
+  // The required frost test is in sight without scrolling.
+  const QRect frost = liste->visualItemRect(liste->item(Zeile(liste, 37)));
+  EXPECT_GE(frost.top(), 0);
+  EXPECT_LE(frost.bottom(), liste->viewport()->height()) << "below the visible part of the list";
+  // The hub stays on the screen and can be made larger or smaller.
+  const QRect frei = hub.screen()->availableGeometry();
+  EXPECT_LE(hub.width(), frei.width());
+  EXPECT_LE(hub.height(), frei.height());
+  EXPECT_GT(hub.maximumWidth(), hub.width());
+  EXPECT_LT(hub.minimumSizeHint().width(), hub.width());
+}
+
 TEST_F(LaborNrHubTest, StandardTestTypedInTheHubLandsInTheLabNumberFile) {
   CLaborNr* nr = LaborNr("HO-24-001");
   ASSERT_NE(nr, nullptr);
@@ -64,7 +90,7 @@ TEST_F(LaborNrHubTest, StandardTestTypedInTheHubLandsInTheLabNumberFile) {
   hub.SetzeLaborNr(nr);
   hub.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
-  EXPECT_EQ(hub.windowTitle(), QStringLiteral("[HO-24-001] Edelsplitt 8/11 gewaschen"));
+  EXPECT_EQ(hub.windowTitle(), QStringLiteral("[HO-24-001] 8/11 Edelsplitt"));
   EXPECT_EQ(QString::fromStdString(sitzung->AktuellerLabornummerTitel()), hub.windowTitle());
 
   // Required tests carry their status, the others are pale; a test whose dialog this program
@@ -138,7 +164,7 @@ TEST_F(LaborNrHubTest, GeneralDataThroughTheHub) {
     EXPECT_EQ(dlg->DatumEdit()->date(), QDate(2024, 4, 3));
     EXPECT_EQ(dlg->StelleEdit()->text(), QStringLiteral("Halde 3, Brecheranlage II"));
     EXPECT_TRUE(dlg->DeklarationEdit()->isVisible());
-    EXPECT_TRUE(dlg->windowTitle().endsWith(QStringLiteral("[HO-24-001] Edelsplitt 8/11 gewaschen")));
+    EXPECT_TRUE(dlg->windowTitle().endsWith(QStringLiteral("[HO-24-001] 8/11 Edelsplitt")));
     dlg->DatumEdit()->setDate(QDate(2024, 4, 5));
     dlg->StelleEdit()->setText(QStringLiteral("Halde 4"));
     dlg->accept();
@@ -273,11 +299,11 @@ class ProbeGeoDialog : public CDialogLabNr {
 }  // namespace
 
 TEST_F(LaborNrHubTest, GeometricDialogBaseSetsCaptionAndReadOnly) {
-  const std::string hubTitel = "[HO-24-001] Edelsplitt 8/11 gewaschen";
+  const std::string hubTitel = "[HO-24-001] 8/11 Edelsplitt";
   ProbeGeoDialog lesen(true, 239, hubTitel);
   lesen.show();
   EXPECT_EQ(lesen.windowTitle(),
-            QStringLiteral("Kornformkennzahl DIN EN 933-4 [M.-%] :  [HO-24-001] Edelsplitt 8/11 gewaschen"));
+            QStringLiteral("Kornformkennzahl DIN EN 933-4 [M.-%] :  [HO-24-001] 8/11 Edelsplitt"));
   auto* ok = lesen.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
   EXPECT_FALSE(ok->isEnabled());
   EXPECT_EQ(ok->focusPolicy(), Qt::NoFocus);

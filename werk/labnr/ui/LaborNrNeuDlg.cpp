@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ui/DialogMass.h"
 #include "common/ui/Meldung.h"
+#include "common/ui/NurLesen.h"
 #include "common/ui/RestrictEdit.h"
 #include "werk/labnr/NeueLaborNr.h"
 #include "werk/labnr/ui/MaterialienWDlg.h"
@@ -19,10 +21,10 @@ CLaborNrNeuDlg::CLaborNrNeuDlg(const CWerkSitzung& sitzung, QWidget* parent)
   m_laborNrEdit->setObjectName(QStringLiteral("labornummer"));
   m_internEdit = new QLineEdit(this);
   m_internEdit->setObjectName(QStringLiteral("intern"));
-  m_internEdit->setReadOnly(true);
+  MacheFeldNurLesend(m_internEdit);
   m_druckEdit = new QLineEdit(this);
   m_druckEdit->setObjectName(QStringLiteral("druck"));
-  m_druckEdit->setReadOnly(true);
+  MacheFeldNurLesend(m_druckEdit);
   m_materialButton = new QPushButton(QString::fromUtf8("Auswählen / Ändern"), this);
   m_materialButton->setObjectName(QStringLiteral("material"));
   m_materialButton->setAutoDefault(false);
@@ -51,7 +53,7 @@ CLaborNrNeuDlg::CLaborNrNeuDlg(const CWerkSitzung& sitzung, QWidget* parent)
   layout->addLayout(form);
   layout->addLayout(material);
   layout->addLayout(knoepfe);
-  setMinimumWidth(420);
+  setMinimumWidth(DialogBreite(*this, 420));
 }
 
 CLaborNrNeuDlg::~CLaborNrNeuDlg() = default;

@@ -15,6 +15,7 @@
 
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
+#include "common/ui/DialogMass.h"
 #include "common/ui/RestrictEdit.h"
 #include "common/ui/XDlg.h"
 #include "common/ui/KalmoraApp.h"
@@ -95,11 +96,11 @@ TEST_F(LaborNrSeiteTest, ListsTheDemoLabNumbersInReverseIndexOrder) {
   EXPECT_EQ(Spalte(1), (std::vector<std::string>{"24/HO-24-005", "24/HO-24-004", "24/HO-24-003", "24/HO-24-002",
                                                  "24/HO-24-001"}));
   EXPECT_EQ(Spalte(2)[4], "03.04.2024");
-  EXPECT_EQ(Spalte(3)[2], "Brechsand 0/2");
+  EXPECT_EQ(Spalte(3)[2], "0/2 Brechsand");
   EXPECT_EQ(Spalte(4), (std::vector<std::string>{"", "", "OK", "", "OK"}));
   EXPECT_EQ(Spalte(5)[0], "Körnung augenscheinlich gleichmäßig{{CR}}Probe erdfeucht");
   EXPECT_EQ(liste()->headerItem()->text(1), QStringLiteral("Jahr/Lab.-Nr."));
-  EXPECT_EQ(liste()->header()->sectionSize(3), 200);
+  EXPECT_EQ(liste()->header()->sectionSize(3), DialogBreite(*liste(), 200));  // in this font
   EXPECT_EQ(liste()->AusgewaehlteZeile(), -1);
 
   // The "Stand" cell of a complete lab number is shaded, and its bars are drawn in their colours.
@@ -120,13 +121,23 @@ TEST_F(LaborNrSeiteTest, NewLabNumberForADemoMaterialIsWrittenAndIndexed) {
     EXPECT_TRUE(dlg->LaborNrEdit()->isEnabled());
     EXPECT_TRUE(dlg->MaterialButton()->isEnabled());
     EXPECT_FALSE(dlg->OkButton()->isEnabled());
+    // The material names come from the material: they look read-only and Tab passes them by.
+    for (QLineEdit* feld : {dlg->InternEdit(), dlg->DruckEdit()}) {
+      EXPECT_TRUE(feld->isReadOnly());
+      EXPECT_FALSE(feld->focusPolicy() & Qt::TabFocus);
+      EXPECT_EQ(feld->palette().color(QPalette::Base), feld->palette().color(QPalette::Window));
+    }
+    dlg->LaborNrEdit()->setFocus();
+    QTest::keyClick(dlg->LaborNrEdit(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), dlg->InternEdit());
+    EXPECT_NE(QApplication::focusWidget(), dlg->DruckEdit());
     QTest::keyClicks(dlg->LaborNrEdit(), QStringLiteral("HO-24/006"));  // "/" is not taken
     EXPECT_EQ(dlg->LaborNrEdit()->text(), QStringLiteral("HO-24006"));
     dlg->LaborNrEdit()->clear();
     QTest::keyClicks(dlg->LaborNrEdit(), QStringLiteral("HO-24-006"));
     WaehleMaterial(dlg, 2);  // the order file puts Brechsand third
     Klicke(dlg->MaterialButton());
-    EXPECT_EQ(dlg->InternEdit()->text(), QStringLiteral("0/2 Brechsand 0/2"));
+    EXPECT_EQ(dlg->InternEdit()->text(), QStringLiteral("0/2 Brechsand"));
     EXPECT_EQ(dlg->DruckEdit()->text(), QStringLiteral(""));
     EXPECT_TRUE(dlg->OkButton()->isEnabled());
     Screenshot(dlg, "labornummer_neu.png");
@@ -148,8 +159,8 @@ TEST_F(LaborNrSeiteTest, NewLabNumberForADemoMaterialIsWrittenAndIndexed) {
   CLaborNr gelesen;
   ASSERT_TRUE(gelesen.LeseDatei(datei, "240312081530", {}));
   EXPECT_EQ(gelesen.HoleWert("LABORNUMMER"), "HO-24-006");
-  EXPECT_EQ(gelesen.HoleWert("MATERIALBEZEICHNUNG"), "0/2 Brechsand 0/2");
-  EXPECT_EQ(gelesen.HoleMaterial()->HoleWert("BEZEICHNUNG"), "Brechsand 0/2");
+  EXPECT_EQ(gelesen.HoleWert("MATERIALBEZEICHNUNG"), "0/2 Brechsand");
+  EXPECT_EQ(gelesen.HoleMaterial()->HoleWert("BEZEICHNUNG"), "Brechsand");
   EXPECT_FALSE(gelesen.HoleVorschriften()->empty());
 
   const std::string index = Lies(ordner() / kIndex);
@@ -200,7 +211,7 @@ TEST_F(LaborNrSeiteTest, CancelledOrUnconfirmedDialogsChangeNothing) {
   BeiDialog<CLaborNrNeuDlg>(seite.get(), [](CLaborNrNeuDlg* dlg) {
     BeiDialog<CMaterialienWDlg>(dlg, [](CMaterialienWDlg* picker) {
       ASSERT_EQ(picker->Liste()->topLevelItemCount(), 3);
-      EXPECT_EQ(picker->Liste()->topLevelItem(0)->text(2), QStringLiteral("Edelsplitt 8/11"));
+      EXPECT_EQ(picker->Liste()->topLevelItem(0)->text(2), QStringLiteral("Edelsplitt"));
       EXPECT_EQ(picker->Liste()->topLevelItem(1)->text(3), QStringLiteral("Baustoffgemisch 0/32"));
       // Confirming without a selection does nothing.
       picker->Liste()->clearSelection();
@@ -300,7 +311,7 @@ TEST_F(LaborNrSeiteTest, DuplicateCopiesTheSavedRecord) {
   liste()->WaehleZeile(zeile);
   BeiDialog<CLaborNrNeuDlg>(seite.get(), [](CLaborNrNeuDlg* dlg) {
     EXPECT_EQ(dlg->LaborNrEdit()->text(), QStringLiteral("HO-24-003-Kopie"));
-    EXPECT_EQ(dlg->InternEdit()->text(), QStringLiteral("Brechsand 0/2"));
+    EXPECT_EQ(dlg->InternEdit()->text(), QStringLiteral("0/2 Brechsand"));
     EXPECT_FALSE(dlg->MaterialButton()->isEnabled());
     EXPECT_TRUE(dlg->OkButton()->isEnabled());
     Klicke(dlg->OkButton());
@@ -359,21 +370,21 @@ TEST_F(LaborNrSeiteTest, NewMaterialIsSavedOrTheRecordStaysAsItsFile) {
   Klicke(seite->MaterialButton());
   ASSERT_EQ(meldungen.size(), 1u);
   EXPECT_TRUE(meldungen[0].text.contains(QString::fromStdString(datei.filename().string())));
-  EXPECT_EQ(nr->HoleWert("MATERIALBEZEICHNUNG"), "Edelsplitt 8/11 ungewaschen");
-  EXPECT_EQ(liste()->topLevelItem(zeile)->text(3), QStringLiteral("Edelsplitt 8/11 ungewaschen"));
-  EXPECT_EQ(nr->HoleMaterial()->HoleWert("BEZEICHNUNG"), "Edelsplitt 8/11");
+  EXPECT_EQ(nr->HoleWert("MATERIALBEZEICHNUNG"), "8/11 Edelsplitt");
+  EXPECT_EQ(liste()->topLevelItem(zeile)->text(3), QStringLiteral("8/11 Edelsplitt"));
+  EXPECT_EQ(nr->HoleMaterial()->HoleWert("BEZEICHNUNG"), "Edelsplitt");
   fs::remove(datei);
   fs::rename(dir / "gerettet", datei);
 
   waehle(1);
   Klicke(seite->MaterialButton());
   EXPECT_EQ(meldungen.size(), 1u);
-  EXPECT_EQ(liste()->topLevelItem(zeile)->text(3), QStringLiteral("0/32 Schottertragschicht 0/32"));
+  EXPECT_EQ(liste()->topLevelItem(zeile)->text(3), QStringLiteral("0/32 Schottertragschicht"));
   CLaborNr gelesen;
   ASSERT_TRUE(gelesen.LeseDatei(datei, "240312081530", {}));
   EXPECT_EQ(gelesen.HoleWert("LABORNUMMER"), "HO-24-004");
-  EXPECT_EQ(gelesen.HoleWert("MATERIALBEZEICHNUNG"), "0/32 Schottertragschicht 0/32");
-  EXPECT_EQ(gelesen.HoleMaterial()->HoleWert("BEZEICHNUNG"), "Schottertragschicht 0/32");
+  EXPECT_EQ(gelesen.HoleWert("MATERIALBEZEICHNUNG"), "0/32 Schottertragschicht");
+  EXPECT_EQ(gelesen.HoleMaterial()->HoleWert("BEZEICHNUNG"), "Schottertragschicht");
   EXPECT_NE(Lies(datei), alt);
 }
 
@@ -402,22 +413,21 @@ TEST_F(LaborNrSeiteTest, HeaderClicksSortAndAreRemembered) {
   };
   liste()->WaehleZeile(ZeileVon("HO-24-003"));
   klickeKopf(kSpalteMaterial);
-  EXPECT_EQ(Spalte(3), (std::vector<std::string>{"Brechsand 0/2", "Edelsplitt 8/11 gewaschen",
-                                                 "Edelsplitt 8/11 ungewaschen", "Schottertragschicht 0/32",
-                                                 "Schottertragschicht 0/32"}));
+  EXPECT_EQ(Spalte(3), (std::vector<std::string>{"0/2 Brechsand", "0/32 Schottertragschicht",
+                                                 "0/32 Schottertragschicht", "8/11 Edelsplitt", "8/11 Edelsplitt"}));
   EXPECT_EQ(liste()->AusgewaehlteZeile(), 0);  // the selection moves with its row
   EXPECT_EQ(CKalmoraApp::Profile()->value(QStringLiteral("LaborNrListe/iSortInfo")).toInt(), 103);
   klickeKopf(kSpalteMaterial);
-  EXPECT_EQ(Spalte(3).front(), "Schottertragschicht 0/32");
+  EXPECT_EQ(Spalte(3).front(), "8/11 Edelsplitt");
   EXPECT_EQ(CKalmoraApp::Profile()->value(QStringLiteral("LaborNrListe/iSortInfo")).toInt(), 3);
 
   // A new list sorts by the remembered value.
   CPP_1 zweite(*sitzung);
-  EXPECT_EQ(zweite.Liste()->topLevelItem(0)->text(3), QStringLiteral("Schottertragschicht 0/32"));
+  EXPECT_EQ(zweite.Liste()->topLevelItem(0)->text(3), QStringLiteral("8/11 Edelsplitt"));
   // "Stand" sorts nothing.
   klickeKopf(kSpalteStand);
   EXPECT_EQ(liste()->SortValue() % 100, kSpalteStand);
-  EXPECT_EQ(Spalte(3).front(), "Schottertragschicht 0/32");
+  EXPECT_EQ(Spalte(3).front(), "8/11 Edelsplitt");
 }
 
 TEST_F(LaborNrSeiteTest, EditOpensTheHubAndRefreshesTheRowAfterwards) {
@@ -426,7 +436,7 @@ TEST_F(LaborNrSeiteTest, EditOpensTheHubAndRefreshesTheRowAfterwards) {
   EXPECT_EQ(liste()->topLevelItem(zeile)->text(kSpalteStand), QString());
   liste()->WaehleZeile(zeile);
   BeiDialog<CLabornrDlg>(seite.get(), [](CLabornrDlg* hub) {
-    EXPECT_EQ(hub->windowTitle(), QStringLiteral("[HO-24-002] Schottertragschicht 0/32"));
+    EXPECT_EQ(hub->windowTitle(), QStringLiteral("[HO-24-002] 0/32 Schottertragschicht"));
     QTest::mouseClick(hub->KomplettBox(), Qt::LeftButton);  // written at once
     hub->reject();
   });
@@ -504,7 +514,7 @@ TEST_F(LaborNrSeiteTest, SelectionDialogKeepsThePrintOrder) {
 
 TEST_F(LaborNrSeiteTest, GeneralDataDialogShowsAndReturnsTheValues) {
   for (bool rc : {false, true}) {
-    CLaborNrAllgemeinesDlg dlg(QStringLiteral("[HO-24-001] Edelsplitt 8/11 gewaschen"));
+    CLaborNrAllgemeinesDlg dlg(QStringLiteral("[HO-24-001] 8/11 Edelsplitt"));
     dlg.m_probenahmeDatum = QDate(2024, 4, 3);
     dlg.m_entnahmestelle = "Halde 3";
     dlg.m_deklaration = "Erstprüfung";
@@ -512,7 +522,7 @@ TEST_F(LaborNrSeiteTest, GeneralDataDialogShowsAndReturnsTheValues) {
     dlg.m_wiederholungspruefung = 1;
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Allgemeine Angaben :  [HO-24-001] Edelsplitt 8/11 gewaschen"));
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Allgemeine Angaben :  [HO-24-001] 8/11 Edelsplitt"));
     EXPECT_EQ(dlg.DeklarationEdit()->isVisible(), rc);
     EXPECT_EQ(dlg.DatumEdit()->date(), QDate(2024, 4, 3));
     EXPECT_TRUE(dlg.WiederholungCheck()->isChecked());

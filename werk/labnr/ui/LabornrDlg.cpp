@@ -12,6 +12,7 @@
 
 #include "common/Fields.h"
 #include "common/ui/ButtonListbox.h"
+#include "common/ui/DialogMass.h"
 #include "common/ui/Meldung.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/ui/HubDialogFabrik.h"
@@ -20,6 +21,9 @@
 namespace {
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The hub's size before its lists are filled, in the old dialog font.
+constexpr QSize kGroesse(960, 600);
 
 }  // namespace
 
@@ -119,10 +123,8 @@ void CLabornrDlg::BaueLayout() {
   raster->addLayout(spalte3, 0, 3);
   raster->addWidget(m_komplett, 1, 0, 1, 2, Qt::AlignLeft);
   raster->addWidget(m_schliessen, 1, 3, Qt::AlignRight);
-  raster->setColumnStretch(1, 1);
-  raster->setColumnStretch(2, 1);
-  raster->setColumnStretch(3, 1);
-  resize(960, 600);
+  // The lists share the width by what their lines need (their size hints), not equally.
+  resize(DialogGroesse(*this, kGroesse));
 }
 
 QIcon CLabornrDlg::StatusIcon(int nummer) {
@@ -181,12 +183,15 @@ void CLabornrDlg::OnInitDialog() {
       const int row = liste->AddLine(QString::fromStdString(zeile.zeile), zeile.verfuegbar ? zeile.status : -1);
       if (!zeile.verfuegbar) liste->item(row)->setFlags(Qt::NoItemFlags);
     }
+    liste->updateGeometry();
   }
 
   // The short second list of physical tests shows all its lines.
   CButtonListbox* kurz = Liste(1);
   if (kurz->count() > 0)
     kurz->setMinimumHeight(kurz->sizeHintForRow(0) * kurz->count() + 2 * kurz->frameWidth() + 4);
+  // Large enough for the lines of the lists, as far as the screen allows.
+  resize(OeffnungsGroesse(*this, kGroesse));
 
   AktualisiereGeoStatus();
   m_komplett->setChecked(kalmora::ValueOr(m_pLaborNr->Werte(), "BOOL_EINGABE_KOMPLETT") == "1");

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/ui/DialogMass.h"
 #include "common/ui/MomentBitteDlg.h"
 
 CMaterialienWDlg::CMaterialienWDlg(std::filesystem::path datenOrdner, std::string werkId, QWidget* parent)
@@ -35,7 +36,7 @@ CMaterialienWDlg::CMaterialienWDlg(std::filesystem::path datenOrdner, std::strin
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_liste);
   layout->addLayout(knoepfe);
-  resize(520, 400);
+  resize(DialogGroesse(*this, QSize(520, 400)));
   OnInitDialog();
 }
 
@@ -47,7 +48,7 @@ void CMaterialienWDlg::OnInitDialog() {
                             QStringLiteral("Bezeichnung Druck")});
   m_liste->headerItem()->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
   const int breiten[4] = {30, 30, 200, 200};
-  for (int i = 0; i < 4; ++i) m_liste->header()->resizeSection(i, breiten[i]);
+  for (int i = 0; i < 4; ++i) m_liste->header()->resizeSection(i, DialogBreite(*m_liste, breiten[i]));
   LadeWerkMaterialien();
 }
 

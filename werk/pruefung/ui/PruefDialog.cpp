@@ -10,6 +10,7 @@
 
 #include "common/Fields.h"
 #include "common/Strings.h"
+#include "common/ui/DialogMass.h"
 #include "common/ui/MonatComboBox.h"
 #include "common/ui/MultiStatic.h"
 #include "common/ui/MyEdit.h"
@@ -24,6 +25,9 @@
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The dialog's size in the old dialog font.
+constexpr QSize kGroesse(720, 560);
 
 }  // namespace
 
@@ -92,7 +96,7 @@ void CPruefDialog::BaueLayout() {
 // Every size of the frame is set here.
 void CPruefDialog::SetzeAbmessungen() {
   m_bemerkungEdit->setFixedHeight(m_bemerkungEdit->fontMetrics().lineSpacing() * 4 + 12);
-  resize(720, 560);
+  resize(DialogGroesse(*this, kGroesse));
 }
 
 void CPruefDialog::SetzeWertePanel(CPruefWertePanel* panel) {
@@ -141,6 +145,8 @@ void CPruefDialog::OnInitDialog() {
 
   if (m_panel != nullptr) m_panel->Lade(*this);
   ZeigeBewertung();
+  // Now that the requirement list holds its regulations: wide enough for their names.
+  resize(OeffnungsGroesse(*this, kGroesse));
 }
 
 void CPruefDialog::ZeigeBewertung() {

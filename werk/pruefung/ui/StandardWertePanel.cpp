@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "common/Strings.h"
+#include "common/ui/NurLesen.h"
 #include "common/ui/RecentComboBox.h"
 #include "werk/pruefung/ErgebnisText.h"
 #include "werk/pruefung/ui/PruefDialog.h"
@@ -31,7 +32,7 @@ CStandardWertePanel::CStandardWertePanel(int pruefNr, QWidget* parent, bool mitZ
   m_istwertEdit = new QLineEdit(this);
   m_istwertEdit->setObjectName(QStringLiteral("istwert"));
   // Always the computed mean.
-  m_istwertEdit->setReadOnly(true);
+  MacheFeldNurLesend(m_istwertEdit);
   m_istwertEdit->setFocusPolicy(Qt::NoFocus);
   m_imLabel = new QLabel(QStringLiteral("i.M."), this);
 
