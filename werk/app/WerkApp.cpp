@@ -107,11 +107,13 @@ bool CWerkApp::Starte(const QString& commandLine, const std::optional<std::files
 int CWerkApp::ExitInstance() {
   MeldeSchreibfehler(m_comboTexte.Save());
   if (m_werkGelesen) SchreibeLaborNrIndex();
+  // The plant is free for the next start before anything is torn down: reopening it right after
+  // "Beenden" must not be refused.
+  if (m_lock.IsHeld()) m_lock.Unlock();
+  m_instanz.reset();
+  m_werkGelesen = false;
   m_mainFrame.reset();
   m_laborNummern = CLaborNrBestand();
-  if (m_lock.IsHeld()) m_lock.Unlock();
-  m_werkGelesen = false;
-  m_instanz.reset();
   return 0;
 }
 
