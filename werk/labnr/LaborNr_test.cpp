@@ -535,7 +535,7 @@ TEST(LaborNr, RecordsOfOnePoolShareTheirMaterialUntilItIsUpdated) {
   // Updating one record's material leaves the other on the old block, unchanged.
   const std::shared_ptr<const CMaterialDaten> alt = b.GeteiltesMaterial();
   const std::string alterText = alt->ErzeugeText();
-  ASSERT_TRUE(a.SetzeMaterial(Material("BEZEICHNUNG=Neu\n"), dir));
+  ASSERT_TRUE(a.SetzeMaterial(Material("BEZEICHNUNG=Neu\n"), dir.path()));
   EXPECT_NE(a.GeteiltesMaterial(), alt);
   EXPECT_EQ(a.HoleMaterial()->HoleWert("BEZEICHNUNG"), "Neu");
   EXPECT_EQ(b.GeteiltesMaterial(), alt);
