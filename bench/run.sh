@@ -78,4 +78,4 @@ awk -v bytes="$bytes" -v runden="$runden" '
   }' "$arbeit/figures"
 echo
 echo "Aus den Läufen (letzte Runde):"
-grep -E "Laden:|Start bis|Sperre frei|Beenden gesamt|Fuellen:|Sortieren langsamste|Blaettern" "$arbeit/printed" | tail -n 8
+grep -E "Laden:|Start bis|Sperre frei|Beenden gesamt|Fuellen:|Sortieren langsamste|Blaettern" "$arbeit/printed" | tail -n 7
