@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
   std::mt19937 zufall(4711);
   OhneSyncSchreiber schreiber;
   long long bytesGesamt = 0;
-    std::string index = "v0\n";
+  std::string index = "v0\n";
   for (int i = 0; i < anzahl; ++i) {
     const Sorte& sorte = sorten[static_cast<std::size_t>(i) % sorten.size()];
     auto nr = std::make_unique<CLaborNr>();
