@@ -76,6 +76,13 @@ class CLabNrZeile final : public QTreeWidgetItem {
     return spalte == kSpalteBemerkung ? t.bemerkungZelle : t.zeile[static_cast<std::size_t>(spalte)];
   }
   bool Komplett() const { return Texte(m_nr).komplett; }
+  // The folded key of the sort under way, made once per row before it.
+  void SetzeSortSchluessel(int sortWert) {
+    m_sortSchluessel = m_nr != nullptr ? GefalteterSortSchluessel(*m_nr, sortWert) : std::string();
+  }
+  bool operator<(const QTreeWidgetItem& other) const override {
+    return m_sortSchluessel < static_cast<const CLabNrZeile&>(other).m_sortSchluessel;
+  }
   const std::vector<std::string>& Balken() const {
     if (!m_balken) m_balken = StatusBalkenTexte(*m_nr);
     return *m_balken;
@@ -102,6 +109,7 @@ class CLabNrZeile final : public QTreeWidgetItem {
   int m_hoehe;
   mutable std::optional<Zeilentexte> m_texte;
   mutable std::optional<std::vector<std::string>> m_balken;
+  std::string m_sortSchluessel;
 };
 
 CLabNrZeile* Zeile(QTreeWidgetItem* item) { return static_cast<CLabNrZeile*>(item); }
@@ -218,23 +226,10 @@ void CLabNrListCtrl::OnSpaltenKlick(int spalte) {
 void CLabNrListCtrl::Sortiere() {
   const int sortWert = SortValue();
   if (sortWert == -1) return;
-  const bool aufsteigend = sortWert >= 100;
-  const int gewaehlt = AusgewaehlteZeile();
-  QTreeWidgetItem* gewaehltesItem = gewaehlt >= 0 ? topLevelItem(gewaehlt) : nullptr;
-  QList<QTreeWidgetItem*> zeilen = invisibleRootItem()->takeChildren();
-  // Each key folded once per sort, never per comparison; not kept, as marks change without a refresh.
-  std::vector<std::pair<std::string, QTreeWidgetItem*>> mitSchluessel;
-  mitSchluessel.reserve(static_cast<std::size_t>(zeilen.size()));
-  for (QTreeWidgetItem* item : zeilen) {
-    const CLaborNr* nr = Zeile(item)->Nr();
-    mitSchluessel.emplace_back(nr != nullptr ? GefalteterSortSchluessel(*nr, sortWert) : std::string(), item);
-  }
-  std::stable_sort(mitSchluessel.begin(), mitSchluessel.end(), [aufsteigend](const auto& a, const auto& b) {
-    return aufsteigend ? a.first < b.first : b.first < a.first;
-  });
-  for (std::size_t i = 0; i < mitSchluessel.size(); ++i) zeilen[static_cast<qsizetype>(i)] = mitSchluessel[i].second;
-  addTopLevelItems(zeilen);
-  if (gewaehltesItem != nullptr) gewaehltesItem->setSelected(true);
+  // Each key folded once per sort, never per comparison; not kept, as marks change without a
+  // refresh. The rows are then reordered in place (a stable sort), the selection moves with them.
+  for (int i = 0; i < topLevelItemCount(); ++i) Zeile(topLevelItem(i))->SetzeSortSchluessel(sortWert);
+  invisibleRootItem()->sortChildren(0, sortWert >= 100 ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 void CLabNrListCtrl::OeffneDateiansicht() {
