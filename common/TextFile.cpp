@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -94,27 +96,87 @@ fs::path TempPathFor(const fs::path& target) {
           std::to_string(counter++) + "_" + std::to_string(ticks % 1000000));
 }
 
-}  // namespace
-
-// Decodes 1252 to UTF-8; with `dropCrBeforeLf` a CR directly before an LF is left out. Runs of
-// plain ASCII are copied in one piece: record files are mostly ASCII.
-static std::string DecodeBytes(std::string_view bytes, bool dropCrBeforeLf) {
-  std::string out;
-  out.reserve(bytes.size() + bytes.size() / 16);
-  size_t runStart = 0;
-  const size_t n = bytes.size();
-  for (size_t i = 0; i < n; ++i) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    const bool cr = dropCrBeforeLf && b == '\r' && i + 1 < n && bytes[i + 1] == '\n';
-    if (b < 0x80 && !cr) continue;
-    out.append(bytes.data() + runStart, i - runStart);
-    runStart = i + 1;
-    if (cr) continue;
-    AppendUtf8(out, b < 0xA0 ? kHigh[b - 0x80] : b);
+// The UTF-8 form of every 1252 byte from 0x80 (two or three bytes, then its length).
+struct HighForm {
+  char bytes[3];
+  unsigned char size;
+};
+constexpr std::array<HighForm, 128> MakeHighForms() {
+  std::array<HighForm, 128> forms{};
+  for (unsigned b = 0x80; b < 0x100; ++b) {
+    const char32_t cp = b < 0xA0 ? kHigh[b - 0x80] : b;
+    HighForm& f = forms[b - 0x80];
+    if (cp < 0x800) {
+      f.bytes[0] = static_cast<char>(0xC0 | (cp >> 6));
+      f.bytes[1] = static_cast<char>(0x80 | (cp & 0x3F));
+      f.size = 2;
+    } else {
+      f.bytes[0] = static_cast<char>(0xE0 | (cp >> 12));
+      f.bytes[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      f.bytes[2] = static_cast<char>(0x80 | (cp & 0x3F));
+      f.size = 3;
+    }
   }
-  out.append(bytes.data() + runStart, n - runStart);
+  return forms;
+}
+constexpr std::array<HighForm, 128> kHighForms = MakeHighForms();
+
+// Position of the first byte at or after `i` that is not plain ASCII or is a CR (when `withCr`).
+// Eight bytes at a time: record files are mostly plain ASCII.
+size_t NextSpecial(std::string_view bytes, size_t i, bool withCr) {
+  const size_t n = bytes.size();
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+  constexpr uint64_t kCr = kOnes * '\r';
+  while (i + 8 <= n) {
+    uint64_t w;
+    std::memcpy(&w, bytes.data() + i, 8);
+    uint64_t treffer = w & kHighBits;
+    if (withCr) {
+      const uint64_t x = w ^ kCr;  // zero bytes where w holds a CR
+      treffer |= (x - kOnes) & ~x & kHighBits;
+    }
+    if (treffer != 0) break;
+    i += 8;
+  }
+  while (i < n) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b >= 0x80 || (withCr && b == '\r')) return i;
+    ++i;
+  }
+  return n;
+}
+
+// Decodes 1252 to UTF-8 into `out` (replacing its content); with `dropCrBeforeLf` a CR directly
+// before an LF is left out. Runs of plain ASCII are copied in one piece.
+void DecodeBytesInto(std::string_view bytes, bool dropCrBeforeLf, std::string& out) {
+  out.clear();
+  out.reserve(bytes.size() + bytes.size() / 16);
+  const size_t n = bytes.size();
+  size_t i = 0;
+  while (i < n) {
+    const size_t special = NextSpecial(bytes, i, dropCrBeforeLf);
+    out.append(bytes.data() + i, special - i);
+    if (special == n) break;
+    const auto b = static_cast<unsigned char>(bytes[special]);
+    i = special + 1;
+    if (b == '\r') {
+      if (i < n && bytes[i] == '\n') continue;
+      out += '\r';
+      continue;
+    }
+    const HighForm& f = kHighForms[b - 0x80];
+    out.append(f.bytes, f.size);
+  }
+}
+
+std::string DecodeBytes(std::string_view bytes, bool dropCrBeforeLf) {
+  std::string out;
+  DecodeBytesInto(bytes, dropCrBeforeLf, out);
   return out;
 }
+
+}  // namespace
 
 std::string DecodeCp1252(std::string_view bytes) { return DecodeBytes(bytes, false); }
 
@@ -198,29 +260,41 @@ bool ReadFileBytes(const fs::path& path, std::string& bytes) {
     ::close(fd);
     return false;
   }
-  char buffer[65536];
+  // Straight into a buffer of the file's size; one byte more notices a file that grew meanwhile.
+  size_t size = 0;
+  size_t capacity = static_cast<size_t>(st.st_size) + 1;
+  bytes.resize(capacity);
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (size == capacity) {
+      capacity = capacity * 2 + 65536;
+      bytes.resize(capacity);
+    }
+    const ssize_t n = ::read(fd, bytes.data() + size, capacity - size);
     if (n < 0) {
       if (errno == EINTR) continue;
       ::close(fd);
+      bytes.clear();
       return false;
     }
     if (n == 0) break;
-    bytes.append(buffer, static_cast<size_t>(n));
+    size += static_cast<size_t>(n);
   }
   ::close(fd);
+  bytes.resize(size);
   return true;
 }
 
 bool ReadTextFile(const fs::path& path, std::string& text) {
-  std::string bytes;
-  if (!ReadFileBytes(path, bytes)) {
+  // Reused per thread: loading reads thousands of files one after the other.
+  thread_local std::string bytes;
+  const bool ok = ReadFileBytes(path, bytes);
+  if (!ok) {
     text.clear();
-    return false;
+  } else {
+    DecodeBytesInto(bytes, true, text);
   }
-  text = FileBytesToText(bytes);
-  return true;
+  if (bytes.capacity() > (size_t{1} << 20)) std::string().swap(bytes);  // keep no large buffer
+  return ok;
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

@@ -103,3 +103,41 @@ TEST(TextFile, BareFileName) {
   EXPECT_EQ(BareFileName("x.werk"), "x.werk");
   EXPECT_EQ(BareFileName("ordner/"), "");
 }
+
+// The decoder works eight bytes at a time: every special byte at every position of a word, and a
+// CR LF split across two words, must decode as one byte at a time would.
+TEST(TextFile, DecodingMatchesByteByByteAtEveryPosition) {
+  const auto einzeln = [](std::string_view bytes, bool zeilen) {
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      const auto b = static_cast<unsigned char>(bytes[i]);
+      if (zeilen && b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+      out += b < 0x80 ? std::string(1, static_cast<char>(b)) : DecodeCp1252(std::string(1, static_cast<char>(b)));
+    }
+    return out;
+  };
+  for (const std::string special : {"\xE4", "\x80", "\xFF", "\r\n", "\r", "\x9D\r\n\xBF"}) {
+    for (std::size_t vor = 0; vor < 20; ++vor) {
+      const std::string bytes = std::string(vor, 'a') + special + std::string(19 - vor, 'b');
+      EXPECT_EQ(FileBytesToText(bytes), einzeln(bytes, true)) << vor;
+      EXPECT_EQ(DecodeCp1252(bytes), einzeln(bytes, false)) << vor;
+    }
+  }
+}
+
+TEST(TextFile, ReadsFilesOfEverySizeWhole) {
+  TestTempDir dir;
+  for (const std::size_t groesse : {std::size_t{0}, std::size_t{1}, std::size_t{65535}, std::size_t{200000}}) {
+    std::string bytes(groesse, 'x');
+    for (std::size_t i = 0; i < groesse; i += 97) bytes[i] = static_cast<char>(0xE4);
+    ASSERT_TRUE(WriteFileAtomic(dir / "f", bytes));
+    EXPECT_EQ(Bytes(dir / "f"), bytes);
+    std::string text;
+    ASSERT_TRUE(ReadTextFile(dir / "f", text));
+    EXPECT_EQ(text, DecodeCp1252(bytes));
+  }
+  std::string text = "alt";
+  EXPECT_FALSE(ReadTextFile(dir / "fehlt", text));
+  EXPECT_TRUE(text.empty());
+  EXPECT_FALSE(ReadTextFile(dir.path(), text));  // a folder
+}

@@ -85,10 +85,12 @@ bool CWerkApp::Starte(const QString& commandLine, const std::optional<std::files
 int CWerkApp::ExitInstance() {
   MeldeSchreibfehler(m_sitzung->SpeichereComboTexte());
   if (m_sitzung->WerkGelesen()) SchreibeLaborNrIndex();
-  m_mainFrame.reset();
-  m_sitzung = std::make_unique<CWerkSitzung>();
+  // The plant is free for the next start before anything is torn down: reopening it right after
+  // "Beenden" must not be refused.
   if (m_lock.IsHeld()) m_lock.Unlock();
   m_instanz.reset();
+  m_mainFrame.reset();
+  m_sitzung = std::make_unique<CWerkSitzung>();
   const bool gestartet = m_gestartet;
   m_gestartet = false;
   return gestartet ? 0 : 1;

@@ -95,3 +95,22 @@ std::string CMaterialDaten::HoleBasisturmEintrag(const std::string& name) const 
     if (token == name) return kalmora::GetField(basisturm, ' ', i + 1);
   }
 }
+
+std::shared_ptr<const CMaterialDaten> CMaterialVorrat::Hole(std::string_view text,
+                                                            const std::vector<std::string_view>& zeilen) {
+  {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_bloecke.find(text);
+    if (it != m_bloecke.end()) return it->second;
+  }
+  // Parsed outside the lock; when another thread was quicker its block is the one kept.
+  auto material = std::make_shared<CMaterialDaten>();
+  material->LeseZeilen(zeilen);
+  const std::lock_guard<std::mutex> lock(m_mutex);
+  return m_bloecke.try_emplace(std::string(text), std::move(material)).first->second;
+}
+
+std::size_t CMaterialVorrat::Anzahl() const {
+  const std::lock_guard<std::mutex> lock(m_mutex);
+  return m_bloecke.size();
+}

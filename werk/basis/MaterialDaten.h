@@ -1,8 +1,11 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/KeyValueFile.h"
@@ -15,6 +18,9 @@ class CMaterialVorschriftDaten : public kalmora::KeyValueMap {
   CMaterialVorschriftDaten() = default;
   CMaterialVorschriftDaten(const CMaterialVorschriftDaten&) = default;
   CMaterialVorschriftDaten& operator=(const CMaterialVorschriftDaten&) = default;
+  // Declared copies hide the implicit moves: without these every move of a block copies it.
+  CMaterialVorschriftDaten(CMaterialVorschriftDaten&&) noexcept = default;
+  CMaterialVorschriftDaten& operator=(CMaterialVorschriftDaten&&) noexcept = default;
   // Becomes a copy of any string map.
   CMaterialVorschriftDaten& operator=(const kalmora::KeyValueMap& werte);
 
@@ -69,4 +75,23 @@ class CMaterialDaten {
   std::filesystem::path m_pfad;  // empty for the copy inside a lab-number file
   kalmora::KeyValueMap m_werte;
   VorschriftMap m_vorschriften;
+};
+
+// Parsed material blocks, one per distinct block text, shared read-only by the lab numbers that
+// carry it: a plant's thousands of lab numbers hold a handful of materials. Safe to use from
+// several threads at once.
+class CMaterialVorrat {
+ public:
+  // The material parsed from `zeilen`, the same object for every call with the same `text` (the
+  // block's text, from which `zeilen` are taken).
+  std::shared_ptr<const CMaterialDaten> Hole(std::string_view text, const std::vector<std::string_view>& zeilen);
+  std::size_t Anzahl() const;
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  mutable std::mutex m_mutex;
+  std::unordered_map<std::string, std::shared_ptr<const CMaterialDaten>, Hash, std::equal_to<>> m_bloecke;
 };

@@ -37,13 +37,13 @@ class AendereUndSpeichereTest : public ::testing::Test {
     ASSERT_TRUE(kalmora::ReadTextFile(pfad, datei));
   }
 
-  // A change that touches everything the record holds.
+  // A change that touches everything the record holds (its material is read-only: replacing it
+  // has a test of its own).
   static void AendereAlles(CLaborNr& n) {
     n.SetzeWert("GEO_BEMERKUNG", "neu");
     n.SetzeWert("NEUER_SCHLUESSEL", "x");
     n.EntferneWert("LABORNUMMER");
     n.SetzeRotGruenStatus("PC_FROST", "2");
-    n.HoleMaterial()->LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=geändert"});
     n.HoleVorschriften()->clear();
     n.SetzeMarkierung(-1);
     n.SetzeAnfangsMarkierung(-1);

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::string Wert(const CLaborNr& nr, const std::string& key) { return kalmora::ValueOr(nr.Werte(), key); }
+std::string Wert(const CLaborNr& nr, const std::string& key) { return nr.Wert(key); }
 
 // Zero-padded decimal ("%0*d").
 std::string Ziffern(int wert, int stellen) { return kalmora::FormatIntZeroPadded(wert, stellen); }

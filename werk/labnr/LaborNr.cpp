@@ -1,6 +1,8 @@
 #include "werk/labnr/LaborNr.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
@@ -29,16 +31,40 @@ std::string GruppenSchliesser() { return ">" + std::string(kalmora::kSepBF) + ">
 
 }  // namespace
 
-bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const VorschriftenListe& werkVorschriften) {
+namespace {
+
+bool IstEndLeerzeichen(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+// As kalmora::SplitKeyValueLine, without copying.
+bool TeileZeile(std::string_view zeile, std::string_view& key, std::string_view& value) {
+  if (zeile.empty() || zeile.front() == ';') return false;
+  while (!zeile.empty() && IstEndLeerzeichen(zeile.back())) zeile.remove_suffix(1);
+  const std::size_t eq = zeile.find('=');
+  if (eq == std::string_view::npos) return false;
+  key = zeile.substr(0, eq);
+  value = zeile.substr(eq + 1);
+  return true;
+}
+
+}  // namespace
+
+bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const VorschriftenListe& werkVorschriften,
+                         CMaterialVorrat* vorrat) {
   m_pfad = pfad;
-  std::string text;
-  if (!kalmora::ReadTextFile(pfad, text)) return false;
+  // Reused per thread: a load reads thousands of files one after the other.
+  thread_local std::string text;
+  thread_local std::vector<std::pair<std::string_view, std::string_view>> paare;
+  thread_local std::vector<std::string_view> materialZeilen;
+  const bool gelesen = kalmora::ReadTextFile(pfad, text);
+  if (text.capacity() > (std::size_t{1} << 20)) std::string().swap(text);
+  if (!gelesen) return false;
 
   bool imMaterial = false;
   bool inVorschriften = false;
-  std::vector<std::string_view> materialZeilen;
+  paare.clear();
+  materialZeilen.clear();
   std::string vorschriftenText;
-  std::string key, value;
+  std::size_t bytes = 0;
   const std::string_view rest(text);
   std::size_t start = 0;
   while (start < rest.size()) {
@@ -61,15 +87,64 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
     } else if (inVorschriften) {
       vorschriftenText += zeile;
       vorschriftenText += '\n';
-    } else if (kalmora::SplitKeyValueLine(zeile, key, value) && !value.empty()) {
-      m_werte[key] = value;
+    } else {
+      std::string_view key, value;
+      if (TeileZeile(zeile, key, value) && !value.empty()) {
+        paare.emplace_back(key, value);
+        bytes += key.size() + value.size();
+      }
     }
   }
 
+  // One text for all values, a table of positions sorted by key; of equal keys the last line wins.
+  m_gelesen.clear();
+  m_gelesen.reserve(bytes);
+  m_eintraege.clear();
+  m_eintraege.reserve(paare.size());
+  for (const auto& [key, value] : paare) {
+    const auto k = static_cast<std::uint32_t>(m_gelesen.size());
+    m_gelesen += key;
+    const auto w = static_cast<std::uint32_t>(m_gelesen.size());
+    m_gelesen += value;
+    m_eintraege.push_back({k, static_cast<std::uint32_t>(key.size()), w, static_cast<std::uint32_t>(value.size())});
+  }
+  const auto keyVon = [this](const Eintrag& e) { return std::string_view(m_gelesen).substr(e.key, e.keyLaenge); };
+  std::stable_sort(m_eintraege.begin(), m_eintraege.end(),
+                   [&](const Eintrag& a, const Eintrag& b) { return keyVon(a) < keyVon(b); });
+  std::size_t behalten = 0;
+  for (std::size_t i = 0; i < m_eintraege.size(); ++i) {
+    if (i + 1 < m_eintraege.size() && keyVon(m_eintraege[i]) == keyVon(m_eintraege[i + 1])) continue;
+    m_eintraege[behalten++] = m_eintraege[i];
+  }
+  m_eintraege.resize(behalten);
+  m_eintraege.shrink_to_fit();
+
   if (Wert("WERK_ID") != werkId) return false;
 
-  m_material = std::make_unique<CMaterialDaten>();
-  m_material->LeseZeilen(materialZeilen);
+  if (vorrat != nullptr) {
+    // The block's own text is its key in the pool; its lines usually lie one after the other.
+    bool amStueck = true;
+    for (std::size_t i = 1; i < materialZeilen.size() && amStueck; ++i)
+      amStueck = materialZeilen[i].data() == materialZeilen[i - 1].data() + materialZeilen[i - 1].size() + 1;
+    if (materialZeilen.empty()) {
+      m_material = vorrat->Hole({}, materialZeilen);
+    } else if (amStueck) {
+      const char* anfang = materialZeilen.front().data();
+      const char* ende = materialZeilen.back().data() + materialZeilen.back().size();
+      m_material = vorrat->Hole(std::string_view(anfang, static_cast<std::size_t>(ende - anfang)), materialZeilen);
+    } else {
+      std::string block;
+      for (const std::string_view zeile : materialZeilen) {
+        block += zeile;
+        block += '\n';
+      }
+      m_material = vorrat->Hole(block, materialZeilen);
+    }
+  } else {
+    auto material = std::make_shared<CMaterialDaten>();
+    material->LeseZeilen(materialZeilen);
+    m_material = std::move(material);
+  }
 
   if (!vorschriftenText.empty() && vorschriftenText.find("FEINANTEILE_KEIN_SOLLIST_VERGLEICH") != std::string::npos) {
     LeseVorschriftenText(m_vorschriften, vorschriftenText);
@@ -83,13 +158,60 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
 
   if (Wert("PROBENAHME_JAHR").empty()) {
     const std::string datum = Wert("PROBENAHME_DATUM");
-    m_werte["PROBENAHME_JAHR"] = datum.empty() ? std::string("??") : kalmora::Mid(datum, 2, 2);
+    SetzeWert("PROBENAHME_JAHR", datum.empty() ? std::string("??") : kalmora::Mid(datum, 2, 2));
   }
   return true;
 }
 
+std::optional<std::string_view> CLaborNr::Finde(std::string_view key) const {
+  if (const auto it = m_geaendert.find(key); it != m_geaendert.end()) {
+    if (!it->second) return std::nullopt;
+    return std::string_view(*it->second);
+  }
+  const std::string_view text(m_gelesen);
+  const auto it = std::lower_bound(m_eintraege.begin(), m_eintraege.end(), key, [&](const Eintrag& e, std::string_view k) {
+    return text.substr(e.key, e.keyLaenge) < k;
+  });
+  if (it == m_eintraege.end() || text.substr(it->key, it->keyLaenge) != key) return std::nullopt;
+  return text.substr(it->wert, it->wertLaenge);
+}
+
+template <typename F>
+void CLaborNr::FuerJedenWert(F&& f) const {
+  const std::string_view text(m_gelesen);
+  auto e = m_eintraege.begin();
+  auto g = m_geaendert.begin();
+  while (e != m_eintraege.end() || g != m_geaendert.end()) {
+    const std::string_view eKey = e != m_eintraege.end() ? text.substr(e->key, e->keyLaenge) : std::string_view();
+    if (g == m_geaendert.end() || (e != m_eintraege.end() && eKey < std::string_view(g->first))) {
+      f(eKey, text.substr(e->wert, e->wertLaenge));
+      ++e;
+      continue;
+    }
+    if (e != m_eintraege.end() && eKey == std::string_view(g->first)) ++e;  // the change replaces it
+    if (g->second) f(std::string_view(g->first), std::string_view(*g->second));
+    ++g;
+  }
+}
+
+kalmora::KeyValueMap CLaborNr::Werte() const {
+  kalmora::KeyValueMap werte;
+  FuerJedenWert([&](std::string_view key, std::string_view value) {
+    werte.emplace_hint(werte.end(), std::string(key), std::string(value));
+  });
+  return werte;
+}
+
 std::string CLaborNr::ErzeugeText() const {
-  std::string text = kalmora::FormatKeyValueLines(m_werte);
+  std::string text;
+  text.reserve(m_gelesen.size() + 2 * m_eintraege.size() + 4096);
+  FuerJedenWert([&](std::string_view key, std::string_view value) {
+    if (value.empty()) return;
+    text += key;
+    text += '=';
+    text += value;
+    text += '\n';
+  });
   text += "\n\n";
   text += "\nVORSCHRIFTEN_START";
   text += "\n";
@@ -117,32 +239,45 @@ void CLaborNr::BereinigeErgebnisse() {
       const std::string key(kBereinigungsSchluessel[i]);
       const std::string anforderung = m_material->HoleVorschriftWert(vorschrift.ID, key);
       const bool inaktiv = anforderung.empty() || (i < kZwischensiebSchluessel && anforderung.front() == '0');
-      if (inaktiv) m_werte.erase(vorschrift.ID + "#" + key);
+      if (inaktiv) EntferneWert(vorschrift.ID + "#" + key);
     }
   }
 }
 
-void CLaborNr::SetzeWert(const std::string& key, const std::string& value) { m_werte[key] = value; }
+void CLaborNr::SetzeWert(const std::string& key, const std::string& value) { m_geaendert.insert_or_assign(key, value); }
 
-std::string CLaborNr::HoleWert(const std::string& key) { return m_werte[key]; }
+std::string CLaborNr::HoleWert(const std::string& key) {
+  const std::optional<std::string_view> wert = Finde(key);
+  if (wert) return std::string(*wert);
+  m_geaendert.insert_or_assign(key, std::string());
+  return {};
+}
 
-std::string CLaborNr::Wert(const std::string& key) const { return kalmora::ValueOr(m_werte, key); }
+std::string CLaborNr::Wert(std::string_view key) const {
+  const std::optional<std::string_view> wert = Finde(key);
+  return wert ? std::string(*wert) : std::string();
+}
 
-void CLaborNr::EntferneWert(const std::string& key) { m_werte.erase(key); }
+void CLaborNr::EntferneWert(const std::string& key) {
+  const auto it = m_geaendert.find(key);
+  if (it != m_geaendert.end()) m_geaendert.erase(it);
+  // A value read from the file stays hidden by a removal mark.
+  if (Finde(key)) m_geaendert.insert_or_assign(key, std::nullopt);
+}
 
 bool CLaborNr::WertBeginntMitEins(const std::string& key) const { return Wert(key).starts_with("[1]"); }
 
 void CLaborNr::SetzeMaterialbezeichnung(const std::string& name) {
-  m_werte["MATERIALBEZEICHNUNG"] = name;
+  SetzeWert("MATERIALBEZEICHNUNG", name);
   const std::size_t blank = name.find(' ');
-  m_werte["MATERIALBEZEICHNUNG_NUR_ZUSATZ"] =
-      (blank == std::string::npos || blank == 0) ? std::string() : name.substr(blank + 1);
+  SetzeWert("MATERIALBEZEICHNUNG_NUR_ZUSATZ", (blank == std::string::npos || blank == 0) ? std::string()
+                                                                                          : name.substr(blank + 1));
 }
 
 std::string CLaborNr::HoleAuswaagen() const { return SucheListenWert(Wert("KORNSUMMENLINIE"), "AUSWAAGEN"); }
 
 void CLaborNr::SetzeRotGruenStatus(const std::string& key, const std::string& status) {
-  m_werte[key + "_ROT_GRUEN_STATUS"] = status;
+  SetzeWert(key + "_ROT_GRUEN_STATUS", status);
 }
 
 int CLaborNr::HoleRotGruenStatus(const std::string& key) const {
@@ -167,8 +302,8 @@ void CLaborNr::UebernehmeErgebnis(const std::string& key, const std::string& wer
 
 void CLaborNr::UebernehmeErgebnis(const std::string& key, const std::string& wert,
                                   const kalmora::ProVorschrift& proVorschrift, const std::string& status) {
-  m_werte[key] = wert;
-  for (const auto& [id, text] : proVorschrift) m_werte[id + "#" + key] = text;
+  SetzeWert(key, wert);
+  for (const auto& [id, text] : proVorschrift) SetzeWert(id + "#" + key, text);
   SetzeRotGruenStatus(key, status);
 }
 
@@ -187,9 +322,10 @@ kalmora::FileResult CLaborNr::SpeichereErgebnis(const std::string& key, const st
 
 CLaborNr::Stand CLaborNr::HoleStand() const {
   Stand stand;
-  stand.werte = m_werte;
-  if (m_material) stand.material = std::make_unique<CMaterialDaten>(*m_material);
-  stand.materialObjekt = m_material.get();
+  stand.gelesen = m_gelesen;
+  stand.eintraege = m_eintraege;
+  stand.geaendert = m_geaendert;
+  stand.material = m_material;
   stand.vorschriften = m_vorschriften;
   stand.pfad = m_pfad;
   stand.anfangsMarkierung = m_nAnfangsMarkierung;
@@ -198,12 +334,10 @@ CLaborNr::Stand CLaborNr::HoleStand() const {
 }
 
 void CLaborNr::StelleWiederHer(Stand stand) {
-  m_werte = std::move(stand.werte);
-  // Pointers handed out earlier stay valid when the material object was not replaced.
-  if (m_material && m_material.get() == stand.materialObjekt && stand.material)
-    *m_material = *stand.material;
-  else
-    m_material = std::move(stand.material);
+  m_gelesen = std::move(stand.gelesen);
+  m_eintraege = std::move(stand.eintraege);
+  m_geaendert = std::move(stand.geaendert);
+  m_material = std::move(stand.material);
   m_vorschriften = std::move(stand.vorschriften);
   m_pfad = std::move(stand.pfad);
   m_nAnfangsMarkierung = stand.anfangsMarkierung;

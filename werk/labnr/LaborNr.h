@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +18,17 @@ namespace kalmora {
 struct PRUEFVERFAHREN;
 }
 
+// The extension of lab-number files, one spelling for writing; folder scans match it in any case.
+inline constexpr std::string_view kLaborNrEndung = ".labnr";
+
 // One lab number: its general data and test results, the regulations it is judged against, the
 // material definition as it stood when the lab number was made, and the path of its file.
 class CLaborNr {
+  // A value as read: positions of its key and value in the record's text.
+  struct Eintrag {
+    std::uint32_t key, keyLaenge, wert, wertLaenge;
+  };
+
  public:
   CLaborNr() = default;
   CLaborNr(const CLaborNr&) = delete;
@@ -27,7 +38,9 @@ class CLaborNr {
   // file cannot be read or its WERK_ID is not `werkId` (the values read stay, no material and
   // regulations are built). A file whose regulation block lacks FEINANTEILE_KEIN_SOLLIST_VERGLEICH
   // (or has none) gets `werkVorschriften` reduced to the material's relevant regulations.
-  bool LeseDatei(const std::filesystem::path& pfad, std::string_view werkId, const VorschriftenListe& werkVorschriften);
+  // With `vorrat` the material is shared with the other records that carry the same block.
+  bool LeseDatei(const std::filesystem::path& pfad, std::string_view werkId, const VorschriftenListe& werkVorschriften,
+                 CMaterialVorrat* vorrat = nullptr);
   // BereinigeErgebnisse, then rewrites the whole file at the stored path (atomic).
   kalmora::FileResult SchreibeDatei(kalmora::FileWriter* writer = nullptr);
   // The file text as SchreibeDatei writes it (without pruning first).
@@ -38,6 +51,13 @@ class CLaborNr {
   void SetzeWert(const std::string& key, const std::string& value);
   // "" for a missing key (which is entered with an empty value, never written to the file).
   std::string HoleWert(const std::string& key);
+  // "" for a missing key; enters nothing. For every reader.
+  std::string Wert(std::string_view key) const;
+  // The keys read most.
+  std::string LaborNummer() const { return Wert("LABORNUMMER"); }
+  std::string Materialbezeichnung() const { return Wert("MATERIALBEZEICHNUNG"); }
+  std::string ProbenahmeDatum() const { return Wert("PROBENAHME_DATUM"); }
+  std::string ProbenahmeJahr() const { return Wert("PROBENAHME_JAHR"); }
   void EntferneWert(const std::string& key);
   // Whether the value begins with "[1]".
   bool WertBeginntMitEins(const std::string& key) const;
@@ -68,10 +88,13 @@ class CLaborNr {
   // Takes over the material (false and nothing changed when it is null) and rebuilds the
   // regulation list: systemDatenOrdner/"#vorschriften" read afresh, reduced to the material's
   // relevant regulations. When that file cannot be read the list is empty and *meldung holds the
-  // text for the error box. The file is not written.
+  // text for the error box. The file is not written. A material shared with other records stays
+  // theirs.
   bool SetzeMaterial(std::unique_ptr<CMaterialDaten> material, const std::filesystem::path& systemDatenOrdner,
                      std::string* meldung = nullptr);
-  CMaterialDaten* HoleMaterial() const { return m_material.get(); }
+  // Read-only: the block may be shared with other records.
+  const CMaterialDaten* HoleMaterial() const { return m_material.get(); }
+  const std::shared_ptr<const CMaterialDaten>& GeteiltesMaterial() const { return m_material; }
   VorschriftenListe* HoleVorschriften() { return &m_vorschriften; }
   const VorschriftenListe* HoleVorschriften() const { return &m_vorschriften; }
   const std::filesystem::path& HoleDateipfad() const { return m_pfad; }
@@ -97,14 +120,16 @@ class CLaborNr {
   int Markierung() const { return m_nMarkierung; }
   void SetzeMarkierung(int wert) { m_nMarkierung = wert; }
 
-  const kalmora::KeyValueMap& Werte() const { return m_werte; }
+  // Every value as a map (keys entered by HoleWert included): a copy, for snapshots and tests.
+  kalmora::KeyValueMap Werte() const;
 
   // Everything a change of the record may touch (the path included), kept aside so that a
   // failed write can be undone (AendereUndSpeichere).
   struct Stand {
-    kalmora::KeyValueMap werte;
-    std::unique_ptr<CMaterialDaten> material;  // a copy
-    const CMaterialDaten* materialObjekt = nullptr;  // the record's own, to keep its address
+    std::string gelesen;
+    std::vector<Eintrag> eintraege;
+    std::map<std::string, std::optional<std::string>, std::less<>> geaendert;
+    std::shared_ptr<const CMaterialDaten> material;  // read-only, so keeping the pointer keeps it
     VorschriftenListe vorschriften;
     std::filesystem::path pfad;
     int anfangsMarkierung = 0;
@@ -116,12 +141,20 @@ class CLaborNr {
  private:
   // Step "any other test" of the relevance rules: a regulation has a requirement for its code.
   bool HatAnforderung(int nr) const;
-  std::string Wert(const std::string& key) const;
+  std::optional<std::string_view> Finde(std::string_view key) const;
+  // Calls f(key, value) for every value in key order, changes applied.
+  template <typename F>
+  void FuerJedenWert(F&& f) const;
 
   int m_nAnfangsMarkierung = 0;
   int m_nMarkierung = 0;
-  std::unique_ptr<CMaterialDaten> m_material;
+  std::shared_ptr<const CMaterialDaten> m_material;
   VorschriftenListe m_vorschriften;
   std::filesystem::path m_pfad;
-  kalmora::KeyValueMap m_werte;
+  // The values as read: keys and values one after the other in one text, and a table of their
+  // positions sorted by key. Most records are only read, so no map per record.
+  std::string m_gelesen;
+  std::vector<Eintrag> m_eintraege;
+  // Values set or removed since (nullopt: removed); looked up before the table.
+  std::map<std::string, std::optional<std::string>, std::less<>> m_geaendert;
 };

@@ -1,6 +1,8 @@
 #include "werk/labnr/LaborNrBestand.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <system_error>
 #include <unordered_map>
 
@@ -20,25 +22,58 @@ std::unique_ptr<CLaborNr> CLaborNrBestand::LeseLaborNrDatei(const fs::path& pfad
                                                             const VorschriftenListe& werkVorschriften) {
   auto nr = std::make_unique<CLaborNr>();
   if (!nr->LeseDatei(pfad, m_werkId, werkVorschriften)) return nullptr;
-  m_pfade[nr->HoleWert("LABORNUMMER")] = pfad;
+  m_pfade[nr->LaborNummer()] = pfad;
   return nr;
+}
+
+std::vector<std::unique_ptr<CLaborNr>> CLaborNrBestand::LeseParallel(const std::vector<fs::path>& dateien,
+                                                                     const VorschriftenListe& werkVorschriften) const {
+  // The files are independent: each thread takes the next free position and fills that slot,
+  // so the result stands in the given order however the threads run.
+  std::vector<std::unique_ptr<CLaborNr>> gelesen(dateien.size());
+  CMaterialVorrat vorrat;
+  std::atomic<std::size_t> naechste{0};
+  const auto arbeite = [&] {
+    for (;;) {
+      const std::size_t i = naechste.fetch_add(1, std::memory_order_relaxed);
+      if (i >= dateien.size()) return;
+      auto nr = std::make_unique<CLaborNr>();
+      if (nr->LeseDatei(dateien[i], m_werkId, werkVorschriften, &vorrat)) gelesen[i] = std::move(nr);
+    }
+  };
+  constexpr std::size_t kDateienJeThread = 64;  // below that a thread costs more than it saves
+  const std::size_t kerne = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t anzahlThreads = std::min(kerne, (dateien.size() + kDateienJeThread - 1) / kDateienJeThread);
+  std::vector<std::thread> threads;
+  for (std::size_t t = 1; t < anzahlThreads; ++t) threads.emplace_back(arbeite);
+  arbeite();
+  for (std::thread& t : threads) t.join();
+  return gelesen;
 }
 
 bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften) {
   const fs::path ordner = LaborNrOrdner();
   std::string index;
   if (kalmora::ReadTextFile(IndexPfad(), index)) {
+    std::vector<std::string> namen;
     const std::vector<std::string> zeilen = kalmora::SplitLines(index);
     for (std::size_t i = 1; i < zeilen.size(); ++i) {  // line 0 is the version "v0"
-      const std::string name = kalmora::Trim(zeilen[i]);
-      if (name.empty()) continue;
-      // Only the bare name counts: an index line never leads out of the folder.
-      auto nr = LeseLaborNrDatei(ordner / kalmora::BareFileName(name), werkVorschriften);
-      if (nr) {
-        m_laborNummern.push_back(std::move(nr));
+      std::string name = kalmora::Trim(zeilen[i]);
+      if (!name.empty()) namen.push_back(std::move(name));
+    }
+    std::vector<fs::path> dateien;
+    dateien.reserve(namen.size());
+    // Only the bare name counts: an index line never leads out of the folder.
+    for (const std::string& name : namen) dateien.push_back(ordner / kalmora::BareFileName(name));
+    std::vector<std::unique_ptr<CLaborNr>> gelesen = LeseParallel(dateien, werkVorschriften);
+    m_laborNummern.reserve(m_laborNummern.size() + gelesen.size());
+    for (std::size_t i = 0; i < gelesen.size(); ++i) {
+      if (gelesen[i]) {
+        m_pfade[gelesen[i]->LaborNummer()] = dateien[i];
+        m_laborNummern.push_back(std::move(gelesen[i]));
       } else {
         const CLaborNr* vorgaenger = m_laborNummern.empty() ? nullptr : m_laborNummern.back().get();
-        m_behalteneZeilen.emplace_back(vorgaenger, name);
+        m_behalteneZeilen.emplace_back(vorgaenger, namen[i]);
       }
     }
     return true;
@@ -46,8 +81,12 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
 
   // No index: every lab-number file of the folder, by name (the order a Windows folder listing
   // gave), keeping those of this plant.
-  for (const fs::path& datei : kalmora::FilesWithEnding(ordner, ".labnr")) {
-    if (auto nr = LeseLaborNrDatei(datei, werkVorschriften)) m_laborNummern.push_back(std::move(nr));
+  const std::vector<fs::path> dateien = kalmora::FilesWithEnding(ordner, kLaborNrEndung);
+  std::vector<std::unique_ptr<CLaborNr>> gelesen = LeseParallel(dateien, werkVorschriften);
+  for (std::size_t i = 0; i < gelesen.size(); ++i) {
+    if (!gelesen[i]) continue;
+    m_pfade[gelesen[i]->LaborNummer()] = dateien[i];
+    m_laborNummern.push_back(std::move(gelesen[i]));
   }
   return true;
 }
@@ -76,7 +115,7 @@ kalmora::FileResult CLaborNrBestand::SchreibeLaborNrIndex(kalmora::FileWriter* w
 
 kalmora::FileResult CLaborNrBestand::FuegeLaborNrHinzu(std::unique_ptr<CLaborNr> nr) {
   if (!nr) return {};
-  m_pfade[nr->HoleWert("LABORNUMMER")] = nr->HoleDateipfad();
+  m_pfade[nr->LaborNummer()] = nr->HoleDateipfad();
   m_laborNummern.push_back(std::move(nr));
   return SchreibeLaborNrIndex();
 }
@@ -94,7 +133,7 @@ kalmora::FileResult CLaborNrBestand::LoescheLaborNr(CLaborNr* nr) {
   // A file that is already gone (deleted on another computer) does not keep the record alive.
   if (!verschoben && fs::exists(pfad, ec)) return verschoben;
 
-  m_pfade.erase(nr->HoleWert("LABORNUMMER"));
+  m_pfade.erase(nr->LaborNummer());
   // Kept index lines that followed this record now follow its predecessor.
   const CLaborNr* vorgaenger = it == m_laborNummern.begin() ? nullptr : std::prev(it)->get();
   for (auto& [anker, zeile] : m_behalteneZeilen) {

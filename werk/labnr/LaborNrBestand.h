@@ -56,6 +56,10 @@ class CLaborNrBestand {
   const std::string& WerkId() const { return m_werkId; }
 
  private:
+  // Reads the files on all cores; slot i holds the record of file i, null where it did not load.
+  std::vector<std::unique_ptr<CLaborNr>> LeseParallel(const std::vector<std::filesystem::path>& dateien,
+                                                      const VorschriftenListe& werkVorschriften) const;
+
   std::filesystem::path m_datenOrdner;
   std::string m_werkId;
   std::vector<std::unique_ptr<CLaborNr>> m_laborNummern;

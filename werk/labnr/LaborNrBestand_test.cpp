@@ -214,3 +214,47 @@ TEST(LaborNrBestand, LoadsFullRecordsWithThePlantRegulations) {
   EXPECT_EQ(bestand.LaborNrPfade().at("L-2024/017"), d.Ordner() / "#240401093000.labnr");
   EXPECT_EQ(nr->ErzeugeStatusTextPhysikalisch(), "11");  // LA_SPLITT and FROST
 }
+
+// Enough files that the load runs on several threads: listed files that are missing, unreadable
+// (a folder), of another plant or doubled must give the records, order and kept index lines that
+// reading the index line by line gives.
+TEST(LaborNrBestand, ParallelLoadEqualsReadingLineByLine) {
+  Datenordner d;
+  std::string index = "v0\n#fehlt_vorn.labnr\n";
+  std::vector<std::string> zeilen;
+  for (int i = 0; i < 400; ++i) {
+    const std::string name = "#" + std::to_string(1000 + i) + ".labnr";
+    if (i % 37 == 5) {
+      fs::create_directories(d.Ordner() / name);  // listed, but not a readable file
+    } else if (i % 41 == 7) {
+      d.Labnr(name, "F" + std::to_string(i), "w2");
+    } else if (i % 29 != 3) {  // i % 29 == 3: listed, missing
+      d.Schreibe(name, "LABORNUMMER=L" + std::to_string(i % 350) + "\nWERK_ID=w1\nWERT=" + std::to_string(i) +
+                           "\n\nMATERIALDEF_START\nBEZEICHNUNG=M" + std::to_string(i % 3) +
+                           "\nMATERIALDEF_STOPP\n");
+    }
+    zeilen.push_back(name);
+    index += name + "\n";
+  }
+  d.Schreibe("#w1.werkLabnrs", index);
+
+  CLaborNrBestand bestand(d.Pfad(), "w1");
+  ASSERT_TRUE(bestand.LadeLaborNummern({}));
+
+  CLaborNrBestand einzeln(d.Pfad(), "w1");
+  std::vector<kalmora::KeyValueMap> erwartet;
+  std::vector<std::string> materialien;
+  for (const std::string& name : zeilen) {
+    if (auto nr = einzeln.LeseLaborNrDatei(d.Ordner() / name, {})) {
+      erwartet.push_back(nr->Werte());
+      materialien.push_back(nr->HoleMaterial()->ErzeugeText());
+    }
+  }
+  ASSERT_EQ(bestand.Anzahl(), erwartet.size());
+  for (std::size_t i = 0; i < erwartet.size(); ++i) {
+    EXPECT_EQ(bestand.Hole(i)->Werte(), erwartet[i]) << i;
+    EXPECT_EQ(bestand.Hole(i)->HoleMaterial()->ErzeugeText(), materialien[i]) << i;
+  }
+  EXPECT_EQ(bestand.LaborNrPfade(), einzeln.LaborNrPfade());  // doubled numbers: the later file wins
+  EXPECT_EQ(bestand.ErzeugeIndexText(), index);                // lines that did not load keep their place
+}

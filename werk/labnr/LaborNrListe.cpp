@@ -11,25 +11,25 @@
 namespace {
 
 // Read without entering the key (CLaborNr::HoleWert adds missing keys).
-std::string Wert(const CLaborNr& nr, const std::string& key) { return kalmora::ValueOr(nr.Werte(), key); }
+std::string Wert(const CLaborNr& nr, std::string_view key) { return nr.Wert(key); }
 
-std::string JahrUndNummer(const CLaborNr& nr) { return Wert(nr, "PROBENAHME_JAHR") + Wert(nr, "LABORNUMMER"); }
+std::string JahrUndNummer(const CLaborNr& nr) { return nr.ProbenahmeJahr() + nr.LaborNummer(); }
 
 }  // namespace
 
 std::string LaborNrZeilenText(const CLaborNr& nr, int spalte) {
   switch (spalte) {
     case kSpalteJahrNummer: {
-      std::string jahr = Wert(nr, "PROBENAHME_JAHR");
+      std::string jahr = nr.ProbenahmeJahr();
       if (jahr.empty()) jahr = "??";
-      return jahr + "/" + Wert(nr, "LABORNUMMER");
+      return jahr + "/" + nr.LaborNummer();
     }
     case kSpalteDatum: {
-      const std::string datum = Wert(nr, "PROBENAHME_DATUM");
+      const std::string datum = nr.ProbenahmeDatum();
       return kalmora::Right(datum, 2) + "." + kalmora::Mid(datum, 4, 2) + "." + kalmora::Left(datum, 4);
     }
     case kSpalteMaterial:
-      return Wert(nr, "MATERIALBEZEICHNUNG");
+      return nr.Materialbezeichnung();
     case kSpalteStand:
       return IstEingabeKomplett(nr) ? "OK" : "";
     case kSpalteBemerkung:
@@ -123,14 +123,22 @@ std::string LaborNrSortSchluessel(const CLaborNr& nr, int sortWert) {
       return JahrUndNummer(nr);
     case 2:
     case 102:
-      return Wert(nr, "PROBENAHME_DATUM");
+      return nr.ProbenahmeDatum();
     case 3:
     case 103:
-      return Wert(nr, "MATERIALBEZEICHNUNG");
+      return nr.Materialbezeichnung();
     default:
       return {};
   }
 }
+
+namespace {
+
+std::string Falte(const std::string& text) {
+  return kalmora::EncodeCp1252(kalmora::LowerCp1252(text));
+}
+
+}  // namespace
 
 int VergleicheOhneGrossKlein(const std::string& a, const std::string& b) {
   // Compared as the stored bytes, so the order is the one the files' code page gives.
@@ -141,15 +149,17 @@ int VergleicheOhneGrossKlein(const std::string& a, const std::string& b) {
   return v < 0 ? -1 : (v > 0 ? 1 : 0);
 }
 
+std::string GefalteterSortSchluessel(const CLaborNr& nr, int sortWert) { return Falte(LaborNrSortSchluessel(nr, sortWert)); }
+
 void SortiereLaborNummern(std::vector<CLaborNr*>& nummern, int sortWert) {
   if (sortWert == -1) return;
   const bool aufsteigend = sortWert >= 100;
+  // Each key folded once, not on every comparison.
   std::vector<std::pair<std::string, CLaborNr*>> mitSchluessel;
   mitSchluessel.reserve(nummern.size());
-  for (CLaborNr* nr : nummern) mitSchluessel.emplace_back(LaborNrSortSchluessel(*nr, sortWert), nr);
+  for (CLaborNr* nr : nummern) mitSchluessel.emplace_back(GefalteterSortSchluessel(*nr, sortWert), nr);
   std::stable_sort(mitSchluessel.begin(), mitSchluessel.end(), [aufsteigend](const auto& a, const auto& b) {
-    const int v = VergleicheOhneGrossKlein(a.first, b.first);
-    return aufsteigend ? v < 0 : v > 0;
+    return aufsteigend ? a.first < b.first : b.first < a.first;
   });
   for (std::size_t i = 0; i < nummern.size(); ++i) nummern[i] = mitSchluessel[i].second;
 }
@@ -160,7 +170,7 @@ int AuswahlBildIndex(const CLaborNr& nr) {
 
 void SetzeAuswahl(const std::vector<CLaborNr*>& nummern, const std::string& auswahl) {
   for (CLaborNr* nr : nummern) {
-    const int mark = auswahl.find("[" + Wert(*nr, "LABORNUMMER") + "]") != std::string::npos ? 1 : 0;
+    const int mark = auswahl.find("[" + nr->LaborNummer() + "]") != std::string::npos ? 1 : 0;
     nr->SetzeAnfangsMarkierung(mark);
     nr->SetzeMarkierung(mark);
   }
@@ -177,7 +187,7 @@ std::string HoleAuswahl(const std::vector<CLaborNr*>& nummern) {
 std::vector<std::string> AngehakteLaborNummern(const std::vector<CLaborNr*>& nummern) {
   std::vector<std::string> angehakt;
   for (const CLaborNr* nr : nummern) {
-    if (nr->Markierung() == 1) angehakt.push_back(Wert(*nr, "LABORNUMMER"));
+    if (nr->Markierung() == 1) angehakt.push_back(nr->LaborNummer());
   }
   return angehakt;
 }

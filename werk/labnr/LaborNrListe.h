@@ -69,6 +69,9 @@ std::string LaborNrSortSchluessel(const CLaborNr& nr, int sortWert);
 // Case-insensitive comparison of two keys (letters of the Windows code page folded to lower case):
 // < 0, 0 or > 0.
 int VergleicheOhneGrossKlein(const std::string& a, const std::string& b);
+// The key folded once for comparing: its Windows-1252 bytes, letters in lower case. Comparing two
+// folded keys as bytes gives the order of VergleicheOhneGrossKlein on the keys.
+std::string GefalteterSortSchluessel(const CLaborNr& nr, int sortWert);
 // Orders the records by the sort value (a stable sort; an unsorted value -1 leaves them).
 void SortiereLaborNummern(std::vector<CLaborNr*>& nummern, int sortWert);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 #include "werk/labnr/LaborNr.h"
@@ -193,4 +195,35 @@ TEST(LaborNrListe, SelectionMarksAndCheckImages) {
   EXPECT_EQ(AuswahlBildIndex(*c), 1);
   WechsleAuswahl(*c);
   EXPECT_EQ(c->Markierung(), 0);
+}
+
+// Keys are folded once for sorting: comparing folded keys must give the order the case-insensitive
+// comparison gives, for letters of the whole code page.
+TEST(LaborNrListe, FoldedKeysCompareAsTheKeysDo) {
+  const std::vector<std::string> texte = {"",      "a",      "A",      "ab",    "aB",     "Ab",   "b",
+                                          "ä",     "Ä",      "äb",     "ß",     "Š",      "š",    "Ÿ",
+                                          "ÿ",     "Œ",      "œ",      "Ž",     "ž",      "×",    "÷",
+                                          "HO-10", "HO-9",   "ho-10x", "Z",     "[",      "_",    "€",
+                                          "é",     "É",      "Þ",      "þ",     "24HO-1", "24ho-1"};
+  TestTempDir dir;
+  std::vector<std::unique_ptr<CLaborNr>> nummern;
+  for (std::size_t i = 0; i < texte.size(); ++i)
+    nummern.push_back(LaborNr(dir, "MATERIALBEZEICHNUNG=" + texte[i], "m" + std::to_string(i)));
+  const auto vorzeichen = [](int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); };
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    for (std::size_t j = 0; j < texte.size(); ++j) {
+      const std::string a = GefalteterSortSchluessel(*nummern[i], 103);
+      const std::string b = GefalteterSortSchluessel(*nummern[j], 103);
+      EXPECT_EQ(vorzeichen(a.compare(b)), VergleicheOhneGrossKlein(texte[i], texte[j])) << texte[i] << " " << texte[j];
+    }
+  }
+  // And the sort gives the order a stable sort by the comparison gives.
+  std::vector<CLaborNr*> sortiert;
+  for (const auto& nr : nummern) sortiert.push_back(nr.get());
+  std::vector<CLaborNr*> referenz = sortiert;
+  SortiereLaborNummern(sortiert, 3);
+  std::stable_sort(referenz.begin(), referenz.end(), [](const CLaborNr* a, const CLaborNr* b) {
+    return VergleicheOhneGrossKlein(a->Materialbezeichnung(), b->Materialbezeichnung()) > 0;
+  });
+  EXPECT_EQ(sortiert, referenz);
 }

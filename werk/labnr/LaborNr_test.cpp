@@ -476,3 +476,77 @@ TEST(LaborNr, StatusTextsFollowTheHubOrderAndRanges) {
   CLaborNr leer;
   EXPECT_EQ(leer.ErzeugeStatusTextAlle(), "");
 }
+
+TEST(LaborNr, ReadOnlyAccessorsEnterNothing) {
+  TestTempDir dir;
+  auto nr = LaborNrMit(dir, "LABORNUMMER=HO-1\nMATERIALBEZEICHNUNG=Splitt\nPROBENAHME_DATUM=20240312", {}, "");
+  const KeyValueMap vorher = nr->Werte();
+  EXPECT_EQ(nr->Wert("FEHLT"), "");
+  EXPECT_EQ(nr->LaborNummer(), "HO-1");
+  EXPECT_EQ(nr->Materialbezeichnung(), "Splitt");
+  EXPECT_EQ(nr->ProbenahmeDatum(), "20240312");
+  EXPECT_EQ(nr->ProbenahmeJahr(), "24");
+  EXPECT_EQ(nr->Werte(), vorher);
+  EXPECT_EQ(nr->HoleWert("FEHLT"), "");
+  EXPECT_EQ(nr->Werte().count("FEHLT"), 1u);  // HoleWert still enters it, as before
+}
+
+// Values read from the file and values changed since must behave as one map: later lines win,
+// removing and setting again work on read values, and the file text is the map's.
+TEST(LaborNr, ChangesOverReadValuesBehaveAsOneMap) {
+  TestTempDir dir;
+  auto nr = LaborNrMit(dir, "B=1\nA=erst\nC=3\nA=zuletzt\nLEER=\n;KOMMENTAR=x\nD=4  ", {}, "");
+  KeyValueMap erwartet = {{"WERK_ID", "w1"}, {"A", "zuletzt"}, {"B", "1"},
+                          {"C", "3"},        {"D", "4"},       {"PROBENAHME_JAHR", "??"}};
+  EXPECT_EQ(nr->Werte(), erwartet);
+
+  nr->EntferneWert("B");
+  nr->EntferneWert("NIE_DA");
+  nr->SetzeWert("C", "neu");
+  nr->SetzeWert("AA", "dazu");
+  nr->SetzeWert("D", "");
+  nr->EntferneWert("A");
+  nr->SetzeWert("A", "wieder");
+  erwartet.erase("B");
+  erwartet["C"] = "neu";
+  erwartet["AA"] = "dazu";
+  erwartet["D"] = "";
+  erwartet["A"] = "wieder";
+  EXPECT_EQ(nr->Werte(), erwartet);
+  EXPECT_EQ(nr->Wert("B"), "");
+  EXPECT_EQ(nr->Wert("C"), "neu");
+
+  // The written file holds exactly the map's non-empty values, in key order.
+  const std::string text = nr->ErzeugeText();
+  EXPECT_EQ(text.substr(0, text.find("\n\n\n")), "A=wieder\nAA=dazu\nC=neu\nPROBENAHME_JAHR=??\nWERK_ID=w1");
+}
+
+TEST(LaborNr, RecordsOfOnePoolShareTheirMaterialUntilItIsUpdated) {
+  TestTempDir dir;
+  const std::string material = "BEZEICHNUNG=Splitt\n" + Block("001", "FROST=gg|0|F1|LE_1|\n");
+  const auto schreibe = [&](const std::string& name, const std::string& mat) {
+    const std::string text = "WERK_ID=w1\nLABORNUMMER=" + name + "\n\nMATERIALDEF_START\n" + mat + "MATERIALDEF_STOPP\n";
+    EXPECT_TRUE(kalmora::WriteTextFile(dir / name, text));
+    return dir / name;
+  };
+  CMaterialVorrat vorrat;
+  CLaborNr a, b, c, ohne;
+  ASSERT_TRUE(a.LeseDatei(schreibe("a", material), "w1", {}, &vorrat));
+  ASSERT_TRUE(b.LeseDatei(schreibe("b", material), "w1", {}, &vorrat));
+  ASSERT_TRUE(c.LeseDatei(schreibe("c", "BEZEICHNUNG=Sand\n"), "w1", {}, &vorrat));
+  ASSERT_TRUE(ohne.LeseDatei(dir / "a", "w1", {}));
+  EXPECT_EQ(a.GeteiltesMaterial(), b.GeteiltesMaterial());
+  EXPECT_NE(a.GeteiltesMaterial(), c.GeteiltesMaterial());
+  EXPECT_NE(a.GeteiltesMaterial(), ohne.GeteiltesMaterial());
+  EXPECT_EQ(vorrat.Anzahl(), 2u);
+  EXPECT_EQ(a.HoleMaterial()->ErzeugeText(), ohne.HoleMaterial()->ErzeugeText());
+
+  // Updating one record's material leaves the other on the old block, unchanged.
+  const std::shared_ptr<const CMaterialDaten> alt = b.GeteiltesMaterial();
+  const std::string alterText = alt->ErzeugeText();
+  ASSERT_TRUE(a.SetzeMaterial(Material("BEZEICHNUNG=Neu\n"), dir.path()));
+  EXPECT_NE(a.GeteiltesMaterial(), alt);
+  EXPECT_EQ(a.HoleMaterial()->HoleWert("BEZEICHNUNG"), "Neu");
+  EXPECT_EQ(b.GeteiltesMaterial(), alt);
+  EXPECT_EQ(b.HoleMaterial()->ErzeugeText(), alterText);
+}

@@ -4,6 +4,7 @@
 
 #include "common/Strings.h"
 #include "werk/labnr/AendereUndSpeichere.h"
+#include "werk/labnr/LaborNr.h"
 
 namespace fs = std::filesystem;
 
@@ -20,7 +21,7 @@ void UebernimmAngaben(CLaborNr& nr, LaborNrAngaben& angaben, const LaborNrUmgebu
 // record there; a failed write removes the reserved file again.
 kalmora::FileResult SchreibeUnterNeuemNamen(CLaborNr& nr, const LaborNrUmgebung& umgebung) {
   fs::path pfad;
-  kalmora::FileResult ergebnis = ErzeugeNeuenDateinamen(umgebung.laborNrOrdner, "labnr", pfad, umgebung.uhr);
+  kalmora::FileResult ergebnis = ErzeugeNeuenDateinamen(umgebung.laborNrOrdner, kLaborNrEndung.substr(1), pfad, umgebung.uhr);
   if (!ergebnis) return ergebnis;
   nr.SetzeDateipfad(pfad);
   ergebnis = nr.SchreibeDatei(umgebung.writer);

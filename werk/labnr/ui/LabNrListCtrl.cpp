@@ -5,7 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <unordered_map>
+#include <algorithm>
+#include <optional>
 
 #include "common/ui/DialogMass.h"
 #include "common/ui/XDlg.h"
@@ -46,6 +47,74 @@ QPixmap ZeichneAuswahlBild(int index) {
   return bild;
 }
 
+// One row: a view of its record. Texts and status bars are made when first shown and kept until
+// the row is refreshed, so painting does not recompute them.
+class CLabNrZeile final : public QTreeWidgetItem {
+ public:
+  CLabNrZeile(CLaborNr* nr, int hoehe) : QTreeWidgetItem(UserType), m_nr(nr), m_hoehe(hoehe) {}
+
+  CLaborNr* Nr() const { return m_nr; }
+  // Forgets what was made; with `quelle` the texts are taken from that record at once.
+  void Erneuere(const CLaborNr* quelle) {
+    m_texte.reset();
+    m_balken.reset();
+    if (quelle != nullptr && quelle != m_nr) Texte(quelle);
+    emitDataChanged();
+  }
+
+  QVariant data(int column, int role) const override {
+    if ((role == Qt::DisplayRole || role == Qt::EditRole) && column > 0 && column < kLaborNrSpalten) {
+      if (m_nr == nullptr && !m_texte) return QVariant();
+      return Texte(m_nr).zeile[static_cast<std::size_t>(column)];
+    }
+    if (role == Qt::SizeHintRole && column == 0) return QSize(kSpaltenBreiten[0], m_hoehe);
+    return QTreeWidgetItem::data(column, role);
+  }
+
+  // The text the cell shows (see LaborNrZellText).
+  const QString& ZellText(int spalte) const {
+    const Zeilentexte& t = Texte(m_nr);
+    return spalte == kSpalteBemerkung ? t.bemerkungZelle : t.zeile[static_cast<std::size_t>(spalte)];
+  }
+  bool Komplett() const { return Texte(m_nr).komplett; }
+  // The folded key of the sort under way, made once per row before it.
+  void SetzeSortSchluessel(int sortWert) {
+    m_sortSchluessel = m_nr != nullptr ? GefalteterSortSchluessel(*m_nr, sortWert) : std::string();
+  }
+  bool operator<(const QTreeWidgetItem& other) const override {
+    return m_sortSchluessel < static_cast<const CLabNrZeile&>(other).m_sortSchluessel;
+  }
+  const std::vector<std::string>& Balken() const {
+    if (!m_balken) m_balken = StatusBalkenTexte(*m_nr);
+    return *m_balken;
+  }
+ private:
+  struct Zeilentexte {
+    std::array<QString, kLaborNrSpalten> zeile;
+    QString bemerkungZelle;
+    bool komplett = false;
+  };
+  const Zeilentexte& Texte(const CLaborNr* quelle) const {
+    if (!m_texte) {
+      Zeilentexte t;
+      for (int s = 1; s < kLaborNrSpalten; ++s)
+        t.zeile[static_cast<std::size_t>(s)] = QString::fromStdString(LaborNrZeilenText(*quelle, s));
+      t.bemerkungZelle = QString::fromStdString(LaborNrZellText(*quelle, kSpalteBemerkung));
+      t.komplett = IstEingabeKomplett(*quelle);
+      m_texte = std::move(t);
+    }
+    return *m_texte;
+  }
+
+  CLaborNr* m_nr;
+  int m_hoehe;
+  mutable std::optional<Zeilentexte> m_texte;
+  mutable std::optional<std::vector<std::string>> m_balken;
+  std::string m_sortSchluessel;
+};
+
+CLabNrZeile* Zeile(QTreeWidgetItem* item) { return static_cast<CLabNrZeile*>(item); }
+
 }  // namespace
 
 CLabNrListCtrl::CLabNrListCtrl(const CLaborNrBestand& bestand, QWidget* parent)
@@ -82,26 +151,30 @@ void CLabNrListCtrl::Initialisiere(bool auswahlModus, const std::vector<CLaborNr
   for (int i = 0; i < kLaborNrSpalten; ++i)
     header()->resizeSection(i, i == 0 ? kSpaltenBreiten[i] : DialogBreite(*this, kSpaltenBreiten[i]));
   LoadColumnState(QStringLiteral("LaborNrListe"), QStringLiteral("SpaltenInfo"), QString());
-  for (CLaborNr* nr : nummern) FuegeZeileHinzu(0, nr);
+  // All rows in one step: each was inserted at the top, so they stand in reverse.
+  QList<QTreeWidgetItem*> zeilen;
+  zeilen.reserve(static_cast<qsizetype>(nummern.size()));
+  for (auto it = nummern.rbegin(); it != nummern.rend(); ++it) zeilen.append(new CLabNrZeile(*it, ZeilenHoehe()));
+  addTopLevelItems(zeilen);
   if (SortValue() != -1) Sortiere();
+}
+
+int CLabNrListCtrl::ZeilenHoehe() const {
+  // Fixed rows high enough for the status bars.
+  return std::max(18, fontMetrics().height() + 4);
 }
 
 int CLabNrListCtrl::FuegeZeileHinzu(int pos, CLaborNr* nr) {
   if (pos < 0) pos = 0;
   pos = std::min(pos, topLevelItemCount());
-  auto* item = new QTreeWidgetItem;
-  item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(nr)));
-  // Fixed rows high enough for the status bars.
-  item->setSizeHint(0, QSize(kSpaltenBreiten[0], std::max(18, fontMetrics().height() + 4)));
-  insertTopLevelItem(pos, item);
-  AktualisiereZeile(pos, nr);
+  insertTopLevelItem(pos, new CLabNrZeile(nr, ZeilenHoehe()));
+  viewport()->update();
   return pos;
 }
 
 CLaborNr* CLabNrListCtrl::LaborNr(int zeile) const {
-  const QTreeWidgetItem* item = topLevelItem(zeile);
-  if (item == nullptr) return nullptr;
-  return reinterpret_cast<CLaborNr*>(item->data(0, Qt::UserRole).value<quintptr>());
+  QTreeWidgetItem* item = topLevelItem(zeile);
+  return item == nullptr ? nullptr : Zeile(item)->Nr();
 }
 
 void CLabNrListCtrl::AktualisiereZeile(int zeile, CLaborNr* nr) {
@@ -109,7 +182,7 @@ void CLabNrListCtrl::AktualisiereZeile(int zeile, CLaborNr* nr) {
   if (item == nullptr) return;
   if (nr == nullptr) nr = LaborNr(zeile);
   if (nr == nullptr) return;
-  for (int s = 1; s < kLaborNrSpalten; ++s) item->setText(s, QString::fromStdString(LaborNrZeilenText(*nr, s)));
+  Zeile(item)->Erneuere(nr);
   viewport()->update();
 }
 
@@ -153,21 +226,12 @@ void CLabNrListCtrl::OnSpaltenKlick(int spalte) {
 }
 
 void CLabNrListCtrl::Sortiere() {
-  std::vector<CLaborNr*> nummern = LaborNummernInZeilen();
-  SortiereLaborNummern(nummern, SortValue());
-  const int gewaehlt = AusgewaehlteZeile();
-  CLaborNr* gewaehlteNr = gewaehlt >= 0 ? LaborNr(gewaehlt) : nullptr;
-  std::unordered_map<CLaborNr*, QTreeWidgetItem*> items;
-  while (topLevelItemCount() > 0) {
-    QTreeWidgetItem* item = takeTopLevelItem(0);
-    items[reinterpret_cast<CLaborNr*>(item->data(0, Qt::UserRole).value<quintptr>())] = item;
-  }
-  for (CLaborNr* nr : nummern) addTopLevelItem(items.at(nr));
-  if (gewaehlteNr != nullptr) {
-    for (int i = 0; i < topLevelItemCount(); ++i) {
-      if (LaborNr(i) == gewaehlteNr) topLevelItem(i)->setSelected(true);
-    }
-  }
+  const int sortWert = SortValue();
+  if (sortWert == -1) return;
+  // Each key folded once per sort, never per comparison; not kept, as marks change without a
+  // refresh. The rows are then reordered in place (a stable sort), the selection moves with them.
+  for (int i = 0; i < topLevelItemCount(); ++i) Zeile(topLevelItem(i))->SetzeSortSchluessel(sortWert);
+  invisibleRootItem()->sortChildren(0, sortWert >= 100 ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 void CLabNrListCtrl::OeffneDateiansicht() {
@@ -207,7 +271,9 @@ void CLabNrListCtrl::mousePressEvent(QMouseEvent* event) {
 
 void CLabNrListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   if (index.row() < 0) return;
-  const CLaborNr* nr = LaborNr(index.row());
+  QTreeWidgetItem* item = topLevelItem(index.row());
+  const CLabNrZeile* zeile = item != nullptr ? Zeile(item) : nullptr;
+  const CLaborNr* nr = zeile != nullptr ? zeile->Nr() : nullptr;
   const bool gewaehlt = selectionModel() != nullptr && selectionModel()->isSelected(index.siblingAtColumn(0));
   const QColor hintergrund = gewaehlt ? palette().color(QPalette::Highlight) : QColor(Qt::white);
   const QColor schrift = gewaehlt ? palette().color(QPalette::HighlightedText) : QColor(Qt::black);
@@ -227,15 +293,15 @@ void CLabNrListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& opti
       painter->fillRect(QRect(x, zelle.top(), 1, zelle.height() + 800), QColor(191, 191, 191));
     }
     if (spalte == kSpalteAuswahl || nr == nullptr) continue;
-    if (spalte == kSpalteStand && IstEingabeKomplett(*nr))
+    if (spalte == kSpalteStand && zeile->Komplett())
       painter->fillRect(zelle.adjusted(1, 1, -1, -1), QColor(192, 211, 255));
     const QRect textRect = zelle.adjusted(3, 0, 0, 0);
-    const QString text = QString::fromStdString(LaborNrZellText(*nr, spalte));
+    const QString& text = zeile->ZellText(spalte);
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                       fm.elidedText(text, Qt::ElideRight, textRect.width()));
     if (spalte == kSpalteStand) {
       const std::vector<StatusBalken> balken =
-          LegeStatusBalkenDerZelleAn(StatusBalkenTexte(*nr), zelle.left(), zelle.top());
+          LegeStatusBalkenDerZelleAn(zeile->Balken(), zelle.left(), zelle.top());
       if (balken.empty()) continue;
       painter->save();
       painter->setClipRect(zelle.adjusted(3, 0, -2, 0), Qt::IntersectClip);

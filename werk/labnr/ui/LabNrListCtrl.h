@@ -12,7 +12,8 @@ class CLaborNrBestand;
 
 // The lab numbers of the open plant, one row each (year and number, sampling date, material,
 // state with the coloured status bars, remark). In selection mode each row carries a check mark.
-// The rows borrow the records; the list owns none.
+// The rows borrow the records; the list owns none. A row keeps its texts, status bars and sort key
+// until it is refreshed.
 class CLabNrListCtrl : public CPersListCtrl {
   Q_OBJECT
  public:
@@ -60,6 +61,8 @@ class CLabNrListCtrl : public CPersListCtrl {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  int ZeilenHoehe() const;
+
   // Shared by every list of the run: one direction flag per column.
   static std::array<int, kLaborNrSpalten> s_richtung;
 

@@ -59,7 +59,7 @@ class LaborNrHubTest : public labnrtest::LaborNrTestUmgebung {
 }  // namespace
 
 TEST_F(LaborNrHubTest, ListLinesFitAtTheOpeningSize) {
-  CLabornrDlg hub;
+  CLabornrDlg hub(*sitzung);
   hub.SetzeLaborNr(LaborNr("HO-24-001"));
   hub.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
