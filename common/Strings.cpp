@@ -105,4 +105,16 @@ std::string Utf8Left(std::string_view s, int count) {
   return std::string(s.substr(0, i));
 }
 
+std::string Utf8Mid(std::string_view s, int first, int count) {
+  if (first < 0) first = 0;
+  std::size_t start = 0;
+  for (int chars = 0; start < s.size(); ++start) {
+    if (!IsUtf8Continuation(s[start])) {
+      if (chars == first) break;
+      ++chars;
+    }
+  }
+  return Utf8Left(s.substr(start), count);
+}
+
 }  // namespace kalmora

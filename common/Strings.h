@@ -28,5 +28,7 @@ bool EqualsNoCaseAscii(std::string_view a, std::string_view b);
 int Utf8Length(std::string_view s);
 // The first `count` characters of a UTF-8 text (never cuts a character in half).
 std::string Utf8Left(std::string_view s, int count);
+// `count` characters of a UTF-8 text from character `first` on, clamped like Mid.
+std::string Utf8Mid(std::string_view s, int first, int count);
 
 }  // namespace kalmora

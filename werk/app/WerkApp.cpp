@@ -7,6 +7,7 @@
 #include "common/ui/MomentBitteDlg.h"
 #include "common/ui/SingleInstance.h"
 #include "werk/app/MainFrame.h"
+#include "werk/labnr/StartAufraeumen.h"
 
 namespace {
 const char* const kTitel = "Kalmora";
@@ -75,7 +76,7 @@ bool CWerkApp::Starte(const QString& commandLine, const std::optional<std::files
   m_lock.SetPath(DataFolder() / "#lock" / (kalmora::BareFileName(befehl) + ".lck"));
   kalmora::KeyValueMap halter;
   if (!m_lock.Lock(halter)) {
-    ZeigeMeldung(QString::fromStdString(kalmora::LockRefusedMessage(kalmora::kLockRefusedWerk, halter)),
+    ZeigeMeldung(QString::fromStdString(m_lock.RefusalMessage(kalmora::kLockRefusedWerk, halter)),
                  QString::fromLatin1(kTitel), QMessageBox::NoIcon);
     return false;
   }
@@ -94,6 +95,7 @@ bool CWerkApp::Starte(const QString& commandLine, const std::optional<std::files
 
   m_laborNummern = CLaborNrBestand(DataFolder(), m_werk.WerkId());
   LadeLaborNummern();
+  MeldeSchreibfehler(RaeumeBeimStartAuf(DataFolder(), m_laborNummern, m_vorschriften).index);
 
   m_comboTexte.Load(DataFolder(), m_werk.WerkId() + ".werk");
 

@@ -71,7 +71,7 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
   m_material->LeseZeilen(materialZeilen);
 
   if (!vorschriftenText.empty() && vorschriftenText.find("FEINANTEILE_KEIN_SOLLIST_VERGLEICH") != std::string::npos) {
-    LeseVorschriftenText(m_vorschriften, vorschriftenText);
+    LeseGespeicherteVorschriften(m_vorschriften, vorschriftenText);
   } else {
     // Files without the key predate stored regulations: judge them by today's list.
     m_vorschriften = werkVorschriften;
@@ -82,7 +82,7 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
 
   if (Wert("PROBENAHME_JAHR").empty()) {
     const std::string datum = Wert("PROBENAHME_DATUM");
-    m_werte["PROBENAHME_JAHR"] = datum.empty() ? std::string("??") : kalmora::Mid(datum, 2, 2);
+    m_werte["PROBENAHME_JAHR"] = datum.empty() ? std::string("??") : kalmora::Utf8Mid(datum, 2, 2);
   }
   return true;
 }

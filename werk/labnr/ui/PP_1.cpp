@@ -34,6 +34,7 @@ LaborNrUmgebung Umgebung(CWerkApp& app) {
   umgebung.laborNrOrdner = app.LaborNummern().LaborNrOrdner();
   umgebung.systemDatenOrdner = app.SystemDataFolder();
   umgebung.werkId = app.WerkDaten().WerkId();
+  umgebung.bestand = &app.LaborNummern();
   return umgebung;
 }
 
