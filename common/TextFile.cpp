@@ -245,15 +245,15 @@ FileResult WriteFileAtomic(const fs::path& target, std::string_view bytes, FileW
 FileResult PublishNewFile(const fs::path& path, std::string_view bytes, FileWriter* writer, const PublishHook& hook) {
   fs::path temp;
   if (FileResult r = WriteTemporaryCopy(path, bytes, writer, nullptr, temp); !r) return r;
-  if (hook && !hook("temp")) return {};
+  if (hook && !hook("temp")) return Failure(path, ECANCELED);
   bool stopped = false;
   if (const int err = RenameNoReplace(temp, path, hook, stopped); err != 0) {
     ::unlink(temp.c_str());
     return Failure(path, err);
   }
-  if (stopped) return {};
+  if (stopped) return Failure(path, ECANCELED);
   if (const int err = SyncFolder(path.parent_path()); err != 0) return Failure(path, err);
-  if (hook && !hook("published")) return {};
+  if (hook && !hook("published")) return Failure(path, ECANCELED);
   return {};
 }
 

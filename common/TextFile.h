@@ -61,7 +61,8 @@ std::vector<std::string> SplitLines(std::string_view text);
 
 // Test seam of PublishNewFile: called after each step ("temp": the temporary file is complete,
 // "linked": a mount without the one-step rename has both names, "published": the final name
-// exists and the folder is synced); false stops right there, as a crash would.
+// exists and the folder is synced); false stops right there, as a crash would, and the call fails
+// with errorNumber ECANCELED so that its caller goes no further either.
 using PublishHook = std::function<bool(std::string_view step)>;
 
 // Brings a new file into existence with its whole content at once: the bytes go to a temporary

@@ -106,7 +106,8 @@ TEST(TextFile, PublishStoppedAfterAStepLeavesNothingHalf) {
   for (const char* stop : {"temp", "published"}) {
     SCOPED_TRACE(stop);
     TestTempDir dir;
-    ASSERT_TRUE(PublishNewFile(dir / "neu", "Inhalt", nullptr, [&](std::string_view step) { return step != stop; }));
+    const FileResult r = PublishNewFile(dir / "neu", "Inhalt", nullptr, [&](std::string_view step) { return step != stop; });
+    EXPECT_EQ(r.errorNumber, ECANCELED);
     if (std::string_view(stop) == "temp") {
       EXPECT_FALSE(fs::exists(dir / "neu"));
     } else {

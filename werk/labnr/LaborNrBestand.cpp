@@ -1,6 +1,7 @@
 #include "werk/labnr/LaborNrBestand.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <set>
 #include <system_error>
 #include <unordered_map>
@@ -117,26 +118,23 @@ kalmora::FileResult CLaborNrBestand::LoescheLaborNr(CLaborNr* nr) {
 kalmora::FileResult CLaborNrBestand::VeroeffentlicheNeueLaborNr(CLaborNr& nr, const Uhr& uhr, kalmora::FileWriter* writer,
                                                                 const kalmora::PublishHook& hook) {
   const fs::path alterPfad = nr.HoleDateipfad();
-  bool angehalten = false;
-  const kalmora::PublishHook schritt = [&](std::string_view name) {
-    if (hook && !hook(name)) angehalten = true;
-    return !angehalten;
-  };
   const auto text = [&nr](const fs::path& pfad) {
     nr.SetzeDateipfad(pfad);
     return nr.ErzeugeText();
   };
   fs::path pfad;
-  const kalmora::FileResult veroeffentlicht = LegeNeueDateiAn(LaborNrOrdner(), "labnr", text, pfad, uhr, writer, schritt);
+  const kalmora::FileResult veroeffentlicht = LegeNeueDateiAn(LaborNrOrdner(), "labnr", text, pfad, uhr, writer, hook);
   if (!veroeffentlicht) {
     nr.SetzeDateipfad(alterPfad);
     return veroeffentlicht;
   }
   nr.SetzeDateipfad(pfad);
-  if (angehalten) return {};
-  const kalmora::FileResult index =
+  kalmora::FileResult index =
       kalmora::WriteTextFile(IndexPfad(), ErzeugeIndexText() + kalmora::BareFileName(pfad.string()) + "\n");
-  if (index && hook) hook("index");
+  if (index && hook && !hook("index")) {
+    index.ok = false;
+    index.errorNumber = ECANCELED;
+  }
   return index;
 }
 

@@ -49,7 +49,8 @@ class CLaborNrBestand {
   // leaves a complete file the index does not name, which NimmUngelisteteAuf adds back at the
   // next start. On success the record has its path; it is not yet in the list (FuegeLaborNrHinzu
   // puts it there and writes the same index). On failure the record keeps its old path.
-  // `hook` is the test seam of the steps ("temp", "published", "index").
+  // `hook` is the test seam of the steps ("temp", "published", "index"); a stop fails with
+  // errorNumber ECANCELED and leaves everything as a crash at that point would.
   kalmora::FileResult VeroeffentlicheNeueLaborNr(CLaborNr& nr, const Uhr& uhr = {}, kalmora::FileWriter* writer = nullptr,
                                                  const kalmora::PublishHook& hook = {});
   // After LadeLaborNummern: the "*.labnr" files of the folder that belong to this plant and that no

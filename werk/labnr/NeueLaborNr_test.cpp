@@ -314,7 +314,8 @@ TEST_F(NeuanlageTest, StoppedAfterEachStepTheNextStartIsConsistent) {
       ASSERT_TRUE(Neu(bestand, "L-1", 1712131200));
       ASSERT_TRUE(Neu(bestand, "L-2", 1712131200));
       const std::string halt = fall.schritt;
-      ASSERT_TRUE(Neu(bestand, "L-3", 1712131200, [&](std::string_view s) { return s != halt; }));
+      const kalmora::FileResult r = Neu(bestand, "L-3", 1712131200, [&](std::string_view s) { return s != halt; });
+      EXPECT_EQ(r.ok, halt.empty());
     }  // the "crash": the program ends without its exit steps
     const std::vector<std::string> erwartet =
         fall.neueDa ? std::vector<std::string>{"L-1", "L-2", "L-3"} : std::vector<std::string>{"L-1", "L-2"};
