@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string rounded = p[0];
   (void)RoundNumberText(rounded, decimals);
   std::string out;
-  (void)MeanOfTwoTexts(decimals, out, p[0], p[1]);
+  (void)MeanOfTwoTexts(decimals, out, p[0], p[1], decimals);
   (void)LeseAnforderungsZahl(p[0]);
   return 0;
 }

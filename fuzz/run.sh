@@ -14,10 +14,11 @@ KALMORA_PACKAGES=(clang libfuzzer-14-dev)  # only the fuzz build needs them
 kalmora_install_packages
 jobs="${KALMORA_FUZZ_JOBS:-8}"
 
+mkdir -p "$build"
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DKALMORA_GUI=OFF -DKALMORA_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALMORA_WERROR=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
-  > "$build.log" 2>&1 || { cat "$build.log"; exit 1; }
+  > "$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   mapfile -t targets < <(sed -n 's/^  \(fuzz_[a-z_]*\):.*/\1/p' fuzz/CMakeLists.txt)
