@@ -148,8 +148,10 @@ bool CLock::TakeOverStaleEmptyFile() {
   if (::lstat(m_path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   if (static_cast<long long>(std::time(nullptr)) - static_cast<long long>(st.st_mtime) < kLockEmptyFileStaleSeconds)
     return false;
+  // A temporary name of the file layer's pattern: should we be killed right here, the start-up
+  // clean-up removes it after a day.
   std::filesystem::path aside = m_path;
-  aside += ".stale" + std::to_string(::getpid());
+  aside += ".tmp" + std::to_string(::getpid()) + "_0_" + std::to_string(std::time(nullptr) % 1000000);
   if (::rename(m_path.c_str(), aside.c_str()) != 0) return false;
   std::string bytes;
   if (ReadFileBytes(aside, bytes) && bytes.find_first_not_of(" \t\r\n") != std::string::npos) {
