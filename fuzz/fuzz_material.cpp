@@ -7,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = kalmora::FileBytesToText(kalmora::fuzz::Bytes(data, size));
   CMaterialDaten material;
   material.LeseZeilen(kalmora::SplitLines(text));
-  // What is written reads back to the same text.
+  // What it writes is read again as well.
   const std::string geschrieben = material.ErzeugeText();
   CMaterialDaten wieder;
   wieder.LeseZeilen(kalmora::SplitLines(geschrieben));
