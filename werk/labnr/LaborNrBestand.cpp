@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "common/Strings.h"
+#include "werk/basis/Zeitstempelname.h"
 
 namespace fs = std::filesystem;
 
@@ -115,7 +116,8 @@ kalmora::FileResult CLaborNrBestand::LoescheLaborNr(CLaborNr* nr) {
   return SchreibeLaborNrIndex();
 }
 
-kalmora::FileResult CLaborNrBestand::VeroeffentlicheNeueLaborNr(CLaborNr& nr, const Uhr& uhr, kalmora::FileWriter* writer,
+kalmora::FileResult CLaborNrBestand::VeroeffentlicheNeueLaborNr(CLaborNr& nr, const std::function<std::time_t()>& uhr,
+                                                                kalmora::FileWriter* writer,
                                                                 const kalmora::PublishHook& hook) {
   const fs::path alterPfad = nr.HoleDateipfad();
   const auto text = [&nr](const fs::path& pfad) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <ctime>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -9,7 +11,6 @@
 
 #include "common/TextFile.h"
 #include "werk/basis/Vorschrift.h"
-#include "werk/basis/Zeitstempelname.h"
 #include "werk/labnr/LaborNr.h"
 
 // The lab numbers of the open plant: the records (owned, in index order), the map from lab
@@ -51,7 +52,8 @@ class CLaborNrBestand {
   // puts it there and writes the same index). On failure the record keeps its old path.
   // `hook` is the test seam of the steps ("temp", "published", "index"); a stop fails with
   // errorNumber ECANCELED and leaves everything as a crash at that point would.
-  kalmora::FileResult VeroeffentlicheNeueLaborNr(CLaborNr& nr, const Uhr& uhr = {}, kalmora::FileWriter* writer = nullptr,
+  kalmora::FileResult VeroeffentlicheNeueLaborNr(CLaborNr& nr, const std::function<std::time_t()>& uhr = {},
+                                                 kalmora::FileWriter* writer = nullptr,
                                                  const kalmora::PublishHook& hook = {});
   // After LadeLaborNummern: the "*.labnr" files of the folder that belong to this plant and that no
   // index line names (left by a crash between file and index) are loaded and appended after the
