@@ -131,13 +131,17 @@ kalmora::FileResult CLaborNrBestand::VeroeffentlicheNeueLaborNr(CLaborNr& nr, co
     return veroeffentlicht;
   }
   nr.SetzeDateipfad(pfad);
-  kalmora::FileResult index =
+  // The record is published whatever happens to the index now: a failed write here is reported
+  // by the index write of FuegeLaborNrHinzu that follows, and the next start lists the file anyway.
+  const kalmora::FileResult index =
       kalmora::WriteTextFile(IndexPfad(), ErzeugeIndexText() + kalmora::BareFileName(pfad.string()) + "\n");
   if (index && hook && !hook("index")) {
-    index.ok = false;
-    index.errorNumber = ECANCELED;
+    kalmora::FileResult angehalten;
+    angehalten.ok = false;
+    angehalten.errorNumber = ECANCELED;
+    return angehalten;
   }
-  return index;
+  return {};
 }
 
 namespace {

@@ -49,7 +49,8 @@ class CLaborNrBestand {
   // replacing) and writes the index with that name appended, in one step: a crash in between
   // leaves a complete file the index does not name, which NimmUngelisteteAuf adds back at the
   // next start. On success the record has its path; it is not yet in the list (FuegeLaborNrHinzu
-  // puts it there and writes the same index). On failure the record keeps its old path.
+  // puts it there and writes the same index, reporting a failure of the index write). On failure
+  // nothing is published and the record keeps its old path.
   // `hook` is the test seam of the steps ("temp", "published", "index"); a stop fails with
   // errorNumber ECANCELED and leaves everything as a crash at that point would.
   kalmora::FileResult VeroeffentlicheNeueLaborNr(CLaborNr& nr, const std::function<std::time_t()>& uhr = {},

@@ -343,16 +343,19 @@ TEST_F(NeuanlageTest, KilledWhileMakingLabNumbersTheNextStartIsConsistent) {
       (void)!write(bereit[1], "r", 1);
       for (int i = 0;; ++i) {
         if (!Neu(bestand, "R" + std::to_string(runde) + "-" + std::to_string(i), 1712131200)) _exit(1);
+        (void)!write(bereit[1], "f", 1);
       }
     }
     close(bereit[1]);
+    // Killed after zero to two finished lab numbers, at a random moment of the next one.
+    const int fertig = std::uniform_int_distribution<int>(0, 2)(zufall);
     char r;
-    ASSERT_EQ(read(bereit[0], &r, 1), 1);
-    close(bereit[0]);
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(zufall)));
+    for (int i = 0; i <= fertig; ++i) ASSERT_EQ(read(bereit[0], &r, 1), 1);
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 5000)(zufall)));
     ASSERT_EQ(kill(kind, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    close(bereit[0]);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed on its own in round " << runde;
     const std::size_t jetzt = NaechsterStart().size();
     ASSERT_FALSE(HasFailure()) << "round " << runde;
