@@ -1,4 +1,5 @@
 #pragma once
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -42,11 +43,21 @@ inline const std::filesystem::path& ScratchFolder() {
   return folder;
 }
 
-// Writes the raw input as the file `name` of the scratch folder and returns its path.
+// Writes the raw input as the file `name` of the scratch folder and returns its path. A plain
+// write without syncing: thousands of runs a second matter more here than a crash-safe file.
 inline std::filesystem::path PutFile(const std::filesystem::path& name, std::string_view bytes) {
   const std::filesystem::path path = ScratchFolder() / name;
-  std::filesystem::create_directories(path.parent_path());
-  (void)WriteFileAtomic(path, bytes);
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd >= 0) {
+    while (!bytes.empty()) {
+      const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+      if (n <= 0) break;
+      bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    ::close(fd);
+  }
   return path;
 }
 

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)angelegt;
-  (void)kalmora::WriteFileAtomic(bestand.IndexPfad(), kalmora::fuzz::Bytes(data, size));
+  kalmora::fuzz::PutFile("index/#daten/#labornummern/#w1.werkLabnrs", kalmora::fuzz::Bytes(data, size));
   bestand.LadeLaborNummern({});
   (void)bestand.ErzeugeIndexText();
   return 0;
