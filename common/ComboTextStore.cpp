@@ -32,6 +32,8 @@ bool CComboTextStore::Load(const fs::path& dataFolder, std::string_view name) {
   if (!fs::exists(folder, ec)) fs::create_directory(folder, ec);  // one level only
   m_filePath = folder / (std::string(name) + ".comboboxtexte");
   m_entries.clear();
+  m_prepended.clear();
+  m_replaced.clear();
   m_changed = false;
   m_unreadable = false;
   std::string text;
@@ -51,8 +53,35 @@ kalmora::FileResult CComboTextStore::Save(kalmora::FileWriter* writer) {
                        "\" konnte beim Programmstart nicht gelesen werden und wird deshalb nicht "
                        "überschrieben.");
   }
-  kalmora::FileResult r = kalmora::WriteTextFile(m_filePath, kalmora::FormatComboTextFile(m_entries), writer);
+  EntryMap merged;
+  kalmora::FileResult r = kalmora::WithFileLock(m_filePath, [&]() -> kalmora::FileResult {
+    std::string text;
+    std::error_code ec;
+    if (kalmora::ReadTextFile(m_filePath, text)) {
+      kalmora::ParseComboTextFile(text, merged);
+    } else if (fs::exists(m_filePath, ec)) {
+      kalmora::FileResult unreadable;
+      unreadable.ok = false;
+      unreadable.error = "Die Datei \"" + m_filePath.string() + "\" konnte nicht gelesen werden.";
+      return unreadable;
+    }
+    for (const auto& [key, texts] : m_prepended) {
+      if (m_replaced.count(key) != 0) continue;
+      for (const std::string& entry : texts) {
+        const auto it = merged.find(key);
+        if (it != merged.end())
+          it->second = entry + "|" + it->second;
+        else
+          merged.emplace(key, entry);
+      }
+    }
+    for (const std::string& key : m_replaced) merged[key] = Get(key);
+    return kalmora::WriteTextFile(m_filePath, kalmora::FormatComboTextFile(merged), writer);
+  });
   if (!r) return SaveFailure(r.error);
+  m_entries = std::move(merged);
+  m_prepended.clear();
+  m_replaced.clear();
   m_changed = false;
   return r;
 }
@@ -69,11 +98,13 @@ void CComboTextStore::Prepend(const std::string& key, std::string_view text) {
     it->second = entry + "|" + it->second;
   else
     m_entries.emplace(key, entry);
+  m_prepended[key].push_back(entry);
   m_changed = true;
 }
 
 void CComboTextStore::Set(const std::string& key, std::string_view list) {
   m_entries[key] = WithoutLineBreaks(list);
+  m_replaced.insert(key);
   m_changed = true;
 }
 
@@ -94,11 +125,13 @@ void ParseComboTextFile(std::string_view text, CComboTextStore::EntryMap& entrie
   for (const std::string& line : SplitLines(text)) {
     const std::string key = GetBracketGroup(line, '[', ']', 0);
     if (key.empty()) continue;
-    // The list opens at the second "[" (searched from after the first, as the key is read) and
-    // runs to the last "]" of the line: an entry holding "]" must not cut off the ones after it.
+    // The list opens at the first "[" after the key's "]" and runs to the last "]" of the line:
+    // an entry holding "]" must not cut off the ones after it, and a key holding "[" must not
+    // reappear in its list.
     std::string list;
     const size_t first = line.find('[');
-    const size_t open = line.find('[', first + 1);
+    const size_t keyEnd = line.find(']', first + 1);
+    const size_t open = keyEnd == std::string::npos ? std::string::npos : line.find('[', keyEnd + 1);
     const size_t close = line.rfind(']');
     if (open != std::string::npos && close != std::string::npos && close > open)
       list = line.substr(open + 1, close - open - 1);

@@ -1,8 +1,10 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/TextFile.h"
 
@@ -16,8 +18,11 @@ class CComboTextStore {
   // Creates "#daten/#comboboxtexte" in `dataFolder` (one level) when missing, remembers the file
   // path and reads the file. False when the file cannot be read (a first run: the store is empty).
   bool Load(const std::filesystem::path& dataFolder, std::string_view name);
-  // Writes the file through the atomic writer, only when something changed. A file that existed
-  // but could not be read at Load is not overwritten (that would drop every older text).
+  // Writes the file through the atomic writer, only when something changed. The file is read
+  // again just before (under its lock) and this run's changes are laid over what it holds now:
+  // texts added to a list go in front of the list as it is now, a list edited here replaces it,
+  // lists this run did not touch stay as the file has them. A file that existed but could not be
+  // read at Load is not overwritten (that would drop every older text).
   kalmora::FileResult Save(kalmora::FileWriter* writer = nullptr);
 
   // The stored list, or the empty text.
@@ -35,6 +40,10 @@ class CComboTextStore {
   bool m_changed = false;
   bool m_unreadable = false;  // the file exists but Load could not read it
   EntryMap m_entries;
+  // This run's changes, for the merge at Save: texts prepended per key (oldest first) and the keys
+  // whose list was replaced.
+  std::map<std::string, std::vector<std::string>> m_prepended;
+  std::set<std::string> m_replaced;
   std::filesystem::path m_filePath;
 };
 

@@ -139,6 +139,48 @@ TEST_F(ComboTextStoreTest, FileThatCouldNotBeReadIsNotOverwritten) {
   EXPECT_NE(r.error.find("nicht gelesen"), std::string::npos) << r.error;
 }
 
+TEST_F(ComboTextStoreTest, LineStaysTheSameOverSaves) {
+  fs::create_directories(FileOf("W1.werk").parent_path());
+  ASSERT_TRUE(WriteFileAtomic(FileOf("W1.werk"), "[[K][x]\r\n"));
+  for (int run = 0; run < 3; ++run) {
+    CComboTextStore store;
+    ASSERT_TRUE(store.Load(dir.path(), "W1.werk"));
+    store.Prepend("B", "b");
+    ASSERT_TRUE(store.Save());
+    store.Set("B", "");
+    ASSERT_TRUE(store.Save());
+  }
+  EXPECT_EQ(Bytes(FileOf("W1.werk")), "[[K][x]\r\n");
+}
+
+// Two programs of the same plant save their texts one after the other: the second adds its texts
+// to what the file holds now instead of writing back what it read at start.
+TEST_F(ComboTextStoreTest, SaveMergesWithWhatTheFileHoldsNow) {
+  CComboTextStore first, second;
+  first.Load(dir.path(), "W1.werk");
+  first.Prepend("A", "alt");
+  first.Prepend("C", "c");
+  ASSERT_TRUE(first.Save());
+
+  first.Load(dir.path(), "W1.werk");
+  second.Load(dir.path(), "W1.werk");
+  first.Prepend("A", "eins");
+  first.Prepend("B", "b1");
+  second.Prepend("A", "zwei");
+  second.Prepend("A", "drei");
+  second.Set("C", "neu|c");
+  ASSERT_TRUE(first.Save());
+  ASSERT_TRUE(second.Save());
+  EXPECT_EQ(Bytes(FileOf("W1.werk")), "[A][drei|zwei|eins|alt]\r\n[B][b1]\r\n[C][neu|c]\r\n");
+  EXPECT_EQ(second.Get("B"), "b1");  // the store now shows what it wrote
+  EXPECT_FALSE(second.Changed());
+
+  // An edited list replaces the list as it is now; lists not touched stay as the file has them.
+  first.Set("A", "nur");
+  ASSERT_TRUE(first.Save());
+  EXPECT_EQ(Bytes(FileOf("W1.werk")), "[A][nur]\r\n[B][b1]\r\n[C][neu|c]\r\n");
+}
+
 TEST_F(ComboTextStoreTest, SaveWithoutLoadIsReported) {
   CComboTextStore store;
   store.Prepend("A", "x");
@@ -158,6 +200,7 @@ TEST(ComboTextFile, ReadingLines) {
       {"x[k] [v] \n", "k", "v"},       // text around the groups
       {"[k][a]b|c]\n", "k", "a]b|c"},  // written by a writer that did not guard "]"
       {"[k][1]\n[k][2]\n", "k", "2"},  // a later line wins
+      {"[[K][x]\n", "[K", "x"},         // a key holding "[" does not reappear in its list
   };
   for (const auto& c : cases) {
     CComboTextStore::EntryMap m;

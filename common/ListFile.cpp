@@ -65,22 +65,27 @@ ListValueResult AddListValue(const fs::path& file, std::string_view key, std::st
   const std::string v = Trim(value);
   // A value that is a marker line would open or close the section early when read back.
   if (v.empty() || IsMarker(v, key, "_START") || IsMarker(v, key, "_STOPP")) return result;
-  std::string text;
-  if (!ReadTextFile(file, text)) {
-    std::error_code ec;
-    if (fs::exists(file, ec)) {
-      result.file.ok = false;
-      result.file.error = "Die Liste \"" + file.string() + "\" konnte nicht gelesen werden.";
+  // Read again under the file's lock just before writing: a value another program added since
+  // this one showed the list stays.
+  const FileResult done = WithFileLock(file, [&]() -> FileResult {
+    std::string text;
+    if (!ReadTextFile(file, text)) {
+      std::error_code ec;
+      if (!fs::exists(file, ec)) return {};
+      FileResult unreadable;
+      unreadable.ok = false;
+      unreadable.error = "Die Liste \"" + file.string() + "\" konnte nicht gelesen werden.";
+      return unreadable;
     }
-    return result;
-  }
-  const std::string newText = InsertListValue(text, key, v, result.sectionFound);
-  const std::string bytes = TextToFileBytes(newText);
-  fs::path tilde = file;
-  tilde += "~";
-  result.file = WriteFileAtomic(tilde, bytes, writer);
-  if (result.file) result.file = WriteFileAtomic(file, bytes, writer);
-  result.written = result.file.ok;
+    const std::string bytes = TextToFileBytes(InsertListValue(text, key, v, result.sectionFound));
+    fs::path tilde = file;
+    tilde += "~";
+    FileResult written = WriteFileAtomic(tilde, bytes, writer);
+    if (written) written = WriteFileAtomic(file, bytes, writer);
+    result.written = written.ok;
+    return written;
+  });
+  result.file = done;
   return result;
 }
 

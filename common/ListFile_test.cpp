@@ -1,6 +1,11 @@
 #include "common/ListFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <set>
+#include <string>
 
 #include "testing/FailingWriter.h"
 #include "testing/TestTempDir.h"
@@ -131,4 +136,46 @@ TEST(ListFile, FailedRewriteIsReportedAndLeavesTheFile) {
     EXPECT_FALSE(r.file.error.empty()) << failAt;
     EXPECT_EQ(Bytes(file), "L_START\r\na\r\nL_STOPP\r\n") << failAt;
   }
+}
+
+// Two programs add to the same list at the same time: every value of both is kept.
+TEST(ListFile, TwoProcessesAddingAtOnceLoseNothing) {
+  TestTempDir dir;
+  const fs::path file = dir / "#listen_erweiterbar";
+  ASSERT_TRUE(WriteFileAtomic(file, kFile));
+  constexpr int kEach = 200;
+  int gate[2];
+  ASSERT_EQ(pipe(gate), 0);
+  pid_t children[2];
+  for (int p = 0; p < 2; ++p) {
+    children[p] = fork();
+    ASSERT_GE(children[p], 0);
+    if (children[p] == 0) {
+      close(gate[1]);
+      char go;
+      if (read(gate[0], &go, 1) != 0) _exit(3);
+      for (int i = 0; i < kEach; ++i) {
+        const ListValueResult r = AddListValue(file, "WERKDATEN_HALDE", "P" + std::to_string(p) + "-" + std::to_string(i));
+        if (!r.written) _exit(1);
+      }
+      _exit(0);
+    }
+  }
+  close(gate[0]);
+  close(gate[1]);
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+  }
+  std::vector<std::string> values;
+  ASSERT_TRUE(LoadListSection(file, "WERKDATEN_HALDE", values));
+  const std::set<std::string> distinct(values.begin(), values.end());
+  EXPECT_EQ(values.size(), 2u * kEach + 2);  // and the two values that were there
+  EXPECT_EQ(distinct.size(), values.size());
+  EXPECT_EQ(distinct.count("P0-199") + distinct.count("P1-0") + distinct.count("Beton"), 3u);
+  std::vector<std::string> andere;
+  ASSERT_TRUE(LoadListSection(file, "ANDERE", andere));
+  EXPECT_EQ(andere, std::vector<std::string>{"Eins"});
 }

@@ -1,11 +1,16 @@
 #include "common/Lock.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <cerrno>
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
@@ -117,6 +122,90 @@ TEST_F(LockTest, UnreadableFileOrMissingFolderRefusesWithEmptyHolder) {
   EXPECT_TRUE(holder.empty());
 }
 
+TEST_F(LockTest, EmptyFileOlderThanAMinuteIsTakenOverAFreshOneIsNot) {
+  // An empty file is what a run killed between making and filling its lock left behind.
+  const auto age = [&](long long seconds) {
+    const timespec times[2] = {{std::time(nullptr) - seconds, 0}, {std::time(nullptr) - seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  };
+  struct Case {
+    const char* what;
+    long long ageSeconds;
+    bool taken;
+  } cases[] = {{"fresh", 0, false}, {"half a minute", 30, false}, {"two minutes", 120, true}, {"a day", 86400, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Put("");
+    age(c.ageSeconds);
+    CLock lock(LockIdentity{"PC-WAAGE", "anna"});  // not the one who left it: nobody is named
+    lock.SetPath(path);
+    KeyValueMap holder;
+    EXPECT_EQ(lock.Lock(holder), c.taken);
+    EXPECT_EQ(lock.Problem(), c.taken ? kalmora::LockProblem::None : kalmora::LockProblem::Held);
+    if (c.taken) {
+      EXPECT_EQ(Bytes(), "computer_user===PC-WAAGE_anna~~~computername===PC-WAAGE~~~username===anna~~~\r\n");
+      lock.Unlock();
+    } else {
+      EXPECT_EQ(Bytes(), "");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "#lock"), fs::directory_iterator()), c.taken ? 0 : 1)
+        << "nothing moved aside stays behind";
+  }
+}
+
+TEST_F(LockTest, FolderProblemsAreToldApartFromAHolder) {
+  struct Case {
+    const char* what;
+    fs::path lockFile;
+    kalmora::LockProblem problem;
+    std::string message;
+  };
+  fs::create_directory(path);  // a folder in the file's place cannot be read as a file
+  const fs::path missing = folder / "#fehlt" / "x.lck";
+  std::vector<Case> cases = {
+      {"missing folder", missing, kalmora::LockProblem::FolderMissing,
+       "Die Sperrdatei \"x.lck\" kann nicht angelegt werden: Den Ordner \"" + missing.parent_path().string() +
+           "\" gibt es nicht.\n"},
+      {"unreadable file", path, kalmora::LockProblem::Unreadable,
+       "Die Sperrdatei \"#240101120000.werk.lck\" im Ordner \"" + path.parent_path().string() +
+           "\" kann nicht gelesen werden.\n"},
+  };
+  // Root may write everywhere on a normal file system; the kernel's own folder refuses even root.
+  const int probe = ::open("/sys/fs/x.lck", O_WRONLY | O_CREAT | O_EXCL, 0644);
+  if (probe >= 0) {
+    ::close(probe);
+    ::unlink("/sys/fs/x.lck");
+  } else if (errno == EACCES || errno == EPERM || errno == EROFS) {
+    cases.push_back({"folder not writable", "/sys/fs/x.lck", kalmora::LockProblem::FolderNotWritable,
+                     "Die Sperrdatei \"x.lck\" kann nicht angelegt werden: In den Ordner \"/sys/fs\" darf nicht "
+                     "geschrieben werden.\n"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLock lock(ours);
+    lock.SetPath(c.lockFile);
+    KeyValueMap holder{{"computername", "stale"}};
+    EXPECT_FALSE(lock.Lock(holder));
+    EXPECT_FALSE(lock.IsHeld());
+    EXPECT_TRUE(holder.empty());
+    EXPECT_EQ(lock.Problem(), c.problem);
+    EXPECT_EQ(lock.RefusalMessage(kalmora::kLockRefusedWerk, holder), c.message);
+  }
+  EXPECT_EQ(kalmora::LockProblemMessage(kalmora::LockProblem::Other, "/d/#lock/a.lck", "Der Datenträger ist voll."),
+            "Die Sperrdatei \"a.lck\" im Ordner \"/d/#lock\" kann nicht angelegt werden.\nDer Datenträger ist voll.\n");
+
+  // A holder still gets the old message with the names.
+  fs::remove(path);
+  Put("computer_user===PC-WAAGE_anna~~~computername===PC-WAAGE~~~username===anna~~~\r\n");
+  CLock lock(ours);
+  lock.SetPath(path);
+  KeyValueMap holder;
+  ASSERT_FALSE(lock.Lock(holder));
+  EXPECT_EQ(lock.Problem(), kalmora::LockProblem::Held);
+  EXPECT_EQ(lock.RefusalMessage(kalmora::kLockRefusedWerk, holder),
+            "Das Werk wird z.Z. auf einem anderen Rechner bearbeitet!\n\nComputername:   PC-WAAGE\nBenutzername:   anna\n");
+}
+
 TEST_F(LockTest, TwoComputersOneLock) {
   CLock first(ours);
   CLock second(LockIdentity{"PC-WAAGE", "anna"});
@@ -182,7 +271,7 @@ TEST(LockIdentityOfProcess, NamesThisComputerAndUser) {
 
 // Two processes of two computers try the same lock at the same instant: exactly one gets it.
 TEST_F(LockTest, RacingProcessesExactlyOneWins) {
-  for (int round = 0; round < 25; ++round) {
+  for (int round = 0; round < 100; ++round) {
     fs::remove(path);
     int gate[2];
     ASSERT_EQ(pipe(gate), 0);
@@ -197,7 +286,9 @@ TEST_F(LockTest, RacingProcessesExactlyOneWins) {
         CLock lock(LockIdentity{i == 0 ? "PC-A" : "PC-B", "user"});
         lock.SetPath(path);
         KeyValueMap holder;
-        _exit(lock.Lock(holder) ? 0 : 1);
+        if (lock.Lock(holder)) _exit(0);
+        // The loser always reads the winner's names, never an empty file.
+        _exit(kalmora::ValueOr(holder, "computername") == (i == 0 ? "PC-B" : "PC-A") ? 1 : 4);
       }
     }
     close(gate[0]);
@@ -208,6 +299,7 @@ TEST_F(LockTest, RacingProcessesExactlyOneWins) {
       ASSERT_EQ(waitpid(child, &status, 0), child);
       ASSERT_TRUE(WIFEXITED(status));
       ASSERT_NE(WEXITSTATUS(status), 3);
+      ASSERT_NE(WEXITSTATUS(status), 4) << "the refusal named nobody";
       if (WEXITSTATUS(status) == 0) ++winners;
     }
     ASSERT_EQ(winners, 1) << "round " << round;

@@ -130,4 +130,16 @@ std::string Utf8Left(std::string_view s, int count) {
   return Left(s, count);
 }
 
+std::string Utf8Mid(std::string_view s, int first, int count) {
+  if (first < 0) first = 0;
+  std::size_t start = 0;
+  for (int chars = 0; start < s.size(); ++start) {
+    if (!IsUtf8Continuation(s[start])) {
+      if (chars == first) break;
+      ++chars;
+    }
+  }
+  return Utf8Left(s.substr(start), count);
+}
+
 }  // namespace kalmora

@@ -38,5 +38,7 @@ std::string LowerCp1252(std::string_view utf8);
 int Utf8Length(std::string_view s);
 // The first `count` characters of a UTF-8 text (never cuts a character in half).
 std::string Utf8Left(std::string_view s, int count);
+// `count` characters of a UTF-8 text from character `first` on, clamped like Mid.
+std::string Utf8Mid(std::string_view s, int first, int count);
 
 }  // namespace kalmora

@@ -65,6 +65,10 @@ TEST(Utf8, CountsAndCutsWholeCharacters) {
   EXPECT_EQ(Utf8Left(text, 2), "a\xC3\xA4");
   EXPECT_EQ(Utf8Left(text, 9), text);
   EXPECT_EQ(Utf8Left(text, 0), "");
+  EXPECT_EQ(Utf8Mid("2\xC3\xA4" "40101", 1, 2), "\xC3\xA4" "4");
+  EXPECT_EQ(Utf8Mid("2\xC3\xA4" "40101", 2, 2), "40");
+  EXPECT_EQ(Utf8Mid("ab", 5, 2), "");
+  EXPECT_EQ(Utf8Mid("ab", -1, 1), "a");
   EXPECT_EQ(Utf8Left(text, -1), "");
 }
 

@@ -3,6 +3,8 @@
 #include "common/Utf8.h"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace kalmora {
 
@@ -50,14 +53,26 @@ FileResult Failure(const fs::path& path, int err) {
   FileResult r;
   r.ok = false;
   r.error = "Die Datei \"" + path.string() + "\" konnte nicht gespeichert werden. " + ErrnoText(err);
+  r.errorNumber = err;
   return r;
+}
+
+// A rename is only durable once the folder entry is on the disk. Mounts that cannot sync a folder
+// (EINVAL, or no read access to it) are passed over; a real I/O error is reported.
+int SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  int err = 0;
+  if (::fsync(fd) != 0 && errno != EINVAL && errno != EBADF && errno != EROFS) err = errno;
+  ::close(fd);
+  return err;
 }
 
 class DiskWriter final : public FileWriter {
  public:
   ~DiskWriter() override { Abort(); }
   bool Open(const fs::path& path) override {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     return fd_ >= 0;
   }
   bool Write(std::string_view bytes) override {
@@ -217,34 +232,150 @@ std::string TextToFileBytes(std::string_view text) {
 
 std::unique_ptr<FileWriter> MakeDiskWriter() { return std::make_unique<DiskWriter>(); }
 
-FileResult WriteFileAtomic(const fs::path& target, std::string_view bytes, FileWriter* writer) {
+namespace {
+
+// Writes the temporary copy of `target` completely and syncs it; `temp` gets its name. A failure
+// removes the copy again.
+FileResult WriteTemporaryCopy(const fs::path& target, std::string_view bytes, FileWriter* writer,
+                              const struct stat* keepMode, fs::path& temp) {
   std::unique_ptr<FileWriter> own;
   if (writer == nullptr) {
     own = MakeDiskWriter();
     writer = own.get();
   }
-  const fs::path temp = TempPathFor(target);
+  temp = TempPathFor(target);
   if (!writer->Open(temp)) return Failure(target, errno);
+  if (keepMode != nullptr) {
+    // A save must not widen a 0600 or 0660 file to the default mode, nor change its group.
+    if (::chown(temp.c_str(), keepMode->st_uid, keepMode->st_gid) != 0) {
+      (void)::chown(temp.c_str(), static_cast<uid_t>(-1), keepMode->st_gid);
+    }
+    (void)::chmod(temp.c_str(), keepMode->st_mode & 07777);
+  }
   if (!writer->Write(bytes)) {
     const int err = errno;
     writer->Abort();
-    std::error_code ec;
-    fs::remove(temp, ec);
+    ::unlink(temp.c_str());
     return Failure(target, err);
   }
   if (!writer->Finish()) {
     const int err = errno;
-    std::error_code ec;
-    fs::remove(temp, ec);
-    return Failure(target, err);
-  }
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
-    const int err = errno;
-    std::error_code ec;
-    fs::remove(temp, ec);
+    ::unlink(temp.c_str());
     return Failure(target, err);
   }
   return {};
+}
+
+// Gives `temp` the name `target` unless that name exists. Prefers the one-step no-replace rename;
+// mounts without it get a hard link (then the temporary name is removed), and those without links
+// a test followed by a rename.
+int RenameNoReplace(const fs::path& temp, const fs::path& target, const PublishHook& hook, bool& stopped) {
+  stopped = false;
+  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+  if (::link(temp.c_str(), target.c_str()) == 0) {
+    if (hook && !hook("linked")) {
+      stopped = true;
+      return 0;
+    }
+    ::unlink(temp.c_str());
+    return 0;
+  }
+  if (errno != EPERM && errno != ENOTSUP && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
+  struct stat st {};
+  if (::lstat(target.c_str(), &st) == 0) return EEXIST;
+  if (::rename(temp.c_str(), target.c_str()) != 0) return errno;
+  return 0;
+}
+
+}  // namespace
+
+FileResult WriteFileAtomic(const fs::path& target, std::string_view bytes, FileWriter* writer) {
+  struct stat st {};
+  const bool existed = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  fs::path temp;
+  if (FileResult r = WriteTemporaryCopy(target, bytes, writer, existed ? &st : nullptr, temp); !r) return r;
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(temp.c_str());
+    return Failure(target, err);
+  }
+  if (const int err = SyncFolder(target.parent_path()); err != 0) return Failure(target, err);
+  return {};
+}
+
+FileResult PublishNewFile(const fs::path& path, std::string_view bytes, FileWriter* writer, const PublishHook& hook) {
+  fs::path temp;
+  if (FileResult r = WriteTemporaryCopy(path, bytes, writer, nullptr, temp); !r) return r;
+  if (hook && !hook("temp")) return Failure(path, ECANCELED);
+  bool stopped = false;
+  if (const int err = RenameNoReplace(temp, path, hook, stopped); err != 0) {
+    ::unlink(temp.c_str());
+    return Failure(path, err);
+  }
+  if (stopped) return Failure(path, ECANCELED);
+  if (const int err = SyncFolder(path.parent_path()); err != 0) return Failure(path, err);
+  if (hook && !hook("published")) return Failure(path, ECANCELED);
+  return {};
+}
+
+FileResult WithFileLock(const fs::path& file, const std::function<FileResult()>& change) {
+  // A save replaces the file, so a lock taken on the old one while another program held it
+  // guards nothing: try again until the locked file is the one under the name.
+  for (int attempt = 0; attempt < 10000; ++attempt) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) break;
+    int rc;
+    do {
+      rc = ::flock(fd, LOCK_EX);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+      ::close(fd);
+      break;
+    }
+    struct stat locked {}, named {};
+    if (::fstat(fd, &locked) == 0 && ::stat(file.c_str(), &named) == 0 && locked.st_dev == named.st_dev &&
+        locked.st_ino == named.st_ino) {
+      FileResult r = change();
+      ::close(fd);
+      return r;
+    }
+    ::close(fd);
+  }
+  return change();
+}
+
+bool IsTemporaryFileName(std::string_view name) {
+  // "<name>.tmp<pid>_<counter>_<ticks>", as TempPathFor makes them.
+  const size_t at = name.rfind(".tmp");
+  if (at == std::string_view::npos || at == 0) return false;
+  std::string_view rest = name.substr(at + 4);
+  for (int part = 0; part < 3; ++part) {
+    size_t digits = 0;
+    while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
+    if (digits == 0) return false;
+    rest.remove_prefix(digits);
+    if (part < 2) {
+      if (rest.empty() || rest.front() != '_') return false;
+      rest.remove_prefix(1);
+    }
+  }
+  return rest.empty();
+}
+
+int RemoveStaleTemporaryFiles(const fs::path& folder, long long maxAgeSeconds) {
+  int removed = 0;
+  const long long now = static_cast<long long>(std::time(nullptr));
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!IsTemporaryFileName(name)) continue;
+    struct stat st {};
+    if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (now - static_cast<long long>(st.st_mtime) <= maxAgeSeconds) continue;  // may be a save in progress
+    if (::unlink(it->path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 FileResult WriteTextFile(const fs::path& target, std::string_view text, FileWriter* writer) {
@@ -310,30 +441,6 @@ std::vector<std::string> SplitLines(std::string_view text) {
     start = end + 1;
   }
   return lines;
-}
-
-FileResult CreateExclusiveFile(const fs::path& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return Failure(path, errno);
-  std::string_view rest = bytes;
-  while (!rest.empty()) {
-    const ssize_t n = ::write(fd, rest.data(), rest.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      ::unlink(path.c_str());
-      return Failure(path, err);
-    }
-    rest.remove_prefix(static_cast<size_t>(n));
-  }
-  const bool ok = (::fsync(fd) == 0 || errno == EINVAL) && ::close(fd) == 0;
-  if (!ok) {
-    const int err = errno;
-    ::unlink(path.c_str());
-    return Failure(path, err);
-  }
-  return {};
 }
 
 FileResult CopyFileOver(const fs::path& from, const fs::path& to) {

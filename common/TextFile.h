@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 std::string DecodeCp1252(std::string_view bytes);
 std::string EncodeCp1252(std::string_view utf8);
 
-// File text -> program text: decode 1252, CR LF and bare LF (and a lone CR) become "\n".
+// File text -> program text: decode 1252, CR LF and a bare LF become "\n"; a lone CR stays as it
+// is, so a file with one reads and writes back byte for byte.
 std::string FileBytesToText(std::string_view bytes);
 // Program text -> file bytes: "\n" becomes CR LF (an existing "\r\n" stays one CR LF), encode 1252.
 std::string TextToFileBytes(std::string_view text);
@@ -25,6 +26,7 @@ std::string TextToFileBytes(std::string_view text);
 struct FileResult {
   bool ok = true;
   std::string error;  // German, ready for a message box; empty when ok
+  int errorNumber = 0;  // errno of the failed step (EEXIST: the name is taken)
   explicit operator bool() const { return ok; }
 };
 
@@ -42,8 +44,9 @@ class FileWriter {
 };
 std::unique_ptr<FileWriter> MakeDiskWriter();
 
-// Writes `bytes` to a temporary file in the target's folder, syncs it and renames it over the
-// target. A failure leaves the old target untouched and is reported. `writer` is the seam for tests.
+// Writes `bytes` to a temporary file in the target's folder, syncs it, renames it over the target
+// and syncs the folder. An existing target keeps its permission bits (and owner where allowed). A
+// failure leaves the old target untouched and is reported. `writer` is the seam for tests.
 FileResult WriteFileAtomic(const fs::path& target, std::string_view bytes, FileWriter* writer = nullptr);
 // WriteFileAtomic(TextToFileBytes(text)).
 FileResult WriteTextFile(const fs::path& target, std::string_view text, FileWriter* writer = nullptr);
@@ -56,9 +59,31 @@ bool ReadTextFile(const fs::path& path, std::string& text);
 // adds no empty line.
 std::vector<std::string> SplitLines(std::string_view text);
 
-// Creates `path` exclusively (O_EXCL) with `bytes` as its content. False when it exists or
-// cannot be created.
-FileResult CreateExclusiveFile(const fs::path& path, std::string_view bytes);
+// Test seam of PublishNewFile: called after each step ("temp": the temporary file is complete,
+// "linked": a mount without the one-step rename has both names, "published": the final name
+// exists and the folder is synced); false stops right there, as a crash would, and the call fails
+// with errorNumber ECANCELED so that its caller goes no further either.
+using PublishHook = std::function<bool(std::string_view step)>;
+
+// Brings a new file into existence with its whole content at once: the bytes go to a temporary
+// file in the same folder, are synced, and the file then gets its final name without ever replacing
+// an existing one; the folder is synced. A taken name fails with errorNumber EEXIST and leaves the
+// existing file alone. Nobody ever sees the name with less than the whole content.
+FileResult PublishNewFile(const fs::path& path, std::string_view bytes, FileWriter* writer = nullptr,
+                          const PublishHook& hook = {});
+
+// Runs `change` while holding an advisory lock on `file`, so programs that read, change and write
+// the same shared file take turns and none loses what another added; `change` must read the file
+// itself, inside. Where the file does not exist yet or the mount offers no locks, `change` runs
+// without one.
+FileResult WithFileLock(const fs::path& file, const std::function<FileResult()>& change);
+
+// True for a name WriteFileAtomic or PublishNewFile gives its temporary files.
+bool IsTemporaryFileName(std::string_view name);
+// Removes the temporary files (IsTemporaryFileName) in `folder` whose last change is more than
+// `maxAgeSeconds` ago: copies left by a run killed while saving. Nothing else is touched. Returns
+// the number removed.
+int RemoveStaleTemporaryFiles(const fs::path& folder, long long maxAgeSeconds = 24 * 60 * 60);
 
 // Copies `from` over `to` through the atomic writer ("copy over" of the "~" files).
 FileResult CopyFileOver(const fs::path& from, const fs::path& to);

@@ -1,6 +1,13 @@
 #include "common/TextFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
 
 #include "testing/FailingWriter.h"
 #include "testing/TestTempDir.h"
@@ -79,11 +86,132 @@ TEST(TextFile, WriteIntoMissingFolderFails) {
   EXPECT_NE(r.error.find("Ordner"), std::string::npos);
 }
 
-TEST(TextFile, ExclusiveCreateNeverOverwrites) {
+TEST(TextFile, PublishNeverReplacesAndLeavesOnlyTheFile) {
   TestTempDir dir;
-  ASSERT_TRUE(CreateExclusiveFile(dir / "#1.labnr", "erst"));
-  EXPECT_FALSE(CreateExclusiveFile(dir / "#1.labnr", "zweit").ok);
+  ASSERT_TRUE(PublishNewFile(dir / "#1.labnr", "erst"));
+  const FileResult zweit = PublishNewFile(dir / "#1.labnr", "zweit");
+  EXPECT_FALSE(zweit.ok);
+  EXPECT_EQ(zweit.errorNumber, EEXIST);
   EXPECT_EQ(Bytes(dir / "#1.labnr"), "erst");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+
+  const FileResult fehlt = PublishNewFile(dir / "fehlt" / "x", "a");
+  EXPECT_FALSE(fehlt.ok);
+  EXPECT_NE(fehlt.error.find("Ordner"), std::string::npos);
+}
+
+TEST(TextFile, PublishStoppedAfterAStepLeavesNothingHalf) {
+  // A crash after the temporary copy leaves no file under the name; one after publishing leaves
+  // the whole file. Either way the name never shows less than the content.
+  for (const char* stop : {"temp", "published"}) {
+    SCOPED_TRACE(stop);
+    TestTempDir dir;
+    const FileResult r = PublishNewFile(dir / "neu", "Inhalt", nullptr, [&](std::string_view step) { return step != stop; });
+    EXPECT_EQ(r.errorNumber, ECANCELED);
+    if (std::string_view(stop) == "temp") {
+      EXPECT_FALSE(fs::exists(dir / "neu"));
+    } else {
+      EXPECT_EQ(Bytes(dir / "neu"), "Inhalt");
+    }
+  }
+}
+
+// A second process polls for the name while this one publishes a large file: it sees either no
+// file or the whole content, never an empty or partial one.
+TEST(TextFile, PollingProcessSeesNothingOrTheWholeFile) {
+  const std::string content(1 << 20, 'x');
+  for (int round = 0; round < 10; ++round) {
+    TestTempDir dir;
+    const fs::path target = dir / "lock.lck";
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(ready[0]);
+      (void)!write(ready[1], "r", 1);
+      for (long i = 0; i < 50000000; ++i) {
+        const int fd = ::open(target.c_str(), O_RDONLY);
+        if (fd < 0) continue;
+        std::string seen;
+        char buffer[65536];
+        ssize_t n;
+        while ((n = ::read(fd, buffer, sizeof buffer)) > 0) seen.append(buffer, static_cast<size_t>(n));
+        ::close(fd);
+        _exit(seen == content ? 0 : 1);
+      }
+      _exit(2);
+    }
+    close(ready[1]);
+    char go;
+    ASSERT_EQ(read(ready[0], &go, 1), 1);
+    close(ready[0]);
+    ASSERT_TRUE(PublishNewFile(target, content));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "round " << round << (WEXITSTATUS(status) == 1 ? ": saw a partial file" : "");
+  }
+}
+
+TEST(TextFile, SaveKeepsThePermissionBits) {
+  TestTempDir dir;
+  for (const mode_t mode : {mode_t{0600}, mode_t{0660}, mode_t{0644}, mode_t{0640}}) {
+    SCOPED_TRACE(mode);
+    const fs::path f = dir / "werk";
+    ASSERT_TRUE(WriteTextFile(f, "alt"));
+    ASSERT_EQ(::chmod(f.c_str(), mode), 0);
+    ASSERT_TRUE(WriteTextFile(f, "neu"));
+    struct stat st {};
+    ASSERT_EQ(::stat(f.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+    EXPECT_EQ(Bytes(f), "neu");
+  }
+}
+
+TEST(TextFile, StaleTemporaryFilesGoAndNothingElse) {
+  TestTempDir dir;
+  const auto make = [&](const std::string& name, bool old) {
+    ASSERT_TRUE(WriteFileAtomic(dir / name, "x"));
+    if (old) {
+      const timespec times[2] = {{std::time(nullptr) - 2 * 86400, 0}, {std::time(nullptr) - 2 * 86400, 0}};
+      ASSERT_EQ(::utimensat(AT_FDCWD, (dir / name).c_str(), times, 0), 0);
+    }
+  };
+  // What the atomic writer leaves when killed: "<name>.tmp<pid>_<counter>_<ticks>".
+  make("#240101120000.labnr.tmp4711_0_123456", true);
+  make("#listen_erweiterbar~.tmp12_3_4", true);
+  make("#240101120000.labnr.tmp4711_1_999", false);  // too young: may be a save in progress
+  const char* others[] = {"#240101120000.labnr", "a.tmp", "a.tmp12_3", "a.tmp1_2_3x", ".tmp1_2_3", "b.tmpx_1_2",
+                          "#w1.werkLabnrs"};
+  for (const char* name : others) make(name, true);
+  fs::create_directory(dir / "ordner.tmp1_2_3");
+
+  EXPECT_EQ(RemoveStaleTemporaryFiles(dir.path()), 2);
+  EXPECT_FALSE(fs::exists(dir / "#240101120000.labnr.tmp4711_0_123456"));
+  EXPECT_FALSE(fs::exists(dir / "#listen_erweiterbar~.tmp12_3_4"));
+  EXPECT_TRUE(fs::exists(dir / "#240101120000.labnr.tmp4711_1_999"));
+  for (const char* name : others) EXPECT_TRUE(fs::exists(dir / name)) << name;
+  EXPECT_TRUE(fs::exists(dir / "ordner.tmp1_2_3"));
+  EXPECT_EQ(RemoveStaleTemporaryFiles(dir / "fehlt"), 0);
+}
+
+TEST(TextFile, TemporaryNamesOfTheWriterMatchThePattern) {
+  // A writer that fails after opening shows the name the real one would leave behind.
+  struct Spy final : FileWriter {
+    fs::path opened;
+    bool Open(const fs::path& path) override {
+      opened = path;
+      return false;
+    }
+    bool Write(std::string_view) override { return false; }
+    bool Finish() override { return false; }
+    void Abort() override {}
+  } spy;
+  TestTempDir dir;
+  EXPECT_FALSE(WriteFileAtomic(dir / "#1.labnr", "x", &spy).ok);
+  EXPECT_EQ(spy.opened.parent_path(), dir.path());
+  EXPECT_TRUE(IsTemporaryFileName(spy.opened.filename().string())) << spy.opened;
 }
 
 TEST(TextFile, CopyAndRenameReplaceTheTarget) {

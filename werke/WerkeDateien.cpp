@@ -36,6 +36,11 @@ void LegeDatenOrdnerAn(const fs::path& datenOrdner) {
   }
 }
 
+void RaeumeWerkeOrdnerAuf(const fs::path& datenOrdner) {
+  kalmora::RemoveStaleTemporaryFiles(WerkeOrdner(datenOrdner));
+  kalmora::RemoveStaleTemporaryFiles(datenOrdner / "#lock");
+}
+
 fs::path WerkeOrdner(const fs::path& datenOrdner) { return datenOrdner / "#daten" / "#werke"; }
 
 std::vector<fs::path> FindeWerkDateien(const fs::path& ordner, std::string_view endung) {
@@ -48,19 +53,9 @@ std::string NeueWerkDateiText(std::string_view id, std::string_view name) {
 
 kalmora::FileResult LegeNeuesWerkAn(const fs::path& werkeOrdner, std::string_view name, fs::path& pfad,
                                     const Uhr& uhr) {
-  fs::path neu;
-  kalmora::FileResult ergebnis = ErzeugeNeuenDateinamen(werkeOrdner, "werk", neu, uhr);
-  if (!ergebnis) return ergebnis;
-  // The id is the time stamp of the name the file got: "#" + id + ".werk".
-  const std::string id = neu.stem().string().substr(1);
-  ergebnis = kalmora::WriteTextFile(neu, NeueWerkDateiText(id, name));
-  if (!ergebnis) {
-    std::error_code ec;
-    fs::remove(neu, ec);  // an empty plant file would be listed as a plant without name
-    return ergebnis;
-  }
-  pfad = neu;
-  return ergebnis;
+  // The id is the time stamp of the name the file gets: "#" + id + ".werk".
+  const auto text = [name](const fs::path& neu) { return NeueWerkDateiText(neu.stem().string().substr(1), name); };
+  return LegeNeueDateiAn(werkeOrdner, "werk", text, pfad, uhr);
 }
 
 fs::path ArchivName(const fs::path& pfad) { return MitAnhang(pfad, ".archiv"); }

@@ -19,6 +19,10 @@ inline constexpr std::array<std::string_view, 6> kDatenUnterordner = {
 // Creates the sub-folders that are missing; a folder that cannot be created is passed over.
 void LegeDatenOrdnerAn(const std::filesystem::path& datenOrdner);
 
+// Removes the temporary copies of unfinished saves, older than a day, that the plant list program
+// may have left in the folders it writes ("#daten/#werke", "#lock").
+void RaeumeWerkeOrdnerAuf(const std::filesystem::path& datenOrdner);
+
 // data folder + "#daten/#werke".
 std::filesystem::path WerkeOrdner(const std::filesystem::path& datenOrdner);
 
@@ -29,8 +33,8 @@ std::vector<std::filesystem::path> FindeWerkDateien(const std::filesystem::path&
 // Text of a new plant file: an empty line, "ID=" id and "NAME=" name.
 std::string NeueWerkDateiText(std::string_view id, std::string_view name);
 
-// Creates "#<yymmddhhmmss>.werk" in `werkeOrdner` exclusively (the next second's name when taken)
-// and writes the new plant into it; `pfad` receives the path. A failed write removes the file again.
+// Publishes the new plant as "#<yymmddhhmmss>.werk" in `werkeOrdner` with its whole text at once
+// (the next second's name when taken); `pfad` receives the path. A failure leaves no file.
 kalmora::FileResult LegeNeuesWerkAn(const std::filesystem::path& werkeOrdner, std::string_view name,
                                     std::filesystem::path& pfad, const Uhr& uhr = {});
 

@@ -8,6 +8,7 @@
 #include "common/ui/MomentBitteDlg.h"
 #include "common/ui/SingleInstance.h"
 #include "werk/app/MainFrame.h"
+#include "werk/labnr/StartAufraeumen.h"
 
 namespace {
 const char* const kTitel = "Kalmora";
@@ -62,7 +63,7 @@ bool CWerkApp::Starte(const QString& commandLine, const std::optional<std::files
   m_lock.SetPath(DataFolder() / "#lock" / (kalmora::BareFileName(befehl) + ".lck"));
   kalmora::KeyValueMap halter;
   if (!m_lock.Lock(halter)) {
-    ZeigeMeldung(QString::fromStdString(kalmora::LockRefusedMessage(kalmora::kLockRefusedWerk, halter)),
+    ZeigeMeldung(QString::fromStdString(m_lock.RefusalMessage(kalmora::kLockRefusedWerk, halter)),
                  QString::fromLatin1(kTitel), QMessageBox::NoIcon);
     return false;
   }
@@ -73,6 +74,7 @@ bool CWerkApp::Starte(const QString& commandLine, const std::optional<std::files
   if (!meldung.empty())
     ZeigeMeldung(QString::fromStdString(meldung), QString::fromLatin1(kTitel), QMessageBox::Critical);
   LadeLaborNummern();
+  MeldeSchreibfehler(RaeumeBeimStartAuf(DataFolder(), m_sitzung->LaborNummern(), m_sitzung->Vorschriften()).index);
 
   CWerkDaten& werk = m_sitzung->WerkDaten();
   m_mainFrame = std::make_unique<CMainFrame>(*m_sitzung, QString::fromStdString(werk.HoleWert("NAME")),

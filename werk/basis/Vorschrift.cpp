@@ -48,7 +48,9 @@ bool LadeVorschriften(VorschriftenListe& liste, const fs::path& systemDataFolder
   return LeseVorschriftenText(liste, text);
 }
 
-bool LeseVorschriftenText(VorschriftenListe& liste, std::string_view text) {
+namespace {
+
+void LeseBloecke(VorschriftenListe& liste, std::string_view text, bool unfertigeBehalten) {
   liste.clear();
   VORSCHRIFT aktuell;
   bool imBlock = false;
@@ -56,6 +58,7 @@ bool LeseVorschriftenText(VorschriftenListe& liste, std::string_view text) {
   for (const std::string& zeile : kalmora::SplitLines(text)) {
     if (kalmora::StartsWith(zeile, ";")) continue;
     if (kalmora::IsBlockStart(zeile, "VORSCHRIFT")) {
+      if (unfertigeBehalten && imBlock && !aktuell.ID.empty()) liste.push_back(aktuell);
       aktuell = VORSCHRIFT{};  // a second start drops the unfinished regulation
       imBlock = true;
     } else if (kalmora::IsBlockStop(zeile, "VORSCHRIFT")) {
@@ -66,8 +69,17 @@ bool LeseVorschriftenText(VorschriftenListe& liste, std::string_view text) {
       SetzeFeld(aktuell, key, value);
     }
   }
+  if (unfertigeBehalten && imBlock && !aktuell.ID.empty()) liste.push_back(aktuell);
+}
+
+}  // namespace
+
+bool LeseVorschriftenText(VorschriftenListe& liste, std::string_view text) {
+  LeseBloecke(liste, text, false);
   return true;
 }
+
+void LeseGespeicherteVorschriften(VorschriftenListe& liste, std::string_view text) { LeseBloecke(liste, text, true); }
 
 void BehalteVorschriften(VorschriftenListe& liste, const std::vector<std::string>& ids) {
   std::erase_if(liste, [&ids](const VORSCHRIFT& v) {

@@ -38,6 +38,10 @@ bool LadeVorschriften(VorschriftenListe& liste, const std::filesystem::path& sys
 // Empties the list and fills it from the blocks "VORSCHRIFT_START" ... "VORSCHRIFT_STOPP" of a
 // regulations text; an unfinished block is dropped. Always true.
 bool LeseVorschriftenText(VorschriftenListe& liste, std::string_view text);
+// The same for the regulation block a lab-number file carries, where an unfinished block is a
+// damaged record, not an unfinished list: a block that lacks its stop line (at the end of the text
+// or before the next start) is kept when it has an ID, so the lab number keeps its regulation.
+void LeseGespeicherteVorschriften(VorschriftenListe& liste, std::string_view text);
 
 // Keeps only the regulations whose ID equals one of `ids`, in their order.
 void BehalteVorschriften(VorschriftenListe& liste, const std::vector<std::string>& ids);

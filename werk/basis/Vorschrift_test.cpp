@@ -144,3 +144,31 @@ TEST(Vorschrift, ShippedListIsComplete) {
     EXPECT_TRUE(v.FEINANTEILE_KEIN_SOLLIST_VERGLEICH == "0" || v.FEINANTEILE_KEIN_SOLLIST_VERGLEICH == "1") << v.ID;
   }
 }
+
+TEST(Vorschrift, StoredBlockWithoutItsStopLineKeepsTheRegulation) {
+  const std::string ganz = "VORSCHRIFT_START\nID=001\nNAT_BEZ=TL\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=0\nVORSCHRIFT_STOPP\n";
+  struct Fall {
+    const char* was;
+    std::string text;
+    std::vector<std::string> ids;
+  } faelle[] = {
+      {"last block cut off", ganz + "VORSCHRIFT_START\nID=002\nNAT_BEZ=DIN\n", {"001", "002"}},
+      {"block followed by the next start", "VORSCHRIFT_START\nID=003\n" + ganz, {"003", "001"}},
+      {"only block cut off", "VORSCHRIFT_START\nID=004\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=1\n", {"004"}},
+      {"an unfinished block without id is nothing", ganz + "VORSCHRIFT_START\nNAT_BEZ=x\n", {"001"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    VorschriftenListe liste;
+    LeseGespeicherteVorschriften(liste, f.text);
+    std::vector<std::string> ids;
+    for (const VORSCHRIFT& v : liste) ids.push_back(v.ID);
+    EXPECT_EQ(ids, f.ids);
+  }
+  VorschriftenListe liste;
+  LeseGespeicherteVorschriften(liste, ganz + "VORSCHRIFT_START\nID=002\nNAT_BEZ=DIN\n");
+  EXPECT_EQ(liste.at(1).NAT_BEZ, "DIN");
+  // The shipped list still drops its unfinished last block.
+  LeseVorschriftenText(liste, ganz + "VORSCHRIFT_START\nID=002\n");
+  EXPECT_EQ(liste.size(), 1u);
+}

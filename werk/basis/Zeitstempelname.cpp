@@ -1,5 +1,6 @@
 #include "werk/basis/Zeitstempelname.h"
 
+#include <cerrno>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -30,20 +31,23 @@ std::string ZeitstempelName(const std::tm& zeit, std::string_view extension) {
   return name;
 }
 
-kalmora::FileResult ErzeugeNeuenDateinamen(const fs::path& folder, std::string_view extension, fs::path& pfad,
-                                           const Uhr& uhr) {
+kalmora::FileResult LegeNeueDateiAn(const fs::path& folder, std::string_view extension, const NeuerInhalt& inhalt,
+                                    fs::path& pfad, const Uhr& uhr, kalmora::FileWriter* writer,
+                                    const kalmora::PublishHook& hook) {
   std::time_t t = uhr ? uhr() : std::time(nullptr);
   for (int versuch = 0; versuch < kMaxVersuche; ++versuch, ++t) {
     std::tm lokal{};
     localtime_r(&t, &lokal);
     const fs::path kandidat = folder / ZeitstempelName(lokal, extension);
-    const kalmora::FileResult ergebnis = kalmora::CreateExclusiveFile(kandidat, {});
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(kandidat, ec))) continue;  // saves writing a copy in vain
+    const kalmora::FileResult ergebnis =
+        kalmora::PublishNewFile(kandidat, kalmora::TextToFileBytes(inhalt(kandidat)), writer, hook);
     if (ergebnis) {
       pfad = kandidat;
       return ergebnis;
     }
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(kandidat, ec))) return ergebnis;  // not taken: the folder refuses
+    if (ergebnis.errorNumber != EEXIST) return ergebnis;  // not taken: the folder refuses
   }
   kalmora::FileResult fehler;
   fehler.ok = false;

@@ -32,44 +32,57 @@ TEST(Zeitstempelname, TwelveZeroPaddedDigits) {
   EXPECT_EQ(ZeitstempelName(Zeit(2025, 1, 1, 0, 0, 0), "material"), "#250101000000.material");
 }
 
+namespace {
+NeuerInhalt Text(std::string text) {
+  return [text](const fs::path&) { return text; };
+}
+
+std::string Bytes(const fs::path& p) {
+  std::string b;
+  EXPECT_TRUE(kalmora::ReadFileBytes(p, b));
+  return b;
+}
+}  // namespace
+
 TEST(Zeitstempelname, TakenNameGivesTheNextSecond) {
   TestTempDir dir;
   const std::time_t jetzt = 1700000000;
   const Uhr uhr = [&] { return jetzt; };
 
   fs::path erster, zweiter, dritter;
-  ASSERT_TRUE(ErzeugeNeuenDateinamen(dir.path(), "labnr", erster, uhr));
+  ASSERT_TRUE(LegeNeueDateiAn(dir.path(), "labnr", Text("A=1\n"), erster, uhr));
   EXPECT_EQ(erster, dir.path() / NameZu(jetzt, "labnr"));
-  EXPECT_TRUE(fs::exists(erster));  // reserved at once, so another computer cannot take it
-  EXPECT_EQ(fs::file_size(erster), 0u);
+  EXPECT_EQ(Bytes(erster), "A=1\r\n");  // published with its content, never empty
 
-  ASSERT_TRUE(ErzeugeNeuenDateinamen(dir.path(), "labnr", zweiter, uhr));
+  // The text may depend on the name it gets (a plant file carries its id).
+  ASSERT_TRUE(LegeNeueDateiAn(dir.path(), "labnr", [](const fs::path& p) { return p.filename().string(); },
+                              zweiter, uhr));
   EXPECT_EQ(zweiter, dir.path() / NameZu(jetzt + 1, "labnr"));
+  EXPECT_EQ(Bytes(zweiter), NameZu(jetzt + 1, "labnr"));
 
   // Another extension does not collide.
-  ASSERT_TRUE(ErzeugeNeuenDateinamen(dir.path(), "zeugn", dritter, uhr));
+  ASSERT_TRUE(LegeNeueDateiAn(dir.path(), "zeugn", Text("z"), dritter, uhr));
   EXPECT_EQ(dritter, dir.path() / NameZu(jetzt, "zeugn"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3)
+      << "no temporary file stays behind";
 }
 
 TEST(Zeitstempelname, ExistingFileIsNeverTouched) {
   TestTempDir dir;
   const std::time_t jetzt = 1700000000;
   const fs::path belegt = dir.path() / NameZu(jetzt, "labnr");
-  {
-    ASSERT_TRUE(kalmora::CreateExclusiveFile(belegt, "LABORNUMMER=1\n"));
-  }
+  ASSERT_TRUE(kalmora::PublishNewFile(belegt, "LABORNUMMER=1\n"));
   fs::path neu;
-  ASSERT_TRUE(ErzeugeNeuenDateinamen(dir.path(), "labnr", neu, [&] { return jetzt; }));
+  ASSERT_TRUE(LegeNeueDateiAn(dir.path(), "labnr", Text("LABORNUMMER=2\n"), neu, [&] { return jetzt; }));
   EXPECT_NE(neu, belegt);
-  std::string bytes;
-  ASSERT_TRUE(kalmora::ReadFileBytes(belegt, bytes));
-  EXPECT_EQ(bytes, "LABORNUMMER=1\n");
+  EXPECT_EQ(Bytes(belegt), "LABORNUMMER=1\n");
 }
 
 TEST(Zeitstempelname, MissingFolderIsReported) {
   TestTempDir dir;
   fs::path pfad = "unveraendert";
-  const kalmora::FileResult r = ErzeugeNeuenDateinamen(dir / "fehlt", "labnr", pfad, [] { return std::time_t{0}; });
+  const kalmora::FileResult r =
+      LegeNeueDateiAn(dir / "fehlt", "labnr", Text("x"), pfad, [] { return std::time_t{0}; });
   EXPECT_FALSE(r);
   EXPECT_FALSE(r.error.empty());
   EXPECT_EQ(pfad, "unveraendert");
@@ -78,7 +91,7 @@ TEST(Zeitstempelname, MissingFolderIsReported) {
 TEST(Zeitstempelname, SystemClockGivesAFreshName) {
   TestTempDir dir;
   fs::path pfad;
-  ASSERT_TRUE(ErzeugeNeuenDateinamen(dir.path(), "zeugn", pfad));
+  ASSERT_TRUE(LegeNeueDateiAn(dir.path(), "zeugn", Text("x"), pfad));
   EXPECT_EQ(pfad.parent_path(), dir.path());
   EXPECT_EQ(pfad.filename().string().size(), std::string("#yymmddhhmmss.zeugn").size());
 }

@@ -147,7 +147,7 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
   }
 
   if (!vorschriftenText.empty() && vorschriftenText.find("FEINANTEILE_KEIN_SOLLIST_VERGLEICH") != std::string::npos) {
-    LeseVorschriftenText(m_vorschriften, vorschriftenText);
+    LeseGespeicherteVorschriften(m_vorschriften, vorschriftenText);
   } else {
     // Files without the key predate stored regulations: judge them by today's list.
     m_vorschriften = werkVorschriften;
@@ -158,7 +158,7 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
 
   if (Wert("PROBENAHME_JAHR").empty()) {
     const std::string datum = Wert("PROBENAHME_DATUM");
-    SetzeWert("PROBENAHME_JAHR", datum.empty() ? std::string("??") : kalmora::Mid(datum, 2, 2));
+    SetzeWert("PROBENAHME_JAHR", datum.empty() ? std::string("??") : kalmora::Utf8Mid(datum, 2, 2));
   }
   return true;
 }

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <set>
 #include <thread>
 #include <system_error>
 #include <unordered_map>
 
 #include "common/FolderScan.h"
 #include "common/Strings.h"
+#include "werk/basis/Zeitstempelname.h"
 
 namespace fs = std::filesystem;
 
@@ -141,4 +144,76 @@ kalmora::FileResult CLaborNrBestand::LoescheLaborNr(CLaborNr* nr) {
   }
   m_laborNummern.erase(it);
   return SchreibeLaborNrIndex();
+}
+
+kalmora::FileResult CLaborNrBestand::VeroeffentlicheNeueLaborNr(CLaborNr& nr, const std::function<std::time_t()>& uhr,
+                                                                kalmora::FileWriter* writer,
+                                                                const kalmora::PublishHook& hook) {
+  const fs::path alterPfad = nr.HoleDateipfad();
+  const auto text = [&nr](const fs::path& pfad) {
+    nr.SetzeDateipfad(pfad);
+    return nr.ErzeugeText();
+  };
+  fs::path pfad;
+  const kalmora::FileResult veroeffentlicht = LegeNeueDateiAn(LaborNrOrdner(), "labnr", text, pfad, uhr, writer, hook);
+  if (!veroeffentlicht) {
+    nr.SetzeDateipfad(alterPfad);
+    return veroeffentlicht;
+  }
+  nr.SetzeDateipfad(pfad);
+  // The record is published whatever happens to the index now: a failed write here is reported
+  // by the index write of FuegeLaborNrHinzu that follows, and the next start lists the file anyway.
+  const kalmora::FileResult index =
+      kalmora::WriteTextFile(IndexPfad(), ErzeugeIndexText() + kalmora::BareFileName(pfad.string()) + "\n");
+  if (index && hook && !hook("index")) {
+    kalmora::FileResult angehalten;
+    angehalten.ok = false;
+    angehalten.errorNumber = ECANCELED;
+    return angehalten;
+  }
+  return {};
+}
+
+namespace {
+
+std::string Namensschluessel(std::string_view gespeicherterName) {
+  // Windows wrote the index: its names match the files regardless of case.
+  return kalmora::ToLowerAscii(kalmora::BareFileName(gespeicherterName));
+}
+
+}  // namespace
+
+std::size_t CLaborNrBestand::NimmUngelisteteAuf(const VorschriftenListe& werkVorschriften, kalmora::FileResult* fehler) {
+  std::string index;
+  if (!kalmora::ReadTextFile(IndexPfad(), index)) return 0;
+  std::set<std::string> genannt;
+  const std::vector<std::string> zeilen = kalmora::SplitLines(index);
+  for (std::size_t i = 1; i < zeilen.size(); ++i) genannt.insert(Namensschluessel(kalmora::Trim(zeilen[i])));
+  for (const auto& nr : m_laborNummern) genannt.insert(Namensschluessel(nr->HoleDateipfad().string()));
+  for (const auto& [anker, zeile] : m_behalteneZeilen) genannt.insert(Namensschluessel(zeile));
+
+  std::vector<fs::path> dateien;
+  std::error_code ec;
+  for (fs::directory_iterator it(LaborNrOrdner(), ec), ende; !ec && it != ende; it.increment(ec)) {
+    std::error_code typFehler;
+    if (!it->is_regular_file(typFehler)) continue;
+    const std::string name = it->path().filename().string();
+    if (!kalmora::EqualsNoCaseAscii(it->path().extension().string(), ".labnr")) continue;
+    if (genannt.count(Namensschluessel(name)) == 0) dateien.push_back(it->path());
+  }
+  std::sort(dateien.begin(), dateien.end(), [](const fs::path& a, const fs::path& b) {
+    return kalmora::ToLowerAscii(a.filename().string()) < kalmora::ToLowerAscii(b.filename().string());
+  });
+  std::size_t aufgenommen = 0;
+  for (const fs::path& datei : dateien) {
+    if (auto nr = LeseLaborNrDatei(datei, werkVorschriften)) {  // other plants' files stay out
+      m_laborNummern.push_back(std::move(nr));
+      ++aufgenommen;
+    }
+  }
+  if (aufgenommen > 0) {
+    const kalmora::FileResult geschrieben = SchreibeLaborNrIndex();
+    if (fehler) *fehler = geschrieben;
+  }
+  return aufgenommen;
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <ctime>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -43,6 +45,23 @@ class CLaborNrBestand {
   // Enters LABORNUMMER -> path, appends the record and rewrites the index; the record is kept
   // even when the index write fails.
   kalmora::FileResult FuegeLaborNrHinzu(std::unique_ptr<CLaborNr> nr);
+  // Publishes `nr` as a new file under a time-stamp name of the lab-number folder (whole, never
+  // replacing) and writes the index with that name appended, in one step: a crash in between
+  // leaves a complete file the index does not name, which NimmUngelisteteAuf adds back at the
+  // next start. On success the record has its path; it is not yet in the list (FuegeLaborNrHinzu
+  // puts it there and writes the same index, reporting a failure of the index write). On failure
+  // nothing is published and the record keeps its old path.
+  // `hook` is the test seam of the steps ("temp", "published", "index"); a stop fails with
+  // errorNumber ECANCELED and leaves everything as a crash at that point would.
+  kalmora::FileResult VeroeffentlicheNeueLaborNr(CLaborNr& nr, const std::function<std::time_t()>& uhr = {},
+                                                 kalmora::FileWriter* writer = nullptr,
+                                                 const kalmora::PublishHook& hook = {});
+  // After LadeLaborNummern: the "*.labnr" files of the folder that belong to this plant and that no
+  // index line names (left by a crash between file and index) are loaded and appended after the
+  // listed ones, in name order, and the index is written. Without an index file nothing is done
+  // (the load took every file then). Returns the number added; a failed index write goes to
+  // *fehler.
+  std::size_t NimmUngelisteteAuf(const VorschriftenListe& werkVorschriften, kalmora::FileResult* fehler = nullptr);
   // Moves the file to its path + ".DELETED" (replacing an older one), removes and destroys the
   // record and rewrites the index. When the file exists but cannot be moved nothing is changed
   // and the failure is returned. A record not in the list is left alone.

@@ -258,3 +258,39 @@ TEST(LaborNrBestand, ParallelLoadEqualsReadingLineByLine) {
   EXPECT_EQ(bestand.LaborNrPfade(), einzeln.LaborNrPfade());  // doubled numbers: the later file wins
   EXPECT_EQ(bestand.ErzeugeIndexText(), index);                // lines that did not load keep their place
 }
+
+TEST(LaborNrBestand, UnlistedFilesOfThePlantComeBackAfterTheListedOnes) {
+  Datenordner d;
+  d.Labnr("#c.labnr", "C");
+  d.Labnr("#b.labnr", "B");
+  d.Labnr("#a.labnr", "A");
+  d.Labnr("#D.LABNR", "D");            // extension in any case
+  d.Labnr("#fremd.labnr", "F", "w2");  // another plant's: stays out
+  d.Labnr("#a.labnr.tmp12_0_345", "T");  // a temporary copy is no lab number
+  d.Schreibe("#w1.werkLabnrs", "v0\n#b.labnr\n#fehlt.labnr\n");
+
+  CLaborNrBestand bestand(d.Pfad(), "w1");
+  bestand.LadeLaborNummern({});
+  kalmora::FileResult fehler;
+  EXPECT_EQ(bestand.NimmUngelisteteAuf({}, &fehler), 3u);
+  EXPECT_TRUE(fehler.ok);
+  EXPECT_EQ(Labornummern(bestand), (std::vector<std::string>{"B", "A", "C", "D"}));
+  EXPECT_EQ(bestand.LaborNrPfade().at("A"), d.Ordner() / "#a.labnr");
+  EXPECT_EQ(d.Lies("#w1.werkLabnrs"), "v0\n#b.labnr\n#fehlt.labnr\n#a.labnr\n#c.labnr\n#D.LABNR\n");
+
+  // Nothing left to add: the index is not written again.
+  CLaborNrBestand nochmal(d.Pfad(), "w1");
+  nochmal.LadeLaborNummern({});
+  EXPECT_EQ(nochmal.NimmUngelisteteAuf({}), 0u);
+  EXPECT_EQ(Labornummern(nochmal), (std::vector<std::string>{"B", "A", "C", "D"}));
+}
+
+TEST(LaborNrBestand, WithoutAnIndexNothingIsAddedTwice) {
+  Datenordner d;
+  d.Labnr("#a.labnr", "A");
+  CLaborNrBestand bestand(d.Pfad(), "w1");
+  bestand.LadeLaborNummern({});  // no index: every file of the plant is loaded
+  EXPECT_EQ(bestand.NimmUngelisteteAuf({}), 0u);
+  EXPECT_EQ(Labornummern(bestand), std::vector<std::string>{"A"});
+  EXPECT_FALSE(fs::exists(d.Index()));
+}

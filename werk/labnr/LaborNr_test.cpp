@@ -214,6 +214,9 @@ TEST(LaborNr, KeyLinesAndSamplingYear) {
        "PROBENAHME_DATUM=20240315\nPROBENAHME_JAHR=23\n",
        {{"PROBENAHME_DATUM", "20240315"}, {"PROBENAHME_JAHR", "23"}}},
       {"short date", "PROBENAHME_DATUM=201\n", {{"PROBENAHME_DATUM", "201"}, {"PROBENAHME_JAHR", "1"}}},
+      {"year counted in characters, not bytes",
+       "PROBENAHME_DATUM=2\xC3\xA4" "40101\n",
+       {{"PROBENAHME_DATUM", "2\xC3\xA4" "40101"}, {"PROBENAHME_JAHR", "40"}}},
       {"blank before the key stays in the key", " A =1 \n", {{" A ", "1"}, {"PROBENAHME_JAHR", "??"}}},
   };
   TestTempDir dir;

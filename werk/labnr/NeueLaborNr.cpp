@@ -5,6 +5,7 @@
 #include "common/Strings.h"
 #include "werk/labnr/AendereUndSpeichere.h"
 #include "werk/labnr/LaborNr.h"
+#include "werk/labnr/LaborNrBestand.h"
 
 namespace fs = std::filesystem;
 
@@ -17,18 +18,22 @@ void UebernimmAngaben(CLaborNr& nr, LaborNrAngaben& angaben, const LaborNrUmgebu
   nr.SetzeMaterialbezeichnung(angaben.materialBezeichnung);
 }
 
-// Takes a new time-stamp name (created exclusively, so no other computer gets it) and writes the
-// record there; a failed write removes the reserved file again.
+// Publishes the record whole under a new time-stamp name, so no other computer gets the name and
+// nobody sees an empty file; with the plant's lab numbers at hand the index names it in the same step.
 kalmora::FileResult SchreibeUnterNeuemNamen(CLaborNr& nr, const LaborNrUmgebung& umgebung) {
-  fs::path pfad;
-  kalmora::FileResult ergebnis = ErzeugeNeuenDateinamen(umgebung.laborNrOrdner, kLaborNrEndung.substr(1), pfad, umgebung.uhr);
-  if (!ergebnis) return ergebnis;
-  nr.SetzeDateipfad(pfad);
-  ergebnis = nr.SchreibeDatei(umgebung.writer);
-  if (!ergebnis) {
-    std::error_code ec;
-    fs::remove(pfad, ec);
+  nr.BereinigeErgebnisse();
+  if (umgebung.bestand) {
+    return umgebung.bestand->VeroeffentlicheNeueLaborNr(nr, umgebung.uhr, umgebung.writer, umgebung.schritte);
   }
+  const fs::path alterPfad = nr.HoleDateipfad();
+  fs::path pfad;
+  const auto text = [&nr](const fs::path& kandidat) {
+    nr.SetzeDateipfad(kandidat);
+    return nr.ErzeugeText();
+  };
+  const kalmora::FileResult ergebnis =
+      LegeNeueDateiAn(umgebung.laborNrOrdner, "labnr", text, pfad, umgebung.uhr, umgebung.writer, umgebung.schritte);
+  nr.SetzeDateipfad(ergebnis ? pfad : alterPfad);
   return ergebnis;
 }
 

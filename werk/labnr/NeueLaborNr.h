@@ -10,6 +10,8 @@
 #include "werk/labnr/LaborNr.h"
 #include "werk/basis/MaterialDaten.h"
 
+class CLaborNrBestand;
+
 // Creating, duplicating and re-materialising lab numbers, as the lab-number page does it after its
 // dialog, and the checks of the new-lab-number dialog. A record reaches the plant's list only once
 // its file is written; a failed write leaves no new file behind and no changed record in memory.
@@ -43,10 +45,15 @@ struct LaborNrUmgebung {
   std::string werkId;
   Uhr uhr;                                  // names new files; empty: the system clock
   kalmora::FileWriter* writer = nullptr;    // test seam for the record's write
+  // The plant's lab numbers: a new record's name enters their index in the step that publishes
+  // the file. None: the file alone is published.
+  CLaborNrBestand* bestand = nullptr;
+  kalmora::PublishHook schritte;            // test seam: stops after a step, as a crash would
 };
 
 // A new lab number: the material (its regulations renewed), LABORNUMMER, MATERIALBEZEICHNUNG,
-// WERK_ID, both selection marks -1, written under a new time-stamp name. On failure `nr` stays
+// WERK_ID, both selection marks -1, published under a new time-stamp name (and entered in the
+// index of umgebung.bestand). On failure `nr` stays
 // empty. *vorschriftenMeldung gets the error text when the regulations file cannot be read.
 kalmora::FileResult LegeNeueLaborNrAn(LaborNrAngaben angaben, const LaborNrUmgebung& umgebung,
                                       std::unique_ptr<CLaborNr>& nr, std::string* vorschriftenMeldung = nullptr);

@@ -1,13 +1,21 @@
 #include "werk/labnr/NeueLaborNr.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <random>
 #include <set>
+#include <thread>
 
 #include "testing/FailingWriter.h"
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
+#include "werk/labnr/LaborNrBestand.h"
+#include "werk/labnr/StartAufraeumen.h"
 
 namespace fs = std::filesystem;
 using kalmora::TestTempDir;
@@ -266,4 +274,141 @@ TEST_F(NeueLaborNrTest, DemoLabNumbersAreWhatTheProgramWrites) {
     for (const std::string& key : geschrieben) EXPECT_EQ(nr.Werte().count(key), 1u) << e.path() << ": " << key;
   }
   EXPECT_EQ(labornummern, 5);
+}
+
+namespace {
+
+// A data folder with the plant "w1"; new lab numbers go through the plant's index.
+class NeuanlageTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::create_directories(Ordner()); }
+  fs::path Ordner() const { return dir.path() / "#daten" / "#labornummern"; }
+
+  LaborNrUmgebung Umgebung(CLaborNrBestand& bestand, std::time_t beginn) const {
+    LaborNrUmgebung u;
+    u.laborNrOrdner = Ordner();
+    u.systemDatenOrdner = kSystemDaten;
+    u.werkId = "w1";
+    u.uhr = [beginn] { return beginn; };
+    u.bestand = &bestand;
+    return u;
+  }
+
+  // Makes lab number `nummer` as the lab-number page does: publish (with the index), then list.
+  kalmora::FileResult Neu(CLaborNrBestand& bestand, const std::string& nummer, std::time_t beginn,
+                          const kalmora::PublishHook& schritte = {}) const {
+    LaborNrUmgebung u = Umgebung(bestand, beginn);
+    u.schritte = schritte;
+    std::unique_ptr<CLaborNr> nr;
+    const kalmora::FileResult r = LegeNeueLaborNrAn({nummer, "8/11 Edelsplitt", Material("001")}, u, nr);
+    if (r && nr) return bestand.FuegeLaborNrHinzu(std::move(nr));
+    return r;
+  }
+
+  // What the next start finds after loading and mending: every lab-number file of the plant is
+  // complete, loaded once and named once by the index, and every lab number appears once.
+  // Returns the lab numbers in list order.
+  std::vector<std::string> NaechsterStart() const {
+    CLaborNrBestand bestand(dir.path(), "w1");
+    bestand.LadeLaborNummern({});
+    const StartAufraeumErgebnis aufgeraeumt = RaeumeBeimStartAuf(dir.path(), bestand, {});
+    EXPECT_TRUE(aufgeraeumt.index.ok) << aufgeraeumt.index.error;
+
+    std::set<std::string> dateien;
+    for (const auto& e : fs::directory_iterator(Ordner())) {
+      const std::string name = e.path().filename().string();
+      if (!name.ends_with(".labnr")) continue;
+      EXPECT_GT(fs::file_size(e.path()), 0u) << "empty lab-number file " << name;
+      dateien.insert(name);
+    }
+    std::string index;
+    if (kalmora::ReadTextFile(bestand.IndexPfad(), index)) {
+      std::vector<std::string> zeilen = kalmora::SplitLines(index);
+      EXPECT_EQ(zeilen.at(0), "v0");
+      zeilen.erase(zeilen.begin());
+      const std::set<std::string> genannt(zeilen.begin(), zeilen.end());
+      EXPECT_EQ(genannt.size(), zeilen.size()) << "a file listed twice:\n" << index;
+      EXPECT_EQ(genannt, dateien) << index;
+    }
+    std::vector<std::string> nummern;
+    std::set<std::string> einmal;
+    for (const auto& nr : bestand.LaborNummern()) {
+      nummern.push_back(nr->HoleWert("LABORNUMMER"));
+      EXPECT_TRUE(einmal.insert(nummern.back()).second) << "duplicate " << nummern.back();
+    }
+    EXPECT_EQ(nummern.size(), dateien.size());
+    return nummern;
+  }
+
+  TestTempDir dir;
+};
+
+}  // namespace
+
+// A writer stopped after each step of making a lab number, as a crash would stop it: after the
+// next start the plant is consistent, and the new lab number is there whenever its file is.
+TEST_F(NeuanlageTest, StoppedAfterEachStepTheNextStartIsConsistent) {
+  const struct {
+    const char* schritt;
+    bool neueDa;
+  } faelle[] = {{"temp", false}, {"published", true}, {"index", true}, {"", true}};
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.schritt);
+    fs::remove_all(Ordner());
+    fs::create_directories(Ordner());
+    {
+      CLaborNrBestand bestand(dir.path(), "w1");
+      bestand.LadeLaborNummern({});
+      ASSERT_TRUE(Neu(bestand, "L-1", 1712131200));
+      ASSERT_TRUE(Neu(bestand, "L-2", 1712131200));
+      const std::string halt = fall.schritt;
+      const kalmora::FileResult r = Neu(bestand, "L-3", 1712131200, [&](std::string_view s) { return s != halt; });
+      EXPECT_EQ(r.ok, halt.empty());
+    }  // the "crash": the program ends without its exit steps
+    const std::vector<std::string> erwartet =
+        fall.neueDa ? std::vector<std::string>{"L-1", "L-2", "L-3"} : std::vector<std::string>{"L-1", "L-2"};
+    EXPECT_EQ(NaechsterStart(), erwartet);
+    EXPECT_EQ(NaechsterStart(), erwartet) << "a second start changes nothing";
+  }
+}
+
+// The same with real kills: a process making lab numbers one after another is killed at a random
+// moment, again and again; every start in between finds the plant consistent.
+TEST_F(NeuanlageTest, KilledWhileMakingLabNumbersTheNextStartIsConsistent) {
+  constexpr int kRunden = 40;
+  std::mt19937 zufall(4711);
+  std::size_t vorher = 0;
+  for (int runde = 0; runde < kRunden; ++runde) {
+    int bereit[2];
+    ASSERT_EQ(pipe(bereit), 0);
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+      close(bereit[0]);
+      CLaborNrBestand bestand(dir.path(), "w1");
+      bestand.LadeLaborNummern({});
+      RaeumeBeimStartAuf(dir.path(), bestand, {});
+      (void)!write(bereit[1], "r", 1);
+      for (int i = 0;; ++i) {
+        if (!Neu(bestand, "R" + std::to_string(runde) + "-" + std::to_string(i), 1712131200)) _exit(1);
+        (void)!write(bereit[1], "f", 1);
+      }
+    }
+    close(bereit[1]);
+    // Killed after zero to two finished lab numbers, at a random moment of the next one.
+    const int fertig = std::uniform_int_distribution<int>(0, 2)(zufall);
+    char r;
+    for (int i = 0; i <= fertig; ++i) ASSERT_EQ(read(bereit[0], &r, 1), 1);
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 5000)(zufall)));
+    ASSERT_EQ(kill(kind, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    close(bereit[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed on its own in round " << runde;
+    const std::size_t jetzt = NaechsterStart().size();
+    ASSERT_FALSE(HasFailure()) << "round " << runde;
+    EXPECT_GE(jetzt, vorher) << "a lab number was lost in round " << runde;
+    vorher = jetzt;
+  }
+  EXPECT_GT(vorher, 0u);
 }

@@ -32,6 +32,7 @@ bool CWerkeApp::BereiteVor(const std::optional<std::filesystem::path>& installFo
     return false;
   }
   LegeDatenOrdnerAn(DataFolder());
+  RaeumeWerkeOrdnerAuf(DataFolder());
   return true;
 }
 

@@ -28,11 +28,12 @@ QRect DialogEinheiten(const QFontMetrics& fm, int x, int y, int breite, int hoeh
   return QRect(x * basisX / 4, y * basisY / 8, breite * basisX / 4, hoehe * basisY / 8);
 }
 
-LaborNrUmgebung Umgebung(const CWerkSitzung& sitzung) {
+LaborNrUmgebung Umgebung(CWerkSitzung& sitzung) {
   LaborNrUmgebung umgebung;
   umgebung.laborNrOrdner = sitzung.LaborNummern().LaborNrOrdner();
   umgebung.systemDatenOrdner = sitzung.SystemDataFolder();
   umgebung.werkId = sitzung.WerkDaten().WerkId();
+  umgebung.bestand = &sitzung.LaborNummern();
   return umgebung;
 }
 

@@ -1,0 +1,19 @@
+// The lab-number index of a plant and the start-up mending that follows its loading.
+#include "fuzz/FuzzInput.h"
+#include "werk/labnr/LaborNrBestand.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::filesystem::path daten = kalmora::fuzz::ScratchFolder() / "index";
+  CLaborNrBestand bestand(daten, "w1");
+  static const bool angelegt = [&] {
+    // Two lab numbers the index may name, one of another plant.
+    kalmora::fuzz::PutFile("index/#daten/#labornummern/#a.labnr", "WERK_ID=w1\r\nLABORNUMMER=A\r\n");
+    kalmora::fuzz::PutFile("index/#daten/#labornummern/#b.labnr", "WERK_ID=w2\r\nLABORNUMMER=B\r\n");
+    return true;
+  }();
+  (void)angelegt;
+  kalmora::fuzz::PutFile("index/#daten/#labornummern/#w1.werkLabnrs", kalmora::fuzz::Bytes(data, size));
+  bestand.LadeLaborNummern({});
+  (void)bestand.ErzeugeIndexText();
+  return 0;
+}

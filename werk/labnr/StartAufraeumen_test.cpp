@@ -1,0 +1,48 @@
+#include "werk/labnr/StartAufraeumen.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <ctime>
+
+#include "testing/TestTempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Alt(const fs::path& pfad, std::string_view inhalt) {
+  fs::create_directories(pfad.parent_path());
+  ASSERT_TRUE(kalmora::WriteFileAtomic(pfad, inhalt));
+  const std::time_t vorZweiTagen = std::time(nullptr) - 2 * 86400;
+  const timespec zeiten[2] = {{vorZweiTagen, 0}, {vorZweiTagen, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, pfad.c_str(), zeiten, 0), 0);
+}
+
+}  // namespace
+
+TEST(StartAufraeumen, RemovesOldTemporaryCopiesAndAddsUnlistedLabNumbers) {
+  kalmora::TestTempDir dir;
+  const fs::path labnr = dir / "#daten/#labornummern";
+  Alt(labnr / "#a.labnr", "WERK_ID=w1\r\nLABORNUMMER=A\r\n");
+  Alt(labnr / "#b.labnr", "WERK_ID=w1\r\nLABORNUMMER=B\r\n");
+  Alt(labnr / "#w1.werkLabnrs", "v0\r\n#a.labnr\r\n");
+  Alt(labnr / "#b.labnr.tmp77_0_12", "WERK_ID=w1\r\nLABORNUMMER=B\r\n");
+  Alt(dir / "#lock/#1.werk.lck.tmp77_1_13", "x");
+  Alt(dir / "#daten/#comboboxtexte/#1.werk.comboboxtexte.tmp5_0_1", "x");
+  Alt(dir / "#daten/#listen_erweiterbar~", "x");  // the "~" copy is no temporary file
+
+  CLaborNrBestand bestand(dir.path(), "w1");
+  bestand.LadeLaborNummern({});
+  const StartAufraeumErgebnis ergebnis = RaeumeBeimStartAuf(dir.path(), bestand, {});
+  EXPECT_EQ(ergebnis.entfernteTemporaere, 3);
+  EXPECT_EQ(ergebnis.aufgenommeneLaborNummern, 1u);
+  EXPECT_TRUE(ergebnis.index.ok);
+  EXPECT_EQ(bestand.Anzahl(), 2u);
+  EXPECT_FALSE(fs::exists(labnr / "#b.labnr.tmp77_0_12"));
+  EXPECT_FALSE(fs::exists(dir / "#lock/#1.werk.lck.tmp77_1_13"));
+  EXPECT_TRUE(fs::exists(dir / "#daten/#listen_erweiterbar~"));
+  EXPECT_TRUE(fs::exists(labnr / "#a.labnr"));
+  EXPECT_TRUE(fs::exists(labnr / "#b.labnr"));
+}
