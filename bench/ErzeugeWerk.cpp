@@ -21,6 +21,8 @@
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/LaborNrBestand.h"
 
+using namespace kalmora;
+
 namespace fs = std::filesystem;
 
 namespace {

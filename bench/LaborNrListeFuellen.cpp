@@ -17,6 +17,8 @@
 #include "werk/labnr/LaborNrListe.h"
 #include "werk/labnr/ui/LabNrListCtrl.h"
 
+using namespace kalmora;
+
 namespace {
 
 template <typename F>

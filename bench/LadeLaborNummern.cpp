@@ -11,6 +11,8 @@
 #include "werk/basis/Vorschrift.h"
 #include "werk/labnr/LaborNrBestand.h"
 
+using namespace kalmora;
+
 int main(int argc, char** argv) {
   if (argc < 4) {
     std::cerr << "Aufruf: bench_LadeLaborNummern <Datenordner> <#systemdaten> <Werk-ID>" << std::endl;

@@ -15,6 +15,8 @@
 #include "werk/app/MainFrame.h"
 #include "werk/app/WerkApp.h"
 
+using namespace kalmora;
+
 namespace fs = std::filesystem;
 using Uhr = std::chrono::steady_clock;
 

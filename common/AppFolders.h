@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-// The folders every program works from, settled once at start-up from "datenpfad.txt".
 namespace kalmora {
 
+// The folders every program works from, settled once at start-up from "datenpfad.txt".
 struct AppFolders {
   std::filesystem::path systemData;  // installation folder + "#systemdaten"
   std::filesystem::path install;     // folder of the running program file

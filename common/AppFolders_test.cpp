@@ -5,6 +5,8 @@
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
+namespace kalmora {
+
 using namespace kalmora;
 namespace fs = std::filesystem;
 
@@ -75,3 +77,5 @@ TEST_F(AppFoldersTest, EmptyHiddenCodeNeverMatches) {
   ASSERT_TRUE(WriteFileAtomic(dir / "datenpfad.txt", "x\r\n\r\n"));
   EXPECT_FALSE(ResolveAppFolders(dir.path(), "").hiddenMode);
 }
+
+}  // namespace kalmora

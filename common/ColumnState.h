@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-// Column layout of a list kept in the application profile as texts of numbers, each followed by
-// ";": the widths in creation order and the display order (the column shown at each position).
 namespace kalmora {
 
+// Column layout of a list kept in the application profile as texts of numbers, each followed by
+// ";": the widths in creation order and the display order (the column shown at each position).
 // The widths up to the first empty field, each read as an integer.
 std::vector<int> ParseColumnWidths(std::string_view text);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kalmora {
+
 using namespace kalmora;
 
 TEST(ColumnState, WidthsUpToTheFirstEmptyField) {
@@ -35,3 +37,5 @@ TEST(ColumnState, Format) {
   EXPECT_EQ(FormatColumnNumbers({}), "");
   EXPECT_EQ(ParseColumnWidths(FormatColumnNumbers({-5, 42})), (std::vector<int>{-5, 42}));
 }
+
+}  // namespace kalmora

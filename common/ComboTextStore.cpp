@@ -4,6 +4,8 @@
 
 #include "common/Fields.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -107,8 +109,6 @@ void CComboTextStore::Set(const std::string& key, std::string_view list) {
   m_replaced.insert(key);
   m_changed = true;
 }
-
-namespace kalmora {
 
 fs::path ComboTextFolder(const fs::path& dataFolder) { return dataFolder / "#daten/#comboboxtexte"; }
 

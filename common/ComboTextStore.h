@@ -8,6 +8,8 @@
 
 #include "common/TextFile.h"
 
+namespace kalmora {
+
 // The texts a user typed into the remembered-text combo boxes, for one plant and one program:
 // one "|"-joined list per key, newest first, kept in
 // "<data folder>/#daten/#comboboxtexte/<name>.comboboxtexte".
@@ -46,8 +48,6 @@ class CComboTextStore {
   std::set<std::string> m_replaced;
   std::filesystem::path m_filePath;
 };
-
-namespace kalmora {
 
 // "<dataFolder>/#daten/#comboboxtexte"
 std::filesystem::path ComboTextFolder(const std::filesystem::path& dataFolder);

@@ -6,11 +6,12 @@
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
+namespace kalmora {
+
 using namespace kalmora;
 namespace fs = std::filesystem;
 
 namespace {
-
 
 class ComboTextStoreTest : public ::testing::Test {
  protected:
@@ -237,3 +238,5 @@ TEST(ComboTextFile, ListOfAnEditedText) {
   };
   for (const auto& c : cases) EXPECT_EQ(EditorTextToComboList(c.text), c.list) << c.text;
 }
+
+}  // namespace kalmora

@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-// Line-break escape of stored values and small value texts. A stored value is one line of a
-// key-value file, so line breaks inside it are written as "{{CR}}".
 namespace kalmora {
 
+// Line-break escape of stored values and small value texts. A stored value is one line of a
+// key-value file, so line breaks inside it are written as "{{CR}}".
 // Trailing white space cut; a text with line breaks and no "{{CR}}" gets every line break
 // ("\r\n" or a bare "\n" from a Qt edit) escaped; a text with "{{CR}}" and no line break gets them
 // turned back into line breaks; a text with both or neither is returned unchanged.

@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace kalmora {
+
 namespace {
 
 TEST(ToggleLineBreakEscape, EscapesOrUnescapesButNeverMixes) {
@@ -68,4 +69,5 @@ TEST(ValueTexts, FlagsAndDates) {
 }
 
 }  // namespace
+
 }  // namespace kalmora

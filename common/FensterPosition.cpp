@@ -5,6 +5,8 @@
 
 #include "common/Numbers.h"
 
+namespace kalmora {
+
 namespace {
 // One "%d": white space skipped, optional sign, at least one digit.
 bool ScanInt(std::string_view& rest, int& value) {
@@ -47,3 +49,5 @@ FensterPosition KlemmeFensterPosition(FensterPosition pos, const BildschirmFlaec
   pos.oben = std::max(std::min(pos.oben, maxOben), minOben);
   return pos;
 }
+
+}  // namespace kalmora

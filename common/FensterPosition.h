@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace kalmora {
+
 // The main window's saved place in the profile: "%d,%d,%d,%d,%d,%d" of screen width, left, top,
 // width, height and show state (-1 minimised, 1 maximised, 0 otherwise).
 struct FensterPosition {
@@ -28,3 +30,5 @@ std::string FormatiereFensterPosition(const FensterPosition& pos);
 // Keeps at least 50 pixels of the window on the virtual screen (all monitors). The maximum bounds
 // use the screen's width and height, not its right and bottom edges; a minimum above the maximum wins.
 FensterPosition KlemmeFensterPosition(FensterPosition pos, const BildschirmFlaeche& virtuell);
+
+}  // namespace kalmora

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kalmora {
+
 TEST(FensterPosition, ReadsSixNumbersWithPositiveWidth) {
   struct Case {
     const char* text;
@@ -48,3 +50,5 @@ TEST(FensterPosition, ClampKeepsFiftyPixelsVisible) {
   const auto eng = KlemmeFensterPosition({1920, 0, 0, 100, 600, 0}, {200, 0, 100, 1080});
   EXPECT_EQ(eng.links, 150);
 }
+
+}  // namespace kalmora

@@ -2,11 +2,11 @@
 #include <string>
 #include <string_view>
 
+namespace kalmora {
+
 // Field strings: fields separated by "|", list elements by "@", value lists by ";", groups in
 // "[" and "]". Absent fields and groups read as the empty text; nothing is trimmed.
 // Positions count characters of the UTF-8 text, as FindText/FindChar give them.
-namespace kalmora {
-
 std::string GetField(std::string_view text, char sep, int index);
 std::string GetFieldBySeparator(std::string_view text, std::string_view sep, int index);
 // Occurrences of sep (not overlapping) + 1. An empty sep counts as absent and gives 1.

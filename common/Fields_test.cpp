@@ -5,6 +5,7 @@
 #include <string>
 
 namespace kalmora {
+
 namespace {
 
 struct GetFieldCase {
@@ -209,4 +210,5 @@ TEST(ReplaceAll, ResumesAfterTheInsertedText) {
 }
 
 }  // namespace
+
 }  // namespace kalmora

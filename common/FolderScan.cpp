@@ -6,9 +6,9 @@
 
 #include "common/Strings.h"
 
-namespace fs = std::filesystem;
-
 namespace kalmora {
+
+namespace fs = std::filesystem;
 
 std::vector<fs::path> FilesWithEnding(const fs::path& folder, std::string_view ending) {
   const std::string wanted = ToLowerAscii(ending);

@@ -9,6 +9,8 @@
 #include "common/TextFile.h"
 #include "testing/TestTempDir.h"
 
+namespace kalmora {
+
 using namespace kalmora;
 namespace fs = std::filesystem;
 
@@ -45,3 +47,5 @@ TEST(FilesWithEnding, MissingFolderOrFileGivesNone) {
 }
 
 }  // namespace
+
+}  // namespace kalmora

@@ -6,11 +6,11 @@
 
 #include "common/TextFile.h"
 
+namespace kalmora {
+
 // Key-value text files: one "KEY=VALUE" per line, split at the first "=". Each record format
 // (plant, lab number, material, report) builds its own reader from these pieces, because their
 // blocks nest differently.
-namespace kalmora {
-
 using KeyValueMap = std::map<std::string, std::string>;
 
 // One line of a key-value file. False for a comment (first character ";") and for a line

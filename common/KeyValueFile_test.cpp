@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kalmora {
+
 using namespace kalmora;
 
 TEST(KeyValueFile, SplitLine) {
@@ -52,3 +54,5 @@ TEST(KeyValueFile, BlockLines) {
   EXPECT_TRUE(IsBlockStop("MATERIALDEF_STOPP", "MATERIALDEF"));
   EXPECT_FALSE(IsBlockStop("MATERIALDEF_STOP", "MATERIALDEF"));
 }
+
+}  // namespace kalmora

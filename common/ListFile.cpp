@@ -4,9 +4,9 @@
 
 #include "common/Strings.h"
 
-namespace fs = std::filesystem;
-
 namespace kalmora {
+
+namespace fs = std::filesystem;
 
 namespace {
 

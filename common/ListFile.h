@@ -6,10 +6,10 @@
 
 #include "common/TextFile.h"
 
-// The extendable lists all plants share: one file holding every list as a section from a line
-// key + "_START" to a line key + "_STOPP", one value per line. Lines outside sections are kept.
 namespace kalmora {
 
+// The extendable lists all plants share: one file holding every list as a section from a line
+// key + "_START" to a line key + "_STOPP", one value per line. Lines outside sections are kept.
 // "<dataFolder>/#daten/#listen_erweiterbar"
 std::filesystem::path ListFilePath(const std::filesystem::path& dataFolder);
 

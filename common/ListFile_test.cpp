@@ -11,6 +11,8 @@
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
+namespace kalmora {
+
 using namespace kalmora;
 namespace fs = std::filesystem;
 
@@ -28,7 +30,6 @@ constexpr char kFile[] =
     "Asphalt\r\n"
     "WERKDATEN_HALDE_STOPP\r\n"
     "Au\xDF" "erhalb\r\n";
-
 
 std::string Bytes(const fs::path& p) {
   std::string b;
@@ -179,3 +180,5 @@ TEST(ListFile, TwoProcessesAddingAtOnceLoseNothing) {
   ASSERT_TRUE(LoadListSection(file, "ANDERE", andere));
   EXPECT_EQ(andere, std::vector<std::string>{"Eins"});
 }
+
+}  // namespace kalmora

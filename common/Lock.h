@@ -5,10 +5,10 @@
 
 #include "common/KeyValueFile.h"
 
-// Lock files in the data folder's "#lock" folder keep a plant, or the address book, to one
-// computer and user at a time. The file names who holds it, so a refused program can say so.
 namespace kalmora {
 
+// Lock files in the data folder's "#lock" folder keep a plant, or the address book, to one
+// computer and user at a time. The file names who holds it, so a refused program can say so.
 // Keys of the identity record and of the lock file.
 inline constexpr std::string_view kLockComputerKey = "computername";
 inline constexpr std::string_view kLockUserKey = "username";

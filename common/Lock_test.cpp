@@ -15,6 +15,8 @@
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 using kalmora::CLock;
 using kalmora::KeyValueMap;
@@ -307,3 +309,5 @@ TEST_F(LockTest, RacingProcessesExactlyOneWins) {
 }
 
 }  // namespace
+
+}  // namespace kalmora

@@ -3,11 +3,11 @@
 #include <string_view>
 #include <vector>
 
+namespace kalmora {
+
 // Inline markup of captions and requirement texts, and the operator codes of stored
 // requirements. The drawing itself lives in common/ui/MultiStatic.h; this module decides what is
 // drawn where.
-namespace kalmora {
-
 enum class MarkupPosition { Normal, Raised, Lowered };
 enum class MarkupFont { Normal, Symbol };
 

@@ -171,4 +171,5 @@ TEST(ClassifyStatusValue, Table) {
 }
 
 }  // namespace
+
 }  // namespace kalmora

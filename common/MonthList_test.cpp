@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kalmora {
+
 using namespace kalmora;
 
 TEST(MonthList, FourYearsNewestFirstAfterAnEmptyEntry) {
@@ -20,3 +22,5 @@ TEST(MonthList, CurrentYearIsPlausible) {
   EXPECT_GE(year, 2024);
   EXPECT_LT(year, 2200);
 }
+
+}  // namespace kalmora

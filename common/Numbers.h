@@ -2,9 +2,9 @@
 #include <string>
 #include <string_view>
 
-// Number texts. Locale-free: built on std::from_chars/std::to_chars only.
 namespace kalmora {
 
+// Number texts. Locale-free: built on std::from_chars/std::to_chars only.
 // "." and "," both read as the decimal point (up to the first tab or character from "A" up to
 // 127); leading white space skipped, longest number prefix read, 0.0 when there is none.
 // "inf"/"nan" texts are not numbers here and give 0.0.

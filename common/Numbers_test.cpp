@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace kalmora {
+
 namespace {
 
 struct ParseCase {
@@ -274,4 +275,5 @@ TEST(NumbersUnderGermanLocale, GiveTheSameTextsAsUnderC) {
 }
 
 }  // namespace
+
 }  // namespace kalmora

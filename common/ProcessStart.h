@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-// What one program hands another when it starts it. Programs are started with an argument list,
-// never through a shell, so a blank or a quote in a plant name or path cannot change the command.
 namespace kalmora {
 
+// What one program hands another when it starts it. Programs are started with an argument list,
+// never through a shell, so a blank or a quote in a plant name or path cannot change the command.
 // Our own programs, found beside the running one.
 inline constexpr std::string_view kWerkProgram = "werk";
 inline constexpr std::string_view kSortelProgram = "sortel";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kalmora {
+
 namespace {
 
 using kalmora::ProcessCommand;
@@ -58,3 +60,5 @@ TEST(ProcessStart, FolderOfPath) {
 }
 
 }  // namespace
+
+}  // namespace kalmora

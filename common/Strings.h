@@ -2,12 +2,12 @@
 #include <string>
 #include <string_view>
 
+namespace kalmora {
+
 // Substring and trimming helpers. Positions and counts are characters of the UTF-8 text (the
 // stored files have one byte per character, so positions read from them stay the same). Out of
 // range they are clamped the way the old string class did it (no exception, no crash): a negative
 // start counts as 0, a count past the end stops there.
-namespace kalmora {
-
 // Byte offset of character `index` (clamped to 0 and the end) and the character index of a byte
 // offset.
 std::size_t Utf8Offset(std::string_view s, int index);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace kalmora {
+
 namespace {
 
 TEST(Substrings, ClampOutOfRangePositions) {
@@ -73,4 +74,5 @@ TEST(Utf8, CountsAndCutsWholeCharacters) {
 }
 
 }  // namespace
+
 }  // namespace kalmora

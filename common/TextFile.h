@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-// The only place that touches the bytes of record files. On disk: Windows-1252, CR LF.
-// In memory: UTF-8, "\n" line breaks.
 namespace kalmora {
 
+// The only place that touches the bytes of record files. On disk: Windows-1252, CR LF.
+// In memory: UTF-8, "\n" line breaks.
 namespace fs = std::filesystem;
 
 // Windows-1252 <-> UTF-8. Lossless for all 256 bytes (the five undefined bytes map to U+0081 ...).

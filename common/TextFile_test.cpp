@@ -12,6 +12,8 @@
 #include "testing/FailingWriter.h"
 #include "testing/TestTempDir.h"
 
+namespace kalmora {
+
 using namespace kalmora;
 
 namespace {
@@ -21,7 +23,6 @@ std::string Bytes(const fs::path& p) {
   EXPECT_TRUE(ReadFileBytes(p, b));
   return b;
 }
-
 
 }  // namespace
 
@@ -269,3 +270,5 @@ TEST(TextFile, ReadsFilesOfEverySizeWhole) {
   EXPECT_TRUE(text.empty());
   EXPECT_FALSE(ReadTextFile(dir.path(), text));  // a folder
 }
+
+}  // namespace kalmora

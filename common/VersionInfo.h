@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-// Version texts of the version label, the version box and the about box.
 namespace kalmora {
 
+// Version texts of the version label, the version box and the about box.
 // The version compiled in from the build ("1.4.15.0").
 std::string BuildVersion();
 

@@ -8,6 +8,7 @@
 #include <fstream>
 
 namespace kalmora {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -71,4 +72,5 @@ TEST(VersionInfo, ReportFindsProgramsBesideEachOther) {
 TEST(VersionInfo, AboutLine) { EXPECT_EQ(AboutVersionLine(BuildVersion()), "Kalmora Version 1.4.15.0"); }
 
 }  // namespace
+
 }  // namespace kalmora

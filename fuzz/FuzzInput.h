@@ -11,6 +11,8 @@
 
 #include "common/TextFile.h"
 
+namespace kalmora {
+
 // Helpers shared by the fuzz targets.
 namespace kalmora::fuzz {
 
@@ -67,3 +69,5 @@ inline void Require(bool condition) {
 }
 
 }  // namespace kalmora::fuzz
+
+}  // namespace kalmora

@@ -3,6 +3,8 @@
 #include "kontabu/AdressDatei.h"
 #include "kontabu/Adresse.h"
 
+using namespace kalmora;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes = kalmora::fuzz::Bytes(data, size);
   CAdresse adresse;

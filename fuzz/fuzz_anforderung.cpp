@@ -2,6 +2,8 @@
 #include "fuzz/FuzzInput.h"
 #include "werk/anforderung/Anforderung.h"
 
+using namespace kalmora;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> p = kalmora::fuzz::Parts(kalmora::fuzz::Bytes(data, size), 3);
   const std::string& soll = p[0];

@@ -2,6 +2,8 @@
 #include "fuzz/FuzzInput.h"
 #include "werk/labnr/LaborNrBestand.h"
 
+using namespace kalmora;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::filesystem::path daten = kalmora::fuzz::ScratchFolder() / "index";
   CLaborNrBestand bestand(daten, "w1");

@@ -3,6 +3,8 @@
 #include "fuzz/FuzzInput.h"
 #include "werk/basis/Vorschrift.h"
 
+using namespace kalmora;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = kalmora::FileBytesToText(kalmora::fuzz::Bytes(data, size));
   VorschriftenListe liste;

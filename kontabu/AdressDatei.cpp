@@ -8,6 +8,8 @@
 #include "common/Separators.h"
 #include "common/Strings.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 
 fs::path CAdressDatei::StandardPfad(const fs::path& datenOrdner) {
@@ -89,3 +91,5 @@ int CAdressDatei::HoechsteNummer() const {
   }
   return hoechste;
 }
+
+}  // namespace kalmora

@@ -8,6 +8,8 @@
 #include "common/TextFile.h"
 #include "kontabu/Adresse.h"
 
+namespace kalmora {
+
 // The client address file "#daten/#auftraggeberadressen": any lines, a line beginning with "START",
 // one address line per client, a line beginning with "STOPP", any lines. The address book is its
 // only writer; the workbook's client picker reads it.
@@ -60,3 +62,5 @@ class CAdressDatei {
   std::vector<std::unique_ptr<CAdresse>> m_adressen;
   Lesestand m_lesestand = Lesestand::NichtGelesen;
 };
+
+}  // namespace kalmora

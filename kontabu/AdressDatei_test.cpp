@@ -9,6 +9,8 @@
 #include "common/KeyValueFile.h"
 #include "testing/TestTempDir.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 using kalmora::TestTempDir;
 
@@ -180,3 +182,5 @@ TEST_F(AdressDateiTest, DemoAddressFileIsWellFormed) {
   for (const auto& a : datei.Adressen()) gefunden = gefunden || a->Zeile() == kunde;
   EXPECT_TRUE(gefunden) << kunde;
 }
+
+}  // namespace kalmora

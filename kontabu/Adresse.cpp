@@ -3,6 +3,8 @@
 #include "common/Fields.h"
 #include "common/Strings.h"
 
+namespace kalmora {
+
 void CAdresse::LeseZeile(const std::string& zeile) {
   m_strZeile = zeile;
   const std::string inhalt = kalmora::GetBracketGroup(zeile, '[', ']', 0);
@@ -34,3 +36,5 @@ std::string BildeAdressZeile(std::string_view nummer, std::string_view name, std
          "|" + BereinigeAdressFeld(plz) + "|" + BereinigeAdressFeld(ort) + "|" + BereinigeAdressFeld(zeitstempel) +
          "]";
 }
+
+}  // namespace kalmora

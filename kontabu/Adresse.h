@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+namespace kalmora {
+
 // One client of the address file. Its line is "[" Nummer "|" Name "|" Strasse "|" PLZ "|" Ort "|"
 // Zeitstempel "]"; a line break in the name is stored as "{{CR}}". Plant files keep the text
 // between the brackets under AUFTRAGGEBERADRESSE.
@@ -43,3 +45,5 @@ std::string BereinigeAdressFeld(std::string_view feld);
 // BereinigeAdressFeld. The caller stores the name's line breaks as "{{CR}}" first.
 std::string BildeAdressZeile(std::string_view nummer, std::string_view name, std::string_view strasse,
                              std::string_view plz, std::string_view ort, std::string_view zeitstempel);
+
+}  // namespace kalmora

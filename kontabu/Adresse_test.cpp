@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace kalmora {
+
 namespace {
 
 struct Felder {
@@ -70,3 +72,5 @@ TEST(Adresse, DeletedFlag) {
   a.SetzeGeloescht(false);
   EXPECT_FALSE(a.IstGeloescht());
 }
+
+}  // namespace kalmora

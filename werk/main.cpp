@@ -1,5 +1,7 @@
 #include "werk/app/WerkApp.h"
 
+using namespace kalmora;
+
 int main(int argc, char** argv) {
   CWerkApp app(argc, argv);
   if (!app.InitInstance()) return app.ExitInstance();

@@ -11,6 +11,8 @@
 #include "common/Lock.h"
 #include "common/Strings.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -111,3 +113,5 @@ std::string WerkGeoeffnetMeldung(std::string_view werkName, bool archivieren, co
                                  (archivieren ? "archiviert" : "gelöscht") + " werden!\n\n";
   return kalmora::LockRefusedMessage(einleitung, halter);
 }
+
+}  // namespace kalmora

@@ -12,6 +12,8 @@
 // The plant files as the plant list handles them: the folder tree of the data store, listing,
 // new plants, and archiving, deleting and restoring by renaming.
 
+namespace kalmora {
+
 // The sub-folders of the data folder, parents first.
 inline constexpr std::array<std::string_view, 6> kDatenUnterordner = {
     "#daten", "#daten/#werke", "#daten/#materialien", "#daten/#labornummern", "#daten/#zeugnisse", "#lock"};
@@ -58,3 +60,5 @@ bool IstWerkGeoeffnet(const std::filesystem::path& datenOrdner, const std::files
 
 // The refusal to archive (`archivieren` true) or delete an open plant, naming computer and user.
 std::string WerkGeoeffnetMeldung(std::string_view werkName, bool archivieren, const kalmora::KeyValueMap& halter);
+
+}  // namespace kalmora

@@ -8,6 +8,8 @@
 #include "testing/TestTempDir.h"
 #include "werk/basis/WerkDaten.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 using kalmora::TestTempDir;
 
@@ -134,3 +136,5 @@ TEST(WerkeDateien, OpenPlantNamesItsHolder) {
   EXPECT_TRUE(IstWerkGeoeffnet(dir.path(), werk, halter));
   EXPECT_TRUE(halter.empty());
 }
+
+}  // namespace kalmora

@@ -8,6 +8,8 @@
 #include "common/Strings.h"
 #include "common/TextFile.h"
 
+namespace kalmora {
+
 namespace {
 
 constexpr WerkeAnsicht kAnsichten[3] = {
@@ -81,3 +83,5 @@ int NaechsterSortParameter(WerkeSortRichtungen& richtungen, int spalte) {
   richtung = richtung == 0 ? 100 : 0;
   return spalte + richtung;
 }
+
+}  // namespace kalmora

@@ -7,6 +7,8 @@
 
 // The rows of the plant list: their texts, sort keys and order, and the three views.
 
+namespace kalmora {
+
 inline constexpr int kWerkeSpalten = 7;
 using WerkeZeilenTexte = std::array<std::string, kWerkeSpalten>;
 using WerkeSortSchluessel = std::array<std::string, kWerkeSpalten>;
@@ -48,3 +50,5 @@ int VergleicheSortSchluessel(const WerkeSortSchluessel& a, const WerkeSortSchlue
 // A click on column `spalte`: its direction flips (0 -> 100, anything else -> 0); returns the sort
 // parameter. So the first click sorts ascending, the next descending.
 int NaechsterSortParameter(WerkeSortRichtungen& richtungen, int spalte);
+
+}  // namespace kalmora

@@ -8,6 +8,8 @@
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -136,3 +138,5 @@ TEST(WerkeListe, Views) {
   EXPECT_EQ(NaechsteAnsicht(kAnsichtArchiviert), kAnsichtGeloescht);
   EXPECT_EQ(NaechsteAnsicht(kAnsichtGeloescht), kAnsichtNormal);
 }
+
+}  // namespace kalmora

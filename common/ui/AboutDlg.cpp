@@ -13,6 +13,8 @@
 #include "common/ui/Label.h"
 #include "common/ui/NurLesen.h"
 
+namespace kalmora {
+
 namespace {
 
 CLabel* MakeLinkLabel(const QString& name, const QString& text, QWidget* parent) {
@@ -101,3 +103,5 @@ void CAboutDlg::OnInitDialog() {
       "Kies- und Sandwerken und Recyclinganlagen."));
   m_version->setText(QString::fromStdString(kalmora::AboutVersionLine(kalmora::BuildVersion())));
 }
+
+}  // namespace kalmora

@@ -1,9 +1,12 @@
 #pragma once
 #include <QDialog>
 
-class CLabel;
 class QLabel;
 class QPlainTextEdit;
+
+namespace kalmora {
+
+class CLabel;
 
 // The about box: version line, the maker's lines and its web and mail links.
 class CAboutDlg : public QDialog {
@@ -23,3 +26,5 @@ class CAboutDlg : public QDialog {
   CLabel* m_product = nullptr;
   CLabel* m_support = nullptr;
 };
+
+}  // namespace kalmora

@@ -8,6 +8,8 @@
 
 #include "common/Fields.h"
 
+namespace kalmora {
+
 namespace {
 constexpr int kStatusRole = Qt::UserRole;
 }
@@ -130,3 +132,5 @@ void CButtonListbox::PaintItem(QPainter& painter, const QRect& rect, const QStri
   painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                    painter.fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
 }
+
+}  // namespace kalmora

@@ -3,6 +3,8 @@
 
 class QPainter;
 
+namespace kalmora {
+
 // List of buttons-like lines: each item's text is a "|"-separated record whose field 4 is shown,
 // with a status square coloured by the item's status (-1: pale, not available). The item under
 // the mouse is highlighted and stays so after the mouse leaves.
@@ -32,3 +34,5 @@ class CButtonListbox : public QListWidget {
   class Delegate;
   int m_hovered = -1;
 };
+
+}  // namespace kalmora

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QTest>
 
+namespace kalmora {
+
 namespace {
 
 void MoveMouse(CButtonListbox& list, QPoint pos) {
@@ -93,3 +95,5 @@ TEST(ButtonListbox, TextColours) {
   EXPECT_TRUE(hasColour(Paint(false, 0, text), qRgb(1, 2, 3)));
   EXPECT_TRUE(hasColour(Paint(false, -1, text), qRgb(227, 227, 227)));
 }
+
+}  // namespace kalmora

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace kalmora {
+
 namespace {
 
 // Signal handlers reach only process-wide state, so the crash handler keeps its few values here.
@@ -264,3 +266,5 @@ void CCrashHandler::WriteMiniDump(int signalNumber, const char* reason) {
   }
   _exit(1);
 }
+
+}  // namespace kalmora

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+namespace kalmora {
+
 // Dump file names of the two programs with crash handling. Bare names: the dump lands in the
 // current folder, which is the data folder once the folders are settled.
 inline constexpr std::string_view kCrashDumpWerk = "CrashdumpWerk.dmp";
@@ -51,3 +53,5 @@ class CCrashHandler {
 // it on its own after building their application object. False (default actions kept) when there
 // is no application object yet.
 bool InstallTerminationHandlers();
+
+}  // namespace kalmora

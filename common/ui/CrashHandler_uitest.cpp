@@ -17,6 +17,8 @@
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
+namespace kalmora {
+
 // The crash cases run as death tests: each one is this test program started again, which
 // installs the handlers and crashes. Its crash message comes from a third process, this program
 // once more, answering the crash-message call; under the offscreen platform (set by CTest) that
@@ -149,3 +151,5 @@ TEST(CrashHandler, MessageText) {
 }
 
 }  // namespace
+
+}  // namespace kalmora

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace kalmora {
+
 namespace {
 
 // Rounded up, so a scaled width never cuts the last pixel of a text that just fitted.
@@ -51,3 +53,5 @@ int SpaltenBreite(const QWidget& widget, int pixel, std::initializer_list<QStrin
   for (const QString& text : texte) breite = std::max(breite, widget.fontMetrics().horizontalAdvance(text) + rand);
   return breite;
 }
+
+}  // namespace kalmora

@@ -11,6 +11,8 @@ class QWidget;
 // by 13 pixels (character height). These scale such a size by the ratio of the font a widget
 // really uses to that font, so the texts that fitted then fit now.
 
+namespace kalmora {
+
 inline constexpr int kAlteZeichenbreite = 6;
 inline constexpr int kAlteZeichenhoehe = 13;
 
@@ -32,3 +34,5 @@ QSize OeffnungsGroesse(const QWidget& fenster, QSize pixel);
 // A column the old list sized for its texts: the scaled old width, widened where one of the texts
 // (plus `rand` pixels of the cell's own margins) would still be cut.
 int SpaltenBreite(const QWidget& widget, int pixel, std::initializer_list<QString> texte, int rand);
+
+}  // namespace kalmora

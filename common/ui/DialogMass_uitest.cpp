@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+namespace kalmora {
+
 namespace {
 
 // Texts of old lists with the width their column had in the old font (the cell's text starts
@@ -62,3 +64,5 @@ TEST(DialogMass, ColumnsSizedForTheirTextsFitThem) {
 }
 
 }  // namespace
+
+}  // namespace kalmora

@@ -10,6 +10,7 @@
 #include "common/Fields.h"
 
 namespace kalmora {
+
 namespace {
 
 // Wide enough that nothing wraps unless a test wants it to.
@@ -100,4 +101,5 @@ TEST(GetEditTextEscaped, AnEditNotOnScreenGivesItsParagraphs) {
 }
 
 }  // namespace
+
 }  // namespace kalmora

@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+namespace kalmora {
+
 CEditRecentListDlg::CEditRecentListDlg(const QString& text, QWidget* parent) : QDialog(parent), m_text(text) {
   setWindowTitle(QStringLiteral("Auswahlliste bearbeiten"));
   m_edit = new QPlainTextEdit(this);
@@ -30,3 +32,5 @@ void CEditRecentListDlg::accept() {
   OnOK();
   QDialog::accept();
 }
+
+}  // namespace kalmora

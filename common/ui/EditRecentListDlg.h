@@ -4,6 +4,8 @@
 
 class QPlainTextEdit;
 
+namespace kalmora {
+
 // "Auswahlliste bearbeiten": the remembered entries of one combo box, one per line.
 class CEditRecentListDlg : public QDialog {
   Q_OBJECT
@@ -23,3 +25,5 @@ class CEditRecentListDlg : public QDialog {
   QString m_text;
   QPlainTextEdit* m_edit = nullptr;
 };
+
+}  // namespace kalmora

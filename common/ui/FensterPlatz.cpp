@@ -7,6 +7,8 @@
 #include "common/FensterPosition.h"
 #include "common/ui/KalmoraApp.h"
 
+namespace kalmora {
+
 void SpeichereFensterPosition(const QWidget* fenster, const QString& profilSchluessel) {
   FensterPosition pos;
   if (const QScreen* screen = QGuiApplication::primaryScreen()) pos.bildschirmBreite = screen->geometry().width();
@@ -33,3 +35,5 @@ void StelleFensterPositionWiederHer(QWidget* fenster, const QString& profilSchlu
   else if (pos.zustand == -1)
     fenster->setWindowState(fenster->windowState() | Qt::WindowMinimized);
 }
+
+}  // namespace kalmora

@@ -8,6 +8,8 @@
 #include "common/ListFile.h"
 #include "common/Strings.h"
 
+namespace kalmora {
+
 CFileComboBox::CFileComboBox(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
@@ -49,3 +51,5 @@ bool CFileComboBox::RememberText(const std::filesystem::path& file, const std::s
   }
   return r.written && r.sectionFound;
 }
+
+}  // namespace kalmora

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+namespace kalmora {
+
 // Combo box whose items are one list of the shared extendable-list file; a value typed in is added
 // to that list. Items are kept in alphabetical order.
 class CFileComboBox : public QComboBox {
@@ -21,3 +23,5 @@ class CFileComboBox : public QComboBox {
  private:
   void InsertSorted(const QString& text);
 };
+
+}  // namespace kalmora

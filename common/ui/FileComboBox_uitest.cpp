@@ -12,6 +12,8 @@
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -110,3 +112,5 @@ TEST_F(FileComboBoxTest, FailedRewriteIsShownAndLeavesTheFile) {
   EXPECT_TRUE(shown.startsWith("Der neue Eintrag \"Neu\" konnte nicht")) << shown.toStdString();
   EXPECT_EQ(Bytes(file), kList);
 }
+
+}  // namespace kalmora

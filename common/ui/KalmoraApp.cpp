@@ -2,6 +2,8 @@
 
 #include <clocale>
 
+namespace kalmora {
+
 CKalmoraApp::CKalmoraApp(int& argc, char** argv) : QApplication(argc, argv) {
   // QApplication took the user's locale for everything; stored numbers must not follow it.
   std::setlocale(LC_NUMERIC, "C");
@@ -30,3 +32,5 @@ QString ToQString(const std::filesystem::path& path) { return QString::fromStdSt
 std::string ToStdString(const QString& text) { return text.toStdString(); }
 
 std::filesystem::path ToPath(const QString& text) { return std::filesystem::path(text.toStdString()); }
+
+}  // namespace kalmora

@@ -7,6 +7,8 @@
 
 #include "common/AppFolders.h"
 
+namespace kalmora {
+
 // Application base of all four programs: installation, data and system-data folders, the
 // hidden-mode flag and the shared application profile.
 class CKalmoraApp : public QApplication {
@@ -40,3 +42,5 @@ QString ToQString(const std::string& utf8);
 QString ToQString(const std::filesystem::path& path);
 std::string ToStdString(const QString& text);
 std::filesystem::path ToPath(const QString& text);
+
+}  // namespace kalmora

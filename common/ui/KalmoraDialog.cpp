@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+namespace kalmora {
+
 void CKalmoraDialog::showEvent(QShowEvent* event) {
   if (!m_initialisiert) {
     m_initialisiert = true;
@@ -27,3 +29,5 @@ QHBoxLayout* CKalmoraDialog::OkAbbrechenZeile() {
   knoepfe->addWidget(abbrechen);
   return knoepfe;
 }
+
+}  // namespace kalmora

@@ -4,6 +4,8 @@
 class QHBoxLayout;
 class QShowEvent;
 
+namespace kalmora {
+
 // Dialog base: OnInitDialog runs once, when the dialog is first shown, because callers set the
 // dialog's members between construction and the run.
 class CKalmoraDialog : public QDialog {
@@ -21,3 +23,5 @@ class CKalmoraDialog : public QDialog {
  private:
   bool m_initialisiert = false;
 };
+
+}  // namespace kalmora

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 
+namespace kalmora {
+
 CLabel::CLabel(QWidget* parent) : CLabel(QString(), parent) {}
 
 CLabel::CLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
@@ -120,3 +122,5 @@ void CLabel::mousePressEvent(QMouseEvent* event) {
   }
   QLabel::mousePressEvent(event);
 }
+
+}  // namespace kalmora

@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <functional>
 
+namespace kalmora {
+
 // Static text with its own colours, an optional gradient background and link behaviour.
 // The setters return the label so that calls can be chained.
 class CLabel : public QLabel {
@@ -59,3 +61,5 @@ class CLabel : public QLabel {
   QString m_linkTarget;
   std::function<void(const QUrl&)> m_openUrl;
 };
+
+}  // namespace kalmora

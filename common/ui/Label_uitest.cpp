@@ -10,6 +10,8 @@
 
 #include "common/ui/StatusStatic.h"
 
+namespace kalmora {
+
 namespace {
 
 QImage Render(QWidget& widget) {
@@ -144,3 +146,5 @@ TEST(StatusStatic, WithoutRangeKindEverythingIsNormal) {
 }
 
 }  // namespace
+
+}  // namespace kalmora

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 
+namespace kalmora {
+
 namespace {
 
 // The one switch between real boxes and a test's answers; only CMeldungsAntwort sets it.
@@ -46,3 +48,5 @@ CMeldungsAntwort::CMeldungsAntwort(MeldungsAntwort antwort) : m_vorher(std::move
 }
 
 CMeldungsAntwort::~CMeldungsAntwort() { Antwort() = std::move(m_vorher); }
+
+}  // namespace kalmora

@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace kalmora {
+
 // One message box as the program shows it: text, caption, icon, buttons and the window it belongs to.
 struct Meldung {
   QString text;
@@ -42,3 +44,5 @@ class CMeldungsAntwort {
  private:
   MeldungsAntwort m_vorher;
 };
+
+}  // namespace kalmora

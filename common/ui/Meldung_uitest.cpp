@@ -10,6 +10,8 @@
 
 #include "testing/ui/UiTestHilfen.h"
 
+namespace kalmora {
+
 namespace {
 
 QString KnopfText(QMessageBox* box, QMessageBox::StandardButton knopf) {
@@ -77,3 +79,5 @@ TEST(MeldungTest, AnAnswerTakesEveryMessageWhileItLivesAndTheOldOneComesBack) {
   EXPECT_EQ(aussen[0].icon, QMessageBox::Critical);
   EXPECT_EQ(aussen[0].knoepfe, QMessageBox::Ok);
 }
+
+}  // namespace kalmora

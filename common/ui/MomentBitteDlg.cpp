@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace kalmora {
+
 CMomentBitteDlg::CMomentBitteDlg(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   OnInitDialog();
@@ -36,3 +38,5 @@ bool CMomentBitteDlg::Create() {
   }
   return true;
 }
+
+}  // namespace kalmora

@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+namespace kalmora {
+
 // Modeless wait box "Moment bitte!" shown during a long load: no caption, on top, centred.
 class CMomentBitteDlg : public QDialog {
   Q_OBJECT
@@ -13,3 +15,5 @@ class CMomentBitteDlg : public QDialog {
  private:
   void OnInitDialog();
 };
+
+}  // namespace kalmora

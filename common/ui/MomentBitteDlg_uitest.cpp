@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace kalmora {
+
 TEST(MomentBitteDlg, ShowsItsTextModelessWithoutCaption) {
   CMomentBitteDlg wait;
   ASSERT_TRUE(wait.Create());
@@ -24,3 +26,5 @@ TEST(MomentBitteDlg, ShowsItsTextModelessWithoutCaption) {
   wait.grab().save("screenshots/moment-bitte.png");
   wait.close();
 }
+
+}  // namespace kalmora

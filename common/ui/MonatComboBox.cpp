@@ -2,6 +2,8 @@
 
 #include "common/MonthList.h"
 
+namespace kalmora {
+
 CMonatComboBox::CMonatComboBox(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
@@ -13,3 +15,5 @@ void CMonatComboBox::FillMonths(int currentYear) {
   for (const std::string& text : kalmora::MonthListTexts(currentYear)) addItem(QString::fromStdString(text));
   setCurrentIndex(0);
 }
+
+}  // namespace kalmora

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+namespace kalmora {
+
 TEST(MonatComboBox, OffersFourYearsOfMonthsAndTakesFreeText) {
   CMonatComboBox box;
   ASSERT_EQ(box.count(), 49);
@@ -23,3 +25,5 @@ TEST(MonatComboBox, OffersFourYearsOfMonthsAndTakesFreeText) {
   QTest::keyClicks(box.lineEdit(), "13.2099");
   EXPECT_EQ(box.currentText(), "13.2099");
 }
+
+}  // namespace kalmora

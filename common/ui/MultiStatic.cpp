@@ -8,6 +8,8 @@
 
 #include "common/Markup.h"
 
+namespace kalmora {
+
 namespace {
 
 constexpr int kCaptionShift = 3;      // "<h>"/"<t>" in captions
@@ -166,3 +168,5 @@ void DrawRequirementText(std::string_view record, QPainter& painter, int x, int 
                      QString::fromStdString(run.text));
   }
 }
+
+}  // namespace kalmora

@@ -7,6 +7,8 @@
 
 class QPainter;
 
+namespace kalmora {
+
 // Caption that draws its text with the inline markup: "<t>" lowered, "<h>" raised, "<n>" base
 // line, "<fs>" symbol font, "<fn>" normal font. Set the text with QLabel::setText as usual.
 class CMultiStatic : public QLabel {
@@ -68,3 +70,5 @@ void DrawDetermineHint(QPainter& painter, std::string_view flag, const QRect& re
 // Fields 2 and 3 of a requirement record on one line, with "~<t>~"/"~<h>~"/"~<n>~" shifts of
 // 2 pixels and the operator prefixes shown as signs.
 void DrawRequirementText(std::string_view record, QPainter& painter, int x, int y);
+
+}  // namespace kalmora

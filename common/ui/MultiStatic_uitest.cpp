@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+namespace kalmora {
+
 namespace {
 
 using PixelTest = std::function<bool(QRgb)>;
@@ -194,3 +196,5 @@ TEST(RequirementDrawing, RequirementTextShiftsByTwoPixels) {
 }
 
 }  // namespace
+
+}  // namespace kalmora

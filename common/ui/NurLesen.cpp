@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 
+namespace kalmora {
+
 namespace {
 
 void ZeigeAlsNurLesend(QWidget* feld) {
@@ -25,3 +27,5 @@ void MacheFeldNurLesend(QPlainTextEdit* edit) {
   edit->setReadOnly(true);
   ZeigeAlsNurLesend(edit);
 }
+
+}  // namespace kalmora

@@ -7,6 +7,8 @@
 #include "common/ColumnState.h"
 #include "common/ui/KalmoraApp.h"
 
+namespace kalmora {
+
 CPersListCtrl::CPersListCtrl(QWidget* parent) : QTreeWidget(parent) {
   setRootIsDecorated(false);
   setUniformRowHeights(true);
@@ -53,3 +55,5 @@ void CPersListCtrl::SaveColumnState() {
   if (m_sortValue != -1) profile->setValue(QStringLiteral("iSortInfo"), m_sortValue);
   profile->endGroup();
 }
+
+}  // namespace kalmora

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QTreeWidget>
 
+namespace kalmora {
+
 // List base that keeps its column widths, column order ("iOrder") and a sort value ("iSortInfo")
 // in the application profile under a section and an entry; without both it keeps nothing.
 // The layout is saved when the list is destroyed.
@@ -27,3 +29,5 @@ class CPersListCtrl : public QTreeWidget {
   QString m_entry;
   int m_sortValue = -1;
 };
+
+}  // namespace kalmora

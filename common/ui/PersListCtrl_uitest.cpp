@@ -10,6 +10,8 @@
 
 #include "common/ui/KalmoraApp.h"
 
+namespace kalmora {
+
 namespace {
 
 // Points the application profile at a fresh folder for each test.
@@ -92,3 +94,5 @@ TEST_F(PersListCtrlTest, WithoutSectionNothingIsStored) {
   list.reset();
   EXPECT_TRUE(CKalmoraApp::Profile()->allKeys().isEmpty());
 }
+
+}  // namespace kalmora

@@ -10,6 +10,8 @@
 #include "common/Strings.h"
 #include "common/ui/EditRecentListDlg.h"
 
+namespace kalmora {
+
 CRecentComboBox::CRecentComboBox(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
@@ -88,3 +90,5 @@ bool SaveRememberedTexts(CComboTextStore& store, QWidget* parent) {
   QMessageBox::warning(parent, QApplication::applicationDisplayName(), QString::fromStdString(r.error));
   return false;
 }
+
+}  // namespace kalmora

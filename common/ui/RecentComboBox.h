@@ -2,6 +2,8 @@
 #include <QComboBox>
 #include <string>
 
+namespace kalmora {
+
 class CComboTextStore;
 
 // Combo box offering the texts typed before under one key of the program's remembered-text store.
@@ -44,3 +46,5 @@ class CRecentComboBox : public QComboBox {
 // Saves the remembered texts at program exit (only when they changed); a failure is shown in a
 // message box. False when the save failed.
 bool SaveRememberedTexts(CComboTextStore& store, QWidget* parent = nullptr);
+
+}  // namespace kalmora

@@ -18,6 +18,8 @@
 #include "common/TextFile.h"
 #include "common/ui/EditRecentListDlg.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -202,3 +204,5 @@ TEST_F(RecentComboBoxTest, FailedSaveIsShown) {
   EXPECT_FALSE(SaveRememberedTexts(store));
   EXPECT_TRUE(shown.contains("gemerkten Auswahltexte")) << shown.toStdString();
 }
+
+}  // namespace kalmora

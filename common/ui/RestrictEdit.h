@@ -2,6 +2,8 @@
 #include <QLineEdit>
 #include <QString>
 
+namespace kalmora {
+
 // Edit that lets the user type only characters of its allowed set; any other typed character is
 // dropped with a beep.
 class CRestrictEdit : public QLineEdit {
@@ -25,3 +27,5 @@ class CRestrictEdit : public QLineEdit {
  private:
   QString m_allowed = kDefaultAllowed;
 };
+
+}  // namespace kalmora

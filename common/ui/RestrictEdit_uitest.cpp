@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace kalmora {
+
 namespace {
 void Type(QWidget* w, const QString& text) {
   for (const QChar c : text) {
@@ -37,3 +39,5 @@ TEST(RestrictEdit, OwnCharacterSet) {
   Type(&edit, "25/01.a ");
   EXPECT_EQ(edit.text(), "25/01.a");
 }
+
+}  // namespace kalmora

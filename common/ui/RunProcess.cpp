@@ -7,6 +7,8 @@
 
 #include "common/ProcessStart.h"
 
+namespace kalmora {
+
 namespace {
 
 QStringList ToQStringList(const std::vector<std::string>& arguments) {
@@ -60,3 +62,5 @@ void RunProgram(std::string_view program, const std::optional<std::string>& argu
 void StartMaterialProgram(const std::string& plantId, const std::string& plantName) {
   RunProgram(kalmora::kSortelProgram, kalmora::MaterialProgramArgument(plantId, plantName));
 }
+
+}  // namespace kalmora

@@ -8,6 +8,8 @@
 // The one place where a program starts another process. Always a program and an argument list,
 // never a shell, so nothing inside an argument (blanks, quotes, ";") changes what runs.
 
+namespace kalmora {
+
 // Starts `program` with `arguments` in the current folder and the caller's environment.
 // Without `hiddenAndWait` it returns at once and the program runs on by itself; with it the call
 // blocks until the program has ended (the caller's windows do not react meanwhile). A program
@@ -31,3 +33,5 @@ bool StartProcess(const std::filesystem::path& program, const std::vector<std::s
 
 // "FEHLER: Das Porgramm \"%s\" konnte nicht gestartet werden." for a command.
 std::string StartFailureText(const std::filesystem::path& program, const std::vector<std::string>& arguments);
+
+}  // namespace kalmora

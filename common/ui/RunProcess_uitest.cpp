@@ -16,6 +16,8 @@
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
+namespace kalmora {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -115,3 +117,5 @@ TEST_F(RunProcessTest, OwnProgramsAreFoundBesideTheRunningOne) {
 }
 
 }  // namespace
+
+}  // namespace kalmora

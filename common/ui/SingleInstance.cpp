@@ -10,6 +10,8 @@
 
 #include "common/Lock.h"
 
+namespace kalmora {
+
 namespace {
 
 std::string Environment(const char* name) {
@@ -84,3 +86,5 @@ bool RefuseSecondInstance(CSingleInstance& guard, const InstanceRefusal& refusal
   QMessageBox::warning(nullptr, QString::fromUtf8(refusal.caption), QString::fromUtf8(refusal.text));
   return true;
 }
+
+}  // namespace kalmora

@@ -8,6 +8,8 @@
 class QLocalServer;
 class QLockFile;
 
+namespace kalmora {
+
 // Program tokens of the instance guard: one per program, different between the programs.
 inline constexpr std::string_view kInstanceTokenWerk = "k7p3w9m2x5r8d";
 inline constexpr std::string_view kInstanceTokenSortel = "t3m8x1c7v4q";
@@ -64,3 +66,5 @@ inline constexpr InstanceRefusal kWerkeRefusal{"Die Werkeverwaltung läuft berei
 //   CSingleInstance guard(kInstanceTokenWerk);
 //   if (RefuseSecondInstance(guard, kWerkRefusal)) return 0;
 bool RefuseSecondInstance(CSingleInstance& guard, const InstanceRefusal& refusal);
+
+}  // namespace kalmora

@@ -17,6 +17,8 @@
 #include "common/Lock.h"
 #include "testing/TestTempDir.h"
 
+namespace kalmora {
+
 namespace {
 
 // Sets or clears an environment variable for one test and puts the old value back.
@@ -145,3 +147,5 @@ TEST_F(SingleInstanceTest, RefusalShowsTheProgramsWarning) {
 }
 
 }  // namespace
+
+}  // namespace kalmora

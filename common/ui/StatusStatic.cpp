@@ -3,6 +3,8 @@
 #include "common/Markup.h"
 #include "common/Numbers.h"
 
+namespace kalmora {
+
 CStatusStatic::CStatusStatic(QWidget* parent) : CLabel(parent) {}
 
 CStatusStatic::~CStatusStatic() = default;
@@ -34,3 +36,5 @@ CLabel& CStatusStatic::SetCaption(const QString& text) {
   SetBackgroundColor(background);
   return *this;
 }
+
+}  // namespace kalmora

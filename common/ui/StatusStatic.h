@@ -1,6 +1,8 @@
 #pragma once
 #include "common/ui/Label.h"
 
+namespace kalmora {
+
 // A label that colours itself by the number it shows: white on red for an error, black on
 // orange for a warning (see kalmora::ClassifyStatusValue for the ranges).
 class CStatusStatic : public CLabel {
@@ -19,3 +21,5 @@ class CStatusStatic : public CLabel {
  private:
   int m_rangeKind = 0;
 };
+
+}  // namespace kalmora

@@ -7,6 +7,8 @@
 #include "common/ui/KalmoraApp.h"
 #include "common/ui/VersioninfoDlg.h"
 
+namespace kalmora {
+
 CVersionStatic::CVersionStatic(QWidget* parent)
     : QLabel(parent),
       m_versionText(QString::fromStdString(kalmora::VersionLabelText(__DATE__, kalmora::BuildVersion()))) {
@@ -40,3 +42,5 @@ void CVersionStatic::mouseReleaseEvent(QMouseEvent* event) {
   }
   QLabel::mouseReleaseEvent(event);
 }
+
+}  // namespace kalmora

@@ -2,6 +2,8 @@
 #include <QLabel>
 #include <QString>
 
+namespace kalmora {
+
 // The small version label of every program: "Version 1.4.15.0 (17.12.2025)" with the build
 // date. A click opens the version box.
 class CVersionStatic : public QLabel {
@@ -24,3 +26,5 @@ class CVersionStatic : public QLabel {
   QString m_versionText;
   bool m_opensVersionBox = true;
 };
+
+}  // namespace kalmora

@@ -13,6 +13,8 @@
 #include "common/ui/AboutDlg.h"
 #include "common/ui/NurLesen.h"
 
+namespace kalmora {
+
 CVersioninfoDlg::CVersioninfoDlg(std::filesystem::path installFolder, std::filesystem::path dataFolder,
                                  QWidget* parent)
     : QDialog(parent), m_installFolder(std::move(installFolder)), m_dataFolder(std::move(dataFolder)) {
@@ -66,3 +68,5 @@ void CVersioninfoDlg::OnAbout() {
   CAboutDlg about(this);
   about.exec();
 }
+
+}  // namespace kalmora

@@ -6,6 +6,8 @@
 class QPlainTextEdit;
 class QPushButton;
 
+namespace kalmora {
+
 // The version box: the versions of the programs in the installation folder and the installation
 // and data folders, so that support sees at once what is installed where.
 class CVersioninfoDlg : public QDialog {
@@ -28,3 +30,5 @@ class CVersioninfoDlg : public QDialog {
   QPlainTextEdit* m_report = nullptr;
   QPushButton* m_aboutButton = nullptr;
 };
+
+}  // namespace kalmora

@@ -18,6 +18,8 @@
 #include "common/ui/Label.h"
 #include "common/ui/VersionStatic.h"
 
+namespace kalmora {
+
 namespace {
 
 // Runs `check` on the modal dialog that the next action opens, then closes it.
@@ -129,3 +131,5 @@ TEST(AboutBox, VersionLineAndLinks) {
 }
 
 }  // namespace
+
+}  // namespace kalmora

@@ -13,6 +13,8 @@
 #include "common/ui/NurLesen.h"
 #include "common/ui/RunProcess.h"
 
+namespace kalmora {
+
 CXDlg::CXDlg(QWidget* parent) : CXDlg(std::string(), parent) {}
 
 CXDlg::CXDlg(const std::string& path, QWidget* parent) : QDialog(parent), m_path(path) {
@@ -70,3 +72,5 @@ void CXDlg::OnExplore() {
   // fromLocalFile: our folders begin with "#", which a plain URL would read as a fragment.
   QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(folder)));
 }
+
+}  // namespace kalmora

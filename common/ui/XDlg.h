@@ -5,6 +5,8 @@
 class QLineEdit;
 class QPushButton;
 
+namespace kalmora {
+
 // Developer view of the raw file behind a record: shows its path and opens the file in an editor
 // (the one named by EDITOR_KALMORA_DEBUG, else the desktop's opener) or its folder in the file
 // manager.
@@ -33,3 +35,5 @@ class CXDlg : public QDialog {
   QPushButton* m_editButton = nullptr;
   QPushButton* m_exploreButton = nullptr;
 };
+
+}  // namespace kalmora

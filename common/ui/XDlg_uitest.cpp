@@ -16,6 +16,8 @@
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
+namespace kalmora {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -94,3 +96,5 @@ TEST_F(XDlgTest, ExploreOpensTheFolderOfThePath) {
 }  // namespace
 
 #include "XDlg_uitest.moc"
+
+}  // namespace kalmora

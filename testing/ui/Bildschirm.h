@@ -14,6 +14,10 @@
 #include <QTest>
 #include <QWidget>
 #include <filesystem>
+#include <initializer_list>
+#include <utility>
+
+namespace kalmora {
 
 namespace bildschirm {
 
@@ -81,4 +85,24 @@ inline ::testing::AssertionResult Gezeichnet(const QImage &bild, const QWidget *
   return Gezeichnet(bild, Bereich(w), was);
 }
 
+// Captures the screen (saved as `name`) until every window of `fenster` is drawn, at most 3 s: a
+// loaded machine may draw later than any fixed pause, while a window that stays black still fails.
+inline ::testing::AssertionResult GezeichnetAufFoto(const char *name,
+                                                    std::initializer_list<std::pair<const QWidget *, const char *>> fenster) {
+  ::testing::AssertionResult ergebnis = ::testing::AssertionFailure() << "no capture";
+  for (int versuch = 0; versuch < 30; ++versuch) {
+    const QImage bild = Foto(name);
+    ergebnis = ::testing::AssertionSuccess();
+    for (const auto &[w, was] : fenster) {
+      ergebnis = Gezeichnet(bild, w, was);
+      if (!ergebnis) break;
+    }
+    if (ergebnis) return ergebnis;
+    QTest::qWait(100);
+  }
+  return ergebnis;
+}
+
 }  // namespace bildschirm
+
+}  // namespace kalmora

@@ -15,6 +15,8 @@
 #include <string>
 #include <system_error>
 
+namespace kalmora {
+
 namespace uitest {
 
 // The built program `name` placed in `installFolder`: the program finds "datenpfad.txt" and the
@@ -85,3 +87,5 @@ class ProgrammLauf {
 };
 
 }  // namespace uitest
+
+}  // namespace kalmora

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <functional>
 
+namespace kalmora {
+
 namespace uitest {
 
 // Runs `aktion` on the modal dialog of type T as soon as it is open (the caller then starts the
@@ -54,3 +56,5 @@ inline void Screenshot(QWidget* w, const char* name) {
 }
 
 }  // namespace uitest
+
+}  // namespace kalmora

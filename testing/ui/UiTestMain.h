@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace kalmora {
+
 // Runs the GUI tests of one library inside the application object `App`. CTest lists the tests by
 // running the program without its test environment, so it must start without a display too.
 // Every test program gets a profile and a runtime folder of its own, never the user's: test
@@ -27,3 +29,5 @@ int RunUiTests(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
+
+}  // namespace kalmora

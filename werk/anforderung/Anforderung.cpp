@@ -9,6 +9,8 @@
 #include "common/Strings.h"
 #include "werk/basis/WerteHilfen.h"
 
+namespace kalmora {
+
 namespace {
 
 constexpr double kToleranz = 0.000001;
@@ -257,3 +259,5 @@ std::string ErmittleSiebKategorie(std::string_view ist, std::string_view tabelle
     return std::nullopt;
   });
 }
+
+}  // namespace kalmora

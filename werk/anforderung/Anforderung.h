@@ -11,6 +11,8 @@
 // ("0.5-2.0"), an operator code with "_" and a value ("LE_30"), "NURERMITTELN" or a text holding
 // "keine Anforderung". A category table is a row of "[...]" groups in which "@" stands for "|".
 
+namespace kalmora {
+
 // Verdicts of a check.
 inline constexpr int kKeinUrteil = -1;  // no check made: shown as an empty cell
 inline constexpr int kErmittelt = 0;
@@ -67,3 +69,5 @@ bool PruefeSiebBedingung(std::string_view bedingung, std::string_view ist);
 int PruefeZwischensieb(std::string_view soll, std::string_view ist);
 // The category lookup of the grading list (no "=IST" group, an empty value reads as 0).
 std::string ErmittleSiebKategorie(std::string_view ist, std::string_view tabelle);
+
+}  // namespace kalmora

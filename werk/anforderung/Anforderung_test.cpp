@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+namespace kalmora {
+
 namespace {
 
 struct AnforderungsFall {
@@ -306,3 +308,5 @@ TEST(ErmittleSiebGruppe, Schluessel) {
 }
 
 }  // namespace
+
+}  // namespace kalmora

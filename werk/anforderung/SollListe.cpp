@@ -11,6 +11,8 @@
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
 
+namespace kalmora {
+
 namespace {
 
 const std::string kLeer;
@@ -357,3 +359,5 @@ std::string CSollListe_eineVorsch::Beschriftung(std::string_view key) const {
 const std::string& CSollListe_eineVorsch::Text(int zeile, int spalte) const {
   return ZellText(m_zeilen, zeile, spalte);
 }
+
+}  // namespace kalmora

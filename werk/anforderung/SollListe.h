@@ -7,6 +7,8 @@
 
 #include "werk/basis/Vorschrift.h"
 
+namespace kalmora {
+
 class CMaterialDaten;
 
 // The contents and logic of the two requirement lists, without a window: the Qt lists
@@ -122,3 +124,5 @@ class CSollListe_eineVorsch {
   std::map<std::string, std::string, std::less<>> m_beschriftungen;
   std::vector<Zeile> m_zeilen;
 };
+
+}  // namespace kalmora

@@ -7,6 +7,8 @@
 #include "common/Separators.h"
 #include "werk/basis/MaterialDaten.h"
 
+namespace kalmora {
+
 namespace {
 
 using kalmora::kSepBF;
@@ -411,3 +413,5 @@ TEST_F(EineVorschTest, InaktiveAnforderungWirdAuchMitAllenZeilenNichtGeprueft) {
 }
 
 }  // namespace
+
+}  // namespace kalmora

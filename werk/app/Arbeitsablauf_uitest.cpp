@@ -21,6 +21,8 @@
 #include "werk/labnr/ui/PP_1.h"
 #include "werk/pruefung/ui/PCDlgStandard.h"
 
+namespace kalmora {
+
 using namespace werktest;
 
 namespace {
@@ -103,3 +105,5 @@ TEST_F(ArbeitsablaufTest, NewLabNumberTestedInItsHubIsOnDisk) {
   ASSERT_EQ(platte.count("STATUS_PCFS_V2"), 1u);
   EXPECT_EQ(platte.at("STATUS_PCFS_V2").substr(1, 1), "2");
 }
+
+}  // namespace kalmora

@@ -25,6 +25,8 @@
 #include "werk/labnr/ui/PP_1.h"
 #include "werk/pruefung/ui/PCDlgStandard.h"
 
+namespace kalmora {
+
 using namespace werktest;
 using bildschirm::Gezeichnet;
 
@@ -77,7 +79,7 @@ TEST_F(BildschirmTest, HubTestDialogAndGeneralDataAreDrawnWithTheirDropDowns) {
   auto *seite = qobject_cast<CPP_1 *>(frame->View()->Seite(1));
   ASSERT_NE(seite, nullptr);
   bildschirm::WarteAufBild(frame);
-  EXPECT_TRUE(Gezeichnet(bildschirm::Foto("werk_hauptfenster.png"), frame, "main window"));
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werk_hauptfenster.png", {{frame, "main window"}}));
 
   ASSERT_GT(seite->Liste()->Zeilen(), 0);
   seite->Liste()->WaehleZeile(0);
@@ -86,7 +88,7 @@ TEST_F(BildschirmTest, HubTestDialogAndGeneralDataAreDrawnWithTheirDropDowns) {
   bool allgemeinesGesehen = false;
   BeiDialog<CLabornrDlg>(seite, [&](CLabornrDlg *hub) {
     bildschirm::WarteAufBild(hub);
-    EXPECT_TRUE(Gezeichnet(bildschirm::Foto("werk_hub.png"), hub, "hub"));
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werk_hub.png", {{hub, "hub"}}));
 
     CButtonListbox *physikalisch = hub->Liste(0);
     const int la = ZeileDerPruefung(physikalisch, kLosAngelesSplitt);
@@ -97,16 +99,15 @@ TEST_F(BildschirmTest, HubTestDialogAndGeneralDataAreDrawnWithTheirDropDowns) {
       bool gesehen = false;
       BeiDialog<C_PCDlg_standard>(hub, [&](C_PCDlg_standard *dlg) {
         bildschirm::WarteAufBild(dlg);
-        EXPECT_TRUE(Gezeichnet(bildschirm::Foto(("werk_pruefung" + runde + ".png").c_str()), dlg, "test dialog"));
+        EXPECT_TRUE(bildschirm::GezeichnetAufFoto(("werk_pruefung" + runde + ".png").c_str(), {{dlg, "test dialog"}}));
 
         auto *datum = Kind<QComboBox>(dlg, "pruefDatum");
         ASSERT_NE(datum, nullptr);
         datum->showPopup();
         QWidget *popup = OffenesPopup();
         ASSERT_NE(popup, nullptr);
-        const QImage bild = bildschirm::Foto(("werk_pruefung_pruefdatum_offen" + runde + ".png").c_str());
-        EXPECT_TRUE(Gezeichnet(bild, popup, "month drop-down"));
-        EXPECT_TRUE(Gezeichnet(bild, dlg, "test dialog under its drop-down"));
+        EXPECT_TRUE(bildschirm::GezeichnetAufFoto(("werk_pruefung_pruefdatum_offen" + runde + ".png").c_str(),
+                                                  {{popup, "month drop-down"}, {dlg, "test dialog under its drop-down"}}));
         datum->hidePopup();
 
         if (eingeben) {
@@ -133,7 +134,7 @@ TEST_F(BildschirmTest, HubTestDialogAndGeneralDataAreDrawnWithTheirDropDowns) {
     // After a test dialog, in the same hub.
     BeiDialog<CLaborNrAllgemeinesDlg>(hub, [&](CLaborNrAllgemeinesDlg *dlg) {
       bildschirm::WarteAufBild(dlg);
-      EXPECT_TRUE(Gezeichnet(bildschirm::Foto("werk_allgemeines.png"), dlg, "general-data dialog"));
+      EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werk_allgemeines.png", {{dlg, "general-data dialog"}}));
 
       auto *datum = Kind<QDateEdit>(dlg, "datum");
       ASSERT_NE(datum, nullptr);
@@ -141,9 +142,8 @@ TEST_F(BildschirmTest, HubTestDialogAndGeneralDataAreDrawnWithTheirDropDowns) {
       QTest::mouseClick(datum, Qt::LeftButton, {}, QPoint(datum->width() - 6, datum->height() / 2));
       QWidget *kalender = OffenesPopup();
       ASSERT_NE(kalender, nullptr);
-      const QImage bild = bildschirm::Foto("werk_allgemeines_kalender_offen.png");
-      EXPECT_TRUE(Gezeichnet(bild, kalender, "calendar"));
-      EXPECT_TRUE(Gezeichnet(bild, dlg, "general-data dialog under its calendar"));
+      EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werk_allgemeines_kalender_offen.png",
+                                                {{kalender, "calendar"}, {dlg, "general-data dialog under its calendar"}}));
       kalender->close();
       Klicke(Kind<QPushButton>(dlg, "abbrechen"));
       allgemeinesGesehen = true;
@@ -156,3 +156,5 @@ TEST_F(BildschirmTest, HubTestDialogAndGeneralDataAreDrawnWithTheirDropDowns) {
   EXPECT_TRUE(pruefungGesehen);
   EXPECT_TRUE(allgemeinesGesehen);
 }
+
+}  // namespace kalmora

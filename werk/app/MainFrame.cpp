@@ -6,6 +6,8 @@
 #include "common/ui/FensterPlatz.h"
 #include "werk/app/WerkView.h"
 
+namespace kalmora {
+
 namespace {
 const char* const kPositionSchluessel = "WinPos/WerkMainFrame";
 }  // namespace
@@ -37,7 +39,9 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 void CMainFrame::SpeichereFensterPosition() {
   if (m_positionGespeichert) return;
   m_positionGespeichert = true;
-  ::SpeichereFensterPosition(this, QLatin1String(kPositionSchluessel));
+  kalmora::SpeichereFensterPosition(this, QLatin1String(kPositionSchluessel));
 }
 
-void CMainFrame::StelleFensterPositionWiederHer() { ::StelleFensterPositionWiederHer(this, QLatin1String(kPositionSchluessel)); }
+void CMainFrame::StelleFensterPositionWiederHer() { kalmora::StelleFensterPositionWiederHer(this, QLatin1String(kPositionSchluessel)); }
+
+}  // namespace kalmora

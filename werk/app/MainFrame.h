@@ -2,6 +2,8 @@
 #include <QMainWindow>
 #include <functional>
 
+namespace kalmora {
+
 class CWerkSitzung;
 class CWerkView;
 
@@ -29,3 +31,5 @@ class CMainFrame : public QMainWindow {
   std::function<void()> m_onBeenden;
   bool m_positionGespeichert = false;
 };
+
+}  // namespace kalmora

@@ -10,6 +10,8 @@
 #include "werk/app/MainFrame.h"
 #include "werk/labnr/StartAufraeumen.h"
 
+namespace kalmora {
+
 namespace {
 const char* const kTitel = "Kalmora";
 }  // namespace
@@ -108,3 +110,5 @@ bool CWerkApp::LadeLaborNummern() {
 }
 
 bool CWerkApp::SchreibeLaborNrIndex() { return MeldeSchreibfehler(m_sitzung->SchreibeLaborNrIndex()); }
+
+}  // namespace kalmora

@@ -8,6 +8,8 @@
 #include "common/ui/KalmoraApp.h"
 #include "werk/sitzung/WerkSitzung.h"
 
+namespace kalmora {
+
 class CCrashHandler;
 class CMainFrame;
 class CSingleInstance;
@@ -55,3 +57,5 @@ class CWerkApp : public CKalmoraApp {
   std::unique_ptr<CSingleInstance> m_instanz;
   bool m_gestartet = false;
 };
+
+}  // namespace kalmora

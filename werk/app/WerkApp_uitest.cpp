@@ -16,6 +16,8 @@
 #include "werk/app/WerkTestUmgebung.h"
 #include "werk/app/WerkView.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -142,3 +144,5 @@ TEST_F(WerkAppTest, WindowPlaceIsSavedAndRestoredClampedToTheScreen) {
   EXPECT_EQ(app()->MainFrame()->geometry().x(), v.x() + 50 - 700);
   EXPECT_EQ(app()->MainFrame()->geometry().width(), 700);
 }
+
+}  // namespace kalmora

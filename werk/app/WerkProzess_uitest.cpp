@@ -10,6 +10,8 @@
 #include "testing/TestTempDir.h"
 #include "testing/ui/ProgrammLauf.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -106,3 +108,5 @@ TEST_F(WerkProzessTest, FailedStartWithoutMessageGivesOne) {
 }
 
 }  // namespace
+
+}  // namespace kalmora

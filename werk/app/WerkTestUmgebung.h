@@ -13,6 +13,8 @@
 #include "testing/ui/UiTestHilfen.h"
 #include "werk/app/WerkApp.h"
 
+namespace kalmora {
+
 namespace werktest {
 
 namespace fs = std::filesystem;
@@ -60,3 +62,5 @@ using uitest::Klicke;
 using uitest::Screenshot;
 
 }  // namespace werktest
+
+}  // namespace kalmora

@@ -7,6 +7,8 @@
 #include "common/ui/VersionStatic.h"
 #include "werk/labnr/ui/PP_1.h"
 
+namespace kalmora {
+
 CWerkView::CWerkView(CWerkSitzung& sitzung, QWidget* parent) : QWidget(parent) {
   m_tabs = new QTabWidget(this);
   // The pages fill themselves from their own classes; the view only hosts them.
@@ -48,3 +50,5 @@ void CWerkView::Anordnen() {
   m_info->move(m_version->geometry().right() + 10, client.bottom() + 1 - button.height() - 5);
   m_tabs->setGeometry(5, 5, client.width() - 10, client.height() - button.height() - 13);
 }
+
+}  // namespace kalmora

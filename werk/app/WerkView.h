@@ -3,6 +3,8 @@
 
 class QPushButton;
 class QTabWidget;
+namespace kalmora {
+
 class CVersionStatic;
 class CWerkSitzung;
 
@@ -34,3 +36,5 @@ class CWerkView : public QWidget {
   QPushButton* m_info = nullptr;
   CVersionStatic* m_version = nullptr;
 };
+
+}  // namespace kalmora

@@ -4,6 +4,8 @@
 #include "common/Separators.h"
 #include "common/Strings.h"
 
+namespace kalmora {
+
 namespace {
 
 // Walks the elements up to the first empty one; `f(key, value)` is called for every element
@@ -70,3 +72,5 @@ std::string BaueListeAusMap(const kalmora::KeyValueMap& map) {
 std::string HoleMapWert(const kalmora::KeyValueMap& map, const std::string& key) {
   return kalmora::ValueOr(map, key);
 }
+
+}  // namespace kalmora

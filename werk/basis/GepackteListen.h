@@ -8,6 +8,8 @@
 // by "|"; inside an element the key ends at the first "¿" (or, without one, at the first "=").
 // The list ends at its first empty element. Written lists always use "¿".
 
+namespace kalmora {
+
 // The value of the first element whose key equals `key`; "" when there is none.
 std::string SucheListenWert(std::string_view liste, std::string_view key);
 
@@ -20,3 +22,5 @@ std::string BaueListeAusMap(const kalmora::KeyValueMap& map);
 
 // The value under `key`, "" when absent; the map is not changed.
 std::string HoleMapWert(const kalmora::KeyValueMap& map, const std::string& key);
+
+}  // namespace kalmora

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kalmora {
+
 TEST(GepackteListen, SucheListenWert) {
   struct Fall {
     const char* liste;
@@ -50,3 +52,5 @@ TEST(GepackteListen, HoleMapWertDoesNotAddTheKey) {
   EXPECT_EQ(HoleMapWert(map, "B"), "");
   EXPECT_EQ(map.size(), 1u);
 }
+
+}  // namespace kalmora

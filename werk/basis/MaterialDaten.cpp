@@ -5,6 +5,8 @@
 #include "common/Fields.h"
 #include "common/Strings.h"
 
+namespace kalmora {
+
 CMaterialVorschriftDaten& CMaterialVorschriftDaten::operator=(const kalmora::KeyValueMap& werte) {
   kalmora::KeyValueMap::operator=(werte);
   return *this;
@@ -114,3 +116,5 @@ std::size_t CMaterialVorrat::Anzahl() const {
   const std::lock_guard<std::mutex> lock(m_mutex);
   return m_bloecke.size();
 }
+
+}  // namespace kalmora

@@ -11,6 +11,8 @@
 #include "common/KeyValueFile.h"
 #include "common/TextFile.h"
 
+namespace kalmora {
+
 // The requirement block of one regulation inside a material: key -> requirement text.
 class CMaterialVorschriftDaten : public kalmora::KeyValueMap {
  public:
@@ -95,3 +97,5 @@ class CMaterialVorrat {
   mutable std::mutex m_mutex;
   std::unordered_map<std::string, std::shared_ptr<const CMaterialDaten>, Hash, std::equal_to<>> m_bloecke;
 };
+
+}  // namespace kalmora

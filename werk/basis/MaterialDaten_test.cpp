@@ -6,6 +6,8 @@
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 using kalmora::KeyValueMap;
 
@@ -217,3 +219,5 @@ TEST(MaterialDaten, CopiesAreIndependent) {
   block = KeyValueMap{{"ID", "7"}, {"LEER", ""}};
   EXPECT_EQ(block.ErzeugeText(), "ID=7\n");
 }
+
+}  // namespace kalmora

@@ -9,6 +9,8 @@
 #include "common/Strings.h"
 #include "common/TextFile.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -86,3 +88,5 @@ void SortiereNachReihenfolge(MaterialZeilen& zeilen, const fs::path& reihenfolge
   if (!kalmora::ReadTextFile(reihenfolgeDatei, text)) return;
   SortiereNachReihenfolge(zeilen, LeseReihenfolge(text));
 }
+
+}  // namespace kalmora

@@ -11,6 +11,8 @@
 // program writes in "#daten/#materialien": the material list "#<plant id>.werkSortels" and the
 // order file "#reihenfolge_werkid_<plant id>".
 
+namespace kalmora {
+
 using MaterialZeilen = std::vector<std::unique_ptr<CMaterialDaten>>;
 
 std::filesystem::path MaterialOrdner(const std::filesystem::path& datenOrdner);
@@ -31,3 +33,5 @@ std::vector<std::string> LeseReihenfolge(std::string_view text);
 void SortiereNachReihenfolge(MaterialZeilen& zeilen, const std::vector<std::string>& reihenfolge);
 // The same with the order file; nothing changes when it cannot be read.
 void SortiereNachReihenfolge(MaterialZeilen& zeilen, const std::filesystem::path& reihenfolgeDatei);
+
+}  // namespace kalmora

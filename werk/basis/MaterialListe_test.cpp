@@ -6,6 +6,8 @@
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 using kalmora::TestTempDir;
 
@@ -92,3 +94,5 @@ TEST(MaterialListe, ReadsTheOrderLine) {
   EXPECT_EQ(LeseReihenfolge("a" + kBF + "b"), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(LeseReihenfolge(""), std::vector<std::string>{});
 }
+
+}  // namespace kalmora

@@ -3,6 +3,8 @@
 #include "common/KeyValueFile.h"
 #include "common/TextFile.h"
 
+namespace kalmora {
+
 std::vector<std::pair<std::string, std::string>> LeseNennkornsiebPaare(std::string_view text) {
   std::vector<std::pair<std::string, std::string>> paare;
   bool imBlock = false;
@@ -30,3 +32,5 @@ bool LadeNennkornsiebe(const std::filesystem::path& systemDataFolder, Nennkornsi
   LeseNennkornsiebeText(text, siebe);
   return true;
 }
+
+}  // namespace kalmora

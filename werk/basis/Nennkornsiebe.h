@@ -8,6 +8,8 @@
 
 // Nominal sieves: nominal size as the materials' d and D write it ("32") -> sieve size ("31.5").
 
+namespace kalmora {
+
 using NennkornsiebMap = std::map<std::string, std::string>;
 
 // Name of the list in the system-data folder.
@@ -23,3 +25,5 @@ void LeseNennkornsiebeText(std::string_view text, NennkornsiebMap& siebe);
 // Reads systemDataFolder/"#nennkornsiebe" into the map. False, map untouched, when the file
 // cannot be read.
 bool LadeNennkornsiebe(const std::filesystem::path& systemDataFolder, NennkornsiebMap& siebe);
+
+}  // namespace kalmora

@@ -7,6 +7,8 @@
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -52,3 +54,5 @@ TEST(Nennkornsiebe, ShippedListNamesTheSieveSizes) {
   std::set<std::string> werte;
   for (const auto& [key, wert] : siebe) EXPECT_TRUE(werte.insert(wert).second) << wert;
 }
+
+}  // namespace kalmora

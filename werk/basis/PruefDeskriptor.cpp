@@ -3,6 +3,7 @@
 #include "werk/basis/PruefverfahrenTabelle.inc"
 
 namespace kalmora {
+
 namespace {
 
 using A = PruefDialogArt;

@@ -5,12 +5,12 @@
 
 #include "werk/basis/Pruefverfahren.h"
 
+namespace kalmora {
+
 // What the programs know about one test number beyond its catalogue entry: which result dialog
 // serves it, which raw data travels with it, its calculation sheet, its partner test, when a
 // material requires it and how its requirement lists judge it. One row per catalogue entry, in
 // catalogue order; code asks the row instead of testing numbers.
-namespace kalmora {
-
 // The result dialog the hub opens for a test.
 enum class PruefDialogArt {
     Affinitaet,          // C_PCDlg_affinitaet

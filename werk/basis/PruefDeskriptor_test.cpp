@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace kalmora {
+
 namespace {
 
 // Every catalogue number and a few outside it.
@@ -164,4 +165,5 @@ TEST(PruefDeskriptor, YesNoTestsCarryTheirQuestion) {
 }
 
 }  // namespace
+
 }  // namespace kalmora

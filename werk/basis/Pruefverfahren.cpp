@@ -4,6 +4,7 @@
 #include "werk/basis/PruefverfahrenTabelle.inc"
 
 namespace kalmora {
+
 namespace {
 
 // An empty long name means "same as the short name"; filling it in at compile time keeps the

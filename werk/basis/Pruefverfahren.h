@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
+namespace kalmora {
+
 // The test catalogue: one fixed entry per test procedure (numbers 1 to 101) and per certificate
 // and grading item (201 to 242). The number is the test kind everywhere; "PC_" + code is the
 // lab-number key of the result and code the material's requirement key. Shared by werk and
 // sortel, which must see the same rows.
-namespace kalmora {
-
 struct PRUEFVERFAHREN {
     int nummer = 0;
     std::string_view code;        // empty only in the group-heading rows

@@ -9,6 +9,7 @@
 #include <string>
 
 namespace kalmora {
+
 namespace {
 
 bool IstGruppenkopf(int n) { return n == 1 || n == 39 || n == 53 || n == 73 || n == 93; }
@@ -159,4 +160,5 @@ TEST(FormatierePruefverfahren, EveryLineHasTenFieldsWithKeyAndCount) {
 }
 
 }  // namespace
+
 }  // namespace kalmora

@@ -8,6 +8,8 @@
 #include "common/Strings.h"
 #include "common/TextFile.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -145,3 +147,5 @@ std::string HoleVorschriftenKuerzel(std::string_view kuerzelText, std::string_vi
   }
   return ergebnis;
 }
+
+}  // namespace kalmora

@@ -7,6 +7,8 @@
 // Regulations ("Vorschriften"): the shipped list of the system-data folder, the regulation
 // blocks that lab-number files carry, and the abbreviations an installation gives them.
 
+namespace kalmora {
+
 // One regulation; lists hold copies.
 struct VORSCHRIFT {
   std::string ID;
@@ -61,3 +63,5 @@ std::string LadeVorschriftenKuerzel(const std::filesystem::path& dataFolder);
 // The abbreviation of `id` in an abbreviation text (the last matching group wins); without one,
 // the id without its leading "0" characters.
 std::string HoleVorschriftenKuerzel(std::string_view kuerzelText, std::string_view id);
+
+}  // namespace kalmora

@@ -8,6 +8,8 @@
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 using kalmora::TestTempDir;
 
@@ -172,3 +174,5 @@ TEST(Vorschrift, StoredBlockWithoutItsStopLineKeepsTheRegulation) {
   LeseVorschriftenText(liste, ganz + "VORSCHRIFT_START\nID=002\n");
   EXPECT_EQ(liste.size(), 1u);
 }
+
+}  // namespace kalmora

@@ -2,6 +2,8 @@
 
 #include "common/TextFile.h"
 
+namespace kalmora {
+
 namespace {
 // Keys renamed in older plant files.
 std::string NeuerSchluessel(const std::string& key) {
@@ -32,3 +34,5 @@ kalmora::FileResult CWerkDaten::SchreibeDatei() const { return kalmora::WriteTex
 void CWerkDaten::SetzeWert(const std::string& key, const std::string& value) { m_werte[key] = value; }
 
 std::string CWerkDaten::HoleWert(const std::string& key) { return m_werte[key]; }
+
+}  // namespace kalmora

@@ -4,6 +4,8 @@
 
 #include "common/KeyValueFile.h"
 
+namespace kalmora {
+
 // The plant record: every line of one plant file, its id, path and modification time.
 class CWerkDaten {
  public:
@@ -31,3 +33,5 @@ class CWerkDaten {
   std::filesystem::path m_pfad;
   kalmora::KeyValueMap m_werte;
 };
+
+}  // namespace kalmora

@@ -5,6 +5,8 @@
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
+namespace kalmora {
+
 using kalmora::TestTempDir;
 namespace fs = std::filesystem;
 
@@ -73,3 +75,5 @@ TEST(WerkDaten, MissingFileAndFailedWrite) {
   EXPECT_FALSE(r.ok);
   EXPECT_FALSE(r.error.empty());
 }
+
+}  // namespace kalmora

@@ -4,6 +4,8 @@
 #include "common/Numbers.h"
 #include "common/Strings.h"
 
+namespace kalmora {
+
 namespace {
 
 // Characters after the last "." (0 without one).
@@ -106,3 +108,5 @@ std::string EntferneErsteDreiZeichen(std::string_view text) {
   }
   return std::string(text.substr(pos));
 }
+
+}  // namespace kalmora

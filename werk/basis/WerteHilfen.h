@@ -5,6 +5,8 @@
 // Display texts of measured values and titles of catalogue entries, shared by the requirement
 // engine, the test dialogs and the Proctor page.
 
+namespace kalmora {
+
 // The value printed with as many decimals as the template has after its last "." (template's
 // trailing white space cut first): the rounding of FormatScaledNumber. An empty value gives "".
 std::string FormatiereWieVorlage(std::string_view vorlage, std::string_view wert);
@@ -23,3 +25,5 @@ void BildeTitelAusPruefverfahren(std::string_view pruefverfahren, std::string& t
 
 // The text without its first three characters ("PC_12" -> "12"); "" when it is shorter.
 std::string EntferneErsteDreiZeichen(std::string_view text);
+
+}  // namespace kalmora

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kalmora {
+
 namespace {
 struct Fall {
   const char* a;
@@ -94,3 +96,5 @@ TEST(WerteHilfen, EntferneErsteDreiZeichen) {
   };
   for (const Fall& f : faelle) EXPECT_EQ(EntferneErsteDreiZeichen(f.a), f.erwartet) << f.a;
 }
+
+}  // namespace kalmora

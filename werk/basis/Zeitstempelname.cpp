@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <system_error>
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -55,3 +57,5 @@ kalmora::FileResult LegeNeueDateiAn(const fs::path& folder, std::string_view ext
                  std::string(extension) + "\" zu finden.";
   return fehler;
 }
+
+}  // namespace kalmora

@@ -9,6 +9,8 @@
 
 // Time-stamp names of new record files: "#", the local time as "%y%m%d%H%M%S", ".", extension.
 
+namespace kalmora {
+
 // The clock that names new files; tests pass their own.
 using Uhr = std::function<std::time_t()>;
 
@@ -26,3 +28,5 @@ using NeuerInhalt = std::function<std::string(const std::filesystem::path& pfad)
 kalmora::FileResult LegeNeueDateiAn(const std::filesystem::path& folder, std::string_view extension,
                                     const NeuerInhalt& inhalt, std::filesystem::path& pfad, const Uhr& uhr = {},
                                     kalmora::FileWriter* writer = nullptr, const kalmora::PublishHook& hook = {});
+
+}  // namespace kalmora

@@ -4,6 +4,8 @@
 
 #include "testing/TestTempDir.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 using kalmora::TestTempDir;
 
@@ -95,3 +97,5 @@ TEST(Zeitstempelname, SystemClockGivesAFreshName) {
   EXPECT_EQ(pfad.parent_path(), dir.path());
   EXPECT_EQ(pfad.filename().string().size(), std::string("#yymmddhhmmss.zeugn").size());
 }
+
+}  // namespace kalmora

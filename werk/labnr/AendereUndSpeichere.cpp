@@ -2,6 +2,8 @@
 
 #include "werk/labnr/LaborNr.h"
 
+namespace kalmora {
+
 kalmora::FileResult AendereUndSpeichere(CLaborNr& nr, const std::function<void(CLaborNr&)>& aendere,
                                         kalmora::FileWriter* schreiber,
                                         const std::function<void(const kalmora::FileResult&)>& melde) {
@@ -13,3 +15,5 @@ kalmora::FileResult AendereUndSpeichere(CLaborNr& nr, const std::function<void(C
   if (melde) melde(ergebnis);
   return ergebnis;
 }
+
+}  // namespace kalmora

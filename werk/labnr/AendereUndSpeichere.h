@@ -3,6 +3,8 @@
 
 #include "common/TextFile.h"
 
+namespace kalmora {
+
 class CLaborNr;
 
 // The one way a lab number is changed and saved: what the record holds is kept aside, `aendere`
@@ -12,3 +14,5 @@ class CLaborNr;
 kalmora::FileResult AendereUndSpeichere(CLaborNr& nr, const std::function<void(CLaborNr&)>& aendere,
                                         kalmora::FileWriter* schreiber = nullptr,
                                         const std::function<void(const kalmora::FileResult&)>& melde = {});
+
+}  // namespace kalmora

@@ -9,6 +9,8 @@
 #include "testing/TestTempDir.h"
 #include "werk/labnr/LaborNr.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 using kalmora::TestTempDir;
 
@@ -118,3 +120,5 @@ TEST_F(AendereUndSpeichereTest, AReplacedMaterialIsPutBackAfterAFailedWrite) {
 }
 
 }  // namespace
+
+}  // namespace kalmora

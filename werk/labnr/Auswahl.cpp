@@ -4,6 +4,8 @@
 
 #include "common/Fields.h"
 
+namespace kalmora {
+
 std::string ErzeugeNeueAuswahl(const std::string& alteAuswahl, const std::vector<std::string>& angehakt) {
   std::vector<std::string> offen = angehakt;
   std::string neu;
@@ -21,3 +23,5 @@ std::string ErzeugeNeueAuswahl(const std::string& alteAuswahl, const std::vector
   while (!offen.empty()) nimm(offen.front());
   return neu;
 }
+
+}  // namespace kalmora

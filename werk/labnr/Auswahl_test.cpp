@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kalmora {
+
 TEST(Auswahl, KeepsThePrintOrderOfLabNumbersThatStaySelected) {
   struct Fall {
     const char* alt;
@@ -23,3 +25,5 @@ TEST(Auswahl, KeepsThePrintOrderOfLabNumbersThatStaySelected) {
   };
   for (const Fall& f : faelle) EXPECT_EQ(ErzeugeNeueAuswahl(f.alt, f.angehakt), f.neu) << f.alt;
 }
+
+}  // namespace kalmora

@@ -13,6 +13,8 @@
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
 
+namespace kalmora {
+
 namespace {
 
 std::string Wert(const CLaborNr& nr, const std::string& key) { return nr.Wert(key); }
@@ -386,3 +388,5 @@ HubErgebnis CHubDispatch::Schliesse() {
   }
   return ergebnis;
 }
+
+}  // namespace kalmora

@@ -13,6 +13,8 @@
 #include "werk/basis/Vorschrift.h"
 #include "werk/pruefung/PruefErgebnis.h"
 
+namespace kalmora {
+
 class CLaborNr;
 class CMaterialDaten;
 
@@ -291,3 +293,5 @@ class CHubDispatch {
   std::string m_gespeicherterGeoStatus;
   std::string m_gespeicherterPruefStatus;
 };
+
+}  // namespace kalmora

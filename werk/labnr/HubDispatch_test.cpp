@@ -13,6 +13,8 @@
 #include "werk/labnr/LaborNr.h"
 #include "werk/basis/Pruefverfahren.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 using kalmora::KeyValueMap;
 using kalmora::TestTempDir;
@@ -709,3 +711,5 @@ TEST(HubDispatch, DialogChoiceAgreesWithTheFormerSwitchForEveryNumber) {
     }
   }
 }
+
+}  // namespace kalmora

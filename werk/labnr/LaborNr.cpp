@@ -12,6 +12,8 @@
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -402,3 +404,5 @@ std::string CLaborNr::ErzeugeStatusTextAlle() const {
   }
   return status;
 }
+
+}  // namespace kalmora

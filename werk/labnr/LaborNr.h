@@ -15,8 +15,8 @@
 #include "werk/pruefung/PruefErgebnis.h"
 
 namespace kalmora {
+
 struct PRUEFVERFAHREN;
-}
 
 // The extension of lab-number files, one spelling for writing; folder scans match it in any case.
 inline constexpr std::string_view kLaborNrEndung = ".labnr";
@@ -158,3 +158,5 @@ class CLaborNr {
   // Values set or removed since (nullopt: removed); looked up before the table.
   std::map<std::string, std::optional<std::string>, std::less<>> m_geaendert;
 };
+
+}  // namespace kalmora

@@ -12,6 +12,8 @@
 #include "common/Strings.h"
 #include "werk/basis/Zeitstempelname.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 
 CLaborNrBestand::CLaborNrBestand(fs::path datenOrdner, std::string werkId)
@@ -217,3 +219,5 @@ std::size_t CLaborNrBestand::NimmUngelisteteAuf(const VorschriftenListe& werkVor
   }
   return aufgenommen;
 }
+
+}  // namespace kalmora

@@ -13,6 +13,8 @@
 #include "werk/basis/Vorschrift.h"
 #include "werk/labnr/LaborNr.h"
 
+namespace kalmora {
+
 // The lab numbers of the open plant: the records (owned, in index order), the map from lab
 // number to file path, and the per-plant index "#daten/#labornummern/#<plant id>.werkLabnrs".
 // The plant session holds one and forwards its loading, index, add and delete calls to it.
@@ -87,3 +89,5 @@ class CLaborNrBestand {
   // (null: before the first one).
   std::vector<std::pair<const CLaborNr*, std::string>> m_behalteneZeilen;
 };
+
+}  // namespace kalmora

@@ -6,6 +6,8 @@
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 using kalmora::TestTempDir;
 
@@ -294,3 +296,5 @@ TEST(LaborNrBestand, WithoutAnIndexNothingIsAddedTwice) {
   EXPECT_EQ(Labornummern(bestand), std::vector<std::string>{"A"});
   EXPECT_FALSE(fs::exists(d.Index()));
 }
+
+}  // namespace kalmora

@@ -8,6 +8,8 @@
 #include "common/TextFile.h"
 #include "werk/labnr/LaborNr.h"
 
+namespace kalmora {
+
 namespace {
 
 // Read without entering the key (CLaborNr::HoleWert adds missing keys).
@@ -191,3 +193,5 @@ std::vector<std::string> AngehakteLaborNummern(const std::vector<CLaborNr*>& num
   }
   return angehakt;
 }
+
+}  // namespace kalmora

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+namespace kalmora {
+
 class CLaborNr;
 
 // What the lab-number list shows of a record, without the widgets: the row texts, the status bars
@@ -87,3 +89,5 @@ void WechsleAuswahl(CLaborNr& nr);
 std::string HoleAuswahl(const std::vector<CLaborNr*>& nummern);
 // LABORNUMMER of every ticked record, in the given order.
 std::vector<std::string> AngehakteLaborNummern(const std::vector<CLaborNr*>& nummern);
+
+}  // namespace kalmora

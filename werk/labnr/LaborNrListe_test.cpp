@@ -8,6 +8,8 @@
 #include "common/TextFile.h"
 #include "werk/labnr/LaborNr.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 using kalmora::TestTempDir;
 
@@ -227,3 +229,5 @@ TEST(LaborNrListe, FoldedKeysCompareAsTheKeysDo) {
   });
   EXPECT_EQ(sortiert, referenz);
 }
+
+}  // namespace kalmora

@@ -8,6 +8,8 @@
 #include "common/TextFile.h"
 #include "werk/basis/Pruefverfahren.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 using kalmora::KeyValueMap;
 using kalmora::TestTempDir;
@@ -553,3 +555,5 @@ TEST(LaborNr, RecordsOfOnePoolShareTheirMaterialUntilItIsUpdated) {
   EXPECT_EQ(b.GeteiltesMaterial(), alt);
   EXPECT_EQ(b.HoleMaterial()->ErzeugeText(), alterText);
 }
+
+}  // namespace kalmora

@@ -7,6 +7,8 @@
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/LaborNrBestand.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -104,3 +106,5 @@ kalmora::FileResult AktualisiereMaterial(CLaborNr& nr, LaborNrAngaben angaben, c
       },
       umgebung.writer);
 }
+
+}  // namespace kalmora

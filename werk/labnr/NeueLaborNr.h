@@ -10,6 +10,8 @@
 #include "werk/labnr/LaborNr.h"
 #include "werk/basis/MaterialDaten.h"
 
+namespace kalmora {
+
 class CLaborNrBestand;
 
 // Creating, duplicating and re-materialising lab numbers, as the lab-number page does it after its
@@ -71,3 +73,5 @@ kalmora::FileResult SpeichereDuplikat(CLaborNr& kopie, LaborNrAngaben angaben, c
 // file. When the write fails the record gets back everything it held before.
 kalmora::FileResult AktualisiereMaterial(CLaborNr& nr, LaborNrAngaben angaben, const LaborNrUmgebung& umgebung,
                                          std::string* vorschriftenMeldung = nullptr);
+
+}  // namespace kalmora

@@ -17,6 +17,8 @@
 #include "werk/labnr/LaborNrBestand.h"
 #include "werk/labnr/StartAufraeumen.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 using kalmora::TestTempDir;
 
@@ -412,3 +414,5 @@ TEST_F(NeuanlageTest, KilledWhileMakingLabNumbersTheNextStartIsConsistent) {
   }
   EXPECT_GT(vorher, 0u);
 }
+
+}  // namespace kalmora

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 
 StartAufraeumErgebnis RaeumeBeimStartAuf(const fs::path& datenOrdner, CLaborNrBestand& bestand,
@@ -18,3 +20,5 @@ StartAufraeumErgebnis RaeumeBeimStartAuf(const fs::path& datenOrdner, CLaborNrBe
   ergebnis.aufgenommeneLaborNummern = bestand.NimmUngelisteteAuf(werkVorschriften, &ergebnis.index);
   return ergebnis;
 }
+
+}  // namespace kalmora

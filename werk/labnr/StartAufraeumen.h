@@ -6,6 +6,8 @@
 #include "werk/basis/Vorschrift.h"
 #include "werk/labnr/LaborNrBestand.h"
 
+namespace kalmora {
+
 // What a run killed half way leaves behind, mended once when the plant workbook has loaded the
 // lab numbers of the open plant: temporary copies of unfinished saves older than a day in the
 // folders the workbook writes, and complete lab-number files of the plant that no index line names.
@@ -17,3 +19,5 @@ struct StartAufraeumErgebnis {
 
 StartAufraeumErgebnis RaeumeBeimStartAuf(const std::filesystem::path& datenOrdner, CLaborNrBestand& bestand,
                                          const VorschriftenListe& werkVorschriften);
+
+}  // namespace kalmora

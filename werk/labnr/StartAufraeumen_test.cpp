@@ -8,6 +8,8 @@
 
 #include "testing/TestTempDir.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -46,3 +48,5 @@ TEST(StartAufraeumen, RemovesOldTemporaryCopiesAndAddsUnlistedLabNumbers) {
   EXPECT_TRUE(fs::exists(labnr / "#a.labnr"));
   EXPECT_TRUE(fs::exists(labnr / "#b.labnr"));
 }
+
+}  // namespace kalmora

@@ -7,11 +7,11 @@
 
 #include "werk/pruefung/Einzelberechnung.h"
 
+namespace kalmora {
+
 // A calculation sheet without its window: where its cells and labels stand, which cells are
 // typed and which computed (with their decimals), how the typed cells are kept as raw data, and
 // the function that computes. One sheet frame (CBerechnungsblattDlg) shows any such sheet.
-namespace kalmora {
-
 // Cell id -> text.
 using BlattWerte = std::map<std::string, std::string, std::less<>>;
 

@@ -7,6 +7,7 @@
 #include "common/Numbers.h"
 
 namespace kalmora {
+
 namespace {
 
 // A made-up sheet: two trials of mass and volume, their densities and the mean density.
@@ -74,4 +75,5 @@ TEST(Berechnungsblatt, ComputedCellsAndTheValuesHandedBack) {
 }
 
 }  // namespace
+
 }  // namespace kalmora

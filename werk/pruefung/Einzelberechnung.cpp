@@ -38,4 +38,3 @@ bool UebernehmeEinzelberechnung(const EINZELBERECHNUNG& zeile, const Einzelberec
 }
 
 }  // namespace kalmora
-

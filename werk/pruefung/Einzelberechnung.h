@@ -6,10 +6,10 @@
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/pruefung/StandardErgebnis.h"
 
-// Which calculation sheet ("Einzelberechnung") the standard test-result dialog runs for a test,
-// and how the sheet's results go back into the dialog's single values.
 namespace kalmora {
 
+// Which calculation sheet ("Einzelberechnung") the standard test-result dialog runs for a test,
+// and how the sheet's results go back into the dialog's single values.
 // The sheet of a test (from its descriptor row); nullptr for a test without one.
 const EINZELBERECHNUNG* SucheEinzelberechnung(int pruefNr);
 // The tests whose dialog shows the "Berechnen" button of the single values.

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace kalmora {
+
 namespace {
 
 TEST(Einzelberechnung, TableAndButton) {
@@ -57,7 +58,6 @@ TEST(Einzelberechnung, ResultsAreTakenOnlyWhenTheConditionHolds) {
     EXPECT_EQ(kornform, f.kornform);
   }
 }
-
 
 // The sheets and buttons as the dialog had them by test number before the descriptor rows.
 struct AlteZeile {
@@ -126,4 +126,5 @@ TEST(Einzelberechnung, SheetsAndButtonsAgreeWithTheFormerTableForEveryNumber) {
 }
 
 }  // namespace
+
 }  // namespace kalmora

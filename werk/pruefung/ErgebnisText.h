@@ -3,12 +3,12 @@
 #include <string_view>
 #include <vector>
 
+namespace kalmora {
+
 // The stored result of a test-result dialog: "[" groups "]", group 0 the complete flag, group 1
 // aggregate expression, date, test grading and the dialog's values ("|"-separated), group 2 the
 // dialog's second part, group 3 the remark (lines joined by "|"), group 4 the placeholders the
 // requirement list fills per regulation, then the dialog's own further groups.
-namespace kalmora {
-
 inline constexpr int kMaxBemerkungsZeilen = 8;
 inline constexpr int kMaxBemerkungsZeichen = 254;
 inline constexpr std::string_view kErgebnisPlatzhalter = "{{SOLL}}|{{IST}}|{{ERFUELLT}}";

@@ -6,6 +6,7 @@
 #include "common/Strings.h"
 
 namespace kalmora {
+
 namespace {
 
 TEST(ErgebnisText, BuildsTheGroupsAndCutsTrailingBlanksOfTheValuePart) {
@@ -70,4 +71,5 @@ TEST(ErgebnisText, RemarkKeepsEightLinesOf254Characters) {
 }
 
 }  // namespace
+
 }  // namespace kalmora

@@ -9,13 +9,13 @@
 #include "werk/basis/Vorschrift.h"
 #include "werk/pruefung/ErgebnisText.h"
 
+namespace kalmora {
+
 class CMaterialDaten;
 class CSollListe_eineAnford;
 
 // What goes into a test-result dialog and what comes out after OK, and the one function that
 // builds the stored result from the values: the dialogs never read a result back from widgets.
-namespace kalmora {
-
 // Regulation ID -> the result filled for that regulation.
 using ProVorschrift = std::map<std::string, std::string, std::less<>>;
 

@@ -9,6 +9,7 @@
 #include "werk/pruefung/StandardErgebnis.h"
 
 namespace kalmora {
+
 namespace {
 
 // Two regulations ask for the impact value (01 with categories, 02 only "determine"), 03 does not.
@@ -93,4 +94,5 @@ TEST_F(PruefErgebnisTest, SeveralListsFillOneTextPerRegulationAndTheWorstStatusW
 }
 
 }  // namespace
+
 }  // namespace kalmora

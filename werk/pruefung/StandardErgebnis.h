@@ -5,14 +5,14 @@
 
 #include "werk/pruefung/PruefErgebnis.h"
 
+namespace kalmora {
+
 // The values of the standard test-result dialog without its window: up to five single values,
 // their mean as the actual value, the "<" mode of the chemical tests 54 to 58, the rounding of
 // test 80 and the extra groups of tests 20, 28, 31, 37, 38, 76 and 95.
 //
 // `pruefverfahren` is always the catalogue's test line ("|"-separated; field 6 "n, code of a
 // single value", field 7 "…, code of the actual value").
-namespace kalmora {
-
 inline constexpr int kStandardEinzelwerte = 5;
 using StandardEinzelwerte = std::array<std::string, kStandardEinzelwerte>;
 

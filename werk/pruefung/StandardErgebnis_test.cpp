@@ -6,6 +6,7 @@
 #include "werk/basis/Pruefverfahren.h"
 
 namespace kalmora {
+
 namespace {
 
 std::string Zeile(int nr) { return FormatierePruefverfahren(SuchePruefverfahren(nr)); }
@@ -108,7 +109,6 @@ TEST(StandardErgebnis, TypedExtrasCannotShiftGroups) {
   EXPECT_EQ(ZusatzComboPraefix(20), "");
 }
 
-
 // The extra fields of the standard dialog as they were decided by test number before the
 // descriptor rows.
 std::string AlterComboPraefix(int pruefNr) {
@@ -149,4 +149,5 @@ TEST(StandardErgebnis, ExtraFieldsAgreeWithTheFormerRulesForEveryNumber) {
 }
 
 }  // namespace
+
 }  // namespace kalmora

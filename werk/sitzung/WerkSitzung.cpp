@@ -1,5 +1,7 @@
 #include "werk/sitzung/WerkSitzung.h"
 
+namespace kalmora {
+
 CWerkSitzung::CWerkSitzung(kalmora::AppFolders ordner) : m_ordner(std::move(ordner)) {}
 
 bool CWerkSitzung::OeffneWerk(const std::filesystem::path& werkDatei, std::string& vorschriftenMeldung) {
@@ -22,3 +24,5 @@ kalmora::FileResult CWerkSitzung::SchreibeLaborNrIndex() const { return m_laborN
 kalmora::FileResult CWerkSitzung::LoescheLaborNr(CLaborNr* nr) { return m_laborNummern.LoescheLaborNr(nr); }
 
 kalmora::FileResult CWerkSitzung::SpeichereComboTexte() { return m_comboTexte.Save(); }
+
+}  // namespace kalmora

@@ -10,6 +10,8 @@
 #include "werk/basis/WerkDaten.h"
 #include "werk/labnr/LaborNrBestand.h"
 
+namespace kalmora {
+
 // The plant open in the workbook: its folders, record, reference data, lab numbers and
 // remembered texts. Window-free; the windows get it (or the part they need) by reference, and
 // every failure comes back as a result for the caller to show.
@@ -60,3 +62,5 @@ class CWerkSitzung {
   std::string m_aktuellerLabornummerTitel;
   bool m_werkGelesen = false;
 };
+
+}  // namespace kalmora

@@ -8,6 +8,8 @@
 #include "common/TextFile.h"
 #include "testing/TestTempDir.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -113,3 +115,5 @@ TEST_F(WerkSitzungTest, DeleteReturnsTheFailureAndKeepsTheRecord) {
   EXPECT_TRUE(fs::exists(geloescht));
   EXPECT_EQ(Bytes(daten() / kIndex).find(datei.filename().string()), std::string::npos);
 }
+
+}  // namespace kalmora

@@ -8,6 +8,8 @@
 
 #include "common/ui/DialogMass.h"
 
+namespace kalmora {
+
 CWerkdatenDlg::CWerkdatenDlg(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Neues Werk"));
 
@@ -55,3 +57,5 @@ void CWerkdatenDlg::OnOK() {
   m_strName = m_nameEdit->text().toStdString();
   QDialog::accept();
 }
+
+}  // namespace kalmora

@@ -4,6 +4,8 @@
 
 class QLineEdit;
 
+namespace kalmora {
+
 // "Neues Werk": asks for the name of a new plant. The name is taken as typed.
 class CWerkdatenDlg : public QDialog {
   Q_OBJECT
@@ -24,3 +26,5 @@ class CWerkdatenDlg : public QDialog {
   std::string m_strName;
   QLineEdit* m_nameEdit = nullptr;
 };
+
+}  // namespace kalmora

@@ -7,6 +7,8 @@
 #include "werke/WerkeDateien.h"
 #include "werke/ui/WerkeDlg.h"
 
+namespace kalmora {
+
 CWerkeApp::CWerkeApp(int& argc, char** argv) : CKalmoraApp(argc, argv), m_instanz(kInstanceTokenWerke) {
   // No crash handler here, but SIGTERM and SIGINT still end through the normal exit.
   InstallTerminationHandlers();
@@ -43,3 +45,5 @@ bool CWerkeApp::InitInstance(const std::optional<std::filesystem::path>& install
   dlg.exec();
   return false;
 }
+
+}  // namespace kalmora

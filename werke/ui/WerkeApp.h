@@ -5,6 +5,8 @@
 #include "common/ui/KalmoraApp.h"
 #include "common/ui/SingleInstance.h"
 
+namespace kalmora {
+
 // Application object of the plant list: one instance per desktop, the folder tree of the data
 // store, then the plant list dialog until it closes.
 class CWerkeApp : public CKalmoraApp {
@@ -29,3 +31,5 @@ class CWerkeApp : public CKalmoraApp {
   CSingleInstance m_instanz;
   bool m_startAbgelehnt = false;
 };
+
+}  // namespace kalmora

@@ -19,6 +19,8 @@
 #include "werke/ui/WerkeDlg.h"
 #include "werke/ui/WerkeListCtrl.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 using kalmora::TestTempDir;
 
@@ -165,3 +167,5 @@ TEST_F(WerkeAppTest, RunsOnATemporaryDataFolder) {
   EXPECT_FALSE(CKalmoraApp::Profile()->value(QStringLiteral("WerkDialog/Spalteninfo")).toString().isEmpty());
   EXPECT_FALSE(CKalmoraApp::Profile()->value(QStringLiteral("WinPos/WerkeMain")).toString().isEmpty());
 }
+
+}  // namespace kalmora

@@ -25,6 +25,8 @@
 #include "werke/ui/WerkdatenDlg.h"
 #include "werke/ui/WerkeListCtrl.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -110,11 +112,11 @@ void CWerkeDlg::OnInitDialog() {
 }
 
 void CWerkeDlg::StelleFensterPositionWiederHer() {
-  ::StelleFensterPositionWiederHer(this, QString::fromLatin1(kPositionSchluessel));
+  kalmora::StelleFensterPositionWiederHer(this, QString::fromLatin1(kPositionSchluessel));
 }
 
 void CWerkeDlg::SpeichereEinstellungen() {
-  ::SpeichereFensterPosition(this, QString::fromLatin1(kPositionSchluessel));
+  kalmora::SpeichereFensterPosition(this, QString::fromLatin1(kPositionSchluessel));
   std::vector<int> breiten;
   for (int i = 0; i < m_liste->columnCount(); ++i) breiten.push_back(m_liste->header()->sectionSize(i));
 
@@ -315,3 +317,5 @@ void CWerkeDlg::Anordnen() {
   m_version->setGeometry(5, cy - 25, 200, 20);
   m_info->setGeometry(210, cy - 27, m_info->sizeHint().width(), 24);
 }
+
+}  // namespace kalmora

@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <string>
 
-class CVersionStatic;
-class CWerkDaten;
-class CWerkeListCtrl;
 class QProcess;
 class QPushButton;
 class QTreeWidgetItem;
+
+namespace kalmora {
+
+class CVersionStatic;
+class CWerkDaten;
+class CWerkeListCtrl;
 
 // "Werke": the plant list. Lists the plant files in one of three views (normal, archived,
 // deleted), creates plants, opens one in the workbook, archives, deletes and restores plants by
@@ -81,3 +84,5 @@ class CWerkeDlg : public QDialog {
   int m_knopfBreite = 92;
   QList<QProcess*> m_prozesse;
 };
+
+}  // namespace kalmora

@@ -27,6 +27,8 @@
 #include "werke/ui/WerkdatenDlg.h"
 #include "werke/ui/WerkeListCtrl.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 using kalmora::TestTempDir;
 
@@ -387,3 +389,5 @@ TEST_F(WerkeDlgTest, EnterAndEscapeCloseTheList) {
 }
 
 #include "WerkeDlg_uitest.moc"
+
+}  // namespace kalmora

@@ -11,6 +11,8 @@
 #include "common/ui/DialogMass.h"
 #include "common/ui/XDlg.h"
 
+namespace kalmora {
+
 namespace {
 
 // A row: the plant record it shows, its texts and its sort keys.
@@ -62,7 +64,7 @@ void CWerkeListCtrl::ErsetzeWerk(QTreeWidgetItem* zeile, std::unique_ptr<CWerkDa
 void CWerkeListCtrl::SetzeZeilenTexte(QTreeWidgetItem* item) {
   CWerkeZeile* zeile = AlsZeile(item);
   if (!zeile->m_werk) return;
-  ::SetzeZeilenTexte(*zeile->m_werk, zeile->m_texte);
+  kalmora::SetzeZeilenTexte(*zeile->m_werk, zeile->m_texte);
   for (int i = 1; i < kWerkeSpalten; ++i)
     zeile->setText(i, QString::fromStdString(zeile->m_texte[static_cast<size_t>(i)]));
   zeile->m_schluessel = BildeSortSchluessel(zeile->m_texte);
@@ -155,3 +157,5 @@ void CWerkeListCtrl::BearbeiteDatei() {
   // fromLocalFile: our file names begin with "#", which a plain QUrl reads as a fragment.
   QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(werk->Pfad().string())));
 }
+
+}  // namespace kalmora

@@ -6,6 +6,8 @@
 #include "werk/basis/WerkDaten.h"
 #include "werke/WerkeListe.h"
 
+namespace kalmora {
+
 // The plant list: one row per plant file. Each row owns its plant record and keeps its texts and
 // sort keys. The dialog saves the column widths itself, so the base keeps nothing in the profile.
 class CWerkeListCtrl : public CPersListCtrl {
@@ -52,3 +54,5 @@ class CWerkeListCtrl : public CPersListCtrl {
 
   WerkeSortRichtungen m_richtungen{};
 };
+
+}  // namespace kalmora

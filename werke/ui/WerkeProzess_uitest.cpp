@@ -7,6 +7,8 @@
 #include "testing/TestTempDir.h"
 #include "testing/ui/ProgrammLauf.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -43,3 +45,5 @@ TEST_F(WerkeProzessTest, NormalEndGivesZeroAndARefusedStartOne) {
 }
 
 }  // namespace
+
+}  // namespace kalmora

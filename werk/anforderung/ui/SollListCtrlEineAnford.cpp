@@ -9,6 +9,8 @@
 #include "common/ui/MultiStatic.h"
 #include "werk/anforderung/ui/SollListeAnsicht.h"
 
+namespace kalmora {
+
 CSollListCtrl_eineAnford::CSollListCtrl_eineAnford(QWidget* parent) : QTreeView(parent) {
   m_tabelle = new SollListeTabelle<CSollListe_eineAnford>(
       m_liste, {"Vorschrift", "V-ID", "Sollwert-Kategorie", "erfüllt?", "Istwert-Kategorie"}, this);
@@ -97,3 +99,5 @@ void CSollListCtrl_eineAnford::Auswerten(std::string_view ist) {
 QColor CSollListCtrl_eineAnford::ZeilenFarbe(int zeile) const {
   return SollUrteilFarbe(m_liste.Text(zeile, CSollListe_eineAnford::kSpalteErfuellt), palette().color(QPalette::Button));
 }
+
+}  // namespace kalmora

@@ -6,6 +6,8 @@
 
 #include "werk/anforderung/SollListe.h"
 
+namespace kalmora {
+
 class CMaterialDaten;
 template <typename Liste>
 class SollListeTabelle;
@@ -53,3 +55,5 @@ class CSollListCtrl_eineAnford : public QTreeView {
   CSollListe_eineAnford m_liste;
   SollListeTabelle<CSollListe_eineAnford>* m_tabelle = nullptr;  // owned by the view
 };
+
+}  // namespace kalmora

@@ -11,6 +11,8 @@
 #include "common/ui/DialogMass.h"
 #include "werk/basis/MaterialDaten.h"
 
+namespace kalmora {
+
 namespace {
 
 // The colour the list painted at the top left of a cell (inside the cell, left of its text).
@@ -112,3 +114,5 @@ TEST(SollListCtrlEineAnford, TexteDerSpaltenPassen) {
 }
 
 }  // namespace
+
+}  // namespace kalmora

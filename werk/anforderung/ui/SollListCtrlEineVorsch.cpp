@@ -9,6 +9,8 @@
 #include "werk/anforderung/Anforderung.h"
 #include "werk/anforderung/ui/SollListeAnsicht.h"
 
+namespace kalmora {
+
 CSollListCtrl_eineVorsch::CSollListCtrl_eineVorsch(QWidget* parent) : QTreeView(parent) {
   m_tabelle = new SollListeTabelle<CSollListe_eineVorsch>(
       m_liste, {"Anforderungsart", "", "Soll", "Istwert", "erfüllt?", "Istwert-Kat."}, this);
@@ -123,3 +125,5 @@ void CSollListCtrl_eineVorsch::ZeichneIstwert(QPainter& painter, const QRect& re
   if (ErmittleSiebGruppe(key) == SiebGruppe::Klasse) kalmora::ReplaceAll(gezeigt, "|", " ");
   ZeichneEinzeilig(painter, rect, QString::fromStdString(gezeigt));
 }
+
+}  // namespace kalmora

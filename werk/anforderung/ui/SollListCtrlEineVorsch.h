@@ -6,11 +6,14 @@
 
 #include "werk/anforderung/SollListe.h"
 
+class QPainter;
+class QRect;
+
+namespace kalmora {
+
 class CMaterialDaten;
 template <typename Liste>
 class SollListeTabelle;
-class QPainter;
-class QRect;
 
 // The grading requirements of one regulation with the actual values of the grading dialog,
 // each row coloured by its verdict. The rows and their logic live in CSollListe_eineVorsch;
@@ -50,3 +53,5 @@ class CSollListCtrl_eineVorsch : public QTreeView {
   CSollListe_eineVorsch m_liste;
   SollListeTabelle<CSollListe_eineVorsch>* m_tabelle = nullptr;  // owned by the view
 };
+
+}  // namespace kalmora

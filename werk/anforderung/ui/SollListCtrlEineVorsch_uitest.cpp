@@ -11,6 +11,8 @@
 #include "common/ui/DialogMass.h"
 #include "werk/basis/MaterialDaten.h"
 
+namespace kalmora {
+
 namespace {
 
 QColor GemalteFarbe(CSollListCtrl_eineVorsch& liste, const QImage& bild, int zeile, int spalte) {
@@ -80,3 +82,5 @@ TEST(SollListCtrlEineVorsch, ZeigtSiebanforderungenInFarbe) {
 }
 
 }  // namespace
+
+}  // namespace kalmora

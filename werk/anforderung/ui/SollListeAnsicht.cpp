@@ -11,6 +11,8 @@
 
 #include "common/ui/DialogMass.h"
 
+namespace kalmora {
+
 QColor SollUrteilFarbe(std::string_view urteil, const QColor& sonst) {
   if (urteil == "ja") return QColor(128, 255, 128);
   if (urteil == "nein") return QColor(255, 128, 128);
@@ -91,3 +93,5 @@ QSize SollZellenZeichner::sizeHint(const QStyleOptionViewItem& option, const QMo
   groesse.setHeight(std::max(groesse.height(), QFontMetrics(option.font).height() + 6));
   return groesse;
 }
+
+}  // namespace kalmora

@@ -16,6 +16,8 @@ class QTreeView;
 // What the two requirement lists share in drawing: the verdict colours, the one-line cell text,
 // the table over a GUI-free list and the delegate that hands every cell to the list's painter.
 
+namespace kalmora {
+
 // "ja" light green, "nein" light red, "ermittelt" light cyan, anything else `sonst`.
 QColor SollUrteilFarbe(std::string_view urteil, const QColor& sonst);
 // Orange: a "nein" row of the grading list that counts as fulfilled.
@@ -99,3 +101,5 @@ class SollZellenZeichner : public QStyledItemDelegate {
  private:
   Funktion m_funktion;
 };
+
+}  // namespace kalmora

@@ -4,6 +4,8 @@
 
 #include "werk/labnr/HubDispatch.h"
 
+namespace kalmora {
+
 CDialogLabNr::CDialogLabNr(bool nurLesen, int pruefNr, std::string hubTitel, QWidget* parent)
     : CKalmoraDialog(parent), m_nurLesen(nurLesen), m_pruefNr(pruefNr), m_hubTitel(std::move(hubTitel)) {}
 
@@ -18,3 +20,5 @@ void CDialogLabNr::OnInitDialog() {
 }
 
 void CDialogLabNr::done(int r) { QDialog::done(m_nurLesen && r == QDialog::Accepted ? QDialog::Rejected : r); }
+
+}  // namespace kalmora

@@ -5,6 +5,8 @@
 
 class QPushButton;
 
+namespace kalmora {
+
 // Base of the geometric test dialogs the lab-number hub opens: keeps the read-only flag and the
 // catalogue number, and its opening step disables OK for a read-only dialog and sets the caption.
 class CDialogLabNr : public CKalmoraDialog {
@@ -30,3 +32,5 @@ class CDialogLabNr : public CKalmoraDialog {
   const int m_pruefNr;
   const std::string m_hubTitel;
 };
+
+}  // namespace kalmora

@@ -7,6 +7,8 @@
 #include "werk/pruefung/ui/PCDlgStandard.h"
 #include "werk/sitzung/WerkSitzung.h"
 
+namespace kalmora {
+
 namespace {
 
 class StandardPruefDialog : public IPruefDialog {
@@ -77,3 +79,5 @@ std::unique_ptr<IAllgemeinesDialog> CHubDialogFabrik::ErzeugeAllgemeinesDialog()
 }
 
 std::unique_ptr<IBemerkungDialog> CHubDialogFabrik::ErzeugeBemerkungDialog() { return nullptr; }
+
+}  // namespace kalmora

@@ -3,8 +3,11 @@
 
 #include "werk/labnr/HubDispatch.h"
 
-class CWerkSitzung;
 class QWidget;
+
+namespace kalmora {
+
+class CWerkSitzung;
 
 // The dialogs of the lab-number hub as this program has them. A dialog enters here when it is
 // built; until then HatPruefDialog/HatKnopfDialog report it missing and the hub shows its line or
@@ -27,3 +30,5 @@ class CHubDialogFabrik : public IHubDialogFabrik {
   QWidget* m_hub;
   CWerkSitzung& m_sitzung;
 };
+
+}  // namespace kalmora

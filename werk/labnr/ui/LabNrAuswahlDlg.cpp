@@ -9,6 +9,8 @@
 #include "werk/labnr/LaborNrListe.h"
 #include "werk/labnr/ui/LabNrListCtrl.h"
 
+namespace kalmora {
+
 CLabNrAuswahlDlg::CLabNrAuswahlDlg(const CLaborNrBestand& bestand, QWidget* parent) : CKalmoraDialog(parent) {
   setWindowTitle(QString::fromUtf8("Labornummern auswählen"));
   m_liste = new CLabNrListCtrl(bestand, this);
@@ -33,3 +35,5 @@ void CLabNrAuswahlDlg::accept() {
   OnOK();
   QDialog::accept();
 }
+
+}  // namespace kalmora

@@ -3,6 +3,8 @@
 
 #include "common/ui/KalmoraDialog.h"
 
+namespace kalmora {
+
 class CLaborNrBestand;
 class CLabNrListCtrl;
 
@@ -27,3 +29,5 @@ class CLabNrAuswahlDlg : public CKalmoraDialog {
 
   CLabNrListCtrl* m_liste = nullptr;
 };
+
+}  // namespace kalmora

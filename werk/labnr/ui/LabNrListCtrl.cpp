@@ -13,6 +13,8 @@
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/LaborNrBestand.h"
 
+namespace kalmora {
+
 std::array<int, kLaborNrSpalten> CLabNrListCtrl::s_richtung = {};
 
 namespace {
@@ -195,11 +197,11 @@ std::vector<CLaborNr*> CLabNrListCtrl::LaborNummernInZeilen() const {
 }
 
 void CLabNrListCtrl::SetzeAuswahl(const std::string& auswahl) {
-  ::SetzeAuswahl(LaborNummernInZeilen(), auswahl);
+  kalmora::SetzeAuswahl(LaborNummernInZeilen(), auswahl);
   viewport()->update();
 }
 
-std::string CLabNrListCtrl::HoleAuswahl() const { return ::HoleAuswahl(LaborNummernInZeilen()); }
+std::string CLabNrListCtrl::HoleAuswahl() const { return kalmora::HoleAuswahl(LaborNummernInZeilen()); }
 
 int CLabNrListCtrl::AusgewaehlteZeile() const {
   const QList<QTreeWidgetItem*> gewaehlt = selectedItems();
@@ -315,3 +317,5 @@ void CLabNrListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& opti
   }
   painter->restore();
 }
+
+}  // namespace kalmora

@@ -7,6 +7,8 @@
 #include "common/ui/PersListCtrl.h"
 #include "werk/labnr/LaborNrListe.h"
 
+namespace kalmora {
+
 class CLaborNr;
 class CLaborNrBestand;
 
@@ -69,3 +71,5 @@ class CLabNrListCtrl : public CPersListCtrl {
   const CLaborNrBestand& m_bestand;
   bool m_auswahlModus = false;
 };
+
+}  // namespace kalmora

@@ -13,6 +13,8 @@
 #include "werk/labnr/LaborNrBestand.h"
 #include "werk/labnr/LaborNrListe.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 using kalmora::TestTempDir;
 
@@ -97,3 +99,5 @@ TEST(LabNrListCtrl, RowTextsAndSortOrderAreTheRecordsOwn) {
   SortiereLaborNummern(sortiert, liste.SortValue());
   EXPECT_EQ(jetzt, sortiert);
 }
+
+}  // namespace kalmora

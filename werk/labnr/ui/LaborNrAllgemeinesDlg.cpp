@@ -11,6 +11,8 @@
 
 #include "common/ui/DialogMass.h"
 
+namespace kalmora {
+
 CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QString hubTitel, QWidget* parent)
     : CKalmoraDialog(parent), m_hubTitel(std::move(hubTitel)) {
   setWindowTitle(QStringLiteral("Allgemeine Angaben"));
@@ -71,3 +73,5 @@ void CLaborNrAllgemeinesDlg::accept() {
   OnOK();
   QDialog::accept();
 }
+
+}  // namespace kalmora

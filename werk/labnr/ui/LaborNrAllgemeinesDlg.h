@@ -9,6 +9,8 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 
+namespace kalmora {
+
 // "Allgemeine Angaben": the general data of one lab number (sampling date and place, declaration,
 // repeat test). The caller moves the values into and out of the record.
 class CLaborNrAllgemeinesDlg : public CKalmoraDialog {
@@ -45,3 +47,5 @@ class CLaborNrAllgemeinesDlg : public CKalmoraDialog {
   QLineEdit* m_deklarationEdit = nullptr;
   QCheckBox* m_wiederholung = nullptr;
 };
+
+}  // namespace kalmora

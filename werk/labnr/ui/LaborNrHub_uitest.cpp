@@ -23,6 +23,8 @@
 #include "werk/labnr/ui/LabornrDlg.h"
 #include "werk/pruefung/ui/PCDlgStandard.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 using labnrtest::BeiModalemDialog;
 
@@ -316,3 +318,5 @@ TEST_F(LaborNrHubTest, GeometricDialogBaseSetsCaptionAndReadOnly) {
   EXPECT_TRUE(ohneNummer.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
   ohneNummer.close();
 }
+
+}  // namespace kalmora

@@ -14,6 +14,8 @@
 #include "werk/labnr/ui/MaterialienWDlg.h"
 #include "werk/sitzung/WerkSitzung.h"
 
+namespace kalmora {
+
 CLaborNrNeuDlg::CLaborNrNeuDlg(const CWerkSitzung& sitzung, QWidget* parent)
     : CKalmoraDialog(parent), m_sitzung(sitzung) {
   setWindowTitle(QStringLiteral("Neue Labornummer"));
@@ -106,3 +108,5 @@ void CLaborNrNeuDlg::OnOK() {
 }
 
 void CLaborNrNeuDlg::accept() { OnOK(); }
+
+}  // namespace kalmora

@@ -5,10 +5,13 @@
 #include "common/ui/KalmoraDialog.h"
 #include "werk/basis/MaterialDaten.h"
 
-class CRestrictEdit;
-class CWerkSitzung;
 class QLineEdit;
 class QPushButton;
+
+namespace kalmora {
+
+class CRestrictEdit;
+class CWerkSitzung;
 
 // "Neue Labornummer": the number and the material of a new lab number; also used to give a lab
 // number another material (new flag clear) and to duplicate one (duplicate flag set).
@@ -54,3 +57,5 @@ class CLaborNrNeuDlg : public CKalmoraDialog {
   QPushButton* m_materialButton = nullptr;
   QPushButton* m_ok = nullptr;
 };
+
+}  // namespace kalmora

@@ -29,6 +29,8 @@
 #include "werk/labnr/ui/LaborNrTestUmgebung.h"
 #include "werk/labnr/ui/PP_1.h"
 
+namespace kalmora {
+
 namespace fs = std::filesystem;
 using labnrtest::BeiDialog;
 using labnrtest::Klicke;
@@ -548,3 +550,5 @@ TEST_F(LaborNrSeiteTest, GeneralDataDialogShowsAndReturnsTheValues) {
   EXPECT_EQ(dlg.m_entnahmestelle, "alt");
   EXPECT_EQ(dlg.m_status, "");
 }
+
+}  // namespace kalmora

@@ -14,6 +14,8 @@
 #include "testing/ui/UiTestHilfen.h"
 #include "werk/sitzung/WerkSitzung.h"
 
+namespace kalmora {
+
 namespace labnrtest {
 
 namespace fs = std::filesystem;
@@ -68,3 +70,5 @@ using uitest::Klicke;
 using uitest::Screenshot;
 
 }  // namespace labnrtest
+
+}  // namespace kalmora

@@ -18,6 +18,8 @@
 #include "werk/labnr/ui/HubDialogFabrik.h"
 #include "werk/sitzung/WerkSitzung.h"
 
+namespace kalmora {
+
 namespace {
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -297,3 +299,5 @@ bool CLabornrDlg::eventFilter(QObject* watched, QEvent* event) {
   }
   return QDialog::eventFilter(watched, event);
 }
+
+}  // namespace kalmora

@@ -7,11 +7,14 @@
 #include "common/ui/KalmoraDialog.h"
 #include "werk/labnr/HubDispatch.h"
 
+class QCheckBox;
+class QPushButton;
+
+namespace kalmora {
+
 class CButtonListbox;
 class CLaborNr;
 class CWerkSitzung;
-class QCheckBox;
-class QPushButton;
 
 // The working dialog of one lab number ("Labornummer"): every test of the catalogue in five
 // lists, marked with the lab number's requirement status, and buttons for the general data, the
@@ -90,3 +93,5 @@ class CLabornrDlg : public CKalmoraDialog {
   QCheckBox* m_komplett = nullptr;
   QPushButton* m_schliessen = nullptr;
 };
+
+}  // namespace kalmora

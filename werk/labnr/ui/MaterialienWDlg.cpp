@@ -10,6 +10,8 @@
 #include "common/ui/DialogMass.h"
 #include "common/ui/MomentBitteDlg.h"
 
+namespace kalmora {
+
 CMaterialienWDlg::CMaterialienWDlg(std::filesystem::path datenOrdner, std::string werkId, QWidget* parent)
     : QDialog(parent), m_datenOrdner(std::move(datenOrdner)), m_werkId(std::move(werkId)) {
   setWindowTitle(QString::fromUtf8("Material auswählen"));
@@ -60,7 +62,7 @@ void CMaterialienWDlg::LadeWerkMaterialien() {
   QApplication::processEvents();
 
   m_liste->clear();
-  m_zeilen = ::LadeWerkMaterialien(m_datenOrdner, m_werkId);
+  m_zeilen = kalmora::LadeWerkMaterialien(m_datenOrdner, m_werkId);
   for (std::size_t i = 0; i < m_zeilen.size(); ++i) {
     const CMaterialDaten& m = *m_zeilen[i];
     auto* item = new QTreeWidgetItem(m_liste);
@@ -89,3 +91,5 @@ void CMaterialienWDlg::reject() {
   m_ergebnis.reset();
   QDialog::reject();
 }
+
+}  // namespace kalmora

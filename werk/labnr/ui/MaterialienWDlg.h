@@ -9,6 +9,8 @@
 class QPushButton;
 class QTreeWidget;
 
+namespace kalmora {
+
 // "Material auswählen": lists the open plant's materials in the material program's order and
 // hands back a copy of the chosen one.
 class CMaterialienWDlg : public QDialog {
@@ -42,3 +44,5 @@ class CMaterialienWDlg : public QDialog {
   QTreeWidget* m_liste = nullptr;
   QPushButton* m_auswaehlen = nullptr;
 };
+
+}  // namespace kalmora

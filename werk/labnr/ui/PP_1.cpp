@@ -12,6 +12,8 @@
 #include "werk/labnr/ui/LabornrDlg.h"
 #include "werk/sitzung/WerkSitzung.h"
 
+namespace kalmora {
+
 namespace {
 
 // The button row in dialog units (71 x 18 each, at y = 3), turned into pixels of the page's font
@@ -205,3 +207,5 @@ void CPP_1::OnLoeschen() {
   m_liste->LoescheZeile(zeile);
   m_liste->WaehleZeile(zeile < m_liste->Zeilen() ? zeile : zeile - 1);
 }
+
+}  // namespace kalmora

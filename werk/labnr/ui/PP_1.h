@@ -1,10 +1,13 @@
 #pragma once
 #include <QWidget>
 
+class QPushButton;
+
+namespace kalmora {
+
 class CLaborNr;
 class CLabNrListCtrl;
 class CWerkSitzung;
-class QPushButton;
 
 // The lab-number page of the main window: lists the open plant's lab numbers and creates,
 // duplicates, re-materialises, opens and deletes them. Every change is written at once.
@@ -46,3 +49,5 @@ class CPP_1 : public QWidget {
   QPushButton* m_duplizieren = nullptr;
   QPushButton* m_material = nullptr;
 };
+
+}  // namespace kalmora

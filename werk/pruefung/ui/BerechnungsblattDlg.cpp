@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+namespace kalmora {
+
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -73,3 +75,5 @@ EinzelberechnungsBlatt BlattAusBeschreibung(kalmora::BlattBeschreibung blatt) {
     return true;
   };
 }
+
+}  // namespace kalmora

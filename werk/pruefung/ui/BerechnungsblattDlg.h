@@ -9,6 +9,8 @@
 class QGridLayout;
 class QLineEdit;
 
+namespace kalmora {
+
 // The one frame of every calculation sheet: draws the description's labels and cells on a grid
 // (each cell a line edit named by its id, computed cells read-only), computes on every edit and,
 // after OK, hands back the raw data and the single values. The raw data of the input opens the
@@ -39,3 +41,5 @@ class CBerechnungsblattDlg : public CKalmoraDialog {
 
 // A sheet for SucheEinzelberechnungsBlatt's table: runs the frame on the description modally.
 EinzelberechnungsBlatt BlattAusBeschreibung(kalmora::BlattBeschreibung blatt);
+
+}  // namespace kalmora

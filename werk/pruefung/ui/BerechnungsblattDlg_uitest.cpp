@@ -10,6 +10,8 @@
 #include "common/Numbers.h"
 #include "testing/ui/UiTestHilfen.h"
 
+namespace kalmora {
+
 namespace {
 
 using uitest::BeiModalemDialog;
@@ -77,3 +79,5 @@ TEST(CBerechnungsblattDlg, OpensFromItsRawDataComputesOnEveryEditAndHandsBackOnO
 }
 
 }  // namespace
+
+}  // namespace kalmora

@@ -4,6 +4,8 @@
 
 #include "werk/pruefung/ui/BerechnungsblattDlg.h"
 
+namespace kalmora {
+
 namespace {
 
 struct Blatt {
@@ -22,3 +24,5 @@ EinzelberechnungsBlatt SucheEinzelberechnungsBlatt(std::string_view blatt) {
     if (b.name == blatt) return BlattAusBeschreibung(b.beschreibung());
   return {};
 }
+
+}  // namespace kalmora

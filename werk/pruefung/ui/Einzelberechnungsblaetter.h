@@ -12,6 +12,8 @@ class QWidget;
 // test-result dialog names (kalmora::SucheEinzelberechnung). A sheet enters the table below
 // when it is built; until then the dialog's button for it stays disabled.
 
+namespace kalmora {
+
 struct EinzelberechnungsEingabe {
   int pruefNr = 0;
   std::string rohdaten;
@@ -26,3 +28,5 @@ using EinzelberechnungsBlatt =
 
 // The sheet of that class name; an empty function when this program does not have it.
 EinzelberechnungsBlatt SucheEinzelberechnungsBlatt(std::string_view blatt);
+
+}  // namespace kalmora

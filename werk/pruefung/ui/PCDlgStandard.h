@@ -4,6 +4,8 @@
 #include "werk/pruefung/ui/PruefDialog.h"
 #include "werk/pruefung/ui/StandardWertePanel.h"
 
+namespace kalmora {
+
 // The result dialog of every test without a dialog of its own: the frame with the standard
 // value panel. The input's texte carry the raw data of the calculation sheets
 // ("PC_" + code + "_BERECHNUNG", tests 20 and 28 also "..._BERECHNUNG_KORNFORM"); after OK the
@@ -24,3 +26,5 @@ class C_PCDlg_standard : public CPruefDialog {
  private:
   CStandardWertePanel* m_panel;
 };
+
+}  // namespace kalmora

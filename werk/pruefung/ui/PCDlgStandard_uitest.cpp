@@ -15,6 +15,8 @@
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/Pruefverfahren.h"
 
+namespace kalmora {
+
 namespace {
 
 // A material of two regulations that ask for the impact value (one with categories, one only
@@ -252,3 +254,5 @@ TEST(C_PCDlg_standard, CalculationSheetFillsTheSingleValues) {
 }
 
 }  // namespace
+
+}  // namespace kalmora

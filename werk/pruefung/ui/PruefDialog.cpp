@@ -22,6 +22,8 @@
 #include "werk/pruefung/ErgebnisText.h"
 #include "werk/pruefung/ui/PruefWertePanel.h"
 
+namespace kalmora {
+
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -211,3 +213,5 @@ void CPruefDialog::OnBemerkungAuswahl(int index) {
   kalmora::ReplaceAll(text, ";", "\n");
   m_bemerkungEdit->setPlainText(Q(text));
 }
+
+}  // namespace kalmora

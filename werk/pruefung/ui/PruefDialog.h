@@ -4,6 +4,13 @@
 #include "common/ui/KalmoraDialog.h"
 #include "werk/pruefung/PruefErgebnis.h"
 
+class QDialogButtonBox;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace kalmora {
+
 class CComboTextStore;
 class CMonatComboBox;
 class CMultiStatic;
@@ -11,10 +18,6 @@ class CPruefWertePanel;
 class CRecentComboBox;
 class CSollListCtrl_eineAnford;
 class MyEdit;
-class QDialogButtonBox;
-class QLabel;
-class QPushButton;
-class QVBoxLayout;
 
 // The frame of every test-result dialog: long name and title of the test, test date and test
 // grading, the value panel of the concrete dialog, the remark of up to 8 lines with its history,
@@ -80,3 +83,5 @@ class CPruefDialog : public CKalmoraDialog {
   QVBoxLayout* m_panelPlatz = nullptr;
   CPruefWertePanel* m_panel = nullptr;
 };
+
+}  // namespace kalmora

@@ -5,6 +5,8 @@
 #include "common/KeyValueFile.h"
 #include "werk/pruefung/PruefErgebnis.h"
 
+namespace kalmora {
+
 class CPruefDialog;
 class CSollListe_eineAnford;
 
@@ -32,3 +34,5 @@ class CPruefWertePanel : public QWidget {
   // A value changed: the frame judges its requirement list again.
   void WerteGeaendert();
 };
+
+}  // namespace kalmora

@@ -12,6 +12,8 @@
 #include "werk/pruefung/ErgebnisText.h"
 #include "werk/pruefung/ui/PruefDialog.h"
 
+namespace kalmora {
+
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -248,3 +250,5 @@ void CStandardWertePanel::OnKornformBerechnen() {
   m_kornformBerechnung = ausgabe.rohdaten;
   m_kornformEdit->setText(Q(ausgabe.kornform));
 }
+
+}  // namespace kalmora

@@ -9,10 +9,13 @@
 #include "werk/pruefung/ui/Einzelberechnungsblaetter.h"
 #include "werk/pruefung/ui/PruefWertePanel.h"
 
-class CRecentComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace kalmora {
+
+class CRecentComboBox;
 
 // The values of the standard test-result dialog: up to five single values, their mean as the
 // actual value, the "Berechnen" button that runs the test's calculation sheet and takes its
@@ -75,3 +78,5 @@ class CStandardWertePanel : public CPruefWertePanel {
   QLabel* m_zusatzLabel = nullptr;
   CRecentComboBox* m_zusatzCombo = nullptr;  // nullptr without the extra fields
 };
+
+}  // namespace kalmora
