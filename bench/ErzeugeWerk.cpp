@@ -62,7 +62,8 @@ std::string Kategorie(const std::string& name, int grenze) {
 }
 
 // A material with one requirement block per regulation, as the material program writes them.
-CMaterialDaten Material(const std::string& werkId, const std::vector<std::string>& ids, const std::string& bezeichnung, int d, int gd) {
+CMaterialDaten Material(const std::string& werkId, const std::vector<std::string>& ids, const std::string& bezeichnung,
+                        int d, int gd) {
   std::string text = "WERK_ID=" + werkId + "\nBEZEICHNUNG=" + bezeichnung + "\nKL_D=" + std::to_string(d) +
                      "\nGR_D=" + std::to_string(gd) + "\nGESTEINSKOERNUNG_AUSDRUCK=" + bezeichnung +
                      "\nKL_D_DURCH_2=" + std::to_string(d / 2) + "\nGR_D_MAL_14=" + std::to_string(gd * 14 / 10) +
@@ -210,8 +211,8 @@ int main(int argc, char** argv) {
     std::cerr << r.error << std::endl;
     return 1;
   }
-  std::cout << "Dateien: " << anzahl << ", zusammen " << bytesGesamt << " Bytes (im Mittel "
-            << bytesGesamt / anzahl << " Bytes)" << std::endl;
+  std::cout << "Dateien: " << anzahl << ", zusammen " << bytesGesamt << " Bytes (im Mittel " << bytesGesamt / anzahl
+            << " Bytes)" << std::endl;
 
   return 0;
 }

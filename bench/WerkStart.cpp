@@ -21,7 +21,9 @@ namespace fs = std::filesystem;
 using Uhr = std::chrono::steady_clock;
 
 namespace {
-double Ms(Uhr::time_point von, Uhr::time_point bis) { return std::chrono::duration<double, std::milli>(bis - von).count(); }
+double Ms(Uhr::time_point von, Uhr::time_point bis) {
+  return std::chrono::duration<double, std::milli>(bis - von).count();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,8 +43,8 @@ int main(int argc, char** argv) {
   }
   QApplication::processEvents();
   const Uhr::time_point fenster = Uhr::now();
-  std::cout << "Labornummern: " << app.Sitzung().LaborNummern().Anzahl() << "\nStart bis Hauptfenster: " << Ms(start, fenster)
-            << " ms" << std::endl;
+  std::cout << "Labornummern: " << app.Sitzung().LaborNummern().Anzahl()
+            << "\nStart bis Hauptfenster: " << Ms(start, fenster) << " ms" << std::endl;
 
   const fs::path sperre = app.DataFolder() / "#lock" / (kalmora::BareFileName(argv[2]) + ".lck");
   std::atomic<bool> fertig{false};
@@ -64,7 +66,7 @@ int main(int argc, char** argv) {
   fertig = true;
   beobachter.join();
   if (frei == Uhr::time_point{}) frei = Uhr::now();
-  std::cout << "Sperre frei nach dem Schliessen: " << Ms(geschlossen, frei) << " ms\nBeenden gesamt: "
-            << Ms(geschlossen, ende) << " ms" << std::endl;
+  std::cout << "Sperre frei nach dem Schliessen: " << Ms(geschlossen, frei)
+            << " ms\nBeenden gesamt: " << Ms(geschlossen, ende) << " ms" << std::endl;
   return 0;
 }

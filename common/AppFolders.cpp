@@ -10,8 +10,7 @@ namespace kalmora {
 namespace fs = std::filesystem;
 
 std::string HiddenModeCode() {
-  if (const char* code = std::getenv("KALMORA_HIDDEN_CODE"); code != nullptr && *code != '\0')
-    return code;
+  if (const char* code = std::getenv("KALMORA_HIDDEN_CODE"); code != nullptr && *code != '\0') return code;
   return KALMORA_HIDDEN_CODE_DEFAULT;
 }
 
@@ -34,8 +33,7 @@ AppFolders ResolveAppFolders(const fs::path& install, std::string_view hiddenCod
   }
 
   // Resolved against the installation folder so later relative paths do not point at it twice.
-  if (!folders.data.empty() && folders.data.is_relative())
-    folders.data = (install / folders.data).lexically_normal();
+  if (!folders.data.empty() && folders.data.is_relative()) folders.data = (install / folders.data).lexically_normal();
 
   if (!folders.data.empty()) {
     std::error_code ec;

@@ -19,14 +19,14 @@ TEST(ColumnState, OrderIsAlwaysCompleteAndValid) {
     int count;
     std::vector<int> order;
   } cases[] = {
-      {"", 3, {}},                   // no order stored: creation order
+      {"", 3, {}},  // no order stored: creation order
       {"2;0;1;", 3, {2, 0, 1}},
-      {"2;1;", 3, {2, 1, 0}},        // short: the missing one counts as 0
+      {"2;1;", 3, {2, 1, 0}},  // short: the missing one counts as 0
       {"1;2;", 3, {1, 2, 0}},
-      {"0;1;", 3, {0, 1, 2}},        // the missing 0 would repeat column 0
-      {"2;2;2;", 3, {2, 0, 1}},      // repeats
-      {"7;-1;x;", 3, {1, 2, 0}},     // out of range; an unreadable number reads 0
-      {"1;0;5;", 2, {1, 0}},         // only the first `count` numbers count
+      {"0;1;", 3, {0, 1, 2}},     // the missing 0 would repeat column 0
+      {"2;2;2;", 3, {2, 0, 1}},   // repeats
+      {"7;-1;x;", 3, {1, 2, 0}},  // out of range; an unreadable number reads 0
+      {"1;0;5;", 2, {1, 0}},      // only the first `count` numbers count
       {"1;0;", 0, {}},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseColumnOrder(c.text, c.count), c.order) << c.text << " / " << c.count;

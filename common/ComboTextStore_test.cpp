@@ -44,7 +44,8 @@ TEST_F(ComboTextStoreTest, FirstRunCreatesFolderAndSavesCrLfLines) {
   EXPECT_FALSE(store.Changed());
   // 1252 on disk ("ß" is one byte), CR LF, keys in map order, empty lists left out.
   EXPECT_EQ(Bytes(FileOf("W1.werk")),
-            "[ANWENDUNGSBEREICHE][Stra\xDF" "enbau]\r\n[PRUEFKOERNUNG_PC_LA][10/14|8/11]\r\n");
+            "[ANWENDUNGSBEREICHE][Stra\xDF"
+            "enbau]\r\n[PRUEFKOERNUNG_PC_LA][10/14|8/11]\r\n");
 
   CComboTextStore again;
   EXPECT_TRUE(again.Load(dir.path(), "W1.werk"));
@@ -194,14 +195,13 @@ TEST(ComboTextFile, ReadingLines) {
     const char* key;
     const char* list;
   } cases[] = {
-      {"[k][v]\n", "k", "v"},
-      {"[k]\n", "k", ""},              // no second group: empty list
-      {"[k][v\n", "k", ""},            // second group never closed
-      {"[k][v]rest\n", "k", "v"},      // text after the group is ignored
-      {"x[k] [v] \n", "k", "v"},       // text around the groups
-      {"[k][a]b|c]\n", "k", "a]b|c"},  // written by a writer that did not guard "]"
-      {"[k][1]\n[k][2]\n", "k", "2"},  // a later line wins
-      {"[[K][x]\n", "[K", "x"},         // a key holding "[" does not reappear in its list
+      {"[k][v]\n", "k", "v"},         {"[k]\n", "k", ""},  // no second group: empty list
+      {"[k][v\n", "k", ""},                                // second group never closed
+      {"[k][v]rest\n", "k", "v"},                          // text after the group is ignored
+      {"x[k] [v] \n", "k", "v"},                           // text around the groups
+      {"[k][a]b|c]\n", "k", "a]b|c"},                      // written by a writer that did not guard "]"
+      {"[k][1]\n[k][2]\n", "k", "2"},                      // a later line wins
+      {"[[K][x]\n", "[K", "x"},                            // a key holding "[" does not reappear in its list
   };
   for (const auto& c : cases) {
     CComboTextStore::EntryMap m;

@@ -41,13 +41,9 @@ std::string EscapeEditLines(const std::vector<std::string>& lines) {
   return joined;
 }
 
-std::string BoolToText(bool value) {
-  return value ? "1" : "0";
-}
+std::string BoolToText(bool value) { return value ? "1" : "0"; }
 
-bool TextToBool(std::string_view text) {
-  return TrimRight(text) == "1";
-}
+bool TextToBool(std::string_view text) { return TrimRight(text) == "1"; }
 
 std::string FormatCompactDate(std::string_view date) {
   if (Utf8Length(date) != 8) return std::string(date);

@@ -16,14 +16,14 @@ TEST(ToggleLineBreakEscape, EscapesOrUnescapesButNeverMixes) {
   };
   const Case cases[] = {
       {"a\r\nb", "a{{CR}}b"},
-      {"a\nb", "a{{CR}}b"},                 // a Qt edit's break
-      {"a\r\n\r\nb", "a{{CR}}{{CR}}b"},     // one escape per break, not one per character
-      {"\r\na\r\nb", "{{CR}}a{{CR}}b"},     // the first break too
+      {"a\nb", "a{{CR}}b"},              // a Qt edit's break
+      {"a\r\n\r\nb", "a{{CR}}{{CR}}b"},  // one escape per break, not one per character
+      {"\r\na\r\nb", "{{CR}}a{{CR}}b"},  // the first break too
       {"\na", "{{CR}}a"},
       {"a{{CR}}b", "a\nb"},
-      {"a\n{{CR}}b", "a\n{{CR}}b"},         // both: unchanged
+      {"a\n{{CR}}b", "a\n{{CR}}b"},  // both: unchanged
       {"plain", "plain"},
-      {"abc  \r\n ", "abc"},                // trailing white space first
+      {"abc  \r\n ", "abc"},  // trailing white space first
       {"", ""},
   };
   for (const auto& c : cases) {
@@ -57,8 +57,8 @@ TEST(ValueTexts, FlagsAndDates) {
     const char* text;
     bool expected;
   };
-  const Case flags[] = {{"1", true}, {"1 ", true}, {"1\r\n", true}, {" 1", false},
-                        {"01", false}, {"0", false}, {"", false},   {"true", false}};
+  const Case flags[] = {{"1", true},   {"1 ", true}, {"1\r\n", true}, {" 1", false},
+                        {"01", false}, {"0", false}, {"", false},     {"true", false}};
   for (const auto& c : flags) {
     EXPECT_EQ(TextToBool(c.text), c.expected) << '"' << c.text << '"';
   }

@@ -12,8 +12,8 @@ TEST(FensterPosition, ReadsSixNumbersWithPositiveWidth) {
       {"1920,100,50,800,600,0", true},
       {"1920, -20,50,800,600,1 rest", true},
       {"1920,100,50,800,600", false},  // five numbers
-      {"1920,100,50,0,600,0", false},   // width 0
-      {"1920,100,50,800,0,0", true},    // the height is not tested
+      {"1920,100,50,0,600,0", false},  // width 0
+      {"1920,100,50,800,0,0", true},   // the height is not tested
       {"", false},
       {"a,1,2,3,4,5", false},
       {"1920;100;50;800;600;0", false},
@@ -32,11 +32,8 @@ TEST(FensterPosition, ClampKeepsFiftyPixelsVisible) {
     int links, oben, breite, hoehe;
     int erwLinks, erwOben;
   } cases[] = {
-      {-5000, 10, 800, 600, -750, 10},
-      {5000, 10, 800, 600, 1870, 10},
-      {100, 5000, 800, 600, 100, 1030},
-      {100, -900, 800, 600, 100, -550},
-      {100, 100, 800, 600, 100, 100},
+      {-5000, 10, 800, 600, -750, 10},  {5000, 10, 800, 600, 1870, 10}, {100, 5000, 800, 600, 100, 1030},
+      {100, -900, 800, 600, 100, -550}, {100, 100, 800, 600, 100, 100},
   };
   for (const auto& c : cases) {
     const auto p = KlemmeFensterPosition({1920, c.links, c.oben, c.breite, c.hoehe, 0}, single);

@@ -12,9 +12,7 @@ namespace {
 constexpr auto npos = std::string_view::npos;
 
 // Searches work on bytes; callers get character positions.
-int ToIndex(std::string_view text, std::size_t pos) {
-  return pos == npos ? -1 : Utf8Index(text, pos);
-}
+int ToIndex(std::string_view text, std::size_t pos) { return pos == npos ? -1 : Utf8Index(text, pos); }
 
 // Field walk shared by the character and the text separator: past the last field every further
 // field is the empty text at the end.
@@ -57,13 +55,9 @@ std::string GetFieldBySeparator(std::string_view text, std::string_view sep, int
   return FieldAt(text, sep, index);
 }
 
-int CountFields(std::string_view text, std::string_view sep) {
-  return CountOccurrences(text, sep) + 1;
-}
+int CountFields(std::string_view text, std::string_view sep) { return CountOccurrences(text, sep) + 1; }
 
-int CountFieldsByChar(std::string_view text, char sep) {
-  return CountFields(text, std::string_view(&sep, 1));
-}
+int CountFieldsByChar(std::string_view text, char sep) { return CountFields(text, std::string_view(&sep, 1)); }
 
 bool SetField(std::string& text, char sep, int index, std::string_view value) {
   if (index < 0) return false;  // the rebuild would give the same text
@@ -121,13 +115,9 @@ bool SetBracketGroup(std::string& text, std::string_view open, std::string_view 
   return true;
 }
 
-int FindText(std::string_view text, std::string_view sub) {
-  return ToIndex(text, text.find(sub));
-}
+int FindText(std::string_view text, std::string_view sub) { return ToIndex(text, text.find(sub)); }
 
-int FindChar(std::string_view text, char c) {
-  return ToIndex(text, text.find(c));
-}
+int FindChar(std::string_view text, char c) { return ToIndex(text, text.find(c)); }
 
 int ReverseFindText(std::string_view text, std::string_view sub) {
   if (text.empty() || sub.empty()) return -1;

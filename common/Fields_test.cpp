@@ -16,9 +16,8 @@ struct GetFieldCase {
 
 TEST(GetField, SplitsAtTheSeparatorWithoutTrimming) {
   const GetFieldCase cases[] = {
-      {"a|b|", 2, ""},  {"a|b|", 3, ""},     {"a|b|", 1, "b"},  {"", 0, ""},      {"", 5, ""},
-      {"abc", 0, "abc"}, {"abc", 1, ""},    {"a|b", -1, ""},   {"a||c", 1, ""},  {"a||c", 2, "c"},
-      {"|a", 0, ""},    {" a | b ", 1, " b "},
+      {"a|b|", 2, ""}, {"a|b|", 3, ""}, {"a|b|", 1, "b"}, {"", 0, ""},      {"", 5, ""},   {"abc", 0, "abc"},
+      {"abc", 1, ""},  {"a|b", -1, ""}, {"a||c", 1, ""},  {"a||c", 2, "c"}, {"|a", 0, ""}, {" a | b ", 1, " b "},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(GetField(c.text, '|', c.index), c.expected) << '"' << c.text << "\" #" << c.index;
@@ -55,12 +54,9 @@ struct SetFieldCase {
 
 TEST(SetField, RebuildsTheTextAndReportsAChange) {
   const SetFieldCase cases[] = {
-      {"", 2, "x", "||x", true},
-      {"a|b", 0, "", "|b", true},
-      {"a|b", 1, "b", "a|b", false},
-      {"a|b|", 1, "b", "a|b|", false},
-      {"a|b|c", 1, "X", "a|X|c", true},
-      {"a", 3, "", "a|||", true},  // missing fields are added even for an empty value
+      {"", 2, "x", "||x", true},        {"a|b", 0, "", "|b", true},
+      {"a|b", 1, "b", "a|b", false},    {"a|b|", 1, "b", "a|b|", false},
+      {"a|b|c", 1, "X", "a|X|c", true}, {"a", 3, "", "a|||", true},  // missing fields are added even for an empty value
       {"a|b", -1, "x", "a|b", false},
   };
   for (const auto& c : cases) {
@@ -78,9 +74,8 @@ struct BracketCase {
 
 TEST(GetBracketGroup, FindsTheGroupAfterTheIndexthOpening) {
   const BracketCase cases[] = {
-      {"[k][v]", 0, "k"}, {"[k][v]", 1, "v"},      {"[k][v]", 2, ""},       {"[k][v]", -1, ""},
-      {"[k", 0, ""},      {"[a[b]c]", 0, "a[b"},   {"[a[b]c]", 1, "b"},     {"[]", 0, ""},
-      {"x]y[z]", 0, "z"}, {"[k][v", 1, ""},
+      {"[k][v]", 0, "k"},    {"[k][v]", 1, "v"},  {"[k][v]", 2, ""}, {"[k][v]", -1, ""}, {"[k", 0, ""},
+      {"[a[b]c]", 0, "a[b"}, {"[a[b]c]", 1, "b"}, {"[]", 0, ""},     {"x]y[z]", 0, "z"}, {"[k][v", 1, ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(GetBracketGroup(c.text, '[', ']', c.index), c.expected) << '"' << c.text << "\" #" << c.index;
@@ -120,7 +115,10 @@ TEST(SetBracketGroup, RebuildsAllGroupsAndReportsAChange) {
 TEST(FindText, GivesCharacterPositionsOrMinusOne) {
   EXPECT_EQ(FindText("abcabc", "c"), 2);
   EXPECT_EQ(FindText("\xC3\xA4\xC3\xB6|x", "|"), 2);
-  EXPECT_EQ(FindChar("Stra\xC3\x9F" "e|1", '|'), 6);
+  EXPECT_EQ(FindChar("Stra\xC3\x9F"
+                     "e|1",
+                     '|'),
+            6);
   EXPECT_EQ(ReverseFindText("\xC3\xA4.\xC3\xA4.", "."), 3);
   EXPECT_EQ(FindText("abc", "x"), -1);
   EXPECT_EQ(FindChar("a|b", '|'), 1);
@@ -143,10 +141,14 @@ struct EditCase {
 
 TEST(EditText, ClampsPositionsInsteadOfFailing) {
   const EditCase inserts[] = {
-      {"abc", 1, 0, "X", "aXbc"}, {"ab", 2, 0, "X", "abX"},  {"ab", 4, 0, "X", "ab  X"},
-      {"ab", 4, 0, "", "ab"},    {"ab", -3, 0, "X", "Xab"},
+      {"abc", 1, 0, "X", "aXbc"},
+      {"ab", 2, 0, "X", "abX"},
+      {"ab", 4, 0, "X", "ab  X"},
+      {"ab", 4, 0, "", "ab"},
+      {"ab", -3, 0, "X", "Xab"},
       // umlauts are one character each, also when padding past the end
-      {"\xC3\xA4", 3, 0, "X", "\xC3\xA4  X"}, {"\xC3\xA4\xC3\xB6", 1, 0, "X", "\xC3\xA4X\xC3\xB6"},
+      {"\xC3\xA4", 3, 0, "X", "\xC3\xA4  X"},
+      {"\xC3\xA4\xC3\xB6", 1, 0, "X", "\xC3\xA4X\xC3\xB6"},
       {"\xC3\xA4\xC3\xB6", 2, 0, "\xC3\x9F", "\xC3\xA4\xC3\xB6\xC3\x9F"},
   };
   for (const auto& c : inserts) {
@@ -155,11 +157,19 @@ TEST(EditText, ClampsPositionsInsteadOfFailing) {
     EXPECT_EQ(text, c.expected) << "insert at " << c.pos;
   }
   const EditCase deletes[] = {
-      {"abcdef", 1, 2, "", "adef"}, {"abc", 1, -1, "", "a"}, {"abc", 1, 10, "", "a"},
-      {"abc", 3, 1, "", "abc"},     {"abc", 9, 1, "", "abc"}, {"abc", -2, 1, "", "bc"},
+      {"abcdef", 1, 2, "", "adef"},
+      {"abc", 1, -1, "", "a"},
+      {"abc", 1, 10, "", "a"},
+      {"abc", 3, 1, "", "abc"},
+      {"abc", 9, 1, "", "abc"},
+      {"abc", -2, 1, "", "bc"},
       {"\xC3\xA4\xC3\xB6\xC3\xBC", 1, 1, "", "\xC3\xA4\xC3\xBC"},
       {"\xC3\xA4\xC3\xB6\xC3\xBC", 2, 5, "", "\xC3\xA4\xC3\xB6"},
-      {"\xC3\xA4" "b", 2, 1, "", "\xC3\xA4" "b"},  // position 2 is the end, not the middle of "b"
+      {"\xC3\xA4"
+       "b",
+       2, 1, "",
+       "\xC3\xA4"
+       "b"},  // position 2 is the end, not the middle of "b"
   };
   for (const auto& c : deletes) {
     std::string text = c.text;
@@ -192,12 +202,9 @@ TEST(ReplaceAll, ResumesAfterTheInsertedText) {
     int count;
   };
   const Case cases[] = {
-      {"a|b", "|", "||", "a||b", 1},
-      {"aaa", "a", "aa", "aaaaaa", 3},
-      {"abc", "x", "y", "abc", 0},
-      {"a{{CR}}b{{CR}}", "{{CR}}", "\n", "a\nb\n", 2},
-      {"abab", "ab", "", "", 2},
-      {"abc", "", "y", "abc", 0},  // an empty search text must not loop
+      {"a|b", "|", "||", "a||b", 1}, {"aaa", "a", "aa", "aaaaaa", 3},
+      {"abc", "x", "y", "abc", 0},   {"a{{CR}}b{{CR}}", "{{CR}}", "\n", "a\nb\n", 2},
+      {"abab", "ab", "", "", 2},     {"abc", "", "y", "abc", 0},  // an empty search text must not loop
   };
   for (const auto& c : cases) {
     std::string text = c.text;

@@ -29,7 +29,8 @@ constexpr char kFile[] =
     "   \r\n"
     "Asphalt\r\n"
     "WERKDATEN_HALDE_STOPP\r\n"
-    "Au\xDF" "erhalb\r\n";
+    "Au\xDF"
+    "erhalb\r\n";
 
 std::string Bytes(const fs::path& p) {
   std::string b;
@@ -39,9 +40,7 @@ std::string Bytes(const fs::path& p) {
 
 }  // namespace
 
-TEST(ListFile, PathInDataFolder) {
-  EXPECT_EQ(ListFilePath("/d"), fs::path("/d/#daten/#listen_erweiterbar"));
-}
+TEST(ListFile, PathInDataFolder) { EXPECT_EQ(ListFilePath("/d"), fs::path("/d/#daten/#listen_erweiterbar")); }
 
 TEST(ListFile, ReadsOnlyTheListsLines) {
   const std::string text = FileBytesToText(kFile);
@@ -83,7 +82,8 @@ TEST(ListFile, NewValueStandsFirstAndEverythingElseSurvives) {
             "   \r\n"
             "Asphalt\r\n"
             "WERKDATEN_HALDE_STOPP\r\n"
-            "Au\xDF" "erhalb\r\n");
+            "Au\xDF"
+            "erhalb\r\n");
   EXPECT_EQ(Bytes(dir / "#listen_erweiterbar~"), Bytes(file));
 }
 
@@ -156,7 +156,8 @@ TEST(ListFile, TwoProcessesAddingAtOnceLoseNothing) {
       char go;
       if (read(gate[0], &go, 1) != 0) _exit(3);
       for (int i = 0; i < kEach; ++i) {
-        const ListValueResult r = AddListValue(file, "WERKDATEN_HALDE", "P" + std::to_string(p) + "-" + std::to_string(i));
+        const ListValueResult r =
+            AddListValue(file, "WERKDATEN_HALDE", "P" + std::to_string(p) + "-" + std::to_string(i));
         if (!r.written) _exit(1);
       }
       _exit(0);

@@ -28,8 +28,8 @@ std::string LoginName() {
   std::vector<char> buffer(4096);
   passwd entry{};
   passwd* found = nullptr;
-  if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-      found->pw_name && *found->pw_name)
+  if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name &&
+      *found->pw_name)
     return found->pw_name;
   char name[256] = {};
   if (getlogin_r(name, sizeof name - 1) == 0 && *name) return name;
@@ -55,8 +55,8 @@ KeyValueMap BuildLockIdentity(const LockIdentity& identity) {
 }
 
 std::string LockRefusedMessage(std::string_view intro, const KeyValueMap& holder) {
-  return std::string(intro) + "Computername:   " + ValueOr(holder, std::string(kLockComputerKey)) +
-         "\n" + "Benutzername:   " + ValueOr(holder, std::string(kLockUserKey)) + "\n";
+  return std::string(intro) + "Computername:   " + ValueOr(holder, std::string(kLockComputerKey)) + "\n" +
+         "Benutzername:   " + ValueOr(holder, std::string(kLockUserKey)) + "\n";
 }
 
 std::string LockProblemMessage(LockProblem problem, const std::filesystem::path& lockFile, std::string_view detail) {
@@ -133,7 +133,8 @@ bool CLock::Lock(KeyValueMap& holder) {
     if (ValueOr(holder, key) != own.at(key)) return Refuse(LockProblem::Held);
 
     // Our own file, left behind by a run that ended without its exit: take it over.
-    if (const FileResult written = WriteTextFile(m_path, line); !written) return Refuse(LockProblem::Other, written.error);
+    if (const FileResult written = WriteTextFile(m_path, line); !written)
+      return Refuse(LockProblem::Other, written.error);
     m_held = true;
     return true;
   }

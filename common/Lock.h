@@ -15,8 +15,7 @@ inline constexpr std::string_view kLockUserKey = "username";
 inline constexpr std::string_view kLockComputerUserKey = "computer_user";
 
 // Refusal texts of the two lock holders; LockRefusedMessage adds the holder's names.
-inline constexpr std::string_view kLockRefusedWerk =
-    "Das Werk wird z.Z. auf einem anderen Rechner bearbeitet!\n\n";
+inline constexpr std::string_view kLockRefusedWerk = "Das Werk wird z.Z. auf einem anderen Rechner bearbeitet!\n\n";
 inline constexpr std::string_view kLockRefusedAdressen =
     "Die Adressverwaltung läuft bereits auf einem anderen Rechner!\n\n";
 

@@ -52,8 +52,7 @@ TEST_F(LockTest, NewLockIsWrittenInTheFileFormat) {
   EXPECT_TRUE(lock.IsHeld());
   EXPECT_TRUE(holder.empty());
   // Windows-1252 and CR LF, like every other file of the data folder.
-  EXPECT_EQ(Bytes(),
-            "computer_user===PC-LABOR_j\xF6rg~~~computername===PC-LABOR~~~username===j\xF6rg~~~\r\n");
+  EXPECT_EQ(Bytes(), "computer_user===PC-LABOR_j\xF6rg~~~computername===PC-LABOR~~~username===j\xF6rg~~~\r\n");
 }
 
 TEST_F(LockTest, DecisionOnAnExistingFile) {
@@ -66,18 +65,16 @@ TEST_F(LockTest, DecisionOnAnExistingFile) {
   };
   const Case cases[] = {
       {"same computer and user take over",
-       "computer_user===PC-LABOR_j\xF6rg~~~computername===PC-LABOR~~~username===j\xF6rg~~~\r\n", true,
+       "computer_user===PC-LABOR_j\xF6rg~~~computername===PC-LABOR~~~username===j\xF6rg~~~\r\n", true, "", ""},
+      {"extra entries do not matter", "x===1~~~computer_user===PC-LABOR_j\xF6rg~~~computername===PC-LABOR~~~\n", true,
        "", ""},
-      {"extra entries do not matter",
-       "x===1~~~computer_user===PC-LABOR_j\xF6rg~~~computername===PC-LABOR~~~\n", true, "", ""},
       {"other computer", "computer_user===PC-WAAGE_j\xF6rg~~~computername===PC-WAAGE~~~username===j\xF6rg~~~\r\n",
        false, "PC-WAAGE", "j\xC3\xB6rg"},
-      {"same computer, other user",
-       "computer_user===PC-LABOR_anna~~~computername===PC-LABOR~~~username===anna~~~\r\n", false,
-       "PC-LABOR", "anna"},
+      {"same computer, other user", "computer_user===PC-LABOR_anna~~~computername===PC-LABOR~~~username===anna~~~\r\n",
+       false, "PC-LABOR", "anna"},
       {"user names compare case-sensitively",
-       "computer_user===PC-LABOR_J\xD6RG~~~computername===PC-LABOR~~~username===J\xD6RG~~~\r\n", false,
-       "PC-LABOR", "J\xC3\x96RG"},
+       "computer_user===PC-LABOR_J\xD6RG~~~computername===PC-LABOR~~~username===J\xD6RG~~~\r\n", false, "PC-LABOR",
+       "J\xC3\x96RG"},
       {"empty file names nobody", "", false, "", ""},
   };
   for (const Case& c : cases) {
@@ -89,8 +86,7 @@ TEST_F(LockTest, DecisionOnAnExistingFile) {
     EXPECT_EQ(lock.Lock(holder), c.taken);
     EXPECT_EQ(lock.IsHeld(), c.taken);
     if (c.taken) {
-      EXPECT_EQ(Bytes(),
-                "computer_user===PC-LABOR_j\xF6rg~~~computername===PC-LABOR~~~username===j\xF6rg~~~\r\n");
+      EXPECT_EQ(Bytes(), "computer_user===PC-LABOR_j\xF6rg~~~computername===PC-LABOR~~~username===j\xF6rg~~~\r\n");
     } else {
       EXPECT_EQ(Bytes(), c.fileBytes) << "a refused lock never touches the holder's file";
       EXPECT_EQ(kalmora::ValueOr(holder, "computername"), c.holderComputer);
@@ -204,8 +200,9 @@ TEST_F(LockTest, FolderProblemsAreToldApartFromAHolder) {
   KeyValueMap holder;
   ASSERT_FALSE(lock.Lock(holder));
   EXPECT_EQ(lock.Problem(), kalmora::LockProblem::Held);
-  EXPECT_EQ(lock.RefusalMessage(kalmora::kLockRefusedWerk, holder),
-            "Das Werk wird z.Z. auf einem anderen Rechner bearbeitet!\n\nComputername:   PC-WAAGE\nBenutzername:   anna\n");
+  EXPECT_EQ(
+      lock.RefusalMessage(kalmora::kLockRefusedWerk, holder),
+      "Das Werk wird z.Z. auf einem anderen Rechner bearbeitet!\n\nComputername:   PC-WAAGE\nBenutzername:   anna\n");
 }
 
 TEST_F(LockTest, TwoComputersOneLock) {

@@ -7,8 +7,7 @@ namespace kalmora {
 
 namespace {
 
-void AppendRun(std::vector<MarkupRun>& runs, std::string_view text, MarkupPosition position,
-               MarkupFont font) {
+void AppendRun(std::vector<MarkupRun>& runs, std::string_view text, MarkupPosition position, MarkupFont font) {
   if (text.empty()) return;
   if (!runs.empty() && runs.back().position == position && runs.back().font == font) {
     runs.back().text += text;
@@ -61,13 +60,17 @@ std::vector<MarkupRun> ParseMarkup(std::string_view text) {
     const bool lessEqual = text[i] == '<' && i + 1 < text.size() && text[i + 1] == '=';
     if (text[i] == '<' && !lessEqual) {
       const size_t close = text.find('>', i);
-      const std::string_view tag =
-          close == std::string_view::npos ? text.substr(i) : text.substr(i, close - i + 1);
-      if (tag == "<fn>") font = MarkupFont::Normal;
-      else if (tag == "<fs>") font = MarkupFont::Symbol;
-      else if (tag == "<h>") position = MarkupPosition::Raised;
-      else if (tag == "<t>") position = MarkupPosition::Lowered;
-      else if (tag == "<n>") position = MarkupPosition::Normal;
+      const std::string_view tag = close == std::string_view::npos ? text.substr(i) : text.substr(i, close - i + 1);
+      if (tag == "<fn>")
+        font = MarkupFont::Normal;
+      else if (tag == "<fs>")
+        font = MarkupFont::Symbol;
+      else if (tag == "<h>")
+        position = MarkupPosition::Raised;
+      else if (tag == "<t>")
+        position = MarkupPosition::Lowered;
+      else if (tag == "<n>")
+        position = MarkupPosition::Normal;
       i = close == std::string_view::npos ? text.size() : close + 1;
       continue;
     }
@@ -86,10 +89,14 @@ std::vector<MarkupRun> ParseRequirementMarkup(std::string_view text) {
   const int count = CountFields(text, "~");
   for (int k = 0; k < count; ++k) {
     const std::string piece = GetFieldBySeparator(text, "~", k);
-    if (piece == "<n>") position = MarkupPosition::Normal;
-    else if (piece == "<h>") position = MarkupPosition::Raised;
-    else if (piece == "<t>") position = MarkupPosition::Lowered;
-    else AppendRun(runs, piece, position, MarkupFont::Normal);
+    if (piece == "<n>")
+      position = MarkupPosition::Normal;
+    else if (piece == "<h>")
+      position = MarkupPosition::Raised;
+    else if (piece == "<t>")
+      position = MarkupPosition::Lowered;
+    else
+      AppendRun(runs, piece, position, MarkupFont::Normal);
   }
   return runs;
 }
@@ -112,18 +119,15 @@ RequirementSpecParts SplitRequirementSpec(std::string_view record) {
   parts.sieves = GetField(record, '|', 1);
   const std::string second = GetField(record, '|', 2);
   if (!second.empty()) parts.sieves += "-" + second;
-  parts.condition = GetField(record, '|', 3) + ConvertOperatorCode(GetField(record, '|', 4)) +
-                    GetField(record, '|', 5);
+  parts.condition = GetField(record, '|', 3) + ConvertOperatorCode(GetField(record, '|', 4)) + GetField(record, '|', 5);
   return parts;
 }
 
-std::string DetermineHintText(std::string_view flag) {
-  return flag == "1" ? "ermitteln" : "";
-}
+std::string DetermineHintText(std::string_view flag) { return flag == "1" ? "ermitteln" : ""; }
 
 std::string ConvertOperatorCode(std::string_view text) {
-  static constexpr std::string_view kPairs[][2] = {
-      {"LT", "<"}, {"LE", "<="}, {"GT", ">"}, {"GE", ">="}, {"EQ", "="}, {"SP", "-"}};
+  static constexpr std::string_view kPairs[][2] = {{"LT", "<"},  {"LE", "<="}, {"GT", ">"},
+                                                   {"GE", ">="}, {"EQ", "="},  {"SP", "-"}};
   for (const auto& pair : kPairs) {
     if (text == pair[0]) return std::string(pair[1]);
     if (text == pair[1]) return std::string(pair[0]);
@@ -169,16 +173,27 @@ int ClassifyStatusValue(int kind, double v) {
   bool error = false;
   bool warning = false;
   switch (kind) {
-    case 1: error = v < 0; break;
+    case 1:
+      error = v < 0;
+      break;
     case 2:
       error = v < 0;
       warning = v > 100;
       break;
-    case 3: warning = v < 1 || v > 3; break;
-    case 4: warning = v < 1 || v > 2; break;
-    case 5: warning = v < 300 || v > 762.00001; break;
-    case 6: error = v < 0.1 || v > 1.50001; break;
-    default: break;
+    case 3:
+      warning = v < 1 || v > 3;
+      break;
+    case 4:
+      warning = v < 1 || v > 2;
+      break;
+    case 5:
+      warning = v < 300 || v > 762.00001;
+      break;
+    case 6:
+      error = v < 0.1 || v > 1.50001;
+      break;
+    default:
+      break;
   }
   if (error) return kStatusError;
   if (warning) return kStatusWarning;

@@ -7,8 +7,8 @@
 namespace kalmora {
 
 void PrintTo(const MarkupRun& run, std::ostream* os) {
-  *os << "{\"" << run.text << "\", pos " << static_cast<int>(run.position) << ", font "
-      << static_cast<int>(run.font) << "}";
+  *os << "{\"" << run.text << "\", pos " << static_cast<int>(run.position) << ", font " << static_cast<int>(run.font)
+      << "}";
 }
 
 namespace {
@@ -18,8 +18,8 @@ using F = MarkupFont;
 
 TEST(ParseMarkup, TagsSwitchShiftAndFontUntilChanged) {
   const std::vector<MarkupRun> expected = {
-      {"w", P::Normal, F::Normal},   {"Pr", P::Lowered, F::Normal}, {"r", P::Lowered, F::Symbol},
-      {"d", P::Raised, F::Symbol},   {" kg", P::Normal, F::Symbol}, {"/m", P::Normal, F::Normal},
+      {"w", P::Normal, F::Normal}, {"Pr", P::Lowered, F::Normal}, {"r", P::Lowered, F::Symbol},
+      {"d", P::Raised, F::Symbol}, {" kg", P::Normal, F::Symbol}, {"/m", P::Normal, F::Normal},
       {"3", P::Raised, F::Normal},
   };
   EXPECT_EQ(ParseMarkup("w<t>Pr<fs>r<h>d<n> kg<fn>/m<h>3"), expected);
@@ -122,17 +122,40 @@ TEST(SymbolFont, TableCoversGreekAndSigns) {
     char32_t unicode;
   };
   const Case cases[] = {
-      {U'a', U'\u03B1'}, {U'b', U'\u03B2'}, {U'r', U'\u03C1'}, {U'w', U'\u03C9'}, {U'D', U'\u0394'},
-      {U'S', U'\u03A3'}, {U'W', U'\u03A9'}, {U'm', U'\u03BC'}, {U'f', U'\u03C6'}, {U'l', U'\u03BB'},
-      {U'\u00A3', U'\u2264'}, {U'\u00B3', U'\u2265'}, {U'\u00B1', U'\u00B1'}, {U'\u00B0', U'\u00B0'},
-      {U'\u00B4', U'\u00D7'}, {U'\u00B9', U'\u2260'}, {U'\u00BB', U'\u2248'}, {U'\u00D6', U'\u221A'},
-      {U'\u00E5', U'\u2211'}, {U'-', U'\u2212'}, {U'*', U'\u2217'}, {U'0', U'0'}, {U' ', U' '},
+      {U'a', U'\u03B1'},
+      {U'b', U'\u03B2'},
+      {U'r', U'\u03C1'},
+      {U'w', U'\u03C9'},
+      {U'D', U'\u0394'},
+      {U'S', U'\u03A3'},
+      {U'W', U'\u03A9'},
+      {U'm', U'\u03BC'},
+      {U'f', U'\u03C6'},
+      {U'l', U'\u03BB'},
+      {U'\u00A3', U'\u2264'},
+      {U'\u00B3', U'\u2265'},
+      {U'\u00B1', U'\u00B1'},
+      {U'\u00B0', U'\u00B0'},
+      {U'\u00B4', U'\u00D7'},
+      {U'\u00B9', U'\u2260'},
+      {U'\u00BB', U'\u2248'},
+      {U'\u00D6', U'\u221A'},
+      {U'\u00E5', U'\u2211'},
+      {U'-', U'\u2212'},
+      {U'*', U'\u2217'},
+      {U'0', U'0'},
+      {U' ', U' '},
       {U'\u00FE', U'\u23AD'},
       // outside the font's range or undefined in it: unchanged
-      {U'\n', U'\n'}, {U'\u007F', U'\u007F'}, {U'\u0085', U'\u0085'}, {U'\u00F0', U'\u00F0'},
-      {U'\u00FF', U'\u00FF'}, {U'\u20AC', U'\u20AC'},
+      {U'\n', U'\n'},
+      {U'\u007F', U'\u007F'},
+      {U'\u0085', U'\u0085'},
+      {U'\u00F0', U'\u00F0'},
+      {U'\u00FF', U'\u00FF'},
+      {U'\u20AC', U'\u20AC'},
   };
-  for (const auto& c : cases) EXPECT_EQ(SymbolToUnicode(c.code), c.unicode) << std::hex << static_cast<uint32_t>(c.code);
+  for (const auto& c : cases)
+    EXPECT_EQ(SymbolToUnicode(c.code), c.unicode) << std::hex << static_cast<uint32_t>(c.code);
   // every defined code point of 0x20-0x7E besides digits and a few punctuation marks is remapped
   // to something printable, never to a control character
   for (char32_t c = 0x20; c <= 0xFE; ++c) {
@@ -144,7 +167,10 @@ TEST(SymbolFont, TableCoversGreekAndSigns) {
 TEST(SymbolFont, TextConversionKeepsMalformedBytes) {
   EXPECT_EQ(SymbolTextToUnicode("ab \u00A3 2"), "\u03B1\u03B2 \u2264 2");
   EXPECT_EQ(SymbolTextToUnicode(""), "");
-  EXPECT_EQ(SymbolTextToUnicode(std::string("a\xFF" "b\xC3", 4)), std::string("\u03B1\xFF\u03B2\xC3"));
+  EXPECT_EQ(SymbolTextToUnicode(std::string("a\xFF"
+                                            "b\xC3",
+                                            4)),
+            std::string("\u03B1\xFF\u03B2\xC3"));
 }
 
 TEST(ClassifyStatusValue, Table) {
@@ -154,20 +180,17 @@ TEST(ClassifyStatusValue, Table) {
     int expected;
   };
   const Case cases[] = {
-      {0, -5, kStatusNormal},     {0, 1e9, kStatusNormal},     {7, -5, kStatusNormal},
-      {1, -0.01, kStatusError},   {1, 0, kStatusNormal},       {1, 1e6, kStatusNormal},
-      {2, -0.5, kStatusError},    {2, 0, kStatusNormal},       {2, 100, kStatusNormal},
-      {2, 100.1, kStatusWarning},
-      {3, 0, kStatusWarning},     {3, 1, kStatusNormal},       {3, 3, kStatusNormal},
-      {3, 3.01, kStatusWarning},  {3, -1, kStatusWarning},
-      {4, 0.99, kStatusWarning},  {4, 2, kStatusNormal},       {4, 2.01, kStatusWarning},
-      {5, 299.9, kStatusWarning}, {5, 300, kStatusNormal},     {5, 762.00001, kStatusNormal},
-      {5, 762.0001, kStatusWarning},
-      {6, 0.09, kStatusError},    {6, 0.1, kStatusNormal},     {6, 1.50001, kStatusNormal},
-      {6, 1.5001, kStatusError},
+      {0, -5, kStatusNormal},        {0, 1e9, kStatusNormal},   {7, -5, kStatusNormal},
+      {1, -0.01, kStatusError},      {1, 0, kStatusNormal},     {1, 1e6, kStatusNormal},
+      {2, -0.5, kStatusError},       {2, 0, kStatusNormal},     {2, 100, kStatusNormal},
+      {2, 100.1, kStatusWarning},    {3, 0, kStatusWarning},    {3, 1, kStatusNormal},
+      {3, 3, kStatusNormal},         {3, 3.01, kStatusWarning}, {3, -1, kStatusWarning},
+      {4, 0.99, kStatusWarning},     {4, 2, kStatusNormal},     {4, 2.01, kStatusWarning},
+      {5, 299.9, kStatusWarning},    {5, 300, kStatusNormal},   {5, 762.00001, kStatusNormal},
+      {5, 762.0001, kStatusWarning}, {6, 0.09, kStatusError},   {6, 0.1, kStatusNormal},
+      {6, 1.50001, kStatusNormal},   {6, 1.5001, kStatusError},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(ClassifyStatusValue(c.kind, c.value), c.expected) << c.kind << " " << c.value;
+  for (const auto& c : cases) EXPECT_EQ(ClassifyStatusValue(c.kind, c.value), c.expected) << c.kind << " " << c.value;
 }
 
 }  // namespace

@@ -19,13 +19,9 @@ constexpr int kMaxFixedPrecision = 1100;
 constexpr int kMaxExponentPrecision = 780;
 constexpr double kBias = 0.000000001;
 
-bool IsCSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsCSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string ToChars(double value, std::chars_format format, int precision) {
   std::string buf(static_cast<std::size_t>(precision) + 400, '\0');
@@ -74,8 +70,7 @@ double ParseNumber(std::string_view text) {
   // Only digits or a point may start the number: "inf", "nan" and a second sign are no numbers.
   if (i >= copy.size() || !(IsDigit(copy[i]) || copy[i] == '.')) return 0.0;
   double value = 0.0;
-  const auto result = std::from_chars(copy.data() + i, copy.data() + copy.size(), value,
-                                      std::chars_format::general);
+  const auto result = std::from_chars(copy.data() + i, copy.data() + copy.size(), value, std::chars_format::general);
   // A value no double holds (1e999) is no number either: never hand on an infinity.
   if (result.ec != std::errc()) return 0.0;
   return negative ? -value : value;
@@ -173,9 +168,7 @@ std::string FormatScaledNumber(std::string_view text, int decimals, double facto
   return out;
 }
 
-std::string FormatNumberText(std::string_view text, int decimals) {
-  return FormatScaledNumber(text, decimals, 1.0);
-}
+std::string FormatNumberText(std::string_view text, int decimals) { return FormatScaledNumber(text, decimals, 1.0); }
 
 double RoundNumberText(std::string& text, int decimals) {
   text = Trim(text);
@@ -189,9 +182,7 @@ double RoundNumberText(std::string& text, int decimals) {
   return ParseNumber(text);
 }
 
-std::string FormatDouble(double value, int decimals) {
-  return FormatFixed(value, decimals);
-}
+std::string FormatDouble(double value, int decimals) { return FormatFixed(value, decimals); }
 
 double FormatPositive(double value, int decimals, std::string& out) {
   if (value > 0) {
@@ -212,8 +203,7 @@ double FormatMeanIfPositive(int count, int decimals, std::string& out, double su
 
 namespace {
 
-bool MeanOfTexts(int sumDecimals, std::string& out, std::initializer_list<std::string_view> texts,
-                 int meanDecimals) {
+bool MeanOfTexts(int sumDecimals, std::string& out, std::initializer_list<std::string_view> texts, int meanDecimals) {
   out.clear();
   int n = 0;
   double sum = 0.0;
@@ -229,18 +219,17 @@ bool MeanOfTexts(int sumDecimals, std::string& out, std::initializer_list<std::s
 
 }  // namespace
 
-bool MeanOfTwoTexts(int sumDecimals, std::string& out, std::string_view a, std::string_view b,
-                    int meanDecimals) {
+bool MeanOfTwoTexts(int sumDecimals, std::string& out, std::string_view a, std::string_view b, int meanDecimals) {
   return MeanOfTexts(sumDecimals, out, {a, b}, meanDecimals);
 }
 
-bool MeanOfThreeTexts(int sumDecimals, std::string& out, std::string_view a, std::string_view b,
-                      std::string_view c, int meanDecimals) {
+bool MeanOfThreeTexts(int sumDecimals, std::string& out, std::string_view a, std::string_view b, std::string_view c,
+                      int meanDecimals) {
   return MeanOfTexts(sumDecimals, out, {a, b, c}, meanDecimals);
 }
 
-bool MeanOfFourTexts(int sumDecimals, std::string& out, std::string_view a, std::string_view b,
-                     std::string_view c, std::string_view d, int meanDecimals) {
+bool MeanOfFourTexts(int sumDecimals, std::string& out, std::string_view a, std::string_view b, std::string_view c,
+                     std::string_view d, int meanDecimals) {
   return MeanOfTexts(sumDecimals, out, {a, b, c, d}, meanDecimals);
 }
 
@@ -250,8 +239,6 @@ double RoundToOneDecimal(double value) {
   return (y >= 0 ? std::trunc(y + 0.5) : std::trunc(y - 0.5)) / 10;
 }
 
-void RoundToOneDecimal(double& value, int) {
-  value = RoundToOneDecimal(value);
-}
+void RoundToOneDecimal(double& value, int) { value = RoundToOneDecimal(value); }
 
 }  // namespace kalmora

@@ -35,12 +35,11 @@ double RoundNumberText(std::string& text, int decimals);
 std::string FormatDouble(double value, int decimals);
 double FormatPositive(double value, int decimals, std::string& out);
 double FormatMeanIfPositive(int count, int decimals, std::string& out, double sum);
-bool MeanOfTwoTexts(int sumDecimals, std::string& out, std::string_view a, std::string_view b,
-                    int meanDecimals);
-bool MeanOfThreeTexts(int sumDecimals, std::string& out, std::string_view a, std::string_view b,
-                      std::string_view c, int meanDecimals);
-bool MeanOfFourTexts(int sumDecimals, std::string& out, std::string_view a, std::string_view b,
-                     std::string_view c, std::string_view d, int meanDecimals);
+bool MeanOfTwoTexts(int sumDecimals, std::string& out, std::string_view a, std::string_view b, int meanDecimals);
+bool MeanOfThreeTexts(int sumDecimals, std::string& out, std::string_view a, std::string_view b, std::string_view c,
+                      int meanDecimals);
+bool MeanOfFourTexts(int sumDecimals, std::string& out, std::string_view a, std::string_view b, std::string_view c,
+                     std::string_view d, int meanDecimals);
 double RoundToOneDecimal(double value);
 void RoundToOneDecimal(double& value, int);  // in-place form, kept for symmetry with callers
 

@@ -66,15 +66,15 @@ TEST(FormatFixed, RoundsTheBinaryValueAndSendsExactTiesAwayFromZero) {
       {-0.5, 0, "-1"},
       {9.5, 0, "10"},
       {0.125, 2, "0.13"},
-      {0.625, 2, "0.63"},           // ties-to-even would give 0.62
-      {2.675, 2, "2.67"},           // held just below 2.675: no tie
-      {1.005, 2, "1.00"},           // held just below as well
+      {0.625, 2, "0.63"},                              // ties-to-even would give 0.62
+      {2.675, 2, "2.67"},                              // held just below 2.675: no tie
+      {1.005, 2, "1.00"},                              // held just below as well
       {1125899906842624.25, 1, "1125899906842624.3"},  // tie where the next double is far away
-      {-2.675, 2, "-2.67"},         // the same below zero
+      {-2.675, 2, "-2.67"},                            // the same below zero
       {1.0, 2, "1.00"},
       {2.5, 3, "2.500"},
       {-0.0, 1, "-0.0"},
-      {-0.001, 1, "-0.0"},          // no clean-up here
+      {-0.001, 1, "-0.0"},  // no clean-up here
       {123.456, -1, "123"},
       {1e21, 0, "1000000000000000000000"},
       {5e-324, 2, "0.00"},
@@ -94,15 +94,10 @@ TEST(FormatFixed, NotComputedValuesGiveTheEmptyText) {
 
 TEST(FormatExponent, PrintsTwoExponentDigitsAndRoundsTiesAway) {
   const FixedCase cases[] = {
-      {0.00024, 3, "2.400e-04"},
-      {0.0, 2, "0.00e+00"},
-      {1e100, 1, "1.0e+100"},
-      {1234.5, 3, "1.235e+03"},
-      {-2.5, 0, "-3e+00"},
-      {9.5, 0, "1e+01"},
-      {99.5, 1, "1.0e+02"},
-      {1.35, 1, "1.4e+00"},  // held just above 1.35
-      {1.45, 1, "1.4e+00"},  // held just below 1.45
+      {0.00024, 3, "2.400e-04"}, {0.0, 2, "0.00e+00"}, {1e100, 1, "1.0e+100"},
+      {1234.5, 3, "1.235e+03"},  {-2.5, 0, "-3e+00"},  {9.5, 0, "1e+01"},
+      {99.5, 1, "1.0e+02"},      {1.35, 1, "1.4e+00"},  // held just above 1.35
+      {1.45, 1, "1.4e+00"},                             // held just below 1.45
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FormatExponent(c.value, c.decimals), c.expected) << c.value << " / " << c.decimals;
@@ -128,11 +123,11 @@ TEST(FormatScaledNumber, BiasesAwayFromZeroAndDropsTheNegativeZero) {
       {"-2,5", 0, 1.0, "-3"},
       {"-0,001", 2, 1.0, "0.00"},
       {"-0,0004", 3, 1.0, "0.000"},
-      {"-0,4", 0, 1.0, "-0"},        // only the 1- to 3-decimal forms are cleaned
+      {"-0,4", 0, 1.0, "-0"},  // only the 1- to 3-decimal forms are cleaned
       {"-0,00004", 4, 1.0, "-0.0000"},
       {"12,5", 1, 10.0, "125.0"},
       {"abc", 1, 1.0, "0.0"},
-      {"\t1,5", 1, 1.0, "1.5"},      // trimmed before it is read
+      {"\t1,5", 1, 1.0, "1.5"},  // trimmed before it is read
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FormatScaledNumber(c.text, c.decimals, c.factor), c.expected) << '"' << c.text << '"';
@@ -232,8 +227,7 @@ TEST(IntegerTexts, ZeroPaddedAsPrintfDoes) {
                                          {0, 2, "00"},
                                          {12, 0, "12"},
                                          {12, -3, "12"},
-                                         {std::numeric_limits<long long>::min(), 25,
-                                          "-000009223372036854775808"}}) {
+                                         {std::numeric_limits<long long>::min(), 25, "-000009223372036854775808"}}) {
     EXPECT_EQ(FormatIntZeroPadded(f.value, f.width), f.text) << f.value << " " << f.width;
   }
 }
@@ -244,8 +238,8 @@ TEST(NumbersUnderGermanLocale, GiveTheSameTextsAsUnderC) {
     ~RestoreC() { std::setlocale(LC_ALL, "C"); }
   } restore;
 
-  const std::vector<std::string> inputs = {"1,5", "1.5", "-3,25 mm", "2,345", "99,994", "1.234,5",
-                                           "-0,01", "6000", "2.400e-004", "", "n.b."};
+  const std::vector<std::string> inputs = {"1,5",   "1.5",  "-3,25 mm",   "2,345", "99,994", "1.234,5",
+                                           "-0,01", "6000", "2.400e-004", "",      "n.b."};
   auto run = [&inputs]() {
     std::vector<std::string> out;
     for (const std::string& in : inputs) {

@@ -2,8 +2,7 @@
 
 namespace kalmora {
 
-std::filesystem::path ProgramBeside(const std::filesystem::path& runningProgramFolder,
-                                    std::string_view program) {
+std::filesystem::path ProgramBeside(const std::filesystem::path& runningProgramFolder, std::string_view program) {
   return runningProgramFolder / std::string(program);
 }
 

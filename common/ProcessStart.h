@@ -23,8 +23,7 @@ struct ProcessCommand {
 };
 
 // The absolute path of one of our programs in the folder of the running program.
-std::filesystem::path ProgramBeside(const std::filesystem::path& runningProgramFolder,
-                                    std::string_view program);
+std::filesystem::path ProgramBeside(const std::filesystem::path& runningProgramFolder, std::string_view program);
 
 // The one argument of the material program: plant id, "|", plant name (blanks kept, nothing quoted).
 std::string MaterialProgramArgument(std::string_view plantId, std::string_view plantName);

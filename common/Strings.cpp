@@ -8,13 +8,9 @@ namespace kalmora {
 
 namespace {
 
-bool IsTrimSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
+bool IsTrimSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
-bool IsUtf8Continuation(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
+bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 }  // namespace
 
@@ -27,31 +23,23 @@ std::size_t Utf8Offset(std::string_view s, int index) {
   return s.size();
 }
 
-int Utf8Index(std::string_view s, std::size_t offset) {
-  return Utf8Length(s.substr(0, std::min(offset, s.size())));
-}
+int Utf8Index(std::string_view s, std::size_t offset) { return Utf8Length(s.substr(0, std::min(offset, s.size()))); }
 
-std::string Mid(std::string_view s, int first) {
-  return std::string(s.substr(Utf8Offset(s, first)));
-}
+std::string Mid(std::string_view s, int first) { return std::string(s.substr(Utf8Offset(s, first))); }
 
 std::string Mid(std::string_view s, int first, int count) {
   const std::string_view rest = s.substr(Utf8Offset(s, first));
   return std::string(rest.substr(0, Utf8Offset(rest, count)));
 }
 
-std::string Left(std::string_view s, int count) {
-  return std::string(s.substr(0, Utf8Offset(s, count)));
-}
+std::string Left(std::string_view s, int count) { return std::string(s.substr(0, Utf8Offset(s, count))); }
 
 std::string Right(std::string_view s, int count) {
   if (count <= 0) return {};
   return std::string(s.substr(Utf8Offset(s, Utf8Length(s) - count)));
 }
 
-std::string Trim(std::string_view s) {
-  return TrimRight(TrimLeft(s));
-}
+std::string Trim(std::string_view s) { return TrimRight(TrimLeft(s)); }
 
 std::string TrimLeft(std::string_view s) {
   std::size_t i = 0;
@@ -65,9 +53,7 @@ std::string TrimRight(std::string_view s) {
   return std::string(s.substr(0, n));
 }
 
-bool StartsWith(std::string_view s, std::string_view prefix) {
-  return s.substr(0, prefix.size()) == prefix;
-}
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 bool EndsWith(std::string_view s, std::string_view suffix) {
   return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
@@ -98,11 +84,16 @@ std::string LowerCp1252(std::string_view utf8) {
     if (c >= 'A' && c <= 'Z') return c + 0x20;
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
     switch (c) {
-      case 0x0160: return 0x0161;  // Š
-      case 0x0152: return 0x0153;  // Œ
-      case 0x017D: return 0x017E;  // Ž
-      case 0x0178: return 0x00FF;  // Ÿ
-      default: return c;
+      case 0x0160:
+        return 0x0161;  // Š
+      case 0x0152:
+        return 0x0153;  // Œ
+      case 0x017D:
+        return 0x017E;  // Ž
+      case 0x0178:
+        return 0x00FF;  // Ÿ
+      default:
+        return c;
     }
   };
   std::string out;
@@ -126,9 +117,7 @@ int Utf8Length(std::string_view s) {
   return n;
 }
 
-std::string Utf8Left(std::string_view s, int count) {
-  return Left(s, count);
-}
+std::string Utf8Left(std::string_view s, int count) { return Left(s, count); }
 
 std::string Utf8Mid(std::string_view s, int first, int count) {
   if (first < 0) first = 0;

@@ -55,19 +55,33 @@ TEST(LowerCp1252, CoversTheLettersOfTheCodePageOnly) {
   EXPECT_EQ(LowerCp1252("ÄÖÜ äöü ß ÀÉÞ × ŠŒŽŸ ABC € 1"), "äöü äöü ß àéþ × šœžÿ abc € 1");
   EXPECT_EQ(LowerCp1252("ĀΩЖ"), "ĀΩЖ");  // letters outside the code page keep their case
   // Malformed bytes pass through unchanged, the letters around them are still lowered.
-  EXPECT_EQ(LowerCp1252("A\xC3" "B\xFF" "C\xE2\x82"), "a\xC3" "b\xFF" "c\xE2\x82");
+  EXPECT_EQ(LowerCp1252("A\xC3"
+                        "B\xFF"
+                        "C\xE2\x82"),
+            "a\xC3"
+            "b\xFF"
+            "c\xE2\x82");
   EXPECT_EQ(LowerCp1252(""), "");
 }
 
 TEST(Utf8, CountsAndCutsWholeCharacters) {
-  const std::string text = "a\xC3\xA4\xC3\xB6" "b";  // a ä ö b
+  const std::string text =
+      "a\xC3\xA4\xC3\xB6"
+      "b";  // a ä ö b
   EXPECT_EQ(Utf8Length(text), 4);
   EXPECT_EQ(Utf8Length(""), 0);
   EXPECT_EQ(Utf8Left(text, 2), "a\xC3\xA4");
   EXPECT_EQ(Utf8Left(text, 9), text);
   EXPECT_EQ(Utf8Left(text, 0), "");
-  EXPECT_EQ(Utf8Mid("2\xC3\xA4" "40101", 1, 2), "\xC3\xA4" "4");
-  EXPECT_EQ(Utf8Mid("2\xC3\xA4" "40101", 2, 2), "40");
+  EXPECT_EQ(Utf8Mid("2\xC3\xA4"
+                    "40101",
+                    1, 2),
+            "\xC3\xA4"
+            "4");
+  EXPECT_EQ(Utf8Mid("2\xC3\xA4"
+                    "40101",
+                    2, 2),
+            "40");
   EXPECT_EQ(Utf8Mid("ab", 5, 2), "");
   EXPECT_EQ(Utf8Mid("ab", -1, 1), "a");
   EXPECT_EQ(Utf8Left(text, -1), "");

@@ -22,10 +22,10 @@ namespace kalmora {
 namespace {
 
 // Windows-1252 0x80-0x9F; the five undefined bytes map to the C1 control of the same number.
-constexpr std::array<char32_t, 32> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char32_t, 32> kHigh = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 std::string ErrnoText(int err) {
   switch (err) {
@@ -106,9 +106,8 @@ class DiskWriter final : public FileWriter {
 fs::path TempPathFor(const fs::path& target) {
   static std::atomic<unsigned> counter{0};
   const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-  return target.parent_path() /
-         (target.filename().string() + ".tmp" + std::to_string(::getpid()) + "_" +
-          std::to_string(counter++) + "_" + std::to_string(ticks % 1000000));
+  return target.parent_path() / (target.filename().string() + ".tmp" + std::to_string(::getpid()) + "_" +
+                                 std::to_string(counter++) + "_" + std::to_string(ticks % 1000000));
 }
 
 // The UTF-8 form of every 1252 byte from 0x80 (two or three bytes, then its length).
@@ -333,7 +332,8 @@ FileResult WithFileLock(const fs::path& file, const std::function<FileResult()>&
       ::close(fd);
       break;
     }
-    struct stat locked {}, named {};
+    struct stat locked {
+    }, named{};
     if (::fstat(fd, &locked) == 0 && ::stat(file.c_str(), &named) == 0 && locked.st_dev == named.st_dev &&
         locked.st_ino == named.st_ino) {
       FileResult r = change();
@@ -459,8 +459,8 @@ FileResult RenameFile(const fs::path& from, const fs::path& to) {
     const int err = errno;
     FileResult r;
     r.ok = false;
-    r.error = "Die Datei \"" + from.string() + "\" konnte nicht in \"" + to.string() +
-              "\" umbenannt werden. " + ErrnoText(err);
+    r.error = "Die Datei \"" + from.string() + "\" konnte nicht in \"" + to.string() + "\" umbenannt werden. " +
+              ErrnoText(err);
     return r;
   }
   return {};

@@ -25,7 +25,7 @@ std::string TextToFileBytes(std::string_view text);
 
 struct FileResult {
   bool ok = true;
-  std::string error;  // German, ready for a message box; empty when ok
+  std::string error;    // German, ready for a message box; empty when ok
   int errorNumber = 0;  // errno of the failed step (EEXIST: the name is taken)
   explicit operator bool() const { return ok; }
 };

@@ -44,8 +44,11 @@ TEST(TextFile, DecodesAndEncodesWindows1252) {
     std::string bytes;
     std::string utf8;
   } cases[] = {
-      {"\x80", "\u20AC"}, {"\xE4\xF6\xFC\xDF", "\u00E4\u00F6\u00FC\u00DF"}, {"\xBF", "\u00BF"},
-      {"\xA7", "\u00A7"}, {"\x81\x8D\x8F\x90\x9D", "\u0081\u008D\u008F\u0090\u009D"},
+      {"\x80", "\u20AC"},
+      {"\xE4\xF6\xFC\xDF", "\u00E4\u00F6\u00FC\u00DF"},
+      {"\xBF", "\u00BF"},
+      {"\xA7", "\u00A7"},
+      {"\x81\x8D\x8F\x90\x9D", "\u0081\u008D\u008F\u0090\u009D"},
       {"\x96\x84\x93", "\u2013\u201E\u201C"},
   };
   for (const auto& c : cases) {
@@ -107,7 +110,8 @@ TEST(TextFile, PublishStoppedAfterAStepLeavesNothingHalf) {
   for (const char* stop : {"temp", "published"}) {
     SCOPED_TRACE(stop);
     TestTempDir dir;
-    const FileResult r = PublishNewFile(dir / "neu", "Inhalt", nullptr, [&](std::string_view step) { return step != stop; });
+    const FileResult r =
+        PublishNewFile(dir / "neu", "Inhalt", nullptr, [&](std::string_view step) { return step != stop; });
     EXPECT_EQ(r.errorNumber, ECANCELED);
     if (std::string_view(stop) == "temp") {
       EXPECT_FALSE(fs::exists(dir / "neu"));
@@ -183,8 +187,8 @@ TEST(TextFile, StaleTemporaryFilesGoAndNothingElse) {
   make("#240101120000.labnr.tmp4711_0_123456", true);
   make("#listen_erweiterbar~.tmp12_3_4", true);
   make("#240101120000.labnr.tmp4711_1_999", false);  // too young: may be a save in progress
-  const char* others[] = {"#240101120000.labnr", "a.tmp", "a.tmp12_3", "a.tmp1_2_3x", ".tmp1_2_3", "b.tmpx_1_2",
-                          "#w1.werkLabnrs"};
+  const char* others[] = {"#240101120000.labnr", "a.tmp",      "a.tmp12_3",     "a.tmp1_2_3x",
+                          ".tmp1_2_3",           "b.tmpx_1_2", "#w1.werkLabnrs"};
   for (const char* name : others) make(name, true);
   fs::create_directory(dir / "ordner.tmp1_2_3");
 

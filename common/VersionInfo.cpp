@@ -37,8 +37,8 @@ int LeadingInt(std::string_view word) {
 std::string BuildVersion() { return KALMORA_VERSION; }
 
 int MonthNumber(std::string_view name) {
-  static constexpr std::array<std::string_view, 12> kMonths = {
-      "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  static constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   for (size_t i = 0; i < kMonths.size(); ++i) {
     if (kMonths[i] == name) return static_cast<int>(i) + 1;
   }
@@ -50,13 +50,11 @@ std::string VersionLabelText(std::string_view compilerDate, std::string_view ver
   const int month = MonthNumber(NextWord(rest));
   const int day = LeadingInt(NextWord(rest));
   const int year = LeadingInt(NextWord(rest));
-  return "Version " + std::string(version) + " (" + FormatIntZeroPadded(day, 2) + "." +
-         FormatIntZeroPadded(month, 2) + "." + FormatIntZeroPadded(year, 2) + ")";
+  return "Version " + std::string(version) + " (" + FormatIntZeroPadded(day, 2) + "." + FormatIntZeroPadded(month, 2) +
+         "." + FormatIntZeroPadded(year, 2) + ")";
 }
 
-std::string AboutVersionLine(std::string_view version) {
-  return "Kalmora Version " + std::string(version);
-}
+std::string AboutVersionLine(std::string_view version) { return "Kalmora Version " + std::string(version); }
 
 std::string NormalizeFileVersion(std::string_view version) {
   std::string result;
@@ -86,8 +84,8 @@ std::string FormatVersionLine(std::string_view fileName, std::string_view versio
   return line;
 }
 
-std::string VersionReportText(const std::filesystem::path& installFolder,
-                              const std::filesystem::path& dataFolder, const VersionLookup& lookup) {
+std::string VersionReportText(const std::filesystem::path& installFolder, const std::filesystem::path& dataFolder,
+                              const VersionLookup& lookup) {
   std::string text;
   for (const auto& name : ListedProgramNames()) {
     const std::string version = NormalizeFileVersion(lookup(installFolder / name));

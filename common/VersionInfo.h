@@ -44,7 +44,7 @@ using VersionLookup = std::function<std::string(const std::filesystem::path&)>;
 
 // The whole text of the version box (lines separated by "\n"): one line per listed program,
 // an empty line, the installation folder and the data folder.
-std::string VersionReportText(const std::filesystem::path& installFolder,
-                              const std::filesystem::path& dataFolder, const VersionLookup& lookup);
+std::string VersionReportText(const std::filesystem::path& installFolder, const std::filesystem::path& dataFolder,
+                              const VersionLookup& lookup);
 
 }  // namespace kalmora

@@ -64,7 +64,9 @@ TEST(VersionInfo, ReportFindsProgramsBesideEachOther) {
       "werk                 1.4.15.0\n"
       "werke                konnte nicht ermittelt werden!\n"
       "\n"
-      "Installationspfad: " + dir.string() + "\n"
+      "Installationspfad: " +
+      dir.string() +
+      "\n"
       "Datenpfad:         /daten/kalmora\n";
   EXPECT_EQ(text, expected);
 }

@@ -16,9 +16,7 @@ namespace kalmora {
 // Helpers shared by the fuzz targets.
 namespace kalmora::fuzz {
 
-inline std::string_view Bytes(const uint8_t* data, size_t size) {
-  return {reinterpret_cast<const char*>(data), size};
-}
+inline std::string_view Bytes(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
 // The input cut at NUL bytes into at most `count` parts (missing parts are empty), so one input
 // feeds functions of several arguments.

@@ -47,7 +47,10 @@ class AdressDateiTest : public ::testing::Test {
 TEST_F(AdressDateiTest, ReadsBetweenStartAndStopAndWritesOnlyThat) {
   SchreibeBytes(
       "Kopf\r\nSTARTZEILE\r\n"
-      "[1|Hessische Stra\xDF" "enbau GmbH|Industriestra\xDF" "e 7|35390|Gie\xDF" "en|202403141022N]\r\n"
+      "[1|Hessische Stra\xDF"
+      "enbau GmbH|Industriestra\xDF"
+      "e 7|35390|Gie\xDF"
+      "en|202403141022N]\r\n"
       "\r\n"
       "Unsinn ohne Klammern\r\n"
       "[12|Tiefbau M\xFCller{{CR}}Niederlassung Wetzlar|Postfach 1204|35573|Wetzlar|202405021130C]\r\n"
@@ -89,7 +92,11 @@ TEST_F(AdressDateiTest, ABadReadNeverLeadsToAnEmptyingSave) {
       {"no START", [&] { SchreibeBytes("[1|Ohne Start|||Ort|]\r\nSTOPP\r\n"); }, CAdressDatei::Lesestand::OhneStart},
       {"empty file", [&] { SchreibeBytes(""); }, CAdressDatei::Lesestand::OhneStart},
       {"missing file", [&] { fs::remove(datei.Pfad()); }, CAdressDatei::Lesestand::DateiFehlt},
-      {"unreadable", [&] { fs::remove(datei.Pfad()); fs::create_directory(datei.Pfad()); },
+      {"unreadable",
+       [&] {
+         fs::remove(datei.Pfad());
+         fs::create_directory(datei.Pfad());
+       },
        CAdressDatei::Lesestand::NichtLesbar},
   };
   for (const Fall& f : faelle) {
@@ -162,8 +169,7 @@ TEST_F(AdressDateiTest, DemoAddressFileIsWellFormed) {
   ASSERT_EQ(datei.LeseAdressen(), CAdressDatei::Lesestand::Gelesen);
   ASSERT_GE(datei.Adressen().size(), 4u);
   for (const auto& a : datei.Adressen()) {
-    EXPECT_EQ(BildeAdressZeile(a->Nummer(), a->Name(), a->Strasse(), a->PLZ(), a->Ort(), a->Zeitstempel()),
-              a->Zeile());
+    EXPECT_EQ(BildeAdressZeile(a->Nummer(), a->Name(), a->Strasse(), a->PLZ(), a->Ort(), a->Zeitstempel()), a->Zeile());
     EXPECT_TRUE(datei.IstNummerFrei(std::to_string(datei.HoechsteNummer() + 1)));
   }
   EXPECT_EQ(datei.ErzeugeText(), [&] {

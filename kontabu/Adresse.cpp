@@ -33,8 +33,7 @@ std::string BereinigeAdressFeld(std::string_view feld) {
 std::string BildeAdressZeile(std::string_view nummer, std::string_view name, std::string_view strasse,
                              std::string_view plz, std::string_view ort, std::string_view zeitstempel) {
   return "[" + BereinigeAdressFeld(nummer) + "|" + BereinigeAdressFeld(name) + "|" + BereinigeAdressFeld(strasse) +
-         "|" + BereinigeAdressFeld(plz) + "|" + BereinigeAdressFeld(ort) + "|" + BereinigeAdressFeld(zeitstempel) +
-         "]";
+         "|" + BereinigeAdressFeld(plz) + "|" + BereinigeAdressFeld(ort) + "|" + BereinigeAdressFeld(zeitstempel) + "]";
 }
 
 }  // namespace kalmora

@@ -46,8 +46,7 @@ TEST(Adresse, BuildAndParseRoundTrip) {
 }
 
 TEST(Adresse, TypedSeparatorsCannotShiftTheFields) {
-  const std::string zeile =
-      BildeAdressZeile("3", "Bau | Co [Nord]", "Weg ]1[", "12345", "Ort|Teil", "202401011200N");
+  const std::string zeile = BildeAdressZeile("3", "Bau | Co [Nord]", "Weg ]1[", "12345", "Ort|Teil", "202401011200N");
   EXPECT_EQ(zeile, "[3|Bau ; Co (Nord)|Weg )1(|12345|Ort;Teil|202401011200N]");
   ErwarteGleich(Lies(zeile), {"3", "Bau ; Co (Nord)", "Weg )1(", "12345", "Ort;Teil", "202401011200N"}, zeile);
   EXPECT_EQ(BereinigeAdressFeld("a|b[c]d"), "a;b(c)d");

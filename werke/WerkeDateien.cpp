@@ -72,8 +72,8 @@ fs::path DearchivName(const fs::path& pfad) {
 }
 
 kalmora::FileResult BenenneUmOhneErsetzen(const fs::path& von, const fs::path& nach) {
-  const std::string grund = "Die Datei \"" + von.string() + "\" konnte nicht in \"" + nach.string() +
-                            "\" umbenannt werden.";
+  const std::string grund =
+      "Die Datei \"" + von.string() + "\" konnte nicht in \"" + nach.string() + "\" umbenannt werden.";
   int rc = ::renameat2(AT_FDCWD, von.c_str(), AT_FDCWD, nach.c_str(), RENAME_NOREPLACE);
   if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
     // File systems without the no-replace rename (some network mounts): test, then rename.

@@ -72,7 +72,9 @@ TEST(WerkeDateien, NewPlantsInOneSecondGetTwoIds) {
   EXPECT_EQ("#" + b.WerkId() + ".werk", zweiter.filename().string());
   EXPECT_EQ(a.HoleWert("NAME"), "Kiesgrube Süd");
   // On disk: 1252 and CR LF.
-  EXPECT_EQ(Bytes(erster), "\r\nID=" + a.WerkId() + "\r\nNAME=Kiesgrube S\xFC" "d\r\n");
+  EXPECT_EQ(Bytes(erster), "\r\nID=" + a.WerkId() +
+                               "\r\nNAME=Kiesgrube S\xFC"
+                               "d\r\n");
 }
 
 TEST(WerkeDateien, NewPlantInAMissingFolderFails) {

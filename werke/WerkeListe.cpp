@@ -38,9 +38,7 @@ const std::array<WerkeSpalte, kWerkeSpalten>& WerkeSpalten() {
   return spalten;
 }
 
-const WerkeAnsicht& AnsichtDaten(int modus) {
-  return kAnsichten[modus >= 0 && modus < 3 ? modus : kAnsichtNormal];
-}
+const WerkeAnsicht& AnsichtDaten(int modus) { return kAnsichten[modus >= 0 && modus < 3 ? modus : kAnsichtNormal]; }
 
 int NaechsteAnsicht(int modus) { return (modus + 1) % 3; }
 
@@ -60,9 +58,8 @@ void SetzeZeilenTexte(const CWerkDaten& werk, WerkeZeilenTexte& texte) {
 WerkeSortSchluessel BildeSortSchluessel(const WerkeZeilenTexte& texte) {
   WerkeSortSchluessel schluessel;
   for (int i = 0; i < kWerkeSpalten; ++i) {
-    schluessel[static_cast<size_t>(i)] =
-        i == 4 ? kalmora::FormatIntZeroPadded(kalmora::ParseInt(texte[4]), 6)
-               : kalmora::LowerCp1252(texte[static_cast<size_t>(i)]);
+    schluessel[static_cast<size_t>(i)] = i == 4 ? kalmora::FormatIntZeroPadded(kalmora::ParseInt(texte[4]), 6)
+                                                : kalmora::LowerCp1252(texte[static_cast<size_t>(i)]);
   }
   return schluessel;
 }

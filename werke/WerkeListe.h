@@ -24,9 +24,9 @@ const std::array<WerkeSpalte, kWerkeSpalten>& WerkeSpalten();
 
 // Normal (0), archived (1) and deleted (2) plants.
 struct WerkeAnsicht {
-  const char* endung;      // of the files listed in "#daten/#werke"
-  const char* titel;       // window title
-  const char* knopfText;   // names the view the next press of the view button shows
+  const char* endung;     // of the files listed in "#daten/#werke"
+  const char* titel;      // window title
+  const char* knopfText;  // names the view the next press of the view button shows
 };
 inline constexpr int kAnsichtNormal = 0;
 inline constexpr int kAnsichtArchiviert = 1;

@@ -96,9 +96,7 @@ TEST(WerkeListe, NumberKeys) {
   }
 }
 
-TEST(WerkeListe, NameKeysAreLowerCaseWithUmlauts) {
-  EXPECT_EQ(Schluessel("ÄRGER Šimon")[1], "ärger šimon");
-}
+TEST(WerkeListe, NameKeysAreLowerCaseWithUmlauts) { EXPECT_EQ(Schluessel("ÄRGER Šimon")[1], "ärger šimon"); }
 
 TEST(WerkeListe, ComparatorDirectionAndCase) {
   const WerkeSortSchluessel a = Schluessel("alpha"), b = Schluessel("Beta"), b2 = Schluessel("BETA");
@@ -112,9 +110,8 @@ TEST(WerkeListe, ComparatorDirectionAndCase) {
 
 TEST(WerkeListe, ClientNumbersSortByValue) {
   std::vector<WerkeSortSchluessel> zeilen = {Schluessel("", "100"), Schluessel("", "7"), Schluessel("", "12")};
-  std::stable_sort(zeilen.begin(), zeilen.end(), [](const auto& x, const auto& y) {
-    return VergleicheSortSchluessel(x, y, 104) < 0;
-  });
+  std::stable_sort(zeilen.begin(), zeilen.end(),
+                   [](const auto& x, const auto& y) { return VergleicheSortSchluessel(x, y, 104) < 0; });
   EXPECT_EQ(zeilen[0][4], "000007");
   EXPECT_EQ(zeilen[1][4], "000012");
   EXPECT_EQ(zeilen[2][4], "000100");

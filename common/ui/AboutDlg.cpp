@@ -95,12 +95,12 @@ void CAboutDlg::OnInitDialog() {
   m_product->EnableLink(true, false);
   m_support->EnableLink(true, false);
   m_mail->EnableMailLink(true, false);
-  m_makerText->setPlainText(QStringLiteral(
-      "Tilvo Marquen GmbH\n"
-      "Software für die Qualitätssicherung von Gesteinskörnungen\n"
-      "\n"
-      "KALMORA begleitet die werkseigene Produktionskontrolle von Steinbrüchen, "
-      "Kies- und Sandwerken und Recyclinganlagen."));
+  m_makerText->setPlainText(
+      QStringLiteral("Tilvo Marquen GmbH\n"
+                     "Software für die Qualitätssicherung von Gesteinskörnungen\n"
+                     "\n"
+                     "KALMORA begleitet die werkseigene Produktionskontrolle von Steinbrüchen, "
+                     "Kies- und Sandwerken und Recyclinganlagen."));
   m_version->setText(QString::fromStdString(kalmora::AboutVersionLine(kalmora::BuildVersion())));
 }
 

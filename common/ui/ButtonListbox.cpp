@@ -116,11 +116,24 @@ void CButtonListbox::PaintItem(QPainter& painter, const QRect& rect, const QStri
   QColor frame(191, 191, 191);
   QColor fill(191, 191, 191);
   switch (status) {
-    case 0: frame = Qt::black; fill = QColor(0, 0, 127); break;
-    case 1: frame = Qt::black; fill = QColor(0, 255, 63); break;
-    case 2: frame = Qt::black; fill = QColor(255, 0, 0); break;
-    case 9: frame = QColor(0, 0, 255); fill = Qt::white; break;
-    default: break;
+    case 0:
+      frame = Qt::black;
+      fill = QColor(0, 0, 127);
+      break;
+    case 1:
+      frame = Qt::black;
+      fill = QColor(0, 255, 63);
+      break;
+    case 2:
+      frame = Qt::black;
+      fill = QColor(255, 0, 0);
+      break;
+    case 9:
+      frame = QColor(0, 0, 255);
+      fill = Qt::white;
+      break;
+    default:
+      break;
   }
   // Left + 3 up to (not including) left + 12, top + 2 up to bottom - 2.
   const QRect square(rect.left() + 3, rect.top() + 2, 9, rect.height() - 4);

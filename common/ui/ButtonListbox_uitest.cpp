@@ -14,8 +14,7 @@ namespace kalmora {
 namespace {
 
 void MoveMouse(CButtonListbox& list, QPoint pos) {
-  QMouseEvent ev(QEvent::MouseMove, pos, list.viewport()->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
-                 Qt::NoModifier);
+  QMouseEvent ev(QEvent::MouseMove, pos, list.viewport()->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(list.viewport(), &ev);
 }
 
@@ -61,17 +60,17 @@ TEST(ButtonListbox, PaintsStatusSquareAndColours) {
     QRgb frame;
     QRgb fill;
   } cases[] = {
-      {0, qRgb(0, 0, 0), qRgb(0, 0, 127)},       {1, qRgb(0, 0, 0), qRgb(0, 255, 63)},
-      {2, qRgb(0, 0, 0), qRgb(255, 0, 0)},       {9, qRgb(0, 0, 255), qRgb(255, 255, 255)},
+      {0, qRgb(0, 0, 0), qRgb(0, 0, 127)},           {1, qRgb(0, 0, 0), qRgb(0, 255, 63)},
+      {2, qRgb(0, 0, 0), qRgb(255, 0, 0)},           {9, qRgb(0, 0, 255), qRgb(255, 255, 255)},
       {5, qRgb(191, 191, 191), qRgb(191, 191, 191)},
   };
   for (const auto& c : cases) {
     const QImage img = Paint(false, c.status);
-    EXPECT_EQ(img.pixel(3, 2), c.frame) << c.status;     // square starts at left + 3, top + 2
-    EXPECT_EQ(img.pixel(11, 17), c.frame) << c.status;   // ... and ends before left + 12, bottom - 2
+    EXPECT_EQ(img.pixel(3, 2), c.frame) << c.status;    // square starts at left + 3, top + 2
+    EXPECT_EQ(img.pixel(11, 17), c.frame) << c.status;  // ... and ends before left + 12, bottom - 2
     EXPECT_EQ(img.pixel(7, 10), c.fill) << c.status;
     EXPECT_EQ(img.pixel(12, 10), qRgb(191, 191, 191)) << c.status;
-    EXPECT_EQ(img.pixel(100, 19), qRgb(31, 31, 31)) << c.status;   // dark bottom edge
+    EXPECT_EQ(img.pixel(100, 19), qRgb(31, 31, 31)) << c.status;    // dark bottom edge
     EXPECT_EQ(img.pixel(100, 0), qRgb(239, 239, 239)) << c.status;  // light top edge
   }
   const QImage hovered = Paint(true, 1);

@@ -72,12 +72,18 @@ void WriteNumber(int fd, int value) {
 
 const char* SignalName(int signalNumber) {
   switch (signalNumber) {
-    case SIGSEGV: return "SIGSEGV";
-    case SIGBUS: return "SIGBUS";
-    case SIGFPE: return "SIGFPE";
-    case SIGILL: return "SIGILL";
-    case SIGABRT: return "SIGABRT";
-    default: return "?";
+    case SIGSEGV:
+      return "SIGSEGV";
+    case SIGBUS:
+      return "SIGBUS";
+    case SIGFPE:
+      return "SIGFPE";
+    case SIGILL:
+      return "SIGILL";
+    case SIGABRT:
+      return "SIGABRT";
+    default:
+      return "?";
   }
 }
 
@@ -155,8 +161,8 @@ void ShowCrashMessage(const std::string& dumpPath) {
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Unknown Exception"), QString::fromStdString(text),
                   QMessageBox::Ok);
   const char* uitest = std::getenv("KALMORA_UITEST");
-  const bool nobodyToClick = QGuiApplication::platformName() == QLatin1String("offscreen") ||
-                             (uitest && std::strcmp(uitest, "1") == 0);
+  const bool nobodyToClick =
+      QGuiApplication::platformName() == QLatin1String("offscreen") || (uitest && std::strcmp(uitest, "1") == 0);
   if (nobodyToClick) QTimer::singleShot(0, &box, &QMessageBox::accept);
   box.exec();
 }
@@ -247,8 +253,10 @@ void CCrashHandler::WriteMiniDump(int signalNumber, const char* reason) {
   if (close(fd) != 0) _exit(1);
 
   char dumpPath[4096 + sizeof g_dumpFileName + 2] = {};
-  if (getcwd(dumpPath, 4096) == nullptr) dumpPath[0] = '\0';
-  else if (std::strcmp(dumpPath, "/") != 0) CopyText(dumpPath, sizeof dumpPath, "/");
+  if (getcwd(dumpPath, 4096) == nullptr)
+    dumpPath[0] = '\0';
+  else if (std::strcmp(dumpPath, "/") != 0)
+    CopyText(dumpPath, sizeof dumpPath, "/");
   CopyText(dumpPath, sizeof dumpPath, g_dumpFileName);
 
   // _Fork runs no fork handlers, so it is safe here even when the fault hit inside malloc.

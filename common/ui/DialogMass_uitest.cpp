@@ -18,7 +18,7 @@ struct AlteSpalte {
 constexpr AlteSpalte kSpalten[] = {
     {"Sollwert-Kategorie", 130}, {"Istwert-Kategorie", 130}, {"Bezeichnung Intern", 200},
     {"Auftraggeber", 180},       {"Petrogr. Typ", 130},      {"zuletzt geändert", 150},
-    {"Anforderungsart", 150},    {"Istwert-Kat.", 90},        {"ermittelt", 50},
+    {"Anforderungsart", 150},    {"Istwert-Kat.", 90},       {"ermittelt", 50},
 };
 
 TEST(DialogMass, OldTextsFitTheScaledWidthInTheRealFont) {
@@ -50,9 +50,10 @@ TEST(DialogMass, ScalesWithTheWidgetsFont) {
   EXPECT_EQ(DialogGroesse(gross, QSize(100, 50)), QSize(DialogBreite(gross, 100), DialogHoehe(gross, 50)));
   EXPECT_EQ(DialogBreite(gross, 0), 0);
   // The unit is the average of the alphabet, as the old dialog units measured it.
-  EXPECT_NEAR(MittlereZeichenbreite(gross.fontMetrics()) * 52,
-              gross.fontMetrics().horizontalAdvance(QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")),
-              0.01);
+  EXPECT_NEAR(
+      MittlereZeichenbreite(gross.fontMetrics()) * 52,
+      gross.fontMetrics().horizontalAdvance(QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")),
+      0.01);
 }
 
 TEST(DialogMass, ColumnsSizedForTheirTextsFitThem) {

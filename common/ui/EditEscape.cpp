@@ -67,8 +67,6 @@ void GetEditTextEscaped(const QPlainTextEdit* edit, std::string& out) {
   out = EscapeEditLines(DisplayedEditLines(edit));
 }
 
-void GetEditTextEscaped(const QTextEdit* edit, std::string& out) {
-  out = EscapeEditLines(DisplayedEditLines(edit));
-}
+void GetEditTextEscaped(const QTextEdit* edit, std::string& out) { out = EscapeEditLines(DisplayedEditLines(edit)); }
 
 }  // namespace kalmora

@@ -39,7 +39,10 @@ TEST(GetEditTextEscaped, StoresEachLineBreakAsOneEscape) {
       {"a\nb\n\n", "a{{CR}}b"},  // trailing empty lines leave no escape behind
       {"\n  a\n\nb  ", "a{{CR}}{{CR}}b"},
       {"", ""},
-      {"Sieblinie \xC3\xBC" "ber 0/2", "Sieblinie \xC3\xBC" "ber 0/2"},
+      {"Sieblinie \xC3\xBC"
+       "ber 0/2",
+       "Sieblinie \xC3\xBC"
+       "ber 0/2"},
   };
   for (const auto& c : cases) {
     edit.setPlainText(QString::fromStdString(c.text));

@@ -117,9 +117,9 @@ TEST(StatusStatic, PercentCheckColours) {
     QColor background;
   };
   const Case cases[] = {
-      {"-0.5", white, red},         {"100", plainText, face}, {"100.1", black, orange},
-      {"", plainText, face},        {"-3,2", white, red},     {"100,5", black, orange},
-      {"n. b.", plainText, face},   {"0", plainText, face},   {"250", black, orange},
+      {"-0.5", white, red},       {"100", plainText, face}, {"100.1", black, orange},
+      {"", plainText, face},      {"-3,2", white, red},     {"100,5", black, orange},
+      {"n. b.", plainText, face}, {"0", plainText, face},   {"250", black, orange},
   };
   for (const auto& c : cases) {
     status.SetCaption(c.text);

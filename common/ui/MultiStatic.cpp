@@ -18,16 +18,18 @@ const QColor kSieveColour(191, 0, 191);
 
 int ShiftOf(kalmora::MarkupPosition position, int step) {
   switch (position) {
-    case kalmora::MarkupPosition::Raised: return step;
-    case kalmora::MarkupPosition::Lowered: return -step;
-    case kalmora::MarkupPosition::Normal: break;
+    case kalmora::MarkupPosition::Raised:
+      return step;
+    case kalmora::MarkupPosition::Lowered:
+      return -step;
+    case kalmora::MarkupPosition::Normal:
+      break;
   }
   return 0;
 }
 
 QString RunText(const kalmora::MarkupRun& run) {
-  if (run.font == kalmora::MarkupFont::Symbol)
-    return QString::fromStdString(kalmora::SymbolTextToUnicode(run.text));
+  if (run.font == kalmora::MarkupFont::Symbol) return QString::fromStdString(kalmora::SymbolTextToUnicode(run.text));
   return QString::fromStdString(run.text);
 }
 
@@ -56,9 +58,7 @@ int DrawTopLeft(QPainter& painter, int x, int y, const QString& text) {
 
 CMultiStatic::CMultiStatic(QWidget* parent) : QLabel(parent) { UpdateFonts(); }
 
-CMultiStatic::CMultiStatic(const QString& text, QWidget* parent) : QLabel(text, parent) {
-  UpdateFonts();
-}
+CMultiStatic::CMultiStatic(const QString& text, QWidget* parent) : QLabel(text, parent) { UpdateFonts(); }
 
 CMultiStatic::~CMultiStatic() = default;
 
@@ -164,8 +164,7 @@ void DrawRequirementText(std::string_view record, QPainter& painter, int x, int 
   const auto runs = kalmora::ParseRequirementMarkup(kalmora::RequirementMarkupText(record));
   int cx = x + 1;
   for (const auto& run : runs) {
-    cx = DrawTopLeft(painter, cx, y - ShiftOf(run.position, kRequirementShift) + 1,
-                     QString::fromStdString(run.text));
+    cx = DrawTopLeft(painter, cx, y - ShiftOf(run.position, kRequirementShift) + 1, QString::fromStdString(run.text));
   }
 }
 

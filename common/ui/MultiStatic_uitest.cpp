@@ -178,8 +178,7 @@ TEST(RequirementDrawing, DetermineHintOnlyForOneAndCutToTheCell) {
 TEST(RequirementDrawing, RequirementTextShiftsByTwoPixels) {
   // field 2 and 3 on one line from (x + 1, y + 1), the join as three blanks
   const QImage plain = RenderPainter([](QPainter& p) { DrawRequirementText("a|b|G|LE_5", p, 10, 10); });
-  const QImage direct =
-      RenderPainter([](QPainter& p) { p.drawText(11, 11 + p.fontMetrics().ascent(), "G   <=5"); });
+  const QImage direct = RenderPainter([](QPainter& p) { p.drawText(11, 11 + p.fontMetrics().ascent(), "G   <=5"); });
   EXPECT_EQ(plain, direct);
 
   const auto top = [](const char* record) {
@@ -190,9 +189,7 @@ TEST(RequirementDrawing, RequirementTextShiftsByTwoPixels) {
   EXPECT_EQ(top("a|b|<h>H|"), top("a|b|H|") - 2);
   // "keine Anforderung" in field 2 is shown with field 3
   EXPECT_EQ(RenderPainter([](QPainter& p) { DrawRequirementText("a|b|keine Anforderung|x", p, 0, 0); }),
-            RenderPainter([](QPainter& p) {
-              p.drawText(1, 1 + p.fontMetrics().ascent(), "keine Anforderung   x");
-            }));
+            RenderPainter([](QPainter& p) { p.drawText(1, 1 + p.fontMetrics().ascent(), "keine Anforderung   x"); }));
 }
 
 }  // namespace

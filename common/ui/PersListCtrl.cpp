@@ -14,7 +14,7 @@ CPersListCtrl::CPersListCtrl(QWidget* parent) : QTreeWidget(parent) {
   setUniformRowHeights(true);
   header()->setSectionsMovable(true);
   header()->setStretchLastSection(false);  // the stored width of the last column must hold
-  header()->setMinimumSectionSize(0);       // narrow columns (a 20-pixel icon column) must hold too
+  header()->setMinimumSectionSize(0);      // narrow columns (a 20-pixel icon column) must hold too
 }
 
 CPersListCtrl::~CPersListCtrl() { SaveColumnState(); }

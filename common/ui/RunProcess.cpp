@@ -20,8 +20,7 @@ QStringList ToQStringList(const std::vector<std::string>& arguments) {
 
 }  // namespace
 
-bool StartProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                  bool hiddenAndWait) {
+bool StartProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments, bool hiddenAndWait) {
   const QString name = QString::fromStdString(program.string());
   const QStringList list = ToQStringList(arguments);
   if (!hiddenAndWait) return QProcess::startDetached(name, list);
@@ -41,8 +40,7 @@ std::string StartFailureText(const std::filesystem::path& program, const std::ve
          "\" konnte nicht gestartet werden.";
 }
 
-void RunProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                bool hiddenAndWait) {
+void RunProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments, bool hiddenAndWait) {
   if (StartProcess(program, arguments, hiddenAndWait)) return;
   QMessageBox::critical(nullptr, QCoreApplication::applicationName(),
                         QString::fromStdString(StartFailureText(program, arguments)));

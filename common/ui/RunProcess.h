@@ -15,8 +15,7 @@ namespace kalmora {
 // blocks until the program has ended (the caller's windows do not react meanwhile). A program
 // that cannot be started gets the German error box naming the whole command; the caller is not
 // told and goes on. A program without a "/" is looked up in the search path.
-void RunProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                bool hiddenAndWait);
+void RunProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments, bool hiddenAndWait);
 void RunProcessAndWait(const std::filesystem::path& program, const std::vector<std::string>& arguments);
 
 // One of our own programs ("werk", "sortel"), started by its absolute path beside the running
@@ -28,8 +27,7 @@ void StartMaterialProgram(const std::string& plantId, const std::string& plantNa
 
 // The launcher without its message box: true when the program was started (and, with
 // `hiddenAndWait`, has ended). Used where a failure must stay silent.
-bool StartProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                  bool hiddenAndWait);
+bool StartProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments, bool hiddenAndWait);
 
 // "FEHLER: Das Porgramm \"%s\" konnte nicht gestartet werden." for a command.
 std::string StartFailureText(const std::filesystem::path& program, const std::vector<std::string>& arguments);

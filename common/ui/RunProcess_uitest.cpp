@@ -24,8 +24,8 @@ namespace fs = std::filesystem;
 
 // A program that writes how many arguments it got and each one on a line of `out`.
 fs::path WriteArgumentRecorder(const fs::path& script, const fs::path& out) {
-  const std::string body = "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + out.string() + ".tmp'\nmv '" +
-                           out.string() + ".tmp' '" + out.string() + "'\n";
+  const std::string body = "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + out.string() + ".tmp'\nmv '" + out.string() +
+                           ".tmp' '" + out.string() + "'\n";
   EXPECT_TRUE(kalmora::WriteFileAtomic(script, body));
   fs::permissions(script, fs::perms::owner_all);
   return script;

@@ -29,7 +29,8 @@ CLabel& CStatusStatic::SetCaption(const QString& text) {
         textColour = QColor(0, 0, 0);
         background = QColor(255, 185, 63);
         break;
-      default: break;
+      default:
+        break;
     }
   }
   SetForegroundColor(textColour);

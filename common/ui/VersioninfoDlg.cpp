@@ -15,8 +15,7 @@
 
 namespace kalmora {
 
-CVersioninfoDlg::CVersioninfoDlg(std::filesystem::path installFolder, std::filesystem::path dataFolder,
-                                 QWidget* parent)
+CVersioninfoDlg::CVersioninfoDlg(std::filesystem::path installFolder, std::filesystem::path dataFolder, QWidget* parent)
     : QDialog(parent), m_installFolder(std::move(installFolder)), m_dataFolder(std::move(dataFolder)) {
   setWindowTitle(QStringLiteral("Versions- und Umgebungsdaten"));
 

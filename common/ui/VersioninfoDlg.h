@@ -13,8 +13,7 @@ namespace kalmora {
 class CVersioninfoDlg : public QDialog {
   Q_OBJECT
  public:
-  CVersioninfoDlg(std::filesystem::path installFolder, std::filesystem::path dataFolder,
-                  QWidget* parent = nullptr);
+  CVersioninfoDlg(std::filesystem::path installFolder, std::filesystem::path dataFolder, QWidget* parent = nullptr);
   ~CVersioninfoDlg() override;
 
   QString ReportText() const;

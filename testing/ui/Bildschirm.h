@@ -87,8 +87,8 @@ inline ::testing::AssertionResult Gezeichnet(const QImage &bild, const QWidget *
 
 // Captures the screen (saved as `name`) until every window of `fenster` is drawn, at most 3 s: a
 // loaded machine may draw later than any fixed pause, while a window that stays black still fails.
-inline ::testing::AssertionResult GezeichnetAufFoto(const char *name,
-                                                    std::initializer_list<std::pair<const QWidget *, const char *>> fenster) {
+inline ::testing::AssertionResult GezeichnetAufFoto(
+    const char *name, std::initializer_list<std::pair<const QWidget *, const char *>> fenster) {
   ::testing::AssertionResult ergebnis = ::testing::AssertionFailure() << "no capture";
   for (int versuch = 0; versuch < 30; ++versuch) {
     const QImage bild = Foto(name);

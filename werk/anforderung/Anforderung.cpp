@@ -15,9 +15,7 @@ namespace {
 
 constexpr double kToleranz = 0.000001;
 
-bool Enthaelt(std::string_view text, std::string_view teil) {
-  return text.find(teil) != std::string_view::npos;
-}
+bool Enthaelt(std::string_view text, std::string_view teil) { return text.find(teil) != std::string_view::npos; }
 
 // A "-" after the first character makes a condition a range ("0.5-2.0"); a leading one is a sign.
 bool IstBereich(std::string_view bedingung) {
@@ -56,8 +54,7 @@ std::optional<bool> PruefeOperator(std::string_view code, double x, double wert,
 bool PruefeOperatorBedingung(std::string_view bedingung, std::string_view ist, bool mitGleich) {
   const std::string v = kalmora::GetField(bedingung, '_', 1);
   const double x = LeseAnforderungsZahl(FormatiereWieVorlage(v, ist));
-  return PruefeOperator(kalmora::GetField(bedingung, '_', 0), x, LeseAnforderungsZahl(v), mitGleich)
-      .value_or(false);
+  return PruefeOperator(kalmora::GetField(bedingung, '_', 0), x, LeseAnforderungsZahl(v), mitGleich).value_or(false);
 }
 
 // The groups of a category table in order, "@" read as "|".
@@ -142,9 +139,8 @@ void PruefeAnforderung(std::string_view soll, std::string_view ist, std::string_
 
   const std::string v = kalmora::GetField(wert, '_', 1);
   const std::string messwert = exponent ? KommaAlsPunkt(ist) : FormatiereWieVorlage(v, ist);
-  const std::optional<bool> erfuellt = PruefeOperator(kalmora::GetField(wert, '_', 0),
-                                                      LeseAnforderungsZahl(messwert),
-                                                      LeseAnforderungsZahl(v), false);
+  const std::optional<bool> erfuellt =
+      PruefeOperator(kalmora::GetField(wert, '_', 0), LeseAnforderungsZahl(messwert), LeseAnforderungsZahl(v), false);
   if (erfuellt) ergebnis = *erfuellt ? kErfuellt : kNichtErfuellt;
 }
 
@@ -187,9 +183,9 @@ std::string ErmittleIstwertKategorie(std::string_view ist, std::string_view tabe
 
 std::string ErmittleBruchflaechigkeitKategorie(std::string_view ist, std::string_view tabelle) {
   return DurchsucheTabelle(tabelle, [ist](const std::string& gruppe) -> std::optional<std::string> {
-    const std::string bedingung = KommaAlsPunkt(kalmora::GetField(gruppe, '|', 1) + " " +
-                                                kalmora::GetField(gruppe, '|', 2) + " " +
-                                                kalmora::GetField(gruppe, '|', 3));
+    const std::string bedingung =
+        KommaAlsPunkt(kalmora::GetField(gruppe, '|', 1) + " " + kalmora::GetField(gruppe, '|', 2) + " " +
+                      kalmora::GetField(gruppe, '|', 3));
     int ergebnis = kKeinUrteil;
     PruefeBruchflaechigkeit(bedingung, ist, ergebnis);
     if (ergebnis == kErfuellt) return kalmora::GetField(gruppe, '|', 0) + "|" + bedingung;
@@ -198,11 +194,11 @@ std::string ErmittleBruchflaechigkeitKategorie(std::string_view ist, std::string
 }
 
 SiebGruppe ErmittleSiebGruppe(std::string_view key) {
-  if (key == "UNTERK_KL_D_DURCH_2" || key == "UNTERK_KL_D" || key == "UEBERK_GR_D" ||
-      key == "UEBERK_GR_D_MAL_14" || key == "UEBERK_GR_D_MAL_2")
+  if (key == "UNTERK_KL_D_DURCH_2" || key == "UNTERK_KL_D" || key == "UEBERK_GR_D" || key == "UEBERK_GR_D_MAL_14" ||
+      key == "UEBERK_GR_D_MAL_2")
     return SiebGruppe::UnterUeberkorn;
-  if (key.size() == 9 && kalmora::StartsWith(key, "ZWSIEB_") && key[7] >= 'A' && key[7] <= 'C' &&
-      key[8] >= '0' && key[8] <= '5')
+  if (key.size() == 9 && kalmora::StartsWith(key, "ZWSIEB_") && key[7] >= 'A' && key[7] <= 'C' && key[8] >= '0' &&
+      key[8] <= '5')
     return SiebGruppe::Zwischensieb;
   if (key == "MIN_FEINANTEILE" || key == "MAX_FEINANTEILE") return SiebGruppe::Feinanteile;
   if (key == "GROBFEIN" || key == "FEINHEITSIEBLINIE") return SiebGruppe::Klasse;

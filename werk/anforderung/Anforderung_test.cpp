@@ -20,10 +20,14 @@ struct AnforderungsFall {
 
 const char* UrteilName(int urteil) {
   switch (urteil) {
-    case kErmittelt: return "ermittelt";
-    case kErfuellt: return "erfuellt";
-    case kNichtErfuellt: return "nicht_erfuellt";
-    default: return "unbekannt";
+    case kErmittelt:
+      return "ermittelt";
+    case kErfuellt:
+      return "erfuellt";
+    case kNichtErfuellt:
+      return "nicht_erfuellt";
+    default:
+      return "unbekannt";
   }
 }
 
@@ -39,8 +43,8 @@ std::string FallName(const ::testing::TestParamInfo<AnforderungsFall>& info) {
   std::string bedingung = f.soll;
   while (!bedingung.empty() && bedingung.back() == '|') bedingung.pop_back();
   bedingung = bedingung.substr(bedingung.find_last_of('|') + 1);  // npos + 1 is 0
-  const std::string roh = "Fall" + std::to_string(info.index) + "_" + bedingung + "_ist_" + f.ist + "_" +
-                          UrteilName(f.erwartet);
+  const std::string roh =
+      "Fall" + std::to_string(info.index) + "_" + bedingung + "_ist_" + f.ist + "_" + UrteilName(f.erwartet);
   std::string name;
   for (char c : roh) {
     if (std::isalnum(static_cast<unsigned char>(c)))
@@ -87,8 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnforderungsFall{"|1|x|0-0.5|", "0,56", "X", kNichtErfuellt},
         AnforderungsFall{"|1|x|0,5-2,0|", "2,04", "X", kErfuellt},
         // Empty condition: determined when there is a category text, else not fulfilled.
-        AnforderungsFall{"|1|LA~<t>~30||", "5", "LA", kErmittelt},
-        AnforderungsFall{"|1|||", "5", "LA", kNichtErfuellt},
+        AnforderungsFall{"|1|LA~<t>~30||", "5", "LA", kErmittelt}, AnforderungsFall{"|1|||", "5", "LA", kNichtErfuellt},
         // A number without operator is no condition.
         AnforderungsFall{"|1|x|30|", "30", "X", kNichtErfuellt},
         AnforderungsFall{"|1|x|XX_30|", "30", "X", kNichtErfuellt},
@@ -122,8 +125,8 @@ TEST(PruefeBruchflaechigkeit, DreiTeile) {
       {"GE_90 LE_1 LE_3", "95|50|50|2|1", kErfuellt},
       {"GE_90 LE_1 LE_3", "95|50|50|4|1", kNichtErfuellt},
       {"GE_90 LE_1 LE_3", "95|50|50|2|2", kNichtErfuellt},
-      {"- 0 -", "95|||||", kErfuellt},   // field 4 empty: not tested
-      {"- 0 -", "95||||0", kErfuellt},   // plain number compared
+      {"- 0 -", "95|||||", kErfuellt},  // field 4 empty: not tested
+      {"- 0 -", "95||||0", kErfuellt},  // plain number compared
       {"- 0 -", "95||||0.1", kNichtErfuellt},
   };
   for (const Fall& f : faelle) {
@@ -139,7 +142,7 @@ TEST(PruefeBedingung, BereichMitToleranzUndOperatoren) {
     const char* ist;
     bool erwartet;
   } faelle[] = {
-      {"10-20", "20.4", true},      // rounded to 20
+      {"10-20", "20.4", true},            // rounded to 20
       {"10.0-20.0", "20.0000001", true},  // within the tolerance after rounding
       {"10.0-20.0", "20.06", false},
       {"LE_30", "30.4", true},
@@ -149,7 +152,8 @@ TEST(PruefeBedingung, BereichMitToleranzUndOperatoren) {
       {"XX_5", "5", false},
       {"", "5", false},
   };
-  for (const Fall& f : faelle) EXPECT_EQ(PruefeBedingung(f.bedingung, f.ist), f.erwartet) << f.bedingung << " / " << f.ist;
+  for (const Fall& f : faelle)
+    EXPECT_EQ(PruefeBedingung(f.bedingung, f.ist), f.erwartet) << f.bedingung << " / " << f.ist;
 }
 
 TEST(PruefeBedingungOderWert, BereichOhneToleranzUndZahlVergleich) {
@@ -159,13 +163,8 @@ TEST(PruefeBedingungOderWert, BereichOhneToleranzUndZahlVergleich) {
     bool erwartet;
   } faelle[] = {
       {"2.5", "2.5004", true},  // both truncate to 2500
-      {"2.5", "2.501", false},
-      {"0", "0", true},
-      {"1.5-3.0", "1.45", true},
-      {"1.5-3.0", "3.04", true},
-      {"1.5-3.0", "3.05", false},
-      {"GE_90", "89.5", true},
-      {"GE_90", "89.4", false},
+      {"2.5", "2.501", false},    {"0", "0", true},        {"1.5-3.0", "1.45", true}, {"1.5-3.0", "3.04", true},
+      {"1.5-3.0", "3.05", false}, {"GE_90", "89.5", true}, {"GE_90", "89.4", false},
   };
   for (const Fall& f : faelle)
     EXPECT_EQ(PruefeBedingungOderWert(f.bedingung, f.wert), f.erwartet) << f.bedingung << " / " << f.wert;
@@ -208,7 +207,8 @@ TEST(ErmittleIstwertKategorie, Gruppen) {
 }
 
 TEST(ErmittleBruchflaechigkeitKategorie, ErsteGruppeDiePasst) {
-  const std::string tabelle = "[C~<t>~NR@-@-@-][C~<t>~100/0@100@-@0][C~<t>~90/1@GE_90@-@LE_1][C~<t>~50/10@GE_50@-@LE_10]";
+  const std::string tabelle =
+      "[C~<t>~NR@-@-@-][C~<t>~100/0@100@-@0][C~<t>~90/1@GE_90@-@LE_1][C~<t>~50/10@GE_50@-@LE_10]";
   EXPECT_EQ(ErmittleBruchflaechigkeitKategorie("95|0|0|0|0", tabelle), "C~<t>~90/1|GE_90 - LE_1");
   EXPECT_EQ(ErmittleBruchflaechigkeitKategorie("100|0|0|0|0", tabelle), "C~<t>~100/0|100 - 0");
   EXPECT_EQ(ErmittleBruchflaechigkeitKategorie("60|0|0|5|0", tabelle), "C~<t>~50/10|GE_50 - LE_10");
@@ -224,21 +224,13 @@ TEST(PruefeSiebBedingung, Formen) {
     const char* ist;
     bool erwartet;
   } faelle[] = {
-      {"100", "100", true},
-      {"100", "100.0", false},
-      {"100", "99.9", false},
-      {"EQ_0", "0.0000004", true},
-      {"EQ_0", "0.6", false},
-      {"EQ_0.0", "0.04", true},
-      {"0-15", "15.4", true},
-      {"0-15", "15.5", false},
-      {"0-0.5", "0.5", true},
-      {"LE_10", "10.2", true},
-      {"GE_90", "89.5", true},
-      {"GT_90", "90.4", false},
+      {"100", "100", true},         {"100", "100.0", false},  {"100", "99.9", false},  {"EQ_0", "0.0000004", true},
+      {"EQ_0", "0.6", false},       {"EQ_0.0", "0.04", true}, {"0-15", "15.4", true},  {"0-15", "15.5", false},
+      {"0-0.5", "0.5", true},       {"LE_10", "10.2", true},  {"GE_90", "89.5", true}, {"GT_90", "90.4", false},
       {"NURERMITTELN", "5", false},
   };
-  for (const Fall& f : faelle) EXPECT_EQ(PruefeSiebBedingung(f.bedingung, f.ist), f.erwartet) << f.bedingung << " / " << f.ist;
+  for (const Fall& f : faelle)
+    EXPECT_EQ(PruefeSiebBedingung(f.bedingung, f.ist), f.erwartet) << f.bedingung << " / " << f.ist;
 }
 
 TEST(PruefeSiebAnforderung, NachSchluesselgruppe) {

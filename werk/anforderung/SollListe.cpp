@@ -17,9 +17,7 @@ namespace {
 
 const std::string kLeer;
 
-bool Enthaelt(std::string_view text, std::string_view teil) {
-  return text.find(teil) != std::string_view::npos;
-}
+bool Enthaelt(std::string_view text, std::string_view teil) { return text.find(teil) != std::string_view::npos; }
 
 // "<¿<" ID "¿" text ">¿>": the hub splits the filled list at these markers.
 std::string UmschliesseZeile(std::string_view id, std::string_view text) {
@@ -252,8 +250,8 @@ void CSollListe_eineVorsch::SetzeVorschrift(std::string_view vorschriftId, bool 
 }
 
 bool CSollListe_eineVorsch::SetzeIstwert(std::string_view key, std::string_view wert) {
-  const auto zeile = std::find_if(m_zeilen.begin(), m_zeilen.end(),
-                                  [&](const Zeile& z) { return z[kSpalteArt] == key; });
+  const auto zeile =
+      std::find_if(m_zeilen.begin(), m_zeilen.end(), [&](const Zeile& z) { return z[kSpalteArt] == key; });
   if (zeile == m_zeilen.end()) return false;
   (*zeile)[kSpalteIstwert] = std::string(wert);
   Auswerten();
@@ -316,10 +314,11 @@ std::string CSollListe_eineVorsch::ErzeugeErgebnisText() const {
       case SiebGruppe::UnterUeberkorn: {
         if (soll.empty()) break;
         // The characteristic sieve of each undersize/oversize key, from the material's tower.
-        static const std::map<std::string_view, std::string> kSiebe = {
-            {"UNTERK_KL_D_DURCH_2", "KL_D_DURCH_2"}, {"UNTERK_KL_D", "KL_D"},
-            {"UEBERK_GR_D", "GR_D"}, {"UEBERK_GR_D_MAL_14", "GR_D_MAL_14"},
-            {"UEBERK_GR_D_MAL_2", "GR_D_MAL_2"}};
+        static const std::map<std::string_view, std::string> kSiebe = {{"UNTERK_KL_D_DURCH_2", "KL_D_DURCH_2"},
+                                                                       {"UNTERK_KL_D", "KL_D"},
+                                                                       {"UEBERK_GR_D", "GR_D"},
+                                                                       {"UEBERK_GR_D_MAL_14", "GR_D_MAL_14"},
+                                                                       {"UEBERK_GR_D_MAL_2", "GR_D_MAL_2"}};
         const std::string sieb = m_material ? m_material->HoleWert(kSiebe.at(key)) : "";
         text += anfang + sieb + "@" + kalmora::TrimLeft(soll) + "@" + ist + "@" + v + "]";
         break;
@@ -329,10 +328,9 @@ std::string CSollListe_eineVorsch::ErzeugeErgebnisText() const {
         std::string siebe = kalmora::GetField(soll, '|', 1);
         const std::string sieb2 = kalmora::GetField(soll, '|', 2);
         if (!sieb2.empty()) siebe += " - " + sieb2;
-        const std::string bedingung =
-            kalmora::TrimLeft(kalmora::GetField(soll, '|', 3) + " " +
-                              kalmora::ConvertOperatorCode(kalmora::GetField(soll, '|', 4)) + " " +
-                              kalmora::GetField(soll, '|', 5));
+        const std::string bedingung = kalmora::TrimLeft(kalmora::GetField(soll, '|', 3) + " " +
+                                                        kalmora::ConvertOperatorCode(kalmora::GetField(soll, '|', 4)) +
+                                                        " " + kalmora::GetField(soll, '|', 5));
         text += anfang + siebe + "@" + bedingung + "@" + ist + "@" + v + "]";
         break;
       }

@@ -117,17 +117,17 @@ TEST_F(EineAnfordTest, ErgebnislisteMitPlatzhalternUndHuellen) {
   liste.SetzeAnforderung("LA", 16);
   liste.Auswerten("18");
   const std::string vorlage = "[LA{{ERGAENZENDE_BEZ}}|{{SOLL}}|{{IST}}|{{ERFUELLT}}]";
-  EXPECT_EQ(liste.ErzeugeErgebnisListeMitSuffix(vorlage, ""),
-            Teil("01", "[LA (Splitt)|LA~<t>~30|LA~<t>~20|ja]") +
-                Teil("02", "[LA |NURERMITTELN||ermittelt]") +
-                Teil("03", "[LA |LA~<t>~20|LA~<t>~20|ja]"));
+  EXPECT_EQ(liste.ErzeugeErgebnisListeMitSuffix(vorlage, ""), Teil("01", "[LA (Splitt)|LA~<t>~30|LA~<t>~20|ja]") +
+                                                                  Teil("02", "[LA |NURERMITTELN||ermittelt]") +
+                                                                  Teil("03", "[LA |LA~<t>~20|LA~<t>~20|ja]"));
   // The geometric form leaves "{{ERGAENZENDE_BEZ}}" alone.
   EXPECT_EQ(liste.ErzeugeErgebnisListe("{{SOLL}}/{{IST}}/{{ERFUELLT}}{{ERGAENZENDE_BEZ}}"),
             Teil("01", "LA~<t>~30/LA~<t>~20/ja{{ERGAENZENDE_BEZ}}") +
                 Teil("02", "NURERMITTELN//ermittelt{{ERGAENZENDE_BEZ}}") +
                 Teil("03", "LA~<t>~20/LA~<t>~20/ja{{ERGAENZENDE_BEZ}}"));
   // A template without placeholders stays as it is inside each wrapper.
-  EXPECT_EQ(liste.ErzeugeErgebnisListeMitSuffix("ohne", "0"), Teil("01", "ohne") + Teil("02", "ohne") + Teil("03", "ohne"));
+  EXPECT_EQ(liste.ErzeugeErgebnisListeMitSuffix("ohne", "0"),
+            Teil("01", "ohne") + Teil("02", "ohne") + Teil("03", "ohne"));
 }
 
 TEST_F(EineAnfordTest, SuffixErsetztNurSeinePlatzhalter) {
@@ -285,11 +285,9 @@ TEST_F(EineVorschTest, UeberkornUndOhneUeberkorn) {
     const char* status;
     bool ausnahme;
   } faelle[] = {
-      {"UEBERK_GR_D_MAL_14", "100", true, "ja", "1", false},
-      {"UEBERK_GR_D_MAL_14", "99.9", true, "nein", "2", false},
+      {"UEBERK_GR_D_MAL_14", "100", true, "ja", "1", false}, {"UEBERK_GR_D_MAL_14", "99.9", true, "nein", "2", false},
       {"UEBERK_GR_D", "100", true, "nein", "1", true},  // counts as fulfilled
-      {"UEBERK_GR_D", "100.0", true, "nein", "2", false},
-      {"UEBERK_GR_D", "100", false, "nein", "2", false},
+      {"UEBERK_GR_D", "100.0", true, "nein", "2", false},    {"UEBERK_GR_D", "100", false, "nein", "2", false},
       {"UEBERK_GR_D", "99.4", true, "ja", "1", false},
   };
   for (const Fall& f : faelle) {

@@ -106,8 +106,9 @@ TEST_F(BildschirmTest, HubTestDialogAndGeneralDataAreDrawnWithTheirDropDowns) {
         datum->showPopup();
         QWidget *popup = OffenesPopup();
         ASSERT_NE(popup, nullptr);
-        EXPECT_TRUE(bildschirm::GezeichnetAufFoto(("werk_pruefung_pruefdatum_offen" + runde + ".png").c_str(),
-                                                  {{popup, "month drop-down"}, {dlg, "test dialog under its drop-down"}}));
+        EXPECT_TRUE(
+            bildschirm::GezeichnetAufFoto(("werk_pruefung_pruefdatum_offen" + runde + ".png").c_str(),
+                                          {{popup, "month drop-down"}, {dlg, "test dialog under its drop-down"}}));
         datum->hidePopup();
 
         if (eingeben) {
@@ -142,8 +143,9 @@ TEST_F(BildschirmTest, HubTestDialogAndGeneralDataAreDrawnWithTheirDropDowns) {
       QTest::mouseClick(datum, Qt::LeftButton, {}, QPoint(datum->width() - 6, datum->height() / 2));
       QWidget *kalender = OffenesPopup();
       ASSERT_NE(kalender, nullptr);
-      EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werk_allgemeines_kalender_offen.png",
-                                                {{kalender, "calendar"}, {dlg, "general-data dialog under its calendar"}}));
+      EXPECT_TRUE(
+          bildschirm::GezeichnetAufFoto("werk_allgemeines_kalender_offen.png",
+                                        {{kalender, "calendar"}, {dlg, "general-data dialog under its calendar"}}));
       kalender->close();
       Klicke(Kind<QPushButton>(dlg, "abbrechen"));
       allgemeinesGesehen = true;

@@ -42,6 +42,8 @@ void CMainFrame::SpeichereFensterPosition() {
   kalmora::SpeichereFensterPosition(this, QLatin1String(kPositionSchluessel));
 }
 
-void CMainFrame::StelleFensterPositionWiederHer() { kalmora::StelleFensterPositionWiederHer(this, QLatin1String(kPositionSchluessel)); }
+void CMainFrame::StelleFensterPositionWiederHer() {
+  kalmora::StelleFensterPositionWiederHer(this, QLatin1String(kPositionSchluessel));
+}
 
 }  // namespace kalmora

@@ -48,8 +48,7 @@ bool CWerkApp::Starte(const QString& commandLine, const std::optional<std::files
 
   if (!m_instanz) m_instanz = std::make_unique<CSingleInstance>(kInstanceTokenWerk);
   if (m_instanz->IsAnotherInstanceRunning()) {
-    ZeigeMeldung(QString::fromUtf8(kWerkRefusal.text), QString::fromUtf8(kWerkRefusal.caption),
-                 QMessageBox::Warning);
+    ZeigeMeldung(QString::fromUtf8(kWerkRefusal.text), QString::fromUtf8(kWerkRefusal.caption), QMessageBox::Warning);
     m_instanz.reset();
     return false;
   }

@@ -24,8 +24,7 @@ void DurchlaufeListe(std::string_view liste, F f) {
       trenner = element.find('=');
       trennerLaenge = 1;
     }
-    if (trenner != std::string_view::npos &&
-        !f(element.substr(0, trenner), element.substr(trenner + trennerLaenge)))
+    if (trenner != std::string_view::npos && !f(element.substr(0, trenner), element.substr(trenner + trennerLaenge)))
       return;
     if (ende == std::string_view::npos) return;
     rest = rest.substr(ende + 1);
@@ -69,8 +68,6 @@ std::string BaueListeAusMap(const kalmora::KeyValueMap& map) {
   return liste;
 }
 
-std::string HoleMapWert(const kalmora::KeyValueMap& map, const std::string& key) {
-  return kalmora::ValueOr(map, key);
-}
+std::string HoleMapWert(const kalmora::KeyValueMap& map, const std::string& key) { return kalmora::ValueOr(map, key); }
 
 }  // namespace kalmora

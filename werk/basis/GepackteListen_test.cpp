@@ -12,14 +12,14 @@ TEST(GepackteListen, SucheListenWert) {
   };
   const Fall faelle[] = {
       {"A¿1|B=2|C¿x=y", "A", "1"},
-      {"A¿1|B=2|C¿x=y", "B", "2"},     // an element without "¿" splits at "="
-      {"A¿1|B=2|C¿x=y", "C", "x=y"},   // "¿" wins over an earlier "="
+      {"A¿1|B=2|C¿x=y", "B", "2"},    // an element without "¿" splits at "="
+      {"A¿1|B=2|C¿x=y", "C", "x=y"},  // "¿" wins over an earlier "="
       {"K=v¿w", "K=v", "w"},
-      {"A¿1|A¿2", "A", "1"},           // the first match
-      {"A¿1||C¿3", "C", ""},           // the list ends at its first empty element
-      {"A¿1|B¿2  ", "B", "2"},         // trailing blanks of the list are cut
-      {"A¿1", "a", ""},                // keys compare exactly
-      {"ohne|A¿1", "ohne", ""},        // an element without separator has no key
+      {"A¿1|A¿2", "A", "1"},     // the first match
+      {"A¿1||C¿3", "C", ""},     // the list ends at its first empty element
+      {"A¿1|B¿2  ", "B", "2"},   // trailing blanks of the list are cut
+      {"A¿1", "a", ""},          // keys compare exactly
+      {"ohne|A¿1", "ohne", ""},  // an element without separator has no key
       {"ohne|A¿1", "A", "1"},
       {"", "A", ""},
       {"A¿", "A", ""},

@@ -47,7 +47,7 @@ TEST(Nennkornsiebe, MissingFileLeavesTheMap) {
 TEST(Nennkornsiebe, ShippedListNamesTheSieveSizes) {
   NennkornsiebMap siebe;
   ASSERT_TRUE(LadeNennkornsiebe(kTestdata / ".." / ".." / ".." / "sysdata", siebe));
-  const NennkornsiebMap auszug = {{"0.063", "0.063"}, {"2", "2"},   {"5", "5.6"},   {"11", "11.2"},
+  const NennkornsiebMap auszug = {{"0.063", "0.063"}, {"2", "2"},     {"5", "5.6"}, {"11", "11.2"},
                                   {"22", "22.4"},     {"32", "31.5"}, {"63", "63"}};
   for (const auto& [key, wert] : auszug) EXPECT_EQ(siebe[key], wert) << key;
   // Every sieve size belongs to one nominal size only (the material program maps them back).

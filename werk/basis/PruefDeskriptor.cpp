@@ -14,124 +14,124 @@ using S = SollTextRegel;
 
 // Builds a row from the standard dialog's defaults; each step returns the changed copy.
 struct Z {
-    PRUEFDESKRIPTOR d;
+  PRUEFDESKRIPTOR d;
 
-    constexpr explicit Z(int nummer) {
-        d.nummer = nummer;
-        d.einzelberechnung.pruefNr = nummer;
-    }
-    // A dialog of its own starts without raw data, every text stored back.
-    constexpr Z Dialog(A art, int id) const {
-        Z z = *this;
-        z.d.dialog = art;
-        z.d.dialogId = id;
-        z.d.rohdaten = {};
-        z.d.rueckgabe = RohdatenRueckgabe::kImmer;
-        return z;
-    }
-    constexpr Z OhneNummerUndHub() const {
-        Z z = *this;
-        z.d.mitPruefNr = false;
-        z.d.mitHub = false;
-        return z;
-    }
-    constexpr Z EinzelSerie() const {
-        Z z = *this;
-        z.d.einzelSerie = true;
-        return z;
-    }
-    constexpr Z Roh(std::string_view a, std::string_view b = {}, std::string_view c = {}) const {
-        Z z = *this;
-        z.d.rohdaten = {a, b, c};
-        return z;
-    }
-    // The paired strength dialog: the partner one below holds the mass-loss requirement.
-    constexpr Z Paarung() const {
-        return Dialog(A::LaSz, 170)
-            .Roh("_BERECHNUNG", "_BERECHNUNG1", "_BERECHNUNG2")
-            .NurNichtLeer()
-            .Partner(d.nummer - 1)
-            .Soll(S::kBedingungMitOperatoren);
-    }
-    constexpr Z NurNichtLeer() const {
-        Z z = *this;
-        z.d.rueckgabe = RohdatenRueckgabe::kNurNichtLeer;
-        return z;
-    }
-    constexpr Z Zusatz(Zusatzeingabe zusatz) const {
-        Z z = *this;
-        z.d.zusatzeingabe = zusatz;
-        return z;
-    }
-    constexpr Z Blatt(std::string_view blatt, int anzahlWerte, B bedingung, int portionen = 0,
-                      bool mitUeberschrift = false) const {
-        Z z = *this;
-        z.d.einzelberechnung = {d.nummer, blatt, anzahlWerte, bedingung, portionen, mitUeberschrift};
-        z.d.berechnenKnopf = true;
-        return z;
-    }
-    constexpr Z OhneKnopf() const {
-        Z z = *this;
-        z.d.berechnenKnopf = false;
-        return z;
-    }
-    constexpr Z Partner(int partner) const {
-        Z z = *this;
-        z.d.partner = partner;
-        return z;
-    }
-    constexpr Z Relevanz(R regel, int a, int b = 0, int c = 0, int e = 0) const {
-        Z z = *this;
-        z.d.relevanz = regel;
-        z.d.relevanzTeile = {a, b, c, e};
-        return z;
-    }
-    constexpr Z Kleiner() const {
-        Z z = *this;
-        z.d.kleinerModus = true;
-        return z;
-    }
-    constexpr Z Kornform() const {
-        Z z = *this;
-        z.d.kornformFelder = true;
-        return z;
-    }
-    constexpr Z Combo(std::string_view praefix, std::string_view label) const {
-        Z z = *this;
-        z.d.zusatzCombo = praefix;
-        z.d.zusatzComboLabel = label;
-        return z;
-    }
-    constexpr Z Kategorie(K regel, std::string_view klasse = {}) const {
-        Z z = *this;
-        z.d.kategorie = regel;
-        z.d.kategorieKlasse = klasse;
-        return z;
-    }
-    constexpr Z Soll(S regel) const {
-        Z z = *this;
-        z.d.sollText = regel;
-        return z;
-    }
-    constexpr Z LaSz(bool einzelwertModus, std::string_view ueberschrift1, std::string_view ueberschrift2,
-                     std::string_view zeile2, std::string_view zeile3, std::string_view ergebnisLabel) const {
-        Z z = *this;
-        z.d.einzelwertModus = einzelwertModus;
-        z.d.ueberschrift1 = ueberschrift1;
-        z.d.ueberschrift2 = ueberschrift2;
-        z.d.zeile2 = zeile2;
-        z.d.zeile3 = zeile3;
-        z.d.ergebnisLabel = ergebnisLabel;
-        return z;
-    }
-    constexpr Z JaNein(std::string_view frage, std::string_view gut, std::string_view schlecht) const {
-        Z z = *this;
-        z.d.frage = frage;
-        z.d.antwortGut = gut;
-        z.d.antwortSchlecht = schlecht;
-        return z;
-    }
-    constexpr operator PRUEFDESKRIPTOR() const { return d; }
+  constexpr explicit Z(int nummer) {
+    d.nummer = nummer;
+    d.einzelberechnung.pruefNr = nummer;
+  }
+  // A dialog of its own starts without raw data, every text stored back.
+  constexpr Z Dialog(A art, int id) const {
+    Z z = *this;
+    z.d.dialog = art;
+    z.d.dialogId = id;
+    z.d.rohdaten = {};
+    z.d.rueckgabe = RohdatenRueckgabe::kImmer;
+    return z;
+  }
+  constexpr Z OhneNummerUndHub() const {
+    Z z = *this;
+    z.d.mitPruefNr = false;
+    z.d.mitHub = false;
+    return z;
+  }
+  constexpr Z EinzelSerie() const {
+    Z z = *this;
+    z.d.einzelSerie = true;
+    return z;
+  }
+  constexpr Z Roh(std::string_view a, std::string_view b = {}, std::string_view c = {}) const {
+    Z z = *this;
+    z.d.rohdaten = {a, b, c};
+    return z;
+  }
+  // The paired strength dialog: the partner one below holds the mass-loss requirement.
+  constexpr Z Paarung() const {
+    return Dialog(A::LaSz, 170)
+        .Roh("_BERECHNUNG", "_BERECHNUNG1", "_BERECHNUNG2")
+        .NurNichtLeer()
+        .Partner(d.nummer - 1)
+        .Soll(S::kBedingungMitOperatoren);
+  }
+  constexpr Z NurNichtLeer() const {
+    Z z = *this;
+    z.d.rueckgabe = RohdatenRueckgabe::kNurNichtLeer;
+    return z;
+  }
+  constexpr Z Zusatz(Zusatzeingabe zusatz) const {
+    Z z = *this;
+    z.d.zusatzeingabe = zusatz;
+    return z;
+  }
+  constexpr Z Blatt(std::string_view blatt, int anzahlWerte, B bedingung, int portionen = 0,
+                    bool mitUeberschrift = false) const {
+    Z z = *this;
+    z.d.einzelberechnung = {d.nummer, blatt, anzahlWerte, bedingung, portionen, mitUeberschrift};
+    z.d.berechnenKnopf = true;
+    return z;
+  }
+  constexpr Z OhneKnopf() const {
+    Z z = *this;
+    z.d.berechnenKnopf = false;
+    return z;
+  }
+  constexpr Z Partner(int partner) const {
+    Z z = *this;
+    z.d.partner = partner;
+    return z;
+  }
+  constexpr Z Relevanz(R regel, int a, int b = 0, int c = 0, int e = 0) const {
+    Z z = *this;
+    z.d.relevanz = regel;
+    z.d.relevanzTeile = {a, b, c, e};
+    return z;
+  }
+  constexpr Z Kleiner() const {
+    Z z = *this;
+    z.d.kleinerModus = true;
+    return z;
+  }
+  constexpr Z Kornform() const {
+    Z z = *this;
+    z.d.kornformFelder = true;
+    return z;
+  }
+  constexpr Z Combo(std::string_view praefix, std::string_view label) const {
+    Z z = *this;
+    z.d.zusatzCombo = praefix;
+    z.d.zusatzComboLabel = label;
+    return z;
+  }
+  constexpr Z Kategorie(K regel, std::string_view klasse = {}) const {
+    Z z = *this;
+    z.d.kategorie = regel;
+    z.d.kategorieKlasse = klasse;
+    return z;
+  }
+  constexpr Z Soll(S regel) const {
+    Z z = *this;
+    z.d.sollText = regel;
+    return z;
+  }
+  constexpr Z LaSz(bool einzelwertModus, std::string_view ueberschrift1, std::string_view ueberschrift2,
+                   std::string_view zeile2, std::string_view zeile3, std::string_view ergebnisLabel) const {
+    Z z = *this;
+    z.d.einzelwertModus = einzelwertModus;
+    z.d.ueberschrift1 = ueberschrift1;
+    z.d.ueberschrift2 = ueberschrift2;
+    z.d.zeile2 = zeile2;
+    z.d.zeile3 = zeile3;
+    z.d.ergebnisLabel = ergebnisLabel;
+    return z;
+  }
+  constexpr Z JaNein(std::string_view frage, std::string_view gut, std::string_view schlecht) const {
+    Z z = *this;
+    z.d.frage = frage;
+    z.d.antwortGut = gut;
+    z.d.antwortSchlecht = schlecht;
+    return z;
+  }
+  constexpr operator PRUEFDESKRIPTOR() const { return d; }
 };
 
 constexpr std::string_view kLaSplittSchotter = "C_B_PCDlg_LASplittSchotter";
@@ -172,44 +172,54 @@ constexpr std::array<PRUEFDESKRIPTOR, kPruefverfahrenAnzahl> PruefDeskriptoren =
     Z(14),
     Z(15).Blatt(kLaSplittSchotter, 1, B::kErsterWertNichtLeer),
     Z(16),
-    Z(17).Paarung().Kategorie(K::kKlasseWennErfuellt, "V<t>LA")
+    Z(17)
+        .Paarung()
+        .Kategorie(K::kKlasseWennErfuellt, "V<t>LA")
         .LaSz(true, "Unterkorn (l) durch Hitzebeanspruchung",
-              "Festigkeitsverlust bei Hitzebeanspruchung (V<t>LA<n>)               ",
-              "LA<t>2", "LA<t>1", "V<t>LA<n> = LA<t>2<n> - LA<t>1<n>"),
+              "Festigkeitsverlust bei Hitzebeanspruchung (V<t>LA<n>)               ", "LA<t>2", "LA<t>1",
+              "V<t>LA<n> = LA<t>2<n> - LA<t>1<n>"),
     Z(18),
-    Z(19).Paarung().Kategorie(K::kKlasseWennErfuellt, "S<t>LA")
+    Z(19)
+        .Paarung()
+        .Kategorie(K::kKlasseWennErfuellt, "S<t>LA")
         .LaSz(true, "Absplitterung nach Kochen (IS)        ",
-              "Zunahme des Los Angeles Koeffizienten nach Kochen (S<t>LA<n>)       ",
-              "LA<t>1", "LA<t>0", "S<t>LA<n> = ((LA<t>1<n> - LA<t>0<n>) / LA<t>0<n>) * 100"),
+              "Zunahme des Los Angeles Koeffizienten nach Kochen (S<t>LA<n>)       ", "LA<t>1", "LA<t>0",
+              "S<t>LA<n> = ((LA<t>1<n> - LA<t>0<n>) / LA<t>0<n>) * 100"),
     Z(20).Roh("_BERECHNUNG", "_BERECHNUNG_KORNFORM").Blatt("CSchlagversuchDlg", 3, B::kImmer).Kornform(),
     Z(21),
-    Z(22).Paarung().Kategorie(K::kKlasseWennErfuellt, "V<t>SZ")
+    Z(22)
+        .Paarung()
+        .Kategorie(K::kKlasseWennErfuellt, "V<t>SZ")
         .LaSz(false, "Unterkorn (l) durch Hitzebeanspruchung",
-              "Festigkeitsverlust bei Hitzebeanspruchung (V<t>SZ<n>)               ",
-              "SZ<t>2", "SZ<t>1", "V<t>SZ<n> = SZ<t>2<n> - SZ<t>1<n>"),
+              "Festigkeitsverlust bei Hitzebeanspruchung (V<t>SZ<n>)               ", "SZ<t>2", "SZ<t>1",
+              "V<t>SZ<n> = SZ<t>2<n> - SZ<t>1<n>"),
     Z(23),
-    Z(24).Paarung().Kategorie(K::kKlasseWennErfuellt, "SB<t>SZ")
+    Z(24)
+        .Paarung()
+        .Kategorie(K::kKlasseWennErfuellt, "SB<t>SZ")
         .LaSz(false, "Absplitterung nach Kochen (IS)        ",
-              "Zunahme des Schlagzertrümmerungswertes nach Kochen (SB<t>SZ<n>)      ",
-              "SZ<t>1", "SZ<t>0", "SB<t>SZ<n> = SZ<t>1<n> - SZ<t>0<n>"),
+              "Zunahme des Schlagzertrümmerungswertes nach Kochen (SB<t>SZ<n>)      ", "SZ<t>1", "SZ<t>0",
+              "SB<t>SZ<n> = SZ<t>1<n> - SZ<t>0<n>"),
     Z(25).Blatt(kLaSplittSchotter, 1, B::kErsterWertNichtLeer),
     Z(26).Kategorie(K::kZweiteTabelle),
-    Z(27).Paarung().Kategorie(K::kZweiteTabelle)
+    Z(27)
+        .Paarung()
+        .Kategorie(K::kZweiteTabelle)
         .LaSz(true, "Absplitterung nach Kochen (IS)      ",
-              "Zunahme des Los Angeles Koeffizienten nach Kochen (S<t>LA35,5/45<n>)",
-              "LA<t>1", "LA<t>0", "S<t>LA35/45<n> = ((LA<t>1<n> - LA<t>0<n>) / LA<t>0<n>) * 100"),
+              "Zunahme des Los Angeles Koeffizienten nach Kochen (S<t>LA35,5/45<n>)", "LA<t>1", "LA<t>0",
+              "S<t>LA35/45<n> = ((LA<t>1<n> - LA<t>0<n>) / LA<t>0<n>) * 100"),
     Z(28)
         .Roh("_BERECHNUNG", "_BERECHNUNG_KORNFORM")
         .Blatt("C_B_PCDlg_Schotterschlag", 3, B::kKornformNichtLeer)
         .Kornform(),
     Z(29).Kategorie(K::kZweiteTabelle),
-    Z(30).Paarung().Kategorie(K::kZweiteTabelle)
+    Z(30)
+        .Paarung()
+        .Kategorie(K::kZweiteTabelle)
         .LaSz(false, "Absplitterung nach Kochen (IS)      ",
-              "Zunahme des Schlagzertrümmerungswertes nach Kochen (S<t>SD<n>)      ",
-              "SD<t>1", "SD<t>0", "S<t>SD<n> = SD<t>1<n> - SD<t>0<n>"),
-    Z(31)
-        .Blatt("C_B_PCDlg_Polieren", 4, B::kErsterWertNichtLeer)
-        .Combo("KONTROLLGESTEIN_", "Kontrollgestein:"),
+              "Zunahme des Schlagzertrümmerungswertes nach Kochen (S<t>SD<n>)      ", "SD<t>1", "SD<t>0",
+              "S<t>SD<n> = SD<t>1<n> - SD<t>0<n>"),
+    Z(31).Blatt("C_B_PCDlg_Polieren", 4, B::kErsterWertNichtLeer).Combo("KONTROLLGESTEIN_", "Kontrollgestein:"),
     Z(32),
     Z(33).Blatt("C_PC_B_Verschleiss", 2, B::kImmer),
     Z(34).Blatt("C_PC_B_Verschleiss", 2, B::kImmer).OhneKnopf(),
@@ -349,29 +359,29 @@ constexpr std::array<int, KALMORA_PRUEFVERFAHREN_ANZAHL> kKatalogNummern = {{KAL
 
 // Every catalogue number has its row at the catalogue's position.
 constexpr bool DecktKatalog() {
-    if (kKatalogNummern.size() != PruefDeskriptoren.size()) return false;
-    for (std::size_t i = 0; i < kKatalogNummern.size(); ++i)
-        if (PruefDeskriptoren[i].nummer != kKatalogNummern[i]) return false;
-    return true;
+  if (kKatalogNummern.size() != PruefDeskriptoren.size()) return false;
+  for (std::size_t i = 0; i < kKatalogNummern.size(); ++i)
+    if (PruefDeskriptoren[i].nummer != kKatalogNummern[i]) return false;
+  return true;
 }
 static_assert(DecktKatalog(), "one descriptor row per catalogue entry, in catalogue order");
 
 // A sheet belongs to the standard dialog; a partner or part test must be a catalogue number.
 constexpr bool ZeilenStimmig() {
-    auto imKatalog = [](int n) {
-        for (int k : kKatalogNummern)
-            if (k == n) return true;
-        return false;
-    };
-    for (const PRUEFDESKRIPTOR& d : PruefDeskriptoren) {
-        if (d.HatEinzelberechnung() && d.dialog != PruefDialogArt::Standard) return false;
-        if (d.berechnenKnopf && !d.HatEinzelberechnung()) return false;
-        if (d.partner != 0 && !imKatalog(d.partner)) return false;
-        for (int teil : d.relevanzTeile)
-            if (teil != 0 && !imKatalog(teil)) return false;
-        if ((d.relevanz != RelevanzRegel::kEigeneAnforderung) != (d.relevanzTeile[0] != 0)) return false;
-    }
-    return true;
+  auto imKatalog = [](int n) {
+    for (int k : kKatalogNummern)
+      if (k == n) return true;
+    return false;
+  };
+  for (const PRUEFDESKRIPTOR& d : PruefDeskriptoren) {
+    if (d.HatEinzelberechnung() && d.dialog != PruefDialogArt::Standard) return false;
+    if (d.berechnenKnopf && !d.HatEinzelberechnung()) return false;
+    if (d.partner != 0 && !imKatalog(d.partner)) return false;
+    for (int teil : d.relevanzTeile)
+      if (teil != 0 && !imKatalog(teil)) return false;
+    if ((d.relevanz != RelevanzRegel::kEigeneAnforderung) != (d.relevanzTeile[0] != 0)) return false;
+  }
+  return true;
 }
 static_assert(ZeilenStimmig());
 
@@ -380,24 +390,24 @@ constexpr PRUEFDESKRIPTOR kErsatz{};
 }  // namespace
 
 const PRUEFDESKRIPTOR& SuchePruefDeskriptor(int nummer) {
-    const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(nummer);
-    if (eintrag.nummer == 0) return kErsatz;
-    return PruefDeskriptoren[static_cast<std::size_t>(&eintrag - PruefverfahrenKatalog.data())];
+  const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(nummer);
+  if (eintrag.nummer == 0) return kErsatz;
+  return PruefDeskriptoren[static_cast<std::size_t>(&eintrag - PruefverfahrenKatalog.data())];
 }
 
 bool IstPruefungRelevant(int nummer, const std::function<bool(int)>& hatAnforderung) {
-    const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nummer);
-    switch (d.relevanz) {
-        case RelevanzRegel::kEigeneAnforderung:
-            return hatAnforderung(nummer);
-        case RelevanzRegel::kAlleTeilpruefungen:
-            for (int teil : d.relevanzTeile)
-                if (teil != 0 && !hatAnforderung(teil)) return false;
-            return true;
-        case RelevanzRegel::kVoraussetzungUndEigene:
-            return IstPruefungRelevant(d.relevanzTeile[0], hatAnforderung) && hatAnforderung(nummer);
-    }
-    return hatAnforderung(nummer);
+  const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nummer);
+  switch (d.relevanz) {
+    case RelevanzRegel::kEigeneAnforderung:
+      return hatAnforderung(nummer);
+    case RelevanzRegel::kAlleTeilpruefungen:
+      for (int teil : d.relevanzTeile)
+        if (teil != 0 && !hatAnforderung(teil)) return false;
+      return true;
+    case RelevanzRegel::kVoraussetzungUndEigene:
+      return IstPruefungRelevant(d.relevanzTeile[0], hatAnforderung) && hatAnforderung(nummer);
+  }
+  return hatAnforderung(nummer);
 }
 
 }  // namespace kalmora

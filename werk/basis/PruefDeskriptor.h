@@ -13,125 +13,125 @@ namespace kalmora {
 // catalogue order; code asks the row instead of testing numbers.
 // The result dialog the hub opens for a test.
 enum class PruefDialogArt {
-    Affinitaet,          // C_PCDlg_affinitaet
-    Proctor,             // C_PCDlg_proctor
-    Cbr,                 // C_PCDlg_cbr
-    DreiRohWasser,       // C_PCDlg_3rohwasser
-    ABeachafFueller,     // C_PCDlg_ABeachafFueller
-    Schuettelabrieb,     // C_PCDlg_schuettelabrieb
-    WiderstandFrost,     // C_PCDlg_widerstandfrost
-    WiderstandFrostSts,  // C_PCDlg_widerstandfrostSts
-    StabiIndexFueller,   // C_PCDlg_StabiIndexfueller
-    JaNein,              // C_PCDlg_ja_nein
-    Alkali,              // C_PCDlg_alkali
-    LaSz,                // C_PCDlg_la_sz
-    Std2Klassen,         // C_PCDlg_Std2Klassen
-    Standard,            // C_PCDlg_standard
+  Affinitaet,          // C_PCDlg_affinitaet
+  Proctor,             // C_PCDlg_proctor
+  Cbr,                 // C_PCDlg_cbr
+  DreiRohWasser,       // C_PCDlg_3rohwasser
+  ABeachafFueller,     // C_PCDlg_ABeachafFueller
+  Schuettelabrieb,     // C_PCDlg_schuettelabrieb
+  WiderstandFrost,     // C_PCDlg_widerstandfrost
+  WiderstandFrostSts,  // C_PCDlg_widerstandfrostSts
+  StabiIndexFueller,   // C_PCDlg_StabiIndexfueller
+  JaNein,              // C_PCDlg_ja_nein
+  Alkali,              // C_PCDlg_alkali
+  LaSz,                // C_PCDlg_la_sz
+  Std2Klassen,         // C_PCDlg_Std2Klassen
+  Standard,            // C_PCDlg_standard
 };
 
 // Which raw-data texts the hub stores back after OK.
 enum class RohdatenRueckgabe {
-    kImmer,         // every one, empty ones too
-    kNurNichtLeer,  // an empty text leaves the stored one as it was
+  kImmer,         // every one, empty ones too
+  kNurNichtLeer,  // an empty text leaves the stored one as it was
 };
 
 // What the hub hands the dialog beyond the common input.
 enum class Zusatzeingabe {
-    kKeine,
-    kDatumsText,  // "?datum?|" + KORNSUMMENLINIE_KLEINER0063
-    kAuswaagen,   // the "AUSWAAGEN" entry of KORNSUMMENLINIE
+  kKeine,
+  kDatumsText,  // "?datum?|" + KORNSUMMENLINIE_KLEINER0063
+  kAuswaagen,   // the "AUSWAAGEN" entry of KORNSUMMENLINIE
 };
 
 // When the results of a calculation sheet that ended with OK are taken into the single values
 // (the raw data is always taken back).
 enum class EinzelberechnungsBedingung {
-    kImmer,
-    kErsterWertNichtLeer,   // the sheet's (first) result is not empty
-    kAlsBerechnetGemeldet,  // the sheet reports its results as computed
-    kKornformNichtLeer,     // the sheet's particle-shape result is not empty (it goes into that field too)
+  kImmer,
+  kErsterWertNichtLeer,   // the sheet's (first) result is not empty
+  kAlsBerechnetGemeldet,  // the sheet reports its results as computed
+  kKornformNichtLeer,     // the sheet's particle-shape result is not empty (it goes into that field too)
 };
 
 // The calculation sheet ("Einzelberechnung") the standard result dialog runs for a test.
 struct EINZELBERECHNUNG {
-    int pruefNr = 0;
-    std::string_view blatt;  // class name of the sheet; empty: the test has none
-    int anzahlWerte = 0;     // its results go into single values 1 .. anzahlWerte
-    EinzelberechnungsBedingung bedingung = EinzelberechnungsBedingung::kImmer;
-    int portionen = 0;             // weigh-in sheet: the rows in use; 0 for the other sheets
-    bool mitUeberschrift = false;  // weigh-in sheet: heading "Einzelberechnung: " + dialog title
+  int pruefNr = 0;
+  std::string_view blatt;  // class name of the sheet; empty: the test has none
+  int anzahlWerte = 0;     // its results go into single values 1 .. anzahlWerte
+  EinzelberechnungsBedingung bedingung = EinzelberechnungsBedingung::kImmer;
+  int portionen = 0;             // weigh-in sheet: the rows in use; 0 for the other sheets
+  bool mitUeberschrift = false;  // weigh-in sheet: heading "Einzelberechnung: " + dialog title
 };
 
 // When a material requires a test.
 enum class RelevanzRegel {
-    kEigeneAnforderung,        // a regulation names the test's own code
-    kAlleTeilpruefungen,       // every part test is required; the own code is not consulted
-    kVoraussetzungUndEigene,   // the first part test is required and the own code is named
+  kEigeneAnforderung,       // a regulation names the test's own code
+  kAlleTeilpruefungen,      // every part test is required; the own code is not consulted
+  kVoraussetzungUndEigene,  // the first part test is required and the own code is named
 };
 
 // The actual-value category a requirement list shows per regulation.
 enum class KategorieRegel {
-    kIstwert,             // by the requirement's category table
-    kKlasseWennErfuellt,  // the strength class (kategorieKlasse) when fulfilled, else the value
-    kZweiteTabelle,       // by the table, or the category table of the second requirement
-    kAugenschein,         // a requirement "augenscheinlich" shows its own category
-    kBruchflaechigkeit,   // by the crushed-surface categories
+  kIstwert,             // by the requirement's category table
+  kKlasseWennErfuellt,  // the strength class (kategorieKlasse) when fulfilled, else the value
+  kZweiteTabelle,       // by the table, or the category table of the second requirement
+  kAugenschein,         // a requirement "augenscheinlich" shows its own category
+  kBruchflaechigkeit,   // by the crushed-surface categories
 };
 
 // The required-value text a requirement list writes into the result.
 enum class SollTextRegel {
-    kSollwert,                // the requirement's value field
-    kBedingungMitOperatoren,  // its condition, operator prefixes written out
-    kBedingung,               // its condition as stored
+  kSollwert,                // the requirement's value field
+  kBedingungMitOperatoren,  // its condition, operator prefixes written out
+  kBedingung,               // its condition as stored
 };
 
 struct PRUEFDESKRIPTOR {
-    int nummer = 0;
+  int nummer = 0;
 
-    // Result dialog and what passes between it and the hub.
-    PruefDialogArt dialog = PruefDialogArt::Standard;
-    int dialogId = 145;
-    bool mitPruefNr = true;  // false: built with test number 0 (affinity, Proctor)
-    bool mitHub = true;      // the hub is the dialog's parent
-    bool einzelSerie = false;  // shaking abrasion: series E only
-    // Raw-data keys read before and after the run; one beginning with "_" follows the test key.
-    std::array<std::string_view, 3> rohdaten{"_BERECHNUNG"};
-    RohdatenRueckgabe rueckgabe = RohdatenRueckgabe::kNurNichtLeer;
-    Zusatzeingabe zusatzeingabe = Zusatzeingabe::kKeine;
+  // Result dialog and what passes between it and the hub.
+  PruefDialogArt dialog = PruefDialogArt::Standard;
+  int dialogId = 145;
+  bool mitPruefNr = true;    // false: built with test number 0 (affinity, Proctor)
+  bool mitHub = true;        // the hub is the dialog's parent
+  bool einzelSerie = false;  // shaking abrasion: series E only
+  // Raw-data keys read before and after the run; one beginning with "_" follows the test key.
+  std::array<std::string_view, 3> rohdaten{"_BERECHNUNG"};
+  RohdatenRueckgabe rueckgabe = RohdatenRueckgabe::kNurNichtLeer;
+  Zusatzeingabe zusatzeingabe = Zusatzeingabe::kKeine;
 
-    // Calculation sheet of the standard dialog and its "Berechnen" button (a sheet may lack it).
-    EINZELBERECHNUNG einzelberechnung{};
-    bool berechnenKnopf = false;
+  // Calculation sheet of the standard dialog and its "Berechnen" button (a sheet may lack it).
+  EINZELBERECHNUNG einzelberechnung{};
+  bool berechnenKnopf = false;
 
-    // The test whose requirement the dialog judges beside the own one (0: none).
-    int partner = 0;
-    RelevanzRegel relevanz = RelevanzRegel::kEigeneAnforderung;
-    std::array<int, 4> relevanzTeile{};
+  // The test whose requirement the dialog judges beside the own one (0: none).
+  int partner = 0;
+  RelevanzRegel relevanz = RelevanzRegel::kEigeneAnforderung;
+  std::array<int, 4> relevanzTeile{};
 
-    // Standard dialog: "<" mode, particle density and shape fields, remembered extra text.
-    bool kleinerModus = false;
-    bool kornformFelder = false;
-    std::string_view zusatzCombo;       // key prefix of the remembered texts; empty: no combo
-    std::string_view zusatzComboLabel;  // caption beside the combo
+  // Standard dialog: "<" mode, particle density and shape fields, remembered extra text.
+  bool kleinerModus = false;
+  bool kornformFelder = false;
+  std::string_view zusatzCombo;       // key prefix of the remembered texts; empty: no combo
+  std::string_view zusatzComboLabel;  // caption beside the combo
 
-    // Requirement list.
-    KategorieRegel kategorie = KategorieRegel::kIstwert;
-    std::string_view kategorieKlasse;  // kKlasseWennErfuellt: the class name
-    SollTextRegel sollText = SollTextRegel::kSollwert;
+  // Requirement list.
+  KategorieRegel kategorie = KategorieRegel::kIstwert;
+  std::string_view kategorieKlasse;  // kKlasseWennErfuellt: the class name
+  SollTextRegel sollText = SollTextRegel::kSollwert;
 
-    // Paired strength dialog: one value per row instead of three; its row texts.
-    bool einzelwertModus = false;
-    std::string_view ueberschrift1;  // row 1 heading
-    std::string_view ueberschrift2;  // rows 2-3 heading
-    std::string_view zeile2;         // label of row 2 (after the treatment)
-    std::string_view zeile3;         // label of row 3 (before)
-    std::string_view ergebnisLabel;
+  // Paired strength dialog: one value per row instead of three; its row texts.
+  bool einzelwertModus = false;
+  std::string_view ueberschrift1;  // row 1 heading
+  std::string_view ueberschrift2;  // rows 2-3 heading
+  std::string_view zeile2;         // label of row 2 (after the treatment)
+  std::string_view zeile3;         // label of row 3 (before)
+  std::string_view ergebnisLabel;
 
-    // Yes/no dialog: the question and the captions of the good and the bad answer.
-    std::string_view frage;
-    std::string_view antwortGut;
-    std::string_view antwortSchlecht;
+  // Yes/no dialog: the question and the captions of the good and the bad answer.
+  std::string_view frage;
+  std::string_view antwortGut;
+  std::string_view antwortSchlecht;
 
-    constexpr bool HatEinzelberechnung() const { return !einzelberechnung.blatt.empty(); }
+  constexpr bool HatEinzelberechnung() const { return !einzelberechnung.blatt.empty(); }
 };
 
 // Same size and order as PruefverfahrenKatalog (checked at compile time).

@@ -13,155 +13,166 @@ namespace {
 
 // Every catalogue number and a few outside it.
 std::vector<int> AlleNummern() {
-    std::vector<int> nummern = {-1, 0, 102, 200, 243, 300};
-    for (const PRUEFVERFAHREN& e : PruefverfahrenKatalog) nummern.push_back(e.nummer);
-    return nummern;
+  std::vector<int> nummern = {-1, 0, 102, 200, 243, 300};
+  for (const PRUEFVERFAHREN& e : PruefverfahrenKatalog) nummern.push_back(e.nummer);
+  return nummern;
 }
 
 // The decisions as the workbook made them by test number before the table existed; the rows
 // must give the same for every number.
 bool AlteRelevanz(int nr, const std::function<bool(int)>& hat) {
-    switch (nr) {
-        case 47:
-            return hat(43) && hat(44) && hat(45) && hat(46);
-        case 51:
-            return hat(48) && hat(49) && hat(50);
-        case 42:
-            return AlteRelevanz(41, hat) && hat(42);
-        case 12:
-            return AlteRelevanz(13, hat) && hat(12);
-        default:
-            return hat(nr);
-    }
+  switch (nr) {
+    case 47:
+      return hat(43) && hat(44) && hat(45) && hat(46);
+    case 51:
+      return hat(48) && hat(49) && hat(50);
+    case 42:
+      return AlteRelevanz(41, hat) && hat(42);
+    case 12:
+      return AlteRelevanz(13, hat) && hat(12);
+    default:
+      return hat(nr);
+  }
 }
 
 struct Kategorie {
-    KategorieRegel regel;
-    std::string klasse;
+  KategorieRegel regel;
+  std::string klasse;
 };
 Kategorie AlteKategorie(int nr) {
-    switch (nr) {
-        case 17: return {KategorieRegel::kKlasseWennErfuellt, "V<t>LA"};
-        case 19: return {KategorieRegel::kKlasseWennErfuellt, "S<t>LA"};
-        case 22: return {KategorieRegel::kKlasseWennErfuellt, "V<t>SZ"};
-        case 24: return {KategorieRegel::kKlasseWennErfuellt, "SB<t>SZ"};
-        case 26:
-        case 27:
-        case 29:
-        case 30: return {KategorieRegel::kZweiteTabelle, ""};
-        case 63: return {KategorieRegel::kAugenschein, ""};
-        case 240: return {KategorieRegel::kBruchflaechigkeit, ""};
-        default: return {KategorieRegel::kIstwert, ""};
-    }
+  switch (nr) {
+    case 17:
+      return {KategorieRegel::kKlasseWennErfuellt, "V<t>LA"};
+    case 19:
+      return {KategorieRegel::kKlasseWennErfuellt, "S<t>LA"};
+    case 22:
+      return {KategorieRegel::kKlasseWennErfuellt, "V<t>SZ"};
+    case 24:
+      return {KategorieRegel::kKlasseWennErfuellt, "SB<t>SZ"};
+    case 26:
+    case 27:
+    case 29:
+    case 30:
+      return {KategorieRegel::kZweiteTabelle, ""};
+    case 63:
+      return {KategorieRegel::kAugenschein, ""};
+    case 240:
+      return {KategorieRegel::kBruchflaechigkeit, ""};
+    default:
+      return {KategorieRegel::kIstwert, ""};
+  }
 }
 
 SollTextRegel AlteSollTextRegel(int nr) {
-    switch (nr) {
-        case 17:
-        case 19:
-        case 22:
-        case 24:
-        case 27:
-        case 30: return SollTextRegel::kBedingungMitOperatoren;
-        case 89:
-        case 101: return SollTextRegel::kBedingung;
-        default: return SollTextRegel::kSollwert;
-    }
+  switch (nr) {
+    case 17:
+    case 19:
+    case 22:
+    case 24:
+    case 27:
+    case 30:
+      return SollTextRegel::kBedingungMitOperatoren;
+    case 89:
+    case 101:
+      return SollTextRegel::kBedingung;
+    default:
+      return SollTextRegel::kSollwert;
+  }
 }
 
 TEST(PruefDeskriptor, OneRowPerCatalogueEntryFoundByNumber) {
-    ASSERT_EQ(PruefDeskriptoren.size(), PruefverfahrenKatalog.size());
-    for (const PRUEFVERFAHREN& e : PruefverfahrenKatalog) {
-        SCOPED_TRACE(e.nummer);
-        EXPECT_EQ(SuchePruefDeskriptor(e.nummer).nummer, e.nummer);
-    }
-    for (int fremd : {-1, 0, 102, 200, 243, 300}) {
-        SCOPED_TRACE(fremd);
-        const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(fremd);
-        EXPECT_EQ(d.nummer, 0);
-        EXPECT_EQ(d.dialog, PruefDialogArt::Standard);
-        EXPECT_FALSE(d.HatEinzelberechnung());
-    }
+  ASSERT_EQ(PruefDeskriptoren.size(), PruefverfahrenKatalog.size());
+  for (const PRUEFVERFAHREN& e : PruefverfahrenKatalog) {
+    SCOPED_TRACE(e.nummer);
+    EXPECT_EQ(SuchePruefDeskriptor(e.nummer).nummer, e.nummer);
+  }
+  for (int fremd : {-1, 0, 102, 200, 243, 300}) {
+    SCOPED_TRACE(fremd);
+    const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(fremd);
+    EXPECT_EQ(d.nummer, 0);
+    EXPECT_EQ(d.dialog, PruefDialogArt::Standard);
+    EXPECT_FALSE(d.HatEinzelberechnung());
+  }
 }
 
 TEST(PruefDeskriptor, RelevanceAgreesWithTheFormerRuleForEveryNumber) {
-    // Requirement sets: none, all, each number alone, and pseudo-random subsets.
-    std::vector<std::set<int>> mengen(2);
-    for (int n = 1; n <= 242; ++n) {
-        mengen[1].insert(n);
-        mengen.push_back({n});
+  // Requirement sets: none, all, each number alone, and pseudo-random subsets.
+  std::vector<std::set<int>> mengen(2);
+  for (int n = 1; n <= 242; ++n) {
+    mengen[1].insert(n);
+    mengen.push_back({n});
+  }
+  std::uint32_t zufall = 12345;
+  for (int runde = 0; runde < 200; ++runde) {
+    std::set<int> menge;
+    for (int n = 1; n <= 101; ++n) {
+      zufall = zufall * 1103515245u + 12345u;
+      if ((zufall >> 16) % 3 != 0) menge.insert(n);
     }
-    std::uint32_t zufall = 12345;
-    for (int runde = 0; runde < 200; ++runde) {
-        std::set<int> menge;
-        for (int n = 1; n <= 101; ++n) {
-            zufall = zufall * 1103515245u + 12345u;
-            if ((zufall >> 16) % 3 != 0) menge.insert(n);
-        }
-        mengen.push_back(std::move(menge));
+    mengen.push_back(std::move(menge));
+  }
+  for (const std::set<int>& menge : mengen) {
+    const auto hat = [&menge](int n) { return menge.count(n) == 1; };
+    for (int nr : AlleNummern()) {
+      ASSERT_EQ(IstPruefungRelevant(nr, hat), AlteRelevanz(nr, hat)) << "test " << nr;
     }
-    for (const std::set<int>& menge : mengen) {
-        const auto hat = [&menge](int n) { return menge.count(n) == 1; };
-        for (int nr : AlleNummern()) {
-            ASSERT_EQ(IstPruefungRelevant(nr, hat), AlteRelevanz(nr, hat)) << "test " << nr;
-        }
-    }
+  }
 }
 
 TEST(PruefDeskriptor, CombinedFrostTestsAreRequiredThroughTheirParts) {
-    const auto nur = [](std::set<int> menge) { return [menge](int n) { return menge.count(n) == 1; }; };
-    EXPECT_TRUE(IstPruefungRelevant(47, nur({43, 44, 45, 46})));
-    EXPECT_FALSE(IstPruefungRelevant(47, nur({43, 44, 45, 47})));
-    EXPECT_TRUE(IstPruefungRelevant(51, nur({48, 49, 50})));
-    EXPECT_FALSE(IstPruefungRelevant(42, nur({42})));
-    EXPECT_TRUE(IstPruefungRelevant(42, nur({41, 42})));
-    EXPECT_FALSE(IstPruefungRelevant(12, nur({13})));
-    EXPECT_TRUE(IstPruefungRelevant(12, nur({12, 13})));
+  const auto nur = [](std::set<int> menge) { return [menge](int n) { return menge.count(n) == 1; }; };
+  EXPECT_TRUE(IstPruefungRelevant(47, nur({43, 44, 45, 46})));
+  EXPECT_FALSE(IstPruefungRelevant(47, nur({43, 44, 45, 47})));
+  EXPECT_TRUE(IstPruefungRelevant(51, nur({48, 49, 50})));
+  EXPECT_FALSE(IstPruefungRelevant(42, nur({42})));
+  EXPECT_TRUE(IstPruefungRelevant(42, nur({41, 42})));
+  EXPECT_FALSE(IstPruefungRelevant(12, nur({13})));
+  EXPECT_TRUE(IstPruefungRelevant(12, nur({12, 13})));
 }
 
 TEST(PruefDeskriptor, RequirementListRulesAgreeWithTheFormerSwitches) {
-    for (int nr : AlleNummern()) {
-        SCOPED_TRACE(nr);
-        const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nr);
-        const Kategorie alt = AlteKategorie(nr);
-        EXPECT_EQ(d.kategorie, alt.regel);
-        EXPECT_EQ(d.kategorieKlasse, alt.klasse);
-        EXPECT_EQ(d.sollText, AlteSollTextRegel(nr));
-    }
+  for (int nr : AlleNummern()) {
+    SCOPED_TRACE(nr);
+    const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nr);
+    const Kategorie alt = AlteKategorie(nr);
+    EXPECT_EQ(d.kategorie, alt.regel);
+    EXPECT_EQ(d.kategorieKlasse, alt.klasse);
+    EXPECT_EQ(d.sollText, AlteSollTextRegel(nr));
+  }
 }
 
 TEST(PruefDeskriptor, PairedTestsNameTheirHiddenPartner) {
-    for (int nr : {17, 19, 22, 24, 27, 30}) {
-        SCOPED_TRACE(nr);
-        const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nr);
-        EXPECT_EQ(d.dialog, PruefDialogArt::LaSz);
-        EXPECT_EQ(d.partner, nr - 1);
-        EXPECT_TRUE(SuchePruefverfahren(d.partner).IstVersteckt());
-        EXPECT_FALSE(d.ueberschrift1.empty() || d.ueberschrift2.empty() || d.zeile2.empty() || d.zeile3.empty() ||
-                     d.ergebnisLabel.empty());
-        EXPECT_EQ(d.einzelwertModus, nr == 17 || nr == 19 || nr == 27);
-    }
-    // Every hidden entry is entered through exactly one partner.
-    for (const PRUEFVERFAHREN& e : PruefverfahrenKatalog) {
-        if (!e.IstVersteckt()) continue;
-        int partner = 0;
-        for (const PRUEFDESKRIPTOR& d : PruefDeskriptoren)
-            if (d.partner == e.nummer) ++partner;
-        EXPECT_EQ(partner, 1) << e.nummer;
-    }
-    EXPECT_EQ(SuchePruefDeskriptor(12).partner, 13);
+  for (int nr : {17, 19, 22, 24, 27, 30}) {
+    SCOPED_TRACE(nr);
+    const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nr);
+    EXPECT_EQ(d.dialog, PruefDialogArt::LaSz);
+    EXPECT_EQ(d.partner, nr - 1);
+    EXPECT_TRUE(SuchePruefverfahren(d.partner).IstVersteckt());
+    EXPECT_FALSE(d.ueberschrift1.empty() || d.ueberschrift2.empty() || d.zeile2.empty() || d.zeile3.empty() ||
+                 d.ergebnisLabel.empty());
+    EXPECT_EQ(d.einzelwertModus, nr == 17 || nr == 19 || nr == 27);
+  }
+  // Every hidden entry is entered through exactly one partner.
+  for (const PRUEFVERFAHREN& e : PruefverfahrenKatalog) {
+    if (!e.IstVersteckt()) continue;
+    int partner = 0;
+    for (const PRUEFDESKRIPTOR& d : PruefDeskriptoren)
+      if (d.partner == e.nummer) ++partner;
+    EXPECT_EQ(partner, 1) << e.nummer;
+  }
+  EXPECT_EQ(SuchePruefDeskriptor(12).partner, 13);
 }
 
 TEST(PruefDeskriptor, YesNoTestsCarryTheirQuestion) {
-    for (const PRUEFDESKRIPTOR& d : PruefDeskriptoren) {
-        SCOPED_TRACE(d.nummer);
-        const bool jaNein = d.dialog == PruefDialogArt::JaNein;
-        EXPECT_EQ(!d.frage.empty(), jaNein);
-        EXPECT_EQ(!d.antwortGut.empty(), jaNein);
-        EXPECT_EQ(!d.antwortSchlecht.empty(), jaNein);
-    }
-    EXPECT_EQ(SuchePruefDeskriptor(69).antwortGut, "Nein  (somit bestanden)");
-    EXPECT_EQ(SuchePruefDeskriptor(98).frage, "Nicht wasserempfindlich?");
+  for (const PRUEFDESKRIPTOR& d : PruefDeskriptoren) {
+    SCOPED_TRACE(d.nummer);
+    const bool jaNein = d.dialog == PruefDialogArt::JaNein;
+    EXPECT_EQ(!d.frage.empty(), jaNein);
+    EXPECT_EQ(!d.antwortGut.empty(), jaNein);
+    EXPECT_EQ(!d.antwortSchlecht.empty(), jaNein);
+  }
+  EXPECT_EQ(SuchePruefDeskriptor(69).antwortGut, "Nein  (somit bestanden)");
+  EXPECT_EQ(SuchePruefDeskriptor(98).frage, "Nicht wasserempfindlich?");
 }
 
 }  // namespace

@@ -10,22 +10,22 @@ namespace kalmora {
 // lab-number key of the result and code the material's requirement key. Shared by werk and
 // sortel, which must see the same rows.
 struct PRUEFVERFAHREN {
-    int nummer = 0;
-    std::string_view code;        // empty only in the group-heading rows
-    std::string_view schluessel;  // requirement-category table offered by sortel; often empty
-    std::string_view kurzname;
-    std::string_view langname;    // never empty for a table row: falls back to the short name
-    std::string_view norm;
-    std::string_view einheit;
-    std::string_view anwendung;
-    // '*' (test or item) or '.' (group heading), then '+' or '.', then two zero bytes.
-    std::array<char, 4> markierung{};
-    std::string_view text1;  // the number before its first "," is the count of single values
-    std::string_view text2;
-    std::string_view text3;
-    int versteckt = 0;  // bit 0: entered together with its partner, not listed by the hub
+  int nummer = 0;
+  std::string_view code;        // empty only in the group-heading rows
+  std::string_view schluessel;  // requirement-category table offered by sortel; often empty
+  std::string_view kurzname;
+  std::string_view langname;  // never empty for a table row: falls back to the short name
+  std::string_view norm;
+  std::string_view einheit;
+  std::string_view anwendung;
+  // '*' (test or item) or '.' (group heading), then '+' or '.', then two zero bytes.
+  std::array<char, 4> markierung{};
+  std::string_view text1;  // the number before its first "," is the count of single values
+  std::string_view text2;
+  std::string_view text3;
+  int versteckt = 0;  // bit 0: entered together with its partner, not listed by the hub
 
-    bool IstVersteckt() const { return (versteckt & 1) != 0; }
+  bool IstVersteckt() const { return (versteckt & 1) != 0; }
 };
 
 inline constexpr std::size_t kPruefverfahrenAnzahl = 143;

@@ -15,148 +15,145 @@ namespace {
 bool IstGruppenkopf(int n) { return n == 1 || n == 39 || n == 53 || n == 73 || n == 93; }
 
 TEST(PruefverfahrenKatalog, HoldsTestsAndItemsInDirectPositions) {
-    ASSERT_EQ(PruefverfahrenKatalog.size(), 143u);
-    for (int n = 1; n <= 101; ++n) EXPECT_EQ(PruefverfahrenKatalog[n - 1].nummer, n);
-    for (int n = 201; n <= 242; ++n) EXPECT_EQ(PruefverfahrenKatalog[n - 100].nummer, n);
+  ASSERT_EQ(PruefverfahrenKatalog.size(), 143u);
+  for (int n = 1; n <= 101; ++n) EXPECT_EQ(PruefverfahrenKatalog[n - 1].nummer, n);
+  for (int n = 201; n <= 242; ++n) EXPECT_EQ(PruefverfahrenKatalog[n - 100].nummer, n);
 }
 
 TEST(PruefverfahrenKatalog, GroupHeadingsMarksAndHiddenFlags) {
-    const std::set<int> versteckt = {16, 18, 21, 23, 26, 29};
-    for (const PRUEFVERFAHREN& e : PruefverfahrenKatalog) {
-        SCOPED_TRACE(e.nummer);
-        EXPECT_EQ(e.markierung[2], '\0');
-        EXPECT_EQ(e.markierung[3], '\0');
-        EXPECT_TRUE(e.markierung[1] == '+' || e.markierung[1] == '.');
-        EXPECT_EQ(e.IstVersteckt(), versteckt.count(e.nummer) == 1);
-        EXPECT_FALSE(e.langname.empty());
-        if (IstGruppenkopf(e.nummer)) {
-            EXPECT_EQ(e.markierung[0], '.');
-            EXPECT_EQ(e.markierung[1], '.');
-            EXPECT_TRUE(e.code.empty());
-            EXPECT_EQ(e.langname, e.kurzname);
-            EXPECT_TRUE(e.norm.empty() && e.einheit.empty() && e.anwendung.empty() &&
-                        e.text1.empty() && e.text2.empty() && e.text3.empty());
-        } else {
-            EXPECT_EQ(e.markierung[0], '*');
-            EXPECT_FALSE(e.code.empty());
-        }
+  const std::set<int> versteckt = {16, 18, 21, 23, 26, 29};
+  for (const PRUEFVERFAHREN& e : PruefverfahrenKatalog) {
+    SCOPED_TRACE(e.nummer);
+    EXPECT_EQ(e.markierung[2], '\0');
+    EXPECT_EQ(e.markierung[3], '\0');
+    EXPECT_TRUE(e.markierung[1] == '+' || e.markierung[1] == '.');
+    EXPECT_EQ(e.IstVersteckt(), versteckt.count(e.nummer) == 1);
+    EXPECT_FALSE(e.langname.empty());
+    if (IstGruppenkopf(e.nummer)) {
+      EXPECT_EQ(e.markierung[0], '.');
+      EXPECT_EQ(e.markierung[1], '.');
+      EXPECT_TRUE(e.code.empty());
+      EXPECT_EQ(e.langname, e.kurzname);
+      EXPECT_TRUE(e.norm.empty() && e.einheit.empty() && e.anwendung.empty() && e.text1.empty() && e.text2.empty() &&
+                  e.text3.empty());
+    } else {
+      EXPECT_EQ(e.markierung[0], '*');
+      EXPECT_FALSE(e.code.empty());
     }
-    EXPECT_EQ(SuchePruefverfahren(1).kurzname, "physikalische Anforderungen");
-    EXPECT_EQ(SuchePruefverfahren(39).kurzname, "physikalische Anforderungen");
-    EXPECT_EQ(SuchePruefverfahren(53).kurzname, "chemische Anforderungen");
-    EXPECT_EQ(SuchePruefverfahren(73).kurzname, "Fülleranforderungen");
-    EXPECT_EQ(SuchePruefverfahren(93).kurzname, "Sandanforderungen");
+  }
+  EXPECT_EQ(SuchePruefverfahren(1).kurzname, "physikalische Anforderungen");
+  EXPECT_EQ(SuchePruefverfahren(39).kurzname, "physikalische Anforderungen");
+  EXPECT_EQ(SuchePruefverfahren(53).kurzname, "chemische Anforderungen");
+  EXPECT_EQ(SuchePruefverfahren(73).kurzname, "Fülleranforderungen");
+  EXPECT_EQ(SuchePruefverfahren(93).kurzname, "Sandanforderungen");
 }
 
 TEST(PruefverfahrenKatalog, KeepsOddTextsExactly) {
-    EXPECT_EQ(SuchePruefverfahren(59).anwendung, "1, 0");
-    EXPECT_EQ(SuchePruefverfahren(59).text1, "1, 0");
-    for (int n : {60, 64, 65, 68}) EXPECT_EQ(SuchePruefverfahren(n).anwendung, "xxxxxxxxxxx") << n;
-    EXPECT_EQ(SuchePruefverfahren(236).code, "xxxWERKTYP_KORNSZUSAMMENSETZUNG");
-    EXPECT_EQ(SuchePruefverfahren(89).schluessel, "sandrohdichte");
-    EXPECT_EQ(SuchePruefverfahren(101).schluessel, "sandrohdichte");
-    EXPECT_EQ(SuchePruefverfahren(40).schluessel, "magesiumsulfat");
-    EXPECT_EQ(SuchePruefverfahren(33).schluessel, "mircodeval");
-    EXPECT_EQ(SuchePruefverfahren(100).code, "SCHUETTELABRIE_EFUELLER");
-    EXPECT_EQ(SuchePruefverfahren(241).norm, "DIN-EN 933-7");
-    // Trailing blanks are data: the dialogs read these texts field by field.
-    EXPECT_EQ(SuchePruefverfahren(2).text1, "1, 1  ");
-    EXPECT_EQ(SuchePruefverfahren(89).text2, "1, 2  ");
-    EXPECT_EQ(SuchePruefverfahren(54).text2, "1,3 ");
-    EXPECT_EQ(SuchePruefverfahren(77).text2, "1, 1  -- 0,5");
-    // Markup in a long name is kept for the drawing statics.
-    EXPECT_EQ(SuchePruefverfahren(33).langname,
-              "Widerstand gegen Verschleiß (Micro-Deval / M<t>DE<n>)");
-    // Texts are UTF-8 inside the program.
-    EXPECT_EQ(SuchePruefverfahren(9).kurzname, "Sch\xC3\xBCttdichte");
-    EXPECT_EQ(SuchePruefverfahren(9).einheit, "Mg/m\xC2\xB3");
+  EXPECT_EQ(SuchePruefverfahren(59).anwendung, "1, 0");
+  EXPECT_EQ(SuchePruefverfahren(59).text1, "1, 0");
+  for (int n : {60, 64, 65, 68}) EXPECT_EQ(SuchePruefverfahren(n).anwendung, "xxxxxxxxxxx") << n;
+  EXPECT_EQ(SuchePruefverfahren(236).code, "xxxWERKTYP_KORNSZUSAMMENSETZUNG");
+  EXPECT_EQ(SuchePruefverfahren(89).schluessel, "sandrohdichte");
+  EXPECT_EQ(SuchePruefverfahren(101).schluessel, "sandrohdichte");
+  EXPECT_EQ(SuchePruefverfahren(40).schluessel, "magesiumsulfat");
+  EXPECT_EQ(SuchePruefverfahren(33).schluessel, "mircodeval");
+  EXPECT_EQ(SuchePruefverfahren(100).code, "SCHUETTELABRIE_EFUELLER");
+  EXPECT_EQ(SuchePruefverfahren(241).norm, "DIN-EN 933-7");
+  // Trailing blanks are data: the dialogs read these texts field by field.
+  EXPECT_EQ(SuchePruefverfahren(2).text1, "1, 1  ");
+  EXPECT_EQ(SuchePruefverfahren(89).text2, "1, 2  ");
+  EXPECT_EQ(SuchePruefverfahren(54).text2, "1,3 ");
+  EXPECT_EQ(SuchePruefverfahren(77).text2, "1, 1  -- 0,5");
+  // Markup in a long name is kept for the drawing statics.
+  EXPECT_EQ(SuchePruefverfahren(33).langname, "Widerstand gegen Verschleiß (Micro-Deval / M<t>DE<n>)");
+  // Texts are UTF-8 inside the program.
+  EXPECT_EQ(SuchePruefverfahren(9).kurzname, "Sch\xC3\xBCttdichte");
+  EXPECT_EQ(SuchePruefverfahren(9).einheit, "Mg/m\xC2\xB3");
 }
 
 TEST(PruefverfahrenReihenfolge, IsTheHubOrder) {
-    const std::array<int, 87> erwartet = {
-        2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 17, 16, 18,  19, 20,
-        22, 21, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,  37, 38,
-        40, 47, 51, 42, 52, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64,  65, 66,
-        67, 68, 69, 70, 71, 72, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83,  84, 85,
-        86, 87, 88, 89, 90, 91, 92, 94, 95, 96, 97, 98, 99, 100, 101};
-    EXPECT_EQ(PruefverfahrenReihenfolge, erwartet);
+  const std::array<int, 87> erwartet = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 17,  16, 18, 19, 20,
+                                        22, 21, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34,  35, 36, 37, 38,
+                                        40, 47, 51, 42, 52, 54, 55, 56, 57, 58, 59, 60, 61, 62,  63, 64, 65, 66,
+                                        67, 68, 69, 70, 71, 72, 74, 75, 76, 77, 78, 79, 80, 81,  82, 83, 84, 85,
+                                        86, 87, 88, 89, 90, 91, 92, 94, 95, 96, 97, 98, 99, 100, 101};
+  EXPECT_EQ(PruefverfahrenReihenfolge, erwartet);
 
-    // Every number 2..101 except the group headings and the keys that only feed other tests.
-    const std::set<int> ausgelassen = {39, 53, 73, 93, 13, 41, 43, 44, 45, 46, 48, 49, 50};
-    std::set<int> erwarteteMenge;
-    for (int n = 2; n <= 101; ++n)
-        if (ausgelassen.count(n) == 0) erwarteteMenge.insert(n);
-    EXPECT_EQ(std::set<int>(PruefverfahrenReihenfolge.begin(), PruefverfahrenReihenfolge.end()),
-              erwarteteMenge);
-    for (int n : PruefverfahrenReihenfolge) EXPECT_EQ(SuchePruefverfahren(n).nummer, n);
+  // Every number 2..101 except the group headings and the keys that only feed other tests.
+  const std::set<int> ausgelassen = {39, 53, 73, 93, 13, 41, 43, 44, 45, 46, 48, 49, 50};
+  std::set<int> erwarteteMenge;
+  for (int n = 2; n <= 101; ++n)
+    if (ausgelassen.count(n) == 0) erwarteteMenge.insert(n);
+  EXPECT_EQ(std::set<int>(PruefverfahrenReihenfolge.begin(), PruefverfahrenReihenfolge.end()), erwarteteMenge);
+  for (int n : PruefverfahrenReihenfolge) EXPECT_EQ(SuchePruefverfahren(n).nummer, n);
 }
 
 TEST(SuchePruefverfahren, FindsEveryRowInTheTableItself) {
-    for (const PRUEFVERFAHREN& e : PruefverfahrenKatalog) EXPECT_EQ(&SuchePruefverfahren(e.nummer), &e);
+  for (const PRUEFVERFAHREN& e : PruefverfahrenKatalog) EXPECT_EQ(&SuchePruefverfahren(e.nummer), &e);
 }
 
 TEST(SuchePruefverfahren, UnknownNumbersGiveTheEmptyFallback) {
-    const PRUEFVERFAHREN& ersatz = SuchePruefverfahren(0);
-    for (int n : {0, -1, -101, INT_MIN, 102, 150, 199, 200, 243, 301, INT_MAX}) {
-        SCOPED_TRACE(n);
-        const PRUEFVERFAHREN& e = SuchePruefverfahren(n);
-        EXPECT_EQ(&e, &ersatz);
-        EXPECT_EQ(e.nummer, 0);
-        EXPECT_TRUE(e.code.empty() && e.schluessel.empty() && e.kurzname.empty() &&
-                    e.langname.empty() && e.norm.empty() && e.einheit.empty() &&
-                    e.anwendung.empty() && e.text1.empty() && e.text2.empty() &&
-                    e.text3.empty());
-        EXPECT_EQ(e.markierung, (std::array<char, 4>{}));
-        EXPECT_EQ(e.versteckt, 0);
-    }
-    EXPECT_EQ(FormatierePruefverfahren(ersatz), "||0|PC_||||||");
+  const PRUEFVERFAHREN& ersatz = SuchePruefverfahren(0);
+  for (int n : {0, -1, -101, INT_MIN, 102, 150, 199, 200, 243, 301, INT_MAX}) {
+    SCOPED_TRACE(n);
+    const PRUEFVERFAHREN& e = SuchePruefverfahren(n);
+    EXPECT_EQ(&e, &ersatz);
+    EXPECT_EQ(e.nummer, 0);
+    EXPECT_TRUE(e.code.empty() && e.schluessel.empty() && e.kurzname.empty() && e.langname.empty() && e.norm.empty() &&
+                e.einheit.empty() && e.anwendung.empty() && e.text1.empty() && e.text2.empty() && e.text3.empty());
+    EXPECT_EQ(e.markierung, (std::array<char, 4>{}));
+    EXPECT_EQ(e.versteckt, 0);
+  }
+  EXPECT_EQ(FormatierePruefverfahren(ersatz), "||0|PC_||||||");
 }
 
 TEST(SuchePruefverfahren, EmptyLongNameShowsTheShortName) {
-    EXPECT_EQ(SuchePruefverfahren(1).langname, "physikalische Anforderungen");
-    EXPECT_EQ(SuchePruefverfahren(2).langname, "Methylenblau-Wert");
-    EXPECT_EQ(SuchePruefverfahren(201).langname, "Anwendungsbereich (Deckblatt)");
-    EXPECT_EQ(SuchePruefverfahren(10).langname, "Optimaler Wassergehalt und Trockendichte (Proctor)");
-    EXPECT_EQ(SuchePruefverfahren(74).langname, "Methylenblau-Wert");
-    EXPECT_EQ(SuchePruefverfahren(74).kurzname, "Füller-Methylenblau");
+  EXPECT_EQ(SuchePruefverfahren(1).langname, "physikalische Anforderungen");
+  EXPECT_EQ(SuchePruefverfahren(2).langname, "Methylenblau-Wert");
+  EXPECT_EQ(SuchePruefverfahren(201).langname, "Anwendungsbereich (Deckblatt)");
+  EXPECT_EQ(SuchePruefverfahren(10).langname, "Optimaler Wassergehalt und Trockendichte (Proctor)");
+  EXPECT_EQ(SuchePruefverfahren(74).langname, "Methylenblau-Wert");
+  EXPECT_EQ(SuchePruefverfahren(74).kurzname, "Füller-Methylenblau");
 }
 
 TEST(FormatierePruefverfahren, BuildsTheTestLine) {
-    struct Fall {
-        int nummer;
-        const char* zeile;
-    };
-    const Fall faelle[] = {
-        // plain row; text 2 with one trailing blank; umlaut and superscript
-        {9, "|DIN EN 1097-3|9|PC_SCHUETTDICHTE|Schüttdichte|Asphalt, Beton, SoB, ToB|3, 3|1, 2 |nein|Mg/m³"},
-        // '+' mark; two trailing blanks in texts 1 and 2
-        {2, "+|DIN EN 933-9|2|PC_METHYLEN_BLAU|Methylenblau-Wert|Asphalt/Beton|1, 1  |1, 1  |ja|g/kg"},
-        // usage and text 1 both "1, 0"
-        {59, "|DIN EN 1744-6|59|PC_WASSERLOESLICHE_BESTANDTEILE|wasserlösliche Bestandteile|1, 0|1, 0|||min"},
-        // group heading: no code, no mark
-        {1, "||1|PC_|physikalische Anforderungen|||||"},
-        // hidden rows are formatted like any other
-        {18, "|DIN EN 1367-3|18|PC_SONNENBRAND_ABSPLITTERUNG_LA|Sonnenbr./Absplitt. + LA Splitt||||Absplitterung nach Kochen|"},
-        {242, "|DIN EN 933-11|242|PC_STOFFL_ZUSAMMENSETZUNG|Stoffliche Zusammensetzung|||||M.-% u. cm³/kg"},
-        {77, "|DIN EN 13179-1|77|PC_RING_KUGEL_FUELLER|Füller-Erweichungspunkt|Asphalt|1, 1 |1, 1  -- 0,5|ja|°C"},
-    };
-    for (const Fall& f : faelle) EXPECT_EQ(FormatierePruefverfahren(SuchePruefverfahren(f.nummer)), f.zeile);
+  struct Fall {
+    int nummer;
+    const char* zeile;
+  };
+  const Fall faelle[] = {
+      // plain row; text 2 with one trailing blank; umlaut and superscript
+      {9, "|DIN EN 1097-3|9|PC_SCHUETTDICHTE|Schüttdichte|Asphalt, Beton, SoB, ToB|3, 3|1, 2 |nein|Mg/m³"},
+      // '+' mark; two trailing blanks in texts 1 and 2
+      {2, "+|DIN EN 933-9|2|PC_METHYLEN_BLAU|Methylenblau-Wert|Asphalt/Beton|1, 1  |1, 1  |ja|g/kg"},
+      // usage and text 1 both "1, 0"
+      {59, "|DIN EN 1744-6|59|PC_WASSERLOESLICHE_BESTANDTEILE|wasserlösliche Bestandteile|1, 0|1, 0|||min"},
+      // group heading: no code, no mark
+      {1, "||1|PC_|physikalische Anforderungen|||||"},
+      // hidden rows are formatted like any other
+      {18,
+       "|DIN EN 1367-3|18|PC_SONNENBRAND_ABSPLITTERUNG_LA|Sonnenbr./Absplitt. + LA Splitt||||Absplitterung nach "
+       "Kochen|"},
+      {242, "|DIN EN 933-11|242|PC_STOFFL_ZUSAMMENSETZUNG|Stoffliche Zusammensetzung|||||M.-% u. cm³/kg"},
+      {77, "|DIN EN 13179-1|77|PC_RING_KUGEL_FUELLER|Füller-Erweichungspunkt|Asphalt|1, 1 |1, 1  -- 0,5|ja|°C"},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(FormatierePruefverfahren(SuchePruefverfahren(f.nummer)), f.zeile);
 }
 
 TEST(FormatierePruefverfahren, EveryLineHasTenFieldsWithKeyAndCount) {
-    // The dialogs read the key from field 3 and the count of single values from field 6 by
-    // position, so no catalogue text may carry a "|".
-    for (const PRUEFVERFAHREN& e : PruefverfahrenKatalog) {
-        SCOPED_TRACE(e.nummer);
-        const std::string z = FormatierePruefverfahren(e);
-        ASSERT_EQ(CountFieldsByChar(z, '|'), 10);
-        EXPECT_EQ(GetField(z, '|', 0), e.markierung[1] == '+' ? "+" : "");
-        EXPECT_EQ(GetField(z, '|', 2), std::to_string(e.nummer));
-        EXPECT_EQ(GetField(z, '|', 3), "PC_" + std::string(e.code));
-        EXPECT_EQ(GetField(z, '|', 4), e.kurzname);
-        EXPECT_EQ(GetField(z, '|', 6), e.text1);
-        EXPECT_EQ(GetField(z, '|', 9), e.einheit);
-    }
+  // The dialogs read the key from field 3 and the count of single values from field 6 by
+  // position, so no catalogue text may carry a "|".
+  for (const PRUEFVERFAHREN& e : PruefverfahrenKatalog) {
+    SCOPED_TRACE(e.nummer);
+    const std::string z = FormatierePruefverfahren(e);
+    ASSERT_EQ(CountFieldsByChar(z, '|'), 10);
+    EXPECT_EQ(GetField(z, '|', 0), e.markierung[1] == '+' ? "+" : "");
+    EXPECT_EQ(GetField(z, '|', 2), std::to_string(e.nummer));
+    EXPECT_EQ(GetField(z, '|', 3), "PC_" + std::string(e.code));
+    EXPECT_EQ(GetField(z, '|', 4), e.kurzname);
+    EXPECT_EQ(GetField(z, '|', 6), e.text1);
+    EXPECT_EQ(GetField(z, '|', 9), e.einheit);
+  }
 }
 
 }  // namespace

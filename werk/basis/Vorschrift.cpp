@@ -18,18 +18,21 @@ namespace {
 constexpr std::uintmax_t kMaxVorschriftenDateiGroesse = 4026531840u;
 
 void SetzeFeld(VORSCHRIFT& v, const std::string& key, const std::string& value) {
-  if (key == "ID") v.ID = value;
-  else if (key == "NAT_BEZ") v.NAT_BEZ = value;
-  else if (key == "EURO_BEZ") v.EURO_BEZ = value;
-  else if (key == "ANWENDUNGSBEREICH") v.ANWENDUNGSBEREICH = value;
-  else if (key == "FEINANTEILE_KEIN_SOLLIST_VERGLEICH") v.FEINANTEILE_KEIN_SOLLIST_VERGLEICH = value;
+  if (key == "ID")
+    v.ID = value;
+  else if (key == "NAT_BEZ")
+    v.NAT_BEZ = value;
+  else if (key == "EURO_BEZ")
+    v.EURO_BEZ = value;
+  else if (key == "ANWENDUNGSBEREICH")
+    v.ANWENDUNGSBEREICH = value;
+  else if (key == "FEINANTEILE_KEIN_SOLLIST_VERGLEICH")
+    v.FEINANTEILE_KEIN_SOLLIST_VERGLEICH = value;
 }
 
 }  // namespace
 
-std::string VORSCHRIFT::ErzeugeAnzeigeText() const {
-  return NAT_BEZ + " / " + EURO_BEZ + " / " + ANWENDUNGSBEREICH;
-}
+std::string VORSCHRIFT::ErzeugeAnzeigeText() const { return NAT_BEZ + " / " + EURO_BEZ + " / " + ANWENDUNGSBEREICH; }
 
 bool LadeVorschriften(VorschriftenListe& liste, const fs::path& systemDataFolder, std::string_view name,
                       std::string* meldung) {
@@ -84,9 +87,7 @@ bool LeseVorschriftenText(VorschriftenListe& liste, std::string_view text) {
 void LeseGespeicherteVorschriften(VorschriftenListe& liste, std::string_view text) { LeseBloecke(liste, text, true); }
 
 void BehalteVorschriften(VorschriftenListe& liste, const std::vector<std::string>& ids) {
-  std::erase_if(liste, [&ids](const VORSCHRIFT& v) {
-    return std::find(ids.begin(), ids.end(), v.ID) == ids.end();
-  });
+  std::erase_if(liste, [&ids](const VORSCHRIFT& v) { return std::find(ids.begin(), ids.end(), v.ID) == ids.end(); });
 }
 
 std::string SchreibeVorschriftenText(const VorschriftenListe& liste) {
@@ -94,8 +95,7 @@ std::string SchreibeVorschriftenText(const VorschriftenListe& liste) {
   for (const VORSCHRIFT& v : liste) {
     text += "\nVORSCHRIFT_START\nID=" + v.ID + "\nNAT_BEZ=" + v.NAT_BEZ + "\nEURO_BEZ=" + v.EURO_BEZ +
             "\nANWENDUNGSBEREICH=" + v.ANWENDUNGSBEREICH +
-            "\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=" + v.FEINANTEILE_KEIN_SOLLIST_VERGLEICH +
-            "\nVORSCHRIFT_STOPP\n";
+            "\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=" + v.FEINANTEILE_KEIN_SOLLIST_VERGLEICH + "\nVORSCHRIFT_STOPP\n";
   }
   return text;
 }
@@ -115,9 +115,8 @@ std::string LeseVorschriftenKuerzelText(std::string_view dateiText) {
     if (gleich == std::string::npos) continue;
     const std::size_t zweites = zeile.find('=', gleich + 1);
     const std::string id = zeile.substr(0, gleich);
-    const std::string kuerzel = zweites == std::string::npos
-                                    ? zeile.substr(gleich + 1)
-                                    : zeile.substr(gleich + 1, zweites - gleich - 1);
+    const std::string kuerzel =
+        zweites == std::string::npos ? zeile.substr(gleich + 1) : zeile.substr(gleich + 1, zweites - gleich - 1);
     if (kuerzel.empty()) continue;
     kuerzelText += "[" + id + "=" + kuerzel + "]";
   }

@@ -34,8 +34,8 @@ inline constexpr std::string_view kVorschriftenKuerzelDatei = "#daten/#vorschrif
 // Reads systemDataFolder/name into the list (emptied first). When the file cannot be opened the
 // list stays unchanged, false is returned and *meldung gets the text of the error box: the full
 // path. A file too large to be a regulations list is refused silently (false, *meldung empty).
-bool LadeVorschriften(VorschriftenListe& liste, const std::filesystem::path& systemDataFolder,
-                      std::string_view name, std::string* meldung = nullptr);
+bool LadeVorschriften(VorschriftenListe& liste, const std::filesystem::path& systemDataFolder, std::string_view name,
+                      std::string* meldung = nullptr);
 
 // Empties the list and fills it from the blocks "VORSCHRIFT_START" ... "VORSCHRIFT_STOPP" of a
 // regulations text; an unfinished block is dropped. Always true.

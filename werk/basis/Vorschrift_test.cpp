@@ -98,9 +98,9 @@ TEST(VorschriftenKuerzel, FileTextBecomesGroupsInFileOrder) {
       "001=TL\n"
       "002=Beton  \n"
       "\n"
-      "003=\n"            // empty abbreviation: skipped
-      "ohne Gleich\n"     // no "=": skipped
-      "004=A=B\n"         // cut at the second "="
+      "003=\n"         // empty abbreviation: skipped
+      "ohne Gleich\n"  // no "=": skipped
+      "004=A=B\n"      // cut at the second "="
       "001=TL-Asph\n");
   EXPECT_EQ(text, "[001=TL][002=Beton][004=A][001=TL-Asph]");
 }
@@ -112,12 +112,9 @@ TEST(VorschriftenKuerzel, Lookup) {
     const char* kuerzel;
   };
   const Fall faelle[] = {
-      {"001", "TL-Asph"},  // the later line wins
-      {"002", "Beton"},
-      {"003", "3"},        // no line: the id without leading zeros
-      {"007", "7"},
-      {"0", ""},
-      {"02", "2"},         // ids compare exactly: "02" is not "002"
+      {"001", "TL-Asph"},                             // the later line wins
+      {"002", "Beton"},   {"003", "3"},               // no line: the id without leading zeros
+      {"007", "7"},       {"0", ""},    {"02", "2"},  // ids compare exactly: "02" is not "002"
       {"ABC", "ABC"},
   };
   for (const Fall& f : faelle) EXPECT_EQ(HoleVorschriftenKuerzel(text, f.id), f.kuerzel) << f.id;
@@ -148,7 +145,8 @@ TEST(Vorschrift, ShippedListIsComplete) {
 }
 
 TEST(Vorschrift, StoredBlockWithoutItsStopLineKeepsTheRegulation) {
-  const std::string ganz = "VORSCHRIFT_START\nID=001\nNAT_BEZ=TL\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=0\nVORSCHRIFT_STOPP\n";
+  const std::string ganz =
+      "VORSCHRIFT_START\nID=001\nNAT_BEZ=TL\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=0\nVORSCHRIFT_STOPP\n";
   struct Fall {
     const char* was;
     std::string text;

@@ -16,26 +16,20 @@ TEST(WerteHilfen, FormatiereWieVorlage) {
   const Fall faelle[] = {
       {"0.10", "2", "2.00"},
       {"5", "2.6", "3"},
-      {"0.1  ", "2,25", "2.3"},    // trailing blanks of the template do not count; a tie rounds up
+      {"0.1  ", "2,25", "2.3"},       // trailing blanks of the template do not count; a tie rounds up
       {"0.000", "-0,0001", "0.000"},  // no negative zero
       {"1.5", "", ""},
       {"1.5", "   ", ""},
       {"12", "-2.5", "-3"},
-      {"0,10", "2.26", "2"},       // only "." marks decimals in a template
+      {"0,10", "2.26", "2"},  // only "." marks decimals in a template
   };
   for (const Fall& f : faelle) EXPECT_EQ(FormatiereWieVorlage(f.a, f.b), f.erwartet) << f.a << " / " << f.b;
 }
 
 TEST(WerteHilfen, NormiereZahlText) {
   const Fall faelle[] = {
-      {"1,50", nullptr, "1.50"},
-      {"   ", nullptr, ""},
-      {"", nullptr, ""},
-      {" 7 ", nullptr, "7"},
-      {"2.345", nullptr, "2.345"},
-      {"-3,0", nullptr, "-3.0"},
-      {"0,125", nullptr, "0.125"},
-      {"abc", nullptr, "0"},
+      {"1,50", nullptr, "1.50"},   {"   ", nullptr, ""},      {"", nullptr, ""},           {" 7 ", nullptr, "7"},
+      {"2.345", nullptr, "2.345"}, {"-3,0", nullptr, "-3.0"}, {"0,125", nullptr, "0.125"}, {"abc", nullptr, "0"},
   };
   for (const Fall& f : faelle) EXPECT_EQ(NormiereZahlText(f.a), f.erwartet) << f.a;
 }
@@ -46,7 +40,7 @@ TEST(WerteHilfen, FormatiereWert) {
       {"e2", "1500", "1.5E+3"},
       {" e2 ", " 1500 ", "1.5E+3"},
       {"e3", "1,5e-9", "1.50E-9"},
-      {"e2", "1.5e-9", "1.5E-9"},   // the bias is relative: a tiny value is not moved
+      {"e2", "1.5e-9", "1.5E-9"},  // the bias is relative: a tiny value is not moved
       {"e2", "0", "0.0E+0"},
       {"e", "0.00015", "1.50000E-4"},
       {"e2", "-2500", "-2.5E+3"},

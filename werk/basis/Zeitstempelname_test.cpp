@@ -57,8 +57,8 @@ TEST(Zeitstempelname, TakenNameGivesTheNextSecond) {
   EXPECT_EQ(Bytes(erster), "A=1\r\n");  // published with its content, never empty
 
   // The text may depend on the name it gets (a plant file carries its id).
-  ASSERT_TRUE(LegeNeueDateiAn(dir.path(), "labnr", [](const fs::path& p) { return p.filename().string(); },
-                              zweiter, uhr));
+  ASSERT_TRUE(LegeNeueDateiAn(
+      dir.path(), "labnr", [](const fs::path& p) { return p.filename().string(); }, zweiter, uhr));
   EXPECT_EQ(zweiter, dir.path() / NameZu(jetzt + 1, "labnr"));
   EXPECT_EQ(Bytes(zweiter), NameZu(jetzt + 1, "labnr"));
 
@@ -83,8 +83,7 @@ TEST(Zeitstempelname, ExistingFileIsNeverTouched) {
 TEST(Zeitstempelname, MissingFolderIsReported) {
   TestTempDir dir;
   fs::path pfad = "unveraendert";
-  const kalmora::FileResult r =
-      LegeNeueDateiAn(dir / "fehlt", "labnr", Text("x"), pfad, [] { return std::time_t{0}; });
+  const kalmora::FileResult r = LegeNeueDateiAn(dir / "fehlt", "labnr", Text("x"), pfad, [] { return std::time_t{0}; });
   EXPECT_FALSE(r);
   EXPECT_FALSE(r.error.empty());
   EXPECT_EQ(pfad, "unveraendert");

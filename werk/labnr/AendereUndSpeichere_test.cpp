@@ -85,10 +85,8 @@ TEST_F(AendereUndSpeichereTest, AFailedWriteLeavesTheRecordAsItWasAndReports) {
 
     kalmora::FailingWriter schreiber(fall.bytes, fall.failingOpen);
     std::vector<std::string> meldungen;
-    const kalmora::FileResult r =
-        AendereUndSpeichere(nr, AendereAlles, &schreiber, [&](const kalmora::FileResult& f) {
-          meldungen.push_back(f.error);
-        });
+    const kalmora::FileResult r = AendereUndSpeichere(
+        nr, AendereAlles, &schreiber, [&](const kalmora::FileResult& f) { meldungen.push_back(f.error); });
 
     EXPECT_FALSE(r);
     ASSERT_EQ(meldungen.size(), 1u);

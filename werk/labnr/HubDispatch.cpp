@@ -47,55 +47,83 @@ PruefDialogWahl WaehlePruefDialog(int nr, const std::string& key) {
 
 std::string_view LeseCode(HubKnopf knopf) {
   switch (knopf) {
-    case HubKnopf::Fliesskoeffizient: return "FLIESSKOEFF";
-    case HubKnopf::Plattigkeit: return "KORNFORM_PLATT";
-    case HubKnopf::Kornform: return "KORNFORM_KORNFORM";
-    case HubKnopf::Bruchflaechigkeit: return "BRUCHFLAECHIGKEIT";
-    case HubKnopf::Muschelschalengehalt: return "MUSCHELSCHALENGEHALT";
-    case HubKnopf::StofflZusammensetzung: return "STOFFL_ZUSAMMENSETZUNG";
-    default: return {};
+    case HubKnopf::Fliesskoeffizient:
+      return "FLIESSKOEFF";
+    case HubKnopf::Plattigkeit:
+      return "KORNFORM_PLATT";
+    case HubKnopf::Kornform:
+      return "KORNFORM_KORNFORM";
+    case HubKnopf::Bruchflaechigkeit:
+      return "BRUCHFLAECHIGKEIT";
+    case HubKnopf::Muschelschalengehalt:
+      return "MUSCHELSCHALENGEHALT";
+    case HubKnopf::StofflZusammensetzung:
+      return "STOFFL_ZUSAMMENSETZUNG";
+    default:
+      return {};
   }
 }
 
 std::string_view StatusSchluessel(HubKnopf knopf) {
   switch (knopf) {
-    case HubKnopf::Allgemeines: return "ALLGEMEINES";
-    case HubKnopf::Korngroessenverteilung: return "KORNSUMMENLINIE";
-    case HubKnopf::Fliesskoeffizient: return "FLIESSKOEFFIZIENT";
-    case HubKnopf::Plattigkeit: return "PLATTIGKEITSKENNZAHL";
-    case HubKnopf::Kornform: return "KORNFORM";
-    case HubKnopf::Bruchflaechigkeit: return "BRUCHFLAECHIGKEIT";
-    case HubKnopf::Muschelschalengehalt: return "MUSCHELSCHALENGEHALT";
-    case HubKnopf::StofflZusammensetzung: return "STOFFL_ZUSAMMENSETZUNG";
-    case HubKnopf::Bemerkung: return {};
+    case HubKnopf::Allgemeines:
+      return "ALLGEMEINES";
+    case HubKnopf::Korngroessenverteilung:
+      return "KORNSUMMENLINIE";
+    case HubKnopf::Fliesskoeffizient:
+      return "FLIESSKOEFFIZIENT";
+    case HubKnopf::Plattigkeit:
+      return "PLATTIGKEITSKENNZAHL";
+    case HubKnopf::Kornform:
+      return "KORNFORM";
+    case HubKnopf::Bruchflaechigkeit:
+      return "BRUCHFLAECHIGKEIT";
+    case HubKnopf::Muschelschalengehalt:
+      return "MUSCHELSCHALENGEHALT";
+    case HubKnopf::StofflZusammensetzung:
+      return "STOFFL_ZUSAMMENSETZUNG";
+    case HubKnopf::Bemerkung:
+      return {};
   }
   return {};
 }
 
 std::vector<std::string> GeoTexte(HubKnopf knopf) {
   switch (knopf) {
-    case HubKnopf::Kornform: return {"KORNFORM", "KORNFORM_B", "KORNFORM_B_BOOL"};
+    case HubKnopf::Kornform:
+      return {"KORNFORM", "KORNFORM_B", "KORNFORM_B_BOOL"};
     case HubKnopf::Plattigkeit:
       return {"PLATTIGKEITSKENNZAHL", "PLATTIGKEITSKENNZAHL_B", "PLATTIGKEITSKENNZAHL_B_BOOL"};
     case HubKnopf::Bruchflaechigkeit:
       return {"BRUCHFLAECHIGKEIT", "BRUCHFLAECHIGKEIT_B1", "BRUCHFLAECHIGKEIT_B2", "BRUCHFLAECHIGKEIT_B1_BOOL",
               "BRUCHFLAECHIGKEIT_B2_BOOL"};
-    case HubKnopf::Fliesskoeffizient: return {"FLIESSKOEFFIZIENT"};
-    case HubKnopf::Muschelschalengehalt: return {"MUSCHELSCHALENGEHALT", "MUSCHELSCHALENGEHALT_BERECHNUNG"};
-    case HubKnopf::StofflZusammensetzung: return {"STOFFL_ZUSAMMENSETZUNG"};
-    default: return {};
+    case HubKnopf::Fliesskoeffizient:
+      return {"FLIESSKOEFFIZIENT"};
+    case HubKnopf::Muschelschalengehalt:
+      return {"MUSCHELSCHALENGEHALT", "MUSCHELSCHALENGEHALT_BERECHNUNG"};
+    case HubKnopf::StofflZusammensetzung:
+      return {"STOFFL_ZUSAMMENSETZUNG"};
+    default:
+      return {};
   }
 }
 
 int GeoPruefNr(HubKnopf knopf) {
   switch (knopf) {
-    case HubKnopf::Fliesskoeffizient: return 237;
-    case HubKnopf::Plattigkeit: return 238;
-    case HubKnopf::Kornform: return 239;
-    case HubKnopf::Bruchflaechigkeit: return 240;
-    case HubKnopf::Muschelschalengehalt: return 241;
-    case HubKnopf::StofflZusammensetzung: return 242;
-    default: return 0;
+    case HubKnopf::Fliesskoeffizient:
+      return 237;
+    case HubKnopf::Plattigkeit:
+      return 238;
+    case HubKnopf::Kornform:
+      return 239;
+    case HubKnopf::Bruchflaechigkeit:
+      return 240;
+    case HubKnopf::Muschelschalengehalt:
+      return 241;
+    case HubKnopf::StofflZusammensetzung:
+      return 242;
+    default:
+      return 0;
   }
 }
 
@@ -216,7 +244,7 @@ const std::string& CHubDispatch::AktualisiereGeoStatus() {
 
 HubErgebnis CHubDispatch::Speichere(const std::function<void(CLaborNr&)>& aendere) {
   return AendereUndSpeichere(m_nr, aendere, m_schreiber, m_melde) ? HubErgebnis::Gespeichert
-                                                                   : HubErgebnis::Schreibfehler;
+                                                                  : HubErgebnis::Schreibfehler;
 }
 
 HubErgebnis CHubDispatch::OeffnePruefung(const std::string& zeile, int status, bool alt) {
@@ -341,7 +369,7 @@ HubErgebnis CHubDispatch::OeffneAllgemeines(bool recyclingWerk) {
   const std::string datum = Wert(m_nr, "PROBENAHME_DATUM");
   if (datum.size() == 8)
     eingabe.probenahme = Datum{kalmora::ParseInt(kalmora::Left(datum, 4)), kalmora::ParseInt(kalmora::Mid(datum, 4, 2)),
-                             kalmora::ParseInt(kalmora::Right(datum, 2))};
+                               kalmora::ParseInt(kalmora::Right(datum, 2))};
   if (!IstGueltig(eingabe.probenahme)) eingabe.probenahme = m_heute ? m_heute() : Heute();
   eingabe.stelle = Wert(m_nr, "PROBENAHME_STELLE");
   eingabe.deklaration = Wert(m_nr, "DEKLARATION");

@@ -32,10 +32,10 @@ using kalmora::PruefDialogArt;
 struct PruefDialogWahl {
   PruefDialogArt art = PruefDialogArt::Standard;
   int dialogId = 145;
-  int pruefNr = 0;        // the number the dialog is built with (0 for affinity and Proctor)
-  int partnerNr = 0;      // la_sz: the number - 1; the two-class dialog: 13
-  bool flag = false;      // shaking abrasion: true for 83 and 100
-  bool mitHub = true;     // the hub is the dialog's parent
+  int pruefNr = 0;     // the number the dialog is built with (0 for affinity and Proctor)
+  int partnerNr = 0;   // la_sz: the number - 1; the two-class dialog: 13
+  bool flag = false;   // shaking abrasion: true for 83 and 100
+  bool mitHub = true;  // the hub is the dialog's parent
   // Record keys handed in before the run and read back after OK (raw data, Proctor texts).
   std::vector<std::string> texte;
   // Read-back texts are stored only when not empty (else also when empty).
@@ -61,22 +61,26 @@ class IPruefDialog {
 // ---- Buttons of the hub ----------------------------------------------------------------------
 
 enum class HubKnopf {
-  Allgemeines,            // 1028
+  Allgemeines,             // 1028
   Korngroessenverteilung,  // 1029
-  Fliesskoeffizient,      // 1026
-  Plattigkeit,            // 1024
-  Kornform,               // 1023
-  Bruchflaechigkeit,      // 1025
-  Muschelschalengehalt,   // 1027
-  StofflZusammensetzung,  // 1030
-  Bemerkung,              // 1031
+  Fliesskoeffizient,       // 1026
+  Plattigkeit,             // 1024
+  Kornform,                // 1023
+  Bruchflaechigkeit,       // 1025
+  Muschelschalengehalt,    // 1027
+  StofflZusammensetzung,   // 1030
+  Bemerkung,               // 1031
 };
 
 // The buttons whose status makes up STATUS_GEO_V2, in its digit order.
-inline constexpr std::array<HubKnopf, 8> kStatusKnoepfe = {
-    HubKnopf::Allgemeines,       HubKnopf::Korngroessenverteilung, HubKnopf::Fliesskoeffizient,
-    HubKnopf::Plattigkeit,       HubKnopf::Kornform,               HubKnopf::Bruchflaechigkeit,
-    HubKnopf::Muschelschalengehalt, HubKnopf::StofflZusammensetzung};
+inline constexpr std::array<HubKnopf, 8> kStatusKnoepfe = {HubKnopf::Allgemeines,
+                                                           HubKnopf::Korngroessenverteilung,
+                                                           HubKnopf::Fliesskoeffizient,
+                                                           HubKnopf::Plattigkeit,
+                                                           HubKnopf::Kornform,
+                                                           HubKnopf::Bruchflaechigkeit,
+                                                           HubKnopf::Muschelschalengehalt,
+                                                           HubKnopf::StofflZusammensetzung};
 // The six geometric test buttons, in the order they are enabled.
 inline constexpr std::array<HubKnopf, 6> kGeoKnoepfe = {
     HubKnopf::Fliesskoeffizient, HubKnopf::Plattigkeit,          HubKnopf::Kornform,
@@ -93,7 +97,7 @@ int GeoPruefNr(HubKnopf knopf);
 
 struct GeoDialogEingabe {
   bool nurLesen = false;
-  kalmora::KeyValueMap texte;      // the record's values of the key texts (without "_BOOL" keys)
+  kalmora::KeyValueMap texte;         // the record's values of the key texts (without "_BOOL" keys)
   std::map<std::string, bool> flags;  // "_BOOL" keys: true when the value is "1"
   const CMaterialDaten* material = nullptr;
   const VorschriftenListe* vorschriften = nullptr;
@@ -126,7 +130,7 @@ struct KornsummenlinieAusgabe {
   std::string daten;  // empty when the grading has no data
   std::string stsTabelle;
   std::map<std::string, std::string> dreiecke;  // regulation id -> triangle text
-  std::string schluesselListe;  // "[" name "=" value "]" groups
+  std::string schluesselListe;                  // "[" name "=" value "]" groups
   std::string kleiner0063;
   std::string status;
 };
@@ -197,7 +201,7 @@ class IHubDialogFabrik {
 struct HubZeile {
   std::string zeile;  // FormatierePruefverfahren of the catalogue entry
   int nummer = 0;
-  int status = -1;    // -1 when the material does not require the test, else its red-green status
+  int status = -1;         // -1 when the material does not require the test, else its red-green status
   bool verfuegbar = true;  // the program has the test's dialog
 };
 // The five lists in group order: physical tests 2 to 38, physical tests from 40 on, chemical,

@@ -23,7 +23,9 @@ namespace {
 
 const std::string kBF(kalmora::kSepBF);
 
-std::string Gruppe(const std::string& id, const std::string& text) { return "<" + kBF + "<" + id + kBF + text + ">" + kBF + ">"; }
+std::string Gruppe(const std::string& id, const std::string& text) {
+  return "<" + kBF + "<" + id + kBF + text + ">" + kBF + ">";
+}
 
 // ---- Fake dialogs: record what the hub hands in, hand back what the test sets ----
 
@@ -174,7 +176,9 @@ class HubDispatchTest : public ::testing::Test {
     EXPECT_TRUE(kalmora::ReadFileBytes(pfad, bytes));
     return bytes;
   }
-  static std::string Zeile(int nummer) { return kalmora::FormatierePruefverfahren(kalmora::SuchePruefverfahren(nummer)); }
+  static std::string Zeile(int nummer) {
+    return kalmora::FormatierePruefverfahren(kalmora::SuchePruefverfahren(nummer));
+  }
 
   TestTempDir dir;
   fs::path pfad;
@@ -245,8 +249,8 @@ TEST_F(HubDispatchTest, FiveListsInCatalogueOrderWithStatusAndAvailability) {
   std::array<std::vector<int>, 5> nummern;
   for (std::size_t g = 0; g < listen.size(); ++g)
     for (const HubZeile& z : listen[g]) nummern[g].push_back(z.nummer);
-  const std::vector<int> physikalisch = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 17,
-                                         19, 20, 22, 24, 25, 27, 28, 30, 31, 32, 33, 34, 35, 36, 37, 38};
+  const std::vector<int> physikalisch = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 17, 19,
+                                         20, 22, 24, 25, 27, 28, 30, 31, 32, 33, 34, 35, 36, 37, 38};
   EXPECT_EQ(nummern[0], physikalisch);
   EXPECT_EQ(nummern[1], (std::vector<int>{40, 47, 51, 42, 52}));
   EXPECT_EQ(nummern[2].front(), 54);
@@ -270,11 +274,11 @@ TEST_F(HubDispatchTest, FiveListsInCatalogueOrderWithStatusAndAvailability) {
 TEST_F(HubDispatchTest, OkStoresResultPerRegulationTextsStatusAndRawDataInTheFile) {
   nr->SetzeWert("PC_SPLITTSCHLAG", "[0][alt]");
   nr->SetzeWert("PC_SPLITTSCHLAG_BERECHNUNG_KORNFORM", "alte Kornform");
-  fabrik.pruefAusgabe.ergebnis = "[1][Edelsplitt{{ERGAENZENDE_BEZ}}|12.04.2024|8/11|18.4][18.4][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]";
+  fabrik.pruefAusgabe.ergebnis =
+      "[1][Edelsplitt{{ERGAENZENDE_BEZ}}|12.04.2024|8/11|18.4][18.4][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]";
   fabrik.pruefAusgabe.proVorschrift = {{"001", "[1][LA20|18.4|ja]"}, {"002", "[1][-|18.4|ermittelt]"}};
   fabrik.pruefAusgabe.status = "1";
-  fabrik.pruefAusgabe.texte = {{"PC_SPLITTSCHLAG_BERECHNUNG", "1@2@|3@"},
-                               {"PC_SPLITTSCHLAG_BERECHNUNG_KORNFORM", ""}};
+  fabrik.pruefAusgabe.texte = {{"PC_SPLITTSCHLAG_BERECHNUNG", "1@2@|3@"}, {"PC_SPLITTSCHLAG_BERECHNUNG_KORNFORM", ""}};
 
   // Test 20 is not required (pale): it opens only with Alt, and then read-only.
   EXPECT_EQ(hub->OeffnePruefung(Zeile(20), -1, false), HubErgebnis::Nichts);
@@ -331,7 +335,8 @@ TEST_F(HubDispatchTest, RawDataKeysFollowTheirRow) {
   };
   const std::vector<Fall> faelle = {
       // Shaking abrasion: an empty text empties the stored one.
-      {83, {{"PC_SCHUETTELABRIEB_FUELLER_BERECHNUNG1", ""}, {"PC_SCHUETTELABRIEB_FUELLER_BERECHNUNG2", "b2"}},
+      {83,
+       {{"PC_SCHUETTELABRIEB_FUELLER_BERECHNUNG1", ""}, {"PC_SCHUETTELABRIEB_FUELLER_BERECHNUNG2", "b2"}},
        {{"PC_SCHUETTELABRIEB_FUELLER_BERECHNUNG1", ""}, {"PC_SCHUETTELABRIEB_FUELLER_BERECHNUNG2", "b2"}}},
       // Los Angeles after heat: each of three only when not empty.
       {17,
@@ -339,7 +344,9 @@ TEST_F(HubDispatchTest, RawDataKeysFollowTheirRow) {
        {{"PC_HITZEBEANSPRUCHUNG_LA_BERECHNUNG", "neu"},
         {"PC_HITZEBEANSPRUCHUNG_LA_BERECHNUNG1", "alt"},
         {"PC_HITZEBEANSPRUCHUNG_LA_BERECHNUNG2", "alt"}}},
-      {10, {{"PC_PROCTOR_DATA", "{0}{1}"}, {"PC_PROCTOR_DIA", ""}}, {{"PC_PROCTOR_DATA", "{0}{1}"}, {"PC_PROCTOR_DIA", ""}}},
+      {10,
+       {{"PC_PROCTOR_DATA", "{0}{1}"}, {"PC_PROCTOR_DIA", ""}},
+       {{"PC_PROCTOR_DATA", "{0}{1}"}, {"PC_PROCTOR_DIA", ""}}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.nr);

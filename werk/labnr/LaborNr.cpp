@@ -171,9 +171,9 @@ std::optional<std::string_view> CLaborNr::Finde(std::string_view key) const {
     return std::string_view(*it->second);
   }
   const std::string_view text(m_gelesen);
-  const auto it = std::lower_bound(m_eintraege.begin(), m_eintraege.end(), key, [&](const Eintrag& e, std::string_view k) {
-    return text.substr(e.key, e.keyLaenge) < k;
-  });
+  const auto it =
+      std::lower_bound(m_eintraege.begin(), m_eintraege.end(), key,
+                       [&](const Eintrag& e, std::string_view k) { return text.substr(e.key, e.keyLaenge) < k; });
   if (it == m_eintraege.end() || text.substr(it->key, it->keyLaenge) != key) return std::nullopt;
   return text.substr(it->wert, it->wertLaenge);
 }
@@ -272,8 +272,8 @@ bool CLaborNr::WertBeginntMitEins(const std::string& key) const { return Wert(ke
 void CLaborNr::SetzeMaterialbezeichnung(const std::string& name) {
   SetzeWert("MATERIALBEZEICHNUNG", name);
   const std::size_t blank = name.find(' ');
-  SetzeWert("MATERIALBEZEICHNUNG_NUR_ZUSATZ", (blank == std::string::npos || blank == 0) ? std::string()
-                                                                                          : name.substr(blank + 1));
+  SetzeWert("MATERIALBEZEICHNUNG_NUR_ZUSATZ",
+            (blank == std::string::npos || blank == 0) ? std::string() : name.substr(blank + 1));
 }
 
 std::string CLaborNr::HoleAuswaagen() const { return SucheListenWert(Wert("KORNSUMMENLINIE"), "AUSWAAGEN"); }

@@ -185,7 +185,8 @@ std::string Namensschluessel(std::string_view gespeicherterName) {
 
 }  // namespace
 
-std::size_t CLaborNrBestand::NimmUngelisteteAuf(const VorschriftenListe& werkVorschriften, kalmora::FileResult* fehler) {
+std::size_t CLaborNrBestand::NimmUngelisteteAuf(const VorschriftenListe& werkVorschriften,
+                                                kalmora::FileResult* fehler) {
   std::string index;
   if (!kalmora::ReadTextFile(IndexPfad(), index)) return 0;
   std::set<std::string> genannt;

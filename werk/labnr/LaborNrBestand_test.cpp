@@ -232,8 +232,7 @@ TEST(LaborNrBestand, ParallelLoadEqualsReadingLineByLine) {
       d.Labnr(name, "F" + std::to_string(i), "w2");
     } else if (i % 29 != 3) {  // i % 29 == 3: listed, missing
       d.Schreibe(name, "LABORNUMMER=L" + std::to_string(i % 350) + "\nWERK_ID=w1\nWERT=" + std::to_string(i) +
-                           "\n\nMATERIALDEF_START\nBEZEICHNUNG=M" + std::to_string(i % 3) +
-                           "\nMATERIALDEF_STOPP\n");
+                           "\n\nMATERIALDEF_START\nBEZEICHNUNG=M" + std::to_string(i % 3) + "\nMATERIALDEF_STOPP\n");
     }
     zeilen.push_back(name);
     index += name + "\n";
@@ -258,7 +257,7 @@ TEST(LaborNrBestand, ParallelLoadEqualsReadingLineByLine) {
     EXPECT_EQ(bestand.Hole(i)->HoleMaterial()->ErzeugeText(), materialien[i]) << i;
   }
   EXPECT_EQ(bestand.LaborNrPfade(), einzeln.LaborNrPfade());  // doubled numbers: the later file wins
-  EXPECT_EQ(bestand.ErzeugeIndexText(), index);                // lines that did not load keep their place
+  EXPECT_EQ(bestand.ErzeugeIndexText(), index);               // lines that did not load keep their place
 }
 
 TEST(LaborNrBestand, UnlistedFilesOfThePlantComeBackAfterTheListedOnes) {
@@ -266,8 +265,8 @@ TEST(LaborNrBestand, UnlistedFilesOfThePlantComeBackAfterTheListedOnes) {
   d.Labnr("#c.labnr", "C");
   d.Labnr("#b.labnr", "B");
   d.Labnr("#a.labnr", "A");
-  d.Labnr("#D.LABNR", "D");            // extension in any case
-  d.Labnr("#fremd.labnr", "F", "w2");  // another plant's: stays out
+  d.Labnr("#D.LABNR", "D");              // extension in any case
+  d.Labnr("#fremd.labnr", "F", "w2");    // another plant's: stays out
   d.Labnr("#a.labnr.tmp12_0_345", "T");  // a temporary copy is no lab number
   d.Schreibe("#w1.werkLabnrs", "v0\n#b.labnr\n#fehlt.labnr\n");
 

@@ -77,11 +77,16 @@ std::vector<std::string> StatusBalkenTexte(const CLaborNr& nr) {
 
 Rgb StatusFarbe(char ziffer) {
   switch (ziffer) {
-    case '0': return {0, 0, 127};
-    case '1': return {128, 255, 128};
-    case '2': return {255, 63, 63};
-    case '4': return {255, 190, 38};
-    default: return {255, 255, 255};
+    case '0':
+      return {0, 0, 127};
+    case '1':
+      return {128, 255, 128};
+    case '2':
+      return {255, 63, 63};
+    case '4':
+      return {255, 190, 38};
+    default:
+      return {255, 255, 255};
   }
 }
 
@@ -136,9 +141,7 @@ std::string LaborNrSortSchluessel(const CLaborNr& nr, int sortWert) {
 
 namespace {
 
-std::string Falte(const std::string& text) {
-  return kalmora::EncodeCp1252(kalmora::LowerCp1252(text));
-}
+std::string Falte(const std::string& text) { return kalmora::EncodeCp1252(kalmora::LowerCp1252(text)); }
 
 }  // namespace
 
@@ -151,7 +154,9 @@ int VergleicheOhneGrossKlein(const std::string& a, const std::string& b) {
   return v < 0 ? -1 : (v > 0 ? 1 : 0);
 }
 
-std::string GefalteterSortSchluessel(const CLaborNr& nr, int sortWert) { return Falte(LaborNrSortSchluessel(nr, sortWert)); }
+std::string GefalteterSortSchluessel(const CLaborNr& nr, int sortWert) {
+  return Falte(LaborNrSortSchluessel(nr, sortWert));
+}
 
 void SortiereLaborNummern(std::vector<CLaborNr*>& nummern, int sortWert) {
   if (sortWert == -1) return;

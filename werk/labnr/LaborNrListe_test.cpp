@@ -50,16 +50,21 @@ TEST(LaborNrListe, RowTexts) {
                       "LABORNUMMER=HO-7\nPROBENAHME_DATUM=20240403\nMATERIALBEZEICHNUNG=8/11 Edelsplitt\n"
                       "BOOL_EINGABE_KOMPLETT=1\nGEO_BEMERKUNG=erste{{CR}}zweite Zeile",
                       "voll");
-  EXPECT_EQ(Zeile(*voll), (std::vector<std::string>{"", "24/HO-7", "03.04.2024", "8/11 Edelsplitt", "OK",
-                                                     "erste zweite Zeile"}));
+  EXPECT_EQ(Zeile(*voll),
+            (std::vector<std::string>{"", "24/HO-7", "03.04.2024", "8/11 Edelsplitt", "OK", "erste zweite Zeile"}));
   EXPECT_EQ(LaborNrZeilenText(*voll, kSpalteBemerkung), "erste{{CR}}zweite Zeile");  // stored text unchanged
 
   // Without year and date the loader leaves "??"; an empty date shows only its dots.
   auto leer = LaborNr(dir, "LABORNUMMER=X1\nBOOL_EINGABE_KOMPLETT=0", "leer");
-  EXPECT_EQ(Zeile(*leer), (std::vector<std::string>{"", "?" "?/X1", "..", "", "", ""}));
+  EXPECT_EQ(Zeile(*leer), (std::vector<std::string>{"",
+                                                    "?"
+                                                    "?/X1",
+                                                    "..", "", "", ""}));
   // An empty year as the record holds it (not through the loader) shows "??" too.
   leer->SetzeWert("PROBENAHME_JAHR", "");
-  EXPECT_EQ(LaborNrZeilenText(*leer, kSpalteJahrNummer), "?" "?/X1");
+  EXPECT_EQ(LaborNrZeilenText(*leer, kSpalteJahrNummer),
+            "?"
+            "?/X1");
   EXPECT_FALSE(IstEingabeKomplett(*leer));
   // A short date does not crash: the parts are clamped.
   leer->SetzeWert("PROBENAHME_DATUM", "202");
@@ -202,11 +207,9 @@ TEST(LaborNrListe, SelectionMarksAndCheckImages) {
 // Keys are folded once for sorting: comparing folded keys must give the order the case-insensitive
 // comparison gives, for letters of the whole code page.
 TEST(LaborNrListe, FoldedKeysCompareAsTheKeysDo) {
-  const std::vector<std::string> texte = {"",      "a",      "A",      "ab",    "aB",     "Ab",   "b",
-                                          "ä",     "Ä",      "äb",     "ß",     "Š",      "š",    "Ÿ",
-                                          "ÿ",     "Œ",      "œ",      "Ž",     "ž",      "×",    "÷",
-                                          "HO-10", "HO-9",   "ho-10x", "Z",     "[",      "_",    "€",
-                                          "é",     "É",      "Þ",      "þ",     "24HO-1", "24ho-1"};
+  const std::vector<std::string> texte = {
+      "",  "a", "A", "ab", "aB",    "Ab",   "b",      "ä", "Ä", "äb", "ß", "Š", "š", "Ÿ", "ÿ", "Œ",      "œ",
+      "Ž", "ž", "×", "÷",  "HO-10", "HO-9", "ho-10x", "Z", "[", "_",  "€", "é", "É", "Þ", "þ", "24HO-1", "24ho-1"};
   TestTempDir dir;
   std::vector<std::unique_ptr<CLaborNr>> nummern;
   for (std::size_t i = 0; i < texte.size(); ++i)

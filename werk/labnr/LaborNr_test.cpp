@@ -217,8 +217,12 @@ TEST(LaborNr, KeyLinesAndSamplingYear) {
        {{"PROBENAHME_DATUM", "20240315"}, {"PROBENAHME_JAHR", "23"}}},
       {"short date", "PROBENAHME_DATUM=201\n", {{"PROBENAHME_DATUM", "201"}, {"PROBENAHME_JAHR", "1"}}},
       {"year counted in characters, not bytes",
-       "PROBENAHME_DATUM=2\xC3\xA4" "40101\n",
-       {{"PROBENAHME_DATUM", "2\xC3\xA4" "40101"}, {"PROBENAHME_JAHR", "40"}}},
+       "PROBENAHME_DATUM=2\xC3\xA4"
+       "40101\n",
+       {{"PROBENAHME_DATUM",
+         "2\xC3\xA4"
+         "40101"},
+        {"PROBENAHME_JAHR", "40"}}},
       {"blank before the key stays in the key", " A =1 \n", {{" A ", "1"}, {"PROBENAHME_JAHR", "??"}}},
   };
   TestTempDir dir;
@@ -530,7 +534,8 @@ TEST(LaborNr, RecordsOfOnePoolShareTheirMaterialUntilItIsUpdated) {
   TestTempDir dir;
   const std::string material = "BEZEICHNUNG=Splitt\n" + Block("001", "FROST=gg|0|F1|LE_1|\n");
   const auto schreibe = [&](const std::string& name, const std::string& mat) {
-    const std::string text = "WERK_ID=w1\nLABORNUMMER=" + name + "\n\nMATERIALDEF_START\n" + mat + "MATERIALDEF_STOPP\n";
+    const std::string text =
+        "WERK_ID=w1\nLABORNUMMER=" + name + "\n\nMATERIALDEF_START\n" + mat + "MATERIALDEF_STOPP\n";
     EXPECT_TRUE(kalmora::WriteTextFile(dir / name, text));
     return dir / name;
   };

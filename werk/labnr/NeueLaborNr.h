@@ -45,12 +45,12 @@ struct LaborNrUmgebung {
   std::filesystem::path laborNrOrdner;      // "#daten/#labornummern" of the data folder
   std::filesystem::path systemDatenOrdner;  // for the regulations of a new material
   std::string werkId;
-  Uhr uhr;                                  // names new files; empty: the system clock
-  kalmora::FileWriter* writer = nullptr;    // test seam for the record's write
+  Uhr uhr;                                // names new files; empty: the system clock
+  kalmora::FileWriter* writer = nullptr;  // test seam for the record's write
   // The plant's lab numbers: a new record's name enters their index in the step that publishes
   // the file. None: the file alone is published.
   CLaborNrBestand* bestand = nullptr;
-  kalmora::PublishHook schritte;            // test seam: stops after a step, as a crash would
+  kalmora::PublishHook schritte;  // test seam: stops after a step, as a crash would
 };
 
 // A new lab number: the material (its regulations renewed), LABORNUMMER, MATERIALBEZEICHNUNG,

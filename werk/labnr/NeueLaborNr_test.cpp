@@ -74,7 +74,7 @@ TEST(NeueLaborNr, ChecksTheEntries) {
       {"HO-2", "  ", true, LaborNrEingabe::Unvollstaendig, "HO-2"},
       {"HO-1", "8/11", true, LaborNrEingabe::Vergeben, "HO-1"},
       {" HO-1 ", "8/11", true, LaborNrEingabe::Vergeben, "HO-1"},
-      {"ho-1", "8/11", true, LaborNrEingabe::Gueltig, "ho-1"},  // case counts
+      {"ho-1", "8/11", true, LaborNrEingabe::Gueltig, "ho-1"},   // case counts
       {"HO-1", "8/11", false, LaborNrEingabe::Gueltig, "HO-1"},  // new material for an existing one
   };
   for (Fall f : faelle) {

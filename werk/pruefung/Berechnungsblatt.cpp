@@ -77,9 +77,15 @@ BlattWerte LeseRohdaten(const BlattBeschreibung& blatt, std::string_view rohdate
     for (std::size_t i = 0; i < gruppen[g].size(); ++i) {
       std::string text;
       switch (blatt.rohdaten) {
-        case RohdatenForm::kGruppiert: text = Feld(Feld(rohdaten, '|', g), '@', i); break;
-        case RohdatenForm::kFlach: text = Feld(rohdaten, ';', flach++); break;
-        case RohdatenForm::kKlammer: text = Feld(GetBracketGroup(rohdaten, '[', ']', static_cast<int>(g)), ';', i); break;
+        case RohdatenForm::kGruppiert:
+          text = Feld(Feld(rohdaten, '|', g), '@', i);
+          break;
+        case RohdatenForm::kFlach:
+          text = Feld(rohdaten, ';', flach++);
+          break;
+        case RohdatenForm::kKlammer:
+          text = Feld(GetBracketGroup(rohdaten, '[', ']', static_cast<int>(g)), ';', i);
+          break;
       }
       werte[gruppen[g][i]->id] = text;
     }

@@ -15,9 +15,9 @@ BlattBeschreibung Dichteblatt(RohdatenForm form) {
   BlattBeschreibung b;
   b.titel = "Dichte";
   b.rohdaten = form;
-  b.zellen = {{"m1", ZellArt::kEingabe, 1, 1, 2, 0}, {"v1", ZellArt::kEingabe, 1, 2, 2, 0},
-              {"m2", ZellArt::kEingabe, 2, 1, 2, 1}, {"v2", ZellArt::kEingabe, 2, 2, 2, 1},
-              {"d1", ZellArt::kErgebnis, 1, 3, 3}, {"d2", ZellArt::kErgebnis, 2, 3, 3},
+  b.zellen = {{"m1", ZellArt::kEingabe, 1, 1, 2, 0},  {"v1", ZellArt::kEingabe, 1, 2, 2, 0},
+              {"m2", ZellArt::kEingabe, 2, 1, 2, 1},  {"v2", ZellArt::kEingabe, 2, 2, 2, 1},
+              {"d1", ZellArt::kErgebnis, 1, 3, 3},    {"d2", ZellArt::kErgebnis, 2, 3, 3},
               {"mittel", ZellArt::kErgebnis, 3, 3, 2}};
   b.beschriftungen = {{0, 1, "Masse [g]"}, {0, 2, "Volumen [cm³]"}, {0, 3, "Dichte [g/cm³]"}};
   b.einzelwerte = {"d1", "d2"};
@@ -47,9 +47,9 @@ TEST(Berechnungsblatt, RawDataInEachLayoutReadsBackAndAnEmptySheetKeepsItsSepara
     std::string roh;
     std::string leer;
   };
-  for (const Fall& f : {Fall{RohdatenForm::kGruppiert, "10,5@4@|@3.9@|", "@@|@@|"},
-                        Fall{RohdatenForm::kFlach, "10,5;4;;3.9;", ";;;;"},
-                        Fall{RohdatenForm::kKlammer, "[10,5;4][;3.9]", "[;][;]"}}) {
+  for (const Fall& f :
+       {Fall{RohdatenForm::kGruppiert, "10,5@4@|@3.9@|", "@@|@@|"}, Fall{RohdatenForm::kFlach, "10,5;4;;3.9;", ";;;;"},
+        Fall{RohdatenForm::kKlammer, "[10,5;4][;3.9]", "[;][;]"}}) {
     const BlattBeschreibung blatt = Dichteblatt(f.form);
     EXPECT_EQ(PackeRohdaten(blatt, werte), f.roh) << f.roh;
     EXPECT_EQ(LeseRohdaten(blatt, f.roh), werte) << f.roh;

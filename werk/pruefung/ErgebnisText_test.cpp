@@ -20,8 +20,9 @@ TEST(ErgebnisText, BuildsTheGroupsAndCutsTrailingBlanksOfTheValuePart) {
   t.bemerkung = "erste|zweite";
   t.suffix = "[]";
   const std::string r = BaueErgebnisText(t);
-  EXPECT_EQ(r, "[1][0/32{{ERGAENZENDE_BEZ}}|03.2024|8/11|21.34 22.05 20.90][21.4][erste|zweite]"
-               "[{{SOLL}}|{{IST}}|{{ERFUELLT}}][]");
+  EXPECT_EQ(r,
+            "[1][0/32{{ERGAENZENDE_BEZ}}|03.2024|8/11|21.34 22.05 20.90][21.4][erste|zweite]"
+            "[{{SOLL}}|{{IST}}|{{ERFUELLT}}][]");
   // Read back unchanged.
   EXPECT_EQ(ErgebnisFeld(r, 1, 1), "03.2024");
   EXPECT_EQ(ErgebnisFeld(r, 1, 2), "8/11");

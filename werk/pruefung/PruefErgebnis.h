@@ -26,15 +26,15 @@ struct PruefDialogEingabe {
   std::string ergebnis;                             // the stored result of the test
   const CMaterialDaten* material = nullptr;         // borrowed
   const VorschriftenListe* vorschriften = nullptr;  // borrowed
-  KeyValueMap texte;  // raw data and other record values the dialog gets and hands back
+  KeyValueMap texte;                                // raw data and other record values the dialog gets and hands back
   std::string datumsText;
   std::string auswaagen;
 };
 
 struct PruefErgebnis {
-  std::string ergebnis;        // the result text with its placeholders
+  std::string ergebnis;         // the result text with its placeholders
   ProVorschrift proVorschrift;  // the result filled per regulation
-  std::string status;          // "0", "1", "2" or "9"
+  std::string status;           // "0", "1", "2" or "9"
 };
 
 struct PruefDialogAusgabe : PruefErgebnis {

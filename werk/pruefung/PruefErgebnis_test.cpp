@@ -15,11 +15,12 @@ namespace {
 // Two regulations ask for the impact value (01 with categories, 02 only "determine"), 03 does not.
 CMaterialDaten Material() {
   CMaterialDaten material;
-  material.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=Splitt 8/11", "KL_D=0", "GR_D=32", "VORSCHRIFT_START", "ID=01",
-                       "SPLITTSCHLAG=|1|SZ~<t>~22|LE_22|[SZ~<t>~18@LE_18][SZ~<t>~22@LE_22][SZ~<t>~26@LE_26]|",
-                       "ERGAENZENDE_BEZ=(Splitt)", "VORSCHRIFT_STOPP", "VORSCHRIFT_START", "ID=02",
-                       "SPLITTSCHLAG=||NURERMITTELN|NURERMITTELN|", "VORSCHRIFT_STOPP", "VORSCHRIFT_START", "ID=03",
-                       "LA=|1|LA~<t>~20|LE_20||", "VORSCHRIFT_STOPP"});
+  material.LeseZeilen(
+      std::vector<std::string>{"BEZEICHNUNG=Splitt 8/11", "KL_D=0", "GR_D=32", "VORSCHRIFT_START", "ID=01",
+                               "SPLITTSCHLAG=|1|SZ~<t>~22|LE_22|[SZ~<t>~18@LE_18][SZ~<t>~22@LE_22][SZ~<t>~26@LE_26]|",
+                               "ERGAENZENDE_BEZ=(Splitt)", "VORSCHRIFT_STOPP", "VORSCHRIFT_START", "ID=02",
+                               "SPLITTSCHLAG=||NURERMITTELN|NURERMITTELN|", "VORSCHRIFT_STOPP", "VORSCHRIFT_START",
+                               "ID=03", "LA=|1|LA~<t>~20|LE_20||", "VORSCHRIFT_STOPP"});
   return material;
 }
 
@@ -81,7 +82,8 @@ TEST_F(PruefErgebnisTest, SeveralListsFillOneTextPerRegulationAndTheWorstStatusW
   const PruefErgebnis r = BauePruefErgebnis(kopf, werte);
 
   EXPECT_EQ(r.proVorschrift.size(), 2u);
-  EXPECT_NE(r.proVorschrift.at("01").find("|SZ~<t>~22 ja SZ~<t>~26 nein]"), std::string::npos) << r.proVorschrift.at("01");
+  EXPECT_NE(r.proVorschrift.at("01").find("|SZ~<t>~22 ja SZ~<t>~26 nein]"), std::string::npos)
+      << r.proVorschrift.at("01");
   EXPECT_NE(r.proVorschrift.at("02").find("| ermittelt  ermittelt]"), std::string::npos) << r.proVorschrift.at("02");
   EXPECT_EQ(r.status, "2");
 

@@ -65,8 +65,8 @@ StandardEingabe LeseStandardErgebnis(int pruefNr, std::string_view pruefverfahre
   return e;
 }
 
-StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfahren,
-                                        const StandardEinzelwerte& werte, bool kleiner) {
+StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfahren, const StandardEinzelwerte& werte,
+                                        bool kleiner) {
   StandardIstwert r;
   const int n = AnzahlEinzelwerte(pruefverfahren);
   int anzahl = 0;
@@ -86,8 +86,7 @@ StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfa
       r.istwert = FormatiereNachKatalog(pruefverfahren, FormatFixed(summe / anzahl, 6), 1);
     }
   }
-  if (pruefNr == 80 && !r.einzelwerte[0].empty())
-    r.istwert = FormatFixed(ParseNumber(r.einzelwerte[0]) + 0.499, 0);
+  if (pruefNr == 80 && !r.einzelwerte[0].empty()) r.istwert = FormatFixed(ParseNumber(r.einzelwerte[0]) + 0.499, 0);
 
   r.auswertung = r.istwert;
   if (!r.auswertung.empty() && kleiner) r.auswertung = FormatFixed(ParseNumber(r.auswertung) - 0.000001, 6);

@@ -51,8 +51,8 @@ struct StandardIstwert {
 // mode the first single value instead; test 80 rounds its first value up (+0.499, no decimals).
 // The evaluation value is the actual value, in "<" mode lowered by 0.000001 so that "< limit"
 // passes a requirement "LT limit".
-StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfahren,
-                                        const StandardEinzelwerte& werte, bool kleiner);
+StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfahren, const StandardEinzelwerte& werte,
+                                        bool kleiner);
 
 // The five single values joined by one blank each (empty ones included).
 std::string BaueStandardWertteil(const StandardEinzelwerte& werte);

@@ -29,8 +29,7 @@ std::string Ergebnis(int nr, const StandardEinzelwerte& getippt, bool kleiner, s
 constexpr std::string_view kKopf = "0/32{{ERGAENZENDE_BEZ}}|03.2024|8/11|";
 constexpr std::string_view kPlatzhalter = "[{{SOLL}}|{{IST}}|{{ERFUELLT}}]";
 
-std::string Erwartet(std::string_view komplett, std::string_view werte, std::string_view ist,
-                     std::string_view suffix) {
+std::string Erwartet(std::string_view komplett, std::string_view werte, std::string_view ist, std::string_view suffix) {
   return "[" + std::string(komplett) + "][" + std::string(kKopf) + std::string(werte) + "][" + std::string(ist) +
          "][]" + std::string(kPlatzhalter) + std::string(suffix);
 }

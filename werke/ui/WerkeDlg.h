@@ -70,12 +70,12 @@ class CWerkeDlg : public QDialog {
   std::filesystem::path m_werkProgramm;
   CWerkeListCtrl* m_liste = nullptr;
   CVersionStatic* m_version = nullptr;
-  QPushButton* m_neu = nullptr;         // 1001
-  QPushButton* m_oeffnen = nullptr;     // 1002
-  QPushButton* m_loeschen = nullptr;    // 1003
-  QPushButton* m_archivieren = nullptr; // 1005
-  QPushButton* m_dearchivieren = nullptr; // 1007
-  QPushButton* m_ansichtKnopf = nullptr;  // 1008
+  QPushButton* m_neu = nullptr;            // 1001
+  QPushButton* m_oeffnen = nullptr;        // 1002
+  QPushButton* m_loeschen = nullptr;       // 1003
+  QPushButton* m_archivieren = nullptr;    // 1005
+  QPushButton* m_dearchivieren = nullptr;  // 1007
+  QPushButton* m_ansichtKnopf = nullptr;   // 1008
   QPushButton* m_beenden = nullptr;
   QPushButton* m_info = nullptr;
   // Only an identity: the row of the plant opened last is found again by it.

@@ -253,9 +253,12 @@ TEST_F(WerkeDlgTest, OpenStartsTheWorkbookAndRefreshesTheRowWhenItEnds) {
   // Stands in for the workbook: notes its arguments and renames the plant.
   const fs::path programm = dir / "werk-ersatz.sh";
   const fs::path notiz = dir / "argumente.txt";
-  const std::string skript = "#!/bin/sh\n"
-                             "printf '%s|' \"$#\" \"$@\" > '" + notiz.string() + "'\n"
-                             "printf '\\r\\nID=240101000001\\r\\nNAME=Neuer Name\\r\\n' > \"$1\"\n";
+  const std::string skript =
+      "#!/bin/sh\n"
+      "printf '%s|' \"$#\" \"$@\" > '" +
+      notiz.string() +
+      "'\n"
+      "printf '\\r\\nID=240101000001\\r\\nNAME=Neuer Name\\r\\n' > \"$1\"\n";
   ASSERT_TRUE(kalmora::WriteFileAtomic(programm, skript));
   ::chmod(programm.c_str(), 0755);
 

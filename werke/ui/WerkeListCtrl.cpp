@@ -40,8 +40,8 @@ CWerkeListCtrl::CWerkeListCtrl(QWidget* parent) : CPersListCtrl(parent) {
   for (int i = 0; i < kWerkeSpalten; ++i) {
     const WerkeSpalte& spalte = WerkeSpalten()[static_cast<size_t>(i)];
     header()->resizeSection(
-        i, i == 0 ? spalte.breite
-                  : SpaltenBreite(*header(), spalte.breite, {QString::fromUtf8(spalte.ueberschrift)}, 16));
+        i,
+        i == 0 ? spalte.breite : SpaltenBreite(*header(), spalte.breite, {QString::fromUtf8(spalte.ueberschrift)}, 16));
   }
   header()->setSectionsClickable(true);
   connect(header(), &QHeaderView::sectionClicked, this, &CWerkeListCtrl::SortiereNachSpalte);

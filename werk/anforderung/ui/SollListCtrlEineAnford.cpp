@@ -53,8 +53,8 @@ int CSollListCtrl_eineAnford::VorschriftMindestbreite() const { return DialogBre
 int CSollListCtrl_eineAnford::VorschriftTextbreite() const {
   int breite = 0;
   for (int i = 0; i < m_liste.AnzahlZeilen(); ++i)
-    breite = std::max(breite, fontMetrics().horizontalAdvance(QString::fromStdString(
-                                  m_liste.Text(i, CSollListe_eineAnford::kSpalteVorschrift))));
+    breite = std::max(breite, fontMetrics().horizontalAdvance(
+                                  QString::fromStdString(m_liste.Text(i, CSollListe_eineAnford::kSpalteVorschrift))));
   return breite + 6;
 }
 
@@ -69,7 +69,8 @@ QSize CSollListCtrl_eineAnford::sizeHint() const {
 
 void CSollListCtrl_eineAnford::resizeEvent(QResizeEvent* event) {
   QTreeView::resizeEvent(event);
-  if (header()->count() > 0) FuelleSollSpalte(*this, CSollListe_eineAnford::kSpalteVorschrift, VorschriftMindestbreite());
+  if (header()->count() > 0)
+    FuelleSollSpalte(*this, CSollListe_eineAnford::kSpalteVorschrift, VorschriftMindestbreite());
 }
 
 void CSollListCtrl_eineAnford::FuelleVorschriften(const VorschriftenListe& liste) {
@@ -97,7 +98,8 @@ void CSollListCtrl_eineAnford::Auswerten(std::string_view ist) {
 }
 
 QColor CSollListCtrl_eineAnford::ZeilenFarbe(int zeile) const {
-  return SollUrteilFarbe(m_liste.Text(zeile, CSollListe_eineAnford::kSpalteErfuellt), palette().color(QPalette::Button));
+  return SollUrteilFarbe(m_liste.Text(zeile, CSollListe_eineAnford::kSpalteErfuellt),
+                         palette().color(QPalette::Button));
 }
 
 }  // namespace kalmora

@@ -24,19 +24,29 @@ QColor GemalteFarbe(CSollListCtrl_eineAnford& liste, const QImage& bild, int zei
 
 TEST(SollListCtrlEineAnford, ZeigtUrteileInFarbe) {
   CMaterialDaten material;
-  std::vector<std::string> zeilen = {
-      "BEZEICHNUNG=Splitt 8/11",
-      "VORSCHRIFT_START", "ID=01", "LA=|1|LA~<t>~30|LE_30|[LA~<t>~20@LE_20][LA~<t>~30@LE_30][LA~<t>~40@LE_40]|",
-      "ERGAENZENDE_BEZ=(Splitt)", "VORSCHRIFT_STOPP",
-      "VORSCHRIFT_START", "ID=02", "LA=||NURERMITTELN|NURERMITTELN|", "VORSCHRIFT_STOPP",
-      "VORSCHRIFT_START", "ID=03", "LA=|1|LA~<t>~20|LE_20|[LA~<t>~20@LE_20][LA~<t>~30@LE_30]|", "VORSCHRIFT_STOPP",
-      "VORSCHRIFT_START", "ID=04", "SZ=|1|SZ~<t>~18|LE_18|", "VORSCHRIFT_STOPP"};
+  std::vector<std::string> zeilen = {"BEZEICHNUNG=Splitt 8/11",
+                                     "VORSCHRIFT_START",
+                                     "ID=01",
+                                     "LA=|1|LA~<t>~30|LE_30|[LA~<t>~20@LE_20][LA~<t>~30@LE_30][LA~<t>~40@LE_40]|",
+                                     "ERGAENZENDE_BEZ=(Splitt)",
+                                     "VORSCHRIFT_STOPP",
+                                     "VORSCHRIFT_START",
+                                     "ID=02",
+                                     "LA=||NURERMITTELN|NURERMITTELN|",
+                                     "VORSCHRIFT_STOPP",
+                                     "VORSCHRIFT_START",
+                                     "ID=03",
+                                     "LA=|1|LA~<t>~20|LE_20|[LA~<t>~20@LE_20][LA~<t>~30@LE_30]|",
+                                     "VORSCHRIFT_STOPP",
+                                     "VORSCHRIFT_START",
+                                     "ID=04",
+                                     "SZ=|1|SZ~<t>~18|LE_18|",
+                                     "VORSCHRIFT_STOPP"};
   material.LeseZeilen(zeilen);
-  const VorschriftenListe vorschriften = {
-      {"01", "TL Gestein-StB", "EN 13242", "Straßenbau", ""},
-      {"02", "TL Beton", "EN 12620", "Beton", ""},
-      {"03", "TL Asphalt", "EN 13043", "Asphalt", ""},
-      {"04", "TL Gleisschotter", "EN 13450", "Gleisbau", ""}};
+  const VorschriftenListe vorschriften = {{"01", "TL Gestein-StB", "EN 13242", "Straßenbau", ""},
+                                          {"02", "TL Beton", "EN 12620", "Beton", ""},
+                                          {"03", "TL Asphalt", "EN 13043", "Asphalt", ""},
+                                          {"04", "TL Gleisschotter", "EN 13450", "Gleisbau", ""}};
 
   CSollListCtrl_eineAnford liste;
   liste.ErzeugeSpalten();
@@ -49,7 +59,8 @@ TEST(SollListCtrlEineAnford, ZeigtUrteileInFarbe) {
   EXPECT_EQ(liste.model()->headerData(3, Qt::Horizontal).toString(), QString("erfüllt?"));
   EXPECT_EQ(liste.header()->sectionSize(0), DialogBreite(liste, 250));
   EXPECT_EQ(liste.header()->sectionSize(1), 2);
-  EXPECT_EQ(liste.model()->data(liste.model()->index(0, 0)).toString(), QString("TL Gestein-StB / EN 13242 / Straßenbau"));
+  EXPECT_EQ(liste.model()->data(liste.model()->index(0, 0)).toString(),
+            QString("TL Gestein-StB / EN 13242 / Straßenbau"));
 
   const QColor knopf = liste.palette().color(QPalette::Button);
   EXPECT_EQ(liste.ZeilenFarbe(0), knopf);
@@ -83,9 +94,8 @@ TEST(SollListCtrlEineAnford, TexteDerSpaltenPassen) {
   material.LeseZeilen(std::vector<std::string>{"VORSCHRIFT_START", "ID=01", "LA=||NURERMITTELN|NURERMITTELN|",
                                                "VORSCHRIFT_STOPP", "VORSCHRIFT_START", "ID=02",
                                                "LA=|1|LA~<t>~20|LE_20|", "VORSCHRIFT_STOPP"});
-  const VorschriftenListe vorschriften = {
-      {"01", "TL Gestein-StB 04, Fassung 2023", "EN 13242:2002", "ToB", ""},
-      {"02", "TL Gestein-StB 04, Fassung 2023", "EN 13043:2002", "Asphalt", ""}};
+  const VorschriftenListe vorschriften = {{"01", "TL Gestein-StB 04, Fassung 2023", "EN 13242:2002", "ToB", ""},
+                                          {"02", "TL Gestein-StB 04, Fassung 2023", "EN 13043:2002", "Asphalt", ""}};
   CSollListCtrl_eineAnford liste;
   liste.ErzeugeSpalten();
   liste.FuelleVorschriften(vorschriften);

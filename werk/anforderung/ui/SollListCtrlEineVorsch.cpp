@@ -96,7 +96,8 @@ void CSollListCtrl_eineVorsch::Auswerten() {
 
 QColor CSollListCtrl_eineVorsch::ZeilenFarbe(int zeile) const {
   if (m_liste.IstUeberkornAusnahme(zeile)) return SollFarbeUeberkorn();
-  return SollUrteilFarbe(m_liste.Text(zeile, CSollListe_eineVorsch::kSpalteErfuellt), palette().color(QPalette::Button));
+  return SollUrteilFarbe(m_liste.Text(zeile, CSollListe_eineVorsch::kSpalteErfuellt),
+                         palette().color(QPalette::Button));
 }
 
 void CSollListCtrl_eineVorsch::ZeichneAnforderung(QPainter& painter, const QRect& rect, std::string_view key,

@@ -30,10 +30,9 @@ int ZeileVon(const CSollListCtrl_eineVorsch& liste, const std::string& key) {
 TEST(SollListCtrlEineVorsch, ZeigtSiebanforderungenInFarbe) {
   CMaterialDaten material;
   material.LeseZeilen(std::vector<std::string>{
-      "KL_D=2", "GR_D=8", "GR_D_MAL_14=11.2", "GR_D_MAL_2=16",
-      "VORSCHRIFT_START", "ID=01", "UNTERK_KL_D=0-15", "UEBERK_GR_D=85-99", "UEBERK_GR_D_MAL_14=100",
-      "UEBERK_GR_D_MAL_2=0|100", "ZWSIEB_A0=1|4||20|SP|70|1", "GROBFEIN=1",
-      "MAX_FEINANTEILE=|1|f~<t>~1,5|LE_1.5|[f~<t>~1,5@LE_1,5][f~<t>~4@LE_4]", "VORSCHRIFT_STOPP"});
+      "KL_D=2", "GR_D=8", "GR_D_MAL_14=11.2", "GR_D_MAL_2=16", "VORSCHRIFT_START", "ID=01", "UNTERK_KL_D=0-15",
+      "UEBERK_GR_D=85-99", "UEBERK_GR_D_MAL_14=100", "UEBERK_GR_D_MAL_2=0|100", "ZWSIEB_A0=1|4||20|SP|70|1",
+      "GROBFEIN=1", "MAX_FEINANTEILE=|1|f~<t>~1,5|LE_1.5|[f~<t>~1,5@LE_1,5][f~<t>~4@LE_4]", "VORSCHRIFT_STOPP"});
   const VorschriftenListe vorschriften = {{"01", "TL Gestein-StB", "EN 13242", "Straßenbau", ""}};
 
   CSollListCtrl_eineVorsch liste;

@@ -61,8 +61,7 @@ class SollListeTabelle : public QAbstractTableModel {
   }
   // Only cell texts changed.
   void TexteGeaendert() {
-    if (rowCount() > 0 && columnCount() > 0)
-      emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    if (rowCount() > 0 && columnCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
   }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override {

@@ -65,8 +65,10 @@ bool CHubDialogFabrik::HatKnopfDialog(HubKnopf knopf) const { return knopf == Hu
 
 std::unique_ptr<IPruefDialog> CHubDialogFabrik::ErzeugePruefDialog(const PruefDialogWahl& wahl) {
   switch (wahl.art) {
-    case PruefDialogArt::Standard: return std::make_unique<StandardPruefDialog>(wahl, m_hub, &m_sitzung.ComboTexte());
-    default: return nullptr;
+    case PruefDialogArt::Standard:
+      return std::make_unique<StandardPruefDialog>(wahl, m_hub, &m_sitzung.ComboTexte());
+    default:
+      return nullptr;
   }
 }
 

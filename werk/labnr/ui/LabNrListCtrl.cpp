@@ -22,8 +22,8 @@ namespace {
 QColor Farbe(const Rgb& rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 QRect Rect(const Rechteck& r) { return QRect(r.links, r.oben, r.rechts - r.links, r.unten - r.oben); }
 
-const char* const kSpaltenTitel[kLaborNrSpalten] = {"", "Jahr/Lab.-Nr.", "Datum der Probenahme", "Material", "Stand",
-                                                    "Bemerkungen"};
+const char* const kSpaltenTitel[kLaborNrSpalten] = {"",         "Jahr/Lab.-Nr.", "Datum der Probenahme",
+                                                    "Material", "Stand",         "Bemerkungen"};
 const int kSpaltenBreiten[kLaborNrSpalten] = {20, 150, 150, 200, 100, 250};
 
 QPixmap ZeichneAuswahlBild(int index) {
@@ -90,6 +90,7 @@ class CLabNrZeile final : public QTreeWidgetItem {
     if (!m_balken) m_balken = StatusBalkenTexte(*m_nr);
     return *m_balken;
   }
+
  private:
   struct Zeilentexte {
     std::array<QString, kLaborNrSpalten> zeile;
@@ -248,7 +249,8 @@ void CLabNrListCtrl::OeffneDateiansicht() {
 void CLabNrListCtrl::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_X && (event->modifiers() & Qt::ControlModifier)) {
     // Opened after the key is handled, as a posted message would be.
-    QMetaObject::invokeMethod(this, [this] { OeffneDateiansicht(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { OeffneDateiansicht(); }, Qt::QueuedConnection);
     event->accept();
     return;
   }
@@ -302,8 +304,7 @@ void CLabNrListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& opti
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                       fm.elidedText(text, Qt::ElideRight, textRect.width()));
     if (spalte == kSpalteStand) {
-      const std::vector<StatusBalken> balken =
-          LegeStatusBalkenDerZelleAn(zeile->Balken(), zelle.left(), zelle.top());
+      const std::vector<StatusBalken> balken = LegeStatusBalkenDerZelleAn(zeile->Balken(), zelle.left(), zelle.top());
       if (balken.empty()) continue;
       painter->save();
       painter->setClipRect(zelle.adjusted(3, 0, -2, 0), Qt::IntersectClip);

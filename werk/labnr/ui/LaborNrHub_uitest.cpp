@@ -304,8 +304,7 @@ TEST_F(LaborNrHubTest, GeometricDialogBaseSetsCaptionAndReadOnly) {
   const std::string hubTitel = "[HO-24-001] 8/11 Edelsplitt";
   ProbeGeoDialog lesen(true, 239, hubTitel);
   lesen.show();
-  EXPECT_EQ(lesen.windowTitle(),
-            QStringLiteral("Kornformkennzahl DIN EN 933-4 [M.-%] :  [HO-24-001] 8/11 Edelsplitt"));
+  EXPECT_EQ(lesen.windowTitle(), QStringLiteral("Kornformkennzahl DIN EN 933-4 [M.-%] :  [HO-24-001] 8/11 Edelsplitt"));
   auto* ok = lesen.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
   EXPECT_FALSE(ok->isEnabled());
   EXPECT_EQ(ok->focusPolicy(), Qt::NoFocus);

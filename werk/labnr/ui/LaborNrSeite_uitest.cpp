@@ -95,8 +95,8 @@ class LaborNrSeiteTest : public labnrtest::LaborNrTestUmgebung {
 }  // namespace
 
 TEST_F(LaborNrSeiteTest, ListsTheDemoLabNumbersInReverseIndexOrder) {
-  EXPECT_EQ(Spalte(1), (std::vector<std::string>{"24/HO-24-005", "24/HO-24-004", "24/HO-24-003", "24/HO-24-002",
-                                                 "24/HO-24-001"}));
+  EXPECT_EQ(Spalte(1),
+            (std::vector<std::string>{"24/HO-24-005", "24/HO-24-004", "24/HO-24-003", "24/HO-24-002", "24/HO-24-001"}));
   EXPECT_EQ(Spalte(2)[4], "03.04.2024");
   EXPECT_EQ(Spalte(3)[2], "0/2 Brechsand");
   EXPECT_EQ(Spalte(4), (std::vector<std::string>{"", "", "OK", "", "OK"}));
@@ -152,7 +152,8 @@ TEST_F(LaborNrSeiteTest, NewLabNumberForADemoMaterialIsWrittenAndIndexed) {
   EXPECT_EQ(liste()->AusgewaehlteZeile(), 2);
   CLaborNr* nr = liste()->LaborNr(2);
   ASSERT_NE(nr, nullptr);
-  EXPECT_EQ(liste()->topLevelItem(2)->text(1), QStringLiteral("?" "?/HO-24-006"));
+  EXPECT_EQ(liste()->topLevelItem(2)->text(1), QStringLiteral("?"
+                                                              "?/HO-24-006"));
 
   const auto nachher = LabnrDateien();
   ASSERT_EQ(nachher.size(), vorher.size() + 1);
@@ -236,8 +237,8 @@ TEST_F(LaborNrSeiteTest, CancelledOrUnconfirmedDialogsChangeNothing) {
 
   // Without a selected row only "Neu" does something.
   liste()->WaehleZeile(-1);
-  for (QPushButton* b : {seite->BearbeitenButton(), seite->LoeschenButton(), seite->DuplizierenButton(),
-                         seite->MaterialButton()})
+  for (QPushButton* b :
+       {seite->BearbeitenButton(), seite->LoeschenButton(), seite->DuplizierenButton(), seite->MaterialButton()})
     Klicke(b);
   EXPECT_EQ(LabnrDateien(), vorher);
   EXPECT_EQ(Lies(ordner() / kIndex), index);

@@ -31,12 +31,13 @@ constexpr QSize kGroesse(960, 600);
 
 CLabornrDlg::CLabornrDlg(CWerkSitzung& sitzung, QWidget* parent) : CKalmoraDialog(parent), m_sitzung(sitzung) {
   setWindowTitle(QStringLiteral("Labornummer"));
-  const std::array<const char*, 9> texte = {"Allgemeines",      "Korngrößenverteilung", "Fließkoeffizient",
-                                            "Plattigkeitskennzahl", "Kornform",        "Bruchflächigkeit",
-                                            "Muschelschalengehalt", "Stoffl. Zusammensetzung", "Bemerkung"};
-  const std::array<const char*, 9> namen = {"allgemeines", "korngroessenverteilung", "fliesskoeffizient",
-                                            "plattigkeit", "kornform",               "bruchflaechigkeit",
-                                            "muschelschalengehalt", "stofflZusammensetzung", "bemerkung"};
+  const std::array<const char*, 9> texte = {
+      "Allgemeines", "Korngrößenverteilung", "Fließkoeffizient",     "Plattigkeitskennzahl",
+      "Kornform",    "Bruchflächigkeit",     "Muschelschalengehalt", "Stoffl. Zusammensetzung",
+      "Bemerkung"};
+  const std::array<const char*, 9> namen = {
+      "allgemeines",       "korngroessenverteilung", "fliesskoeffizient",     "plattigkeit", "kornform",
+      "bruchflaechigkeit", "muschelschalengehalt",   "stofflZusammensetzung", "bemerkung"};
   for (std::size_t i = 0; i < m_knoepfe.size(); ++i) {
     auto* knopf = new QPushButton(Q(texte[i]), this);
     knopf->setObjectName(QString::fromLatin1(namen[i]));
@@ -94,9 +95,9 @@ void CLabornrDlg::BaueLayout() {
   knoepfe->addWidget(Knopf(HubKnopf::Allgemeines));
   knoepfe->addSpacing(12);
   knoepfe->addWidget(ueberschrift("Geometrische Anforderungen"));
-  for (HubKnopf k : {HubKnopf::Korngroessenverteilung, HubKnopf::Fliesskoeffizient, HubKnopf::Plattigkeit,
-                     HubKnopf::Kornform, HubKnopf::Bruchflaechigkeit, HubKnopf::Muschelschalengehalt,
-                     HubKnopf::StofflZusammensetzung})
+  for (HubKnopf k :
+       {HubKnopf::Korngroessenverteilung, HubKnopf::Fliesskoeffizient, HubKnopf::Plattigkeit, HubKnopf::Kornform,
+        HubKnopf::Bruchflaechigkeit, HubKnopf::Muschelschalengehalt, HubKnopf::StofflZusammensetzung})
     knoepfe->addWidget(Knopf(k));
   knoepfe->addSpacing(12);
   knoepfe->addWidget(Knopf(HubKnopf::Bemerkung));
@@ -136,10 +137,18 @@ QIcon CLabornrDlg::StatusIcon(int nummer) {
   QColor rahmen(Qt::black);
   QColor fuellung;
   switch (nummer) {
-    case 0: fuellung = QColor(0, 0, 127); break;
-    case 1: fuellung = QColor(128, 255, 128); break;
-    case 2: fuellung = QColor(255, 63, 63); break;
-    case 4: fuellung = QColor(255, 190, 38); break;
+    case 0:
+      fuellung = QColor(0, 0, 127);
+      break;
+    case 1:
+      fuellung = QColor(128, 255, 128);
+      break;
+    case 2:
+      fuellung = QColor(255, 63, 63);
+      break;
+    case 4:
+      fuellung = QColor(255, 190, 38);
+      break;
     default:
       rahmen = QColor(0, 0, 255);
       fuellung = Qt::white;
@@ -190,8 +199,7 @@ void CLabornrDlg::OnInitDialog() {
 
   // The short second list of physical tests shows all its lines.
   CButtonListbox* kurz = Liste(1);
-  if (kurz->count() > 0)
-    kurz->setMinimumHeight(kurz->sizeHintForRow(0) * kurz->count() + 2 * kurz->frameWidth() + 4);
+  if (kurz->count() > 0) kurz->setMinimumHeight(kurz->sizeHintForRow(0) * kurz->count() + 2 * kurz->frameWidth() + 4);
   // Large enough for the lines of the lists, as far as the screen allows.
   resize(OeffnungsGroesse(*this, kGroesse));
 
@@ -206,7 +214,8 @@ void CLabornrDlg::LeseGeoSeitenIds() {
 void CLabornrDlg::AktiviereTestKnoepfe(bool alle) {
   if (!m_dispatch) return;
   m_dispatch->SetzeAltModus(alle);
-  for (std::size_t i = 0; i < m_knoepfe.size(); ++i) m_knoepfe[i]->setEnabled(m_dispatch->IstKnopfAktiv(static_cast<HubKnopf>(i)));
+  for (std::size_t i = 0; i < m_knoepfe.size(); ++i)
+    m_knoepfe[i]->setEnabled(m_dispatch->IstKnopfAktiv(static_cast<HubKnopf>(i)));
 }
 
 bool CLabornrDlg::IstNurLesend(const char* key) const { return m_dispatch && m_dispatch->IstNurLesend(key); }
@@ -235,8 +244,11 @@ void CLabornrDlg::OeffnePruefung(CButtonListbox& liste) {
   const std::string zeile = gewaehlt.front()->text().toStdString();
   const bool alt = m_altAbfrage && m_altAbfrage();
   switch (m_dispatch->OeffnePruefung(zeile, liste.Status(row), alt)) {
-    case HubErgebnis::Nichts: return;
-    case HubErgebnis::NurGelesen: AktiviereTestKnoepfe(false); return;
+    case HubErgebnis::Nichts:
+      return;
+    case HubErgebnis::NurGelesen:
+      AktiviereTestKnoepfe(false);
+      return;
     default:
       liste.SetStatus(row, m_pLaborNr->HoleRotGruenStatus(kalmora::GetField(zeile, '|', 3)));
       liste.viewport()->update();

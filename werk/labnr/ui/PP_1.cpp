@@ -40,8 +40,7 @@ LaborNrUmgebung Umgebung(CWerkSitzung& sitzung) {
 }
 
 void MeldeVorschriften(const std::string& meldung) {
-  if (!meldung.empty())
-    ZeigeMeldung(QString::fromStdString(meldung), QStringLiteral("Kalmora"), QMessageBox::Critical);
+  if (!meldung.empty()) ZeigeMeldung(QString::fromStdString(meldung), QStringLiteral("Kalmora"), QMessageBox::Critical);
 }
 
 bool IstImBestand(const CWerkSitzung& sitzung, const CLaborNr* nr) {
@@ -147,7 +146,8 @@ void CPP_1::OnDuplizieren() {
   if (quelle == nullptr) return;
 
   std::string meldung;
-  std::unique_ptr<CLaborNr> kopie = LeseDuplikat(*quelle, m_sitzung.WerkDaten().WerkId(), m_sitzung.Vorschriften(), meldung);
+  std::unique_ptr<CLaborNr> kopie =
+      LeseDuplikat(*quelle, m_sitzung.WerkDaten().WerkId(), m_sitzung.Vorschriften(), meldung);
   if (!kopie) {
     ZeigeMeldung(QString::fromStdString(meldung), QStringLiteral("Labornummer duplizieren"), QMessageBox::Critical);
     return;

@@ -70,9 +70,8 @@ TEST(CBerechnungsblattDlg, OpensFromItsRawDataComputesOnEveryEditAndHandsBackOnO
   EXPECT_EQ(ausgabe.werte, (std::vector<std::string>{"3.333"}));
 
   // Cancel hands back nothing.
-  BeiModalemDialog<CBerechnungsblattDlg>([](CBerechnungsblattDlg* dlg) {
-    dlg->findChild<QPushButton*>(QStringLiteral("abbrechen"))->click();
-  });
+  BeiModalemDialog<CBerechnungsblattDlg>(
+      [](CBerechnungsblattDlg* dlg) { dlg->findChild<QPushButton*>(QStringLiteral("abbrechen"))->click(); });
   kalmora::EinzelberechnungsAusgabe nichts;
   EXPECT_FALSE(BlattAusBeschreibung(Blatt())(nullptr, eingabe, nichts));
   EXPECT_TRUE(nichts.rohdaten.empty());

@@ -23,8 +23,8 @@ struct EinzelberechnungsEingabe {
 
 // Runs the sheet modally (a given parent lends it its title); true when it ended with OK, then
 // `ausgabe` holds what it hands back.
-using EinzelberechnungsBlatt =
-    std::function<bool(QWidget* parent, const EinzelberechnungsEingabe& eingabe, kalmora::EinzelberechnungsAusgabe& ausgabe)>;
+using EinzelberechnungsBlatt = std::function<bool(QWidget* parent, const EinzelberechnungsEingabe& eingabe,
+                                                  kalmora::EinzelberechnungsAusgabe& ausgabe)>;
 
 // The sheet of that class name; an empty function when this program does not have it.
 EinzelberechnungsBlatt SucheEinzelberechnungsBlatt(std::string_view blatt);

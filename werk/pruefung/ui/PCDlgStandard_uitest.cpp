@@ -24,12 +24,22 @@ namespace {
 CMaterialDaten KleinesMaterial() {
   CMaterialDaten material;
   const std::vector<std::string> zeilen = {
-      "BEZEICHNUNG=Splitt 8/11", "KL_D=0", "GR_D=32",
-      "VORSCHRIFT_START", "ID=01",
+      "BEZEICHNUNG=Splitt 8/11",
+      "KL_D=0",
+      "GR_D=32",
+      "VORSCHRIFT_START",
+      "ID=01",
       "SPLITTSCHLAG=|1|SZ~<t>~22|LE_22|[SZ~<t>~18@LE_18][SZ~<t>~22@LE_22][SZ~<t>~26@LE_26]|",
-      "ERGAENZENDE_BEZ=(Splitt)", "VORSCHRIFT_STOPP",
-      "VORSCHRIFT_START", "ID=02", "SPLITTSCHLAG=||NURERMITTELN|NURERMITTELN|", "VORSCHRIFT_STOPP",
-      "VORSCHRIFT_START", "ID=03", "LA=|1|LA~<t>~20|LE_20||", "VORSCHRIFT_STOPP"};
+      "ERGAENZENDE_BEZ=(Splitt)",
+      "VORSCHRIFT_STOPP",
+      "VORSCHRIFT_START",
+      "ID=02",
+      "SPLITTSCHLAG=||NURERMITTELN|NURERMITTELN|",
+      "VORSCHRIFT_STOPP",
+      "VORSCHRIFT_START",
+      "ID=03",
+      "LA=|1|LA~<t>~20|LE_20||",
+      "VORSCHRIFT_STOPP"};
   material.LeseZeilen(zeilen);
   return material;
 }
@@ -126,11 +136,12 @@ TEST(C_PCDlg_standard, TypedValuesComeBackAsResultPerRegulationTextsAndStatus) {
       "[{{SOLL}}|{{IST}}|{{ERFUELLT}}][2.65|12.0]";
   EXPECT_EQ(dlg.Ausgabe().ergebnis, ergebnis);
   EXPECT_EQ(dlg.Ausgabe().proVorschrift,
-            (kalmora::ProVorschrift{
-                {"01", "[1][0/32 (Splitt)|03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite (Zeile)]"
-                       "[SZ~<t>~22|SZ~<t>~22|ja][2.65|12.0]"},
-                {"02", "[1][0/32 |03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite (Zeile)]"
-                       "[NURERMITTELN||ermittelt][2.65|12.0]"}}));
+            (kalmora::ProVorschrift{{"01",
+                                     "[1][0/32 (Splitt)|03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite (Zeile)]"
+                                     "[SZ~<t>~22|SZ~<t>~22|ja][2.65|12.0]"},
+                                    {"02",
+                                     "[1][0/32 |03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite (Zeile)]"
+                                     "[NURERMITTELN||ermittelt][2.65|12.0]"}}));
   EXPECT_EQ(dlg.Ausgabe().status, "1");
   EXPECT_EQ(dlg.Berechnung(), "roh-alt");
   EXPECT_EQ(dlg.Ausgabe().texte, (kalmora::KeyValueMap{{"PC_SPLITTSCHLAG_BERECHNUNG", "roh-alt"}}));
@@ -202,8 +213,9 @@ TEST(C_PCDlg_standard, BelowLimitToggleAndRemarkOfAtMostEightLines) {
 
   QTest::mouseClick(OkKnopf(dlg), Qt::LeftButton);
   ASSERT_EQ(dlg.result(), QDialog::Accepted);
-  EXPECT_EQ(dlg.Ausgabe().ergebnis, "[1][0/32{{ERGAENZENDE_BEZ}}|||0.015][0.015][1|2|3|4|5|6|7|8910]"
-                                    "[{{SOLL}}|{{IST}}|{{ERFUELLT}}][_NULL_]");
+  EXPECT_EQ(dlg.Ausgabe().ergebnis,
+            "[1][0/32{{ERGAENZENDE_BEZ}}|||0.015][0.015][1|2|3|4|5|6|7|8910]"
+            "[{{SOLL}}|{{IST}}|{{ERFUELLT}}][_NULL_]");
   EXPECT_EQ(dlg.Ausgabe().status, "9");  // no regulation asks for it
   EXPECT_TRUE(dlg.Ausgabe().proVorschrift.empty());
 }

@@ -160,8 +160,7 @@ void CPruefDialog::ZeigeBewertung() {
 
 kalmora::PruefKopf CPruefDialog::LeseKopf() {
   kalmora::PruefKopf kopf;
-  kopf.ausdruck =
-      m_eingabe.material != nullptr ? m_eingabe.material->HoleGesteinskoernungAusdruck() : std::string("/");
+  kopf.ausdruck = m_eingabe.material != nullptr ? m_eingabe.material->HoleGesteinskoernungAusdruck() : std::string("/");
   kopf.datum = kalmora::EntschaerfeFeldtext(m_pruefDatum->currentText().toStdString());
   kopf.koernung = kalmora::EntschaerfeFeldtext(m_pruefKoernung->currentText().toStdString());
   kopf.bemerkung = kalmora::BaueBemerkungAusText(m_bemerkungEdit->toPlainText().toStdString());
@@ -173,8 +172,7 @@ void CPruefDialog::accept() {
   if (m_eingabe.nurLesen) return;
 
   // A value typed last and confirmed with Enter is taken too: the panel computes afresh.
-  const kalmora::PruefWerte werte =
-      m_panel != nullptr ? m_panel->Werte(m_sollListe->Liste()) : kalmora::PruefWerte{};
+  const kalmora::PruefWerte werte = m_panel != nullptr ? m_panel->Werte(m_sollListe->Liste()) : kalmora::PruefWerte{};
   if (m_panel != nullptr) m_panel->BeiOk();
   const kalmora::PruefKopf kopf = LeseKopf();
 
@@ -194,15 +192,14 @@ void CPruefDialog::accept() {
   QDialog::accept();
 }
 
-void CPruefDialog::done(int r) {
-  QDialog::done(m_eingabe.nurLesen && r == QDialog::Accepted ? QDialog::Rejected : r);
-}
+void CPruefDialog::done(int r) { QDialog::done(m_eingabe.nurLesen && r == QDialog::Accepted ? QDialog::Rejected : r); }
 
 bool CPruefDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_bemerkungEdit && event->type() == QEvent::KeyPress) {
     const int taste = static_cast<QKeyEvent*>(event)->key();
     // No ninth line.
-    if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) && m_bemerkungEdit->blockCount() >= kalmora::kMaxBemerkungsZeilen)
+    if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) &&
+        m_bemerkungEdit->blockCount() >= kalmora::kMaxBemerkungsZeilen)
       return true;
   }
   return QDialog::eventFilter(watched, event);

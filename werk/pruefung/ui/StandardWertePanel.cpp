@@ -23,7 +23,9 @@ bool IstKornformSchluessel(std::string_view key) { return kalmora::EndsWith(key,
 }  // namespace
 
 CStandardWertePanel::CStandardWertePanel(int pruefNr, QWidget* parent, bool mitZusatzFeldern)
-    : CPruefWertePanel(parent), m_pruefNr(pruefNr), m_hatZusatzFelder(mitZusatzFeldern),
+    : CPruefWertePanel(parent),
+      m_pruefNr(pruefNr),
+      m_hatZusatzFelder(mitZusatzFeldern),
       m_blattSuche(SucheEinzelberechnungsBlatt) {
   for (int i = 0; i < kalmora::kStandardEinzelwerte; ++i) {
     auto* edit = new QLineEdit(this);
@@ -134,7 +136,8 @@ void CStandardWertePanel::Lade(const CPruefDialog& rahmen) {
   }
   if (m_anzahlEinzelwerte == 1) m_imLabel->hide();
 
-  const kalmora::StandardEingabe gespeichert = kalmora::LeseStandardErgebnis(m_pruefNr, m_pruefverfahren, eingabe.ergebnis);
+  const kalmora::StandardEingabe gespeichert =
+      kalmora::LeseStandardErgebnis(m_pruefNr, m_pruefverfahren, eingabe.ergebnis);
   for (std::size_t i = 0; i < gespeichert.einzelwerte.size(); ++i)
     m_einzelwertEdits[i]->setText(Q(gespeichert.einzelwerte[i]));
 
