@@ -27,14 +27,16 @@ function(_kalmora_add_tests name kind sources)
     set_target_properties(${exe} PROPERTIES AUTOMOC ON)
     target_link_libraries(${exe} PRIVATE testing_ui Qt6::Widgets Qt6::Test)
   endif()
+  # One environment variable only: the test discovery splits a list of them into properties.
+  # The test main sets KALMORA_UITEST itself.
   if(kind STREQUAL "uitest")
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen:configfile=${KALMORA_ROOT}/testing/ui/offscreen.json;KALMORA_UITEST=1"
+        "QT_QPA_PLATFORM=offscreen:configfile=${KALMORA_ROOT}/testing/ui/offscreen.json"
       TIMEOUT 120)
   elseif(kind STREQUAL "xtest")
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;KALMORA_UITEST=1" RESOURCE_LOCK x_display TIMEOUT 120)
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" RESOURCE_LOCK x_display TIMEOUT 120)
   else()
     target_link_libraries(${exe} PRIVATE GTest::gtest_main)
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)

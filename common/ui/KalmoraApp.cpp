@@ -1,5 +1,6 @@
 #include "common/ui/KalmoraApp.h"
 
+#include <QLocale>
 #include <clocale>
 
 namespace kalmora {
@@ -7,6 +8,8 @@ namespace kalmora {
 CKalmoraApp::CKalmoraApp(int& argc, char** argv) : QApplication(argc, argv) {
   // QApplication took the user's locale for everything; stored numbers must not follow it.
   std::setlocale(LC_NUMERIC, "C");
+  // Calendars and other texts Qt makes itself speak German, as every text of the suite does.
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   setOrganizationName("Tilvo Marquen GmbH");
   setApplicationName("KALMORA");
 }

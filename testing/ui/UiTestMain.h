@@ -15,6 +15,7 @@ namespace kalmora {
 template <typename App>
 int RunUiTests(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+  qputenv("KALMORA_UITEST", QByteArray("1"));
   QTemporaryDir profile;
   // A test that starts its own program again as a child shares the parent's folders.
   if (qEnvironmentVariableIsEmpty("KALMORA_UITEST_PROFILE")) {

@@ -79,7 +79,7 @@ TEST_F(BildschirmTest, HubTestDialogAndGeneralDataAreDrawnWithTheirDropDowns) {
   auto *seite = qobject_cast<CPP_1 *>(frame->View()->Seite(1));
   ASSERT_NE(seite, nullptr);
   bildschirm::WarteAufBild(frame);
-  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werk_hauptfenster.png", {{frame, "main window"}}));
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werk_bildschirm_hauptfenster.png", {{frame, "main window"}}));
 
   ASSERT_GT(seite->Liste()->Zeilen(), 0);
   seite->Liste()->WaehleZeile(0);
