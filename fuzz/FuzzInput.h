@@ -11,8 +11,6 @@
 
 #include "common/TextFile.h"
 
-namespace kalmora {
-
 // Helpers shared by the fuzz targets.
 namespace kalmora::fuzz {
 
@@ -67,5 +65,3 @@ inline void Require(bool condition) {
 }
 
 }  // namespace kalmora::fuzz
-
-}  // namespace kalmora
