@@ -9,25 +9,25 @@
 
 namespace kalmora {
 
-CPersListCtrl::CPersListCtrl(QWidget* parent) : QTreeWidget(parent) {
-  setRootIsDecorated(false);
-  setUniformRowHeights(true);
-  header()->setSectionsMovable(true);
-  header()->setStretchLastSection(false);  // the stored width of the last column must hold
-  header()->setMinimumSectionSize(0);      // narrow columns (a 20-pixel icon column) must hold too
+namespace {
+
+void RichteKopfEin(QHeaderView* head) {
+  head->setSectionsMovable(true);
+  head->setStretchLastSection(false);  // the stored width of the last column must hold
+  head->setMinimumSectionSize(0);      // narrow columns (a 20-pixel icon column) must hold too
 }
 
-CPersListCtrl::~CPersListCtrl() { SaveColumnState(); }
+}  // namespace
 
-void CPersListCtrl::LoadColumnState(const QString& section, const QString& entry, const QString& defaultWidths) {
+void CSpaltenZustand::Lade(QHeaderView* head, const QString& section, const QString& entry,
+                           const QString& defaultWidths) {
   m_section = section;
   m_entry = entry;
   const auto profile = CKalmoraApp::Profile();
   profile->beginGroup(section);
   const std::vector<int> widths =
       kalmora::ParseColumnWidths(profile->value(entry, defaultWidths).toString().toStdString());
-  QHeaderView* head = header();
-  const int n = std::min(static_cast<int>(widths.size()), columnCount());
+  const int n = std::min(static_cast<int>(widths.size()), head->count());
   for (int i = 0; i < n; ++i) {
     if (widths[static_cast<size_t>(i)] >= 0) head->resizeSection(i, widths[static_cast<size_t>(i)]);
   }
@@ -39,12 +39,11 @@ void CPersListCtrl::LoadColumnState(const QString& section, const QString& entry
   profile->endGroup();
 }
 
-void CPersListCtrl::SaveColumnState() {
+void CSpaltenZustand::Speichere(const QHeaderView* head) const {
   if (m_section.isEmpty() || m_entry.isEmpty()) return;
   std::vector<int> widths;
   std::vector<int> order;
-  const QHeaderView* head = header();
-  for (int i = 0; i < columnCount(); ++i) {
+  for (int i = 0; i < head->count(); ++i) {
     widths.push_back(head->sectionSize(i));
     order.push_back(head->logicalIndex(i));
   }
@@ -55,5 +54,33 @@ void CPersListCtrl::SaveColumnState() {
   if (m_sortValue != -1) profile->setValue(QStringLiteral("iSortInfo"), m_sortValue);
   profile->endGroup();
 }
+
+CPersListCtrl::CPersListCtrl(QWidget* parent) : QTreeWidget(parent) {
+  setRootIsDecorated(false);
+  setUniformRowHeights(true);
+  RichteKopfEin(header());
+}
+
+CPersListCtrl::~CPersListCtrl() { SaveColumnState(); }
+
+void CPersListCtrl::LoadColumnState(const QString& section, const QString& entry, const QString& defaultWidths) {
+  m_zustand.Lade(header(), section, entry, defaultWidths);
+}
+
+void CPersListCtrl::SaveColumnState() { m_zustand.Speichere(header()); }
+
+CPersListView::CPersListView(QWidget* parent) : QTreeView(parent) {
+  setRootIsDecorated(false);
+  setUniformRowHeights(true);
+  RichteKopfEin(header());
+}
+
+CPersListView::~CPersListView() { SaveColumnState(); }
+
+void CPersListView::LoadColumnState(const QString& section, const QString& entry, const QString& defaultWidths) {
+  m_zustand.Lade(header(), section, entry, defaultWidths);
+}
+
+void CPersListView::SaveColumnState() { m_zustand.Speichere(header()); }
 
 }  // namespace kalmora
