@@ -141,7 +141,16 @@ std::string LaborNrSortSchluessel(const CLaborNr& nr, int sortWert) {
 
 namespace {
 
-std::string Falte(const std::string& text) { return kalmora::EncodeCp1252(kalmora::LowerCp1252(text)); }
+std::string Falte(const std::string& text) {
+  // Plain ASCII (the usual key) folds byte by byte to the same result.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    std::string out = text;
+    for (char& c : out)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 0x20);
+    return out;
+  }
+  return kalmora::EncodeCp1252(kalmora::LowerCp1252(text));
+}
 
 }  // namespace
 

@@ -1,12 +1,16 @@
 #include "werk/labnr/ui/LabNrListCtrl.h"
 
+#include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <numeric>
 #include <optional>
+#include <string_view>
+#include <thread>
 
 #include "common/ui/DialogMass.h"
 #include "common/ui/XDlg.h"
@@ -49,79 +53,204 @@ QPixmap ZeichneAuswahlBild(int index) {
   return bild;
 }
 
-// One row: a view of its record. Texts and status bars are made when first shown and kept until
-// the row is refreshed, so painting does not recompute them.
-class CLabNrZeile final : public QTreeWidgetItem {
+// a1 + a2 < b1 + b2 as byte strings, without building them.
+bool KleinerVerkettet(std::string_view a1, std::string_view a2, std::string_view b1, std::string_view b2) {
+  const std::size_t la = a1.size() + a2.size();
+  const std::size_t lb = b1.size() + b2.size();
+  for (std::size_t i = 0; i < std::min(la, lb); ++i) {
+    const auto ca = static_cast<unsigned char>(i < a1.size() ? a1[i] : a2[i - a1.size()]);
+    const auto cb = static_cast<unsigned char>(i < b1.size() ? b1[i] : b2[i - b1.size()]);
+    if (ca != cb) return ca < cb;
+  }
+  return la < lb;
+}
+
+}  // namespace
+
+// The rows stay where they were added; the order shown is a vector of their indices, so a sort
+// moves ints only. A row makes its texts and status bars when first asked and its sort key per
+// column when first sorted by it; all are kept until the row is refreshed.
+class CLabNrModell final : public QAbstractTableModel {
  public:
-  CLabNrZeile(CLaborNr* nr, int hoehe) : QTreeWidgetItem(UserType), m_nr(nr), m_hoehe(hoehe) {}
-
-  CLaborNr* Nr() const { return m_nr; }
-  // Forgets what was made; with `quelle` the texts are taken from that record at once.
-  void Erneuere(const CLaborNr* quelle) {
-    m_texte.reset();
-    m_balken.reset();
-    if (quelle != nullptr && quelle != m_nr) Texte(quelle);
-    emitDataChanged();
-  }
-
-  QVariant data(int column, int role) const override {
-    if ((role == Qt::DisplayRole || role == Qt::EditRole) && column > 0 && column < kLaborNrSpalten) {
-      if (m_nr == nullptr && !m_texte) return QVariant();
-      return Texte(m_nr).zeile[static_cast<std::size_t>(column)];
-    }
-    if (role == Qt::SizeHintRole && column == 0) return QSize(kSpaltenBreiten[0], m_hoehe);
-    return QTreeWidgetItem::data(column, role);
-  }
-
-  // The text the cell shows (see LaborNrZellText).
-  const QString& ZellText(int spalte) const {
-    const Zeilentexte& t = Texte(m_nr);
-    return spalte == kSpalteBemerkung ? t.bemerkungZelle : t.zeile[static_cast<std::size_t>(spalte)];
-  }
-  bool Komplett() const { return Texte(m_nr).komplett; }
-  // The folded key of the sort under way, made once per row before it.
-  void SetzeSortSchluessel(int sortWert) {
-    m_sortSchluessel = m_nr != nullptr ? GefalteterSortSchluessel(*m_nr, sortWert) : std::string();
-  }
-  bool operator<(const QTreeWidgetItem& other) const override {
-    return m_sortSchluessel < static_cast<const CLabNrZeile&>(other).m_sortSchluessel;
-  }
-  const std::vector<std::string>& Balken() const {
-    if (!m_balken) m_balken = StatusBalkenTexte(*m_nr);
-    return *m_balken;
-  }
-
- private:
   struct Zeilentexte {
     std::array<QString, kLaborNrSpalten> zeile;
     QString bemerkungZelle;
     bool komplett = false;
   };
-  const Zeilentexte& Texte(const CLaborNr* quelle) const {
-    if (!m_texte) {
+  struct Zeile {
+    CLaborNr* nr = nullptr;
+    mutable std::optional<Zeilentexte> texte;
+    mutable std::optional<std::vector<std::string>> balken;
+    // Keys of the columns that sort by the record's fixed texts (1 to 3).
+    std::array<std::optional<std::string>, kSpalteMaterial + 1> schluessel;
+  };
+
+  explicit CLabNrModell(QObject* parent) : QAbstractTableModel(parent) {}
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+    return parent.isValid() ? 0 : static_cast<int>(m_reihe.size());
+  }
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override {
+    return parent.isValid() ? 0 : kLaborNrSpalten;
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= rowCount()) return QVariant();
+    const int spalte = index.column();
+    if ((role == Qt::DisplayRole || role == Qt::EditRole) && spalte > 0 && spalte < kLaborNrSpalten) {
+      const Zeile& z = ZeileAn(index.row());
+      if (z.nr == nullptr && !z.texte) return QVariant();
+      return Texte(z).zeile[static_cast<std::size_t>(spalte)];
+    }
+    if (role == Qt::SizeHintRole && spalte == 0) return QSize(kSpaltenBreiten[0], m_hoehe);
+    return QVariant();
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < kLaborNrSpalten)
+      return QString::fromUtf8(kSpaltenTitel[section]);
+    return QAbstractTableModel::headerData(section, orientation, role);
+  }
+
+  const Zeile& ZeileAn(int zeile) const {
+    return m_zeilen[static_cast<std::size_t>(m_reihe[static_cast<std::size_t>(zeile)])];
+  }
+  void SetzeHoehe(int hoehe) { m_hoehe = hoehe; }
+
+  void Fuelle(std::vector<Zeile> zeilen) {
+    beginResetModel();
+    m_zeilen = std::move(zeilen);
+    m_reihe.resize(m_zeilen.size());
+    std::iota(m_reihe.begin(), m_reihe.end(), 0);
+    endResetModel();
+  }
+  void FuegeEin(int pos, CLaborNr* nr) {
+    beginInsertRows(QModelIndex(), pos, pos);
+    Zeile z;
+    z.nr = nr;
+    m_zeilen.push_back(std::move(z));
+    m_reihe.insert(m_reihe.begin() + pos, static_cast<int>(m_zeilen.size() - 1));
+    endInsertRows();
+  }
+  void Entferne(int zeile) {
+    beginRemoveRows(QModelIndex(), zeile, zeile);
+    const int platz = m_reihe[static_cast<std::size_t>(zeile)];
+    m_zeilen.erase(m_zeilen.begin() + platz);
+    m_reihe.erase(m_reihe.begin() + zeile);
+    for (int& i : m_reihe)
+      if (i > platz) --i;
+    endRemoveRows();
+  }
+  // Forgets what the row made; with `quelle` the texts are taken from that record at once.
+  void Erneuere(int zeile, const CLaborNr* quelle) {
+    Zeile& z = m_zeilen[static_cast<std::size_t>(m_reihe[static_cast<std::size_t>(zeile)])];
+    z.texte.reset();
+    z.balken.reset();
+    for (auto& s : z.schluessel) s.reset();
+    if (quelle != nullptr && quelle != z.nr) Texte(z, quelle);
+    emit dataChanged(index(zeile, 0), index(zeile, kLaborNrSpalten - 1));
+  }
+
+  static const Zeilentexte& Texte(const Zeile& z) { return Texte(z, z.nr); }
+  static const std::vector<std::string>& Balken(const Zeile& z) {
+    if (!z.balken) z.balken = StatusBalkenTexte(*z.nr);
+    return *z.balken;
+  }
+
+  // A stable sort of the row indices by the folded keys, then one layout change; persistent
+  // indices (selection, current row) move with their rows.
+  void Sortiere(int sortWert) {
+    const std::size_t n = m_reihe.size();
+    const int spalte = sortWert % 100;
+    const bool aufsteigend = sortWert >= 100;
+    // The key of the selection column is the mark, a blank and the key of column 1; the mark
+    // changes without a refresh, so only that prefix is made for each sort.
+    const int schluesselSpalte = spalte == kSpalteAuswahl ? kSpalteJahrNummer : spalte;
+    const bool mitMarke = spalte == kSpalteAuswahl;
+    std::vector<std::string_view> schluessel(m_zeilen.size());
+    std::vector<std::string> marke(mitMarke ? m_zeilen.size() : 0);
+    if (schluesselSpalte >= kSpalteJahrNummer && schluesselSpalte <= kSpalteMaterial) {
+      FalteSchluessel(schluesselSpalte);
+      for (std::size_t i = 0; i < m_zeilen.size(); ++i) {
+        const Zeile& z = m_zeilen[i];
+        schluessel[i] = *z.schluessel[static_cast<std::size_t>(schluesselSpalte)];
+        if (mitMarke && z.nr != nullptr) marke[i] = std::to_string(z.nr->Markierung()) + " ";
+      }
+    }
+    // Compares mark + key as one string without building it.
+    const auto kleiner = [&](int a, int b) {
+      const auto ia = static_cast<std::size_t>(a);
+      const auto ib = static_cast<std::size_t>(b);
+      if (!mitMarke) return schluessel[ia] < schluessel[ib];
+      const std::string_view ma = marke[ia];
+      const std::string_view mb = marke[ib];
+      if (ma == mb) return schluessel[ia] < schluessel[ib];
+      return KleinerVerkettet(ma, schluessel[ia], mb, schluessel[ib]);
+    };
+    std::vector<int> reihe = m_reihe;
+    std::stable_sort(reihe.begin(), reihe.end(),
+                     [&](int a, int b) { return aufsteigend ? kleiner(a, b) : kleiner(b, a); });
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> neuePos(m_zeilen.size());
+    for (std::size_t i = 0; i < n; ++i) neuePos[static_cast<std::size_t>(reihe[i])] = static_cast<int>(i);
+    const QModelIndexList alt = persistentIndexList();
+    QModelIndexList neu;
+    neu.reserve(alt.size());
+    for (const QModelIndex& a : alt) {
+      const int platz = m_reihe[static_cast<std::size_t>(a.row())];
+      neu.append(index(neuePos[static_cast<std::size_t>(platz)], a.column()));
+    }
+    changePersistentIndexList(alt, neu);
+    m_reihe = std::move(reihe);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+  }
+
+ private:
+  // Folds the missing keys of a column. Reading a key touches a record spread over memory, so a
+  // large list folds in parallel; the records are only read, each row's key written by one thread.
+  void FalteSchluessel(int spalte) {
+    const auto falte = [this, spalte](std::size_t von, std::size_t bis) {
+      for (std::size_t i = von; i < bis; ++i) {
+        Zeile& z = m_zeilen[i];
+        auto& s = z.schluessel[static_cast<std::size_t>(spalte)];
+        if (!s) s = z.nr != nullptr ? GefalteterSortSchluessel(*z.nr, spalte) : std::string();
+      }
+    };
+    const std::size_t n = m_zeilen.size();
+    const std::size_t teile =
+        std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 8, n / 2000 + 1});
+    if (teile <= 1) {
+      falte(0, n);
+      return;
+    }
+    std::vector<std::thread> helfer;
+    const std::size_t stueck = (n + teile - 1) / teile;
+    for (std::size_t t = 1; t < teile; ++t)
+      helfer.emplace_back(falte, std::min(n, t * stueck), std::min(n, (t + 1) * stueck));
+    falte(0, std::min(n, stueck));
+    for (std::thread& h : helfer) h.join();
+  }
+
+  static const Zeilentexte& Texte(const Zeile& z, const CLaborNr* quelle) {
+    if (!z.texte) {
       Zeilentexte t;
       for (int s = 1; s < kLaborNrSpalten; ++s)
         t.zeile[static_cast<std::size_t>(s)] = QString::fromStdString(LaborNrZeilenText(*quelle, s));
       t.bemerkungZelle = QString::fromStdString(LaborNrZellText(*quelle, kSpalteBemerkung));
       t.komplett = IstEingabeKomplett(*quelle);
-      m_texte = std::move(t);
+      z.texte = std::move(t);
     }
-    return *m_texte;
+    return *z.texte;
   }
 
-  CLaborNr* m_nr;
-  int m_hoehe;
-  mutable std::optional<Zeilentexte> m_texte;
-  mutable std::optional<std::vector<std::string>> m_balken;
-  std::string m_sortSchluessel;
+  std::vector<Zeile> m_zeilen;
+  std::vector<int> m_reihe;  // row shown -> index into m_zeilen
+  int m_hoehe = 18;
 };
 
-CLabNrZeile* Zeile(QTreeWidgetItem* item) { return static_cast<CLabNrZeile*>(item); }
-
-}  // namespace
-
 CLabNrListCtrl::CLabNrListCtrl(const CLaborNrBestand& bestand, QWidget* parent)
-    : CPersListCtrl(parent), m_bestand(bestand) {
+    : CPersListView(parent), m_bestand(bestand), m_modell(new CLabNrModell(this)) {
+  m_modell->SetzeHoehe(ZeilenHoehe());
+  setModel(m_modell);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setAllColumnsShowFocus(true);
@@ -145,20 +274,16 @@ void CLabNrListCtrl::Initialisiere(bool auswahlModus) {
 
 void CLabNrListCtrl::Initialisiere(bool auswahlModus, const std::vector<CLaborNr*>& nummern) {
   m_auswahlModus = auswahlModus;
-  clear();
-  setColumnCount(kLaborNrSpalten);
-  QStringList titel;
-  for (const char* t : kSpaltenTitel) titel << QString::fromUtf8(t);
-  setHeaderLabels(titel);
+  // All rows in one step: each was inserted at the top, so they stand in reverse.
+  const int hoehe = ZeilenHoehe();
+  m_modell->SetzeHoehe(hoehe);
+  std::vector<CLabNrModell::Zeile> zeilen(nummern.size());
+  for (std::size_t i = 0; i < nummern.size(); ++i) zeilen[i].nr = nummern[nummern.size() - 1 - i];
+  m_modell->Fuelle(std::move(zeilen));
   // Column 0 holds the selection picture only; the others hold texts of the old font's size.
   for (int i = 0; i < kLaborNrSpalten; ++i)
     header()->resizeSection(i, i == 0 ? kSpaltenBreiten[i] : DialogBreite(*this, kSpaltenBreiten[i]));
   LoadColumnState(QStringLiteral("LaborNrListe"), QStringLiteral("SpaltenInfo"), QString());
-  // All rows in one step: each was inserted at the top, so they stand in reverse.
-  QList<QTreeWidgetItem*> zeilen;
-  zeilen.reserve(static_cast<qsizetype>(nummern.size()));
-  for (auto it = nummern.rbegin(); it != nummern.rend(); ++it) zeilen.append(new CLabNrZeile(*it, ZeilenHoehe()));
-  addTopLevelItems(zeilen);
   if (SortValue() != -1) Sortiere();
 }
 
@@ -169,31 +294,39 @@ int CLabNrListCtrl::ZeilenHoehe() const {
 
 int CLabNrListCtrl::FuegeZeileHinzu(int pos, CLaborNr* nr) {
   if (pos < 0) pos = 0;
-  pos = std::min(pos, topLevelItemCount());
-  insertTopLevelItem(pos, new CLabNrZeile(nr, ZeilenHoehe()));
+  pos = std::min(pos, Zeilen());
+  m_modell->FuegeEin(pos, nr);
   viewport()->update();
   return pos;
 }
 
+int CLabNrListCtrl::Zeilen() const { return m_modell->rowCount(); }
+
 CLaborNr* CLabNrListCtrl::LaborNr(int zeile) const {
-  QTreeWidgetItem* item = topLevelItem(zeile);
-  return item == nullptr ? nullptr : Zeile(item)->Nr();
+  return zeile < 0 || zeile >= Zeilen() ? nullptr : m_modell->ZeileAn(zeile).nr;
+}
+
+QString CLabNrListCtrl::Text(int zeile, int spalte) const {
+  return m_modell->data(m_modell->index(zeile, spalte), Qt::DisplayRole).toString();
 }
 
 void CLabNrListCtrl::AktualisiereZeile(int zeile, CLaborNr* nr) {
-  QTreeWidgetItem* item = topLevelItem(zeile);
-  if (item == nullptr) return;
+  if (zeile < 0 || zeile >= Zeilen()) return;
   if (nr == nullptr) nr = LaborNr(zeile);
   if (nr == nullptr) return;
-  Zeile(item)->Erneuere(nr);
+  m_modell->Erneuere(zeile, nr);
   viewport()->update();
 }
 
-void CLabNrListCtrl::LoescheZeile(int zeile) { delete takeTopLevelItem(zeile); }
+void CLabNrListCtrl::LoescheZeile(int zeile) {
+  if (zeile < 0 || zeile >= Zeilen()) return;
+  m_modell->Entferne(zeile);
+}
 
 std::vector<CLaborNr*> CLabNrListCtrl::LaborNummernInZeilen() const {
   std::vector<CLaborNr*> nummern;
-  for (int i = 0; i < topLevelItemCount(); ++i) nummern.push_back(LaborNr(i));
+  nummern.reserve(static_cast<std::size_t>(Zeilen()));
+  for (int i = 0; i < Zeilen(); ++i) nummern.push_back(LaborNr(i));
   return nummern;
 }
 
@@ -205,19 +338,20 @@ void CLabNrListCtrl::SetzeAuswahl(const std::string& auswahl) {
 std::string CLabNrListCtrl::HoleAuswahl() const { return kalmora::HoleAuswahl(LaborNummernInZeilen()); }
 
 int CLabNrListCtrl::AusgewaehlteZeile() const {
-  const QList<QTreeWidgetItem*> gewaehlt = selectedItems();
-  return gewaehlt.isEmpty() ? -1 : indexOfTopLevelItem(gewaehlt.front());
+  if (selectionModel() == nullptr) return -1;
+  const QModelIndexList gewaehlt = selectionModel()->selectedRows();
+  return gewaehlt.isEmpty() ? -1 : gewaehlt.front().row();
 }
 
 void CLabNrListCtrl::WaehleZeile(int zeile) {
-  QTreeWidgetItem* item = topLevelItem(zeile);
-  if (item == nullptr) {
+  const QModelIndex index = m_modell->index(zeile, 0);
+  if (!index.isValid()) {
     clearSelection();
     return;
   }
-  setCurrentItem(item);
-  item->setSelected(true);
-  scrollToItem(item);
+  setCurrentIndex(index);
+  selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  scrollTo(index);
   setFocus();
 }
 
@@ -231,10 +365,7 @@ void CLabNrListCtrl::OnSpaltenKlick(int spalte) {
 void CLabNrListCtrl::Sortiere() {
   const int sortWert = SortValue();
   if (sortWert == -1) return;
-  // Each key folded once per sort, never per comparison; not kept, as marks change without a
-  // refresh. The rows are then reordered in place (a stable sort), the selection moves with them.
-  for (int i = 0; i < topLevelItemCount(); ++i) Zeile(topLevelItem(i))->SetzeSortSchluessel(sortWert);
-  invisibleRootItem()->sortChildren(0, sortWert >= 100 ? Qt::AscendingOrder : Qt::DescendingOrder);
+  m_modell->Sortiere(sortWert);
 }
 
 void CLabNrListCtrl::OeffneDateiansicht() {
@@ -254,7 +385,7 @@ void CLabNrListCtrl::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  CPersListCtrl::keyPressEvent(event);
+  CPersListView::keyPressEvent(event);
 }
 
 void CLabNrListCtrl::mousePressEvent(QMouseEvent* event) {
@@ -270,14 +401,14 @@ void CLabNrListCtrl::mousePressEvent(QMouseEvent* event) {
       }
     }
   }
-  CPersListCtrl::mousePressEvent(event);
+  CPersListView::mousePressEvent(event);
 }
 
 void CLabNrListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   if (index.row() < 0) return;
-  QTreeWidgetItem* item = topLevelItem(index.row());
-  const CLabNrZeile* zeile = item != nullptr ? Zeile(item) : nullptr;
-  const CLaborNr* nr = zeile != nullptr ? zeile->Nr() : nullptr;
+  if (index.row() >= Zeilen()) return;
+  const CLabNrModell::Zeile& zeile = m_modell->ZeileAn(index.row());
+  const CLaborNr* nr = zeile.nr;
   const bool gewaehlt = selectionModel() != nullptr && selectionModel()->isSelected(index.siblingAtColumn(0));
   const QColor hintergrund = gewaehlt ? palette().color(QPalette::Highlight) : QColor(Qt::white);
   const QColor schrift = gewaehlt ? palette().color(QPalette::HighlightedText) : QColor(Qt::black);
@@ -287,7 +418,7 @@ void CLabNrListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& opti
   painter->setPen(schrift);
   painter->setFont(font());
   const QFontMetrics fm = painter->fontMetrics();
-  for (int spalte = 0; spalte < columnCount(); ++spalte) {
+  for (int spalte = 0; spalte < kLaborNrSpalten; ++spalte) {
     const QRect zelle = visualRect(index.siblingAtColumn(spalte));
     if (zelle.isEmpty()) continue;
     if (m_auswahlModus && spalte == kSpalteAuswahl && nr != nullptr)
@@ -297,14 +428,17 @@ void CLabNrListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& opti
       painter->fillRect(QRect(x, zelle.top(), 1, zelle.height() + 800), QColor(191, 191, 191));
     }
     if (spalte == kSpalteAuswahl || nr == nullptr) continue;
-    if (spalte == kSpalteStand && zeile->Komplett())
+    if (spalte == kSpalteStand && CLabNrModell::Texte(zeile).komplett)
       painter->fillRect(zelle.adjusted(1, 1, -1, -1), QColor(192, 211, 255));
     const QRect textRect = zelle.adjusted(3, 0, 0, 0);
-    const QString& text = zeile->ZellText(spalte);
+    const CLabNrModell::Zeilentexte& texte = CLabNrModell::Texte(zeile);
+    const QString& text =
+        spalte == kSpalteBemerkung ? texte.bemerkungZelle : texte.zeile[static_cast<std::size_t>(spalte)];
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                       fm.elidedText(text, Qt::ElideRight, textRect.width()));
     if (spalte == kSpalteStand) {
-      const std::vector<StatusBalken> balken = LegeStatusBalkenDerZelleAn(zeile->Balken(), zelle.left(), zelle.top());
+      const std::vector<StatusBalken> balken =
+          LegeStatusBalkenDerZelleAn(CLabNrModell::Balken(zeile), zelle.left(), zelle.top());
       if (balken.empty()) continue;
       painter->save();
       painter->setClipRect(zelle.adjusted(3, 0, -2, 0), Qt::IntersectClip);

@@ -11,12 +11,13 @@ namespace kalmora {
 
 class CLaborNr;
 class CLaborNrBestand;
+class CLabNrModell;
 
 // The lab numbers of the open plant, one row each (year and number, sampling date, material,
 // state with the coloured status bars, remark). In selection mode each row carries a check mark.
-// The rows borrow the records; the list owns none. A row keeps its texts, status bars and sort key
-// until it is refreshed.
-class CLabNrListCtrl : public CPersListCtrl {
+// The rows borrow the records; the list owns none. The list is a view over a table model without an
+// item per row: a row keeps its texts, status bars and sort keys until it is refreshed.
+class CLabNrListCtrl : public CPersListView {
   Q_OBJECT
  public:
   // `bestand` is the open plant's lab numbers (borrowed).
@@ -39,8 +40,10 @@ class CLabNrListCtrl : public CPersListCtrl {
   // The records of the rows, top to bottom.
   std::vector<CLaborNr*> LaborNummernInZeilen() const;
 
-  int Zeilen() const { return topLevelItemCount(); }
+  int Zeilen() const;
   CLaborNr* LaborNr(int zeile) const;
+  // The text the row shows in a column (empty for the selection column).
+  QString Text(int zeile, int spalte) const;
   // The selected row, -1 when none.
   int AusgewaehlteZeile() const;
   // Selects and focuses the row and scrolls it into view (-1: no selection).
@@ -69,6 +72,7 @@ class CLabNrListCtrl : public CPersListCtrl {
   static std::array<int, kLaborNrSpalten> s_richtung;
 
   const CLaborNrBestand& m_bestand;
+  CLabNrModell* m_modell = nullptr;
   bool m_auswahlModus = false;
 };
 

@@ -43,7 +43,7 @@ std::vector<std::unique_ptr<CLaborNr>> Nummern(const TestTempDir& dir) {
 
 std::vector<std::string> Texte(const CLabNrListCtrl& liste, int spalte) {
   std::vector<std::string> texte;
-  for (int i = 0; i < liste.Zeilen(); ++i) texte.push_back(liste.topLevelItem(i)->text(spalte).toStdString());
+  for (int i = 0; i < liste.Zeilen(); ++i) texte.push_back(liste.Text(i, spalte).toStdString());
   return texte;
 }
 
@@ -90,14 +90,62 @@ TEST(LabNrListCtrl, RowTextsAndSortOrderAreTheRecordsOwn) {
   nr->SetzeWert("MATERIALBEZEICHNUNG", "Neu");
   nr->SetzeWert("BOOL_EINGABE_KOMPLETT", "1");
   liste.AktualisiereZeile(zeile);
-  EXPECT_EQ(liste.topLevelItem(zeile)->text(kSpalteMaterial), QStringLiteral("Neu"));
-  EXPECT_EQ(liste.topLevelItem(zeile)->text(kSpalteStand), QStringLiteral("OK"));
+  EXPECT_EQ(liste.Text(zeile, kSpalteMaterial), QStringLiteral("Neu"));
+  EXPECT_EQ(liste.Text(zeile, kSpalteStand), QStringLiteral("OK"));
   // A later sort by the same column uses the new text.
   liste.OnSpaltenKlick(3);
   std::vector<CLaborNr*> jetzt = liste.LaborNummernInZeilen();
   std::vector<CLaborNr*> sortiert = jetzt;
   SortiereLaborNummern(sortiert, liste.SortValue());
   EXPECT_EQ(jetzt, sortiert);
+}
+
+// A list large enough to fold its keys in parallel sorts as the record sort does, also by the
+// selection mark after marks changed without a refresh and after rows were added and removed.
+TEST(LabNrListCtrl, LargeListSortsLikeTheRecordSortAfterMarkAndRowChanges) {
+  const char* const materialien[] = {"Splitt 8/11", "splitt 8/11", "Äpfel", "apfel", "Sand 0/2", ""};
+  std::vector<std::unique_ptr<CLaborNr>> nummern;
+  for (int i = 0; i < 4500; ++i) {
+    auto nr = std::make_unique<CLaborNr>();
+    nr->SetzeWert("LABORNUMMER", (i % 2 ? "HO-" : "ho-") + std::to_string(i * 7919 % 4500));
+    nr->SetzeWert("PROBENAHME_DATUM", "2024" + std::to_string(1000 + i % 37));
+    nr->SetzeWert("MATERIALBEZEICHNUNG", materialien[i % 6]);
+    nr->SetzeMarkierung(i % 3 == 0 ? 1 : 0);
+    nummern.push_back(std::move(nr));
+  }
+  std::vector<CLaborNr*> zeiger;
+  for (const auto& nr : nummern) zeiger.push_back(nr.get());
+  const CLaborNrBestand bestand;
+  CLabNrListCtrl liste(bestand);
+  liste.Initialisiere(true, zeiger);
+
+  const auto klickeUndPruefe = [&liste](int spalte, const std::string& was) {
+    const std::vector<CLaborNr*> vorher = liste.LaborNummernInZeilen();
+    liste.OnSpaltenKlick(spalte);
+    std::vector<CLaborNr*> referenz = vorher;
+    SortiereLaborNummern(referenz, liste.SortValue());
+    EXPECT_EQ(liste.LaborNummernInZeilen(), referenz) << was << " " << spalte;
+  };
+  for (int spalte = 0; spalte < 4; ++spalte) {
+    klickeUndPruefe(spalte, "erst");
+    klickeUndPruefe(spalte, "zweit");
+  }
+
+  for (int i = 0; i < 4500; i += 5) WechsleAuswahl(*nummern[static_cast<std::size_t>(i)]);
+  klickeUndPruefe(0, "Marken");
+  klickeUndPruefe(0, "Marken");
+
+  auto neu = std::make_unique<CLaborNr>();
+  neu->SetzeWert("LABORNUMMER", "AA-1");
+  EXPECT_EQ(liste.FuegeZeileHinzu(10, neu.get()), 10);
+  EXPECT_EQ(liste.LaborNr(10), neu.get());
+  EXPECT_EQ(liste.Text(10, kSpalteJahrNummer), QStringLiteral("?"
+                                                              "?/AA-1"));
+  std::vector<CLaborNr*> ohne = liste.LaborNummernInZeilen();
+  ohne.erase(ohne.begin() + 5);
+  liste.LoescheZeile(5);
+  EXPECT_EQ(liste.LaborNummernInZeilen(), ohne);
+  for (int spalte = 0; spalte < 4; ++spalte) klickeUndPruefe(spalte, "danach");
 }
 
 }  // namespace kalmora

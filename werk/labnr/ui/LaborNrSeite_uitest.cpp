@@ -73,7 +73,7 @@ class LaborNrSeiteTest : public labnrtest::LaborNrTestUmgebung {
 
   std::vector<std::string> Spalte(int spalte) const {
     std::vector<std::string> texte;
-    for (int i = 0; i < liste()->Zeilen(); ++i) texte.push_back(liste()->topLevelItem(i)->text(spalte).toStdString());
+    for (int i = 0; i < liste()->Zeilen(); ++i) texte.push_back(liste()->Text(i, spalte).toStdString());
     return texte;
   }
   int ZeileVon(const std::string& nummer) const {
@@ -101,7 +101,7 @@ TEST_F(LaborNrSeiteTest, ListsTheDemoLabNumbersInReverseIndexOrder) {
   EXPECT_EQ(Spalte(3)[2], "0/2 Brechsand");
   EXPECT_EQ(Spalte(4), (std::vector<std::string>{"", "", "OK", "", "OK"}));
   EXPECT_EQ(Spalte(5)[0], "Körnung augenscheinlich gleichmäßig{{CR}}Probe erdfeucht");
-  EXPECT_EQ(liste()->headerItem()->text(1), QStringLiteral("Jahr/Lab.-Nr."));
+  EXPECT_EQ(liste()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Jahr/Lab.-Nr."));
   EXPECT_EQ(liste()->header()->sectionSize(3), DialogBreite(*liste(), 200));  // in this font
   EXPECT_EQ(liste()->AusgewaehlteZeile(), -1);
 
@@ -152,8 +152,8 @@ TEST_F(LaborNrSeiteTest, NewLabNumberForADemoMaterialIsWrittenAndIndexed) {
   EXPECT_EQ(liste()->AusgewaehlteZeile(), 2);
   CLaborNr* nr = liste()->LaborNr(2);
   ASSERT_NE(nr, nullptr);
-  EXPECT_EQ(liste()->topLevelItem(2)->text(1), QStringLiteral("?"
-                                                              "?/HO-24-006"));
+  EXPECT_EQ(liste()->Text(2, 1), QStringLiteral("?"
+                                                "?/HO-24-006"));
 
   const auto nachher = LabnrDateien();
   ASSERT_EQ(nachher.size(), vorher.size() + 1);
@@ -374,7 +374,7 @@ TEST_F(LaborNrSeiteTest, NewMaterialIsSavedOrTheRecordStaysAsItsFile) {
   ASSERT_EQ(meldungen.size(), 1u);
   EXPECT_TRUE(meldungen[0].text.contains(QString::fromStdString(datei.filename().string())));
   EXPECT_EQ(nr->HoleWert("MATERIALBEZEICHNUNG"), "8/11 Edelsplitt");
-  EXPECT_EQ(liste()->topLevelItem(zeile)->text(3), QStringLiteral("8/11 Edelsplitt"));
+  EXPECT_EQ(liste()->Text(zeile, 3), QStringLiteral("8/11 Edelsplitt"));
   EXPECT_EQ(nr->HoleMaterial()->HoleWert("BEZEICHNUNG"), "Edelsplitt");
   fs::remove(datei);
   fs::rename(dir / "gerettet", datei);
@@ -382,7 +382,7 @@ TEST_F(LaborNrSeiteTest, NewMaterialIsSavedOrTheRecordStaysAsItsFile) {
   waehle(1);
   Klicke(seite->MaterialButton());
   EXPECT_EQ(meldungen.size(), 1u);
-  EXPECT_EQ(liste()->topLevelItem(zeile)->text(3), QStringLiteral("0/32 Schottertragschicht"));
+  EXPECT_EQ(liste()->Text(zeile, 3), QStringLiteral("0/32 Schottertragschicht"));
   CLaborNr gelesen;
   ASSERT_TRUE(gelesen.LeseDatei(datei, "240312081530", {}));
   EXPECT_EQ(gelesen.HoleWert("LABORNUMMER"), "HO-24-004");
@@ -426,7 +426,7 @@ TEST_F(LaborNrSeiteTest, HeaderClicksSortAndAreRemembered) {
 
   // A new list sorts by the remembered value.
   CPP_1 zweite(*sitzung);
-  EXPECT_EQ(zweite.Liste()->topLevelItem(0)->text(3), QStringLiteral("8/11 Edelsplitt"));
+  EXPECT_EQ(zweite.Liste()->Text(0, 3), QStringLiteral("8/11 Edelsplitt"));
   // "Stand" sorts nothing.
   klickeKopf(kSpalteStand);
   EXPECT_EQ(liste()->SortValue() % 100, kSpalteStand);
@@ -436,7 +436,7 @@ TEST_F(LaborNrSeiteTest, HeaderClicksSortAndAreRemembered) {
 TEST_F(LaborNrSeiteTest, EditOpensTheHubAndRefreshesTheRowAfterwards) {
   const int zeile = ZeileVon("HO-24-002");
   const fs::path datei = liste()->LaborNr(zeile)->HoleDateipfad();
-  EXPECT_EQ(liste()->topLevelItem(zeile)->text(kSpalteStand), QString());
+  EXPECT_EQ(liste()->Text(zeile, kSpalteStand), QString());
   liste()->WaehleZeile(zeile);
   BeiDialog<CLabornrDlg>(seite.get(), [](CLabornrDlg* hub) {
     EXPECT_EQ(hub->windowTitle(), QStringLiteral("[HO-24-002] 0/32 Schottertragschicht"));
@@ -444,7 +444,7 @@ TEST_F(LaborNrSeiteTest, EditOpensTheHubAndRefreshesTheRowAfterwards) {
     hub->reject();
   });
   Klicke(seite->BearbeitenButton());
-  EXPECT_EQ(liste()->topLevelItem(zeile)->text(kSpalteStand), QStringLiteral("OK"));
+  EXPECT_EQ(liste()->Text(zeile, kSpalteStand), QStringLiteral("OK"));
   EXPECT_NE(Lies(datei).find("BOOL_EINGABE_KOMPLETT=1\n"), std::string::npos);
 
   // A double click on a row opens it too.

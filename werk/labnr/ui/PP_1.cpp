@@ -82,7 +82,7 @@ CPP_1::CPP_1(CWerkSitzung& sitzung, QWidget* parent) : QWidget(parent), m_sitzun
   connect(m_loeschen, &QPushButton::clicked, this, &CPP_1::OnLoeschen);
   connect(m_duplizieren, &QPushButton::clicked, this, &CPP_1::OnDuplizieren);
   connect(m_material, &QPushButton::clicked, this, &CPP_1::OnMaterialAktualisieren);
-  connect(m_liste, &QTreeWidget::itemDoubleClicked, this, [this] { OnBearbeiten(); });
+  connect(m_liste, &QAbstractItemView::doubleClicked, this, [this] { OnBearbeiten(); });
   OnInitDialog();
 }
 
