@@ -76,7 +76,7 @@ CAenderDlg::CAenderDlg(const AenderAngaben& eingabe, CComboTextStore& comboTexte
   layout->addLayout(form);
   layout->addWidget(m_tpGestein);
   layout->addLayout(OkAbbrechenZeile());
-  setMinimumWidth(DialogBreite(*this, 560));
+  setMinimumWidth(DialogBreite(*this, 640));
 }
 
 QLineEdit* CAenderDlg::Edit(const char* objektName) const {

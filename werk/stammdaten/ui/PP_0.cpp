@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "common/ListFile.h"
@@ -46,7 +45,7 @@ CPP_0::CPP_0(CWerkSitzung& sitzung, QWidget* parent) : QWidget(parent), m_sitzun
     if (felder[i].mehrzeilig) {
       auto* edit = new QPlainTextEdit(this);
       MacheFeldNurLesend(edit);
-      edit->setFixedHeight(DialogHoehe(*this, i + 2 < felder.size() ? 44 : 30));
+      edit->setFixedHeight(DialogHoehe(*this, 46));
       anzeige = edit;
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     } else {
@@ -90,6 +89,7 @@ CPP_0::CPP_0(CWerkSitzung& sitzung, QWidget* parent) : QWidget(parent), m_sitzun
 QPushButton* CPP_0::NeuerButton(const QString& text, const char* objektName, void (CPP_0::*handler)()) {
   auto* knopf = new QPushButton(text, this);
   knopf->setObjectName(QString::fromLatin1(objektName));
+  if (text == QStringLiteral("...")) knopf->setFixedWidth(DialogBreite(*knopf, 25));
   knopf->setAutoDefault(false);
   if (handler != nullptr) connect(knopf, &QPushButton::clicked, this, handler);
   return knopf;
