@@ -35,6 +35,10 @@ class StammdatenSeiteTest : public WerkTestUmgebung {};
 void Tippe(QWidget* feld, const QString& text) {
   if (auto* e = qobject_cast<QLineEdit*>(feld)) e->clear();
   if (auto* t = qobject_cast<QPlainTextEdit*>(feld)) t->clear();
+  // Keys reach a field of the active window only; on a loaded machine a dialog may still be on
+  // its way there.
+  feld->window()->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(feld->window()));
   feld->setFocus();
   for (const QChar c : text) {
     if (c == QLatin1Char('\n'))
@@ -99,9 +103,9 @@ TEST_F(StammdatenSeiteTest, EditorsOfTheFirstTabWriteThePlantFile) {
 
   BeiDialog<CAuftraggeberDlg>(seite, [](CAuftraggeberDlg* dlg) {
     auto* liste = dlg->findChild<QTreeWidget*>(QStringLiteral("adressen"));
-    ASSERT_NE(liste, nullptr);
+    EXPECT_NE(liste, nullptr);
     // "Lahn-Dill-Kreis", number 7, the last row by number.
-    liste->setCurrentItem(liste->topLevelItem(4));
+    if (liste != nullptr) liste->setCurrentItem(liste->topLevelItem(4));
     Screenshot(dlg, "werk_stammdaten_auftraggeber.png");
     Klicke(Knopf(dlg, "ok"));
   });

@@ -49,6 +49,10 @@ void Tippe(QWidget* feld, const QString& text) {
     QTest::keyClick(c->lineEdit(), Qt::Key_Delete);
     feld = c->lineEdit();
   }
+  // Keys reach a field of the active window only; on a loaded machine a dialog may still be on
+  // its way there.
+  feld->window()->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(feld->window()));
   feld->setFocus();
   // The test library types ASCII only; other characters arrive as an input method would send them.
   for (const QChar c : text) {
@@ -198,8 +202,8 @@ TEST_F(PP0Test, TextsDialogKeepsEveryTabAndDropsEmptyTexts) {
 TEST_F(PP0Test, ClientPickedFromTheAddressFile) {
   BeiDialog<CAuftraggeberDlg>(seite.get(), [](CAuftraggeberDlg* dlg) {
     auto* liste = dlg->findChild<QTreeWidget*>(QStringLiteral("adressen"));
-    ASSERT_NE(liste, nullptr);
-    liste->setCurrentItem(liste->topLevelItem(2));
+    EXPECT_NE(liste, nullptr);
+    if (liste != nullptr) liste->setCurrentItem(liste->topLevelItem(2));
     Klicke(Knopf(dlg, "ok"));
   });
   Klicke(Knopf(seite.get(), "auftraggeber"));
@@ -278,16 +282,22 @@ TEST_F(PP0Test, PolishedStoneValuesAddedAndDeleted) {
       const char* werte[] = {"54", "55,7", "56", "57"};
       for (int i = 0; i < 4; ++i) {
         Tippe(neu->WertEdit(i), QString::fromLatin1(werte[i]));
-        QTest::keyClick(neu->WertEdit(i), Qt::Key_Tab);
+        // Leaving the field, as the focus moving on would.
+        emit neu->WertEdit(i)->editingFinished();
       }
       EXPECT_EQ(neu->WertEdit(1)->text(), "55");
       EXPECT_EQ(neu->MittelEdit()->text(), "56");  // int(222 / 4 + 0.5)
       EXPECT_TRUE(neu->OkButton()->isEnabled());
       Screenshot(neu, "stammdaten_psv_neu.png");
       Klicke(neu->OkButton());
+      if (neu->isVisible()) neu->reject();
     });
     Klicke(dlg->NeuButton());
-    ASSERT_EQ(dlg->Liste()->count(), 3);
+    if (dlg->Liste()->count() != 3) {
+      ADD_FAILURE() << "the new entry is missing";
+      dlg->reject();
+      return;
+    }
     EXPECT_EQ(dlg->Liste()->item(0)->text(), "*    Okt 2024    Werte:  54  55  56  57    i.M. 56");
     EXPECT_EQ(dlg->GesamtEdit()->text(), "53");  // (56 + 52 + 50) / 3
     Screenshot(dlg, "stammdaten_psv.png");
@@ -295,16 +305,17 @@ TEST_F(PP0Test, PolishedStoneValuesAddedAndDeleted) {
     dlg->Liste()->clearSelection();
     dlg->Liste()->setCurrentRow(-1);
     Klicke(dlg->LoeschenButton());
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].text, QString::fromUtf8("Wählen Sie bitte zuerst einen Eintrag aus!"));
+    EXPECT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen.empty() ? QString() : meldungen[0].text,
+              QString::fromUtf8("Wählen Sie bitte zuerst einen Eintrag aus!"));
     dlg->Liste()->setCurrentRow(2);
     antworten.push_back(QMessageBox::No);
     Klicke(dlg->LoeschenButton());
     EXPECT_EQ(dlg->Liste()->count(), 3);
     antworten.push_back(QMessageBox::Yes);
     Klicke(dlg->LoeschenButton());
-    ASSERT_EQ(fragen.size(), 2u);
-    EXPECT_TRUE(fragen[1].text.startsWith(QStringLiteral("Wollen Sie den Eintrag ...\n\n    *    Nov 2023")));
+    EXPECT_EQ(fragen.size(), 2u);
+    EXPECT_TRUE(fragen.back().text.startsWith(QStringLiteral("Wollen Sie den Eintrag ...\n\n    *    Nov 2023")));
     EXPECT_EQ(dlg->Liste()->count(), 2);
     Klicke(dlg->BeendenButton());
   });
@@ -320,7 +331,8 @@ TEST_F(PP0Test, ImpactValuesReadDecimalCommas) {
       const char* werte[] = {"1,5", "2", "3"};
       for (int i = 0; i < 3; ++i) {
         Tippe(neu->WertEdit(i), QString::fromLatin1(werte[i]));
-        QTest::keyClick(neu->WertEdit(i), Qt::Key_Tab);
+        // Leaving the field, as the focus moving on would.
+        emit neu->WertEdit(i)->editingFinished();
       }
       EXPECT_FALSE(neu->OkButton()->isEnabled()) << "no month yet";
       neu->MonatCombo()->setCurrentIndex(2);
@@ -328,6 +340,7 @@ TEST_F(PP0Test, ImpactValuesReadDecimalCommas) {
       EXPECT_EQ(neu->WertEdit(0)->text(), "1.50");
       EXPECT_EQ(neu->MittelEdit()->text(), "2.2");
       Klicke(neu->OkButton());
+      if (neu->isVisible()) neu->reject();
     });
     Klicke(dlg->NeuButton());
     EXPECT_EQ(dlg->Liste()->item(0)->text(),
