@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "werk/pruefung/DreiRohWasser.h"
 #include "werk/pruefung/ui/BerechnungsblattDlg.h"
 
 namespace kalmora {
@@ -15,7 +16,10 @@ struct Blatt {
 
 // One line per calculation sheet, its description from the test-procedures library:
 // {"C_PC_B_Schuettdichte", &kalmora::SchuettdichteBlatt}. The sheet frame shows it.
-constexpr std::array<Blatt, 0> kBlaetter{};
+constexpr std::array kBlaetter{
+    Blatt{kalmora::kDreiRohWasserBlatt, &kalmora::DreiRohWasserBlatt},
+    Blatt{kalmora::kDreiRohWassKorbBlatt, &kalmora::DreiRohWassKorbBlatt},
+};
 
 }  // namespace
 
