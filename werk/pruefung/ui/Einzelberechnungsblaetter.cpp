@@ -3,6 +3,8 @@
 #include <array>
 
 #include "werk/pruefung/DreiRohWasser.h"
+#include "werk/pruefung/EigenstaendigeBlaetter.h"
+#include "werk/pruefung/Schlagversuch.h"
 #include "werk/pruefung/ui/BerechnungsblattDlg.h"
 
 namespace kalmora {
@@ -19,6 +21,13 @@ struct Blatt {
 constexpr std::array kBlaetter{
     Blatt{kalmora::kDreiRohWasserBlatt, &kalmora::DreiRohWasserBlatt},
     Blatt{kalmora::kDreiRohWassKorbBlatt, &kalmora::DreiRohWassKorbBlatt},
+    Blatt{kalmora::kFuellerWassergehaltBlatt, &kalmora::FuellerWassergehaltBlatt},
+    Blatt{kalmora::kGlueverlustBlatt, &kalmora::GlueverlustBlatt},
+    Blatt{kalmora::kHohlraumgehaltBlatt, &kalmora::HohlraumgehaltBlatt},
+    Blatt{kalmora::kRingKugelBlatt, &kalmora::RingKugelBlatt},
+    Blatt{kalmora::kKornformBlatt, &kalmora::KornformBlatt},
+    Blatt{kalmora::kSchlagversuchBlatt, &kalmora::SchlagversuchBlatt},
+    Blatt{kalmora::kSchotterschlagBlatt, &kalmora::SchotterschlagBlatt},
 };
 
 }  // namespace
