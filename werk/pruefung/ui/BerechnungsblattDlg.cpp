@@ -28,6 +28,8 @@ CBerechnungsblattDlg::CBerechnungsblattDlg(kalmora::BlattBeschreibung blatt, Ein
     if (z.art == kalmora::ZellArt::kVerborgen) continue;
     auto* edit = new QLineEdit(this);
     edit->setObjectName(Q(z.id));
+    // A window narrowed by the screen must not cut the numbers.
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")) + 12);
     if (z.art == kalmora::ZellArt::kErgebnis) {
       edit->setReadOnly(true);
       edit->setFocusPolicy(Qt::NoFocus);
