@@ -41,7 +41,8 @@ class EinzelblaetterHubTest : public labnrtest::LaborNrTestUmgebung {
     const std::size_t pos = text.find(anker);
     ASSERT_NE(pos, std::string::npos);
     std::string zusatz;
-    for (const char* code : {"WASSERAUFNAHME", "SPLITTSCHLAG", "SCHOTTERSCHLAG", "GLUEHVERLUST"})
+    for (const char* code :
+         {"WASSERAUFNAHME", "SPLITTSCHLAG", "SCHOTTERSCHLAG", "GLUEHVERLUST", "HOHLRAUMGEHALT_FUELLER"})
       zusatz += std::string(code) + "=||NURERMITTELN|NURERMITTELN|\r\n";
     text.insert(pos + anker.size(), zusatz);
     std::ofstream(laborNrPfad(), std::ios::binary | std::ios::trunc) << text;
@@ -257,6 +258,38 @@ TEST_F(EinzelblaetterHubTest, LossOnIgnitionKeepsItsResultInTheRawData) {
     Ok(dlg);
   });
   EXPECT_EQ(AufDerPlatte().at("PC_GLUEHVERLUST_BERECHNUNG"), "[20000.00;21000.00;20950.00;5.0]");
+}
+
+TEST_F(EinzelblaetterHubTest, VoidsGoBackOnlyWithTheirMeanAndEnterConfirmsWithTheLastValue) {
+  OeffnePruefung(76, [](C_PCDlg_standard* dlg) {
+    Blatt(dlg, "berechnen", [](CBerechnungsblattDlg* b) {
+      EXPECT_EQ(b->windowTitle(), QStringLiteral("Hohlraumgehalt"));
+      Tippe(b, {{"dichte1", "2,7"}, {"hoehe1", "20"}, {"hoehe2", "20"}, {"masse1", "12"}, {"masse2", "12"}});
+      EXPECT_EQ(Text(b, "dichte1"), QStringLiteral("2.70"));
+      EXPECT_EQ(Text(b, "dichte3"), QStringLiteral("2.70"));
+      EXPECT_EQ(Text(b, "hohlraum2"), QStringLiteral("56.1"));
+      EXPECT_EQ(Text(b, "mittel"), QString());
+    });
+    // Two trials only: the caller takes nothing, the raw data is kept.
+    EXPECT_EQ(Text(dlg, "einzelwert1"), QString());
+    EXPECT_EQ(dlg->Berechnung(), "[20.00;20.00;][12.00;12.00;][2.70]");
+
+    bool gelaufen = false;
+    BeiModalemDialog<CBerechnungsblattDlg>([&](CBerechnungsblattDlg* b) {
+      gelaufen = true;
+      Tippe(b, {{"hoehe3", "20"}});
+      QLineEdit* masse = Feld(b, "masse3");
+      masse->setFocus();
+      QTest::keyClicks(masse, QStringLiteral("12"));
+      QTest::keyClick(masse, Qt::Key_Return);
+    });
+    Klicke(dlg, "berechnen");
+    EXPECT_TRUE(gelaufen);
+    EXPECT_EQ(Text(dlg, "einzelwert3"), QStringLiteral("56.1"));
+    EXPECT_EQ(dlg->Berechnung(), "[20.00;20.00;20.00][12.00;12.00;12.00][2.70]");
+    Ok(dlg);
+  });
+  EXPECT_EQ(AufDerPlatte().at("PC_HOHLRAUMGEHALT_FUELLER_BERECHNUNG"), "[20.00;20.00;20.00][12.00;12.00;12.00][2.70]");
 }
 
 }  // namespace kalmora
