@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -36,16 +35,16 @@ class EinzelblaetterHubTest : public labnrtest::LaborNrTestUmgebung {
   void SetUp() override {
     labnrtest::LaborNrTestUmgebung::SetUp();
     std::string text;
-    ASSERT_TRUE(kalmora::ReadFileBytes(laborNrPfad(), text));
-    const std::string anker = "AFFINITAET=||NURERMITTELN|NURERMITTELN|\r\n";
+    ASSERT_TRUE(kalmora::ReadTextFile(laborNrPfad(), text));
+    const std::string anker = "AFFINITAET=||NURERMITTELN|NURERMITTELN|\n";
     const std::size_t pos = text.find(anker);
     ASSERT_NE(pos, std::string::npos);
     std::string zusatz;
     for (const char* code :
          {"WASSERAUFNAHME", "SPLITTSCHLAG", "SCHOTTERSCHLAG", "GLUEHVERLUST", "HOHLRAUMGEHALT_FUELLER"})
-      zusatz += std::string(code) + "=||NURERMITTELN|NURERMITTELN|\r\n";
+      zusatz += std::string(code) + "=||NURERMITTELN|NURERMITTELN|\n";
     text.insert(pos + anker.size(), zusatz);
-    std::ofstream(laborNrPfad(), std::ios::binary | std::ios::trunc) << text;
+    ASSERT_TRUE(kalmora::WriteTextFile(laborNrPfad(), text).ok);
     sitzung = std::make_unique<CWerkSitzung>(kalmora::AppFolders{dir / "#systemdaten", dir.path(), daten(), false});
     std::string meldung;
     ASSERT_TRUE(sitzung->OeffneWerk(daten() / labnrtest::kWerkDatei, meldung));
