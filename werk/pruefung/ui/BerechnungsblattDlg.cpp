@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "common/ui/NurLesen.h"
+
 namespace kalmora {
 
 namespace {
@@ -31,8 +33,7 @@ CBerechnungsblattDlg::CBerechnungsblattDlg(kalmora::BlattBeschreibung blatt, Ein
     // A window narrowed by the screen must not cut the numbers.
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")) + 12);
     if (z.art == kalmora::ZellArt::kErgebnis) {
-      edit->setReadOnly(true);
-      edit->setFocusPolicy(Qt::NoFocus);
+      MacheFeldNurLesend(edit);
     } else {
       connect(edit, &QLineEdit::textEdited, this, [this] { Berechne(false); });
       // Leaving the edit shows the typed numbers as the sheet rounds them.

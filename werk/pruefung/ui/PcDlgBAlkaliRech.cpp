@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "common/ui/NurLesen.h"
+
 namespace kalmora {
 
 namespace {
@@ -69,8 +71,7 @@ CPcDlg_B_AlkaliRech::CPcDlg_B_AlkaliRech(std::string arbeitsblatt, std::string z
       if (kalmora::IstAlkaliEingabe(c, r)) {
         connect(e, &QLineEdit::editingFinished, this, &CPcDlg_B_AlkaliRech::Berechne);
       } else {
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
+        MacheFeldNurLesend(e);
       }
       e->installEventFilter(this);
       m_zellen[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = e;

@@ -54,8 +54,9 @@ TEST(CPcDlg_B_AlkaliRech, TypedWeighingsComputeMarkMissingInputsAndGoBackIntoBot
   EXPECT_TRUE(zelle("M200")->isReadOnly());
 
   const QColor orange(255, 128, 64);
-  const QColor normal = Farbe(zelle("M000"));
-  EXPECT_EQ(Farbe(zelle("M201")), orange);  // 4/8 has no petrographic masses yet
+  const QColor normal = Farbe(zelle("M013"));  // a filled input
+  EXPECT_NE(Farbe(zelle("M000")), normal);     // read-only cells look it
+  EXPECT_EQ(Farbe(zelle("M201")), orange);     // 4/8 has no petrographic masses yet
   Tippe(zelle("M201"), QStringLiteral("600"));
   Tippe(zelle("M203"), QStringLiteral("300"));
   EXPECT_EQ(Farbe(zelle("M201")), normal);  // typed
