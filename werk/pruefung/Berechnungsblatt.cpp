@@ -9,17 +9,19 @@ namespace kalmora {
 
 namespace {
 
-// The typed cells by raw-data group, groups ascending, cells in description order.
+bool Gespeichert(const BlattZelle& z) { return z.art == ZellArt::kEingabe || z.art == ZellArt::kVerborgen; }
+
+// The typed and hidden cells by raw-data group, groups ascending, cells in description order.
 std::vector<std::vector<const BlattZelle*>> Gruppen(const BlattBeschreibung& blatt) {
   std::vector<int> nummern;
   for (const BlattZelle& z : blatt.zellen)
-    if (z.art == ZellArt::kEingabe) nummern.push_back(z.gruppe);
+    if (Gespeichert(z)) nummern.push_back(z.gruppe);
   std::sort(nummern.begin(), nummern.end());
   nummern.erase(std::unique(nummern.begin(), nummern.end()), nummern.end());
 
   std::vector<std::vector<const BlattZelle*>> gruppen(nummern.size());
   for (const BlattZelle& z : blatt.zellen) {
-    if (z.art != ZellArt::kEingabe) continue;
+    if (!Gespeichert(z)) continue;
     const auto pos = std::lower_bound(nummern.begin(), nummern.end(), z.gruppe) - nummern.begin();
     gruppen[static_cast<std::size_t>(pos)].push_back(&z);
   }
@@ -45,6 +47,7 @@ std::string BlattZahl(const BlattBeschreibung& blatt, std::string_view id, doubl
 }
 
 std::string PackeRohdaten(const BlattBeschreibung& blatt, const BlattWerte& eingaben) {
+  if (blatt.packe) return blatt.packe(blatt, eingaben);
   const auto wert = [&eingaben](const BlattZelle* z) {
     const auto it = eingaben.find(z->id);
     return it != eingaben.end() ? it->second : std::string();
@@ -70,6 +73,7 @@ std::string PackeRohdaten(const BlattBeschreibung& blatt, const BlattWerte& eing
 }
 
 BlattWerte LeseRohdaten(const BlattBeschreibung& blatt, std::string_view rohdaten) {
+  if (blatt.lese) return blatt.lese(blatt, rohdaten);
   BlattWerte werte;
   std::size_t flach = 0;
   const auto gruppen = Gruppen(blatt);
@@ -97,13 +101,23 @@ BlattWerte BerechneBlatt(const BlattBeschreibung& blatt, const BlattWerte& einga
   return blatt.rechne ? blatt.rechne(blatt, eingaben) : BlattWerte{};
 }
 
+BlattWerte AlleZellen(const BlattBeschreibung& blatt, const BlattWerte& eingaben) {
+  BlattWerte zellen = eingaben;
+  for (auto& [id, text] : BerechneBlatt(blatt, eingaben)) zellen[id] = std::move(text);
+  return zellen;
+}
+
 EinzelberechnungsAusgabe BlattAusgabe(const BlattBeschreibung& blatt, const BlattWerte& eingaben) {
   EinzelberechnungsAusgabe ausgabe;
-  ausgabe.rohdaten = PackeRohdaten(blatt, eingaben);
-  const BlattWerte ergebnisse = BerechneBlatt(blatt, eingaben);
+  const BlattWerte zellen = AlleZellen(blatt, eingaben);
+  ausgabe.rohdaten = PackeRohdaten(blatt, zellen);
+  if (blatt.uebergabe) {
+    blatt.uebergabe(blatt, zellen, ausgabe);
+    return ausgabe;
+  }
   for (const std::string& id : blatt.einzelwerte) {
-    const auto it = ergebnisse.find(id);
-    ausgabe.werte.push_back(it != ergebnisse.end() ? it->second : std::string());
+    const auto it = zellen.find(id);
+    ausgabe.werte.push_back(it != zellen.end() ? it->second : std::string());
   }
   return ausgabe;
 }

@@ -16,8 +16,9 @@ namespace kalmora {
 using BlattWerte = std::map<std::string, std::string, std::less<>>;
 
 enum class ZellArt {
-  kEingabe,   // typed; kept in the raw data
-  kErgebnis,  // computed on every edit; shown read-only
+  kEingabe,    // typed; kept in the raw data
+  kErgebnis,   // computed on every edit; shown read-only
+  kVerborgen,  // not shown: read from the raw data and written back as it came
 };
 
 struct BlattZelle {
@@ -42,8 +43,10 @@ enum class RohdatenForm { kGruppiert, kFlach, kKlammer };
 
 struct BlattBeschreibung;
 // Typed cells -> computed cells. A value that cannot be computed (a missing or zero divisor) is
-// the empty text.
+// the empty text. A typed cell in the result is its text as the sheet rounds it: the frame shows
+// it once the edit is left, and the raw data keeps it.
 using BlattRechnung = std::function<BlattWerte(const BlattBeschreibung& blatt, const BlattWerte& eingaben)>;
+struct EinzelberechnungsAusgabe;
 
 struct BlattBeschreibung {
   std::string titel;
@@ -53,6 +56,16 @@ struct BlattBeschreibung {
   BlattRechnung rechne;
   // The computed cells handed back as the dialog's single values, in order.
   std::vector<std::string> einzelwerte;
+  // The test being computed; the frame sets it from its input before the sheet opens.
+  int pruefNr = 0;
+
+  // A sheet whose raw data is none of the forms above: `packe` gets every cell (typed, hidden and
+  // computed), `lese` gives the typed and hidden ones. Both set or neither.
+  std::function<std::string(const BlattBeschreibung& blatt, const BlattWerte& zellen)> packe;
+  std::function<BlattWerte(const BlattBeschreibung& blatt, std::string_view rohdaten)> lese;
+  // A hand-back other than `einzelwerte`: every cell -> output (its raw data is already set).
+  std::function<void(const BlattBeschreibung& blatt, const BlattWerte& zellen, EinzelberechnungsAusgabe& ausgabe)>
+      uebergabe;
 
   // The cell of that id; nullptr when there is none.
   const BlattZelle* Zelle(std::string_view id) const;
@@ -68,6 +81,8 @@ BlattWerte LeseRohdaten(const BlattBeschreibung& blatt, std::string_view rohdate
 
 // The computed cells for the typed ones ({} without a compute function).
 BlattWerte BerechneBlatt(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
+// Every cell after the compute: the typed (as rounded), hidden and computed ones.
+BlattWerte AlleZellen(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
 // What the sheet hands back after OK: its raw data and the computed cells of `einzelwerte`.
 EinzelberechnungsAusgabe BlattAusgabe(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
 

@@ -5,28 +5,39 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "common/ui/NurLesen.h"
+
 namespace kalmora {
 
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+kalmora::BlattBeschreibung FuerPruefung(kalmora::BlattBeschreibung blatt, int pruefNr) {
+  blatt.pruefNr = pruefNr;
+  return blatt;
+}
+
 }  // namespace
 
 CBerechnungsblattDlg::CBerechnungsblattDlg(kalmora::BlattBeschreibung blatt, EinzelberechnungsEingabe eingabe,
                                            QWidget* parent)
-    : CKalmoraDialog(parent), m_blatt(std::move(blatt)), m_eingabe(std::move(eingabe)) {
+    : CKalmoraDialog(parent), m_blatt(FuerPruefung(std::move(blatt), eingabe.pruefNr)), m_eingabe(std::move(eingabe)) {
   auto* raster = new QGridLayout;
   for (const kalmora::BlattBeschriftung& b : m_blatt.beschriftungen)
     raster->addWidget(new QLabel(Q(b.text), this), b.zeile, b.spalte);
   for (const kalmora::BlattZelle& z : m_blatt.zellen) {
+    if (z.art == kalmora::ZellArt::kVerborgen) continue;
     auto* edit = new QLineEdit(this);
     edit->setObjectName(Q(z.id));
+    // A window narrowed by the screen must not cut the numbers.
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")) + 12);
     if (z.art == kalmora::ZellArt::kErgebnis) {
-      edit->setReadOnly(true);
-      edit->setFocusPolicy(Qt::NoFocus);
+      MacheFeldNurLesend(edit);
     } else {
-      connect(edit, &QLineEdit::textEdited, this, &CBerechnungsblattDlg::Berechne);
+      connect(edit, &QLineEdit::textEdited, this, [this] { Berechne(false); });
+      // Leaving the edit shows the typed numbers as the sheet rounds them.
+      connect(edit, &QLineEdit::editingFinished, this, [this] { Berechne(true); });
     }
     raster->addWidget(edit, z.zeile, z.spalte);
     m_zellen[z.id] = edit;
@@ -40,28 +51,39 @@ CBerechnungsblattDlg::CBerechnungsblattDlg(kalmora::BlattBeschreibung blatt, Ein
 CBerechnungsblattDlg::~CBerechnungsblattDlg() = default;
 
 void CBerechnungsblattDlg::OnInitDialog() {
-  setWindowTitle(!m_eingabe.ueberschrift.isEmpty() ? m_eingabe.ueberschrift : Q(m_blatt.titel));
-  for (const auto& [id, text] : kalmora::LeseRohdaten(m_blatt, m_eingabe.rohdaten)) m_zellen.at(id)->setText(Q(text));
-  Berechne();
+  // A sheet without a title of its own carries the title of the dialog that opened it.
+  QString titel = !m_eingabe.ueberschrift.isEmpty() ? m_eingabe.ueberschrift : Q(m_blatt.titel);
+  if (titel.isEmpty() && parentWidget() != nullptr) titel = parentWidget()->window()->windowTitle();
+  setWindowTitle(titel);
+  for (const auto& [id, text] : kalmora::LeseRohdaten(m_blatt, m_eingabe.rohdaten)) {
+    const auto it = m_zellen.find(id);
+    if (it != m_zellen.end())
+      it->second->setText(Q(text));
+    else
+      m_verborgen[id] = text;
+  }
+  Berechne(true);
 }
 
 kalmora::BlattWerte CBerechnungsblattDlg::Eingaben() const {
-  kalmora::BlattWerte werte;
+  kalmora::BlattWerte werte = m_verborgen;
   for (const kalmora::BlattZelle& z : m_blatt.zellen)
     if (z.art == kalmora::ZellArt::kEingabe) werte[z.id] = m_zellen.at(z.id)->text().toStdString();
   return werte;
 }
 
-void CBerechnungsblattDlg::Berechne() {
+void CBerechnungsblattDlg::Berechne(bool mitEingaben) {
   for (const auto& [id, text] : kalmora::BerechneBlatt(m_blatt, Eingaben())) {
     const auto it = m_zellen.find(id);
     const kalmora::BlattZelle* zelle = m_blatt.Zelle(id);
-    if (it != m_zellen.end() && zelle != nullptr && zelle->art == kalmora::ZellArt::kErgebnis)
+    if (it == m_zellen.end() || zelle == nullptr) continue;
+    if (zelle->art == kalmora::ZellArt::kErgebnis || (mitEingaben && it->second->text() != Q(text)))
       it->second->setText(Q(text));
   }
 }
 
 void CBerechnungsblattDlg::accept() {
+  Berechne(true);
   m_ausgabe = kalmora::BlattAusgabe(m_blatt, Eingaben());
   CKalmoraDialog::accept();
 }

@@ -31,12 +31,14 @@ class CBerechnungsblattDlg : public CKalmoraDialog {
 
  private:
   kalmora::BlattWerte Eingaben() const;
-  void Berechne();
+  // Shows the computed cells; `mitEingaben` also the typed ones as the sheet rounds them.
+  void Berechne(bool mitEingaben);
 
   const kalmora::BlattBeschreibung m_blatt;
   const EinzelberechnungsEingabe m_eingabe;
   kalmora::EinzelberechnungsAusgabe m_ausgabe;
   std::map<std::string, QLineEdit*> m_zellen;
+  kalmora::BlattWerte m_verborgen;  // hidden cells as the raw data brought them
 };
 
 // A sheet for SucheEinzelberechnungsBlatt's table: runs the frame on the description modally.

@@ -102,14 +102,14 @@ TEST(C_PCDlg_standard, TypedValuesComeBackAsResultPerRegulationTextsAndStatus) {
   EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Splittschlag DIN EN 1097-2 Abs. 6  [M.-%]"));
   EXPECT_EQ(Kind<QLabel>(dlg, "langname")->text(),
             QStringLiteral("Widerstand gegen Zertrümmerung (Schlagzertrümmerungswert)"));
-  // "3, 2": three values; the calculation sheets are not part of this program yet.
+  // "3, 2": three values; both calculation sheets of the impact test are there.
   EXPECT_TRUE(Einzelwert(dlg, 3)->isEnabled());
   EXPECT_FALSE(Einzelwert(dlg, 4)->isEnabled());
   EXPECT_FALSE(Einzelwert(dlg, 5)->isEnabled());
   EXPECT_TRUE(Kind<QPushButton>(dlg, "berechnen")->isVisible());
-  EXPECT_FALSE(Kind<QPushButton>(dlg, "berechnen")->isEnabled());
+  EXPECT_TRUE(Kind<QPushButton>(dlg, "berechnen")->isEnabled());
   EXPECT_TRUE(Kind<QPushButton>(dlg, "kornformBerechnen")->isVisible());
-  EXPECT_FALSE(Kind<QPushButton>(dlg, "kornformBerechnen")->isEnabled());
+  EXPECT_TRUE(Kind<QPushButton>(dlg, "kornformBerechnen")->isEnabled());
   EXPECT_FALSE(Kind<QPushButton>(dlg, "kleiner")->isVisible());
   EXPECT_EQ(dlg.findChild<QTreeView*>(QStringLiteral("sollListe"))->model()->rowCount(), 2);  // 03 asks nothing
 

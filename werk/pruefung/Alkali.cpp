@@ -1,0 +1,264 @@
+#include "werk/pruefung/Alkali.h"
+
+#include <map>
+
+#include "common/Fields.h"
+#include "common/Numbers.h"
+#include "common/Strings.h"
+
+namespace kalmora {
+
+namespace {
+
+constexpr double kKlein = 0.00001;
+constexpr int kAuto = 210;  // RoundNumberText: decimals by size
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+std::string ZweiOderEins(double x) { return FormatFixed(x, x < 99.995 ? 2 : 1); }
+
+}  // namespace
+
+std::vector<std::string> LeseListenFeld(std::string_view text, int n, int feld) {
+  const std::string f = GetField(text, '|', feld);
+  std::vector<std::string> werte;
+  for (int i = 0; i < n; ++i) werte.push_back(GetField(f, '@', i));
+  return werte;
+}
+
+std::vector<int> LeseZahlenFeld(std::string_view text, int n, int feld) {
+  std::vector<int> zahlen;
+  for (const std::string& w : LeseListenFeld(text, n, feld)) zahlen.push_back(ParseInt(w));
+  return zahlen;
+}
+
+void SchreibeListenFeld(std::string& text, const std::vector<std::string>& werte, int feld) {
+  std::string f;
+  for (std::size_t i = 0; i < werte.size(); ++i) f += (i > 0 ? "@" : "") + werte[i];
+  SetField(text, '|', feld, f);
+}
+
+void SchreibeZahlenFeld(std::string& text, const std::vector<int>& werte, int feld) {
+  std::vector<std::string> texte;
+  for (int w : werte) texte.push_back(FormatInt(w));
+  SchreibeListenFeld(text, texte, feld);
+}
+
+void SetzeListenElement(std::string& text, int feld, int element, std::string_view wert) {
+  std::string f = GetField(text, '|', feld);
+  SetField(f, '@', element, wert);
+  SetField(text, '|', feld, f);
+}
+
+void NormiereAlkaliWerte(std::vector<std::string>& petro, std::vector<std::string>& naoh) {
+  const auto runde = [](std::string& w, int stellen) {
+    w = Trim(w);
+    if (w != "-") RoundNumberText(w, stellen);
+  };
+  for (int i = 0; i < static_cast<int>(petro.size()); ++i) runde(petro[U(i)], i < 3 ? kAuto : 1);
+  for (int i = 0; i < static_cast<int>(naoh.size()); ++i) {
+    int stellen = 1;
+    if (i < 10 || (i >= 12 && i < 18))
+      stellen = kAuto;  // masses
+    else if (i >= 21 && i < 24)
+      stellen = 0;  // flint density
+    runde(naoh[U(i)], stellen);
+  }
+}
+
+const std::vector<ALKALI_ZELLE>& AlkaliEingabeZellen() {
+  static const std::vector<ALKALI_ZELLE> zellen = [] {
+    std::vector<ALKALI_ZELLE> z;
+    for (int c = 0; c < kAlkaliKoernungen; ++c) {
+      const std::vector<int> zeilen =
+          c < 2 ? std::vector<int>{0, 10, 11, 13, 14} : std::vector<int>{0, 1, 3, 5, 7, 8, 9, 10, 11, 13, 14};
+      for (int r : zeilen) z.push_back({c, r});
+    }
+    return z;
+  }();
+  return zellen;
+}
+
+bool IstAlkaliEingabe(int spalte, int zeile) {
+  if (zeile == 13 || zeile == 14) return true;
+  if (spalte < 2) return false;
+  for (int r : {1, 3, 5, 7, 8, 9, 17})
+    if (zeile == r) return true;
+  return false;
+}
+
+ALKALI_BLATT LeseAlkaliArbeitsblatt(std::string_view text) {
+  std::map<std::string, std::string> werte;
+  for (int i = 0;; ++i) {
+    const std::string item = GetField(text, '|', i);
+    if (item.empty()) break;
+    const std::size_t p = item.find(':');
+    if (p == std::string::npos)
+      werte[item] = "";
+    else
+      werte[item.substr(0, p)] = item.substr(p + 1);
+  }
+  ALKALI_BLATT blatt;
+  for (int c = 0; c <= kAlkaliKoernungen; ++c) {
+    for (int r = 0; r < kAlkaliZeilen; ++r) {
+      const std::string key = "M" + FormatInt(c) + FormatIntZeroPadded(r, 2);
+      const auto it = werte.find(key);
+      const std::string wert = it != werte.end() ? it->second : std::string();
+      if (c < kAlkaliKoernungen)
+        blatt.Wert(c, r) = wert;
+      else
+        blatt.marken[U(r)] = wert;
+    }
+  }
+  return blatt;
+}
+
+std::string PackeAlkaliArbeitsblatt(const ALKALI_BLATT& blatt) {
+  std::string text;
+  for (int c = 0; c <= kAlkaliKoernungen; ++c) {
+    for (int r = 0; r < kAlkaliZeilen; ++r) {
+      const std::string& wert = c < kAlkaliKoernungen ? blatt.Wert(c, r) : blatt.marken[U(r)];
+      if (!wert.empty()) text += "M" + FormatInt(c) + FormatIntZeroPadded(r, 2) + ":" + wert + "|";
+    }
+  }
+  return text;
+}
+
+namespace {
+
+// Marks only touch the cells of the input-cell table.
+void Markiere(ALKALI_BLATT& b, int c, int r, bool an) {
+  for (const ALKALI_ZELLE& z : AlkaliEingabeZellen())
+    if (z.spalte == c && z.zeile == r) b.markiert[U(c)][U(r)] = an;
+}
+// Marks the cells that are empty, unmarks the filled ones.
+void MarkiereLeere(ALKALI_BLATT& b, int c, std::initializer_list<int> zeilen) {
+  for (int r : zeilen) Markiere(b, c, r, b.Wert(c, r).empty());
+}
+
+void BerechneKoernung(ALKALI_BLATT& b, int c) {
+  const auto w = [&b, c](int r) -> std::string& { return b.Wert(c, r); };
+  const auto v = [&b, c](int r) { return ParseNumber(b.Wert(c, r)); };
+  const auto da = [&b, c](int r) { return !b.Wert(c, r).empty(); };
+  const auto prozent = [](double x) { return FormatFixed(x, 1); };
+
+  for (int r : {0, 2, 4, 6, 11, 12, 15, 16, 18, 19, 20}) w(r).clear();
+  if (da(1) && da(3) && da(5)) w(0) = ZweiOderEins(v(1) + v(3) + v(5));
+
+  const double g = v(0);
+  if (!da(0) || g <= kKlein) {
+    MarkiereLeere(b, c, {1, 3, 5});
+  } else {
+    for (int r : {1, 3, 5}) {
+      if (da(r)) w(r + 1) = prozent(v(r) * 100 / g);
+      Markiere(b, c, r, false);
+    }
+  }
+
+  if (da(8) && da(9)) w(10) = FormatFixed(v(8) - v(9), (v(8) < 99.995 || v(9) < 99.995) ? 2 : 1);
+  const double volumen = v(10);
+  if (!da(10) || volumen <= kKlein) {
+    MarkiereLeere(b, c, {8, 9});
+  } else {
+    if (da(7)) w(11) = FormatFixed(v(7) / volumen * 1000, 0);
+    Markiere(b, c, 8, false);
+    Markiere(b, c, 9, false);
+  }
+
+  const double rho = v(11);
+  if (rho <= kKlein) {
+    for (int r : {7, 8, 9}) Markiere(b, c, r, true);
+  } else if (!da(4)) {
+    Markiere(b, c, 7, false);
+  } else {
+    const double wrf = v(4) * (8670 / rho - 3.33);
+    if (wrf < 0) {
+      Markiere(b, c, 7, true);  // a flint denser than 2604 kg/m³ gives no share
+    } else {
+      w(12) = prozent(wrf);
+      Markiere(b, c, 7, false);
+    }
+  }
+
+  MarkiereLeere(b, c, {13, 14});
+  if (da(13) && da(14)) w(15) = ZweiOderEins(v(13) - v(14));
+
+  if (c < 2) {
+    if (!da(13) || v(13) <= kKlein) {
+      Markiere(b, c, 13, true);
+    } else {
+      Markiere(b, c, 13, false);
+      if (da(15)) w(16) = prozent(v(15) * 100 / v(13));
+    }
+  } else if (da(0) && da(15) && g > kKlein) {
+    w(16) = prozent(v(15) * 100 / g);
+  }
+
+  if (da(0) && da(17) && g > kKlein) w(18) = prozent(v(17) * 100 / g);
+  w(19) = w(12);
+  if (da(16) && da(19)) w(20) = prozent(5 * v(16) + v(19));
+}
+
+void Klassen(ALKALI_BLATT& b, int c) {
+  const auto marke = [&b, c](int k) { b.marken[U(6 * c + k)] = "X"; };
+  for (int k = 0; k < 6; ++k) b.marken[U(6 * c + k)].clear();
+  const double o = b.Wert(c, 16).empty() ? -1 : ParseNumber(b.Wert(c, 16));
+  const double f = b.Wert(c, 19).empty() ? -1 : ParseNumber(b.Wert(c, 19));
+  if (o <= -0.0001) return;
+  const int opal = o <= 0.500001 ? 0 : (o <= 2.000001 ? 1 : 2);
+  marke(opal);
+  if (c < 2) {
+    marke(3 + opal);
+  } else if (f > -0.0001) {
+    const double s = 5 * o + f;
+    if (o <= 0.500001 && f <= 3.00001 && s <= 4.00001)
+      marke(3);
+    else if (o <= 2.00001 && f <= 10.00001 && s <= 15.00001)
+      marke(4);
+    else
+      marke(5);
+  }
+}
+
+}  // namespace
+
+void BerechneAlkaliwerte(ALKALI_BLATT& b) {
+  for (int c = 0; c < kAlkaliKoernungen; ++c) {
+    for (int r = 0; r < kAlkaliZeilen; ++r) {
+      std::string& w = b.Wert(c, r);
+      if (w.empty()) continue;
+      const double x = ParseNumber(w);
+      const bool masse = r == 0 || r == 1 || r == 3 || r == 5 || r == 7 || r == 8 || r == 9 || r == 13 || r == 14 ||
+                         r == 15 || r == 17;
+      w = masse ? ZweiOderEins(x) : FormatFixed(x, r == 11 ? 2 : 1);
+    }
+    if (b.Wert(c, 7).empty()) b.Wert(c, 7) = b.Wert(c, 3);
+    if (b.Wert(c, 13).empty()) b.Wert(c, 13) = b.Wert(c, 5);
+  }
+  for (int c = 0; c < kAlkaliKoernungen; ++c) BerechneKoernung(b, c);
+  for (int c = 0; c < kAlkaliKoernungen; ++c) Klassen(b, c);
+}
+
+void SchreibeAlkaliZusammenfassung(const ALKALI_BLATT& b, std::string& text) {
+  int e = 0;
+  for (int r : {0, 2, 4, 6})
+    for (int c = 2; c < 5; ++c) SetzeListenElement(text, 0, e++, b.Wert(c, r));
+  e = 0;
+  for (int r : {13, 14})
+    for (int c = 0; c < 5; ++c) SetzeListenElement(text, 1, e++, b.Wert(c, r));
+  for (int c = 0; c < 2; ++c) SetzeListenElement(text, 1, e++, b.Wert(c, 16));
+  for (int r : {15, 17, 18, 11, 19, 20})
+    for (int c = 2; c < 5; ++c) SetzeListenElement(text, 1, e++, b.Wert(c, r));
+  for (int c = 0; c < kAlkaliKoernungen; ++c) {
+    int opal = 0;
+    int flint = 0;
+    for (int k = 0; k < 3; ++k)
+      if (opal == 0 && b.marken[U(6 * c + k)] == "X") opal = 1 + k;
+    for (int k = 3; k < 6; ++k)
+      if (flint == 0 && b.marken[U(6 * c + k)] == "X") flint = k - 2;
+    SetzeListenElement(text, 2, c, FormatInt(opal));
+    SetzeListenElement(text, 2, c + 5, FormatInt(flint));
+  }
+}
+
+}  // namespace kalmora

@@ -1,0 +1,71 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalmora {
+
+// Alkali-sensitive constituents: the summary text of the alkali test and the worksheet that
+// computes it from the weighings of the petrographic test, the flint density and the NaOH test.
+
+// Summary text: four "|" fields of "@" lists: 12 petrographic values, 30 NaOH-test values, 10
+// class indices (0 none, 1..3 classes I..III; opal sandstone of the five grain classes, then
+// opal sandstone and flint), 5 check states.
+constexpr int kAlkaliPetro = 12;
+constexpr int kAlkaliNaoh = 30;
+constexpr int kAlkaliKlassen = 10;
+constexpr int kAlkaliEinstufungen = 5;
+
+// Element i of field `feld` for i < n (an empty text past the end).
+std::vector<std::string> LeseListenFeld(std::string_view text, int n, int feld);
+std::vector<int> LeseZahlenFeld(std::string_view text, int n, int feld);
+// Field `feld` becomes the values joined by "@".
+void SchreibeListenFeld(std::string& text, const std::vector<std::string>& werte, int feld);
+void SchreibeZahlenFeld(std::string& text, const std::vector<int>& werte, int feld);
+// Replaces one element of one field, keeping the rest.
+void SetzeListenElement(std::string& text, int feld, int element, std::string_view wert);
+
+// The form of the summary values: trimmed, then rounded to the decimals of each value
+// ("-" stays as it is).
+void NormiereAlkaliWerte(std::vector<std::string>& petro, std::vector<std::string>& naoh);
+
+// Worksheet: columns 0..4 the grain classes 1/2, 2/4, 4/8, 8/16, 16/32, rows 0..20.
+constexpr int kAlkaliKoernungen = 5;
+constexpr int kAlkaliZeilen = 21;
+constexpr int kAlkaliMarken = 30;  // mark 6 * c + k: k 0..2 "E I-O".."E III-O", 3..5 "E I-OF".."E III-OF"
+
+struct ALKALI_ZELLE {
+  int spalte;
+  int zeile;
+};
+// The 43 cells that can be marked and that the clipboard copies, in their fixed order.
+const std::vector<ALKALI_ZELLE>& AlkaliEingabeZellen();
+// Cells the tester types into.
+bool IstAlkaliEingabe(int spalte, int zeile);
+
+struct ALKALI_BLATT {
+  std::array<std::array<std::string, kAlkaliZeilen>, kAlkaliKoernungen> werte;
+  std::array<std::string, kAlkaliMarken> marken;                              // "X" or ""
+  std::array<std::array<bool, kAlkaliZeilen>, kAlkaliKoernungen> markiert{};  // input missing
+
+  std::string& Wert(int spalte, int zeile) {
+    return werte[static_cast<std::size_t>(spalte)][static_cast<std::size_t>(zeile)];
+  }
+  const std::string& Wert(int spalte, int zeile) const {
+    return werte[static_cast<std::size_t>(spalte)][static_cast<std::size_t>(zeile)];
+  }
+};
+
+// Worksheet text: items "M<column><row, two digits>:value|" of the non-empty values; column 5
+// holds the first 21 class marks.
+ALKALI_BLATT LeseAlkaliArbeitsblatt(std::string_view text);
+std::string PackeAlkaliArbeitsblatt(const ALKALI_BLATT& blatt);
+
+// Computes every derived row, the marks of missing inputs and the class marks.
+void BerechneAlkaliwerte(ALKALI_BLATT& blatt);
+
+// The worksheet's results into the summary text (check states kept).
+void SchreibeAlkaliZusammenfassung(const ALKALI_BLATT& blatt, std::string& zusammenfassung);
+
+}  // namespace kalmora

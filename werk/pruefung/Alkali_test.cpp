@@ -1,0 +1,201 @@
+#include "werk/pruefung/Alkali.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace kalmora {
+
+namespace {
+
+constexpr int k12 = 0, k24 = 1, k48 = 2;
+
+using Eingaben = std::map<std::pair<int, int>, std::string>;  // (column, row) -> text
+
+ALKALI_BLATT Rechne(const Eingaben& ein) {
+  ALKALI_BLATT b;
+  for (const auto& [zelle, text] : ein) b.Wert(zelle.first, zelle.second) = text;
+  BerechneAlkaliwerte(b);
+  return b;
+}
+
+// The class marks of one grain class as "E I-O" ... texts.
+std::vector<std::string> Klassen(const ALKALI_BLATT& b, int c) {
+  static const char* namen[] = {"E I-O", "E II-O", "E III-O", "E I-OF", "E II-OF", "E III-OF"};
+  std::vector<std::string> k;
+  for (int i = 0; i < 6; ++i)
+    if (b.marken[static_cast<std::size_t>(6 * c + i)] == "X") k.push_back(namen[i]);
+  return k;
+}
+
+TEST(Alkali, PetrographicSharesFlintDensityAndReactiveFlint) {
+  // 4/8: 600 + 300 + 100 g; a flint of 100 g with 40 cm³ has 2500 kg/m³.
+  const ALKALI_BLATT b = Rechne(
+      {{{k48, 1}, "600"}, {{k48, 3}, "100"}, {{k48, 5}, "100"}, {{k48, 7}, ""}, {{k48, 8}, "60"}, {{k48, 9}, "20"}});
+  EXPECT_EQ(b.Wert(k48, 0), "800.0");
+  const ALKALI_BLATT a = Rechne({{{k48, 1}, "600"}, {{k48, 3}, "300"}, {{k48, 5}, "100"}});
+  EXPECT_EQ(a.Wert(k48, 0), "1000.0");
+  EXPECT_EQ(a.Wert(k48, 2), "60.0");
+  EXPECT_EQ(a.Wert(k48, 4), "30.0");
+  EXPECT_EQ(a.Wert(k48, 6), "10.0");
+  EXPECT_EQ(a.Wert(k48, 7), "300.0");   // flint dry taken from the flint mass
+  EXPECT_EQ(a.Wert(k48, 13), "100.0");  // NaOH portion taken from the opal mass
+
+  // WPF 10.0 M.-% and 2500 kg/m³: 10.0 * (3.468 - 3.33) = 1.4.
+  const ALKALI_BLATT f =
+      Rechne({{{k48, 1}, "900"}, {{k48, 3}, "100"}, {{k48, 5}, "0"}, {{k48, 8}, "60"}, {{k48, 9}, "20"}});
+  EXPECT_EQ(f.Wert(k48, 4), "10.0");
+  EXPECT_EQ(f.Wert(k48, 10), "40.00");
+  EXPECT_EQ(f.Wert(k48, 11), "2500");
+  EXPECT_EQ(f.Wert(k48, 12), "1.4");
+  EXPECT_EQ(f.Wert(k48, 19), "1.4");
+  EXPECT_FALSE(f.markiert[k48][7]);
+
+  // Denser than 8670 / 3.33: no share, the dry flint mass is marked.
+  const ALKALI_BLATT d =
+      Rechne({{{k48, 1}, "900"}, {{k48, 3}, "100"}, {{k48, 5}, "0"}, {{k48, 8}, "50"}, {{k48, 9}, "20"}});
+  EXPECT_EQ(d.Wert(k48, 11), "3333");
+  EXPECT_EQ(d.Wert(k48, 12), "");
+  EXPECT_TRUE(d.markiert[k48][7]);
+}
+
+TEST(Alkali, MissingOrZeroReferenceMassesLeaveResultsEmptyAndMarkTheInputs) {
+  const ALKALI_BLATT leer = Rechne({});
+  for (int r : {1, 3, 5, 7, 8, 9, 13, 14}) EXPECT_TRUE(leer.markiert[k48][r]) << r;
+  EXPECT_TRUE(leer.markiert[k12][13]);
+  EXPECT_FALSE(leer.markiert[k12][1]);  // not a cell of the input table
+  for (int r = 0; r < kAlkaliZeilen; ++r) EXPECT_EQ(leer.Wert(k48, r), "") << r;
+  for (const std::string& m : leer.marken) EXPECT_EQ(m, "");
+
+  // All masses 0: no shares, no division.
+  const ALKALI_BLATT null = Rechne({{{k48, 1}, "0"},
+                                    {{k48, 3}, "0"},
+                                    {{k48, 5}, "0"},
+                                    {{k48, 8}, "5"},
+                                    {{k48, 9}, "5"},
+                                    {{k48, 13}, "0"},
+                                    {{k48, 14}, "0"},
+                                    {{k12, 13}, "0"},
+                                    {{k12, 14}, "0"}});
+  EXPECT_EQ(null.Wert(k48, 0), "0.00");
+  for (int r : {2, 4, 6, 11, 12, 16, 18, 20}) EXPECT_EQ(null.Wert(k48, r), "") << r;
+  EXPECT_EQ(null.Wert(k12, 16), "");
+  EXPECT_FALSE(null.markiert[k48][1]);  // filled, only zero
+  EXPECT_TRUE(null.markiert[k48][8]);   // no flint volume
+  EXPECT_TRUE(null.markiert[k12][13]);
+}
+
+TEST(Alkali, DecimalsTwoBelow99_995ElseOne) {
+  const struct {
+    const char* ein;
+    const char* aus;
+  } faelle[] = {{"99.99", "99.99"}, {"99,994", "99.99"}, {"99.995", "100.0"},
+                {"150", "150.0"},   {"12,5", "12.50"},   {"abc", "0.00"}};
+  for (const auto& f : faelle) EXPECT_EQ(Rechne({{{k24, 14}, f.ein}}).Wert(k24, 14), f.aus) << f.ein;
+  EXPECT_EQ(Rechne({{{k48, 11}, "2500"}}).Wert(k48, 11), "");  // computed rows are recomputed
+}
+
+TEST(Alkali, ClassBounds) {
+  // 1/2 and 2/4: opal share from the NaOH portion of 100 g.
+  const struct {
+    const char* masseNach;
+    std::vector<std::string> klassen;
+  } opal[] = {{"99.5", {"E I-O", "E I-OF"}},
+              {"99.4", {"E II-O", "E II-OF"}},
+              {"98", {"E II-O", "E II-OF"}},
+              {"97.9", {"E III-O", "E III-OF"}},
+              {"", {}}};
+  for (const auto& f : opal) {
+    const ALKALI_BLATT b = Rechne({{{k24, 13}, "100"}, {{k24, 14}, f.masseNach}});
+    EXPECT_EQ(Klassen(b, k24), f.klassen) << f.masseNach;
+  }
+
+  // 4/8 with G = 1000 g: O from the NaOH test, F from the flint (30 M.-%, density 2527 kg/m³).
+  const auto achtzehn = [](const char* masseNach, bool mitFlint) {
+    Eingaben e = {{{k48, 1}, "600"}, {{k48, 3}, "300"}, {{k48, 5}, "100"}, {{k48, 13}, "104"}, {{k48, 14}, masseNach}};
+    if (mitFlint) {
+      e[{k48, 8}] = "218.67";
+      e[{k48, 9}] = "100";
+    }
+    return Rechne(e);
+  };
+  const ALKALI_BLATT s5 = achtzehn("100", true);
+  EXPECT_EQ(s5.Wert(k48, 16), "0.4");
+  EXPECT_EQ(s5.Wert(k48, 19), "3.0");
+  EXPECT_EQ(s5.Wert(k48, 20), "5.0");
+  EXPECT_EQ(Klassen(s5, k48), (std::vector<std::string>{"E I-O", "E II-OF"}));  // S above 4
+  EXPECT_EQ(Klassen(achtzehn("100", false), k48), (std::vector<std::string>{"E I-O"}));
+  EXPECT_EQ(Klassen(achtzehn("103.5", true), k48), (std::vector<std::string>{"E I-O", "E I-OF"}));  // S 3.5
+  EXPECT_EQ(Klassen(achtzehn("80", true), k48), (std::vector<std::string>{"E III-O", "E III-OF"}));
+}
+
+TEST(Alkali, WorksheetTextRoundTripAndTheSummaryItWrites) {
+  ALKALI_BLATT b = Rechne({{{k48, 1}, "600"},
+                           {{k48, 3}, "300"},
+                           {{k48, 5}, "100"},
+                           {{k48, 13}, "104"},
+                           {{k48, 14}, "100"},
+                           {{k48, 17}, "5"},
+                           {{k12, 13}, "100"},
+                           {{k12, 14}, "99.5"}});
+  const std::string text = PackeAlkaliArbeitsblatt(b);
+  EXPECT_EQ(text.substr(0, 22), "M013:100.0|M014:99.50|");
+  EXPECT_NE(text.find("M200:1000.0|"), std::string::npos);
+  EXPECT_NE(text.find("M500:X|M503:X|"), std::string::npos);  // class marks of 1/2
+  ALKALI_BLATT zurueck = LeseAlkaliArbeitsblatt(text);
+  EXPECT_EQ(zurueck.werte, b.werte);
+  BerechneAlkaliwerte(zurueck);
+  EXPECT_EQ(PackeAlkaliArbeitsblatt(zurueck), text);
+  EXPECT_EQ(PackeAlkaliArbeitsblatt(LeseAlkaliArbeitsblatt("")), "");
+  // Reading stops at the first empty item.
+  EXPECT_EQ(LeseAlkaliArbeitsblatt("M000:1||M001:2|").Wert(0, 1), "");
+
+  std::string summe = "@@|@|@|1@0@1@0@0";
+  SchreibeAlkaliZusammenfassung(b, summe);
+  EXPECT_EQ(LeseListenFeld(summe, 12, 0)[0], "1000.0");
+  EXPECT_EQ(LeseListenFeld(summe, 12, 0)[3], "60.0");
+  const std::vector<std::string> naoh = LeseListenFeld(summe, kAlkaliNaoh, 1);
+  EXPECT_EQ(naoh[0], "100.0");  // row 13 of 1/2
+  EXPECT_EQ(naoh[2], "104.0");  // row 13 of 4/8
+  EXPECT_EQ(naoh[10], "0.5");   // opal share of 1/2
+  EXPECT_EQ(naoh[12], "4.00");  // opal mass of 4/8
+  EXPECT_EQ(naoh[15], "5.00");  // softened grains of 4/8
+  EXPECT_EQ(naoh[18], "0.5");   // their share
+  EXPECT_EQ(LeseZahlenFeld(summe, kAlkaliKlassen, 2), (std::vector<int>{1, 0, 1, 0, 0, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(LeseZahlenFeld(summe, kAlkaliEinstufungen, 3), (std::vector<int>{1, 0, 1, 0, 0}));  // kept
+}
+
+TEST(Alkali, SummaryFieldHelpersAndTheFormOfTheEnteredValues) {
+  std::string text;
+  SchreibeZahlenFeld(text, {1, 0, 3}, 2);
+  EXPECT_EQ(text, "||1@0@3");
+  SetzeListenElement(text, 0, 2, "x");
+  EXPECT_EQ(text, "@@x||1@0@3");
+  EXPECT_EQ(LeseZahlenFeld(text, 4, 2), (std::vector<int>{1, 0, 3, 0}));
+  SchreibeListenFeld(text, {"a", "b"}, 1);
+  EXPECT_EQ(LeseListenFeld(text, 3, 1), (std::vector<std::string>{"a", "b", ""}));
+
+  std::vector<std::string> petro(kAlkaliPetro), naoh(kAlkaliNaoh);
+  petro[0] = " 99,994 ";
+  petro[1] = "150";
+  petro[2] = "7000";
+  petro[3] = "12,34";
+  petro[4] = "-";
+  naoh[11] = "1,25";
+  naoh[21] = "2527,6";
+  naoh[12] = "3,456";
+  NormiereAlkaliWerte(petro, naoh);
+  EXPECT_EQ(petro[0], "99.99");
+  EXPECT_EQ(petro[1], "150.0");
+  EXPECT_EQ(petro[2], "7000");
+  EXPECT_EQ(petro[3], "12.3");
+  EXPECT_EQ(petro[4], "-");
+  EXPECT_EQ(petro[5], "");
+  EXPECT_EQ(naoh[11], "1.3");
+  EXPECT_EQ(naoh[21], "2528");
+  EXPECT_EQ(naoh[12], "3.46");
+}
+
+}  // namespace
+
+}  // namespace kalmora

@@ -1,0 +1,191 @@
+#include "werk/pruefung/DreiRohWasser.h"
+
+#include "common/Fields.h"
+#include "common/Numbers.h"
+
+namespace kalmora {
+
+namespace {
+
+constexpr int kSpalten = 4;
+
+std::string Id(const char* name, int spalte) { return name + std::to_string(spalte); }
+std::string D(int k, int spalte) { return "d" + std::to_string(k) + "_" + std::to_string(spalte); }
+
+std::string Text(const BlattWerte& w, const std::string& id) {
+  const auto it = w.find(id);
+  return it != w.end() ? it->second : std::string();
+}
+
+// A mass as the sheet keeps it: two decimals, empty stays empty (value 0).
+double Masse(const BlattWerte& ein, BlattWerte& aus, const std::string& id) {
+  aus[id] = FormatScaledNumber(Text(ein, id), 2, 1.0);
+  return ParseNumber(aus[id]);
+}
+
+// Two decimals of a quotient with a positive divisor and a positive result; else not computed.
+std::string Dichte(double zaehler, double nenner) {
+  if (nenner <= 0) return {};
+  std::string text;
+  FormatPositive(zaehler / nenner, 2, text);
+  return text;
+}
+
+// The four water absorptions after the densities: the dry mass is that of density element
+// `trockenK`, the wet one the saturated surface-dry mass.
+void Wasseraufnahme(BlattWerte& aus, int spalte, int trockenK) {
+  const std::string trocken = FormatScaledNumber(aus[D(trockenK, spalte)], 2, 1.0);
+  const std::string feucht = FormatScaledNumber(aus[D(6, spalte)], 2, 1.0);
+  aus[Id("trocken", spalte)] = trocken;
+  aus[Id("feucht", spalte)] = feucht;
+  const double t = ParseNumber(trocken);
+  std::string wa;
+  if (t > 0) FormatPositive((ParseNumber(feucht) - t) * 100 / t, 1, wa);
+  aus[Id("wa", spalte)] = wa;
+}
+
+BlattWerte RechnePyknometer(const BlattBeschreibung&, const BlattWerte& ein) {
+  BlattWerte aus;
+  for (int c = 1; c <= kSpalten; ++c) {
+    const double mP = Masse(ein, aus, D(1, c));
+    const double mPS = Masse(ein, aus, D(2, c));
+    std::string trocken;
+    const double m4 = FormatPositive(mPS - mP, 2, trocken);
+    aus[D(3, c)] = trocken;
+    const double m3 = Masse(ein, aus, D(4, c));
+    const double m2 = Masse(ein, aus, D(5, c));
+    const double m1 = Masse(ein, aus, D(6, c));
+    const double d = m2 - m3;
+    aus[D(7, c)] = Dichte(m4, m1 - d);
+    aus[D(8, c)] = Dichte(m4, m4 - d);
+    aus[D(9, c)] = Dichte(m1, m1 - d);
+    Wasseraufnahme(aus, c, 3);
+  }
+  return aus;
+}
+
+BlattWerte RechneKorb(const BlattBeschreibung&, const BlattWerte& ein) {
+  BlattWerte aus;
+  for (int c = 1; c <= kSpalten; ++c) {
+    const double m4 = Masse(ein, aus, D(4, c));
+    const double mw = Masse(ein, aus, D(5, c));
+    const double m1 = Masse(ein, aus, D(6, c));
+    aus[D(7, c)] = Dichte(m4, m1 - mw);
+    aus[D(8, c)] = Dichte(m4, m4 - mw);
+    aus[D(9, c)] = Dichte(m1, m1 - mw);
+    Wasseraufnahme(aus, c, 4);
+  }
+  return aus;
+}
+
+// The cell ids of raw-data field f.
+std::vector<std::string> Feld(int f) {
+  std::vector<std::string> ids;
+  if (f < kSpalten) {
+    for (const char* n : {"trocken", "feucht", "wa"}) ids.push_back(Id(n, f + 1));
+  } else {
+    for (int k = 0; k < 10; ++k) ids.push_back(D(k, f - kSpalten + 1));
+  }
+  return ids;
+}
+
+std::string Packe(const BlattBeschreibung&, const BlattWerte& zellen) {
+  std::string roh;
+  for (int f = 0; f < 2 * kSpalten; ++f) {
+    for (const std::string& id : Feld(f)) roh += Text(zellen, id) + "@";
+    roh += "|";
+  }
+  return roh;
+}
+
+BlattWerte Lese(const BlattBeschreibung&, std::string_view roh) {
+  BlattWerte werte;
+  for (int f = 0; f < 2 * kSpalten; ++f) {
+    const std::string feld = GetField(roh, '|', f);
+    const std::vector<std::string> ids = Feld(f);
+    for (std::size_t i = 0; i < ids.size(); ++i) werte[ids[i]] = GetField(feld, '@', static_cast<int>(i));
+  }
+  return werte;
+}
+
+void Uebergabe(const BlattBeschreibung& blatt, const BlattWerte& zellen, EinzelberechnungsAusgabe& aus) {
+  const auto reihe = [&](auto id) {
+    for (int c = 1; c <= kSpalten; ++c) aus.werte.push_back(Text(zellen, id(c)));
+  };
+  const auto wa = [](int c) { return Id("wa", c); };
+  if (blatt.pruefNr == 5) {
+    reihe([](int c) { return D(7, c); });
+    return;
+  }
+  reihe(wa);
+  if (blatt.pruefNr == 6) return;
+  for (int k = 7; k <= 9; ++k) reihe([k](int c) { return D(k, c); });
+}
+
+BlattBeschreibung Grundblatt(bool korb) {
+  BlattBeschreibung b;
+  b.beschriftungen = {{0, 0, "Berechnung:"},
+                      {1, 1, "I"},
+                      {1, 2, "II"},
+                      {1, 3, "III"},
+                      {1, 4, "IV"},
+                      {2, 0, " Masse Proben trocken [g]"},
+                      {3, 0, " Masse Proben feucht [g]"},
+                      {4, 0, " Wasseraufnahme [M.-%]"}};
+  for (int c = 1; c <= kSpalten; ++c) {
+    b.zellen.push_back({Id("trocken", c), ZellArt::kErgebnis, 2, c, 2});
+    b.zellen.push_back({Id("feucht", c), ZellArt::kErgebnis, 3, c, 2});
+    b.zellen.push_back({Id("wa", c), ZellArt::kErgebnis, 4, c, 1});
+  }
+  struct Zeile {
+    int k;
+    const char* text;
+    ZellArt art;
+  };
+  const std::vector<Zeile> zeilen =
+      korb ? std::vector<Zeile>{{0, "", ZellArt::kVerborgen},
+                                {1, "", ZellArt::kVerborgen},
+                                {2, "", ZellArt::kVerborgen},
+                                {3, "", ZellArt::kVerborgen},
+                                {4, " Gewicht trockene Probe [g]", ZellArt::kEingabe},
+                                {5, " Gewicht unter Wasser (Volumen) [g]", ZellArt::kEingabe},
+                                {6, " Gewicht feuchte, oberflächentrockene Probe [g]", ZellArt::kEingabe}}
+           : std::vector<Zeile>{{0, " Pyknometer Nr.:", ZellArt::kEingabe},
+                                {1, " Eichgewicht des Pyknometers [g]", ZellArt::kEingabe},
+                                {2, " Gewicht des Pyknometer + Probe [g]", ZellArt::kEingabe},
+                                {3, " Gewicht trockene Probe [g]", ZellArt::kErgebnis},
+                                {4, " Gewicht Pyknometer + Wasser: [g]", ZellArt::kEingabe},
+                                {5, " Gewicht Pyknometer + Wasser + Probe: [g]", ZellArt::kEingabe},
+                                {6, " Gewicht feuchte, oberflächentrockene Probe [g]", ZellArt::kEingabe}};
+  std::vector<Zeile> alle = zeilen;
+  alle.push_back({7, " Rohdichte ofentrockener Basis rd [Mg/m³]", ZellArt::kErgebnis});
+  alle.push_back({8, " Scheinbare Rohdichte a [Mg/m³]", ZellArt::kErgebnis});
+  alle.push_back(
+      {9, " Rohdichte auf wassergesättigter und ober-\n flächentrockener Basis ssd [Mg/m³]", ZellArt::kErgebnis});
+  int reihe = 5;
+  for (const Zeile& z : alle) {
+    const int r = z.art == ZellArt::kVerborgen ? 0 : reihe++;
+    if (z.art != ZellArt::kVerborgen) b.beschriftungen.push_back({r, 0, z.text});
+    for (int c = 1; c <= kSpalten; ++c) b.zellen.push_back({D(z.k, c), z.art, r, c, 2});
+  }
+  b.packe = Packe;
+  b.lese = Lese;
+  b.uebergabe = Uebergabe;
+  return b;
+}
+
+}  // namespace
+
+BlattBeschreibung DreiRohWasserBlatt() {
+  BlattBeschreibung b = Grundblatt(false);
+  b.rechne = RechnePyknometer;
+  return b;
+}
+
+BlattBeschreibung DreiRohWassKorbBlatt() {
+  BlattBeschreibung b = Grundblatt(true);
+  b.rechne = RechneKorb;
+  return b;
+}
+
+}  // namespace kalmora

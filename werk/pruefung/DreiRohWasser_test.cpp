@@ -1,0 +1,99 @@
+#include "werk/pruefung/DreiRohWasser.h"
+
+#include <gtest/gtest.h>
+
+namespace kalmora {
+
+namespace {
+
+struct Fall {
+  const char* name;
+  BlattWerte eingaben;  // column I
+  BlattWerte erwartet;  // cells of column I
+};
+
+TEST(DreiRohWasser, PycnometerColumnsFromTheirWeighings) {
+  const BlattBeschreibung blatt = DreiRohWasserBlatt();
+  const Fall faelle[] = {
+      {"worked example",
+       {{"d0_1", "P7"}, {"d1_1", "500"}, {"d2_1", "1500"}, {"d4_1", "1600"}, {"d5_1", "2220"}, {"d6_1", "1010"}},
+       {{"d0_1", "P7"},
+        {"d1_1", "500.00"},
+        {"d3_1", "1000.00"},
+        {"d7_1", "2.56"},
+        {"d8_1", "2.63"},
+        {"d9_1", "2.59"},
+        {"trocken1", "1000.00"},
+        {"feucht1", "1010.00"},
+        {"wa1", "1.0"}}},
+      // No dry mass: nothing that needs it; the surface-dry density does not.
+      {"sample not heavier than the pycnometer",
+       {{"d1_1", "500"}, {"d2_1", "500"}, {"d4_1", "1600"}, {"d5_1", "2220"}, {"d6_1", "1010"}},
+       {{"d3_1", ""}, {"d7_1", ""}, {"d8_1", ""}, {"d9_1", "2.59"}, {"trocken1", ""}, {"wa1", ""}}},
+      {"decimal comma", {{"d2_1", "1000,5"}}, {{"d2_1", "1000.50"}, {"d3_1", "1000.50"}, {"wa1", ""}}},
+      {"nothing typed", {}, {{"d3_1", ""}, {"d7_1", ""}, {"d8_1", ""}, {"d9_1", ""}, {"wa1", ""}}},
+      {"letters read as 0", {{"d1_1", "abc"}, {"d2_1", "x"}}, {{"d1_1", "0.00"}, {"d3_1", ""}, {"d7_1", ""}}},
+      // M1 equal to M2 - M3: every divisor 0.
+      {"zero divisor",
+       {{"d1_1", "500"}, {"d2_1", "1500"}, {"d4_1", "1600"}, {"d5_1", "2600"}, {"d6_1", "1000"}},
+       {{"d7_1", ""}, {"d8_1", ""}, {"d9_1", ""}, {"wa1", ""}}},
+  };
+  for (const Fall& f : faelle) {
+    const BlattWerte alle = AlleZellen(blatt, f.eingaben);
+    for (const auto& [id, text] : f.erwartet) {
+      const auto it = alle.find(id);
+      EXPECT_EQ(it != alle.end() ? it->second : "<none>", text) << f.name << ": " << id;
+    }
+  }
+}
+
+TEST(DreiRohWasser, WireBasketColumns) {
+  const BlattBeschreibung blatt = DreiRohWassKorbBlatt();
+  // rd = 1000 / (1010 - 620), a = 1000 / 380, ssd = 1010 / 390.
+  const BlattWerte alle = AlleZellen(blatt, {{"d4_2", "1000"}, {"d5_2", "620"}, {"d6_2", "1010"}});
+  EXPECT_EQ(alle.at("d7_2"), "2.56");
+  EXPECT_EQ(alle.at("d8_2"), "2.63");
+  EXPECT_EQ(alle.at("d9_2"), "2.59");
+  EXPECT_EQ(alle.at("trocken2"), "1000.00");
+  EXPECT_EQ(alle.at("wa2"), "1.0");
+  EXPECT_EQ(alle.at("d7_1"), "");
+  EXPECT_EQ(alle.at("wa1"), "");
+}
+
+TEST(DreiRohWasser, RawDataRoundTripAndWhatIsHandedBack) {
+  const std::string leer = "@@@|@@@|@@@|@@@|@@@@@@@@@@|@@@@@@@@@@|@@@@@@@@@@|@@@@@@@@@@|";
+  for (const BlattBeschreibung& blatt : {DreiRohWasserBlatt(), DreiRohWassKorbBlatt()}) {
+    EXPECT_EQ(PackeRohdaten(blatt, LeseRohdaten(blatt, "")), leer);
+    EXPECT_EQ(BlattAusgabe(blatt, LeseRohdaten(blatt, "")).rohdaten, leer);
+  }
+
+  // Stored by the pycnometer sheet: read back and written again unchanged.
+  BlattBeschreibung pykno = DreiRohWasserBlatt();
+  const std::string roh =
+      "1000.00@1010.00@1.0@|@@@|@@@|@@@|P7@500.00@1500.00@1000.00@1600.00@2220.00@1010.00@2.56@2.63@2.59@|"
+      "@@@@@@@@@@|@@@@@@@@@@|@@@@@@@@@@|";
+  EXPECT_EQ(BlattAusgabe(pykno, LeseRohdaten(pykno, roh)).rohdaten, roh);
+
+  pykno.pruefNr = 5;
+  EXPECT_EQ(BlattAusgabe(pykno, LeseRohdaten(pykno, roh)).werte, (std::vector<std::string>{"2.56", "", "", ""}));
+  pykno.pruefNr = 6;
+  EXPECT_EQ(BlattAusgabe(pykno, LeseRohdaten(pykno, roh)).werte, (std::vector<std::string>{"1.0", "", "", ""}));
+  pykno.pruefNr = 7;
+  const auto sieben = BlattAusgabe(pykno, LeseRohdaten(pykno, roh)).werte;
+  ASSERT_EQ(sieben.size(), 16u);
+  EXPECT_EQ(sieben[0], "1.0");
+  EXPECT_EQ(sieben[4], "2.56");
+  EXPECT_EQ(sieben[8], "2.63");
+  EXPECT_EQ(sieben[12], "2.59");
+
+  // The basket keeps the pycnometer elements it has no cells for.
+  const BlattBeschreibung korb = DreiRohWassKorbBlatt();
+  const std::string alt = "@@@|@@@|@@@|@@@|P1@2@3@4@1000@620@1010@@@@|@@@@@@@@@@|@@@@@@@@@@|@@@@@@@@@@|";
+  EXPECT_EQ(BlattAusgabe(korb, LeseRohdaten(korb, alt)).rohdaten,
+            "1000.00@1010.00@1.0@|@@@|@@@|@@@|P1@2@3@4@1000.00@620.00@1010.00@2.56@2.63@2.59@|"
+            "@@@@@@@@@@|@@@@@@@@@@|@@@@@@@@@@|");
+}
+
+}  // namespace
+
+}  // namespace kalmora

@@ -1,0 +1,234 @@
+#include "werk/pruefung/EigenstaendigeBlaetter.h"
+
+#include <cmath>
+
+#include "common/Fields.h"
+#include "common/Numbers.h"
+#include "werk/pruefung/Einzelberechnung.h"
+
+namespace kalmora {
+
+namespace {
+
+std::string Text(const BlattWerte& w, const std::string& id) {
+  const auto it = w.find(id);
+  return it != w.end() ? it->second : std::string();
+}
+
+// Rounds the typed cell into `aus`; true when it is given.
+bool Eingabe(const BlattWerte& ein, BlattWerte& aus, const std::string& id, int stellen) {
+  aus[id] = FormatScaledNumber(Text(ein, id), stellen, 1.0);
+  return !aus[id].empty();
+}
+
+double Zahl(const BlattWerte& w, const std::string& id) { return ParseNumber(Text(w, id)); }
+
+BlattWerte RechneFueller(const BlattBeschreibung&, const BlattWerte& ein) {
+  BlattWerte aus;
+  const bool feuchtMit = Eingabe(ein, aus, "feuchtMitSchale", 1);
+  const bool trockenMit = Eingabe(ein, aus, "trockenMitSchale", 1);
+  const bool schale = Eingabe(ein, aus, "schale", 1);
+  aus["feucht"] = aus["trocken"] = aus["wassergehalt"] = "";
+  if (schale) {
+    if (feuchtMit) aus["feucht"] = FormatFixed(Zahl(aus, "feuchtMitSchale") - Zahl(aus, "schale"), 1);
+    if (trockenMit) aus["trocken"] = FormatFixed(Zahl(aus, "trockenMitSchale") - Zahl(aus, "schale"), 1);
+  }
+  const double trocken = Zahl(aus, "trocken");
+  if (!aus["feucht"].empty() && !aus["trocken"].empty() && trocken > 0.0001)
+    aus["wassergehalt"] = FormatFixed((Zahl(aus, "feucht") - trocken) * (100 / trocken), 1);
+  return aus;
+}
+
+BlattWerte RechneGlueverlust(const BlattBeschreibung&, const BlattWerte& ein) {
+  BlattWerte aus;
+  int gegeben = 0;
+  for (const char* id : {"behaelter", "vorGluehen", "nachGluehen"}) gegeben += Eingabe(ein, aus, id, 2) ? 1 : 0;
+  const bool alle = gegeben == 3;
+  aus["gluehverlust"] = "";
+  if (alle) {
+    const double vor = Zahl(aus, "vorGluehen") - Zahl(aus, "behaelter");
+    const double nach = Zahl(aus, "nachGluehen") - Zahl(aus, "behaelter");
+    if (vor > 0 && nach > 0 && vor - nach > 0) aus["gluehverlust"] = FormatFixed((vor - nach) * 100 / vor, 1);
+  }
+  return aus;
+}
+
+std::string Nr(const char* name, int i) { return name + std::to_string(i); }
+
+BlattWerte RechneHohlraum(const BlattBeschreibung&, const BlattWerte& ein) {
+  BlattWerte aus;
+  const bool dichte = Eingabe(ein, aus, "dichte1", 2);
+  aus["dichte2"] = aus["dichte3"] = aus["dichte1"];
+  double summe = 0;
+  int n = 0;
+  for (int i = 1; i <= 3; ++i) {
+    const bool hoehe = Eingabe(ein, aus, Nr("hoehe", i), 2);
+    const bool masse = Eingabe(ein, aus, Nr("masse", i), 2);
+    std::string& hohlraum = aus[Nr("hohlraum", i)];
+    hohlraum.clear();
+    if (!hoehe || !masse || !dichte) continue;
+    // The mould's cross-section is 5.064 cm², the height goes from mm to cm.
+    const double volumen = Zahl(aus, "dichte1") * (Zahl(aus, Nr("hoehe", i)) * 5.064 * 0.1);
+    if (volumen <= 0.0001) continue;
+    hohlraum = FormatFixed((1 - Zahl(aus, Nr("masse", i)) / volumen) * 100, 1);
+    summe += ParseNumber(hohlraum);
+    ++n;
+  }
+  aus["mittel"] = n == 3 ? FormatFixed(summe / 3 + 0.00001, 1) : "";
+  return aus;
+}
+
+BlattWerte RechneRingKugel(const BlattBeschreibung&, const BlattWerte& ein) {
+  BlattWerte aus;
+  int zeilen = 0;
+  for (const char* z : {"a", "b"}) {
+    const bool t1 = Eingabe(ein, aus, std::string(z) + "1", 1);
+    const bool t2 = Eingabe(ein, aus, std::string(z) + "2", 1);
+    std::string& mittel = aus[std::string(z) + "Mittel"];
+    mittel.clear();
+    if (!t1 || !t2) continue;
+    mittel = FormatFixed((Zahl(aus, std::string(z) + "1") + 0.000001 + Zahl(aus, std::string(z) + "2")) * 0.5, 1);
+    ++zeilen;
+  }
+  aus["erhoehung"] = "";
+  if (zeilen == 2) {
+    const double delta = Zahl(aus, "bMittel") - Zahl(aus, "aMittel");
+    // To the nearest 0.5 °C, half-way upward; floor keeps that for a fall in temperature too.
+    aus["erhoehung"] = FormatFixed(std::floor(2 * delta + 0.50000001) * 0.5 + 0.00001, 1);
+  }
+  return aus;
+}
+
+BlattWerte RechneKornform(const BlattBeschreibung&, const BlattWerte& ein) {
+  BlattWerte aus;
+  const bool s = Eingabe(ein, aus, "schlecht", 1);
+  const bool g = Eingabe(ein, aus, "gut", 1);
+  aus["schlechtProzent"] = aus["gutProzent"] = aus["summe"] = "";
+  if (s && g) {
+    const double summe = Zahl(aus, "schlecht") + Zahl(aus, "gut");
+    aus["summe"] = FormatFixed(summe, 1);
+    if (summe > 0.000001) {
+      aus["schlechtProzent"] = FormatFixed(100 / summe * Zahl(aus, "schlecht"), 0);
+      // The two shares always add up to 100.
+      aus["gutProzent"] = FormatFixed(100 - ParseInt(aus["schlechtProzent"]), 0);
+    }
+  }
+  return aus;
+}
+
+// Caption in column 0, the cell in column 1, one row each.
+void Zeile(BlattBeschreibung& b, int zeile, const char* text, const char* id, ZellArt art, int stellen) {
+  b.beschriftungen.push_back({zeile, 0, text});
+  b.zellen.push_back({id, art, zeile, 1, stellen, 0});
+}
+
+}  // namespace
+
+BlattBeschreibung FuellerWassergehaltBlatt() {
+  BlattBeschreibung b;
+  b.rohdaten = RohdatenForm::kKlammer;
+  Zeile(b, 0, "Masse feucht mit Schale [g]:", "feuchtMitSchale", ZellArt::kEingabe, 1);
+  Zeile(b, 1, "Masse trocken mit Schale [g]:", "trockenMitSchale", ZellArt::kEingabe, 1);
+  Zeile(b, 2, "Masse Schale [g]:", "schale", ZellArt::kEingabe, 1);
+  Zeile(b, 3, "Masse feucht [g]:", "feucht", ZellArt::kErgebnis, 1);
+  Zeile(b, 4, "Masse trocken [g]:", "trocken", ZellArt::kErgebnis, 1);
+  Zeile(b, 5, "Wassergehalt [M.-%]:", "wassergehalt", ZellArt::kErgebnis, 1);
+  b.einzelwerte = {"wassergehalt"};
+  b.rechne = RechneFueller;
+  return b;
+}
+
+BlattBeschreibung GlueverlustBlatt() {
+  BlattBeschreibung b;
+  b.titel = "Berechnung Glühverlust";
+  Zeile(b, 0, "Masse Behälter [mg]", "behaelter", ZellArt::kEingabe, 2);
+  Zeile(b, 1, "Versuch Masse vor Glühen [mg]", "vorGluehen", ZellArt::kEingabe, 2);
+  Zeile(b, 2, "Masse nach Glühen [mg]", "nachGluehen", ZellArt::kEingabe, 2);
+  Zeile(b, 3, "Glühverlust [M.-%]", "gluehverlust", ZellArt::kErgebnis, 1);
+  // The raw data keeps the result too; it is computed again on reading.
+  b.packe = [](const BlattBeschreibung&, const BlattWerte& z) {
+    return "[" + Text(z, "behaelter") + ";" + Text(z, "vorGluehen") + ";" + Text(z, "nachGluehen") + ";" +
+           Text(z, "gluehverlust") + "]";
+  };
+  b.lese = [](const BlattBeschreibung&, std::string_view roh) {
+    const std::string gruppe = GetBracketGroup(roh, '[', ']', 0);
+    return BlattWerte{{"behaelter", GetField(gruppe, ';', 0)},
+                      {"vorGluehen", GetField(gruppe, ';', 1)},
+                      {"nachGluehen", GetField(gruppe, ';', 2)}};
+  };
+  b.einzelwerte = {"gluehverlust"};
+  b.rechne = RechneGlueverlust;
+  return b;
+}
+
+BlattBeschreibung HohlraumgehaltBlatt() {
+  BlattBeschreibung b;
+  b.titel = "Hohlraumgehalt";
+  b.rohdaten = RohdatenForm::kKlammer;
+  b.beschriftungen = {{0, 1, "Versuch 1"},
+                      {0, 2, "Versuch 2"},
+                      {0, 3, "Versuch 3"},
+                      {1, 0, "Höhe [mm]"},
+                      {2, 0, "Gewicht [g]"},
+                      {3, 0, "Rohdichte [Mg/m³]"},
+                      {4, 0, "Hohlraumgehalt (V.-%)"},
+                      {5, 0, "Mittelwert"}};
+  for (int i = 1; i <= 3; ++i) {
+    b.zellen.push_back({Nr("hoehe", i), ZellArt::kEingabe, 1, i, 2, 0});
+    b.zellen.push_back({Nr("masse", i), ZellArt::kEingabe, 2, i, 2, 1});
+    b.zellen.push_back({Nr("dichte", i), i == 1 ? ZellArt::kEingabe : ZellArt::kErgebnis, 3, i, 2, 2});
+    b.zellen.push_back({Nr("hohlraum", i), ZellArt::kErgebnis, 4, i, 1, 0});
+  }
+  b.zellen.push_back({"mittel", ZellArt::kErgebnis, 5, 1, 1, 0});
+  // The three void contents go back only with their mean, i.e. when all three trials count.
+  b.uebergabe = [](const BlattBeschreibung&, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {
+    const bool mittel = !Text(z, "mittel").empty();
+    for (int i = 1; i <= 3; ++i) aus.werte.push_back(mittel ? Text(z, Nr("hohlraum", i)) : "");
+  };
+  b.rechne = RechneHohlraum;
+  return b;
+}
+
+BlattBeschreibung RingKugelBlatt() {
+  BlattBeschreibung b;
+  b.titel = "Versteifende Eigenschaft von Füller";
+  b.rohdaten = RohdatenForm::kKlammer;
+  b.beschriftungen = {{0, 1, "Versuch 1"},
+                      {0, 2, "Versuch 2"},
+                      {0, 3, "Mittelwert"},
+                      {1, 0, "Mischung 0:100"},
+                      {2, 0, "Mischung 37,5:62,5"},
+                      {3, 0, "Erhöhung [°C]"},
+                      {4, 0, "Erweichungspunkte in °C"}};
+  b.zellen = {{"a1", ZellArt::kEingabe, 1, 1, 1, 0},        {"a2", ZellArt::kEingabe, 1, 2, 1, 0},
+              {"aMittel", ZellArt::kErgebnis, 1, 3, 1, 0},  {"b1", ZellArt::kEingabe, 2, 1, 1, 1},
+              {"b2", ZellArt::kEingabe, 2, 2, 1, 1},        {"bMittel", ZellArt::kErgebnis, 2, 3, 1, 0},
+              {"erhoehung", ZellArt::kErgebnis, 3, 3, 1, 0}};
+  b.einzelwerte = {"erhoehung"};
+  b.rechne = RechneRingKugel;
+  return b;
+}
+
+BlattBeschreibung KornformBlatt() {
+  BlattBeschreibung b;
+  b.titel = "Kornform";
+  b.rohdaten = RohdatenForm::kKlammer;
+  b.beschriftungen = {{0, 0, "Anteil an geformten Korn"},
+                      {1, 0, "schlecht [g]"},
+                      {1, 1, "schlecht [%]"},
+                      {1, 2, "gut [g]"},
+                      {1, 3, "gut [%]"},
+                      {1, 4, "Summe [g]"},
+                      {1, 5, "Soll\nschlecht\ngeformt [%]"}};
+  b.zellen = {{"schlecht", ZellArt::kEingabe, 2, 0, 1, 0}, {"schlechtProzent", ZellArt::kErgebnis, 2, 1, 0, 0},
+              {"gut", ZellArt::kEingabe, 2, 2, 1, 0},      {"gutProzent", ZellArt::kErgebnis, 2, 3, 0, 0},
+              {"summe", ZellArt::kErgebnis, 2, 4, 1, 0},   {"soll", ZellArt::kErgebnis, 2, 5, 0, 0}};
+  // The badly shaped share is the particle shape of the result dialog.
+  b.uebergabe = [](const BlattBeschreibung&, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {
+    aus.kornform = Text(z, "schlechtProzent");
+  };
+  b.rechne = RechneKornform;
+  return b;
+}
+
+}  // namespace kalmora

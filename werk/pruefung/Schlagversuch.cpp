@@ -1,0 +1,221 @@
+#include "werk/pruefung/Schlagversuch.h"
+
+#include "common/Fields.h"
+#include "common/Numbers.h"
+#include "werk/pruefung/Einzelberechnung.h"
+
+namespace kalmora {
+
+namespace {
+
+constexpr int kVersuche = 3;
+constexpr int kSiebe = 5;         // 8, 5, 2, 0.63, 0.2 mm
+constexpr int kMassenZeilen = 6;  // the sieves and the rest
+constexpr int kSummenZeile = 6;
+
+std::string Text(const BlattWerte& w, const std::string& id) {
+  const auto it = w.find(id);
+  return it != w.end() ? it->second : std::string();
+}
+
+std::string Id(const char* name, int t) { return name + std::to_string(t); }
+std::string Id(const char* name, int t, int r) { return Id(name, t) + "_" + std::to_string(r); }
+
+std::string Fsn(const BlattWerte& ein, const std::string& id) { return FormatScaledNumber(Text(ein, id), 1, 1.0); }
+
+void Einwaagen(const BlattWerte& ein, BlattWerte& aus, int t) {
+  const std::string p = aus[Id("einwaage", t)] = Fsn(ein, Id("einwaage", t));
+  const std::string w = aus[Id("siebung", t)] = Fsn(ein, Id("siebung", t));
+  std::string& verlust = aus[Id("verlust", t)];
+  verlust = !p.empty() && !w.empty() ? FormatFixed(ParseNumber(p) - ParseNumber(w), 1) : "";
+  std::string& pp = aus[Id("einwaageProzent", t)];
+  std::string& wp = aus[Id("siebungProzent", t)];
+  std::string& vp = aus[Id("verlustProzent", t)];
+  pp = wp = vp = "";
+  const double pv = ParseNumber(p);
+  if (p.empty() || pv <= 0.0001) return;
+  pp = FormatFixed(100, 2);
+  wp = FormatFixed(100 / pv * ParseNumber(w), 2);
+  vp = FormatFixed(100 / pv * ParseNumber(verlust), 2);
+}
+
+// The impact value of one trial. A sieve row left empty in a trial that has other masses counts
+// as 0 g retained, so that the mean over the five sieves stays a mean of five passings.
+void Versuch(const BlattWerte& ein, BlattWerte& aus, int t) {
+  double summe = 0;
+  for (int r = 0; r < kMassenZeilen; ++r) {
+    const std::string m = aus[Id("masse", t, r)] = Fsn(ein, Id("masse", t, r));
+    summe += ParseNumber(m);
+  }
+  aus[Id("masse", t, kSummenZeile)] = "";
+  for (int r = 0; r <= kSummenZeile; ++r) aus[Id("rueckstand", t, r)] = aus[Id("durchgang", t, r)] = "";
+  aus[Id("sz", t)] = "";
+  if (summe <= 0.00001) return;
+
+  aus[Id("masse", t, kSummenZeile)] = FormatFixed(summe + 0.00001, 1);
+  double kumuliert = 0;
+  double durchgaenge = 0;
+  for (int r = 0; r <= kSummenZeile; ++r) {
+    const std::string& m = aus[Id("masse", t, r)];
+    if (m.empty() && r >= kSiebe) continue;
+    const double anteil = 100 / summe * ParseNumber(m);
+    aus[Id("rueckstand", t, r)] = FormatFixed(anteil, 2);
+    kumuliert += anteil;
+    if (r < kSiebe) {
+      const double durchgang = 100 - kumuliert;
+      aus[Id("durchgang", t, r)] = FormatFixed(durchgang + 0.00001, 2);
+      durchgaenge += durchgang;
+    }
+  }
+  aus[Id("durchgang", t, kSummenZeile)] = FormatFixed(durchgaenge + 0.00001, 2);
+  aus[Id("sz", t)] = FormatFixed(durchgaenge / kSiebe + 0.00001, 2);
+}
+
+BlattWerte RechneSchlagversuch(const BlattBeschreibung&, const BlattWerte& ein) {
+  BlattWerte aus;
+  double summe = 0;
+  int n = 0;
+  for (int t = 1; t <= kVersuche; ++t) {
+    Einwaagen(ein, aus, t);
+    Versuch(ein, aus, t);
+    if (!aus[Id("sz", t)].empty()) {
+      summe += ParseNumber(aus[Id("sz", t)]);
+      ++n;
+    }
+  }
+  aus["mittel"] = n == kVersuche && summe > 0.00001 ? FormatFixed(summe / kVersuche + 0.00001, 1) : "";
+  return aus;
+}
+
+std::string PackeSchlagversuch(const BlattBeschreibung&, const BlattWerte& z) {
+  std::string roh = "[";
+  for (int t = 1; t <= kVersuche; ++t) roh += Text(z, Id("einwaage", t)) + ";" + Text(z, Id("siebung", t)) + ";";
+  roh += "][";
+  for (int t = 1; t <= kVersuche; ++t)
+    for (int r = 0; r < kMassenZeilen; ++r) roh += Text(z, Id("masse", t, r)) + ";";
+  return roh + "]";
+}
+
+BlattWerte LeseSchlagversuch(const BlattBeschreibung&, std::string_view roh) {
+  BlattWerte w;
+  const std::string einwaagen = GetBracketGroup(roh, '[', ']', 0);
+  const std::string massen = GetBracketGroup(roh, '[', ']', 1);
+  int i = 0;
+  int j = 0;
+  for (int t = 1; t <= kVersuche; ++t) {
+    w[Id("einwaage", t)] = GetField(einwaagen, ';', i++);
+    w[Id("siebung", t)] = GetField(einwaagen, ';', i++);
+    for (int r = 0; r < kMassenZeilen; ++r) w[Id("masse", t, r)] = GetField(massen, ';', j++);
+  }
+  return w;
+}
+
+BlattWerte RechneSchotterschlag(const BlattBeschreibung&, const BlattWerte& ein) {
+  BlattWerte aus;
+  double einwaagen = 0, kornformen = 0, sds = 0;
+  int nE = 0, nK = 0, nSd = 0;
+  for (int t = 1; t <= kVersuche; ++t) {
+    const std::string e = aus[Id("einwaage", t)] = Fsn(ein, Id("einwaage", t));
+    const std::string k = aus[Id("kornform", t)] = Fsn(ein, Id("kornform", t));
+    const std::string g = aus[Id("ueber8", t)] = Fsn(ein, Id("ueber8", t));
+    std::string& sd = aus[Id("sd", t)];
+    sd.clear();
+    const double ev = ParseNumber(e);
+    if (!e.empty()) {
+      einwaagen += ev;
+      ++nE;
+    }
+    if (!e.empty() && !g.empty() && ev > 0.0001) {
+      const double wert = 100 * (ev - ParseNumber(g)) / ev + 0.00001;
+      sd = FormatFixed(wert, 1);
+      sds += wert;
+      ++nSd;
+    }
+    if (!k.empty()) {
+      kornformen += ParseNumber(k);
+      ++nK;
+    }
+  }
+  aus["summeEinwaage"] = nE == kVersuche ? FormatFixed(einwaagen + 0.00001, 1) : "";
+  aus["summeKornform"] = nK == kVersuche ? FormatFixed(kornformen + 0.00001, 1) : "";
+  aus["mittel"] = nSd == kVersuche ? FormatFixed(sds / kVersuche + 0.00001, 0) : "";
+  aus["kornformAnteil"] = "";
+  const double summe = ParseNumber(aus["summeEinwaage"]);
+  if (!aus["summeEinwaage"].empty() && !aus["summeKornform"].empty() && summe > 0.0001)
+    aus["kornformAnteil"] = FormatFixed(100 * ParseNumber(aus["summeKornform"]) / summe + 0.00001, 0);
+  return aus;
+}
+
+}  // namespace
+
+BlattBeschreibung SchlagversuchBlatt() {
+  BlattBeschreibung b;
+  // Portions: rows 1..3, trial t in columns 2t-1 (g) and 2t (M.-%).
+  b.beschriftungen = {{0, 1, "1. Versuch g"},
+                      {0, 2, "M.-%"},
+                      {0, 3, "2. Versuch g"},
+                      {0, 4, "M.-%"},
+                      {0, 5, "3. Versuch g"},
+                      {0, 6, "M.-%"},
+                      {1, 0, "Einwaage für den\nSchlagversuch"},
+                      {2, 0, "Einwaage für die\nSiebung"},
+                      {3, 0, "Verlust durch den\nSchlagversuch"}};
+  const char* gramm[] = {"einwaage", "siebung", "verlust"};
+  const char* prozent[] = {"einwaageProzent", "siebungProzent", "verlustProzent"};
+  for (int t = 1; t <= kVersuche; ++t) {
+    for (int z = 0; z < 3; ++z) {
+      b.zellen.push_back({Id(gramm[z], t), z < 2 ? ZellArt::kEingabe : ZellArt::kErgebnis, 1 + z, 2 * t - 1, 1, 0});
+      b.zellen.push_back({Id(prozent[z], t), ZellArt::kErgebnis, 1 + z, 2 * t, 2, 0});
+    }
+  }
+  // Sieve table: rows 5..11, trial t in three columns from 3t-2: retained g, retained %, passing %.
+  const char* siebe[] = {"8 mm", "5 mm", "2 mm", "0,63 mm", "0,2 mm", "Rest < 0,2", "Summe"};
+  for (int t = 1; t <= kVersuche; ++t) {
+    b.beschriftungen.push_back({4, 3 * t - 2, "Rückstand [g]"});
+    b.beschriftungen.push_back({4, 3 * t - 1, "Rückstand [M.-%]"});
+    b.beschriftungen.push_back({4, 3 * t, "Durchgang [M.-%]"});
+  }
+  for (int r = 0; r <= kSummenZeile; ++r) {
+    b.beschriftungen.push_back({5 + r, 0, siebe[r]});
+    for (int t = 1; t <= kVersuche; ++t) {
+      b.zellen.push_back(
+          {Id("masse", t, r), r < kMassenZeilen ? ZellArt::kEingabe : ZellArt::kErgebnis, 5 + r, 3 * t - 2, 1, 0});
+      b.zellen.push_back({Id("rueckstand", t, r), ZellArt::kErgebnis, 5 + r, 3 * t - 1, 2, 0});
+      b.zellen.push_back({Id("durchgang", t, r), ZellArt::kErgebnis, 5 + r, 3 * t, 2, 0});
+    }
+  }
+  b.beschriftungen.push_back({12, 0, "Schlagzertrümmerungswert"});
+  for (int t = 1; t <= kVersuche; ++t) b.zellen.push_back({Id("sz", t), ZellArt::kErgebnis, 12, 3 * t, 2, 0});
+  b.beschriftungen.push_back({13, 0, "Schlagzertrümmerungswert SD"});
+  b.zellen.push_back({"mittel", ZellArt::kErgebnis, 13, 3, 1, 0});
+  b.packe = PackeSchlagversuch;
+  b.lese = LeseSchlagversuch;
+  b.einzelwerte = {"sz1", "sz2", "sz3"};
+  b.rechne = RechneSchlagversuch;
+  return b;
+}
+
+BlattBeschreibung SchotterschlagBlatt() {
+  BlattBeschreibung b;
+  b.rohdaten = RohdatenForm::kKlammer;
+  b.beschriftungen = {{0, 1, "Einwaage"},  {0, 2, "Kornform > 3:1"}, {0, 3, "> 8 mm"},    {0, 4, "SD"},
+                      {1, 0, "Versuch 1"}, {2, 0, "Versuch 2"},      {3, 0, "Versuch 3"}, {5, 0, "Kornform:"}};
+  for (int t = 1; t <= kVersuche; ++t) {
+    b.zellen.push_back({Id("einwaage", t), ZellArt::kEingabe, t, 1, 1, t - 1});
+    b.zellen.push_back({Id("kornform", t), ZellArt::kEingabe, t, 2, 1, t - 1});
+    b.zellen.push_back({Id("ueber8", t), ZellArt::kEingabe, t, 3, 1, t - 1});
+    b.zellen.push_back({Id("sd", t), ZellArt::kErgebnis, t, 4, 1, 0});
+  }
+  b.zellen.push_back({"summeEinwaage", ZellArt::kErgebnis, 4, 1, 1, 0});
+  b.zellen.push_back({"summeKornform", ZellArt::kErgebnis, 4, 2, 1, 0});
+  b.zellen.push_back({"mittel", ZellArt::kErgebnis, 4, 4, 0, 0});
+  b.zellen.push_back({"kornformAnteil", ZellArt::kErgebnis, 5, 1, 0, 0});
+  b.uebergabe = [](const BlattBeschreibung&, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {
+    for (int t = 1; t <= kVersuche; ++t) aus.werte.push_back(Text(z, Id("sd", t)));
+    aus.kornform = Text(z, "kornformAnteil");
+  };
+  b.rechne = RechneSchotterschlag;
+  return b;
+}
+
+}  // namespace kalmora

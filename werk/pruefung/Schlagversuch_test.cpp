@@ -1,0 +1,113 @@
+#include "werk/pruefung/Schlagversuch.h"
+
+#include <gtest/gtest.h>
+
+#include "werk/pruefung/Einzelberechnung.h"
+
+namespace kalmora {
+
+namespace {
+
+// Retained masses of one trial, 8 mm to the rest.
+BlattWerte Massen(int t, std::vector<const char*> massen) {
+  BlattWerte w;
+  for (std::size_t r = 0; r < massen.size(); ++r) w["masse" + std::to_string(t) + "_" + std::to_string(r)] = massen[r];
+  return w;
+}
+
+BlattWerte Vereint(std::initializer_list<BlattWerte> teile) {
+  BlattWerte alle;
+  for (const BlattWerte& t : teile) alle.insert(t.begin(), t.end());
+  return alle;
+}
+
+TEST(Schlagversuch, ChippingsTrialPassingsAndImpactValue) {
+  const BlattBeschreibung blatt = SchlagversuchBlatt();
+  const BlattWerte z = AlleZellen(blatt, Massen(1, {"30", "40", "50", "40", "20", "20"}));
+  EXPECT_EQ(z.at("masse1_6"), "200.0");
+  const std::vector<std::string> rueckstand = {"15.00", "20.00", "25.00", "20.00", "10.00", "10.00", "100.00"};
+  const std::vector<std::string> durchgang = {"85.00", "65.00", "40.00", "20.00", "10.00", "", "220.00"};
+  for (int r = 0; r <= 6; ++r) {
+    EXPECT_EQ(z.at("rueckstand1_" + std::to_string(r)), rueckstand[static_cast<std::size_t>(r)]) << r;
+    EXPECT_EQ(z.at("durchgang1_" + std::to_string(r)), durchgang[static_cast<std::size_t>(r)]) << r;
+  }
+  EXPECT_EQ(z.at("masse1_0"), "30.0");
+  EXPECT_EQ(z.at("sz1"), "44.00");
+  EXPECT_EQ(z.at("sz2"), "");
+  EXPECT_EQ(z.at("mittel"), "");  // two trials without masses
+
+  const BlattWerte drei = AlleZellen(
+      blatt, Vereint({Massen(1, {"30", "40", "50", "40", "20", "20"}), Massen(2, {"30", "40", "50", "40", "20", "20"}),
+                      Massen(3, {"0", "0", "0", "0", "0", "200"})}));
+  EXPECT_EQ(drei.at("sz3"), "100.00");   // everything passed the 0.2 mm sieve
+  EXPECT_EQ(drei.at("mittel"), "62.7");  // (44 + 44 + 100) / 3
+}
+
+TEST(Schlagversuch, AnEmptySieveRowCountsAsNothingRetained) {
+  // The 0.2 mm row left empty: its passing is the passing of 0.63 mm, and the mean stays one of
+  // five passings: (85 + 65 + 40 + 20 + 20) / 5 = 46.
+  const BlattWerte z = AlleZellen(SchlagversuchBlatt(), Massen(1, {"30", "40", "50", "40", "", "40"}));
+  EXPECT_EQ(z.at("masse1_4"), "");
+  EXPECT_EQ(z.at("rueckstand1_4"), "0.00");
+  EXPECT_EQ(z.at("durchgang1_4"), "20.00");
+  EXPECT_EQ(z.at("durchgang1_6"), "230.00");
+  EXPECT_EQ(z.at("sz1"), "46.00");
+}
+
+TEST(Schlagversuch, PortionsAndLoss) {
+  const BlattWerte z = AlleZellen(SchlagversuchBlatt(), {{"einwaage2", "500"}, {"siebung2", "498,5"}});
+  EXPECT_EQ(z.at("einwaage2"), "500.0");
+  EXPECT_EQ(z.at("siebung2"), "498.5");
+  EXPECT_EQ(z.at("verlust2"), "1.5");
+  EXPECT_EQ(z.at("einwaageProzent2"), "100.00");
+  EXPECT_EQ(z.at("siebungProzent2"), "99.70");
+  EXPECT_EQ(z.at("verlustProzent2"), "0.30");
+  const BlattWerte null = AlleZellen(SchlagversuchBlatt(), {{"einwaage1", "0"}, {"siebung1", "0"}});
+  EXPECT_EQ(null.at("verlust1"), "0.0");
+  EXPECT_EQ(null.at("einwaageProzent1"), "");
+  EXPECT_EQ(null.at("verlustProzent1"), "");
+}
+
+TEST(Schlagversuch, ChippingsRawDataAndHandBack) {
+  const BlattBeschreibung blatt = SchlagversuchBlatt();
+  EXPECT_EQ(BlattAusgabe(blatt, LeseRohdaten(blatt, "")).rohdaten, "[;;;;;;][;;;;;;;;;;;;;;;;;;]");
+  const std::string roh = "[500;498,5;;;;;][30;40;50;40;20;20;;;;;;;;;;;;;]";
+  const EinzelberechnungsAusgabe aus = BlattAusgabe(blatt, LeseRohdaten(blatt, roh));
+  EXPECT_EQ(aus.rohdaten, "[500.0;498.5;;;;;][30.0;40.0;50.0;40.0;20.0;20.0;;;;;;;;;;;;;]");
+  EXPECT_EQ(aus.werte, (std::vector<std::string>{"44.00", "", ""}));
+  EXPECT_EQ(BlattAusgabe(blatt, LeseRohdaten(blatt, aus.rohdaten)).rohdaten, aus.rohdaten);
+}
+
+TEST(Schlagversuch, BallastImpactValueAndParticleShape) {
+  const BlattBeschreibung blatt = SchotterschlagBlatt();
+  const BlattWerte ein = {{"einwaage1", "1000"}, {"kornform1", "100"}, {"ueber81", "750"},
+                          {"einwaage2", "1000"}, {"kornform2", "120"}, {"ueber82", "750"},
+                          {"einwaage3", "1000"}, {"kornform3", "80"},  {"ueber83", "750"}};
+  const BlattWerte z = AlleZellen(blatt, ein);
+  EXPECT_EQ(z.at("sd1"), "25.0");
+  EXPECT_EQ(z.at("summeEinwaage"), "3000.0");
+  EXPECT_EQ(z.at("summeKornform"), "300.0");
+  EXPECT_EQ(z.at("mittel"), "25");
+  EXPECT_EQ(z.at("kornformAnteil"), "10");
+
+  const EinzelberechnungsAusgabe aus = BlattAusgabe(blatt, ein);
+  EXPECT_EQ(aus.rohdaten, "[1000.0;100.0;750.0][1000.0;120.0;750.0][1000.0;80.0;750.0]");
+  EXPECT_EQ(aus.werte, (std::vector<std::string>{"25.0", "25.0", "25.0"}));
+  EXPECT_EQ(aus.kornform, "10");
+
+  // Two shape masses: no sum, no particle shape; a portion of 0 gives no SD.
+  BlattWerte zwei = ein;
+  zwei["kornform3"] = "";
+  zwei["einwaage2"] = "0";
+  const BlattWerte y = AlleZellen(blatt, zwei);
+  EXPECT_EQ(y.at("summeKornform"), "");
+  EXPECT_EQ(y.at("kornformAnteil"), "");
+  EXPECT_EQ(y.at("sd2"), "");
+  EXPECT_EQ(y.at("mittel"), "");
+  EXPECT_EQ(BlattAusgabe(blatt, {}).rohdaten, "[;;][;;][;;]");
+  EXPECT_EQ(BlattAusgabe(blatt, LeseRohdaten(blatt, aus.rohdaten)).rohdaten, aus.rohdaten);
+}
+
+}  // namespace
+
+}  // namespace kalmora

@@ -1,0 +1,70 @@
+// Calculation sheets on a real X server: the alkali worksheet with the orange marks of its
+// missing inputs and a red mark of the highlighting base, and a sheet of the sheet frame. Each is
+// captured from the screen; the marks must show in their colours there.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+
+#include "testing/ui/Bildschirm.h"
+#include "werk/pruefung/DreiRohWasser.h"
+#include "werk/pruefung/ui/BerechnungsblattDlg.h"
+#include "werk/pruefung/ui/PcDlgBAlkaliRech.h"
+
+namespace kalmora {
+
+namespace {
+
+// The colour the screen shows inside a cell, right of its left-aligned text.
+QColor FarbeAufDemBild(const QImage& bild, const QWidget* zelle) {
+  const QRect r = bildschirm::Bereich(zelle);
+  return bild.pixelColor(r.right() - 6, r.center().y());
+}
+
+bool Nahe(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) < 16 && std::abs(a.green() - b.green()) < 16 && std::abs(a.blue() - b.blue()) < 16;
+}
+
+TEST(BlaetterAufDemBildschirm, AlkaliWorksheetShowsItsMarks) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  CPcDlg_B_AlkaliRech dlg("M201:600|M203:300|M205:100|M013:100|M014:99.5|", "");
+  dlg.move(0, 0);
+  dlg.show();
+  bildschirm::WarteAufBild(&dlg);
+  auto* fehlend = dlg.findChild<QLineEdit*>(QStringLiteral("M305"));  // 8/16 without masses
+  auto* gegeben = dlg.findChild<QLineEdit*>(QStringLiteral("M201"));
+  auto* rot = dlg.findChild<QLineEdit*>(QStringLiteral("M300"));
+  ASSERT_TRUE(fehlend && gegeben && rot);
+  dlg.MarkiereFeld(rot);
+  QTest::qWait(100);
+  ASSERT_TRUE(bildschirm::GezeichnetAufFoto("blatt_alkali_bildschirm.png", {{&dlg, "alkali worksheet"}}));
+  const QImage bild = bildschirm::Foto("blatt_alkali_bildschirm.png");
+  EXPECT_TRUE(Nahe(FarbeAufDemBild(bild, fehlend), QColor(255, 128, 64)))
+      << FarbeAufDemBild(bild, fehlend).name().toStdString();
+  EXPECT_TRUE(Nahe(FarbeAufDemBild(bild, rot), QColor(255, 0, 0))) << FarbeAufDemBild(bild, rot).name().toStdString();
+  EXPECT_TRUE(Nahe(FarbeAufDemBild(bild, gegeben), QColor(255, 255, 255)))
+      << FarbeAufDemBild(bild, gegeben).name().toStdString();
+
+  // Unmarked, the cell is drawn as before.
+  dlg.DemarkiereFeld(rot);
+  QTest::qWait(200);
+  const QImage danach = bildschirm::Foto("blatt_alkali_bildschirm_ohne_rot.png");
+  EXPECT_FALSE(Nahe(FarbeAufDemBild(danach, rot), QColor(255, 0, 0)));
+}
+
+TEST(BlaetterAufDemBildschirm, PycnometerSheetOfTheFrame) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  EinzelberechnungsEingabe eingabe;
+  eingabe.pruefNr = 6;
+  eingabe.rohdaten = "@@@|@@@|@@@|@@@|P 7@500@1500@@1600@2220@1010@@@@|@@@@@@@@@@|@@@@@@@@@@|@@@@@@@@@@|";
+  CBerechnungsblattDlg dlg(kalmora::DreiRohWasserBlatt(), eingabe);
+  dlg.move(0, 0);
+  dlg.show();
+  bildschirm::WarteAufBild(&dlg);
+  EXPECT_EQ(dlg.findChild<QLineEdit*>(QStringLiteral("wa1"))->text(), QStringLiteral("1.0"));
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("blatt_pyknometer_bildschirm.png", {{&dlg, "pycnometer sheet"}}));
+}
+
+}  // namespace
+
+}  // namespace kalmora

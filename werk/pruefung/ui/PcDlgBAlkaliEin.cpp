@@ -1,0 +1,146 @@
+#include "werk/pruefung/ui/PcDlgBAlkaliEin.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace kalmora {
+
+namespace {
+
+QString Q(const std::string& t) { return QString::fromStdString(t); }
+
+const char* const kKoernungen[] = {"1/2", "2/4", "4/8", "8/16", "16/32"};
+
+}  // namespace
+
+CPcDlg_B_AlkaliEin::CPcDlg_B_AlkaliEin(std::string zusammenfassung, QWidget* parent)
+    : CWwDialog(parent), m_zusammenfassung(std::move(zusammenfassung)) {
+  auto* raster = new QGridLayout;
+  for (int c = 0; c < kalmora::kAlkaliKoernungen; ++c)
+    raster->addWidget(new QLabel(QString::fromLatin1(kKoernungen[c]) + QStringLiteral(" mm"), this), 0, 2 + c);
+  int zeile = 1;
+  const auto edit = [this, raster](int r, int c, const QString& name) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(name);
+    connect(e, &QLineEdit::editingFinished, this, &CPcDlg_B_AlkaliEin::NormiereWerte);
+    raster->addWidget(e, r, 2 + c);
+    return e;
+  };
+  // A row of values of grain classes `erste` .. 4, elements from `element` on.
+  const auto reihe = [&](const char* text, const char* einheit, int erste, auto& ziel, int element,
+                         const char* praefix) {
+    raster->addWidget(new QLabel(QString::fromUtf8(text), this), zeile, 0);
+    raster->addWidget(new QLabel(QString::fromUtf8(einheit), this), zeile, 1);
+    for (int c = erste; c < kalmora::kAlkaliKoernungen; ++c, ++element)
+      ziel[static_cast<std::size_t>(element)] = edit(zeile, c, QString::fromLatin1(praefix) + QString::number(element));
+    ++zeile;
+  };
+  auto* petro = new QLabel(QStringLiteral("Petrographische Prüfung"), this);
+  raster->addWidget(petro, zeile++, 0);
+  // The petrographic values are stored row by row: Einwaage of the three classes, then WPU ...
+  reihe("Einwaage", "g", 2, m_petro, 0, "petro");
+  reihe("Alkaliunempfindliche Bestandteile", "M.-%", 2, m_petro, 3, "petro");
+  reihe("Flint", "M.-%", 2, m_petro, 6, "petro");
+  reihe("Opalsandstein einschl. Kieselkreide und fragliche Bestandteile", "M.-%", 2, m_petro, 9, "petro");
+  raster->addWidget(new QLabel(QStringLiteral("NaOH-Test"), this), zeile++, 0);
+  reihe("Einwaage", "g", 0, m_naoh, 0, "naoh");
+  reihe("Masse nach NaOH-Test", "g", 0, m_naoh, 5, "naoh");
+  // Two values only: 1/2 and 2/4.
+  raster->addWidget(new QLabel(QStringLiteral("Opalsandstein u. reaktionsfähiger Flint"), this), zeile, 0);
+  raster->addWidget(new QLabel(QStringLiteral("M.-%"), this), zeile, 1);
+  for (int c = 0; c < 2; ++c)
+    m_naoh[static_cast<std::size_t>(10 + c)] = edit(zeile, c, QStringLiteral("naoh%1").arg(10 + c));
+  ++zeile;
+  reihe("Opalsandstein WO>4", "g", 2, m_naoh, 12, "naoh");
+  reihe("Erweichte Körner GNW", "g", 2, m_naoh, 15, "naoh");
+  reihe("", "M.-%", 2, m_naoh, 18, "naoh");
+  reihe("Flintrohdichte", "kg/m³", 2, m_naoh, 21, "naoh");
+  reihe("Reaktionsfähiger Flint WrF", "M.-%", 2, m_naoh, 24, "naoh");
+  reihe("5 x WO>4 + 1 x WrF", "M.-%", 2, m_naoh, 27, "naoh");
+
+  const char* const opal[] = {"n/a", "EI-O", "EII-O", "EIII-O"};
+  const char* const flint[] = {"n/a", "EI-OF", "EII-OF", "EIII-OF"};
+  for (int gruppe = 0; gruppe < kalmora::kAlkaliKlassen; ++gruppe) {
+    const int c = gruppe % 5;
+    const int r = zeile + gruppe / 5;
+    if (c == 0)
+      raster->addWidget(
+          new QLabel(gruppe < 5 ? QStringLiteral("Opalsandstein") : QStringLiteral("Opalsandstein u. Flint"), this), r,
+          0);
+    auto* feld = new QWidget(this);
+    auto* spalte = new QVBoxLayout(feld);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    auto* knoepfe = new QButtonGroup(this);
+    for (int k = 0; k < 4; ++k) {
+      auto* knopf = new QRadioButton(QString::fromLatin1(gruppe < 5 ? opal[k] : flint[k]), feld);
+      knopf->setObjectName(QStringLiteral("klasse%1_%2").arg(gruppe).arg(k));
+      knoepfe->addButton(knopf, k);
+      spalte->addWidget(knopf);
+    }
+    m_klassen[static_cast<std::size_t>(gruppe)] = knoepfe;
+    raster->addWidget(feld, r, 2 + c);
+  }
+  zeile += 2;
+  raster->addWidget(new QLabel(QStringLiteral("Einstufung"), this), zeile, 0);
+  for (int c = 0; c < kalmora::kAlkaliEinstufungen; ++c) {
+    auto* box = new QCheckBox(QStringLiteral("EI"), this);
+    box->setObjectName(QStringLiteral("einstufung%1").arg(c));
+    m_einstufung[static_cast<std::size_t>(c)] = box;
+    raster->addWidget(box, zeile, 2 + c);
+  }
+  auto* haupt = new QVBoxLayout(this);
+  haupt->addLayout(raster);
+  haupt->addLayout(OkAbbrechenZeile());
+}
+
+CPcDlg_B_AlkaliEin::~CPcDlg_B_AlkaliEin() = default;
+
+void CPcDlg_B_AlkaliEin::OnInitDialog() {
+  if (parentWidget() != nullptr) setWindowTitle(parentWidget()->window()->windowTitle());
+  const auto petro = kalmora::LeseListenFeld(m_zusammenfassung, kalmora::kAlkaliPetro, 0);
+  const auto naoh = kalmora::LeseListenFeld(m_zusammenfassung, kalmora::kAlkaliNaoh, 1);
+  const auto klassen = kalmora::LeseZahlenFeld(m_zusammenfassung, kalmora::kAlkaliKlassen, 2);
+  const auto einstufung = kalmora::LeseZahlenFeld(m_zusammenfassung, kalmora::kAlkaliEinstufungen, 3);
+  for (std::size_t i = 0; i < m_petro.size(); ++i) m_petro[i]->setText(Q(petro[i]));
+  for (std::size_t i = 0; i < m_naoh.size(); ++i) m_naoh[i]->setText(Q(naoh[i]));
+  for (std::size_t i = 0; i < m_klassen.size(); ++i)
+    if (QAbstractButton* b = m_klassen[i]->button(klassen[i])) b->setChecked(true);
+  for (std::size_t i = 0; i < m_einstufung.size(); ++i) m_einstufung[i]->setChecked(einstufung[i] != 0);
+  NormiereWerte();
+}
+
+void CPcDlg_B_AlkaliEin::NormiereWerte() {
+  std::vector<std::string> petro, naoh;
+  for (QLineEdit* e : m_petro) petro.push_back(e->text().toStdString());
+  for (QLineEdit* e : m_naoh) naoh.push_back(e->text().toStdString());
+  kalmora::NormiereAlkaliWerte(petro, naoh);
+  for (std::size_t i = 0; i < m_petro.size(); ++i)
+    if (m_petro[i]->text() != Q(petro[i])) m_petro[i]->setText(Q(petro[i]));
+  for (std::size_t i = 0; i < m_naoh.size(); ++i)
+    if (m_naoh[i]->text() != Q(naoh[i])) m_naoh[i]->setText(Q(naoh[i]));
+}
+
+void CPcDlg_B_AlkaliEin::accept() {
+  NormiereWerte();
+  std::vector<std::string> petro, naoh;
+  for (QLineEdit* e : m_petro) petro.push_back(e->text().toStdString());
+  for (QLineEdit* e : m_naoh) naoh.push_back(e->text().toStdString());
+  std::vector<int> klassen, einstufung;
+  for (QButtonGroup* g : m_klassen) klassen.push_back(std::max(0, g->checkedId()));
+  for (QCheckBox* b : m_einstufung) einstufung.push_back(b->isChecked() ? 1 : 0);
+  // Rebuilt from nothing.
+  std::string text;
+  kalmora::SchreibeListenFeld(text, petro, 0);
+  kalmora::SchreibeListenFeld(text, naoh, 1);
+  kalmora::SchreibeZahlenFeld(text, klassen, 2);
+  kalmora::SchreibeZahlenFeld(text, einstufung, 3);
+  m_zusammenfassung = text;
+  CWwDialog::accept();
+}
+
+}  // namespace kalmora

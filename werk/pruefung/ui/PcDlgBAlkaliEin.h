@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <string>
+
+#include "werk/pruefung/Alkali.h"
+#include "werk/pruefung/ui/WwDialog.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+
+namespace kalmora {
+
+// The alkali summary values typed as they stand in the test report: the petrographic test, the
+// NaOH test, the classes of each grain class and the "Einstufung" marks. The summary text goes in
+// with the constructor and comes back rebuilt after OK.
+class CPcDlg_B_AlkaliEin : public CWwDialog {
+  Q_OBJECT
+ public:
+  CPcDlg_B_AlkaliEin(std::string zusammenfassung, QWidget* parent = nullptr);
+  ~CPcDlg_B_AlkaliEin() override;
+
+  const std::string& Zusammenfassung() const { return m_zusammenfassung; }
+
+  void accept() override;
+
+ protected:
+  void OnInitDialog() override;
+
+ private:
+  // Reads the edits, rounds the values and shows them again.
+  void NormiereWerte();
+
+  std::string m_zusammenfassung;
+  std::array<QLineEdit*, kalmora::kAlkaliPetro> m_petro{};
+  std::array<QLineEdit*, kalmora::kAlkaliNaoh> m_naoh{};
+  std::array<QButtonGroup*, kalmora::kAlkaliKlassen> m_klassen{};
+  std::array<QCheckBox*, kalmora::kAlkaliEinstufungen> m_einstufung{};
+};
+
+}  // namespace kalmora

@@ -1,0 +1,52 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <string>
+
+#include "werk/pruefung/Alkali.h"
+#include "werk/pruefung/ui/WwDialog.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace kalmora {
+
+// The alkali worksheet: the weighings of the petrographic test, the flint density and the NaOH
+// test per grain class, computed on leaving an input; inputs that keep a result from being
+// computed are shown orange, the classes are marked with "X". Ctrl+Shift+C copies the 43 cells
+// of the input table (each followed by a tab), Shift+Insert or Ctrl+Shift+V pastes them. After OK
+// the worksheet text and the summary text (its results written in) come back.
+class CPcDlg_B_AlkaliRech : public CWwDialog {
+  Q_OBJECT
+ public:
+  CPcDlg_B_AlkaliRech(std::string arbeitsblatt, std::string zusammenfassung, QWidget* parent = nullptr);
+  ~CPcDlg_B_AlkaliRech() override;
+
+  const std::string& Arbeitsblatt() const { return m_arbeitsblatt; }
+  const std::string& Zusammenfassung() const { return m_zusammenfassung; }
+
+  void accept() override;
+
+ protected:
+  void OnInitDialog() override;
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  QLineEdit* Zelle(int spalte, int zeile) const {
+    return m_zellen[static_cast<std::size_t>(spalte)][static_cast<std::size_t>(zeile)];
+  }
+  void LeseZellen();
+  void ZeigeZellen();
+  void Berechne();
+  void Einfuegen();
+  void Kopieren();
+
+  std::string m_arbeitsblatt;
+  std::string m_zusammenfassung;
+  QString m_pruefNrText;  // the alkali test dialog leaves it empty
+  kalmora::ALKALI_BLATT m_blatt;
+  std::array<std::array<QLineEdit*, kalmora::kAlkaliZeilen>, kalmora::kAlkaliKoernungen> m_zellen{};
+  std::array<QLabel*, kalmora::kAlkaliMarken> m_marken{};
+};
+
+}  // namespace kalmora

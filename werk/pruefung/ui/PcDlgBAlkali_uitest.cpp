@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "common/Fields.h"
+#include "testing/ui/UiTestHilfen.h"
+#include "werk/pruefung/Alkali.h"
+#include "werk/pruefung/ui/PcDlgBAlkaliEin.h"
+#include "werk/pruefung/ui/PcDlgBAlkaliRech.h"
+
+namespace kalmora {
+
+namespace {
+
+template <class T>
+T* Kind(QWidget& dlg, const QString& name) {
+  T* w = dlg.findChild<T*>(name);
+  EXPECT_NE(w, nullptr) << name.toStdString();
+  return w;
+}
+
+void Zeige(QWidget& dlg) {
+  dlg.show();
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+}
+
+void Tippe(QLineEdit* e, const QString& text) {
+  e->setFocus();
+  e->selectAll();
+  QTest::keyClicks(e, text);
+  QTest::keyClick(e, Qt::Key_Tab);  // leaving the cell computes
+}
+
+QColor Farbe(QLineEdit* e) { return e->palette().color(QPalette::Base); }
+
+TEST(CPcDlg_B_AlkaliRech, TypedWeighingsComputeMarkMissingInputsAndGoBackIntoBothTexts) {
+  CPcDlg_B_AlkaliRech dlg("M013:100|M014:99,5|", "@@|@|0@0@0@0@0@0@0@0@0@0|1@1@0@0@1");
+  Zeige(dlg);
+  EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Alkaliempfindliche Bestandteile         Prüf-Nr.: "));
+  const auto zelle = [&dlg](const char* name) { return Kind<QLineEdit>(dlg, QString::fromLatin1(name)); };
+  // Opened from the text: 1/2 computed and classed at once.
+  EXPECT_EQ(zelle("M013")->text(), QStringLiteral("100.0"));
+  EXPECT_EQ(zelle("M016")->text(), QStringLiteral("0.5"));
+  EXPECT_EQ(Kind<QLabel>(dlg, QStringLiteral("marke0_0"))->text(), QStringLiteral("X"));
+  EXPECT_EQ(Kind<QLabel>(dlg, QStringLiteral("marke0_3"))->text(), QStringLiteral("X"));
+  EXPECT_TRUE(zelle("M200")->isReadOnly());
+
+  const QColor orange(255, 128, 64);
+  const QColor normal = Farbe(zelle("M013"));  // a filled input
+  EXPECT_NE(Farbe(zelle("M000")), normal);     // read-only cells look it
+  EXPECT_EQ(Farbe(zelle("M201")), orange);     // 4/8 has no petrographic masses yet
+  Tippe(zelle("M201"), QStringLiteral("600"));
+  Tippe(zelle("M203"), QStringLiteral("300"));
+  EXPECT_EQ(Farbe(zelle("M201")), normal);  // typed
+  EXPECT_EQ(Farbe(zelle("M205")), orange);  // still missing for the total
+  Tippe(zelle("M205"), QStringLiteral("100"));
+  EXPECT_EQ(zelle("M200")->text(), QStringLiteral("1000.0"));
+  EXPECT_EQ(zelle("M202")->text(), QStringLiteral("60.0"));
+  EXPECT_EQ(zelle("M204")->text(), QStringLiteral("30.0"));
+  EXPECT_EQ(zelle("M206")->text(), QStringLiteral("10.0"));
+  EXPECT_NE(Farbe(zelle("M201")), orange);
+  EXPECT_EQ(Farbe(zelle("M201")), normal);
+  EXPECT_EQ(zelle("M213")->text(), QStringLiteral("100.0"));  // from the opal mass
+  Tippe(zelle("M214"), QStringLiteral("98"));
+  EXPECT_EQ(zelle("M216")->text(), QStringLiteral("0.2"));
+  uitest::Screenshot(&dlg, "alkali_arbeitsblatt.png");
+
+  // Copy and paste of the 43 input cells.
+  zelle("M214")->setFocus();
+  QTest::keyClick(zelle("M214"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  const QStringList kopiert = QGuiApplication::clipboard()->text().split(QLatin1Char('\t'));
+  ASSERT_EQ(kopiert.size(), 44);                     // each cell followed by a tab
+  EXPECT_EQ(kopiert[0], QString());                  // 1/2 row 0
+  EXPECT_EQ(kopiert[3], QStringLiteral("100.0"));    // 1/2 row 13
+  EXPECT_EQ(kopiert[10], QStringLiteral("1000.0"));  // 4/8 row 0
+  EXPECT_EQ(kopiert[11], QStringLiteral("600.0"));   // 4/8 row 1
+  QGuiApplication::clipboard()->setText(QStringLiteral("\t\t\t50\t49"));
+  QTest::keyClick(zelle("M214"), Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(zelle("M013")->text(), QStringLiteral("50"));
+  EXPECT_EQ(zelle("M014")->text(), QStringLiteral("49"));
+  EXPECT_EQ(zelle("M201")->text(), QString());  // fewer fields empty the rest
+
+  Tippe(zelle("M201"), QStringLiteral("600"));
+  Tippe(zelle("M203"), QStringLiteral("300"));
+  Tippe(zelle("M205"), QStringLiteral("100"));
+  Tippe(zelle("M214"), QStringLiteral("98"));
+  Kind<QPushButton>(dlg, QStringLiteral("ok"))->click();
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  const std::string& blatt = dlg.Arbeitsblatt();
+  EXPECT_NE(blatt.find("M013:50.00|M014:49.00|M015:1.00|M016:2.0|"), std::string::npos) << blatt;
+  EXPECT_NE(blatt.find("M201:600.0|"), std::string::npos) << blatt;
+  const std::string& summe = dlg.Zusammenfassung();
+  EXPECT_EQ(kalmora::LeseListenFeld(summe, 12, 0)[0], "1000.0");
+  EXPECT_EQ(kalmora::LeseListenFeld(summe, 30, 1)[10], "2.0");
+  EXPECT_EQ(kalmora::LeseZahlenFeld(summe, 10, 2), (std::vector<int>{2, 0, 1, 0, 0, 2, 0, 0, 0, 0}));
+  EXPECT_EQ(kalmora::GetField(summe, '|', 3), "1@1@0@0@1");  // the check states stay
+}
+
+TEST(CPcDlg_B_AlkaliEin, EnteredValuesAreRoundedAndTheSummaryIsRebuilt) {
+  CPcDlg_B_AlkaliEin dlg("1000@@@60,04|@@@@@@@@@@@@@@@@@@@@@2527,6|0@2@0@0@0@0@3|0@1");
+  Zeige(dlg);
+  const auto edit = [&dlg](const QString& name) { return Kind<QLineEdit>(dlg, name); };
+  EXPECT_EQ(edit(QStringLiteral("petro0"))->text(), QStringLiteral("1000.0"));
+  EXPECT_EQ(edit(QStringLiteral("petro3"))->text(), QStringLiteral("60.0"));
+  EXPECT_EQ(edit(QStringLiteral("naoh21"))->text(), QStringLiteral("2528"));
+  EXPECT_TRUE(Kind<QRadioButton>(dlg, QStringLiteral("klasse1_2"))->isChecked());
+  EXPECT_TRUE(Kind<QRadioButton>(dlg, QStringLiteral("klasse6_3"))->isChecked());
+  EXPECT_TRUE(Kind<QCheckBox>(dlg, QStringLiteral("einstufung1"))->isChecked());
+
+  Tippe(edit(QStringLiteral("naoh0")), QStringLiteral("12,345"));
+  EXPECT_EQ(edit(QStringLiteral("naoh0"))->text(), QStringLiteral("12.35"));
+  Tippe(edit(QStringLiteral("naoh18")), QStringLiteral("-"));
+  EXPECT_EQ(edit(QStringLiteral("naoh18"))->text(), QStringLiteral("-"));
+  Kind<QRadioButton>(dlg, QStringLiteral("klasse2_1"))->click();
+  Kind<QCheckBox>(dlg, QStringLiteral("einstufung4"))->click();
+  uitest::Screenshot(&dlg, "alkali_eintragen.png");
+  Kind<QPushButton>(dlg, QStringLiteral("ok"))->click();
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(dlg.Zusammenfassung(),
+            "1000.0@@@60.0@@@@@@@@|12.35@@@@@@@@@@@@@@@@@@-@@@2528@@@@@@@@|0@2@1@0@0@0@3@0@0@0|0@1@0@0@1");
+}
+
+}  // namespace
+
+}  // namespace kalmora
