@@ -88,8 +88,9 @@ CFrostWertePanel::CFrostWertePanel(int pruefNr, int zeilen, QWidget* parent)
   for (int i = 0; i < anzahl; ++i) {
     m_listenLabels[static_cast<std::size_t>(i)] = new QLabel(listenLabels[i], this);
     m_listen[static_cast<std::size_t>(i)] = NeueListe(QStringLiteral("sollListe%1").arg(i));
-    listen->addWidget(m_listenLabels[static_cast<std::size_t>(i)], (i / 2) * 2, i % 2);
-    listen->addWidget(m_listen[static_cast<std::size_t>(i)], (i / 2) * 2 + 1, i % 2);
+    // One under the other: each list needs the dialog's width for its columns.
+    listen->addWidget(m_listenLabels[static_cast<std::size_t>(i)], 2 * i, 0);
+    listen->addWidget(m_listen[static_cast<std::size_t>(i)], 2 * i + 1, 0);
   }
   haupt->addLayout(listen, 1);
 }
