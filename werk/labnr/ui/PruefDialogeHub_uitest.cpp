@@ -46,8 +46,17 @@ T* Kind(QWidget* w, const QString& name) {
   return k;
 }
 
-void Tippe(QWidget* w, const QString& text) {
+// Focus moves, and a field reports being left, only in the active window; on a loaded machine
+// the activation may come late.
+void Fokus(QWidget* w) {
+  w->window()->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(w->window()));
   w->setFocus();
+  EXPECT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }));
+}
+
+void Tippe(QWidget* w, const QString& text) {
+  Fokus(w);
   QTest::keyClicks(w, text);
   QTest::keyClick(w, Qt::Key_Tab);  // leaving the field computes
 }
@@ -131,7 +140,7 @@ TEST_F(PruefDialogeHubTest, TwoClassDialogStoresBothRowsAndBothVerdicts) {
         TippeFeld(d, "reihe2wert2", "11,4");
         // The last value confirmed with Enter: OK takes it too.
         QLineEdit* letzter = Kind<QLineEdit>(d, "reihe2wert3");
-        letzter->setFocus();
+        Fokus(letzter);
         QTest::keyClicks(letzter, "15");
         EXPECT_EQ(Kind<QLineEdit>(d, "differenz")->text(), QStringLiteral("-2"));
       },
@@ -257,7 +266,7 @@ TEST_F(PruefDialogeHubTest, PetrographyAndAlkaliTexts) {
       [](C_PCDlg_alkali* d) {
         EXPECT_FALSE(Kind<QLineEdit>(d, "istwert")->isVisible());
         QPlainTextEdit* text = Kind<QPlainTextEdit>(d, "anmerkungen");
-        text->setFocus();
+        Fokus(text);
         QTest::keyClicks(text, "Kalkstein [dicht]");
         QTest::keyClick(text, Qt::Key_Return);
         QTest::keyClicks(text, "mit Quarz");
