@@ -124,6 +124,16 @@ struct Z {
     z.d.ergebnisLabel = ergebnisLabel;
     return z;
   }
+  constexpr Z Relativ() const {
+    Z z = *this;
+    z.d.relativeZunahme = true;
+    return z;
+  }
+  constexpr Z Petrographie() const {
+    Z z = *this;
+    z.d.petrographie = true;
+    return z;
+  }
   constexpr Z JaNein(std::string_view frage, std::string_view gut, std::string_view schlecht) const {
     Z z = *this;
     z.d.frage = frage;
@@ -184,7 +194,8 @@ constexpr std::array<PRUEFDESKRIPTOR, kPruefverfahrenAnzahl> PruefDeskriptoren =
         .Kategorie(K::kKlasseWennErfuellt, "S<t>LA")
         .LaSz(true, "Absplitterung nach Kochen (IS)        ",
               "Zunahme des Los Angeles Koeffizienten nach Kochen (S<t>LA<n>)       ", "LA<t>1", "LA<t>0",
-              "S<t>LA<n> = ((LA<t>1<n> - LA<t>0<n>) / LA<t>0<n>) * 100"),
+              "S<t>LA<n> = ((LA<t>1<n> - LA<t>0<n>) / LA<t>0<n>) * 100")
+        .Relativ(),
     Z(20).Roh("_BERECHNUNG", "_BERECHNUNG_KORNFORM").Blatt("CSchlagversuchDlg", 3, B::kImmer).Kornform(),
     Z(21),
     Z(22)
@@ -207,7 +218,8 @@ constexpr std::array<PRUEFDESKRIPTOR, kPruefverfahrenAnzahl> PruefDeskriptoren =
         .Kategorie(K::kZweiteTabelle)
         .LaSz(true, "Absplitterung nach Kochen (IS)      ",
               "Zunahme des Los Angeles Koeffizienten nach Kochen (S<t>LA35,5/45<n>)", "LA<t>1", "LA<t>0",
-              "S<t>LA35/45<n> = ((LA<t>1<n> - LA<t>0<n>) / LA<t>0<n>) * 100"),
+              "S<t>LA35/45<n> = ((LA<t>1<n> - LA<t>0<n>) / LA<t>0<n>) * 100")
+        .Relativ(),
     Z(28)
         .Roh("_BERECHNUNG", "_BERECHNUNG_KORNFORM")
         .Blatt("C_B_PCDlg_Schotterschlag", 3, B::kKornformNichtLeer)
@@ -269,7 +281,7 @@ constexpr std::array<PRUEFDESKRIPTOR, kPruefverfahrenAnzahl> PruefDeskriptoren =
     Z(62).Dialog(A::JaNein, 176).JaNein(kFrageHeller, kJaBestanden, "Nein"),
     Z(63).Blatt("C_B_PCDlg_GrobeOrgVerunr", 1, B::kErsterWertNichtLeer).Kategorie(K::kAugenschein),
     Z(64).Dialog(A::Alkali, 177).Zusatz(Zusatzeingabe::kAuswaagen),
-    Z(65).Dialog(A::Alkali, 177),
+    Z(65).Dialog(A::Alkali, 177).Petrographie(),
     Z(66),
     Z(67),
     Z(68).Blatt("C_B_PCDlg_Glueverlust", 1, B::kImmer),

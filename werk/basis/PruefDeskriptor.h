@@ -125,6 +125,10 @@ struct PRUEFDESKRIPTOR {
   std::string_view zeile2;         // label of row 2 (after the treatment)
   std::string_view zeile3;         // label of row 3 (before)
   std::string_view ergebnisLabel;
+  bool relativeZunahme = false;  // the result is the change in per cent of the value before
+
+  // Alkali dialog: the petrographic description instead of an actual value.
+  bool petrographie = false;
 
   // Yes/no dialog: the question and the captions of the good and the bad answer.
   std::string_view frage;

@@ -1,10 +1,21 @@
 #include "werk/labnr/ui/HubDialogFabrik.h"
 
 #include <QDate>
+#include <functional>
 
 #include "werk/labnr/ui/LaborNrAllgemeinesDlg.h"
 #include "werk/labnr/ui/LabornrDlg.h"
+#include "werk/pruefung/ui/PCDlg3RohWasser.h"
+#include "werk/pruefung/ui/PCDlgABeachafFueller.h"
+#include "werk/pruefung/ui/PCDlgAffinitaet.h"
+#include "werk/pruefung/ui/PCDlgAlkali.h"
+#include "werk/pruefung/ui/PCDlgLaSz.h"
+#include "werk/pruefung/ui/PCDlgSchuettelabrieb.h"
+#include "werk/pruefung/ui/PCDlgStabiIndexfueller.h"
 #include "werk/pruefung/ui/PCDlgStandard.h"
+#include "werk/pruefung/ui/PCDlgStd2Klassen.h"
+#include "werk/pruefung/ui/PCDlgWiderstandFrost.h"
+#include "werk/pruefung/ui/PCDlgWiderstandFrostSts.h"
 #include "werk/sitzung/WerkSitzung.h"
 
 namespace kalmora {
@@ -28,6 +39,74 @@ class StandardPruefDialog : public IPruefDialog {
   QWidget* m_parent;
   CComboTextStore* m_comboTexte;
 };
+
+// A result dialog on the frame, built by `baue` for each run.
+class RahmenPruefDialog : public IPruefDialog {
+ public:
+  using Baue = std::function<std::unique_ptr<CPruefDialog>(const PruefDialogWahl&, const PruefDialogEingabe&,
+                                                           CComboTextStore*, QWidget*)>;
+  RahmenPruefDialog(const PruefDialogWahl& wahl, QWidget* parent, CComboTextStore* comboTexte, Baue baue)
+      : m_wahl(wahl), m_parent(parent), m_comboTexte(comboTexte), m_baue(std::move(baue)) {}
+
+  bool Ausfuehren(const PruefDialogEingabe& eingabe, PruefDialogAusgabe& ausgabe) override {
+    std::unique_ptr<CPruefDialog> dlg = m_baue(m_wahl, eingabe, m_comboTexte, m_wahl.mitHub ? m_parent : nullptr);
+    if (dlg->exec() != QDialog::Accepted) return false;
+    ausgabe = dlg->Ausgabe();
+    return true;
+  }
+
+ private:
+  PruefDialogWahl m_wahl;
+  QWidget* m_parent;
+  CComboTextStore* m_comboTexte;
+  Baue m_baue;
+};
+
+template <class Dlg>
+RahmenPruefDialog::Baue Einfach() {
+  return [](const PruefDialogWahl& w, const PruefDialogEingabe& e, CComboTextStore* t, QWidget* p) {
+    return std::unique_ptr<CPruefDialog>(std::make_unique<Dlg>(w.pruefNr, e, t, p));
+  };
+}
+
+// The builders of the result dialogs on the frame besides the standard one.
+RahmenPruefDialog::Baue RahmenDialog(PruefDialogArt art) {
+  using W = const PruefDialogWahl&;
+  using E = const PruefDialogEingabe&;
+  switch (art) {
+    case PruefDialogArt::Std2Klassen:
+      return [](W w, E e, CComboTextStore* t, QWidget* p) {
+        return std::unique_ptr<CPruefDialog>(std::make_unique<C_PCDlg_Std2Klassen>(w.pruefNr, w.partnerNr, e, t, p));
+      };
+    case PruefDialogArt::LaSz:
+      return [](W w, E e, CComboTextStore* t, QWidget* p) {
+        return std::unique_ptr<CPruefDialog>(std::make_unique<C_PCDlg_la_sz>(w.pruefNr, w.partnerNr, e, t, p));
+      };
+    case PruefDialogArt::DreiRohWasser:
+      return Einfach<C_PCDlg_3rohwasser>();
+    case PruefDialogArt::WiderstandFrost:
+      return Einfach<C_PCDlg_widerstandfrost>();
+    case PruefDialogArt::WiderstandFrostSts:
+      return Einfach<C_PCDlg_widerstandfrostSts>();
+    case PruefDialogArt::Affinitaet:
+      return Einfach<C_PCDlg_affinitaet>();
+    case PruefDialogArt::Alkali:
+      return [](W w, E e, CComboTextStore* t, QWidget* p) {
+        const bool petrographie = kalmora::SuchePruefDeskriptor(w.pruefNr).petrographie;
+        return std::unique_ptr<CPruefDialog>(std::make_unique<C_PCDlg_alkali>(w.pruefNr, petrographie, e, t, p));
+      };
+    case PruefDialogArt::Schuettelabrieb:
+      return [](W w, E e, CComboTextStore* t, QWidget* p) {
+        return std::unique_ptr<CPruefDialog>(std::make_unique<C_PCDlg_schuettelabrieb>(w.pruefNr, w.flag, e, t, p));
+      };
+    case PruefDialogArt::ABeachafFueller:
+      return Einfach<C_PCDlg_ABeachafFueller>();
+    case PruefDialogArt::StabiIndexFueller:
+      return Einfach<C_PCDlg_StabiIndexfueller>();
+    default:
+      return nullptr;
+  }
+}
 
 class AllgemeinesDialog : public IAllgemeinesDialog {
  public:
@@ -59,7 +138,9 @@ class AllgemeinesDialog : public IAllgemeinesDialog {
 
 CHubDialogFabrik::CHubDialogFabrik(QWidget* hub, CWerkSitzung& sitzung) : m_hub(hub), m_sitzung(sitzung) {}
 
-bool CHubDialogFabrik::HatPruefDialog(PruefDialogArt art) const { return art == PruefDialogArt::Standard; }
+bool CHubDialogFabrik::HatPruefDialog(PruefDialogArt art) const {
+  return art == PruefDialogArt::Standard || RahmenDialog(art) != nullptr;
+}
 
 bool CHubDialogFabrik::HatKnopfDialog(HubKnopf knopf) const { return knopf == HubKnopf::Allgemeines; }
 
@@ -68,6 +149,8 @@ std::unique_ptr<IPruefDialog> CHubDialogFabrik::ErzeugePruefDialog(const PruefDi
     case PruefDialogArt::Standard:
       return std::make_unique<StandardPruefDialog>(wahl, m_hub, &m_sitzung.ComboTexte());
     default:
+      if (RahmenPruefDialog::Baue baue = RahmenDialog(wahl.art))
+        return std::make_unique<RahmenPruefDialog>(wahl, m_hub, &m_sitzung.ComboTexte(), std::move(baue));
       return nullptr;
   }
 }

@@ -105,8 +105,11 @@ TEST_F(LaborNrHubTest, StandardTestTypedInTheHubLandsInTheLabNumberFile) {
   EXPECT_TRUE(physikalisch->item(Zeile(physikalisch, 2))->flags().testFlag(Qt::ItemIsEnabled));
   const int affinitaet = Zeile(hub.Liste(1), 52);
   ASSERT_GE(affinitaet, 0);
-  EXPECT_FALSE(hub.Liste(1)->item(affinitaet)->flags().testFlag(Qt::ItemIsEnabled));
-  EXPECT_EQ(hub.Liste(1)->Status(affinitaet), -1);
+  EXPECT_TRUE(hub.Liste(1)->item(affinitaet)->flags().testFlag(Qt::ItemIsEnabled));
+  const int humus = Zeile(hub.Liste(2), 61);
+  ASSERT_GE(humus, 0);
+  EXPECT_FALSE(hub.Liste(2)->item(humus)->flags().testFlag(Qt::ItemIsEnabled));
+  EXPECT_EQ(hub.Liste(2)->Status(humus), -1);
   // General data, grading, shape index and crushed surfaces count; only general data has its dialog.
   EXPECT_EQ(hub.GeoStatus(), "9999");
   EXPECT_TRUE(hub.Knopf(HubKnopf::Allgemeines)->isEnabled());

@@ -54,6 +54,8 @@ CPruefDialog::CPruefDialog(int pruefNr, kalmora::PruefDialogEingabe eingabe, CCo
     m_bemerkungsVerlauf = new CRecentComboBox(this);
     m_bemerkungsVerlauf->setObjectName(QStringLiteral("bemerkungsVerlauf"));
     connect(m_bemerkungsVerlauf, qOverload<int>(&QComboBox::activated), this, &CPruefDialog::OnBemerkungAuswahl);
+  } else {
+    m_bemerkungLabel->setText(QStringLiteral("Bemerkungen:"));
   }
   m_sollListe = new CSollListCtrl_eineAnford(this);
   m_sollListe->setObjectName(QStringLiteral("sollListe"));
@@ -145,6 +147,7 @@ void CPruefDialog::OnInitDialog() {
   m_sollListe->SetzeMaterial(m_eingabe.material);
   m_sollListe->SetzeAnforderung(EntferneErsteDreiZeichen(m_schluessel), m_pruefNr);
 
+  if (m_panel != nullptr && !m_panel->MitRahmenListe()) m_sollListe->hide();
   if (m_panel != nullptr) m_panel->Lade(*this);
   ZeigeBewertung();
   // Now that the requirement list holds its regulations: wide enough for their names.
@@ -187,7 +190,8 @@ void CPruefDialog::accept() {
   }
 
   m_ausgabe = kalmora::PruefDialogAusgabe{};
-  static_cast<kalmora::PruefErgebnis&>(m_ausgabe) = kalmora::BauePruefErgebnis(kopf, werte);
+  static_cast<kalmora::PruefErgebnis&>(m_ausgabe) =
+      m_panel != nullptr ? m_panel->Ergebnis(kopf, werte) : kalmora::BauePruefErgebnis(kopf, werte);
   if (m_panel != nullptr) m_panel->GibTexteZurueck(m_ausgabe.texte);
   QDialog::accept();
 }

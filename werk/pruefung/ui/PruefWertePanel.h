@@ -29,6 +29,13 @@ class CPruefWertePanel : public QWidget {
   virtual void BeiOk() {}
   // After OK: the values of the record keys the dialog got in its input's texte.
   virtual void GibTexteZurueck(kalmora::KeyValueMap& texte) const { (void)texte; }
+  // The stored result from the header and the values Werte gave; a dialog with a grammar or
+  // status rule of its own replaces it.
+  virtual kalmora::PruefErgebnis Ergebnis(const kalmora::PruefKopf& kopf, const kalmora::PruefWerte& werte) {
+    return kalmora::BauePruefErgebnis(kopf, werte);
+  }
+  // False: the panel shows its own requirement lists and the frame's list is hidden.
+  virtual bool MitRahmenListe() const { return true; }
 
  signals:
   // A value changed: the frame judges its requirement list again.

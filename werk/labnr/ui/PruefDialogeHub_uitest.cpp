@@ -1,0 +1,331 @@
+// The test-result dialogs with fields of their own, each opened through the hub of a demo lab
+// number whose material asks for the test, typed into like a user and confirmed: the lab-number
+// file then holds the result, the texts per regulation and the status.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "common/Fields.h"
+#include "common/Strings.h"
+#include "common/ui/ButtonListbox.h"
+#include "werk/basis/MaterialDaten.h"
+#include "werk/labnr/LaborNr.h"
+#include "werk/labnr/ui/LaborNrTestUmgebung.h"
+#include "werk/labnr/ui/LabornrDlg.h"
+#include "werk/pruefung/ui/PCDlg3RohWasser.h"
+#include "werk/pruefung/ui/PCDlgABeachafFueller.h"
+#include "werk/pruefung/ui/PCDlgAffinitaet.h"
+#include "werk/pruefung/ui/PCDlgAlkali.h"
+#include "werk/pruefung/ui/PCDlgLaSz.h"
+#include "werk/pruefung/ui/PCDlgSchuettelabrieb.h"
+#include "werk/pruefung/ui/PCDlgStabiIndexfueller.h"
+#include "werk/pruefung/ui/PCDlgStd2Klassen.h"
+#include "werk/pruefung/ui/PCDlgWiderstandFrost.h"
+#include "werk/pruefung/ui/PCDlgWiderstandFrostSts.h"
+
+namespace kalmora {
+
+namespace fs = std::filesystem;
+using labnrtest::BeiModalemDialog;
+
+namespace {
+
+const char* const kLaborNrDatei = "#daten/#labornummern/#240405101233.labnr";  // HO-24-001, regulations 001, 005
+constexpr const char* kErmitteln = "||NURERMITTELN|NURERMITTELN|";
+
+template <class T>
+T* Kind(QWidget* w, const QString& name) {
+  T* k = w->findChild<T*>(name);
+  EXPECT_NE(k, nullptr) << name.toStdString();
+  return k;
+}
+
+// Focus moves, and a field reports being left, only in the active window; on a loaded machine
+// the activation may come late.
+void Fokus(QWidget* w) {
+  w->window()->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(w->window()));
+  w->setFocus();
+  EXPECT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }));
+}
+
+void Tippe(QWidget* w, const QString& text) {
+  Fokus(w);
+  QTest::keyClicks(w, text);
+  QTest::keyClick(w, Qt::Key_Tab);  // leaving the field computes
+}
+
+void TippeFeld(QWidget* dlg, const QString& name, const QString& text) { Tippe(Kind<QLineEdit>(dlg, name), text); }
+
+void TippeCombo(QWidget* dlg, const QString& name, const QString& text) {
+  Tippe(Kind<QComboBox>(dlg, name)->lineEdit(), text);
+}
+
+void DrueckeOk(QWidget* dlg) {
+  for (QPushButton* b : dlg->findChildren<QPushButton*>())
+    if (b->text() == QStringLiteral("OK")) return QTest::mouseClick(b, Qt::LeftButton);
+  ADD_FAILURE() << "no OK";
+}
+
+class PruefDialogeHubTest : public labnrtest::LaborNrTestUmgebung {
+ protected:
+  CLaborNr* Nr() {
+    for (const auto& nr : sitzung->LaborNummern().LaborNummern())
+      if (nr->HoleWert("LABORNUMMER") == "HO-24-001") return nr.get();
+    return nullptr;
+  }
+  // Regulation 001 of the lab number's material asks for these requirements besides its own.
+  void Fordere(const std::vector<std::pair<std::string, std::string>>& anforderungen) {
+    auto material = std::make_unique<CMaterialDaten>(*Nr()->HoleMaterial());
+    for (const auto& [key, wert] : anforderungen) material->Vorschriften()["001"][key] = wert;
+    ASSERT_TRUE(Nr()->SetzeMaterial(std::move(material), sitzung->SystemDataFolder()));
+  }
+  kalmora::KeyValueMap AufDerPlatte() const {
+    CLaborNr gelesen;
+    EXPECT_TRUE(gelesen.LeseDatei(daten() / kLaborNrDatei, "240312081530", sitzung->Vorschriften()));
+    return gelesen.Werte();
+  }
+  // Opens test `nummer` in the hub, lets `fuelle` type into its dialog, confirms it; the hub's
+  // line then shows `status`.
+  template <class Dlg>
+  void Pruefe(int nummer, const std::function<void(Dlg*)>& fuelle, int status) {
+    CLabornrDlg hub(*sitzung);
+    hub.SetzeLaborNr(Nr());
+    hub.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
+    CButtonListbox* liste = nullptr;
+    int zeile = -1;
+    for (int l = 0; l < 5 && zeile < 0; ++l) {
+      liste = hub.Liste(l);
+      for (int i = 0; i < liste->count(); ++i)
+        if (kalmora::GetField(liste->item(i)->text().toStdString(), '|', 2) == std::to_string(nummer)) zeile = i;
+    }
+    ASSERT_GE(zeile, 0) << nummer;
+    ASSERT_TRUE(liste->item(zeile)->flags().testFlag(Qt::ItemIsEnabled)) << nummer;
+    ASSERT_NE(liste->Status(zeile), -1) << nummer << " is not required";
+    bool gelaufen = false;
+    BeiModalemDialog<Dlg>([&](Dlg* dlg) {
+      gelaufen = true;
+      dlg->activateWindow();
+      // Focus moves, and fields report being left, only in the active window.
+      ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+      fuelle(dlg);
+      dlg->grab().save(QStringLiteral(KALMORA_SCREENSHOTS "/pruefdialog_%1.png").arg(nummer));
+      DrueckeOk(dlg);
+    });
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(zeile)).center());
+    ASSERT_TRUE(gelaufen) << nummer;
+    EXPECT_EQ(liste->Status(zeile), status) << nummer;
+    EXPECT_TRUE(meldungen.empty());
+  }
+};
+
+}  // namespace
+
+TEST_F(PruefDialogeHubTest, TwoClassDialogStoresBothRowsAndBothVerdicts) {
+  Fordere({{"CBRKLASSE0", "gg|0|CBR 10|GE_10||"}, {"CBRKLASSED28", kErmitteln}});
+  Pruefe<C_PCDlg_Std2Klassen>(
+      12,
+      [](C_PCDlg_Std2Klassen* d) {
+        TippeFeld(d, "reihe1wert1", "12");
+        TippeFeld(d, "reihe1wert2", "14");
+        TippeFeld(d, "reihe1wert3", "13");
+        TippeFeld(d, "reihe2wert1", "10");
+        TippeFeld(d, "reihe2wert2", "11,4");
+        // The last value confirmed with Enter: OK takes it too.
+        QLineEdit* letzter = Kind<QLineEdit>(d, "reihe2wert3");
+        Fokus(letzter);
+        QTest::keyClicks(letzter, "15");
+        EXPECT_EQ(Kind<QLineEdit>(d, "differenz")->text(), QStringLiteral("-2"));
+      },
+      1);
+  const kalmora::KeyValueMap platte = AufDerPlatte();
+  const std::string& r = platte.at("PC_CBRKLASSE0");
+  EXPECT_TRUE(StartsWith(r, "[1][")) << r;
+  EXPECT_TRUE(EndsWith(r, "][][10 11 15  |12|-1][{{SOLL2}}|{{IST2}}|{{ERFUELLT2}}]")) << r;
+  const std::string& v = platte.at("001#PC_CBRKLASSE0");
+  EXPECT_NE(v.find("[CBR 10|"), std::string::npos) << v;
+  EXPECT_NE(v.find("|ja]"), std::string::npos) << v;
+  EXPECT_NE(v.find("ermittelt]"), std::string::npos) << v;
+  EXPECT_EQ(platte.at("PC_CBRKLASSE0_ROT_GRUEN_STATUS"), "1");
+}
+
+TEST_F(PruefDialogeHubTest, PairedStrengthDialogJudgesLossAndPartner) {
+  Fordere({{"HITZEBEANSPRUCHUNG_SZ", "gg|0|V 2|LE_2||"}, {"HITZEBEANSPRUCHUNG_SZU", "gg|0|l 1|LE_1||"}});
+  Nr()->SetzeWert("PC_HITZEBEANSPRUCHUNG_SZ_BERECHNUNG1", "roh-zeile-2");
+  Pruefe<C_PCDlg_la_sz>(
+      22,
+      [](C_PCDlg_la_sz* d) {
+        EXPECT_FALSE(Kind<QPushButton>(d, "berechnen2")->isEnabled());  // no impact sheet in this program yet
+        TippeFeld(d, "wert1_1", "0,5");
+        const char* z2[] = {"21.50", "22.10", "21.90"};
+        const char* z3[] = {"19.80", "20.20", "20.00"};
+        for (int i = 0; i < 3; ++i) {
+          TippeFeld(d, QStringLiteral("wert2_%1").arg(i + 1), QString::fromLatin1(z2[i]));
+          TippeFeld(d, QStringLiteral("wert3_%1").arg(i + 1), QString::fromLatin1(z3[i]));
+        }
+        EXPECT_EQ(Kind<QLineEdit>(d, "ergebnis")->text(), QStringLiteral("1.8"));
+        EXPECT_EQ(Kind<QLineEdit>(d, "wert1_2")->text(), QStringLiteral(""));  // an empty trial stays empty
+      },
+      1);
+  const kalmora::KeyValueMap platte = AufDerPlatte();
+  EXPECT_NE(
+      platte.at("PC_HITZEBEANSPRUCHUNG_SZ").find("|0.5   21.50 22.10 21.90 19.80 20.20 20.00 0.5 21.8 20.0][1.8]"),
+      std::string::npos)
+      << platte.at("PC_HITZEBEANSPRUCHUNG_SZ");
+  EXPECT_TRUE(EndsWith(platte.at("001#PC_HITZEBEANSPRUCHUNG_SZ"), "[<=2|V<t>SZ|ja][l 1||ja]"))
+      << platte.at("001#PC_HITZEBEANSPRUCHUNG_SZ");
+  EXPECT_EQ(platte.at("PC_HITZEBEANSPRUCHUNG_SZ_BERECHNUNG1"), "roh-zeile-2");
+}
+
+TEST_F(PruefDialogeHubTest, ParticleDensityDialogStoresValuesAndMeans) {
+  Fordere({{"3ROHDICHTEWASSER", kErmitteln}});
+  Pruefe<C_PCDlg_3rohwasser>(
+      7,
+      [](C_PCDlg_3rohwasser* d) {
+        TippeFeld(d, "wert1", "2,6549");
+        TippeFeld(d, "wert2", "2.70");
+        TippeFeld(d, "wert5", "2.8");
+        TippeFeld(d, "wert9", "2.75");
+        TippeFeld(d, "wert13", "0,45");
+        EXPECT_EQ(Kind<QLineEdit>(d, "mittel1")->text(), QStringLiteral("2.67"));
+        EXPECT_FALSE(Kind<QPushButton>(d, "berechnen")->isEnabled());
+      },
+      0);
+  const kalmora::KeyValueMap platte = AufDerPlatte();
+  EXPECT_NE(platte.at("PC_3ROHDICHTEWASSER").find("|2.65;2.70;;;2.80;;;;2.75;;;;0.5;;;;][2.67;2.80;2.75;0.5;]"),
+            std::string::npos)
+      << platte.at("PC_3ROHDICHTEWASSER");
+  EXPECT_EQ(platte.at("PC_3ROHDICHTEWASSER_ROT_GRUEN_STATUS"), "0");
+}
+
+TEST_F(PruefDialogeHubTest, FrostDialogAddsTheFinesOfTheGrading) {
+  Fordere({{"WIDERST_FROST_RC_4", "gg|0|F4 4|LE_4||"},
+           {"WIDERST_FROST_RC_71", "gg|0|F71 2|LE_2||"},
+           {"WIDERST_FROST_RC_63", "gg|0|F63 1|LE_1||"},
+           {"WIDERST_FROST_RC_63_63", "gg|0|S 2|LE_2||"}});
+  Nr()->SetzeWert("KORNSUMMENLINIE_KLEINER0063", "2.5");
+  Pruefe<C_PCDlg_widerstandfrost>(
+      47,
+      [](C_PCDlg_widerstandfrost* d) {
+        TippeFeld(d, "wert1_1", "3");
+        TippeFeld(d, "wert2_1", "1");
+        TippeFeld(d, "wert3_1", "0,4");
+        TippeCombo(d, "pruefDatum2", "05.2024");
+        EXPECT_EQ(Kind<QLineEdit>(d, "summe")->text(), QStringLiteral("2.9"));
+        EXPECT_FALSE(Kind<QPushButton>(d, "berechnung1")->isEnabled());
+      },
+      2);
+  const kalmora::KeyValueMap platte = AufDerPlatte();
+  const std::string& r = platte.at("PC_WIDERSTAND_FROST_RC");
+  EXPECT_NE(r.find("|05.2024||3.0 - - 1.0 - - 0.4 - -][3.0|1.0|0.4|2.9]"), std::string::npos) << r;
+  EXPECT_TRUE(EndsWith(r, "[]")) << r;  // no test liquid chosen
+  EXPECT_NE(platte.at("001#PC_WIDERSTAND_FROST_RC").find("F4 4||ja|F71 2||ja|F63 1||ja|S 2||nein]"), std::string::npos)
+      << platte.at("001#PC_WIDERSTAND_FROST_RC");
+  EXPECT_EQ(platte.at("PC_WIDERSTAND_FROST_RC_ROT_GRUEN_STATUS"), "2");
+}
+
+TEST_F(PruefDialogeHubTest, FrostDialogOfTheStsTestHasTwoRows) {
+  Fordere({{"WIDERST_FROST_RC_STS_4", kErmitteln}, {"WIDERST_FROST_RC_STS_71", kErmitteln}});
+  Pruefe<C_PCDlg_widerstandfrostSts>(
+      42,
+      [](C_PCDlg_widerstandfrostSts* d) {
+        EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("wert3_1")), nullptr);
+        TippeFeld(d, "wert1_1", "2");
+        TippeFeld(d, "wert2_2", "1");
+      },
+      0);
+  const std::string r = AufDerPlatte().at("PC_WIDERST_FROST_RC_STS_71");
+  EXPECT_NE(r.find("|||2.0 - - - 1.0 -][2.0|1.0]"), std::string::npos) << r;
+}
+
+TEST_F(PruefDialogeHubTest, AffinityDialogStatusIsItsOwn) {
+  Pruefe<C_PCDlg_affinitaet>(
+      52,
+      [](C_PCDlg_affinitaet* d) {
+        TippeFeld(d, "wert24", "80");
+        TippeCombo(d, "bitumen", "50/70");
+      },
+      0);
+  const kalmora::KeyValueMap platte = AufDerPlatte();
+  EXPECT_NE(platte.at("PC_AFFINITAET").find("|6/ 12/ 24/80 36/ 72/ |50/70|][6/ 12/ 24/80 36/ 72/ ]"), std::string::npos)
+      << platte.at("PC_AFFINITAET");
+  EXPECT_NE(platte.at("001#PC_AFFINITAET").find("ermittelt"), std::string::npos);
+}
+
+TEST_F(PruefDialogeHubTest, PetrographyAndAlkaliTexts) {
+  Fordere({{"PETROGRAPHIE", kErmitteln}, {"ALKALIKIESELSAEURE_REAKTIVITAET", kErmitteln}});
+  Pruefe<C_PCDlg_alkali>(
+      65,
+      [](C_PCDlg_alkali* d) {
+        EXPECT_FALSE(Kind<QLineEdit>(d, "istwert")->isVisible());
+        QPlainTextEdit* text = Kind<QPlainTextEdit>(d, "anmerkungen");
+        Fokus(text);
+        QTest::keyClicks(text, "Kalkstein [dicht]");
+        QTest::keyClick(text, Qt::Key_Return);
+        QTest::keyClicks(text, "mit Quarz");
+      },
+      0);
+  EXPECT_NE(AufDerPlatte().at("PC_PETROGRAPHIE").find("|Kalkstein (dicht){{CR}}mit Quarz|][]"), std::string::npos)
+      << AufDerPlatte().at("PC_PETROGRAPHIE");
+
+  Pruefe<C_PCDlg_alkali>(
+      64,
+      [](C_PCDlg_alkali* d) {
+        QLineEdit* ist = Kind<QLineEdit>(d, "istwert");
+        EXPECT_FALSE(ist->isEnabled());  // mode 0 until "Standard"
+        QTest::mouseClick(Kind<QPushButton>(d, "standard"), Qt::LeftButton);
+        EXPECT_TRUE(ist->isEnabled());
+        EXPECT_FALSE(Kind<QPushButton>(d, "eintragen")->isEnabled());  // no sheet yet
+        TippeFeld(d, "istwert", "  E I  ");
+      },
+      0);
+  EXPECT_TRUE(EndsWith(AufDerPlatte().at("PC_ALKALIKIESELSAEURE_REAKTIVITAET"),
+                       "|E I][][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][1][][]"))
+      << AufDerPlatte().at("PC_ALKALIKIESELSAEURE_REAKTIVITAET");
+}
+
+TEST_F(PruefDialogeHubTest, FillerDialogs) {
+  Fordere(
+      {{"SCHUETTELABRIEB_SAND", kErmitteln}, {"ABESCHAFF_FUELLER", kErmitteln}, {"STABIINDEX_FUELLER", kErmitteln}});
+  Pruefe<C_PCDlg_schuettelabrieb>(
+      99,
+      [](C_PCDlg_schuettelabrieb* d) {
+        for (const int feld : {0, 3, 7, 10, 13, 17}) TippeFeld(d, QStringLiteral("wert%1").arg(feld), "1,234");
+      },
+      0);
+  EXPECT_NE(AufDerPlatte().at("PC_SCHUETTELABRIEB_SAND").find("][1.2;1.2;;1.2;1.2;1.2;;1.2;]"), std::string::npos)
+      << AufDerPlatte().at("PC_SCHUETTELABRIEB_SAND");
+
+  Pruefe<C_PCDlg_ABeachafFueller>(
+      92,
+      [](C_PCDlg_ABeachafFueller* d) {
+        for (int i = 1; i <= 4; ++i) TippeFeld(d, QStringLiteral("anteil%1").arg(i), "12,5");
+        QComboBox* erstes = Kind<QComboBox>(d, "urteil1");
+        EXPECT_EQ(erstes->itemText(0), QStringLiteral("gleichförmig"));
+        for (int i = 1; i <= 4; ++i) TippeCombo(d, QStringLiteral("urteil%1").arg(i), "ok");
+      },
+      0);
+  EXPECT_NE(AufDerPlatte().at("PC_ABESCHAFF_FUELLER").find("|13;13;13;13;ok;ok;ok;ok;]"), std::string::npos)
+      << AufDerPlatte().at("PC_ABESCHAFF_FUELLER");
+  EXPECT_TRUE(StartsWith(sitzung->ComboTexte().Get("PC_ABESCHAFF_FUELLER_COMBO1"), "ok|"));
+
+  Pruefe<C_PCDlg_StabiIndexfueller>(
+      78,
+      [](C_PCDlg_StabiIndexfueller* d) {
+        const char* ep[] = {"47,46", "62.0", "70.0", "75.0"};
+        for (int i = 0; i < 4; ++i) TippeFeld(d, QStringLiteral("erweichung%1").arg(i), QString::fromLatin1(ep[i]));
+        EXPECT_EQ(Kind<QLineEdit>(d, "index")->text(), QStringLiteral("1.39"));
+      },
+      0);
+  EXPECT_NE(AufDerPlatte().at("PC_STABIINDEX_FUELLER").find("|47.5;62.0;70.0;75.0;][1.39;27.5]"), std::string::npos)
+      << AufDerPlatte().at("PC_STABIINDEX_FUELLER");
+}
+
+}  // namespace kalmora

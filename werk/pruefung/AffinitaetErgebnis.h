@@ -1,0 +1,36 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "werk/pruefung/PruefErgebnis.h"
+
+namespace kalmora {
+
+class CSollListe_eineAnford;
+
+// Bitumen affinity: the share of the surface still coated after 6, 12, 24, 36 and 72 hours of
+// rolling, the bitumen grade and the additive. The status is the dialog's own: "0" when
+// complete, else "9"; the list is judged with "1" (the percentages are not compared).
+inline constexpr std::array<std::string_view, 5> kAffinitaetStunden = {"6", "12", "24", "36", "72"};
+using AffinitaetWerte = std::array<std::string, 5>;
+
+struct AffinitaetEingabe {
+  AffinitaetWerte werte;
+  std::string bitumen;
+  std::string additiv;
+};
+// Group 1: field 3 "6/v 12/v ..." (the part after "/" of each token), 4 bitumen grade, 5 additive.
+AffinitaetEingabe LeseAffinitaetErgebnis(std::string_view ergebnis);
+
+// Each value in whole per cent; "" stays "".
+AffinitaetWerte FormatiereAffinitaet(const AffinitaetWerte& werte);
+// At least one value and a bitumen grade that is not blank.
+bool IstAffinitaetKomplett(const AffinitaetEingabe& e);
+// "6/v 12/v 24/v 36/v 72/v " (the trailing blank stays).
+std::string BaueAffinitaetWerteText(const AffinitaetWerte& werte);
+
+PruefWerte BaueAffinitaetWerte(const AffinitaetEingabe& e, const CSollListe_eineAnford& liste);
+PruefErgebnis BaueAffinitaetErgebnis(const PruefKopf& kopf, const PruefWerte& werte);
+
+}  // namespace kalmora

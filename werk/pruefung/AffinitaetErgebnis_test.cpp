@@ -1,0 +1,66 @@
+#include "werk/pruefung/AffinitaetErgebnis.h"
+
+#include <gtest/gtest.h>
+
+#include "werk/anforderung/SollListe.h"
+#include "werk/basis/MaterialDaten.h"
+
+namespace kalmora {
+
+namespace {
+
+struct AffinitaetTest : ::testing::Test {
+  CMaterialDaten material;
+  CSollListe_eineAnford liste;
+  PruefKopf kopf{"8/11", "02.2024", "8/11", ""};
+  void SetUp() override {
+    material.LeseZeilen(std::vector<std::string>{"VORSCHRIFT_START", "ID=01", "AFFINITAET=||NURERMITTELN|NURERMITTELN|",
+                                                 "VORSCHRIFT_STOPP", "VORSCHRIFT_START", "ID=02",
+                                                 "AFFINITAET=gg|1|>= 80 %|GE_80||", "VORSCHRIFT_STOPP"});
+    liste.FuelleVorschriften({{"01", "A", "", "", ""}, {"02", "B", "", "", ""}});
+    liste.SetzeMaterial(&material);
+    liste.SetzeAnforderung("AFFINITAET", 0);
+  }
+  PruefErgebnis Ergebnis(const AffinitaetEingabe& e) {
+    return BaueAffinitaetErgebnis(kopf, BaueAffinitaetWerte(e, liste));
+  }
+};
+
+TEST_F(AffinitaetTest, CompleteNeedsAValueAndABitumenGradeAndFixesTheStatus) {
+  struct Fall {
+    AffinitaetWerte werte;
+    std::string bitumen;
+    bool komplett;
+  };
+  const Fall faelle[] = {
+      {{"", "", "80", "", ""}, "50/70", true},
+      {{"85,4", "90", "", "", ""}, "", false},
+      {{"85", "", "", "", ""}, "   ", false},
+      {{}, "50/70", false},
+  };
+  for (const Fall& f : faelle) {
+    const PruefErgebnis r = Ergebnis({f.werte, f.bitumen, ""});
+    EXPECT_EQ(r.ergebnis.substr(0, 3), f.komplett ? "[1]" : "[0]") << f.bitumen;
+    EXPECT_EQ(r.status, f.komplett ? "0" : "9") << f.bitumen;
+  }
+  EXPECT_EQ(FormatiereAffinitaet({"85,4", "90"})[0], "85");
+}
+
+TEST_F(AffinitaetTest, ValuesTextStandsTwiceAndTheListIsJudgedWithOne) {
+  const PruefErgebnis r = Ergebnis({{"", "", "80", "", ""}, " 50/70 ", "Haftmittel|X"});
+  EXPECT_EQ(
+      r.ergebnis,
+      "[1][8/11{{ERGAENZENDE_BEZ}}|02.2024|8/11|6/ 12/ 24/80 36/ 72/ |50/70|Haftmittel;X][6/ 12/ 24/80 36/ 72/ ][]["
+      "{{SOLL}}|{{IST}}|{{ERFUELLT}}]");
+  EXPECT_NE(r.proVorschrift.at("01").find("ermittelt"), std::string::npos);
+  // The percentages are not compared, whatever the requirement says.
+  EXPECT_EQ(r.status, "0");
+  const AffinitaetEingabe zurueck = LeseAffinitaetErgebnis(r.ergebnis);
+  EXPECT_EQ(zurueck.werte, (AffinitaetWerte{"", "", "80", "", ""}));
+  EXPECT_EQ(zurueck.bitumen, "50/70");
+  EXPECT_EQ(LeseAffinitaetErgebnis("[1][x|d|k|6 12/5][]").werte[0], "");  // a token without "/"
+}
+
+}  // namespace
+
+}  // namespace kalmora

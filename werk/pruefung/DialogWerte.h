@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "werk/pruefung/PruefErgebnis.h"
+
+namespace kalmora {
+
+// Small pieces the result dialogs with a grammar of their own share.
+
+// A stored number read with "." as the only decimal point: a "," ends the number, a text
+// without a number gives 0.
+double PunktZahl(std::string_view text);
+
+// A typed description, judgement or combo text that stands inside a stored group: "[", "]" and
+// "|" become "(", ")" and ";", so it cannot shift the groups or fields read back.
+std::string EntschaerfeBeschreibung(std::string_view text);
+
+// "2" when the codes hold a "2", else "1" when they hold a "1", else "0" when they hold a "0",
+// else "9": the status over several requirement lists.
+std::string FasseStatusZusammen(std::string_view codes);
+
+// Every list judged against its value fills the placeholders of its suffix in one text per
+// regulation, starting from `ergebnis`; the status is FasseStatusZusammen of the lists'.
+PruefErgebnis FuelleBewertungen(std::string ergebnis, const std::vector<SollBewertung>& bewertungen);
+
+// The values of a row that are not empty; their mean (sum / count) printed with `stellen`
+// decimals and no bias, "" when none is given.
+std::string MittelDerVorhandenen(const std::vector<std::string>& werte, int stellen);
+
+}  // namespace kalmora

@@ -1,0 +1,87 @@
+#include "werk/pruefung/FrostErgebnis.h"
+
+#include "common/Fields.h"
+#include "common/Numbers.h"
+#include "common/Strings.h"
+#include "werk/pruefung/DialogWerte.h"
+#include "werk/pruefung/ErgebnisText.h"
+
+namespace kalmora {
+
+FrostEingabe LeseFrostErgebnis(std::string_view ergebnis) {
+  FrostEingabe e;
+  e.datum2 = ErgebnisFeld(ergebnis, 1, 3);
+  e.koernung2 = ErgebnisFeld(ergebnis, 1, 4);
+  const std::string teil = ErgebnisFeld(ergebnis, 1, 5);
+  for (std::size_t i = 0; i < e.werte.size(); ++i) e.werte[i] = GetField(teil, ' ', static_cast<int>(i));
+  e.pruefFluessigkeit = ErgebnisGruppe(ergebnis, 5);
+  return e;
+}
+
+std::string FeinanteilSiebung(std::string_view feinText) {
+  const std::string feld = Trim(GetField(feinText, '|', 1));
+  if (feld.empty() || PunktZahl(feld) < 0.0) return {};
+  return feld;
+}
+
+FrostIstwerte BerechneFrost(const FrostWerte& werte, int zeilen, bool ohneZeile2, std::string_view feinText) {
+  FrostIstwerte r;
+  for (int zeile = 0; zeile < zeilen; ++zeile) {
+    std::vector<std::string> reihe;
+    for (int k = 0; k < 3; ++k) {
+      const std::size_t i = static_cast<std::size_t>(zeile * 3 + k);
+      // "-" marks an empty value in the stored text.
+      const bool leer = werte[i] == "-" || (ohneZeile2 && zeile == 1);
+      r.werte[i] = leer ? std::string() : FormatScaledNumber(werte[i], 1, 1.0);
+      reihe.push_back(r.werte[i]);
+    }
+    r.mittel[static_cast<std::size_t>(zeile)] = MittelDerVorhandenen(reihe, 1);
+  }
+  const std::string fein = FeinanteilSiebung(feinText);
+  if (zeilen == 3 && !r.mittel[2].empty() && !fein.empty())
+    r.summe = FormatFixed(ParseNumber(r.mittel[2]) + PunktZahl(fein), 1);
+  return r;
+}
+
+PruefWerte BaueFrostWerte(const FrostErgebnisEingabe& e, const FrostListen& listen) {
+  const FrostIstwerte ist = BerechneFrost(e.werte, e.zeilen, e.ohneZeile2, e.feinText);
+  PruefWerte w;
+  w.komplett = e.zeilen == 3 ? !ist.summe.empty() : !ist.mittel[0].empty() && !ist.mittel[1].empty();
+  std::string werte;
+  for (int i = 0; i < e.zeilen * 3; ++i) {
+    const std::string& wert = ist.werte[static_cast<std::size_t>(i)];
+    werte += (wert.empty() ? std::string("-") : wert) + " ";
+  }
+  w.wertteil = (e.zeilen == 3 ? EntschaerfeFeldtext(e.datum2) + "|" + EntschaerfeFeldtext(e.koernung2) : "|") + "|" +
+               TrimRight(werte);
+  for (int zeile = 0; zeile < e.zeilen; ++zeile) {
+    if (zeile > 0) w.zweiterTeil += '|';
+    w.zweiterTeil += ist.mittel[static_cast<std::size_t>(zeile)];
+  }
+  if (e.zeilen == 3) w.zweiterTeil += "|" + ist.summe;
+  w.suffix = "[" + EntschaerfeBeschreibung(e.pruefFluessigkeit) + "]";
+
+  const std::array<std::string, 4> istwerte = {ist.mittel[0], ist.mittel[1], ist.mittel[2], ist.summe};
+  for (std::size_t i = 0; i < listen.size(); ++i)
+    if (listen[i] != nullptr) w.bewertungen.push_back(SollBewertung{listen[i], istwerte[i], std::to_string(i)});
+  return w;
+}
+
+PruefErgebnis BaueFrostErgebnis(const PruefKopf& kopf, const FrostErgebnisEingabe& e, const FrostListen& listen) {
+  const PruefWerte w = BaueFrostWerte(e, listen);
+  std::string text = w.komplett ? "[1]" : "[0]";
+  text += "[" + EntschaerfeFeldtext(kopf.ausdruck) + std::string(kErgaenzendeBezPlatzhalter) + "|" +
+          EntschaerfeFeldtext(kopf.datum) + "|" + EntschaerfeFeldtext(kopf.koernung) + "|" + w.wertteil;
+  text = TrimRight(text);
+  text += "][" + w.zweiterTeil + "][" + EntschaerfeFreitext(kopf.bemerkung) + "][";
+  const int listenAnzahl = e.zeilen == 3 ? 4 : 2;
+  for (int i = 0; i < listenAnzahl; ++i) {
+    const std::string n = std::to_string(i);
+    if (i > 0) text += '|';
+    text += "{{SOLL" + n + "}}|{{IST" + n + "}}|{{ERFUELLT" + n + "}}";
+  }
+  text += "]" + w.suffix;
+  return FuelleBewertungen(std::move(text), w.bewertungen);
+}
+
+}  // namespace kalmora

@@ -1,0 +1,65 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "werk/pruefung/PruefErgebnis.h"
+
+namespace kalmora {
+
+class CSollListe_eineAnford;
+
+// The frost resistance tests of recycled and incineration-ash material: the loss by splitting of
+// up to three grain-size fractions (rows) in three test portions, one mean per row; the full
+// dialog (tests 47, 51) adds the fines found by sieving to the finest row's mean. Each row has a
+// requirement list of its own (suffixes "0" to "3" of the placeholders).
+
+// Rows 1-3, portions 1-3 each.
+using FrostWerte = std::array<std::string, 9>;
+
+struct FrostEingabe {
+  std::string datum2;
+  std::string koernung2;
+  FrostWerte werte;
+  std::string pruefFluessigkeit;  // group 5
+};
+// Group 1: field 1 date 1, field 2 grading 1 (the frame's), 3 date 2, 4 grading 2, 5 the values
+// (blank-separated, "-" for an empty one).
+FrostEingabe LeseFrostErgebnis(std::string_view ergebnis);
+
+// The share below 0.063 mm found by sieving: field 1 of the fines text ("?datum?|" + the grading's
+// value), "." the only decimal point; "" when the grading has none (empty or negative, as the
+// "-1.0" it writes for no passing at 0.063 mm).
+std::string FeinanteilSiebung(std::string_view feinText);
+
+struct FrostIstwerte {
+  FrostWerte werte;  // formatted with 1 decimal; "-" and empty stay empty
+  std::array<std::string, 3> mittel;
+  std::string summe;  // mean 3 + fines; "" without either
+};
+// `zeilen` 3 (the full dialog) or 2; `ohneZeile2` for test 51, whose second row is unused.
+// A mean is taken over the values present ("" when none).
+FrostIstwerte BerechneFrost(const FrostWerte& werte, int zeilen, bool ohneZeile2, std::string_view feinText);
+
+// The lists in the order of their placeholder suffixes "0" to "3"; null where a list is unused.
+using FrostListen = std::array<const CSollListe_eineAnford*, 4>;
+
+struct FrostErgebnisEingabe {
+  int zeilen = 3;
+  bool ohneZeile2 = false;
+  std::string feinText;
+  std::string datum2;     // full dialog only
+  std::string koernung2;  // full dialog only
+  FrostWerte werte;
+  std::string pruefFluessigkeit;
+};
+
+// The judged values: list 0 mean 1, list 1 mean 2, list 2 mean 3, list 3 the sum.
+PruefWerte BaueFrostWerte(const FrostErgebnisEingabe& e, const FrostListen& listen);
+// The result: "[flag][expression{{ERGAENZENDE_BEZ}}|date 1|grading 1|date 2|grading 2|values]
+// [mean 1|mean 2|mean 3|sum][remark][{{SOLL0}}|...|{{ERFUELLT3}}][test liquid]" (the two-row dialog:
+// dates 2 empty, two means, placeholders 0 and 1); complete when the sum (two rows: both means)
+// exists. Each regulation's text is filled by its rows of every list; status over all lists.
+PruefErgebnis BaueFrostErgebnis(const PruefKopf& kopf, const FrostErgebnisEingabe& e, const FrostListen& listen);
+
+}  // namespace kalmora

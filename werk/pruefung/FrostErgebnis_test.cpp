@@ -1,0 +1,135 @@
+#include "werk/pruefung/FrostErgebnis.h"
+
+#include <gtest/gtest.h>
+
+#include "werk/anforderung/SollListe.h"
+#include "werk/basis/MaterialDaten.h"
+
+namespace kalmora {
+
+namespace {
+
+// 01 asks for all four part tests of the recycled-material frost test; 02 only for the finest
+// fraction with the sieving (<= 3).
+CMaterialDaten Material() {
+  CMaterialDaten m;
+  m.LeseZeilen(std::vector<std::string>{
+      "GESTEINSKOERNUNG_AUSDRUCK=RC 0/32", "VORSCHRIFT_START", "ID=01", "WIDERST_FROST_RC_4=gg|0|F4 4|LE_4||",
+      "WIDERST_FROST_RC_71=gg|0|F71 2|LE_2||", "WIDERST_FROST_RC_63=gg|0|F63 1|LE_1||",
+      "WIDERST_FROST_RC_63_63=gg|0|S 5|LE_5||", "VORSCHRIFT_STOPP", "VORSCHRIFT_START", "ID=02",
+      "WIDERST_FROST_RC_63_63=gg|0|S 3|LE_3||", "WIDERST_FROST_RC_STS_4=gg|0|T 4|LE_4||",
+      "WIDERST_FROST_RC_STS_71=gg|0|T 1|LE_1||", "VORSCHRIFT_STOPP"});
+  return m;
+}
+
+struct FrostTest : ::testing::Test {
+  CMaterialDaten material = Material();
+  std::array<CSollListe_eineAnford, 4> listen;
+  PruefKopf kopf{"RC 0/32", "04.2024", "0/32", "Zeile"};
+
+  void SetUp() override {
+    const char* codes[] = {"WIDERST_FROST_RC_4", "WIDERST_FROST_RC_71", "WIDERST_FROST_RC_63",
+                           "WIDERST_FROST_RC_63_63"};
+    for (int i = 0; i < 4; ++i) {
+      listen[static_cast<std::size_t>(i)].FuelleVorschriften({{"01", "A", "", "", ""}, {"02", "B", "", "", ""}});
+      listen[static_cast<std::size_t>(i)].SetzeMaterial(&material);
+      listen[static_cast<std::size_t>(i)].SetzeAnforderung(codes[i], 43 + i);
+    }
+  }
+  FrostListen Alle() const { return {&listen[0], &listen[1], &listen[2], &listen[3]}; }
+};
+
+TEST(Frost, MeansOverThePresentValuesAndTheSumWithTheFines) {
+  struct Fall {
+    FrostWerte werte;
+    std::string fein;
+    std::array<std::string, 3> mittel;
+    std::string summe;
+  };
+  const Fall faelle[] = {
+      {{"1.0", "2.0", "", "", "", "", "0.4", "", ""}, "?datum?|2.5", {"1.5", "", "0.4"}, "2.9"},
+      // Zero losses are results; "-" as stored is no value.
+      {{"0", "0", "0", "-", "-", "-", "0.3", "0.5", "-"}, "?datum?|1", {"0.0", "", "0.4"}, "1.4"},
+      // No passing at 0.063 mm in the grading ("-1.0"), or no grading: no sum.
+      {{"", "", "", "", "", "", "0.4", "", ""}, "?datum?|-1.0", {"", "", "0.4"}, ""},
+      {{"", "", "", "", "", "", "0.4", "", ""}, "?datum?|", {"", "", "0.4"}, ""},
+      // The fines are read with "." only.
+      {{"", "", "", "", "", "", "0.4", "", ""}, "?datum?|2,5", {"", "", "0.4"}, "2.4"},
+      {{}, "?datum?|2.5", {"", "", ""}, ""},
+  };
+  for (const Fall& f : faelle) {
+    const FrostIstwerte ist = BerechneFrost(f.werte, 3, false, f.fein);
+    EXPECT_EQ(ist.mittel, f.mittel) << f.werte[0] << " " << f.fein;
+    EXPECT_EQ(ist.summe, f.summe) << f.werte[0] << " " << f.fein;
+  }
+  EXPECT_EQ(BerechneFrost({"1,25"}, 3, false, "").werte[0], "1.3");
+}
+
+TEST_F(FrostTest, ResultGrammarAndEveryRegulationFilledByItsRowsOfAllLists) {
+  FrostErgebnisEingabe e;
+  e.feinText = "?datum?|2.5";
+  e.datum2 = "05.2024";
+  e.koernung2 = "0/4";
+  e.werte = {"3", "", "", "1", "", "", "0.4", "", ""};
+  e.pruefFluessigkeit = "Wasser [rein]";
+  const PruefErgebnis r = BaueFrostErgebnis(kopf, e, Alle());
+  EXPECT_EQ(
+      r.ergebnis,
+      "[1][RC 0/32{{ERGAENZENDE_BEZ}}|04.2024|0/32|05.2024|0/4|3.0 - - 1.0 - - 0.4 - -][3.0|1.0|0.4|2.9][Zeile]["
+      "{{SOLL0}}|{{IST0}}|{{ERFUELLT0}}|{{SOLL1}}|{{IST1}}|{{ERFUELLT1}}|{{SOLL2}}|{{IST2}}|{{ERFUELLT2}}|{{SOLL3}}|"
+      "{{IST3}}|{{ERFUELLT3}}][Wasser (rein)]");
+  // 01: every list; 02: only the sum, 2.9 <= 3. No placeholder of another regulation or nesting.
+  EXPECT_NE(r.proVorschrift.at("01").find("[F4 4||ja|F71 2||ja|F63 1||ja|S 5||ja]"), std::string::npos)
+      << r.proVorschrift.at("01");
+  const std::string& b = r.proVorschrift.at("02");
+  EXPECT_NE(b.find("{{SOLL0}}|{{IST0}}|{{ERFUELLT0}}|"), std::string::npos) << b;
+  EXPECT_NE(b.find("|S 3||ja]"), std::string::npos) << b;
+  EXPECT_EQ(b.find("<"), std::string::npos) << b;
+  EXPECT_EQ(r.status, "1");
+
+  e.feinText = "?datum?|-1.0";
+  const PruefErgebnis ohne = BaueFrostErgebnis(kopf, e, Alle());
+  EXPECT_EQ(ohne.ergebnis.substr(0, 3), "[0]");
+  EXPECT_NE(ohne.ergebnis.find("][3.0|1.0|0.4|]["), std::string::npos);
+}
+
+TEST_F(FrostTest, TwoRowDialogAndTheIncinerationAshTestWithoutItsSecondRow) {
+  CSollListe_eineAnford sts4;
+  CSollListe_eineAnford sts71;
+  for (CSollListe_eineAnford* l : {&sts4, &sts71}) {
+    l->FuelleVorschriften({{"01", "A", "", "", ""}, {"02", "B", "", "", ""}});
+    l->SetzeMaterial(&material);
+  }
+  sts4.SetzeAnforderung("WIDERST_FROST_RC_STS_4", 41);
+  sts71.SetzeAnforderung("WIDERST_FROST_RC_STS_71", 42);
+  FrostErgebnisEingabe e;
+  e.zeilen = 2;
+  e.werte = {"3", "4", "5", "2", "", "", "", "", ""};
+  const PruefErgebnis r = BaueFrostErgebnis(kopf, e, {&sts4, &sts71, nullptr, nullptr});
+  EXPECT_EQ(r.ergebnis,
+            "[1][RC 0/32{{ERGAENZENDE_BEZ}}|04.2024|0/32|||3.0 4.0 5.0 2.0 - -][4.0|2.0][Zeile][{{SOLL0}}|{{IST0}}|"
+            "{{ERFUELLT0}}|{{SOLL1}}|{{IST1}}|{{ERFUELLT1}}][]");
+  EXPECT_EQ(r.status, "2");  // 2.0 > 1
+  EXPECT_EQ(LeseFrostErgebnis(r.ergebnis).werte[3], "2.0");
+
+  FrostErgebnisEingabe hmva;
+  hmva.ohneZeile2 = true;
+  hmva.werte = {"1", "1", "1", "7", "7", "7", "0.2", "", ""};
+  hmva.feinText = "?datum?|1.0";
+  const PruefErgebnis h = BaueFrostErgebnis(kopf, hmva, {&listen[0], nullptr, &listen[2], &listen[3]});
+  EXPECT_NE(h.ergebnis.find("|1.0 1.0 1.0 - - - 0.2 - -][1.0||0.2|1.2]"), std::string::npos) << h.ergebnis;
+  EXPECT_NE(h.proVorschrift.at("01").find("{{SOLL1}}"), std::string::npos);
+}
+
+TEST(Frost, StoredResultReadsBack) {
+  const FrostEingabe e = LeseFrostErgebnis("[1][x|d1|k1|d2|k2|1.0 - 2.0][m][r][p][Ethanol]");
+  EXPECT_EQ(e.datum2, "d2");
+  EXPECT_EQ(e.koernung2, "k2");
+  EXPECT_EQ(e.werte[1], "-");
+  EXPECT_EQ(e.werte[2], "2.0");
+  EXPECT_EQ(e.pruefFluessigkeit, "Ethanol");
+}
+
+}  // namespace
+
+}  // namespace kalmora

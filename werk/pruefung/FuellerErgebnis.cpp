@@ -1,0 +1,103 @@
+#include "werk/pruefung/FuellerErgebnis.h"
+
+#include <cmath>
+
+#include "common/Fields.h"
+#include "common/Numbers.h"
+#include "werk/pruefung/DialogWerte.h"
+#include "werk/pruefung/ErgebnisText.h"
+
+namespace kalmora {
+
+namespace {
+
+// A judgement stands in a ";"-separated field.
+std::string UrteilFeld(std::string_view text) {
+  std::string s = EntschaerfeBeschreibung(text);
+  ReplaceAll(s, ";", ",");
+  return s;
+}
+
+}  // namespace
+
+ABeschaffWerte LeseABeschaffErgebnis(std::string_view ergebnis) {
+  ABeschaffWerte w;
+  const std::string teil = ErgebnisFeld(ergebnis, 1, 3);
+  for (int i = 0; i < 4; ++i) {
+    w.anteile[static_cast<std::size_t>(i)] = FormatScaledNumber(GetField(teil, ';', i), 1, 1.0);
+    w.urteile[static_cast<std::size_t>(i)] = GetField(teil, ';', 4 + i);
+  }
+  return w;
+}
+
+std::array<std::string, 4> FormatiereAnteile(const std::array<std::string, 4>& anteile) {
+  std::array<std::string, 4> r;
+  for (std::size_t i = 0; i < r.size(); ++i) r[i] = FormatScaledNumber(anteile[i], 0, 1.0);
+  return r;
+}
+
+PruefWerte BaueABeschaffWerte(const ABeschaffWerte& werte, const CSollListe_eineAnford& liste) {
+  PruefWerte w;
+  w.komplett = true;
+  for (const std::string& a : FormatiereAnteile(werte.anteile)) {
+    if (a.empty()) w.komplett = false;
+    w.wertteil += a + ";";
+  }
+  for (const std::string& u : werte.urteile) {
+    if (u.empty()) w.komplett = false;
+    w.wertteil += UrteilFeld(u) + ";";
+  }
+  w.bewertungen.push_back(SollBewertung{&liste, w.komplett ? "0" : "", ""});
+  return w;
+}
+
+std::array<std::string, 4> LeseStabiErgebnis(std::string_view ergebnis) {
+  std::array<std::string, 4> w;
+  const std::string teil = ErgebnisFeld(ergebnis, 1, 3);
+  for (std::size_t i = 0; i < w.size(); ++i) w[i] = GetField(teil, ';', static_cast<int>(i));
+  return w;
+}
+
+StabiIstwerte BerechneStabiIndex(const std::array<std::string, 4>& erweichung) {
+  StabiIstwerte r;
+  std::array<double, 4> ep{};
+  for (std::size_t i = 0; i < ep.size(); ++i) {
+    r.erweichung[i] = erweichung[i];
+    ep[i] = RoundNumberText(r.erweichung[i], 1);
+  }
+  std::array<double, 3> d{};
+  for (std::size_t i = 0; i < d.size(); ++i) {
+    d[i] = ep[i + 1] - ep[0];
+    r.anstieg[i] = FormatFixed(d[i], 1);
+  }
+
+  double a = -1.0;
+  double b = -1.0;
+  if (d[0] <= 20.0 && d[0] > 0.0) {
+    const double l20 = std::log10(20.0);
+    const double l1 = std::log10(d[0]);
+    if (d[1] > 20.0 && std::log10(d[1]) - l1 > 0.0) a = (l20 - l1) / (std::log10(d[1]) - l1) * 0.5 + 1.0;
+    if (d[2] > 20.0 && std::log10(d[2]) - l1 > 0.0) b = (l20 - l1) / (std::log10(d[2]) - l1) * 0.83 + 1.0;
+  }
+  double summe = 0.0;
+  int anzahl = 0;
+  for (const double x : {a, b})
+    if (x > 0.0) {
+      summe += x;
+      ++anzahl;
+    }
+  if (anzahl > 0) r.index = FormatFixed(summe / anzahl, 2);
+  return r;
+}
+
+PruefWerte BaueStabiWerte(const std::array<std::string, 4>& erweichung, const CSollListe_eineAnford& liste) {
+  const StabiIstwerte ist = BerechneStabiIndex(erweichung);
+  PruefWerte w;
+  w.komplett = !ist.index.empty();
+  for (const std::string& e : ist.erweichung) w.wertteil += e + ";";
+  w.zweiterTeil = ist.index + ";" + ist.anstieg[2];
+  w.bewertungen.push_back(SollBewertung{&liste, w.komplett ? "0" : "", ""});
+  return w;
+}
+
+}  // namespace kalmora

@@ -1,0 +1,57 @@
+#include "werk/pruefung/FuellerErgebnis.h"
+
+#include <gtest/gtest.h>
+
+#include "werk/anforderung/SollListe.h"
+
+namespace kalmora {
+
+namespace {
+
+TEST(ABeschaff, SharesInWholePerCentAndCompleteOnlyWithAllEight) {
+  const ABeschaffWerte gelesen = LeseABeschaffErgebnis("[1][x|d|k|12.5;12,4;;;glatt;;;;][][]");
+  EXPECT_EQ(FormatiereAnteile(gelesen.anteile), (std::array<std::string, 4>{"13", "12", "", ""}));
+  EXPECT_EQ(gelesen.urteile[0], "glatt");
+
+  CSollListe_eineAnford liste;
+  ABeschaffWerte w{{"10", "20", "30", "35"}, {"gleichförmig", "vereinzelt", "keine", "porös; rau [x]|y"}};
+  const PruefWerte voll = BaueABeschaffWerte(w, liste);
+  EXPECT_TRUE(voll.komplett);  // shares need not add up to 100
+  EXPECT_EQ(voll.wertteil, "10;20;30;35;gleichförmig;vereinzelt;keine;porös, rau (x),y;");
+  w.urteile[1] = "";
+  EXPECT_FALSE(BaueABeschaffWerte(w, liste).komplett);
+  EXPECT_EQ(BaueABeschaffWerte(w, liste).bewertungen.front().ist, "");
+}
+
+TEST(StabiIndex, IndexFromTheRisesOfTheMixtures) {
+  struct Fall {
+    std::array<std::string, 4> ep;
+    std::string index;
+    std::string anstieg3;
+  };
+  const Fall faelle[] = {
+      {{"47.5", "62.0", "70.0", "75.0"}, "1.39", "27.5"},
+      {{"47,46", "62.0", "70.0", "75.0"}, "1.39", "27.5"},
+      {{"40", "62", "70", "75"}, "", "35.0"},        // rise 1 above 20
+      {{"47.5", "60", "65", "75"}, "1.49", "27.5"},  // rise 2 not above 20: B alone
+      {{"47.5", "47.5", "70", "75"}, "", "27.5"},    // rise 1 of 0
+      {{"", "", "", ""}, "", "0.0"},
+  };
+  for (const Fall& f : faelle) {
+    const StabiIstwerte ist = BerechneStabiIndex(f.ep);
+    EXPECT_EQ(ist.index, f.index) << f.ep[0] << " " << f.ep[2];
+    EXPECT_EQ(ist.anstieg[2], f.anstieg3) << f.ep[0];
+  }
+  EXPECT_EQ(BerechneStabiIndex({"47,46"}).erweichung[0], "47.5");
+
+  CSollListe_eineAnford liste;
+  const PruefWerte w = BaueStabiWerte({"47.5", "62.0", "70.0", "75.0"}, liste);
+  EXPECT_TRUE(w.komplett);
+  EXPECT_EQ(w.wertteil, "47.5;62.0;70.0;75.0;");
+  EXPECT_EQ(w.zweiterTeil, "1.39;27.5");
+  EXPECT_EQ(LeseStabiErgebnis("[1][x|d|k|47.5;62.0;70.0;75.0;][1.39;27.5][]")[3], "75.0");
+}
+
+}  // namespace
+
+}  // namespace kalmora

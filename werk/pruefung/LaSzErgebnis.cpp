@@ -1,0 +1,127 @@
+#include "werk/pruefung/LaSzErgebnis.h"
+
+#include "common/Fields.h"
+#include "common/Numbers.h"
+#include "common/Strings.h"
+#include "werk/anforderung/SollListe.h"
+#include "werk/basis/PruefDeskriptor.h"
+#include "werk/pruefung/DialogWerte.h"
+#include "werk/pruefung/ErgebnisText.h"
+
+namespace kalmora {
+
+namespace {
+
+// ",", ";" and ":" read as the decimal point, "." the only one after that; an empty text stays empty.
+std::string FormatiereMitStellen(std::string_view text, int stellen) {
+  if (Trim(text).empty()) return {};
+  std::string s(text);
+  ReplaceAll(s, ",", ".");
+  ReplaceAll(s, ";", ".");
+  ReplaceAll(s, ":", ".");
+  return FormatFixed(PunktZahl(s), stellen);
+}
+
+}  // namespace
+
+bool IstLaSzEinzelwertModus(int pruefNr) { return SuchePruefDeskriptor(pruefNr).einzelwertModus; }
+
+LaSzWerte LeseLaSzErgebnis(std::string_view ergebnis) {
+  LaSzWerte w;
+  const std::string teil = ErgebnisFeld(ergebnis, 1, 3);
+  for (std::size_t i = 0; i < w.size(); ++i) w[i] = GetField(teil, ' ', static_cast<int>(i));
+  return w;
+}
+
+LaSzIstwerte BerechneLaSz(int pruefNr, const LaSzWerte& werte) {
+  LaSzIstwerte r;
+  const bool einzeln = IstLaSzEinzelwertModus(pruefNr);
+  const int proZeile = einzeln ? 1 : 3;
+  for (int zeile = 0; zeile < 3; ++zeile) {
+    const int stellen = zeile == 0 ? 1 : (einzeln ? 0 : 2);
+    std::vector<std::string> vorhanden;
+    for (int i = 0; i < 3; ++i) {
+      const std::size_t j = static_cast<std::size_t>(zeile * 3 + i);
+      // The fields single-value mode does not use keep what they hold ("-" as stored).
+      if (i >= proZeile) {
+        r.werte[j] = werte[j];
+        continue;
+      }
+      r.werte[j] = werte[j] == "-" ? std::string() : FormatiereMitStellen(werte[j], stellen);
+      vorhanden.push_back(r.werte[j]);
+    }
+    const std::string mittel = MittelDerVorhandenen(vorhanden, 6);
+    // Single-value mode shows the value itself as the mean.
+    r.mittel[static_cast<std::size_t>(zeile)] = einzeln ? vorhanden.front() : FormatiereMitStellen(mittel, 1);
+  }
+
+  const std::string& m2 = r.mittel[1];
+  const std::string& m3 = r.mittel[2];
+  if (!m2.empty() && !m3.empty() && PunktZahl(m2) > 0.0001 && PunktZahl(m3) > 0.0001) {
+    const double a = PunktZahl(m2);
+    const double b = PunktZahl(m3);
+    if (!einzeln)
+      r.ergebnis = FormatFixed(a - b, 1);
+    else if (SuchePruefDeskriptor(pruefNr).relativeZunahme)
+      r.ergebnis = FormatFixed((a - b) / b * 100.0, 0);
+    else
+      r.ergebnis = FormatFixed(a - b, 0);
+  }
+  return r;
+}
+
+PruefWerte BaueLaSzWerte(int pruefNr, const LaSzWerte& werte, const CSollListe_eineAnford& eigene,
+                         const CSollListe_eineAnford& partner) {
+  const LaSzIstwerte ist = BerechneLaSz(pruefNr, werte);
+  const bool einzeln = IstLaSzEinzelwertModus(pruefNr);
+  PruefWerte w;
+  w.komplett = !ist.mittel[0].empty();
+  std::string teil;
+  for (std::size_t i = 0; i < ist.werte.size(); ++i) {
+    if (i > 0) teil += ' ';
+    teil += einzeln && i % 3 != 0 ? std::string("-") : ist.werte[i];
+  }
+  for (const std::string& m : ist.mittel) teil += " " + m;
+  w.wertteil = teil;
+  w.zweiterTeil = ist.ergebnis;
+  w.bewertungen.push_back(SollBewertung{&eigene, ist.ergebnis, ""});
+  w.bewertungen.push_back(SollBewertung{&partner, ist.mittel[0], "P"});
+  return w;
+}
+
+PruefErgebnis BaueLaSzErgebnis(const PruefKopf& kopf, const PruefWerte& werte, const CSollListe_eineAnford& eigene,
+                               const CSollListe_eineAnford& partner) {
+  ErgebnisTeile teile;
+  teile.komplett = werte.komplett;
+  teile.ausdruck = kopf.ausdruck;
+  teile.datum = kopf.datum;
+  teile.koernung = kopf.koernung;
+  teile.bemerkung = kopf.bemerkung;
+  teile.wertteil = werte.wertteil;
+  teile.zweiterTeil = werte.zweiterTeil;
+
+  std::string istEigen;
+  std::string istPartner;
+  for (const SollBewertung& b : werte.bewertungen) (b.liste == &partner ? istPartner : istEigen) = b.ist;
+
+  PruefErgebnis r;
+  r.ergebnis = BaueErgebnisText(teile);
+  CSollListe_eineAnford e = eigene;
+  e.Auswerten(istEigen);
+  e.FuelleProVorschrift(r.ergebnis, "", r.proVorschrift);
+  CSollListe_eineAnford p = partner;
+  p.Auswerten(istPartner);
+  ProVorschrift partnerTexte;
+  p.FuelleProVorschrift("{{SOLL}}|{{IST}}|{{ERFUELLT}}", "", partnerTexte);
+  for (auto& [id, text] : r.proVorschrift) {
+    const auto gefunden = partnerTexte.find(id);
+    text += "[" + (gefunden != partnerTexte.end() ? gefunden->second : std::string("||")) + "]";
+  }
+
+  const std::string statusEigen = e.ErmittleGesamtStatus();
+  const std::string statusPartner = p.ErmittleGesamtStatus();
+  r.status = statusPartner == "2" || statusEigen == "9" ? statusPartner : statusEigen;
+  return r;
+}
+
+}  // namespace kalmora

@@ -1,0 +1,47 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "werk/pruefung/PruefErgebnis.h"
+
+namespace kalmora {
+
+class CSollListe_eineAnford;
+
+// The paired strength tests (heat and sunburn, tests 17, 19, 22, 24, 27, 30): row 1 the mass
+// loss, judged against the partner test one number lower; row 2 the strength value after the
+// treatment, row 3 before; the result (the change of strength) judged against the test itself.
+// Single-value mode (tests 17, 19, 27: one Los Angeles value per row) or three trials per row.
+
+// Three values per row, rows 1, 2, 3.
+using LaSzWerte = std::array<std::string, 9>;
+
+bool IstLaSzEinzelwertModus(int pruefNr);
+
+// The nine values from field 3 of group 1 (blank-separated; the three means after them are not read).
+LaSzWerte LeseLaSzErgebnis(std::string_view ergebnis);
+
+struct LaSzIstwerte {
+  LaSzWerte werte;  // formatted; an empty value stays empty
+  std::array<std::string, 3> mittel;
+  std::string ergebnis;  // the change of strength; "" unless rows 2 and 3 have a mean above 0
+};
+// Row 1 with 1 decimal; rows 2, 3 with 0 (single-value mode) or 2 decimals, their means with 1.
+// A mean is taken over the values present and is empty when there is none. Result: 17, 22, 24,
+// 30 mean 2 - mean 3; 19 and 27 (mean 2 - mean 3) / mean 3 * 100 with no decimals.
+LaSzIstwerte BerechneLaSz(int pruefNr, const LaSzWerte& werte);
+
+// The result: group 1 the nine values and the three means (blank-separated; "-" for the values
+// that single-value mode does not use), group 2 the change of strength; complete when row 1 has
+// a mean. `eigene` judges the change, `partner` the mean of row 1.
+PruefWerte BaueLaSzWerte(int pruefNr, const LaSzWerte& werte, const CSollListe_eineAnford& eigene,
+                         const CSollListe_eineAnford& partner);
+// The result text and the own list's text per regulation, each followed by the group
+// "[" required "|" category "|" verdict "]" of the partner list's row of the same regulation
+// ("[||]" when the partner does not require it). Status: the own list's, the partner's where
+// that reads "2" or the own reads "9".
+PruefErgebnis BaueLaSzErgebnis(const PruefKopf& kopf, const PruefWerte& werte, const CSollListe_eineAnford& eigene,
+                               const CSollListe_eineAnford& partner);
+
+}  // namespace kalmora

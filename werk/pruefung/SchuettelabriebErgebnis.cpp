@@ -1,0 +1,71 @@
+#include "werk/pruefung/SchuettelabriebErgebnis.h"
+
+#include "common/Fields.h"
+#include "common/Numbers.h"
+#include "werk/pruefung/ErgebnisText.h"
+
+namespace kalmora {
+
+bool IstSchuettelFeld(int i) { return i >= 0 && i < kSchuettelFelder && i % 10 != 6; }
+
+int SchuettelFeld(int serie, int zeile, int probe) { return 10 * serie + (zeile == 2 ? 7 : 3 * zeile) + probe; }
+
+int SchuettelMittelFeld(int serie, int zeile) { return 4 * serie + (zeile == 2 ? 3 : zeile); }
+
+SchuettelWerte LeseSchuettelErgebnis(std::string_view ergebnis) {
+  SchuettelWerte w;
+  const std::string teil = ErgebnisFeld(ergebnis, 1, 3);
+  for (int i = 0; i < kSchuettelFelder; ++i)
+    if (IstSchuettelFeld(i)) w[static_cast<std::size_t>(i)] = GetField(teil, ';', i);
+  return w;
+}
+
+SchuettelIstwerte BerechneSchuettelabrieb(const SchuettelWerte& werte, bool einzelSerie) {
+  SchuettelIstwerte r;
+  for (int i = 0; i < kSchuettelFelder; ++i)
+    if (IstSchuettelFeld(i))
+      r.werte[static_cast<std::size_t>(i)] = FormatScaledNumber(werte[static_cast<std::size_t>(i)], 2, 1.0);
+  r.komplett = true;
+  for (int serie = 0; serie < (einzelSerie ? 1 : 2); ++serie) {
+    for (int zeile = 0; zeile < 3; ++zeile) {
+      double summe = 0.0;
+      int anzahl = 0;
+      for (int probe = 0; probe < 3; ++probe) {
+        const std::string& w = r.werte[static_cast<std::size_t>(SchuettelFeld(serie, zeile, probe))];
+        if (w.empty()) continue;
+        summe += ParseNumber(w);
+        ++anzahl;
+      }
+      std::string& mittel = r.mittel[static_cast<std::size_t>(SchuettelMittelFeld(serie, zeile))];
+      if (anzahl > 0)
+        mittel = FormatFixed((summe + 0.00001) / anzahl, 1);
+      else
+        r.komplett = false;
+    }
+  }
+  return r;
+}
+
+PruefWerte BaueSchuettelWerte(const SchuettelWerte& werte, bool einzelSerie, const CSollListe_eineAnford& liste) {
+  const SchuettelIstwerte ist = BerechneSchuettelabrieb(werte, einzelSerie);
+  PruefWerte w;
+  w.komplett = ist.komplett;
+  for (const std::string& wert : ist.werte) w.wertteil += wert + ";";
+  const std::size_t mittel = einzelSerie ? 4 : 8;
+  for (std::size_t i = 0; i < mittel; ++i) w.zweiterTeil += ist.mittel[i] + ";";
+  w.bewertungen.push_back(SollBewertung{&liste, ist.komplett ? "0" : "", ""});
+  return w;
+}
+
+bool UebernehmeSchuettelBlatt(const std::vector<std::string>& blattWerte, int serie, SchuettelWerte& werte) {
+  if (blattWerte.empty()) return false;
+  for (int zeile = 0; zeile < 3; ++zeile)
+    for (int probe = 0; probe < 3; ++probe) {
+      const std::size_t i = static_cast<std::size_t>(3 * zeile + probe);
+      werte[static_cast<std::size_t>(SchuettelFeld(serie, zeile, probe))] =
+          i < blattWerte.size() ? blattWerte[i] : std::string();
+    }
+  return true;
+}
+
+}  // namespace kalmora

@@ -1,0 +1,76 @@
+#include "werk/pruefung/ZweiKlassenErgebnis.h"
+
+#include <algorithm>
+
+#include "common/Fields.h"
+#include "common/Numbers.h"
+#include "werk/basis/Pruefverfahren.h"
+#include "werk/pruefung/ErgebnisText.h"
+
+namespace kalmora {
+
+namespace {
+
+constexpr int kZweiteReiheGruppe = 6;
+
+}  // namespace
+
+int AnzahlZweiteReihe(int zweitePruefNr) {
+  const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(zweitePruefNr);
+  const int n = ParseInt(GetField(eintrag.text1, ',', 0));
+  return std::clamp(n, 1, kStandardEinzelwerte);
+}
+
+ZweiKlassenWerte LeseZweiKlassenErgebnis(std::string_view pruefverfahren, int zweitePruefNr,
+                                         std::string_view ergebnis) {
+  ZweiKlassenWerte w;
+  w.reihe1 = LeseStandardErgebnis(0, pruefverfahren, ergebnis).einzelwerte;
+  const std::string reihe2 = ErgebnisFeld(ergebnis, kZweiteReiheGruppe, 0);
+  for (int i = 0; i < AnzahlZweiteReihe(zweitePruefNr); ++i)
+    w.reihe2[static_cast<std::size_t>(i)] = GetField(reihe2, ' ', i);
+  return w;
+}
+
+ZweiKlassenIstwerte BerechneZweiKlassen(std::string_view pruefverfahren, int zweitePruefNr,
+                                        const ZweiKlassenWerte& werte) {
+  ZweiKlassenIstwerte r;
+  const StandardIstwert erste = BerechneStandardIstwert(0, pruefverfahren, werte.reihe1, false);
+  r.reihe1 = erste.einzelwerte;
+  r.mittel1 = erste.istwert;
+
+  double summe = 0.0;
+  int anzahl = 0;
+  for (int i = 0; i < AnzahlZweiteReihe(zweitePruefNr); ++i) {
+    std::string& wert = r.reihe2[static_cast<std::size_t>(i)];
+    wert = FormatiereNachKatalog(pruefverfahren, werte.reihe2[static_cast<std::size_t>(i)], 0);
+    if (wert.empty()) continue;
+    summe += ParseNumber(wert);
+    ++anzahl;
+  }
+  if (anzahl > 0) r.mittel2 = FormatiereNachKatalog(pruefverfahren, FormatFixed(summe / anzahl, 6), 1);
+  // A difference against a missing mean would judge the other mean alone.
+  if (!r.mittel1.empty() && !r.mittel2.empty())
+    r.differenz =
+        FormatiereNachKatalog(pruefverfahren, FormatFixed(ParseNumber(r.mittel2) - ParseNumber(r.mittel1), 6), 1);
+  return r;
+}
+
+PruefWerte BaueZweiKlassenWerte(int pruefNr, std::string_view pruefverfahren, int zweitePruefNr,
+                                const ZweiKlassenWerte& werte, const CSollListe_eineAnford& liste1,
+                                const CSollListe_eineAnford& liste2) {
+  const ZweiKlassenIstwerte ist = BerechneZweiKlassen(pruefverfahren, zweitePruefNr, werte);
+  StandardWerte erste;
+  erste.einzelwerte = werte.reihe1;
+  PruefWerte w = BaueStandardWerte(pruefNr, pruefverfahren, erste, liste1);
+  w.komplett = !ist.mittel1.empty() && !ist.mittel2.empty();
+
+  StandardEinzelwerte reihe2 = werte.reihe2;
+  for (int i = 0; i < AnzahlZweiteReihe(zweitePruefNr); ++i)
+    reihe2[static_cast<std::size_t>(i)] = ist.reihe2[static_cast<std::size_t>(i)];
+  w.suffix = "[][" + BaueStandardWertteil(reihe2) + "|" + ist.mittel2 + "|" + ist.differenz +
+             "][{{SOLL2}}|{{IST2}}|{{ERFUELLT2}}]";
+  w.bewertungen.push_back(SollBewertung{&liste2, ist.differenz, "2"});
+  return w;
+}
+
+}  // namespace kalmora

@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "werk/pruefung/StandardErgebnis.h"
+
+namespace kalmora {
+
+// The two-class test (CBR class at the start and after 28 days): the standard dialog's first
+// row, a second row of single values with its mean, and the difference of the two means, judged
+// against the requirement of the second test (its code the key of the second list).
+//
+// `pruefverfahren` is the test line of the first test; the second row is printed with its codes.
+
+// The number of values of the second row: the count of the second test's catalogue entry.
+int AnzahlZweiteReihe(int zweitePruefNr);
+
+struct ZweiKlassenWerte {
+  StandardEinzelwerte reihe1;
+  StandardEinzelwerte reihe2;
+};
+
+// The first row from the value part, the second from field 0 of group 6.
+ZweiKlassenWerte LeseZweiKlassenErgebnis(std::string_view pruefverfahren, int zweitePruefNr, std::string_view ergebnis);
+
+struct ZweiKlassenIstwerte {
+  StandardEinzelwerte reihe1;  // formatted
+  StandardEinzelwerte reihe2;  // formatted
+  std::string mittel1;
+  std::string mittel2;
+  std::string differenz;  // mean 2 - mean 1; "" unless both means exist
+};
+ZweiKlassenIstwerte BerechneZweiKlassen(std::string_view pruefverfahren, int zweitePruefNr,
+                                        const ZweiKlassenWerte& werte);
+
+// The result: the standard dialog's groups with the suffix "[]", then group 6 (the five
+// second-row values joined by blanks, "|" mean 2, "|" difference) and group 7 with the
+// placeholders "{{SOLL2}}", "{{IST2}}", "{{ERFUELLT2}}"; complete when both means exist.
+// `liste1` judges mean 1, `liste2` the difference.
+PruefWerte BaueZweiKlassenWerte(int pruefNr, std::string_view pruefverfahren, int zweitePruefNr,
+                                const ZweiKlassenWerte& werte, const CSollListe_eineAnford& liste1,
+                                const CSollListe_eineAnford& liste2);
+
+}  // namespace kalmora

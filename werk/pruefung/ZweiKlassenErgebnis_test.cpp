@@ -1,0 +1,103 @@
+#include "werk/pruefung/ZweiKlassenErgebnis.h"
+
+#include <gtest/gtest.h>
+
+#include "werk/anforderung/SollListe.h"
+#include "werk/basis/MaterialDaten.h"
+#include "werk/basis/Pruefverfahren.h"
+
+namespace kalmora {
+
+namespace {
+
+// Regulation 01 asks for CBR class 0 >= 10 and a difference <= 0; 02 only for the difference
+// (>= 0); 03 for nothing of both.
+CMaterialDaten Material() {
+  CMaterialDaten m;
+  m.LeseZeilen(std::vector<std::string>{
+      "KL_D=0", "GR_D=32", "VORSCHRIFT_START", "ID=01", "CBRKLASSE0=gg|0|CBR 10|GE_10||",
+      "CBRKLASSED28=gg|0|D 0|LE_0||", "VORSCHRIFT_STOPP", "VORSCHRIFT_START", "ID=02", "CBRKLASSED28=gg|0|D 0|GE_0||",
+      "VORSCHRIFT_STOPP", "VORSCHRIFT_START", "ID=03", "LA=gg|0|LA 20|LE_20||", "VORSCHRIFT_STOPP"});
+  return m;
+}
+
+const VorschriftenListe kVorschriften = {{"01", "A", "", "", ""}, {"02", "B", "", "", ""}, {"03", "C", "", "", ""}};
+
+struct ZweiKlassenTest : ::testing::Test {
+  CMaterialDaten material = Material();
+  CSollListe_eineAnford liste1;
+  CSollListe_eineAnford liste2;
+  std::string zeile = FormatierePruefverfahren(SuchePruefverfahren(12));
+  PruefKopf kopf{"0/32", "03.2024", "", ""};
+
+  void SetUp() override {
+    for (CSollListe_eineAnford* l : {&liste1, &liste2}) {
+      l->FuelleVorschriften(kVorschriften);
+      l->SetzeMaterial(&material);
+    }
+    liste1.SetzeAnforderung("CBRKLASSE0", 12);
+    liste2.SetzePruefverfahren(13);
+  }
+
+  ZweiKlassenWerte Werte(StandardEinzelwerte r1, StandardEinzelwerte r2) { return {r1, r2}; }
+};
+
+TEST_F(ZweiKlassenTest, MeansAndDifferenceRoundedToWholeNumbers) {
+  struct Fall {
+    StandardEinzelwerte r1, r2;
+    std::string m1, m2, diff;
+  };
+  const Fall faelle[] = {
+      {{"12", "14", "13", "", ""}, {"10", "11", "12", "", ""}, "13", "11", "-2"},
+      {{"12,6", "", "", "", ""}, {"13", "", "", "", ""}, "13", "13", "0"},
+      // The difference is judged only against two means: never the negative first mean.
+      {{"12", "", "", "", ""}, {"", "", "", "", ""}, "12", "", ""},
+      {{"", "", "", "", ""}, {"9", "", "", "", ""}, "", "9", ""},
+      {{"", "", "", "", ""}, {"", "", "", "", ""}, "", "", ""},
+  };
+  for (const Fall& f : faelle) {
+    const ZweiKlassenIstwerte ist = BerechneZweiKlassen(zeile, 13, Werte(f.r1, f.r2));
+    EXPECT_EQ(ist.mittel1, f.m1) << f.r1[0];
+    EXPECT_EQ(ist.mittel2, f.m2) << f.r1[0];
+    EXPECT_EQ(ist.differenz, f.diff) << f.r1[0];
+  }
+  EXPECT_EQ(BerechneZweiKlassen(zeile, 13, Werte({"12,6"}, {})).reihe1[0], "13");
+}
+
+TEST_F(ZweiKlassenTest, EachRegulationGetsItsOwnVerdictsOfBothLists) {
+  const PruefErgebnis r = BauePruefErgebnis(
+      kopf, BaueZweiKlassenWerte(12, zeile, 13, Werte({"12", "14", "13"}, {"10", "11", "12"}), liste1, liste2));
+  const std::string mitte = "|03.2024||12 14 13][13][][";
+  EXPECT_EQ(r.ergebnis, "[1][0/32{{ERGAENZENDE_BEZ}}" + mitte +
+                            "{{SOLL}}|{{IST}}|{{ERFUELLT}}][][10 11 12  |11|-2][{{SOLL2}}|{{IST2}}|{{ERFUELLT2}}]");
+  // 01 in both lists: class met, difference -2 <= 0 met; 02 only the difference, -2 < 0.
+  ASSERT_EQ(r.proVorschrift.size(), 2u);
+  const std::string& a = r.proVorschrift.at("01");
+  EXPECT_NE(a.find("[CBR 10||ja]"), std::string::npos) << a;
+  EXPECT_NE(a.find("[D 0||ja]"), std::string::npos) << a;
+  const std::string& b = r.proVorschrift.at("02");
+  EXPECT_NE(b.find("[D 0||nein]"), std::string::npos) << b;
+  EXPECT_EQ(b.find("ja"), std::string::npos) << b;
+  EXPECT_EQ(r.status, "2");
+}
+
+TEST_F(ZweiKlassenTest, OnlyTheFirstRowIsNotCompleteAndJudgesNoDifference) {
+  const PruefErgebnis r =
+      BauePruefErgebnis(kopf, BaueZweiKlassenWerte(12, zeile, 13, Werte({"12"}, {}), liste1, liste2));
+  EXPECT_EQ(r.ergebnis.substr(0, 3), "[0]");
+  EXPECT_NE(r.ergebnis.find("][    ||][{{SOLL2}}"), std::string::npos) << r.ergebnis;
+  EXPECT_NE(r.proVorschrift.at("02").find("[D 0||]"), std::string::npos) << r.proVorschrift.at("02");
+  EXPECT_EQ(r.status, "1");
+}
+
+TEST_F(ZweiKlassenTest, StoredResultReadsBackAndOlderResultsOpenEmpty) {
+  const std::string gespeichert = "[1][0/32{{ERGAENZENDE_BEZ}}|03.2024||12 14 13][13][][x][][10 11 12  |11|-2][y]";
+  const ZweiKlassenWerte w = LeseZweiKlassenErgebnis(zeile, 13, gespeichert);
+  EXPECT_EQ(w.reihe1, (StandardEinzelwerte{"12", "14", "13", "", ""}));
+  EXPECT_EQ(w.reihe2, (StandardEinzelwerte{"10", "11", "12", "", ""}));
+  EXPECT_EQ(LeseZweiKlassenErgebnis(zeile, 13, "[1][x|a|b|5][5][][y]").reihe2, StandardEinzelwerte{});
+}
+
+}  // namespace
+
+}  // namespace kalmora

@@ -1,0 +1,230 @@
+#include "werk/pruefung/ui/FrostWertePanel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/ui/MonatComboBox.h"
+#include "common/ui/RecentComboBox.h"
+#include "werk/anforderung/ui/SollListCtrlEineAnford.h"
+#include "werk/basis/PruefDeskriptor.h"
+#include "werk/pruefung/ui/PruefDialog.h"
+
+namespace kalmora {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+constexpr std::string_view kFrostBlatt = "C_B_PCDlg_FrostBerech2";
+constexpr std::string_view kEinwaage = "C_B_PCDlg_EinwaageRueckwaage";
+
+}  // namespace
+
+CFrostWertePanel::CFrostWertePanel(int pruefNr, int zeilen, QWidget* parent)
+    : CBlattWertePanel(parent), m_pruefNr(pruefNr), m_zeilen(zeilen) {
+  auto* haupt = new QVBoxLayout(this);
+  haupt->setContentsMargins(0, 0, 0, 0);
+
+  auto* kopf = new QGridLayout;
+  if (m_zeilen == 3) {
+    m_datum2 = new CMonatComboBox(this);
+    m_datum2->setObjectName(QStringLiteral("pruefDatum2"));
+    m_koernung2 = new CRecentComboBox(this);
+    m_koernung2->setObjectName(QStringLiteral("pruefKoernung2"));
+    kopf->addWidget(new QLabel(QStringLiteral("Prüfdatum (< 0,063):"), this), 0, 0);
+    kopf->addWidget(m_datum2, 0, 1);
+    kopf->addWidget(new QLabel(QStringLiteral("Prüfkörnung (< 0,063):"), this), 0, 2);
+    kopf->addWidget(m_koernung2, 0, 3);
+  }
+  m_fluessigkeit = new CRecentComboBox(this);
+  m_fluessigkeit->setObjectName(QStringLiteral("pruefFluessigkeit"));
+  kopf->addWidget(new QLabel(QStringLiteral("Prüfflüssigkeit:"), this), 1, 0);
+  kopf->addWidget(m_fluessigkeit, 1, 1);
+  kopf->setColumnStretch(1, 1);
+  kopf->setColumnStretch(3, 1);
+  haupt->addLayout(kopf);
+
+  auto* raster = new QGridLayout;
+  raster->addWidget(new QLabel(QStringLiteral("Korngr. [mm]"), this), 0, 0);
+  raster->addWidget(new QLabel(QStringLiteral("Einzelwerte Absplitterung [M%]"), this), 0, 1, 1, 3);
+  raster->addWidget(new QLabel(m_zeilen == 3 ? QStringLiteral("Mittelwert [M%]") : QStringLiteral("Istwert"), this), 0,
+                    4);
+  const QString labels3[] = {QStringLiteral("0.71 - 4,0"), QStringLiteral("0.063 - 0,71"), QStringLiteral("<= 0,063")};
+  const QString labels2[] = {QStringLiteral("<= 4,0"), QStringLiteral("<= 0,71")};
+  for (int zeile = 0; zeile < m_zeilen; ++zeile) {
+    QLabel* label = new QLabel(m_zeilen == 3 ? labels3[zeile] : labels2[zeile], this);
+    m_zeilenLabels[static_cast<std::size_t>(zeile)] = label;
+    raster->addWidget(label, zeile + 1, 0);
+    for (int k = 0; k < 3; ++k) {
+      QLineEdit* edit = NeuesFeld(QStringLiteral("wert%1_%2").arg(zeile + 1).arg(k + 1));
+      m_edits[static_cast<std::size_t>(zeile * 3 + k)] = edit;
+      raster->addWidget(edit, zeile + 1, k + 1);
+    }
+    m_mittel[static_cast<std::size_t>(zeile)] = NeueAnzeige(QStringLiteral("mittel%1").arg(zeile + 1));
+    raster->addWidget(m_mittel[static_cast<std::size_t>(zeile)], zeile + 1, 4);
+  }
+  m_knoepfe[0] = NeuerKnopf(QStringLiteral("berechnung1"), QStringLiteral("Berechnung"));
+  raster->addWidget(m_knoepfe[0], 1, 5);
+  connect(m_knoepfe[0], &QPushButton::clicked, this, [this] { Berechne(0); });
+  int naechste = m_zeilen + 1;
+  if (m_zeilen == 3) {
+    m_knoepfe[1] = NeuerKnopf(QStringLiteral("berechnung2"), QStringLiteral("Berechnung"));
+    raster->addWidget(m_knoepfe[1], 3, 5);
+    connect(m_knoepfe[1], &QPushButton::clicked, this, [this] { Berechne(1); });
+    raster->addWidget(new QLabel(QStringLiteral("Anteil < 0,063 (Siebung) + Anteil < 0,063 (Frostversuch):"), this),
+                      naechste, 0, 1, 4, Qt::AlignRight);
+    m_summe = NeueAnzeige(QStringLiteral("summe"));
+    raster->addWidget(m_summe, naechste++, 4);
+  }
+  haupt->addLayout(raster);
+
+  auto* listen = new QGridLayout;
+  const QString listenLabels[] = {QStringLiteral("< 4,0 mm"), QStringLiteral("< 0,71 mm"), QStringLiteral("< 0,063 mm"),
+                                  QStringLiteral("< 0,063 mm (Siebung + Frostversuch)")};
+  const int anzahl = m_zeilen == 3 ? 4 : 2;
+  for (int i = 0; i < anzahl; ++i) {
+    m_listenLabels[static_cast<std::size_t>(i)] = new QLabel(listenLabels[i], this);
+    m_listen[static_cast<std::size_t>(i)] = NeueListe(QStringLiteral("sollListe%1").arg(i));
+    // One under the other: each list needs the dialog's width for its columns.
+    listen->addWidget(m_listenLabels[static_cast<std::size_t>(i)], 2 * i, 0);
+    listen->addWidget(m_listen[static_cast<std::size_t>(i)], 2 * i + 1, 0);
+  }
+  haupt->addLayout(listen, 1);
+}
+
+void CFrostWertePanel::Lade(const CPruefDialog& rahmen) {
+  const kalmora::PruefDialogEingabe& e = rahmen.Eingabe();
+  const std::string& key = rahmen.Schluessel();
+  m_feinText = e.datumsText;
+  if (m_zeilen == 3) {
+    m_rohSchluessel = {key + "_BERECHNUNG2", key + "_BERECHNUNG1"};
+  } else {
+    m_rohSchluessel = {key + "_BERECHNUNG", std::string()};
+  }
+  for (std::size_t i = 0; i < m_roh.size(); ++i)
+    if (!m_rohSchluessel[i].empty()) m_roh[i] = kalmora::ValueOr(e.texte, m_rohSchluessel[i]);
+
+  m_fluessigkeit->Setup(rahmen.ComboTexte(), "PRUEFFLUESSIGKEIT_PC_FROST", "Wasser");
+  const kalmora::FrostEingabe gespeichert = kalmora::LeseFrostErgebnis(e.ergebnis);
+  m_fluessigkeit->setEditText(Q(gespeichert.pruefFluessigkeit));
+  if (m_koernung2 != nullptr) {
+    m_koernung2->Setup(rahmen.ComboTexte(), "PRUEFKOERNUNG_" + key + "_2");
+    m_datum2->setEditText(Q(gespeichert.datum2));
+    m_koernung2->setEditText(Q(gespeichert.koernung2));
+  }
+  for (std::size_t i = 0; i < m_edits.size(); ++i)
+    if (m_edits[i] != nullptr) m_edits[i]->setText(Q(gespeichert.werte[i]));
+
+  // The lists judge the part tests of the descriptor row; the STS dialog's second list is the
+  // test's own, and the incineration-ash test has no second fraction.
+  const kalmora::PRUEFDESKRIPTOR& d = kalmora::SuchePruefDeskriptor(m_pruefNr);
+  std::array<int, 4> teile{};
+  if (m_zeilen == 2) {
+    teile = {d.relevanzTeile[0], m_pruefNr, 0, 0};
+  } else if (d.relevanzTeile[3] == 0) {
+    m_ohneZeile2 = true;
+    teile = {d.relevanzTeile[0], 0, d.relevanzTeile[1], d.relevanzTeile[2]};
+  } else {
+    teile = d.relevanzTeile;
+  }
+  for (std::size_t i = 0; i < m_listen.size(); ++i) {
+    if (m_listen[i] == nullptr) continue;
+    if (teile[i] != 0)
+      FuelleListe(m_listen[i], rahmen, kalmora::SuchePruefverfahren(teile[i]).code, teile[i]);
+    else
+      Sperre(m_listen[i]);
+  }
+  if (m_ohneZeile2) {
+    for (int k = 0; k < 3; ++k) {
+      m_edits[static_cast<std::size_t>(3 + k)]->clear();
+      Sperre(m_edits[static_cast<std::size_t>(3 + k)]);
+    }
+    m_listenLabels[1]->hide();
+    m_zeilenLabels[0]->setText(QStringLiteral("<=d/2"));
+    m_zeilenLabels[1]->clear();
+    m_listenLabels[0]->setText(QStringLiteral("< 4.0 (<= d/2)"));
+  }
+  RichteKnopfEin(m_knoepfe[0], m_ohneZeile2 ? kEinwaage : kFrostBlatt);
+  if (m_knoepfe[1] != nullptr) RichteKnopfEin(m_knoepfe[1], kEinwaage);
+}
+
+kalmora::FrostErgebnisEingabe CFrostWertePanel::Eingabe() const {
+  kalmora::FrostErgebnisEingabe e;
+  e.zeilen = m_zeilen;
+  e.ohneZeile2 = m_ohneZeile2;
+  e.feinText = m_feinText;
+  if (m_datum2 != nullptr) e.datum2 = m_datum2->currentText().toStdString();
+  if (m_koernung2 != nullptr) e.koernung2 = m_koernung2->currentText().toStdString();
+  for (std::size_t i = 0; i < e.werte.size(); ++i)
+    if (m_edits[i] != nullptr) e.werte[i] = m_edits[i]->text().toStdString();
+  e.pruefFluessigkeit = m_fluessigkeit->currentText().toStdString();
+  return e;
+}
+
+kalmora::FrostListen CFrostWertePanel::Listen() const {
+  kalmora::FrostListen l{};
+  for (std::size_t i = 0; i < m_listen.size(); ++i)
+    if (m_listen[i] != nullptr && m_listen[i]->isEnabled()) l[i] = &m_listen[i]->Liste();
+  return l;
+}
+
+kalmora::PruefWerte CFrostWertePanel::Werte(const CSollListe_eineAnford&) {
+  const kalmora::FrostErgebnisEingabe e = Eingabe();
+  const kalmora::FrostIstwerte ist = kalmora::BerechneFrost(e.werte, e.zeilen, e.ohneZeile2, e.feinText);
+  for (std::size_t i = 0; i < m_edits.size(); ++i)
+    if (m_edits[i] != nullptr && m_edits[i]->isEnabled()) m_edits[i]->setText(Q(ist.werte[i]));
+  for (std::size_t i = 0; i < m_mittel.size(); ++i)
+    if (m_mittel[i] != nullptr) m_mittel[i]->setText(Q(ist.mittel[i]));
+  if (m_summe != nullptr) m_summe->setText(Q(ist.summe));
+  const kalmora::PruefWerte w = kalmora::BaueFrostWerte(e, Listen());
+  for (const kalmora::SollBewertung& b : w.bewertungen)
+    for (CSollListCtrl_eineAnford* liste : m_listen)
+      if (liste != nullptr && &liste->Liste() == b.liste) liste->Auswerten(b.ist);
+  return w;
+}
+
+kalmora::PruefErgebnis CFrostWertePanel::Ergebnis(const kalmora::PruefKopf& kopf, const kalmora::PruefWerte&) {
+  return kalmora::BaueFrostErgebnis(kopf, Eingabe(), Listen());
+}
+
+void CFrostWertePanel::BeiOk() {
+  m_fluessigkeit->RememberText();
+  if (m_koernung2 != nullptr) m_koernung2->RememberText();
+}
+
+void CFrostWertePanel::GibTexteZurueck(kalmora::KeyValueMap& texte) const {
+  for (std::size_t i = 0; i < m_roh.size(); ++i)
+    if (!m_rohSchluessel[i].empty()) texte[m_rohSchluessel[i]] = m_roh[i];
+}
+
+void CFrostWertePanel::Berechne(int knopf) {
+  const std::size_t k = static_cast<std::size_t>(knopf);
+  EinzelberechnungsEingabe eingabe;
+  eingabe.pruefNr = m_pruefNr;
+  eingabe.rohdaten = m_roh[k];
+  std::string_view blatt = kEinwaage;
+  if (knopf == 1) {
+    eingabe.ueberschrift = QStringLiteral("RC-Frost am Gemisch Korngr. <= 0.063 mm");
+    eingabe.portionen = 3;
+  } else if (m_ohneZeile2) {
+    eingabe.ueberschrift = QStringLiteral("Korngr. <= d/2");
+    eingabe.portionen = 3;
+  } else {
+    blatt = kFrostBlatt;
+  }
+  kalmora::EinzelberechnungsAusgabe ausgabe;
+  if (!FuehreBlattAus(blatt, eingabe, ausgabe)) return;
+  m_roh[k] = ausgabe.rohdaten;
+  if (!ausgabe.berechnet) return;
+  const auto wert = [&](std::size_t i) { return i < ausgabe.werte.size() ? ausgabe.werte[i] : std::string(); };
+  // The frost sheet gives rows 1 and 2 (portions 1-3 each); the weigh-in sheet one row.
+  const std::size_t ersteZeile = knopf == 1 ? 2 : 0;
+  const std::size_t zeilen = blatt == kFrostBlatt ? 2 : 1;
+  for (std::size_t i = 0; i < zeilen * 3; ++i) m_edits[ersteZeile * 3 + i]->setText(Q(wert(i)));
+  emit WerteGeaendert();
+}
+
+}  // namespace kalmora

@@ -1,0 +1,132 @@
+#include "werk/pruefung/ui/PCDlgSchuettelabrieb.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "werk/pruefung/SchuettelabriebErgebnis.h"
+
+namespace kalmora {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+constexpr std::string_view kBlatt = "C_PCDlg_B_Schuettelabrieb";
+
+class CSchuettelPanel : public CBlattWertePanel {
+ public:
+  CSchuettelPanel(int pruefNr, bool einzelSerie, QWidget* parent)
+      : CBlattWertePanel(parent), m_pruefNr(pruefNr), m_einzelSerie(einzelSerie) {
+    auto* raster = new QGridLayout(this);
+    raster->setContentsMargins(0, 0, 0, 0);
+    const QString zeilen[] = {QStringLiteral("Wasseraufnahme [Vol.-%]"), QStringLiteral("Quellung [Vol.-%]"),
+                              QStringLiteral("Schüttelabrieb [M.-%]")};
+    const int serien = einzelSerie ? 1 : 2;
+    int r = 0;
+    for (int serie = 0; serie < serien; ++serie) {
+      if (!einzelSerie)
+        raster->addWidget(new QLabel(serie == 0 ? QStringLiteral("Serie E") : QStringLiteral("Serie F"), this), r, 0);
+      raster->addWidget(new QLabel(QStringLiteral("Einzelwerte"), this), r, 1, 1, 3);
+      raster->addWidget(new QLabel(QStringLiteral("Istwert"), this), r, 5);
+      ++r;
+      for (int zeile = 0; zeile < 3; ++zeile) {
+        raster->addWidget(new QLabel(zeilen[zeile], this), r, 0);
+        for (int probe = 0; probe < 3; ++probe) {
+          const int feld = kalmora::SchuettelFeld(serie, zeile, probe);
+          QLineEdit* edit = NeuesFeld(QStringLiteral("wert%1").arg(feld));
+          m_edits[static_cast<std::size_t>(feld)] = edit;
+          raster->addWidget(edit, r, probe + 1);
+        }
+        raster->addWidget(new QLabel(QStringLiteral("i.M."), this), r, 4);
+        const int mittel = kalmora::SchuettelMittelFeld(serie, zeile);
+        m_mittel[static_cast<std::size_t>(mittel)] = NeueAnzeige(QStringLiteral("mittel%1").arg(mittel));
+        raster->addWidget(m_mittel[static_cast<std::size_t>(mittel)], r, 5);
+        if (zeile == 0) {
+          QPushButton* knopf = NeuerKnopf(QStringLiteral("berechnen%1").arg(serie + 1));
+          m_knoepfe[static_cast<std::size_t>(serie)] = knopf;
+          raster->addWidget(knopf, r, 6);
+          connect(knopf, &QPushButton::clicked, this, [this, serie] { Berechne(serie); });
+        }
+        ++r;
+      }
+    }
+    raster->setColumnStretch(0, 1);
+  }
+
+  void Lade(const CPruefDialog& rahmen) override {
+    m_rohSchluessel = {rahmen.Schluessel() + "_BERECHNUNG1", rahmen.Schluessel() + "_BERECHNUNG2"};
+    for (std::size_t i = 0; i < m_roh.size(); ++i)
+      m_roh[i] = kalmora::ValueOr(rahmen.Eingabe().texte, m_rohSchluessel[i]);
+    m_gespeichert = kalmora::LeseSchuettelErgebnis(rahmen.Eingabe().ergebnis);
+    for (std::size_t i = 0; i < m_edits.size(); ++i)
+      if (m_edits[i] != nullptr) m_edits[i]->setText(Q(m_gespeichert[i]));
+    for (QPushButton* k : m_knoepfe)
+      if (k != nullptr) RichteKnopfEin(k, kBlatt);
+  }
+
+  kalmora::PruefWerte Werte(const CSollListe_eineAnford& liste) override {
+    const kalmora::SchuettelWerte w = Felder();
+    const kalmora::SchuettelIstwerte ist = kalmora::BerechneSchuettelabrieb(w, m_einzelSerie);
+    for (std::size_t i = 0; i < m_edits.size(); ++i)
+      if (m_edits[i] != nullptr) m_edits[i]->setText(Q(ist.werte[i]));
+    for (std::size_t i = 0; i < m_mittel.size(); ++i)
+      if (m_mittel[i] != nullptr) m_mittel[i]->setText(Q(ist.mittel[i]));
+    return kalmora::BaueSchuettelWerte(w, m_einzelSerie, liste);
+  }
+
+  void GibTexteZurueck(kalmora::KeyValueMap& texte) const override {
+    for (std::size_t i = 0; i < m_roh.size(); ++i) texte[m_rohSchluessel[i]] = m_roh[i];
+  }
+
+ private:
+  // The fields of the hidden series keep what was stored.
+  kalmora::SchuettelWerte Felder() const {
+    kalmora::SchuettelWerte w = m_gespeichert;
+    for (std::size_t i = 0; i < w.size(); ++i)
+      if (m_edits[i] != nullptr) w[i] = m_edits[i]->text().toStdString();
+    return w;
+  }
+
+  void Berechne(int serie) {
+    const std::size_t s = static_cast<std::size_t>(serie);
+    EinzelberechnungsEingabe eingabe;
+    eingabe.pruefNr = m_pruefNr;
+    eingabe.rohdaten = m_roh[s];
+    kalmora::EinzelberechnungsAusgabe ausgabe;
+    if (!FuehreBlattAus(kBlatt, eingabe, ausgabe)) return;
+    m_roh[s] = ausgabe.rohdaten;
+    kalmora::SchuettelWerte w = Felder();
+    if (!kalmora::UebernehmeSchuettelBlatt(ausgabe.werte, serie, w)) return;
+    for (std::size_t i = 0; i < w.size(); ++i)
+      if (m_edits[i] != nullptr) m_edits[i]->setText(Q(w[i]));
+    emit WerteGeaendert();
+  }
+
+  const int m_pruefNr;
+  const bool m_einzelSerie;
+  kalmora::SchuettelWerte m_gespeichert;
+  std::array<std::string, 2> m_roh;
+  std::array<std::string, 2> m_rohSchluessel;
+  std::array<QLineEdit*, kalmora::kSchuettelFelder> m_edits{};
+  std::array<QLineEdit*, 8> m_mittel{};
+  std::array<QPushButton*, 2> m_knoepfe{};
+};
+
+}  // namespace
+
+C_PCDlg_schuettelabrieb::C_PCDlg_schuettelabrieb(int pruefNr, bool einzelSerie, kalmora::PruefDialogEingabe eingabe,
+                                                 CComboTextStore* comboTexte, QWidget* parent)
+    : CPruefDialog(pruefNr, std::move(eingabe), comboTexte, parent, false),
+      m_panel(new CSchuettelPanel(pruefNr, einzelSerie, this)) {
+  SetzeWertePanel(m_panel);
+}
+
+C_PCDlg_schuettelabrieb::~C_PCDlg_schuettelabrieb() = default;
+
+void C_PCDlg_schuettelabrieb::SetzeBlattSuche(CBlattWertePanel::BlattSuche suche) {
+  m_panel->SetzeBlattSuche(std::move(suche));
+}
+
+}  // namespace kalmora

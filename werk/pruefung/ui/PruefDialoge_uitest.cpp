@@ -1,0 +1,121 @@
+// The result dialogs with sheets of their own, driven directly: a sheet that exists enables its
+// button and its results land in the fields; stored results open as they were.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/ComboTextStore.h"
+#include "common/Fields.h"
+#include "werk/basis/MaterialDaten.h"
+#include "werk/basis/Pruefverfahren.h"
+#include "werk/pruefung/ui/PCDlg3RohWasser.h"
+#include "werk/pruefung/ui/PCDlgLaSz.h"
+#include "werk/pruefung/ui/PCDlgWiderstandFrost.h"
+
+namespace kalmora {
+
+namespace {
+
+const VorschriftenListe kVorschriften = {{"01", "TL Gestein-StB", "EN 13242", "Straßenbau", ""}};
+
+kalmora::PruefDialogEingabe Eingabe(int nr, const CMaterialDaten& material, std::string ergebnis = {}) {
+  kalmora::PruefDialogEingabe e;
+  e.zeile = kalmora::FormatierePruefverfahren(kalmora::SuchePruefverfahren(nr));
+  e.schluessel = kalmora::GetField(e.zeile, '|', 3);
+  e.ergebnis = std::move(ergebnis);
+  e.material = &material;
+  e.vorschriften = &kVorschriften;
+  return e;
+}
+
+QLineEdit* Feld(QWidget& d, const QString& name) {
+  auto* f = d.findChild<QLineEdit*>(name);
+  EXPECT_NE(f, nullptr) << name.toStdString();
+  return f;
+}
+
+void Ok(QWidget& d) {
+  for (QPushButton* b : d.findChildren<QPushButton*>())
+    if (b->text() == QStringLiteral("OK")) return QTest::mouseClick(b, Qt::LeftButton);
+}
+
+TEST(PruefDialoge, ASheetThatExistsFillsTheRowsAndKeepsItsRawData) {
+  CMaterialDaten material;
+  CComboTextStore texte;
+  kalmora::PruefDialogEingabe e = Eingabe(47, material);
+  e.texte["PC_WIDERSTAND_FROST_RC_BERECHNUNG1"] = "alt-3";
+  e.texte["PC_WIDERSTAND_FROST_RC_BERECHNUNG2"] = "alt-12";
+  e.datumsText = "?datum?|1.0";
+  C_PCDlg_widerstandfrost dlg(47, e, &texte);
+  std::string gesehen;
+  dlg.SetzeBlattSuche([&](std::string_view name) -> EinzelberechnungsBlatt {
+    if (name != "C_B_PCDlg_FrostBerech2") return {};
+    return [&](QWidget*, const EinzelberechnungsEingabe& ein, kalmora::EinzelberechnungsAusgabe& aus) {
+      gesehen = ein.rohdaten;
+      aus.rohdaten = "neu-12";
+      aus.berechnet = true;
+      aus.werte = {"1,0", "2.0", "3.0", "0.5", "", "0.5"};
+      return true;
+    };
+  });
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  QPushButton* zeilen12 = dlg.findChild<QPushButton*>(QStringLiteral("berechnung1"));
+  QPushButton* zeile3 = dlg.findChild<QPushButton*>(QStringLiteral("berechnung2"));
+  ASSERT_TRUE(zeilen12 && zeile3);
+  EXPECT_TRUE(zeilen12->isEnabled());
+  EXPECT_FALSE(zeile3->isEnabled());  // the weigh-in sheet is not there
+  QTest::mouseClick(zeilen12, Qt::LeftButton);
+  EXPECT_EQ(gesehen, "alt-12");
+  EXPECT_EQ(Feld(dlg, "wert1_1")->text(), QStringLiteral("1.0"));
+  EXPECT_EQ(Feld(dlg, "mittel1")->text(), QStringLiteral("2.0"));
+  EXPECT_EQ(Feld(dlg, "mittel2")->text(), QStringLiteral("0.5"));
+  Ok(dlg);
+  ASSERT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(dlg.Ausgabe().texte.at("PC_WIDERSTAND_FROST_RC_BERECHNUNG2"), "neu-12");
+  EXPECT_EQ(dlg.Ausgabe().texte.at("PC_WIDERSTAND_FROST_RC_BERECHNUNG1"), "alt-3");
+  EXPECT_EQ(dlg.Ausgabe().ergebnis.substr(0, 3), "[0]");  // no row 3, no sum
+}
+
+TEST(PruefDialoge, CancelledSheetChangesNothing) {
+  CMaterialDaten material;
+  kalmora::PruefDialogEingabe e = Eingabe(7, material);
+  e.texte["PC_3ROHDICHTEWASSER_BERECHNUNG"] = "roh";
+  C_PCDlg_3rohwasser dlg(7, e);
+  dlg.SetzeBlattSuche([](std::string_view name) -> EinzelberechnungsBlatt {
+    if (name != "CPcDlg_B_3RohWasser") return {};
+    return [](QWidget*, const EinzelberechnungsEingabe&, kalmora::EinzelberechnungsAusgabe& aus) {
+      aus.rohdaten = "verworfen";
+      aus.werte = {"9"};
+      return false;
+    };
+  });
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  QPushButton* knopf = dlg.findChild<QPushButton*>(QStringLiteral("berechnen"));
+  ASSERT_TRUE(knopf && knopf->isEnabled());
+  QTest::mouseClick(knopf, Qt::LeftButton);
+  EXPECT_EQ(Feld(dlg, "wert13")->text(), QStringLiteral(""));
+  Ok(dlg);
+  EXPECT_EQ(dlg.Ausgabe().texte.at("PC_3ROHDICHTEWASSER_BERECHNUNG"), "roh");
+}
+
+TEST(PruefDialoge, SingleValueModeOpensWithItsDashesAndKeepsThem) {
+  CMaterialDaten material;
+  const std::string gespeichert =
+      "[1][/{{ERGAENZENDE_BEZ}}|05.2024|8/11|0.8 - - 25 - - 20 - - 0.8 25 20][5][Bem][{{SOLL}}|{{IST}}|{{ERFUELLT}}]";
+  C_PCDlg_la_sz dlg(17, 16, Eingabe(17, material, gespeichert));
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  EXPECT_FALSE(Feld(dlg, "wert2_2")->isEnabled());
+  EXPECT_EQ(Feld(dlg, "wert2_1")->text(), QStringLiteral("25"));
+  EXPECT_EQ(Feld(dlg, "ergebnis")->text(), QStringLiteral("5"));
+  Ok(dlg);
+  EXPECT_EQ(dlg.Ausgabe().ergebnis, gespeichert);
+}
+
+}  // namespace
+
+}  // namespace kalmora

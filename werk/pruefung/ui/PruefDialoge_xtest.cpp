@@ -1,0 +1,142 @@
+// The result dialogs with fields of their own on a real X server, with a material of two
+// regulations that ask for their tests: each is captured from the screen and must be drawn.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "common/ComboTextStore.h"
+#include "common/Fields.h"
+#include "testing/ui/Bildschirm.h"
+#include "werk/basis/MaterialDaten.h"
+#include "werk/basis/Pruefverfahren.h"
+#include "werk/pruefung/ui/PCDlg3RohWasser.h"
+#include "werk/pruefung/ui/PCDlgABeachafFueller.h"
+#include "werk/pruefung/ui/PCDlgAffinitaet.h"
+#include "werk/pruefung/ui/PCDlgAlkali.h"
+#include "werk/pruefung/ui/PCDlgLaSz.h"
+#include "werk/pruefung/ui/PCDlgSchuettelabrieb.h"
+#include "werk/pruefung/ui/PCDlgStabiIndexfueller.h"
+#include "werk/pruefung/ui/PCDlgStd2Klassen.h"
+#include "werk/pruefung/ui/PCDlgWiderstandFrost.h"
+#include "werk/pruefung/ui/PCDlgWiderstandFrostSts.h"
+
+namespace kalmora {
+
+namespace {
+
+const VorschriftenListe kVorschriften = {
+    {"01", "TL Gestein-StB 04/23", "DIN EN 13242", "Straßenbau, ungebundene Schichten", ""},
+    {"02", "TL Asphalt-StB 07", "DIN EN 13043", "Asphalt", ""}};
+
+CMaterialDaten Material() {
+  std::vector<std::string> zeilen = {"GESTEINSKOERNUNG_AUSDRUCK=RC 0/32"};
+  for (const char* id : {"01", "02"}) {
+    zeilen.push_back("VORSCHRIFT_START");
+    zeilen.push_back(std::string("ID=") + id);
+    for (const char* code :
+         {"CBRKLASSE0", "CBRKLASSED28", "HITZEBEANSPRUCHUNG_SZ", "HITZEBEANSPRUCHUNG_SZU", "3ROHDICHTEWASSER",
+          "WIDERST_FROST_RC_4", "WIDERST_FROST_RC_71", "WIDERST_FROST_RC_63", "WIDERST_FROST_RC_63_63",
+          "WIDERST_FROST_RC_STS_4", "WIDERST_FROST_RC_STS_71", "AFFINITAET", "PETROGRAPHIE", "SCHUETTELABRIEB_SAND",
+          "ABESCHAFF_FUELLER", "STABIINDEX_FUELLER"})
+      zeilen.push_back(std::string(code) +
+                       (id[1] == '1' ? "=gg|0|Kat<t>2<n>|LE_2||" : "=||NURERMITTELN|NURERMITTELN|"));
+    zeilen.push_back("VORSCHRIFT_STOPP");
+  }
+  CMaterialDaten m;
+  m.LeseZeilen(zeilen);
+  return m;
+}
+
+kalmora::PruefDialogEingabe Eingabe(int nr, const CMaterialDaten& material, std::string ergebnis) {
+  kalmora::PruefDialogEingabe e;
+  e.zeile = kalmora::FormatierePruefverfahren(kalmora::SuchePruefverfahren(nr));
+  e.schluessel = kalmora::GetField(e.zeile, '|', 3);
+  e.ergebnis = std::move(ergebnis);
+  e.material = &material;
+  e.vorschriften = &kVorschriften;
+  e.datumsText = "?datum?|2.5";
+  return e;
+}
+
+struct Fall {
+  const char* name;
+  std::function<std::unique_ptr<CPruefDialog>(const CMaterialDaten&, CComboTextStore*)> baue;
+};
+
+TEST(PruefDialogeAufDemBildschirm, EveryDialogIsDrawnWithItsValuesAndLists) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  const CMaterialDaten material = Material();
+  CComboTextStore texte;
+  const Fall faelle[] = {
+      {"pruefdialog_zweiklassen.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_Std2Klassen>(
+             12, 13, Eingabe(12, m, "[1][RC 0/32|03.2024|0/32|12 14 13][13][][][][10 11 12  |11|-2][]"), t);
+       }},
+      {"pruefdialog_hitze_sz.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_la_sz>(
+             22, 21,
+             Eingabe(22, m,
+                     "[1][x|05.2024|8/11|0.5 0.6 0.4 21.50 22.10 21.90 19.80 20.20 20.00][1.8][Probe trocken][]"),
+             t);
+       }},
+      {"pruefdialog_3rohwasser.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_3rohwasser>(
+             7, Eingabe(7, m, "[1][x|01.2024|0/2|2.65;2.66;;;2.70;;;;2.68;;;;0.4;0.5;;][][][]"), t);
+       }},
+      {"pruefdialog_frost_rc.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_widerstandfrost>(
+             47, Eingabe(47, m, "[1][x|04.2024|0/32|05.2024|0/4|3.0 2.5 - 1.0 - - 0.4 - -][][][][Wasser]"), t);
+       }},
+      {"pruefdialog_frost_sts.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_widerstandfrostSts>(42, Eingabe(42, m, "[1][x|04.2024|0/32|||2 - - 1 - -]"),
+                                                             t);
+       }},
+      {"pruefdialog_affinitaet.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_affinitaet>(
+             0, Eingabe(52, m, "[1][x|02.2024|8/11|6/95 12/90 24/80 36/ 72/ |50/70|]"), t);
+       }},
+      {"pruefdialog_petrographie.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_alkali>(
+             65, true, Eingabe(65, m, "[1][x|||Kalkstein, dicht{{CR}}mit wenig Quarz|][][][][0][][]"), t);
+       }},
+      {"pruefdialog_schuettelabrieb.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_schuettelabrieb>(99, false, Eingabe(99, m, ""), t);
+       }},
+      {"pruefdialog_abeschaff.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_ABeachafFueller>(
+             92, Eingabe(92, m, "[1][x|||10;20;30;40;gleichförmig;vereinzelt;keine;glatt;]"), t);
+       }},
+      {"pruefdialog_stabiindex.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_StabiIndexfueller>(78, Eingabe(78, m, "[1][x|||47.5;62.0;70.0;75.0;]"), t);
+       }},
+  };
+  for (const Fall& f : faelle) {
+    std::unique_ptr<CPruefDialog> dlg = f.baue(material, &texte);
+    dlg->move(0, 0);
+    dlg->show();
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get())) << f.name;
+    // Everything of the dialog lies on the screen.
+    EXPECT_TRUE(QApplication::primaryScreen()->availableGeometry().contains(dlg->frameGeometry())) << f.name;
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto(f.name, {{dlg.get(), f.name}})) << f.name;
+    dlg->close();
+  }
+}
+
+}  // namespace
+
+}  // namespace kalmora
