@@ -4,6 +4,9 @@
 
 #include "werk/labnr/ui/LaborNrAllgemeinesDlg.h"
 #include "werk/labnr/ui/LabornrDlg.h"
+#include "werk/pruefung/ui/PCDlgCbr.h"
+#include "werk/pruefung/ui/PCDlgJaNein.h"
+#include "werk/pruefung/ui/PCDlgProctor.h"
 #include "werk/pruefung/ui/PCDlgStandard.h"
 #include "werk/sitzung/WerkSitzung.h"
 
@@ -27,6 +30,45 @@ class StandardPruefDialog : public IPruefDialog {
   PruefDialogWahl m_wahl;
   QWidget* m_parent;
   CComboTextStore* m_comboTexte;
+};
+
+// A result dialog on the frame whose constructor takes (number, input, remembered texts, parent).
+template <typename Dlg>
+class RahmenPruefDialog : public IPruefDialog {
+ public:
+  RahmenPruefDialog(const PruefDialogWahl& wahl, QWidget* parent, CComboTextStore* comboTexte)
+      : m_wahl(wahl), m_parent(parent), m_comboTexte(comboTexte) {}
+
+  bool Ausfuehren(const PruefDialogEingabe& eingabe, PruefDialogAusgabe& ausgabe) override {
+    Dlg dlg(m_wahl.pruefNr, eingabe, m_comboTexte, m_wahl.mitHub ? m_parent : nullptr);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    ausgabe = dlg.Ausgabe();
+    return true;
+  }
+
+ private:
+  PruefDialogWahl m_wahl;
+  QWidget* m_parent;
+  CComboTextStore* m_comboTexte;
+};
+
+class ProctorPruefDialog : public IPruefDialog {
+ public:
+  ProctorPruefDialog(const PruefDialogWahl& wahl, QWidget* parent, CWerkSitzung& sitzung)
+      : m_wahl(wahl), m_parent(parent), m_sitzung(sitzung) {}
+
+  bool Ausfuehren(const PruefDialogEingabe& eingabe, PruefDialogAusgabe& ausgabe) override {
+    C_PCDlg_proctor dlg(m_wahl.pruefNr, eingabe, &m_sitzung.ComboTexte(), m_sitzung.DataFolder(),
+                        m_wahl.mitHub ? m_parent : nullptr);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    ausgabe = dlg.Ausgabe();
+    return true;
+  }
+
+ private:
+  PruefDialogWahl m_wahl;
+  QWidget* m_parent;
+  CWerkSitzung& m_sitzung;
 };
 
 class AllgemeinesDialog : public IAllgemeinesDialog {
@@ -59,7 +101,10 @@ class AllgemeinesDialog : public IAllgemeinesDialog {
 
 CHubDialogFabrik::CHubDialogFabrik(QWidget* hub, CWerkSitzung& sitzung) : m_hub(hub), m_sitzung(sitzung) {}
 
-bool CHubDialogFabrik::HatPruefDialog(PruefDialogArt art) const { return art == PruefDialogArt::Standard; }
+bool CHubDialogFabrik::HatPruefDialog(PruefDialogArt art) const {
+  return art == PruefDialogArt::Standard || art == PruefDialogArt::Proctor || art == PruefDialogArt::Cbr ||
+         art == PruefDialogArt::JaNein;
+}
 
 bool CHubDialogFabrik::HatKnopfDialog(HubKnopf knopf) const { return knopf == HubKnopf::Allgemeines; }
 
@@ -67,6 +112,12 @@ std::unique_ptr<IPruefDialog> CHubDialogFabrik::ErzeugePruefDialog(const PruefDi
   switch (wahl.art) {
     case PruefDialogArt::Standard:
       return std::make_unique<StandardPruefDialog>(wahl, m_hub, &m_sitzung.ComboTexte());
+    case PruefDialogArt::Proctor:
+      return std::make_unique<ProctorPruefDialog>(wahl, m_hub, m_sitzung);
+    case PruefDialogArt::Cbr:
+      return std::make_unique<RahmenPruefDialog<C_PCDlg_cbr>>(wahl, m_hub, &m_sitzung.ComboTexte());
+    case PruefDialogArt::JaNein:
+      return std::make_unique<RahmenPruefDialog<C_PCDlg_ja_nein>>(wahl, m_hub, &m_sitzung.ComboTexte());
     default:
       return nullptr;
   }
