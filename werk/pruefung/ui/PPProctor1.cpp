@@ -80,7 +80,10 @@ void CPP_Proctor1::BaueSeite() {
     raster->addWidget(new QLabel(QString::number(c + 1), this), 0, 3 + c, Qt::AlignCenter);
   int zeile = 1;
   const auto kopf = [&](const QString& label, const QString& einheit) {
-    raster->addWidget(new CMultiStatic(label, this), zeile, 0);
+    auto* text = new CMultiStatic(label, this);
+    // Room for the lowered letters at the end.
+    text->setMinimumWidth(text->sizeHint().width() + DialogBreite(*this, 8));
+    raster->addWidget(text, zeile, 0);
     raster->addWidget(new QLabel(einheit, this), zeile, 2);
   };
   const auto editZeile = [&](const QString& label, const QString& einheit, const char* name,
