@@ -67,8 +67,10 @@ std::string BaueErgebnisText(const ErgebnisTeile& teile) {
   ergebnis += EntschaerfeFeldtext(teile.datum);
   ergebnis += '|';
   ergebnis += EntschaerfeFeldtext(teile.koernung);
-  ergebnis += '|';
-  ergebnis += teile.wertteil;
+  if (!teile.ohneWertteil) {
+    ergebnis += '|';
+    ergebnis += teile.wertteil;
+  }
   ergebnis = TrimRight(ergebnis);
   ergebnis += "][";
   ergebnis += teile.zweiterTeil;

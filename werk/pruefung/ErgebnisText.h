@@ -37,8 +37,9 @@ struct ErgebnisTeile {
   std::string koernung;  // the test grading as typed or chosen
   std::string wertteil;
   std::string zweiterTeil;
-  std::string bemerkung;  // as BaueBemerkung gives it
-  std::string suffix;     // appended as it is (usually further groups)
+  std::string bemerkung;      // as BaueBemerkung gives it
+  std::string suffix;         // appended as it is (usually further groups)
+  bool ohneWertteil = false;  // group 1 ends after the grading: no "|" and no value part
 };
 
 // "[1]" or "[0]", "[" expression + "{{ERGAENZENDE_BEZ}}" "|" date "|" grading "|" value part

@@ -29,6 +29,7 @@ PruefErgebnis BauePruefErgebnis(const PruefKopf& kopf, const PruefWerte& werte) 
   teile.wertteil = werte.wertteil;
   teile.zweiterTeil = werte.zweiterTeil;
   teile.suffix = werte.suffix;
+  teile.ohneWertteil = werte.ohneWertteil;
 
   PruefErgebnis r;
   r.ergebnis = BaueErgebnisText(teile);
@@ -36,11 +37,11 @@ PruefErgebnis BauePruefErgebnis(const PruefKopf& kopf, const PruefWerte& werte) 
   for (const SollBewertung& b : werte.bewertungen) {
     if (b.liste == nullptr) continue;
     CSollListe_eineAnford liste = *b.liste;
-    liste.Auswerten(b.ist);
+    if (b.auswerten) liste.Auswerten(b.ist);
     liste.FuelleProVorschrift(r.ergebnis, b.suffix, r.proVorschrift);
     rang = std::max(rang, Rang(liste.ErmittleGesamtStatus()));
   }
-  r.status = std::string(kStatusNachRang[rang]);
+  r.status = werte.status ? *werte.status : std::string(kStatusNachRang[rang]);
   return r;
 }
 

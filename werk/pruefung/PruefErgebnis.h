@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,8 @@ struct SollBewertung {
   const CSollListe_eineAnford* liste = nullptr;
   std::string ist;
   std::string suffix;
+  // false: the list fills the result as it stands, not judged against `ist`.
+  bool auswerten = true;
 };
 
 // The value panel's part of a result.
@@ -64,6 +67,10 @@ struct PruefWerte {
   std::string zweiterTeil;
   std::string suffix;
   std::vector<SollBewertung> bewertungen;
+  // Group 1 ends after the test grading (no "|" and value part).
+  bool ohneWertteil = false;
+  // Set: the dialog's own status instead of the one over the lists.
+  std::optional<std::string> status;
 };
 
 // The result text (BaueErgebnisText), per regulation that text filled by every list judged

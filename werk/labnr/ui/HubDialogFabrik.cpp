@@ -12,6 +12,9 @@
 #include "werk/pruefung/ui/PCDlgLaSz.h"
 #include "werk/pruefung/ui/PCDlgSchuettelabrieb.h"
 #include "werk/pruefung/ui/PCDlgStabiIndexfueller.h"
+#include "werk/pruefung/ui/PCDlgCbr.h"
+#include "werk/pruefung/ui/PCDlgJaNein.h"
+#include "werk/pruefung/ui/PCDlgProctor.h"
 #include "werk/pruefung/ui/PCDlgStandard.h"
 #include "werk/pruefung/ui/PCDlgStd2Klassen.h"
 #include "werk/pruefung/ui/PCDlgWiderstandFrost.h"
@@ -103,10 +106,33 @@ RahmenPruefDialog::Baue RahmenDialog(PruefDialogArt art) {
       return Einfach<C_PCDlg_ABeachafFueller>();
     case PruefDialogArt::StabiIndexFueller:
       return Einfach<C_PCDlg_StabiIndexfueller>();
+    case PruefDialogArt::Cbr:
+      return Einfach<C_PCDlg_cbr>();
+    case PruefDialogArt::JaNein:
+      return Einfach<C_PCDlg_ja_nein>();
     default:
       return nullptr;
   }
 }
+
+class ProctorPruefDialog : public IPruefDialog {
+ public:
+  ProctorPruefDialog(const PruefDialogWahl& wahl, QWidget* parent, CWerkSitzung& sitzung)
+      : m_wahl(wahl), m_parent(parent), m_sitzung(sitzung) {}
+
+  bool Ausfuehren(const PruefDialogEingabe& eingabe, PruefDialogAusgabe& ausgabe) override {
+    C_PCDlg_proctor dlg(m_wahl.pruefNr, eingabe, &m_sitzung.ComboTexte(), m_sitzung.DataFolder(),
+                        m_wahl.mitHub ? m_parent : nullptr);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    ausgabe = dlg.Ausgabe();
+    return true;
+  }
+
+ private:
+  PruefDialogWahl m_wahl;
+  QWidget* m_parent;
+  CWerkSitzung& m_sitzung;
+};
 
 class AllgemeinesDialog : public IAllgemeinesDialog {
  public:
@@ -139,7 +165,7 @@ class AllgemeinesDialog : public IAllgemeinesDialog {
 CHubDialogFabrik::CHubDialogFabrik(QWidget* hub, CWerkSitzung& sitzung) : m_hub(hub), m_sitzung(sitzung) {}
 
 bool CHubDialogFabrik::HatPruefDialog(PruefDialogArt art) const {
-  return art == PruefDialogArt::Standard || RahmenDialog(art) != nullptr;
+  return art == PruefDialogArt::Standard || art == PruefDialogArt::Proctor || RahmenDialog(art) != nullptr;
 }
 
 bool CHubDialogFabrik::HatKnopfDialog(HubKnopf knopf) const { return knopf == HubKnopf::Allgemeines; }
@@ -148,6 +174,8 @@ std::unique_ptr<IPruefDialog> CHubDialogFabrik::ErzeugePruefDialog(const PruefDi
   switch (wahl.art) {
     case PruefDialogArt::Standard:
       return std::make_unique<StandardPruefDialog>(wahl, m_hub, &m_sitzung.ComboTexte());
+    case PruefDialogArt::Proctor:
+      return std::make_unique<ProctorPruefDialog>(wahl, m_hub, m_sitzung);
     default:
       if (RahmenPruefDialog::Baue baue = RahmenDialog(wahl.art))
         return std::make_unique<RahmenPruefDialog>(wahl, m_hub, &m_sitzung.ComboTexte(), std::move(baue));

@@ -1,0 +1,49 @@
+#include "werk/pruefung/CbrJaNeinErgebnis.h"
+
+#include "common/Fields.h"
+#include "common/Numbers.h"
+
+namespace kalmora {
+
+CbrWerte LeseCbrErgebnis(std::string_view ergebnis) {
+  const std::string werte = ErgebnisFeld(ergebnis, 1, 3);
+  CbrWerte w;
+  w.lagerung = GetField(werte, ' ', 0);
+  w.eindringung = GetField(werte, ' ', 1);
+  w.cbr = GetField(werte, ' ', 2);
+  w.quellung = GetField(werte, ' ', 3);
+  return w;
+}
+
+std::string FormatiereCbrWert(std::string_view wert) { return FormatScaledNumber(wert, 0, 1.0); }
+
+PruefWerte BaueCbrWerte(const CbrWerte& w, const CSollListe_eineAnford& liste) {
+  PruefWerte r;
+  r.komplett = !w.lagerung.empty() && !w.eindringung.empty() && !w.cbr.empty();
+  r.wertteil = w.lagerung + " " + w.eindringung + " " + w.cbr + " " + w.quellung;
+  r.zweiterTeil = w.cbr;
+  r.bewertungen.push_back({&liste, w.cbr, ""});
+  r.status = std::string();
+  return r;
+}
+
+int LeseJaNeinAntwort(std::string_view ergebnis) {
+  const std::string gruppe = ErgebnisGruppe(ergebnis, 2);
+  if (gruppe == "1") return 0;
+  if (gruppe == "0") return 1;
+  return -1;
+}
+
+PruefWerte BaueJaNeinWerte(int antwort, const CSollListe_eineAnford& liste) {
+  PruefWerte r;
+  r.ohneWertteil = true;
+  r.komplett = antwort == 0 || antwort == 1;
+  r.zweiterTeil = antwort == 0 ? "1" : antwort == 1 ? "0" : "";
+  r.status = r.komplett ? "0" : "9";
+  SollBewertung b{&liste, "", ""};
+  b.auswerten = false;
+  r.bewertungen.push_back(b);
+  return r;
+}
+
+}  // namespace kalmora

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "werk/pruefung/PruefErgebnis.h"
+
+namespace kalmora {
+
+class CSollListe_eineAnford;
+
+// The CBR result dialog without its window.
+struct CbrWerte {
+  std::string lagerung;     // storage under water [h]
+  std::string eindringung;  // penetration depth [mm]
+  std::string cbr;          // CBR value [%], judged by the requirement list
+  std::string quellung;     // swelling [mm]
+};
+// Field 3 of group 1 split at blanks: storage, penetration, CBR value, swelling.
+CbrWerte LeseCbrErgebnis(std::string_view ergebnis);
+// The CBR value without decimals; empty stays empty.
+std::string FormatiereCbrWert(std::string_view wert);
+// Complete with storage, penetration and CBR value; the status is left empty (not computed).
+PruefWerte BaueCbrWerte(const CbrWerte& werte, const CSollListe_eineAnford& liste);
+
+// The yes/no result dialog: -1 unanswered ("noch unbestimmt"), 0 the good answer, 1 the bad one.
+// Group 2 of a stored result: "1" good, "0" bad, anything else unanswered.
+int LeseJaNeinAntwort(std::string_view ergebnis);
+// Group 1 without value part, group 2 the answer; status "0" when answered, else "9". The
+// requirement list fills the result unjudged.
+PruefWerte BaueJaNeinWerte(int antwort, const CSollListe_eineAnford& liste);
+
+}  // namespace kalmora

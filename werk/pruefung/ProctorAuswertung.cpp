@@ -1,0 +1,497 @@
+#include "werk/pruefung/ProctorAuswertung.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "common/Fields.h"
+#include "common/Numbers.h"
+#include "werk/pruefung/ProctorMathe.h"
+
+namespace kalmora {
+
+namespace {
+
+constexpr double kNichtBerechnet = -999;
+constexpr int kSchritte = 320;
+
+double Zahl(std::string_view text) { return ParseNumber(text); }
+void Normiere(std::string& text, int dezimalen) { text = FormatNumberText(text, dezimalen); }
+std::string F(double wert, int dezimalen) { return FormatFixed(wert, dezimalen); }
+
+std::string Spaltenhinweis(int spalte, std::string_view was) {
+  return "Spalte " + std::to_string(spalte + 1) + ": " + std::string(was) + "\n";
+}
+
+// "@"-lists are built without a trailing "@"; an empty first element still counts.
+struct Liste {
+  std::string text;
+  bool leer = true;
+  void Neu(std::string_view element) {
+    if (!leer) text += '@';
+    text += element;
+    leer = false;
+  }
+};
+
+}  // namespace
+
+ProctorAuswertung BerechneProctor(ProctorEingabe& e, CProctorDatensatz& datensatz, ProctorDiagrammDaten& diagramm) {
+  ProctorAuswertung a;
+  ProctorZylinder& z = e.zylinder;
+
+  // Inputs normalised as the page shows them.
+  for (std::string* t : {&z.masse, &z.d1, &z.h1, &z.fallhoehe, &z.groesstkorn, &z.maxUeberkorn}) Normiere(*t, 1);
+  for (std::string* t : {&z.fallgewicht, &z.schichten, &z.schlaege}) Normiere(*t, 0);
+  for (ProctorSpalte& s : e.spalten) {
+    s.mz = z.masse;
+    s.h = F(Zahl(z.h1) / 10, 1);
+    for (std::string* t : {&s.mT, &s.mTmd, &s.mTmf, &s.w, &s.mz, &s.delta, &s.mzmf}) Normiere(*t, 1);
+  }
+  Normiere(e.ueberkorn, 1);
+  Normiere(e.wUeberkorn, 1);
+  Normiere(e.rhoSUeberkorn, 3);
+  if (Zahl(e.ueberkorn) / 100 < 0.000001) e.ueberkorn.clear();
+  a.ueberkorn = !e.ueberkorn.empty() && !e.wUeberkorn.empty() && !e.rhoSUeberkorn.empty();
+  Normiere(e.rhoS, 3);
+  const double rhoS = Zahl(e.rhoS);
+  const double wUe = Zahl(e.wUeberkorn) / 100;
+  const double rhoSUe = Zahl(e.rhoSUeberkorn);
+  const double ue = Zahl(e.ueberkorn) / 100;
+
+  if (!e.manuell) {
+    for (int c = 0; c < kProctorSpalten; ++c) {
+      ProctorSpalte& s = e.spalten[static_cast<std::size_t>(c)];
+      s.w.clear();
+      if (s.mT.empty() || s.mTmd.empty() || s.mTmf.empty()) continue;
+      const double mf = Zahl(s.mTmf) - Zahl(s.mT);
+      const double md = Zahl(s.mTmd) - Zahl(s.mT);
+      if (md == 0) {
+        a.hinweis += Spaltenhinweis(c, "Die Trockenmasse ist 0, der Wassergehalt bleibt leer.");
+        continue;
+      }
+      s.w = F((mf / md - 1) * 100, 1);
+    }
+  }
+
+  // Per column.
+  std::array<double, kProctorSpalten> rhoD{};
+  std::array<double, kProctorSpalten> rhoDStrich{};
+  const double d1 = Zahl(z.d1);
+  const double h1 = Zahl(z.h1);
+  for (int c = 0; c < kProctorSpalten; ++c) {
+    const auto C = static_cast<std::size_t>(c);
+    const ProctorSpalte& s = e.spalten[C];
+    ProctorSpaltenWerte& r = a.spalten[C];
+    rhoD[C] = kNichtBerechnet;
+    rhoDStrich[C] = kNichtBerechnet;
+    double wStrich = kNichtBerechnet;
+    if (s.delta.empty()) continue;
+    r.v = F((h1 - 10 * Zahl(s.delta)) * std::numbers::pi * d1 * d1 / 4000, 1);
+    if (s.mz.empty() || s.mzmf.empty()) continue;
+    const double v = Zahl(r.v);
+    if (v == 0) {
+      a.hinweis += Spaltenhinweis(c, "Das Probenvolumen ist 0, die Dichten bleiben leer.");
+      continue;
+    }
+    r.rhoF = F((Zahl(s.mzmf) - Zahl(s.mz)) / v, 3);
+    const double w = Zahl(s.w) / 100;
+    if (!s.w.empty() && w + 1 != 0) {
+      rhoD[C] = Zahl(r.rhoF) / (w + 1);
+      r.rhoD = F(rhoD[C], 3);
+    }
+    if (!r.rhoD.empty()) r.trockenmasse = F(v * rhoD[C] + Zahl(s.mz), 1);
+    if (a.ueberkorn) {
+      if (!s.w.empty()) {
+        wStrich = w - (w - wUe) * ue;
+        r.wStrich = F(wStrich * 100, 1);
+      }
+      if (rhoD[C] > -0.000001) {
+        rhoDStrich[C] = 0.9 * ue * rhoSUe + (1 - ue) * rhoD[C];
+        r.rhoDStrich = F(rhoDStrich[C], 3);
+      }
+      double n = kNichtBerechnet;
+      if (rhoDStrich[C] > 0.00001 && rhoS > 0.00001) {
+        n = 1 - rhoDStrich[C] / rhoS;
+        r.n = F(n * 100, 1);
+      }
+      if (wStrich > 0.00001 && rhoDStrich[C] > 0.00001 && n > 0.00001) r.na = F((n - wStrich * rhoDStrich[C]) * 100, 1);
+    } else {
+      double n = kNichtBerechnet;
+      if (rhoD[C] > 0.00001 && rhoS > 0.00001) {
+        n = 1 - rhoD[C] / rhoS;
+        r.n = F(n * 100, 1);
+      }
+      if (!s.w.empty() && rhoD[C] > 0.00001 && n > 0.00001) r.na = F((n - w * rhoD[C]) * 100, 1);
+    }
+  }
+
+  // Saturation line.
+  constexpr std::array<double, 10> kSaettigungW = {0, 0.10, 0.15, 0.20, 0.25, 0.30, 0.35, 0.40, 0.45, 0.50};
+  std::array<double, 10> saettigungRho{};
+  for (std::size_t i = 0; i < kSaettigungW.size(); ++i) saettigungRho[i] = rhoS / (1 + rhoS * kSaettigungW[i]);
+
+  // The curve through the points in column order.
+  std::vector<double> px;
+  std::vector<double> py;
+  double minW = 999;
+  double maxW = -999;
+  double minRho = 999;
+  for (int c = 0; c < kProctorSpalten; ++c) {
+    const auto C = static_cast<std::size_t>(c);
+    const ProctorSpalte& s = e.spalten[C];
+    const double w = Zahl(s.w);
+    if (s.w.empty() || rhoD[C] <= -0.00001 || w / 100 <= -0.00001) continue;
+    px.push_back(w / 100);
+    py.push_back(rhoD[C]);
+    minW = std::min(minW, w);
+    maxW = std::max(maxW, w);
+    minRho = std::min(minRho, rhoD[C]);
+  }
+  std::vector<double> kx;
+  std::vector<double> ky;
+  KubischerSpline(px, py, static_cast<int>(px.size()), kSchritte, kx, ky);
+  bool endlich = true;
+  for (std::size_t i = 0; i < kx.size(); ++i) endlich = endlich && std::isfinite(kx[i]) && std::isfinite(ky[i]);
+  if (!endlich) {
+    bool gleich = false;
+    for (std::size_t i = 1; i < px.size(); ++i) gleich = gleich || px[i] == px[i - 1];
+    a.hinweis += gleich ? "Zwei benachbarte Punkte haben denselben Wassergehalt: die Proctorkurve und ihre Ergebnisse "
+                          "bleiben leer.\n"
+                        : "Die Proctorkurve lässt sich aus diesen Punkten nicht berechnen: ihre Ergebnisse bleiben "
+                          "leer.\n";
+    std::fill(kx.begin(), kx.end(), 0.0);
+    std::fill(ky.begin(), ky.end(), 0.0);
+  }
+
+  double rhoPr = -999;
+  double wPr = 0;
+  for (std::size_t i = 0; i < ky.size(); ++i) {
+    if (ky[i] > rhoPr) {
+      rhoPr = ky[i];
+      wPr = kx[i];
+    }
+  }
+
+  // Thresholds and crossings: 98, 97, 95 %; crossings 98 left/right, 97 left/right, 95 left/right.
+  constexpr std::array<double, 3> kAnteile = {98, 97, 95};
+  std::array<double, 3> schwelle = {-999.9, -999.9, -999.9};
+  std::array<double, 6> schnitt = {-999, -999, -999, -999, -999, -999};
+  if (rhoPr > 0) {
+    for (std::size_t t = 0; t < 3; ++t) schwelle[t] = rhoPr / 100 * kAnteile[t];
+    for (std::size_t i = 1; i < ky.size(); ++i) {
+      for (std::size_t t = 0; t < 3; ++t) {
+        const double T = schwelle[t];
+        if (T > ky[i - 1] && ky[i] > T) schnitt[2 * t] = InterpoliereSchnitt(T, ky[i - 1], ky[i], kx[i - 1], kx[i]);
+        if (ky[i - 1] > T && T > ky[i]) schnitt[2 * t + 1] = InterpoliereSchnitt(T, ky[i - 1], ky[i], kx[i - 1], kx[i]);
+      }
+    }
+  }
+
+  const double rhoPrOhne = rhoPr;
+  const double wPrOhne = wPr;
+  if (a.ueberkorn) {
+    if (rhoPr > 0) rhoPr = 0.9 * ue * rhoSUe + (1 - ue) * rhoPr;
+    for (double& T : schwelle)
+      if (T > 0) T = (1 - ue) * T + 0.9 * ue * rhoSUe;
+    if (wPr > 0) wPr = (1 - ue) * wPr + wUe * ue;
+    for (double& x : schnitt)
+      if (x > 0) x = (1 - ue) * x + wUe * ue;
+  }
+
+  // The page's result numbers.
+  std::array<double, 8>& erg = a.ergebnisse;
+  erg = {ue, wUe, rhoSUe, rhoS, 0, 0, 0, 0};
+  if (wPr > 0 && rhoPr > 0) {
+    if (a.ueberkorn) {
+      erg[4] = wPrOhne;
+      erg[5] = rhoPrOhne;
+      erg[6] = wPr;
+      erg[7] = rhoPr;
+    } else {
+      erg[4] = wPr;
+      erg[5] = rhoPr;
+      erg[6] = -999;
+      erg[7] = -999;
+    }
+  }
+
+  // The chart page's table.
+  ProctorTabelle& tab = a.tabelle;
+  if (wPr > 0) tab.w[0] = F(wPr * 100, 1);
+  for (std::size_t i = 0; i < 6; ++i)
+    if (schnitt[i] > 0) tab.w[i + 1] = F(schnitt[i] * 100, 1);
+  if (rhoPr > 0) {
+    tab.rho[0] = F(rhoPr, 3);
+    for (std::size_t t = 0; t < 3; ++t) tab.rho[t + 1] = F(rhoPr * kAnteile[t] / 100, 3);
+    if (rhoS > 0.000001) {
+      const double n100 = 1 - rhoPr / rhoS;
+      tab.n[0] = F(n100 * 100, 1);
+      tab.na[0] = F((n100 - wPr * rhoPr) * 100, 1);
+      for (std::size_t t = 0; t < 3; ++t) {
+        const double n = 1 - schwelle[t] / rhoS;
+        tab.n[t + 1] = F(n * 100, 1);
+        for (std::size_t seite = 0; seite < 2; ++seite) {
+          const double x = schnitt[2 * t + seite];
+          if (x > 0) tab.na[2 * t + seite + 1] = F((n - x * schwelle[t]) * 100, 1);
+        }
+      }
+    }
+  }
+  if (erg[4] > 0) tab.wOhne = F(erg[4] * 100, 1);
+  if (erg[5] > 0) tab.rhoOhne = F(erg[5], 3);
+
+  // Chart data. Without points the lists are emptied, so no earlier points travel on.
+  diagramm.zeichenbar = false;
+  Liste wOhne, rhoOhne, wMit, rhoMit;
+  for (int c = 0; c < kProctorSpalten; ++c) {
+    const auto C = static_cast<std::size_t>(c);
+    if (rhoD[C] > -0.000001) {
+      wOhne.Neu(e.spalten[C].w);
+      rhoOhne.Neu(F(rhoD[C], 3));
+    }
+    if (a.ueberkorn && !a.spalten[C].rhoDStrich.empty()) {
+      wMit.Neu(a.spalten[C].wStrich);
+      rhoMit.Neu(a.spalten[C].rhoDStrich);
+    }
+  }
+  Liste satW, satRho;
+  for (std::size_t i = 0; i < kSaettigungW.size(); ++i) {
+    satW.Neu(F(kSaettigungW[i] * 100, 1));
+    satRho.Neu(F(saettigungRho[i], 3));
+  }
+  if (px.empty()) {
+    diagramm.punkteW.clear();
+    diagramm.punkteRho.clear();
+    diagramm.punkteWOhne.clear();
+    diagramm.punkteRhoOhne.clear();
+    return a;
+  }
+  diagramm.punkteWOhne = wOhne.text;
+  diagramm.punkteRhoOhne = rhoOhne.text;
+  diagramm.saettigungW = satW.text;
+  diagramm.saettigungRho = satRho.text;
+  diagramm.punkteW = a.ueberkorn ? wMit.text : wOhne.text;
+  diagramm.punkteRho = a.ueberkorn ? rhoMit.text : rhoOhne.text;
+  double maxRho = rhoPr;
+  ErweitereMinMax(wMit.text, minW, maxW);
+  ErweitereMinMax(rhoMit.text, minRho, maxRho);
+  diagramm.autoX = BildeWasserAchse(minW, maxW);
+  diagramm.autoY = BildeDichteAchse(minRho, maxRho);
+  diagramm.automatisch = datensatz.HoleFeld(2, 26) != "1";
+  if (datensatz.HoleFeld(2, 27).empty()) {
+    const auto letztes = [](const std::string& liste) { return GetField(liste, '@', CountFields(liste, '@') - 1); };
+    datensatz.SetzeFeld(2, 27, GetField(diagramm.autoX, '@', 0));
+    datensatz.SetzeFeld(2, 28, letztes(diagramm.autoX));
+    datensatz.SetzeFeld(2, 29, GetField(diagramm.autoY, '@', 0));
+    datensatz.SetzeFeld(2, 30, letztes(diagramm.autoY));
+  }
+  diagramm.manuellX = BildeWasserAchse(Zahl(datensatz.HoleFeld(2, 27)), Zahl(datensatz.HoleFeld(2, 28)));
+  diagramm.manuellY = BildeDichteAchse(Zahl(datensatz.HoleFeld(2, 29)), Zahl(datensatz.HoleFeld(2, 30)));
+  diagramm.zeichenbar = true;
+  return a;
+}
+
+ProctorEingabe LadeProctorEingabe(const CProctorDatensatz& d) {
+  ProctorEingabe e;
+  ProctorZylinder& z = e.zylinder;
+  z.form = d.HoleFeld(2, 11);
+  z.masse = d.HoleFeld(2, 12);
+  z.d1 = d.HoleFeld(2, 13);
+  z.h1 = d.HoleFeld(2, 14);
+  z.fallhoehe = d.HoleFeld(2, 15);
+  z.fallgewicht = d.HoleFeld(2, 16);
+  z.schichten = d.HoleFeld(2, 17);
+  z.schlaege = d.HoleFeld(2, 18);
+  z.groesstkorn = d.HoleFeld(2, 19);
+  z.maxUeberkorn = d.HoleFeld(2, 20);
+  for (int c = 0; c < kProctorSpalten; ++c) {
+    ProctorSpalte& s = e.spalten[static_cast<std::size_t>(c)];
+    s.mT = d.HoleElement(2, 0, c);
+    s.mTmd = d.HoleElement(2, 1, c);
+    s.mTmf = d.HoleElement(2, 2, c);
+    s.w = FormatScaledNumber(d.HoleElement(2, 3, c), 1, 0.01);
+    s.delta = d.HoleElement(2, 5, c);
+    s.mzmf = d.HoleElement(2, 6, c);
+    s.mz = z.masse;
+  }
+  e.ueberkorn = FormatScaledNumber(d.HoleFeld(2, 7), 1, 0.01);
+  e.wUeberkorn = FormatScaledNumber(d.HoleFeld(2, 8), 1, 0.01);
+  e.rhoSUeberkorn = d.HoleFeld(2, 9);
+  e.rhoS = d.HoleFeld(2, 10);
+  e.manuell = d.HoleFeld(2, 22) == "1";
+  return e;
+}
+
+void SpeichereProctor(const ProctorEingabe& eingabe, const ProctorAuswertung& a, CProctorDatensatz& d) {
+  const ProctorZylinder& z = eingabe.zylinder;
+  d.SetzeFeld(2, 22, eingabe.manuell ? "1" : "0");
+  for (int c = 0; c < kProctorSpalten; ++c) {
+    ProctorSpalte s = eingabe.spalten[static_cast<std::size_t>(c)];
+    if (eingabe.manuell) {
+      s.mT.clear();
+      s.mTmd.clear();
+      s.mTmf.clear();
+    }
+    d.SetzeElement(2, 0, c, s.mT);
+    d.SetzeElement(2, 1, c, s.mTmd);
+    d.SetzeElement(2, 2, c, s.mTmf);
+    d.SetzeElement(2, 3, c, FormatScaledNumber(s.w, 3, 100));
+    d.SetzeElement(2, 4, c, s.mz);
+    d.SetzeElement(2, 5, c, s.delta);
+    d.SetzeElement(2, 6, c, s.mzmf);
+  }
+  d.SetzeFeld(2, 7, FormatScaledNumber(eingabe.ueberkorn, 3, 100));
+  d.SetzeFeld(2, 8, FormatScaledNumber(eingabe.wUeberkorn, 3, 100));
+  d.SetzeFeld(2, 9, eingabe.rhoSUeberkorn);
+  d.SetzeFeld(2, 10, eingabe.rhoS);
+  const std::array<const std::string*, 10> zyl = {&z.form,        &z.masse,       &z.d1,        &z.h1,
+                                                  &z.fallhoehe,   &z.fallgewicht, &z.schichten, &z.schlaege,
+                                                  &z.groesstkorn, &z.maxUeberkorn};
+  for (int i = 0; i < 10; ++i) d.SetzeFeld(2, 11 + i, *zyl[static_cast<std::size_t>(i)]);
+
+  const std::array<double, 8>& r = a.ergebnisse;
+  const std::array<int, 8> dezimalen = {3, 3, 3, 3, 1, 3, 1, 3};
+  const std::array<double, 8> faktor = {1, 1, 1, 1, 100, 1, 100, 1};
+  for (std::size_t i = 0; i < 8; ++i)
+    d.SetzeFeld(3, static_cast<int>(i), r[i] > 0 ? F(r[i] * faktor[i], dezimalen[i]) : std::string());
+
+  for (int c = 0; c < kProctorSpalten; ++c) {
+    const auto C = static_cast<std::size_t>(c);
+    ProctorSpalte s = eingabe.spalten[C];
+    if (eingabe.manuell) {
+      s.mT.clear();
+      s.mTmd.clear();
+      s.mTmf.clear();
+    }
+    const ProctorSpaltenWerte& w = a.spalten[C];
+    d.SetzeElement(4, 0, c, s.mT);
+    d.SetzeElement(4, 1, c, s.mTmd);
+    d.SetzeElement(4, 2, c, s.mTmf);
+    d.SetzeElement(4, 3, c, FormatScaledNumber(s.w, 3, 100));
+    d.SetzeElement(4, 4, c, s.mz);
+    d.SetzeElement(4, 5, c, s.delta);
+    d.SetzeElement(4, 7, c, s.mzmf);
+    d.SetzeElement(4, 8, c, w.trockenmasse);
+    d.SetzeElement(4, 6, c, w.v);
+    d.SetzeElement(4, 9, c, w.rhoF);
+    d.SetzeElement(4, 10, c, w.rhoD);
+    d.SetzeElement(4, 14, c, w.wStrich);
+    d.SetzeElement(4, 15, c, w.rhoDStrich);
+    d.SetzeElement(4, 17, c, w.n);
+    d.SetzeElement(4, 18, c, w.na);
+  }
+  d.SetzeFeld(4, 11, FormatScaledNumber(eingabe.ueberkorn, 3, 100));
+  d.SetzeFeld(4, 12, FormatScaledNumber(eingabe.wUeberkorn, 3, 100));
+  d.SetzeFeld(4, 13, eingabe.rhoSUeberkorn);
+  d.SetzeFeld(4, 16, eingabe.rhoS);
+  const ProctorTabelle& t = a.tabelle;
+  for (int i = 0; i < 7; ++i) d.SetzeElement(4, 19, i, t.w[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 4; ++i) d.SetzeElement(4, 20, i, t.rho[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 4; ++i) d.SetzeElement(4, 21, i, t.n[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 7; ++i) d.SetzeElement(4, 22, i, t.na[static_cast<std::size_t>(i)]);
+  d.SetzeFeld(4, 25, z.form);
+  d.SetzeFeld(4, 26, z.d1);
+  d.SetzeFeld(4, 27, z.h1);
+  const double radius = Zahl(z.d1) / 2;
+  d.SetzeFeld(4, 28, F(radius * radius * 3.14159 * Zahl(z.h1) / 1000, 1));
+  d.SetzeFeld(4, 29, z.masse);
+  d.SetzeFeld(4, 30, z.fallhoehe);
+  d.SetzeFeld(4, 31, z.fallgewicht);
+  d.SetzeFeld(4, 32, z.schichten);
+  d.SetzeFeld(4, 33, z.schlaege);
+  d.SetzeFeld(4, 34, z.groesstkorn);
+  d.SetzeFeld(4, 35, z.maxUeberkorn);
+}
+
+std::string BildeProctorDiagrammText(const ProctorDiagrammDaten& g, CProctorDatensatz& datensatz) {
+  const std::array<const std::string*, 8> felder = {g.automatisch ? &g.autoX : &g.manuellX,
+                                                    g.automatisch ? &g.autoY : &g.manuellY,
+                                                    &g.punkteW,
+                                                    &g.punkteRho,
+                                                    &g.punkteWOhne,
+                                                    &g.punkteRhoOhne,
+                                                    &g.saettigungW,
+                                                    &g.saettigungRho};
+  std::string text;
+  for (std::size_t i = 0; i < felder.size(); ++i) {
+    if (i > 0) text += '|';
+    text += *felder[i];
+  }
+  for (int i = 0; i < 8; ++i) datensatz.SetzeFeld(5, i, GetField(text, '|', i), true);
+  return text;
+}
+
+ProctorZylinder ZylinderAusGeraetesatz(std::string_view satz) {
+  std::string s(satz);
+  ReplaceAll(s, ",", ".");
+  ProctorZylinder z;
+  const std::string form = GetField(s, '|', 14);
+  if (form == "0")
+    z.form = "A";
+  else if (form == "1")
+    z.form = "B";
+  else if (form == "2")
+    z.form = "C";
+  z.masse = GetField(s, '|', 10);
+  z.d1 = GetField(s, '|', 2);
+  z.h1 = GetField(s, '|', 3);
+  z.fallhoehe = GetField(s, '|', 4);
+  z.fallgewicht = GetField(s, '|', 5);
+  z.schichten = GetField(s, '|', 6);
+  z.schlaege = GetField(s, '|', 7);
+  z.groesstkorn = GetField(s, '|', 8);
+  z.maxUeberkorn = GetField(s, '|', 9);
+  return z;
+}
+
+void UebernehmeZylinder(ProctorEingabe& eingabe, const ProctorZylinder& zylinder) {
+  eingabe.zylinder = zylinder;
+  for (ProctorSpalte& s : eingabe.spalten) s.mz = zylinder.masse;
+}
+
+void SortiereSpaltenNachWassergehalt(ProctorEingabe& eingabe) {
+  const auto schluessel = [](const ProctorSpalte& s) { return s.w.empty() ? 9999.9 : Zahl(s.w); };
+  bool getauscht = true;
+  while (getauscht) {
+    getauscht = false;
+    for (std::size_t i = 0; i + 1 < eingabe.spalten.size(); ++i) {
+      ProctorSpalte& l = eingabe.spalten[i];
+      ProctorSpalte& r = eingabe.spalten[i + 1];
+      if (schluessel(l) > schluessel(r)) {
+        std::swap(l.mT, r.mT);
+        std::swap(l.mTmd, r.mTmd);
+        std::swap(l.mTmf, r.mTmf);
+        std::swap(l.w, r.w);
+        std::swap(l.delta, r.delta);
+        std::swap(l.mzmf, r.mzmf);
+        getauscht = true;
+      }
+    }
+  }
+}
+
+void SetzeProctorAchsen(CProctorDatensatz& d, ProctorDiagrammDaten& g, int modus,
+                        const std::array<std::string, 4>& bereich) {
+  d.SetzeFeld(2, 26, FormatInt(modus));
+  if (modus != 1) {
+    g.automatisch = true;
+    return;
+  }
+  for (int i = 0; i < 4; ++i) d.SetzeFeld(2, 27 + i, bereich[static_cast<std::size_t>(i)]);
+  g.automatisch = false;
+  g.manuellX = BildeWasserAchse(Zahl(bereich[0]), Zahl(bereich[1]));
+  g.manuellY = BildeDichteAchse(Zahl(bereich[2]), Zahl(bereich[3]));
+}
+
+std::string PruefeProctorAchsen(const std::array<std::string, 4>& b) {
+  const double xVon = Zahl(b[0]);
+  const double xBis = Zahl(b[1]);
+  const double yVon = Zahl(b[2]);
+  const double yBis = Zahl(b[3]);
+  if (xVon < -0.00001 || xBis - xVon < 0.02) return "Die Werte für die x-Achse sind unzulässig!";
+  if (yVon < -0.00001 || yBis > 10 || yBis - yVon < 0.02) return "Die Werte für die y-Achse sind unzulässig!";
+  return {};
+}
+
+}  // namespace kalmora

@@ -1,0 +1,336 @@
+#include "werk/pruefung/ProctorAuswertung.h"
+
+#include <gtest/gtest.h>
+
+#include "common/Fields.h"
+
+namespace kalmora {
+
+namespace {
+
+// Cylinder A with a mass of 4000 g, Δ 1.0 cm in every column given.
+ProctorEingabe MitZylinderA() {
+  ProctorEingabe e;
+  UebernehmeZylinder(e, ZylinderAusGeraetesatz("999|A|100.0|120.0|300.0|2500|3|25|20.0||4000||||0"));
+  return e;
+}
+
+void Spalte(ProctorEingabe& e, int c, const char* mT, const char* mTmd, const char* mTmf, const char* mzmf) {
+  ProctorSpalte& s = e.spalten[static_cast<std::size_t>(c)];
+  s.mT = mT;
+  s.mTmd = mTmd;
+  s.mTmf = mTmf;
+  s.delta = "1.0";
+  s.mzmf = mzmf;
+}
+
+// The published five-point test: w 6.2, 8.1, 9.9, 11.8, 13.6 %, ρd 1.952, 2.024, 2.061, 2.043,
+// 1.987 Mg/m³, ρs 2.65, no oversize.
+ProctorEingabe FuenfPunkte() {
+  ProctorEingabe e = MitZylinderA();
+  Spalte(e, 0, "50.0", "150.0", "156.2", "5790.6");
+  Spalte(e, 1, "50.0", "150.0", "158.1", "5889.9");
+  Spalte(e, 2, "50.0", "150.0", "159.9", "5956.5");
+  Spalte(e, 3, "50.0", "150.0", "161.8", "5972.9");
+  Spalte(e, 4, "50.0", "150.0", "163.6", "5949.7");
+  e.rhoS = "2.65";
+  return e;
+}
+
+}  // namespace
+
+TEST(ProctorAuswertung, WorkedColumnValues) {
+  ProctorEingabe e = MitZylinderA();
+  Spalte(e, 0, "50", "150", "160", "5900");
+  e.rhoS = "2.65";
+  CProctorDatensatz d;
+  ProctorDiagrammDaten g;
+  const ProctorAuswertung a = BerechneProctor(e, d, g);
+  EXPECT_EQ(e.spalten[0].w, "10.0");
+  EXPECT_EQ(e.spalten[0].mT, "50.0");
+  EXPECT_EQ(e.spalten[0].h, "12.0");
+  EXPECT_EQ(e.spalten[0].mz, "4000.0");
+  EXPECT_EQ(a.spalten[0].v, "863.9");
+  EXPECT_EQ(a.spalten[0].rhoF, "2.199");
+  EXPECT_EQ(a.spalten[0].rhoD, "1.999");
+  EXPECT_EQ(a.spalten[0].n, "24.6");
+  EXPECT_EQ(a.spalten[0].trockenmasse, "5727.0");
+  EXPECT_EQ(a.spalten[0].wStrich, "");
+  // A column without Δ has nothing.
+  EXPECT_EQ(a.spalten[1].v, "");
+  EXPECT_FALSE(a.ueberkorn);
+  // One point: on the chart, but no curve and no results.
+  EXPECT_TRUE(g.zeichenbar);
+  EXPECT_EQ(g.punkteW, "10.0");
+  EXPECT_EQ(g.punkteRho, "1.999");
+  EXPECT_EQ(a.tabelle.w[0], "");
+  EXPECT_EQ(a.ergebnisse[4], 0);
+  EXPECT_EQ(g.saettigungW, "0.0@10.0@15.0@20.0@25.0@30.0@35.0@40.0@45.0@50.0");
+  EXPECT_EQ(GetField(g.saettigungRho, '@', 0), "2.650");
+}
+
+TEST(ProctorAuswertung, OversizeCorrection) {
+  ProctorEingabe e = MitZylinderA();
+  Spalte(e, 0, "50", "150", "160", "5900");
+  e.ueberkorn = "20";
+  e.wUeberkorn = "2";
+  e.rhoSUeberkorn = "2.65";
+  e.rhoS = "2.70";
+  CProctorDatensatz d;
+  ProctorDiagrammDaten g;
+  const ProctorAuswertung a = BerechneProctor(e, d, g);
+  EXPECT_TRUE(a.ueberkorn);
+  EXPECT_EQ(e.ueberkorn, "20.0");
+  EXPECT_EQ(e.rhoSUeberkorn, "2.650");
+  EXPECT_EQ(a.spalten[0].wStrich, "8.4");
+  EXPECT_EQ(a.spalten[0].rhoDStrich, "2.076");
+  EXPECT_EQ(g.punkteW, "8.4");
+  EXPECT_EQ(g.punkteWOhne, "10.0");
+
+  // A share of 0, or below 0.0001 %, is no oversize.
+  for (const char* klein : {"0", "0.00001"}) {
+    ProctorEingabe f = e;
+    f.ueberkorn = klein;
+    const ProctorAuswertung b = BerechneProctor(f, d, g);
+    EXPECT_FALSE(b.ueberkorn) << klein;
+    EXPECT_EQ(f.ueberkorn, "");
+    EXPECT_EQ(b.spalten[0].wStrich, "");
+  }
+}
+
+TEST(ProctorAuswertung, PublishedFivePointTest) {
+  ProctorEingabe e = FuenfPunkte();
+  CProctorDatensatz d;
+  ProctorDiagrammDaten g;
+  const ProctorAuswertung a = BerechneProctor(e, d, g);
+  const char* rhoD[] = {"1.952", "2.024", "2.061", "2.043", "1.987"};
+  const char* w[] = {"6.2", "8.1", "9.9", "11.8", "13.6"};
+  for (std::size_t c = 0; c < 5; ++c) {
+    EXPECT_EQ(e.spalten[c].w, w[c]);
+    EXPECT_EQ(a.spalten[c].rhoD, rhoD[c]);
+  }
+  const ProctorTabelle& t = a.tabelle;
+  EXPECT_EQ(t.w[0], "10.2");
+  EXPECT_EQ(t.rho[0], "2.062");
+  // Within the display's decimals of the spline through the published values (10.247 %, 2.0621):
+  // the curve runs through the unrounded dry densities of the masses.
+  EXPECT_NEAR(a.ergebnisse[4] * 100, 10.247, 0.05);
+  EXPECT_NEAR(a.ergebnisse[5], 2.0621, 0.0005);
+  EXPECT_EQ(a.ergebnisse[6], -999);
+  // Crossings 98 % left/right, 97 %, 95 % (the curve stays above 95 % to the last point).
+  const char* schnitte[] = {"8.0", "12.6", "7.4", "13.2", "6.4", ""};
+  for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(t.w[i + 1], schnitte[i]) << i;
+  EXPECT_EQ(t.rho[1], "2.021");
+  EXPECT_EQ(t.rho[2], "2.000");
+  EXPECT_EQ(t.rho[3], "1.959");
+  EXPECT_EQ(t.n[0], "22.2");
+  EXPECT_EQ(t.na[0], "1.1");
+  EXPECT_EQ(t.na[6], "");
+  EXPECT_EQ(t.wOhne, t.w[0]);
+  EXPECT_EQ(t.rhoOhne, t.rho[0]);
+  EXPECT_EQ(g.autoX, "6.0@8.0@10.0@12.0@14.0");
+  EXPECT_EQ(g.autoY, "1.95@2.00@2.05@2.10");
+  EXPECT_TRUE(g.automatisch);
+  EXPECT_EQ(d.HoleFeld(2, 27), "6.0");
+  EXPECT_EQ(d.HoleFeld(2, 28), "14.0");
+  EXPECT_EQ(d.HoleFeld(2, 29), "1.95");
+  EXPECT_EQ(d.HoleFeld(2, 30), "2.10");
+  EXPECT_EQ(g.manuellX, g.autoX);
+  EXPECT_TRUE(a.hinweis.empty()) << a.hinweis;
+
+  SpeichereProctor(e, a, d);
+  EXPECT_EQ(d.HoleFeld(3, 3), "2.650");
+  EXPECT_EQ(d.HoleFeld(3, 4), "10.2");
+  EXPECT_EQ(d.HoleFeld(3, 5), "2.062");
+  EXPECT_EQ(d.HoleFeld(3, 6), "");
+  EXPECT_EQ(d.HoleFeld(3, 7), "");
+  EXPECT_EQ(d.HoleFeld(2, 3), "620.000@810.000@990.000@1180.000@1360.000");
+  EXPECT_EQ(d.HoleFeld(4, 28), "942.5");
+  EXPECT_EQ(d.HoleElement(4, 20, 0), "2.062");
+}
+
+TEST(ProctorAuswertung, ExactlyThreePointsMakeACurveTwoDoNot) {
+  ProctorEingabe e = FuenfPunkte();
+  e.spalten[3] = {};
+  e.spalten[4] = {};
+  CProctorDatensatz d;
+  ProctorDiagrammDaten g;
+  EXPECT_GT(BerechneProctor(e, d, g).ergebnisse[5], 2.0);
+  e.spalten[2] = {};
+  const ProctorAuswertung a = BerechneProctor(e, d, g);
+  EXPECT_EQ(a.ergebnisse[5], 0);
+  EXPECT_EQ(a.tabelle.rho[0], "");
+  EXPECT_EQ(g.punkteW, "6.2@8.1");
+  SpeichereProctor(e, a, d);
+  EXPECT_EQ(d.HoleFeld(3, 4), "");
+  EXPECT_EQ(d.HoleFeld(3, 5), "");
+}
+
+TEST(ProctorAuswertung, ZeroVolumeAndEqualWaterContentsGiveNoNumbersButAReason) {
+  ProctorEingabe e = FuenfPunkte();
+  e.spalten[1].delta = "12.0";  // Δ = h1: no volume
+  CProctorDatensatz d;
+  ProctorDiagrammDaten g;
+  ProctorAuswertung a = BerechneProctor(e, d, g);
+  EXPECT_EQ(a.spalten[1].v, "0.0");
+  EXPECT_EQ(a.spalten[1].rhoF, "");
+  EXPECT_NE(a.hinweis.find("Spalte 2"), std::string::npos) << a.hinweis;
+
+  ProctorEingabe f = FuenfPunkte();
+  f.spalten[1] = f.spalten[0];
+  a = BerechneProctor(f, d, g);
+  EXPECT_EQ(a.tabelle.w[0], "");
+  EXPECT_EQ(a.tabelle.rho[0], "");
+  EXPECT_NE(a.hinweis.find("denselben Wassergehalt"), std::string::npos) << a.hinweis;
+  for (const std::string& text : a.tabelle.w) EXPECT_EQ(text.find("nan"), std::string::npos);
+
+  // A dry mass of 0.
+  ProctorEingabe h = FuenfPunkte();
+  h.spalten[0].mTmd = "50";
+  a = BerechneProctor(h, d, g);
+  EXPECT_EQ(h.spalten[0].w, "");
+  EXPECT_NE(a.hinweis.find("Trockenmasse"), std::string::npos);
+}
+
+TEST(ProctorAuswertung, DeletingAllPointsEmptiesTheChartPoints) {
+  ProctorEingabe e = FuenfPunkte();
+  CProctorDatensatz d;
+  ProctorDiagrammDaten g;
+  BerechneProctor(e, d, g);
+  for (ProctorSpalte& s : e.spalten) s.delta.clear();
+  BerechneProctor(e, d, g);
+  EXPECT_FALSE(g.zeichenbar);
+  EXPECT_EQ(g.punkteW, "");
+  EXPECT_EQ(g.punkteRhoOhne, "");
+}
+
+TEST(ProctorAuswertung, WaterContentWithoutDeltaIsNoPoint) {
+  ProctorEingabe e = FuenfPunkte();
+  e.spalten[5].mT = "50";
+  e.spalten[5].mTmd = "150";
+  e.spalten[5].mTmf = "170";
+  CProctorDatensatz d;
+  ProctorDiagrammDaten g;
+  BerechneProctor(e, d, g);
+  EXPECT_EQ(e.spalten[5].w, "20.0");
+  EXPECT_EQ(g.punkteW, "6.2@8.1@9.9@11.8@13.6");
+}
+
+TEST(ProctorAuswertung, ManualModeSavesNoMassesAndScalesWaterContent) {
+  ProctorEingabe e = FuenfPunkte();
+  e.manuell = true;
+  e.spalten[0].w = "8,5";
+  CProctorDatensatz d;
+  ProctorDiagrammDaten g;
+  const ProctorAuswertung a = BerechneProctor(e, d, g);
+  EXPECT_EQ(e.spalten[0].w, "8.5");
+  SpeichereProctor(e, a, d);
+  EXPECT_EQ(d.HoleFeld(2, 22), "1");
+  EXPECT_EQ(d.HoleFeld(2, 0), "");
+  EXPECT_EQ(d.HoleFeld(2, 1), "");
+  EXPECT_EQ(d.HoleFeld(2, 2), "");
+  EXPECT_EQ(d.HoleElement(2, 3, 0), "850.000");
+  const ProctorEingabe wieder = LadeProctorEingabe(d);
+  EXPECT_TRUE(wieder.manuell);
+  EXPECT_EQ(wieder.spalten[0].w, "8.5");
+  EXPECT_EQ(wieder.spalten[0].mz, "4000.0");
+}
+
+TEST(ProctorAuswertung, RecordWithoutSectionTwoOpensEmptyAndSavesModeZero) {
+  CProctorDatensatz d;
+  ProctorEingabe e = LadeProctorEingabe(d);
+  EXPECT_FALSE(e.manuell);
+  EXPECT_EQ(e.spalten[0].mT, "");
+  ProctorDiagrammDaten g;
+  const ProctorAuswertung a = BerechneProctor(e, d, g);
+  SpeichereProctor(e, a, d);
+  EXPECT_EQ(d.HoleFeld(2, 22), "0");
+  EXPECT_EQ(d.HoleFeld(3, 4), "");
+}
+
+TEST(ProctorAuswertung, SaveAndLoadRoundTrip) {
+  ProctorEingabe e = FuenfPunkte();
+  e.ueberkorn = "12.5";
+  e.wUeberkorn = "1.5";
+  e.rhoSUeberkorn = "2.7";
+  CProctorDatensatz d;
+  ProctorDiagrammDaten g;
+  const ProctorAuswertung a = BerechneProctor(e, d, g);
+  SpeichereProctor(e, a, d);
+  EXPECT_EQ(d.HoleFeld(2, 7), "1250.000");
+  EXPECT_FALSE(d.HoleFeld(3, 6).empty());
+  ProctorEingabe f = LadeProctorEingabe(d);
+  ProctorDiagrammDaten g2;
+  BerechneProctor(f, d, g2);
+  EXPECT_EQ(f.zylinder.form, "A");
+  EXPECT_EQ(f.ueberkorn, "12.5");
+  for (std::size_t c = 0; c < kProctorSpalten; ++c) {
+    EXPECT_EQ(f.spalten[c].w, e.spalten[c].w) << c;
+    EXPECT_EQ(f.spalten[c].mzmf, e.spalten[c].mzmf) << c;
+  }
+  EXPECT_EQ(g2.punkteW, g.punkteW);
+}
+
+TEST(ProctorAuswertung, ColumnSortIsStableWithEmptyLast) {
+  ProctorEingabe e;
+  e.manuell = true;
+  const char* w[] = {"7.1", "", "5.0", "7.1"};
+  const char* delta[] = {"a", "b", "c", "d"};
+  for (std::size_t c = 0; c < 4; ++c) {
+    e.spalten[c].w = w[c];
+    e.spalten[c].delta = delta[c];
+    e.spalten[c].mz = "m";
+  }
+  SortiereSpaltenNachWassergehalt(e);
+  const char* erwartetW[] = {"5.0", "7.1", "7.1", ""};
+  const char* erwartetDelta[] = {"c", "a", "d", "b"};
+  for (std::size_t c = 0; c < 4; ++c) {
+    EXPECT_EQ(e.spalten[c].w, erwartetW[c]) << c;
+    EXPECT_EQ(e.spalten[c].delta, erwartetDelta[c]) << c;
+    EXPECT_EQ(e.spalten[c].mz, "m");
+  }
+}
+
+TEST(ProctorAuswertung, CylinderFromDeviceRecord) {
+  const ProctorZylinder z = ZylinderAusGeraetesatz("999|Name|100,5|120|300|2500|3|25|0,5|9|4100||||1");
+  EXPECT_EQ(z.form, "B");
+  EXPECT_EQ(z.d1, "100.5");
+  EXPECT_EQ(z.groesstkorn, "0.5");
+  EXPECT_EQ(z.maxUeberkorn, "9");
+  EXPECT_EQ(z.masse, "4100");
+  EXPECT_EQ(ZylinderAusGeraetesatz("999|x||||||||||||7").form, "");
+  EXPECT_EQ(ZylinderAusGeraetesatz("").form, "");
+}
+
+TEST(ProctorAuswertung, AxisDialogValuesAndChecks) {
+  struct Fall {
+    const char *xv, *xb, *yv, *yb;
+    bool ok;
+  } faelle[] = {
+      {"4.00", "4.01", "1.80", "2.10", false}, {"4.00", "14.00", "1.80", "10.5", false},
+      {"4.00", "14.00", "1.80", "10", true},   {"-1", "14", "1.8", "2.1", false},
+      {"4", "14", "2.1", "2.11", false},       {"", "", "", "", false},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(PruefeProctorAchsen({f.xv, f.xb, f.yv, f.yb}).empty(), f.ok) << f.xv << " " << f.xb << " " << f.yb;
+  EXPECT_EQ(PruefeProctorAchsen({"4.00", "4.01", "1", "2"}), "Die Werte für die x-Achse sind unzulässig!");
+  EXPECT_EQ(PruefeProctorAchsen({"4", "14", "1", "10.5"}), "Die Werte für die y-Achse sind unzulässig!");
+
+  CProctorDatensatz d;
+  ProctorDiagrammDaten g;
+  SetzeProctorAchsen(d, g, 1, {"4.00", "8.00", "1.90", "2.00"});
+  EXPECT_EQ(d.HoleFeld(2, 26), "1");
+  EXPECT_FALSE(g.automatisch);
+  EXPECT_EQ(g.manuellX, "4.0@6.0@8.0");
+  EXPECT_EQ(g.manuellY, "1.90@1.95@2.00");
+  g.autoX = "A";
+  g.autoY = "B";
+  EXPECT_EQ(GetField(BildeProctorDiagrammText(g, d), '|', 0), "4.0@6.0@8.0");
+  EXPECT_EQ(d.HoleFeld(5, 1), "1.90@1.95@2.00");
+  SetzeProctorAchsen(d, g, 0, {"", "", "", ""});
+  EXPECT_EQ(d.HoleFeld(2, 26), "0");
+  EXPECT_EQ(d.HoleFeld(2, 27), "4.00");
+  EXPECT_EQ(BildeProctorDiagrammText(g, d), "A|B||||||");
+}
+
+}  // namespace kalmora

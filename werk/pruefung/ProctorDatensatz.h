@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace kalmora {
+
+// The Proctor record: every input and result of one compaction test in one text, stored in the
+// lab number under PC_PROCTOR_DATA. Twenty sections "{...}", each a "|"-list of fields; list
+// fields hold one "@"-element per measurement column. Section 2 holds the inputs, 3 the results,
+// 4 a copy of the worksheet as shown and 5 the chart summary.
+class CProctorDatensatz {
+ public:
+  static constexpr int kAbschnitte = 20;
+
+  CProctorDatensatz() = default;
+  explicit CProctorDatensatz(std::string text) : m_text(std::move(text)) {}
+
+  const std::string& Text() const { return m_text; }
+  void SetzeText(std::string text) { m_text = std::move(text); }
+  // Set when a field of section 2 or 5 or an element of section 2 changed; read by nobody else.
+  bool Geaendert() const { return m_geaendert; }
+  bool NurLesen() const { return m_nurLesen; }
+  void SetzeNurLesen(bool nurLesen) { m_nurLesen = nurLesen; }
+  // The test line of the catalogue; the worksheet's title comes from it.
+  const std::string& Pruefeintrag() const { return m_pruefeintrag; }
+  void SetzePruefeintrag(std::string zeile) { m_pruefeintrag = std::move(zeile); }
+
+  // "" when the section or field is missing.
+  std::string HoleFeld(int abschnitt, int feld) const;
+  std::string HoleElement(int abschnitt, int feld, int element) const;
+  // Separators in the value are escaped ("{" "(", "}" ")", "|" "#", "@" "#" unless allowed).
+  // Writing rebuilds the text as exactly 20 sections.
+  bool SetzeFeld(int abschnitt, int feld, std::string_view wert, bool atErlaubt = false);
+  // "@" is never allowed in an element; trailing empty elements vanish.
+  bool SetzeElement(int abschnitt, int feld, int element, std::string_view wert);
+
+ private:
+  std::string Abschnitt(int abschnitt) const;
+  void ErsetzeAbschnitt(int abschnitt, const std::string& rumpf);
+
+  std::string m_text;
+  bool m_geaendert = false;
+  bool m_nurLesen = false;
+  std::string m_pruefeintrag;
+};
+
+}  // namespace kalmora

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "werk/pruefung/ProctorDatensatz.h"
+#include "werk/pruefung/PruefErgebnis.h"
+
+namespace kalmora {
+
+class CSollListe_eineAnford;
+
+// The Proctor result dialog without its window: optimum water content and dry density, each
+// without oversize correction and in total.
+struct ProctorErgebnisWerte {
+  std::string wOhne;    // optimum water content without oversize [M.-%]
+  std::string wGes;     // in total
+  std::string rhoOhne;  // dry density without oversize [Mg/m³]
+  std::string rhoGes;   // in total (judged by the requirement list)
+  bool diagrammDrucken = false;
+};
+
+// From a stored result: field 3 of group 1 split at blanks, the print flag from group 5.
+ProctorErgebnisWerte LeseProctorErgebnis(std::string_view ergebnis);
+// Water contents with 1 decimal, densities with 2; empty stays empty.
+void FormatiereProctorWerte(ProctorErgebnisWerte& werte);
+// The results of the worksheet's record (section 3); an empty total repeats the value without.
+void UebernehmeProctorArbeitsblatt(const CProctorDatensatz& datensatz, ProctorErgebnisWerte& werte);
+// The chart summary as the lab number keeps it: each of the eight fields with "@" turned into
+// blanks, each followed by "|".
+std::string ProctorDiagrammAblage(std::string_view diagrammText);
+// The values part of the result; judged on the total dry density.
+PruefWerte BaueProctorWerte(const ProctorErgebnisWerte& werte, const CSollListe_eineAnford& liste);
+
+}  // namespace kalmora

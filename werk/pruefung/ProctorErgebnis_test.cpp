@@ -1,0 +1,102 @@
+#include "werk/pruefung/ProctorErgebnis.h"
+
+#include <gtest/gtest.h>
+
+#include "werk/anforderung/SollListe.h"
+#include "werk/pruefung/CbrJaNeinErgebnis.h"
+
+namespace kalmora {
+
+namespace {
+
+PruefKopf Kopf() { return {"0/2", "12.2026", "0/8", "Bem"}; }
+
+}  // namespace
+
+TEST(ProctorErgebnis, WorksheetWithoutOversizeRepeatsTheValues) {
+  CProctorDatensatz d;
+  d.SetzeFeld(3, 4, "10.2");
+  d.SetzeFeld(3, 5, "2.062");
+  ProctorErgebnisWerte w;
+  UebernehmeProctorArbeitsblatt(d, w);
+  EXPECT_EQ(w.wOhne, "10.2");
+  EXPECT_EQ(w.rhoOhne, "2.06");
+  EXPECT_EQ(w.wGes, "10.2");
+  EXPECT_EQ(w.rhoGes, "2.06");
+  d.SetzeFeld(3, 6, "9.1");
+  d.SetzeFeld(3, 7, "2.1");
+  UebernehmeProctorArbeitsblatt(d, w);
+  EXPECT_EQ(w.wGes, "9.1");
+  EXPECT_EQ(w.rhoGes, "2.10");
+}
+
+TEST(ProctorErgebnis, ResultStringAndReadBack) {
+  CSollListe_eineAnford liste;
+  struct Fall {
+    ProctorErgebnisWerte w;
+    const char* ergebnis;
+  } faelle[] = {
+      {{"7,25", "7.3", "2,1", "2.10", true},
+       "[1][0/2{{ERGAENZENDE_BEZ}}|12.2026|0/8|7.3 7.3 2.10 2.10][7.3|2.10][Bem][{{SOLL}}|{{IST}}|{{ERFUELLT}}][1]"},
+      {{"7.0", "", "", "", false},
+       "[0][0/2{{ERGAENZENDE_BEZ}}|12.2026|0/8|7.0][|][Bem][{{SOLL}}|{{IST}}|{{ERFUELLT}}][0]"},
+  };
+  for (Fall& f : faelle) {
+    FormatiereProctorWerte(f.w);
+    const PruefErgebnis r = BauePruefErgebnis(Kopf(), BaueProctorWerte(f.w, liste));
+    EXPECT_EQ(r.ergebnis, f.ergebnis);
+    ProctorErgebnisWerte wieder = LeseProctorErgebnis(r.ergebnis);
+    EXPECT_EQ(wieder.wOhne, f.w.wOhne);
+    EXPECT_EQ(wieder.rhoGes, f.w.rhoGes);
+    EXPECT_EQ(wieder.diagrammDrucken, f.w.diagrammDrucken);
+  }
+  EXPECT_EQ(ProctorDiagrammAblage("4.0@6.0|1.9@2.0|a@b|||||s"), "4.0 6.0|1.9 2.0|a b|||||s|");
+}
+
+TEST(CbrErgebnis, ResultStrings) {
+  CSollListe_eineAnford liste;
+  EXPECT_EQ(FormatiereCbrWert("23.6"), "24");
+  EXPECT_EQ(FormatiereCbrWert("23,4"), "23");
+  EXPECT_EQ(FormatiereCbrWert(""), "");
+  struct Fall {
+    CbrWerte w;
+    const char* ergebnis;
+  } faelle[] = {
+      {{"96", "2.5", "24", "0.3"},
+       "[1][0/2{{ERGAENZENDE_BEZ}}|12.2026|0/8|96 2.5 24 0.3][24][Bem][{{SOLL}}|{{IST}}|{{ERFUELLT}}]"},
+      {{"", "2.5", "24", ""},
+       "[0][0/2{{ERGAENZENDE_BEZ}}|12.2026|0/8| 2.5 24][24][Bem][{{SOLL}}|{{IST}}|{{ERFUELLT}}]"},
+  };
+  for (const Fall& f : faelle) {
+    const PruefErgebnis r = BauePruefErgebnis(Kopf(), BaueCbrWerte(f.w, liste));
+    EXPECT_EQ(r.ergebnis, f.ergebnis);
+    EXPECT_EQ(r.status, "");
+    const CbrWerte wieder = LeseCbrErgebnis(r.ergebnis);
+    EXPECT_EQ(wieder.lagerung, f.w.lagerung);
+    EXPECT_EQ(wieder.cbr, f.w.cbr);
+    EXPECT_EQ(wieder.quellung, f.w.quellung);
+  }
+}
+
+TEST(JaNeinErgebnis, AnswersStatusAndReopen) {
+  CSollListe_eineAnford liste;
+  struct Fall {
+    int antwort;
+    const char* ergebnis;
+    const char* status;
+  } faelle[] = {
+      {0, "[1][0/2{{ERGAENZENDE_BEZ}}|12.2026|0/8][1][Bem][{{SOLL}}|{{IST}}|{{ERFUELLT}}]", "0"},
+      {1, "[1][0/2{{ERGAENZENDE_BEZ}}|12.2026|0/8][0][Bem][{{SOLL}}|{{IST}}|{{ERFUELLT}}]", "0"},
+      {-1, "[0][0/2{{ERGAENZENDE_BEZ}}|12.2026|0/8][][Bem][{{SOLL}}|{{IST}}|{{ERFUELLT}}]", "9"},
+  };
+  for (const Fall& f : faelle) {
+    const PruefErgebnis r = BauePruefErgebnis(Kopf(), BaueJaNeinWerte(f.antwort, liste));
+    EXPECT_EQ(r.ergebnis, f.ergebnis);
+    EXPECT_EQ(r.status, f.status);
+    EXPECT_EQ(LeseJaNeinAntwort(r.ergebnis), f.antwort);
+  }
+  EXPECT_EQ(LeseJaNeinAntwort("[1][x][ja]"), -1);
+  EXPECT_EQ(LeseJaNeinAntwort(""), -1);
+}
+
+}  // namespace kalmora

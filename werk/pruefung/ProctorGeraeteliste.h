@@ -1,0 +1,53 @@
+#pragma once
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/TextFile.h"
+
+namespace kalmora {
+
+// The Proctor cylinders of the laboratory, shared by all plants: "gd_proctor.db" in "#daten".
+// One record "[...]" per line; a record is "|"-fields: 0 "999", 1 name, 2 d1 [mm], 3 h1 [mm],
+// 4 drop height [mm], 5 rammer mass [g], 6 layers, 7 blows, 8 largest grain [mm], 9 largest
+// share of oversize [%], 10 cylinder mass [g], 11-13 empty, 14 form (0 A, 1 B, 2 C).
+
+std::filesystem::path GeraetelistePfad(const std::filesystem::path& datenOrdner);
+
+// Every line beginning with "[" gives the text up to the first "]" when that is not empty.
+std::vector<std::string> LeseGeraeteliste(std::string_view text);
+// "\n[" record "]" per record, then "\n\n".
+std::string SchreibeGeraeteliste(const std::vector<std::string>& saetze);
+
+struct GeraetelisteLesen {
+  bool ok = true;  // false: the file exists but cannot be read
+  std::vector<std::string> saetze;
+};
+// A missing file is an empty list.
+GeraetelisteLesen LadeGeraeteliste(const std::filesystem::path& datei);
+// Writes the list to the file's name with "~" appended, then copies that over the file, both
+// whole through the atomic writer; the "~" file stays.
+FileResult SpeichereGeraeteliste(const std::filesystem::path& datei, const std::vector<std::string>& saetze,
+                                 FileWriter* schreiber = nullptr);
+
+// A typed value as it may be stored: "[" "(", "]" ")", "|" ";", "@" removed, trimmed.
+std::string ReinigeGeraetewert(std::string_view wert);
+
+// The form letter of field 14 ("A", "B", "C" for 0, 1, 2); the list shows "C" for any other.
+std::string FormBuchstabe(std::string_view satz);
+
+// The values of the cylinder editor: name, d1, h1, drop height, rammer mass, layers, blows,
+// largest grain, largest share of oversize, cylinder mass (record fields 1 to 10).
+using ZylinderWerte = std::array<std::string, 10>;
+ZylinderWerte ZylinderWerteAusSatz(std::string_view satz);
+// "999|" + every value cleaned and followed by "|", then "|||" and the form index.
+std::string BaueZylinderSatz(const ZylinderWerte& werte, int formIndex);
+// Sets d1 .. largest share of oversize from the preset of form 0 (A), 1 (B) or 2 (C).
+void SetzeFormVorgabe(ZylinderWerte& werte, int formIndex);
+// Numbers as the editor shows them: d1, h1, drop height, largest grain and oversize 1 decimal;
+// rammer mass, layers, blows, cylinder mass none; the name as typed.
+void FormatiereZylinderWerte(ZylinderWerte& werte);
+
+}  // namespace kalmora

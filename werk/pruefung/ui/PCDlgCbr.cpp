@@ -1,0 +1,84 @@
+#include "werk/pruefung/ui/PCDlgCbr.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "common/ui/RecentComboBox.h"
+#include "werk/pruefung/ErgebnisText.h"
+
+namespace kalmora {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// A typed bracket or bar would break the stored groups.
+std::string Feldtext(const CRecentComboBox* combo) {
+  return kalmora::EntschaerfeFeldtext(combo->currentText().trimmed().toStdString());
+}
+
+}  // namespace
+
+CCbrWertePanel::CCbrWertePanel(QWidget* parent) : CPruefWertePanel(parent) {
+  m_cbr = new QLineEdit(this);
+  m_cbr->setObjectName(QStringLiteral("cbr"));
+  m_cbr->setAlignment(Qt::AlignRight);
+  connect(m_cbr, &QLineEdit::editingFinished, this, &CCbrWertePanel::WerteGeaendert);
+  m_lagerung = new CRecentComboBox(this);
+  m_lagerung->setObjectName(QStringLiteral("lagerung"));
+  m_eindringung = new CRecentComboBox(this);
+  m_eindringung->setObjectName(QStringLiteral("eindringung"));
+  m_quellung = new CRecentComboBox(this);
+  m_quellung->setObjectName(QStringLiteral("quellung"));
+  auto* raster = new QGridLayout(this);
+  raster->setContentsMargins(0, 0, 0, 0);
+  raster->addWidget(new QLabel(QStringLiteral("Lagerung unter Wasser [h]:"), this), 0, 0);
+  raster->addWidget(m_lagerung, 0, 1);
+  raster->addWidget(new QLabel(QStringLiteral("Eindringtiefe [mm]:"), this), 1, 0);
+  raster->addWidget(m_eindringung, 1, 1);
+  raster->addWidget(new QLabel(QStringLiteral("Quellung [mm]:"), this), 2, 0);
+  raster->addWidget(m_quellung, 2, 1);
+  raster->addWidget(new QLabel(QStringLiteral("CBR-Wert [%]:"), this), 3, 0);
+  raster->addWidget(m_cbr, 3, 1);
+  raster->setColumnStretch(2, 1);
+}
+
+void CCbrWertePanel::Lade(const CPruefDialog& rahmen) {
+  const std::string& key = rahmen.Schluessel();
+  m_lagerung->Setup(rahmen.ComboTexte(), "LAGERUNG_UNTER_WASSER_" + key);
+  m_eindringung->Setup(rahmen.ComboTexte(), "EINDRINGTIEFE_" + key);
+  m_quellung->Setup(rahmen.ComboTexte(), "QUELLUNG_" + key);
+  const CbrWerte w = LeseCbrErgebnis(rahmen.Eingabe().ergebnis);
+  m_lagerung->setEditText(Q(w.lagerung));
+  m_eindringung->setEditText(Q(w.eindringung));
+  m_cbr->setText(Q(w.cbr));
+  m_quellung->setEditText(Q(w.quellung));
+  emit WerteGeaendert();
+}
+
+kalmora::PruefWerte CCbrWertePanel::Werte(const CSollListe_eineAnford& liste) {
+  CbrWerte w;
+  w.lagerung = Feldtext(m_lagerung);
+  w.eindringung = Feldtext(m_eindringung);
+  w.quellung = Feldtext(m_quellung);
+  w.cbr = FormatiereCbrWert(m_cbr->text().toStdString());
+  m_cbr->setText(Q(w.cbr));
+  return BaueCbrWerte(w, liste);
+}
+
+void CCbrWertePanel::BeiOk() {
+  for (CRecentComboBox* combo : {m_lagerung, m_eindringung, m_quellung}) {
+    combo->setEditText(Q(Feldtext(combo)));
+    combo->RememberText();
+  }
+}
+
+C_PCDlg_cbr::C_PCDlg_cbr(int pruefNr, kalmora::PruefDialogEingabe eingabe, CComboTextStore* comboTexte, QWidget* parent)
+    : CPruefDialog(pruefNr, std::move(eingabe), comboTexte, parent, false) {
+  SetzeWertePanel(new CCbrWertePanel(this));
+}
+
+C_PCDlg_cbr::~C_PCDlg_cbr() = default;
+
+}  // namespace kalmora

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "common/ComboTextStore.h"
+#include "common/Fields.h"
+#include "werk/basis/MaterialDaten.h"
+#include "werk/basis/Pruefverfahren.h"
+#include "werk/pruefung/ErgebnisText.h"
+#include "werk/pruefung/ui/PCDlgCbr.h"
+#include "werk/pruefung/ui/PCDlgJaNein.h"
+#include "werk/pruefung/ui/PCDlgProctor.h"
+
+namespace kalmora {
+
+namespace {
+
+const VorschriftenListe kVorschriften = {{"01", "TL SoB-StB", "EN 13242", "Straßenbau", ""}};
+
+CMaterialDaten Material() {
+  CMaterialDaten material;
+  material.LeseZeilen(std::vector<std::string>{
+      "BEZEICHNUNG=0/32", "VORSCHRIFT_START", "ID=01", "PROCTOR=||NURERMITTELN|NURERMITTELN|",
+      "CBR=||NURERMITTELN|NURERMITTELN|", "DICALCIUMSILIKATZERFALL=||NURERMITTELN|NURERMITTELN|", "VORSCHRIFT_STOPP"});
+  return material;
+}
+
+PruefDialogEingabe Eingabe(int nr, const CMaterialDaten& material, std::string ergebnis = {}) {
+  PruefDialogEingabe e;
+  e.zeile = FormatierePruefverfahren(SuchePruefverfahren(nr));
+  e.schluessel = GetField(e.zeile, '|', 3);
+  e.ergebnis = std::move(ergebnis);
+  e.material = &material;
+  e.vorschriften = &kVorschriften;
+  return e;
+}
+
+template <class T>
+T* Kind(QWidget& w, const char* name) {
+  T* k = w.findChild<T*>(QString::fromLatin1(name));
+  EXPECT_NE(k, nullptr) << name;
+  return k;
+}
+
+void Zeige(QWidget& w) {
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+void Tippe(QWidget* feld, const QString& text) {
+  ASSERT_NE(feld, nullptr);
+  feld->setFocus();
+  if (auto* e = qobject_cast<QLineEdit*>(feld)) e->selectAll();
+  QTest::keyClicks(feld, text);
+  QTest::keyClick(feld, Qt::Key_Tab);
+}
+
+QPushButton* Ok(QWidget& dlg) {
+  for (QPushButton* b : dlg.findChildren<QPushButton*>())
+    if (b->text() == QStringLiteral("OK")) return b;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(PCDlgProctor, TypedValuesAreFormattedAndStored) {
+  const CMaterialDaten material = Material();
+  CComboTextStore texte;
+  PruefDialogEingabe e = Eingabe(10, material);
+  e.texte["PC_PROCTOR_DATA"] = "{}{}{}{|||||2.100}";
+  e.texte["PC_PROCTOR_DIA"] = "alt|";
+  C_PCDlg_proctor dlg(0, e, &texte, {});
+  Zeige(dlg);
+  Tippe(Kind<QLineEdit>(dlg, "wOhne"), QStringLiteral("7,25"));
+  Tippe(Kind<QLineEdit>(dlg, "rhoOhne"), QStringLiteral("2,1"));
+  EXPECT_EQ(Kind<QLineEdit>(dlg, "wOhne")->text(), QStringLiteral("7.3"));
+  EXPECT_EQ(Kind<QLineEdit>(dlg, "rhoOhne")->text(), QStringLiteral("2.10"));
+  Tippe(Kind<QLineEdit>(dlg, "wGes"), QStringLiteral("7.3"));
+  Tippe(Kind<QLineEdit>(dlg, "rhoGes"), QStringLiteral("2.1"));
+  Kind<QCheckBox>(dlg, "diagrammDrucken")->setChecked(true);
+  QTest::mouseClick(Ok(dlg), Qt::LeftButton);
+  ASSERT_EQ(dlg.result(), QDialog::Accepted);
+  const PruefDialogAusgabe& a = dlg.Ausgabe();
+  EXPECT_EQ(ErgebnisGruppe(a.ergebnis, 0), "1");
+  EXPECT_EQ(ErgebnisFeld(a.ergebnis, 1, 3), "7.3 7.3 2.10 2.10");
+  EXPECT_EQ(ErgebnisGruppe(a.ergebnis, 2), "7.3|2.10");
+  EXPECT_EQ(ErgebnisGruppe(a.ergebnis, 5), "1");
+  EXPECT_EQ(a.status, "0");
+  EXPECT_NE(a.proVorschrift.at("01").find("ermittelt"), std::string::npos) << a.proVorschrift.at("01");
+  // Without a worksheet run the texts go back as they came.
+  EXPECT_EQ(a.texte.at("PC_PROCTOR_DATA"), "{}{}{}{|||||2.100}");
+  EXPECT_EQ(a.texte.at("PC_PROCTOR_DIA"), "alt|");
+}
+
+TEST(PCDlgCbr, ValueRoundedIncompleteWithoutStorageNoStatus) {
+  const CMaterialDaten material = Material();
+  CComboTextStore texte;
+  C_PCDlg_cbr dlg(11, Eingabe(11, material), &texte);
+  Zeige(dlg);
+  Tippe(Kind<QLineEdit>(dlg, "cbr"), QStringLiteral("23.6"));
+  EXPECT_EQ(Kind<QLineEdit>(dlg, "cbr")->text(), QStringLiteral("24"));
+  Tippe(Kind<QComboBox>(dlg, "eindringung"), QStringLiteral("2.5"));
+  Tippe(Kind<QComboBox>(dlg, "quellung"), QStringLiteral("0.3]"));
+  QTest::mouseClick(Ok(dlg), Qt::LeftButton);
+  ASSERT_EQ(dlg.result(), QDialog::Accepted);
+  const PruefDialogAusgabe& a = dlg.Ausgabe();
+  EXPECT_EQ(ErgebnisGruppe(a.ergebnis, 0), "0");
+  EXPECT_EQ(ErgebnisFeld(a.ergebnis, 1, 3), " 2.5 24 0.3)");
+  EXPECT_EQ(ErgebnisGruppe(a.ergebnis, 2), "24");
+  EXPECT_EQ(a.status, "");
+
+  // Reopened: the values come back.
+  C_PCDlg_cbr wieder(11, Eingabe(11, material, a.ergebnis), &texte);
+  Zeige(wieder);
+  EXPECT_EQ(Kind<QLineEdit>(wieder, "cbr")->text(), QStringLiteral("24"));
+  EXPECT_EQ(Kind<QComboBox>(wieder, "eindringung")->currentText(), QStringLiteral("2.5"));
+}
+
+TEST(PCDlgJaNein, FirstAnswerOfTest69AndUndecided) {
+  const CMaterialDaten material = Material();
+  CComboTextStore texte;
+  std::string gespeichert;
+  {
+    C_PCDlg_ja_nein dlg(69, Eingabe(69, material), &texte);
+    Zeige(dlg);
+    EXPECT_EQ(Kind<QLineEdit>(dlg, "frage")->text(), QStringLiteral("Zerfall festgestellt?"));
+    QRadioButton* gut = Kind<QRadioButton>(dlg, "gut");
+    EXPECT_EQ(gut->text(), QStringLiteral("Nein  (somit bestanden)"));
+    EXPECT_EQ(Kind<QRadioButton>(dlg, "schlecht")->text(), QStringLiteral("Ja"));
+    EXPECT_FALSE(gut->isChecked());
+    QTest::mouseClick(gut, Qt::LeftButton, {}, QPoint(5, gut->height() / 2));
+    QTest::mouseClick(Ok(dlg), Qt::LeftButton);
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    gespeichert = dlg.Ausgabe().ergebnis;
+    EXPECT_EQ(ErgebnisGruppe(gespeichert, 0), "1");
+    EXPECT_EQ(ErgebnisGruppe(gespeichert, 2), "1");
+    EXPECT_EQ(dlg.Ausgabe().status, "0");
+    EXPECT_EQ(ErgebnisGruppe(gespeichert, 1).back(), '|') << "no value part after the grading";
+  }
+  C_PCDlg_ja_nein wieder(69, Eingabe(69, material, gespeichert), &texte);
+  Zeige(wieder);
+  EXPECT_TRUE(Kind<QRadioButton>(wieder, "gut")->isChecked());
+  QRadioButton* offen = Kind<QRadioButton>(wieder, "unbestimmt");
+  QTest::mouseClick(offen, Qt::LeftButton, {}, QPoint(5, offen->height() / 2));
+  QTest::mouseClick(Ok(wieder), Qt::LeftButton);
+  EXPECT_EQ(ErgebnisGruppe(wieder.Ausgabe().ergebnis, 0), "0");
+  EXPECT_EQ(ErgebnisGruppe(wieder.Ausgabe().ergebnis, 2), "");
+  EXPECT_EQ(wieder.Ausgabe().status, "9");
+}
+
+}  // namespace kalmora

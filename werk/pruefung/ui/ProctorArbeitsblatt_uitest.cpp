@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "common/TextFile.h"
+#include "common/ui/Meldung.h"
+#include "testing/TestTempDir.h"
+#include "testing/ui/UiTestHilfen.h"
+#include "werk/basis/Pruefverfahren.h"
+#include "werk/pruefung/ProctorGeraeteliste.h"
+#include "werk/pruefung/ui/GDProctorZylDlg.h"
+#include "werk/pruefung/ui/GeraetedatenDlg.h"
+#include "werk/pruefung/ui/PPProctor1.h"
+#include "werk/pruefung/ui/PPProctor2.h"
+#include "werk/pruefung/ui/Proctor2.h"
+#include "werk/pruefung/ui/ProctorDiagrammFlaeche.h"
+#include "werk/pruefung/ui/ProctorGrafikAnpassenDlg.h"
+
+namespace kalmora {
+
+namespace {
+
+namespace fs = std::filesystem;
+using uitest::BeiModalemDialog;
+
+template <class T>
+T* Kind(QWidget& w, const QString& name) {
+  T* k = w.findChild<T*>(name);
+  EXPECT_NE(k, nullptr) << name.toStdString();
+  return k;
+}
+
+void Zeige(QWidget& w) {
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+void Tippe(QLineEdit* feld, const QString& text) {
+  ASSERT_NE(feld, nullptr);
+  // After a modal dialog the window may still wait to become active again.
+  if (!feld->window()->isActiveWindow()) {
+    feld->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(feld->window()));
+  }
+  feld->setFocus();
+  feld->selectAll();
+  QTest::keyClicks(feld, text);
+  QTest::keyClick(feld, Qt::Key_Tab);
+}
+
+QString Text(QWidget& w, const QString& name) {
+  if (auto* e = w.findChild<QLineEdit*>(name)) return e->text();
+  if (auto* l = w.findChild<QLabel*>(name)) return l->text();
+  ADD_FAILURE() << "no field " << name.toStdString();
+  return {};
+}
+
+std::string Zeile(int nr) { return FormatierePruefverfahren(SuchePruefverfahren(nr)); }
+
+// Answers every message box and keeps them.
+struct Antworten {
+  std::vector<Meldung> meldungen;
+  QMessageBox::StandardButton knopf = QMessageBox::Yes;
+  CMeldungsAntwort antwort{[this](const Meldung& m) {
+    meldungen.push_back(m);
+    return m.knoepfe == QMessageBox::Ok ? QMessageBox::Ok : knopf;
+  }};
+};
+
+class GeraetelisteTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::create_directories(dir.path() / "#daten"); }
+  fs::path Datei() const { return GeraetelistePfad(dir.path()); }
+  std::string Platte() const {
+    std::string text;
+    ReadTextFile(Datei(), text);
+    return text;
+  }
+  TestTempDir dir;
+  Antworten antworten;
+};
+
+// The published five-point test on cylinder A (mass 4000 g, Δ 1.0 cm): the tare masses give
+// w 6.2 ... 13.6 %, the wet masses the dry densities 1.952 ... 1.987.
+struct Punkt {
+  const char *mT, *mTmd, *mTmf, *delta, *mzmf;
+};
+constexpr Punkt kPunkte[] = {{"50", "150", "156,2", "1", "5790.6"},
+                             {"50", "150", "158.1", "1", "5889.9"},
+                             {"50", "150", "159.9", "1", "5956.5"},
+                             {"50", "150", "161.8", "1", "5972.9"},
+                             {"50", "150", "163.6", "1", "5949.7"}};
+
+}  // namespace
+
+TEST_F(GeraetelisteTest, NewChangeDeleteOnAnEmptyDataFolder) {
+  CGeraetedatenDlg dlg;
+  dlg.m_listenTyp = CGeraetedatenDlg::kProctorZylinder;
+  dlg.m_datei = Datei();
+  dlg.m_spaltenTitel = "Bezeichnung|Form";
+  dlg.m_spaltenBreiten = "200|50";
+  Zeige(dlg);
+  QTreeWidget* liste = dlg.Liste();
+  EXPECT_EQ(liste->topLevelItemCount(), 0);
+  EXPECT_EQ(liste->headerItem()->text(1), QStringLiteral("Form"));
+  EXPECT_TRUE(antworten.meldungen.empty()) << "a missing list is an empty list";
+
+  // New: the editor opens with form A and its presets.
+  bool gelaufen = false;
+  BeiModalemDialog<CGD_ProctorZylDlg>([&](CGD_ProctorZylDlg* zyl) {
+    gelaufen = true;
+    EXPECT_EQ(Text(*zyl, "d1"), "100.0");
+    EXPECT_EQ(Text(*zyl, "h1"), "120.0");
+    EXPECT_EQ(Text(*zyl, "fallhoehe"), "300.0");
+    EXPECT_EQ(Text(*zyl, "fallgewicht"), "2500");
+    EXPECT_EQ(Text(*zyl, "schichten"), "3");
+    EXPECT_EQ(Text(*zyl, "schlaege"), "25");
+    EXPECT_EQ(Text(*zyl, "groesstkorn"), "20.0");
+    EXPECT_EQ(Text(*zyl, "maxUeberkorn"), "");
+    Tippe(Kind<QLineEdit>(*zyl, "name"), QStringLiteral("Zylinder [1] | Labor"));
+    Tippe(Kind<QLineEdit>(*zyl, "masse"), QStringLiteral("4000"));
+    uitest::Klicke(Kind<QPushButton>(*zyl, "ok"));
+  });
+  uitest::Klicke(Kind<QPushButton>(dlg, "neu"));
+  ASSERT_TRUE(gelaufen);
+  ASSERT_EQ(liste->topLevelItemCount(), 1);
+  EXPECT_EQ(liste->topLevelItem(0)->text(0), QStringLiteral("Zylinder (1) ; Labor"));
+  EXPECT_EQ(liste->topLevelItem(0)->text(1), QStringLiteral("A"));
+  EXPECT_EQ(Platte(), "\n[999|Zylinder (1) ; Labor|100.0|120.0|300.0|2500|3|25|20.0||4000||||0]\n\n");
+  EXPECT_EQ(Text(dlg, "vorschau1"), "100.0");
+
+  // Change: "100,5" in d1 becomes 100.5 on leaving; form B keeps name and mass.
+  gelaufen = false;
+  BeiModalemDialog<CGD_ProctorZylDlg>([&](CGD_ProctorZylDlg* zyl) {
+    gelaufen = true;
+    Tippe(Kind<QLineEdit>(*zyl, "d1"), QStringLiteral("100,5"));
+    EXPECT_EQ(Text(*zyl, "d1"), "100.5");
+    Tippe(Kind<QLineEdit>(*zyl, "schichten"), QStringLiteral("12"));
+    uitest::Klicke(Kind<QPushButton>(*zyl, "ok"));
+  });
+  uitest::Klicke(Kind<QPushButton>(dlg, "aendern"));
+  ASSERT_TRUE(gelaufen);
+  EXPECT_EQ(Platte(), "\n[999|Zylinder (1) ; Labor|100.5|120.0|300.0|2500|12|25|20.0||4000||||0]\n\n");
+  EXPECT_EQ(dlg.m_gewaehlterSatz, "999|Zylinder (1) ; Labor|100.5|120.0|300.0|2500|12|25|20.0||4000||||0");
+
+  // Delete the only row: an empty list, a file of line breaks; OK hands back the deleted record.
+  antworten.knopf = QMessageBox::Yes;
+  uitest::Klicke(Kind<QPushButton>(dlg, "loeschen"));
+  ASSERT_EQ(antworten.meldungen.size(), 1u);
+  EXPECT_EQ(antworten.meldungen[0].text, QStringLiteral("Wollen Sie den markierten Datensatz wirklich löschen?"));
+  EXPECT_EQ(antworten.meldungen[0].titel, QStringLiteral("Löschen"));
+  EXPECT_EQ(liste->topLevelItemCount(), 0);
+  EXPECT_EQ(Platte(), "\n\n");
+  uitest::Klicke(Kind<QPushButton>(dlg, "uebernehmen"));
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(dlg.m_gewaehlterSatz, "999|Zylinder (1) ; Labor|100.5|120.0|300.0|2500|12|25|20.0||4000||||0");
+}
+
+TEST_F(GeraetelisteTest, FailedSaveIsReportedAndTheListKeepsTheFile) {
+  ASSERT_TRUE(SpeichereGeraeteliste(Datei(), {"999|Alt|100.0|120.0|300.0|2500|3|25|20.0||4000||||0"}));
+  // The "~" file cannot be replaced: a folder stands in its place.
+  fs::remove(Datei().string() + "~");
+  fs::create_directories(Datei().string() + "~");
+  CGeraetedatenDlg dlg;
+  dlg.m_listenTyp = CGeraetedatenDlg::kProctorZylinder;
+  dlg.m_datei = Datei();
+  dlg.m_spaltenTitel = "Bezeichnung|Form";
+  dlg.m_spaltenBreiten = "200|50";
+  Zeige(dlg);
+  ASSERT_EQ(dlg.Liste()->topLevelItemCount(), 1);
+  dlg.Liste()->setCurrentItem(dlg.Liste()->topLevelItem(0));
+  uitest::Klicke(Kind<QPushButton>(dlg, "duplizieren"));
+  ASSERT_EQ(antworten.meldungen.size(), 1u);
+  EXPECT_FALSE(antworten.meldungen[0].text.isEmpty());
+  EXPECT_EQ(dlg.Liste()->topLevelItemCount(), 1) << "the list shows what the file holds";
+  EXPECT_EQ(LadeGeraeteliste(Datei()).saetze.size(), 1u);
+}
+
+TEST_F(GeraetelisteTest, WorksheetPicksCylinderTakesFivePointsAndSaves) {
+  ASSERT_TRUE(SpeichereGeraeteliste(Datei(), {"999|Zylinder A|100.0|120.0|300.0|2500|3|25|20.0||4000||||0"}));
+  ProctorArbeitsblattEingabe eingabe;
+  eingabe.zeile = Zeile(10);
+  eingabe.datenOrdner = dir.path();
+  CProctor2 blatt(eingabe);
+  Zeige(blatt);
+  EXPECT_EQ(blatt.windowTitle().toStdString().find("Proctor"), 0u);
+  QPushButton* geraete = Kind<QPushButton>(blatt, "geraetedaten");
+  EXPECT_EQ(geraete->text(), QStringLiteral("Gerätedaten"));
+
+  bool gelaufen = false;
+  BeiModalemDialog<CGeraetedatenDlg>([&](CGeraetedatenDlg* liste) {
+    gelaufen = true;
+    ASSERT_EQ(liste->Liste()->topLevelItemCount(), 1);
+    liste->Liste()->setCurrentItem(liste->Liste()->topLevelItem(0));
+    uitest::Klicke(Kind<QPushButton>(*liste, "uebernehmen"));
+  });
+  uitest::Klicke(geraete);
+  ASSERT_TRUE(gelaufen);
+  EXPECT_EQ(Text(blatt, "zylForm"), "A");
+  EXPECT_EQ(Text(blatt, "mz_7"), "4000.0");
+  EXPECT_EQ(Text(blatt, "h_1"), "12.0");
+
+  for (int c = 0; c < 5; ++c) {
+    const Punkt& p = kPunkte[c];
+    const QString n = QString::number(c + 1);
+    Tippe(Kind<QLineEdit>(blatt, "mT_" + n), QString::fromLatin1(p.mT));
+    Tippe(Kind<QLineEdit>(blatt, "mTmd_" + n), QString::fromLatin1(p.mTmd));
+    Tippe(Kind<QLineEdit>(blatt, "mTmf_" + n), QString::fromLatin1(p.mTmf));
+    Tippe(Kind<QLineEdit>(blatt, "delta_" + n), QString::fromLatin1(p.delta));
+    Tippe(Kind<QLineEdit>(blatt, "mzmf_" + n), QString::fromLatin1(p.mzmf));
+  }
+  Tippe(Kind<QLineEdit>(blatt, "rhoS"), QStringLiteral("2,65"));
+  EXPECT_EQ(Text(blatt, "mTmf_1"), "156.2");
+  EXPECT_EQ(Text(blatt, "w_1"), "6.2");
+  EXPECT_EQ(Text(blatt, "V_1"), "863.9");
+  const char* rhoD[] = {"1.952", "2.024", "2.061", "2.043", "1.987"};
+  for (int c = 0; c < 5; ++c) EXPECT_EQ(Text(blatt, QStringLiteral("rhoD_%1").arg(c + 1)), rhoD[c]);
+  EXPECT_EQ(Text(blatt, "rhoS"), "2.650");
+
+  // Button 204 on the chart tab does nothing; on the measurement tab it asks first.
+  blatt.Reiter()->setCurrentIndex(1);
+  EXPECT_EQ(geraete->text(), QStringLiteral("Grafik Anpassen"));
+  uitest::Klicke(Kind<QPushButton>(blatt, "sortieren"));
+  EXPECT_TRUE(antworten.meldungen.empty());
+  EXPECT_EQ(Text(blatt, "tabW0"), "10.2");
+  EXPECT_EQ(Text(blatt, "tabRho0"), "2.062");
+  EXPECT_EQ(Text(blatt, "tabW1"), "8.0");
+  EXPECT_EQ(Text(blatt, "tabW2"), "12.6");
+  EXPECT_EQ(Text(blatt, "tabW6"), "");
+  EXPECT_EQ(Text(blatt, "tabWOhne"), "10.2");
+  EXPECT_FALSE(blatt.Grafik()->Flaeche()->Diagramm().linien.empty());
+  uitest::Screenshot(&blatt, "proctor_arbeitsblatt_grafik.png");
+  ProctorDiagrammBild(blatt.DiagrammText(), true, QSize(900, 360))
+      .save(QStringLiteral(KALMORA_SCREENSHOTS "/proctor_diagramm.png"));
+
+  // A manual range the axis dialog refuses.
+  gelaufen = false;
+  BeiModalemDialog<CProctorGrafikAnpassenDlg>([&](CProctorGrafikAnpassenDlg* achsen) {
+    gelaufen = true;
+    EXPECT_TRUE(Kind<QRadioButton>(*achsen, "automatisch")->isChecked());
+    // Filled once, from the automatic axes of the first point (no density axis yet).
+    EXPECT_EQ(Text(*achsen, "xVon"), "6.0");
+    EXPECT_EQ(Text(*achsen, "yVon"), "");
+    uitest::Klicke(Kind<QRadioButton>(*achsen, "manuell"));
+    Tippe(Kind<QLineEdit>(*achsen, "xVon"), QStringLiteral("4"));
+    Tippe(Kind<QLineEdit>(*achsen, "xBis"), QStringLiteral("4,01"));
+    uitest::Klicke(Kind<QPushButton>(*achsen, "ok"));
+    EXPECT_TRUE(achsen->isVisible());
+    Tippe(Kind<QLineEdit>(*achsen, "xBis"), QStringLiteral("16"));
+    Tippe(Kind<QLineEdit>(*achsen, "yVon"), QStringLiteral("1.9"));
+    Tippe(Kind<QLineEdit>(*achsen, "yBis"), QStringLiteral("2.1"));
+    uitest::Klicke(Kind<QPushButton>(*achsen, "ok"));
+    if (achsen->isVisible()) {
+      ADD_FAILURE() << "the axis dialog refused " << Text(*achsen, "xVon").toStdString() << " "
+                    << Text(*achsen, "xBis").toStdString() << " " << Text(*achsen, "yVon").toStdString() << " "
+                    << Text(*achsen, "yBis").toStdString();
+      achsen->reject();
+    }
+  });
+  uitest::Klicke(geraete);
+  ASSERT_TRUE(gelaufen);
+  ASSERT_EQ(antworten.meldungen.size(), 1u);
+  EXPECT_EQ(antworten.meldungen[0].text, QStringLiteral("Die Werte für die x-Achse sind unzulässig!"));
+  EXPECT_EQ(antworten.meldungen[0].titel, QStringLiteral("Fehler"));
+  EXPECT_EQ(blatt.Datensatz().HoleFeld(2, 26), "1");
+  EXPECT_EQ(blatt.DiagrammText().substr(0, 31), "4.0@6.0@8.0@10.0@12.0@14.0@16.0");
+
+  uitest::Klicke(Kind<QPushButton>(blatt, "ok"));
+  EXPECT_EQ(blatt.result(), QDialog::Accepted);
+  const CProctorDatensatz& d = blatt.Datensatz();
+  EXPECT_EQ(d.HoleFeld(2, 0), "50.0@50.0@50.0@50.0@50.0");
+  EXPECT_EQ(d.HoleFeld(2, 3), "620.000@810.000@990.000@1180.000@1360.000");
+  EXPECT_EQ(d.HoleFeld(2, 11), "A");
+  EXPECT_EQ(d.HoleFeld(2, 22), "0");
+  EXPECT_EQ(d.HoleFeld(3, 4), "10.2");
+  EXPECT_EQ(d.HoleFeld(3, 5), "2.062");
+  EXPECT_EQ(d.HoleFeld(5, 2), "6.2@8.1@9.9@11.8@13.6");
+  EXPECT_EQ(d.HoleElement(4, 19, 0), "10.2");
+}
+
+TEST_F(GeraetelisteTest, ReadOnlyWorksheetCannotSaveAndSortAsks) {
+  CProctorDatensatz alt;
+  alt.SetzeElement(2, 3, 0, "710.000");
+  alt.SetzeElement(2, 3, 2, "500.000");
+  alt.SetzeFeld(2, 22, "1");
+  ProctorArbeitsblattEingabe eingabe;
+  eingabe.nurLesen = true;
+  eingabe.datensatz = alt.Text();
+  eingabe.datenOrdner = dir.path();
+  CProctor2 blatt(eingabe);
+  Zeige(blatt);
+  EXPECT_FALSE(Kind<QPushButton>(blatt, "ok")->isEnabled());
+  EXPECT_FALSE(Kind<QLineEdit>(blatt, "mT_1")->isEnabled()) << "manual mode";
+  EXPECT_EQ(Text(blatt, "w_1"), "7.1");
+  antworten.knopf = QMessageBox::Yes;
+  uitest::Klicke(Kind<QPushButton>(blatt, "sortieren"));
+  ASSERT_EQ(antworten.meldungen.size(), 1u);
+  EXPECT_EQ(antworten.meldungen[0].titel, QStringLiteral("Sortieren"));
+  EXPECT_EQ(Text(blatt, "w_1"), "5.0");
+  EXPECT_EQ(Text(blatt, "w_2"), "7.1");
+  EXPECT_EQ(Text(blatt, "w_3"), "");
+  blatt.accept();
+  EXPECT_TRUE(blatt.isVisible());
+  EXPECT_EQ(blatt.Datensatz().Text(), alt.Text()) << "nothing saved";
+}
+
+}  // namespace kalmora
