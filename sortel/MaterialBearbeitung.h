@@ -35,10 +35,10 @@ std::vector<std::string> DimensionsTexte(const CMaterialDaten& material);
 
 // The general fields of the dialog.
 struct MaterialAllgemein {
-  std::string bezeichnung;    // BEZEICHNUNG, internal
-  std::string gesteinsart;    // WERKUNABH_GESTEINSART
-  std::string druckname;      // GESTEINSKOERNUNG_AUSDRUCK, KL_D/GR_D when empty
-  std::string kgvDin;         // KGV_DIN
+  std::string bezeichnung;  // BEZEICHNUNG, internal
+  std::string gesteinsart;  // WERKUNABH_GESTEINSART
+  std::string druckname;    // GESTEINSKOERNUNG_AUSDRUCK, KL_D/GR_D when empty
+  std::string kgvDin;       // KGV_DIN
 };
 MaterialAllgemein LeseAllgemein(const CMaterialDaten& material);
 void UebernimmAllgemein(CMaterialDaten& material, const MaterialAllgemein& felder);

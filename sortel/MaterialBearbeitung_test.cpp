@@ -38,7 +38,13 @@ TEST(MaterialBearbeitung, AllgemeinUndDruckname) {
 TEST(MaterialBearbeitung, SiebeUndDimensionen) {
   CMaterialDaten m;
   UebernimmSiebe(m, "0.063 1 2 4 8 16", "0.063 1 2 4 8 16",
-                 {{"d", "2"}, {"D", "8"}, {"d/2", "1"}, {"D*1.4", "8"}, {"D*2", "16"}, {"D/1.4", "4"}, {"D/2", "4"},
+                 {{"d", "2"},
+                  {"D", "8"},
+                  {"d/2", "1"},
+                  {"D*1.4", "8"},
+                  {"D*2", "16"},
+                  {"D/1.4", "4"},
+                  {"D/2", "4"},
                   {"D/d", "4"}});
   EXPECT_EQ(m.HoleWert("GR_D_DURCH_KL_D"), "4");
   EXPECT_EQ(m.HoleWert("KL_D_DURCH_2"), "1");

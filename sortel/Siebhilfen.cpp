@@ -141,6 +141,9 @@ std::string BaueKornzusammensetzung(const std::vector<std::pair<std::string, std
 std::string NormiereDurchgang(std::string_view text) {
   std::string wert = Trim(text);
   ReplaceAll(wert, ",", ".");
+  for (char& c : wert) {
+    if (c == '|' || c == ' ') c = '_';
+  }
   return wert;
 }
 

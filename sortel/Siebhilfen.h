@@ -53,7 +53,8 @@ std::vector<std::pair<std::string, std::string>> KornzusammensetzungZeilen(std::
                                                                            std::string_view wert);
 // The value of the rows: "sieve passing" for every row with a passing, in row order, joined by "|".
 std::string BaueKornzusammensetzung(const std::vector<std::pair<std::string, std::string>>& zeilen);
-// A typed passing as it is kept: blanks at both ends cut, "," read as ".".
+// A typed passing as it is kept: blanks at both ends cut, "," read as "."; a "|" or blank inside
+// would split the stored value and becomes "_".
 std::string NormiereDurchgang(std::string_view text);
 // What the material dialog shows: "2/35%,  8/70%".
 std::string KornzusammensetzungAnzeige(std::string_view wert);

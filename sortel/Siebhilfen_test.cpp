@@ -14,7 +14,7 @@ TEST(Siebhilfen, NaechstesSieb) {
       {"8 11.2 16", 11, "11.2"},
       {"10 12", 11, "10"},  // the first of two equally near
       {"", 4, ""},
-      {"1 2", 1002, ""},  // 999.9 or more away is never taken
+      {"1 2", 1002, ""},   // 999.9 or more away is never taken
       {"1 2  4", 4, "2"},  // the list ends at a double blank
       {"0.063 0.125", 0.1, "0.125"},
   };
@@ -47,10 +47,27 @@ TEST(Siebhilfen, BerechneTurm) {
     const char* turm;
     SiebGroessen groessen;
   } faelle[] = {
-      {"2/8 cut at 2D", basis, "2", "8", false, "0.063 1 2 4 8 16",
-       {{"d", "2"}, {"D", "8"}, {"d/2", "1"}, {"D*1.4", "8"}, {"D*2", "16"}, {"D/1.4", "4"}, {"D/2", "4"}, {"D/d", "4"}}},
+      {"2/8 cut at 2D",
+       basis,
+       "2",
+       "8",
+       false,
+       "0.063 1 2 4 8 16",
+       {{"d", "2"},
+        {"D", "8"},
+        {"d/2", "1"},
+        {"D*1.4", "8"},
+        {"D*2", "16"},
+        {"D/1.4", "4"},
+        {"D/2", "4"},
+        {"D/d", "4"}}},
       {"2/8 with all above 2D", basis, "2", "8", true, "0.063 1 2 4 8 16 31.5 63", {}},
-      {"d = 0 starts at the first sieve", basis, "0", "4", false, "0.063 0.125 0.25 0.5 1 2 4 8",
+      {"d = 0 starts at the first sieve",
+       basis,
+       "0",
+       "4",
+       false,
+       "0.063 0.125 0.25 0.5 1 2 4 8",
        {{"d", "0"}, {"D", "4"}, {"d/2", ""}, {"D*1.4", "4"}, {"D*2", "8"}, {"D/1.4", "2"}, {"D/2", "2"}, {"D/d", ""}}},
       {"0.02 leads when the base tower has it", "0.02 0.063 0.5 2 4 8 16", "4", "8", false, "0.02 0.063 2 4 8 16", {}},
       {"0.063 put in front", "0.063 1 2 4 8 16 31.5", "8", "16", false, "0.063 4 8 16 31.5", {}},
@@ -86,6 +103,8 @@ TEST(Kornzusammensetzung, ZeilenUndWert) {
   EXPECT_EQ(BaueKornzusammensetzung(KornzusammensetzungZeilen("4 8", "2 10|4 35||8 60")), "4 35");
   EXPECT_EQ(BaueKornzusammensetzung({}), "");
   EXPECT_EQ(NormiereDurchgang("  12,5 "), "12.5");
+  EXPECT_EQ(NormiereDurchgang("1|2 3"), "1_2_3");  // would split the stored value
+  EXPECT_EQ(NormiereDurchgang("  "), "");
   EXPECT_EQ(KornzusammensetzungAnzeige("2 35|8 70"), "2/35%,  8/70%");
   EXPECT_EQ(KornzusammensetzungAnzeige(""), "");
 }

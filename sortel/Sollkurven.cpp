@@ -75,8 +75,8 @@ std::string BaueSollkurvenWert(const std::vector<std::string>& bloecke, const st
   for (std::size_t i = 0; i < bloecke.size() && i < gewaehlt.size(); ++i) {
     if (!gewaehlt[i]) continue;
     const std::string& block = bloecke[i];
-    if (letzter != nullptr && (IstMdvKurve(block) == IstMdvKurve(*letzter) ||
-                               SollkurveBezeichnung(block) != SollkurveBezeichnung(*letzter)))
+    if (letzter != nullptr &&
+        (IstMdvKurve(block) == IstMdvKurve(*letzter) || SollkurveBezeichnung(block) != SollkurveBezeichnung(*letzter)))
       continue;
     if (letzter != nullptr) wert += kSepBF;
     wert += block;

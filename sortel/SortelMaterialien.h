@@ -15,8 +15,8 @@
 namespace kalmora {
 
 struct GeladeneMaterialien {
-  MaterialZeilen zeilen;               // top to bottom
-  std::vector<std::string> unlesbar;   // listed names whose files could not be read
+  MaterialZeilen zeilen;              // top to bottom
+  std::vector<std::string> unlesbar;  // listed names whose files could not be read
 };
 
 // The rows as the list shows them (the workbook's picker reads the same way); listed files that

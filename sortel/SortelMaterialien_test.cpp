@@ -150,9 +150,7 @@ TEST_F(SortelMaterialienTest, Zwischenablage) {
   EXPECT_EQ(EinfuegenMeldung(Einfuegen::Lesefehler), "Fehler beim Einlesen der Materialdaten!");
 }
 
-TEST(SortelLock, Pfad) {
-  EXPECT_EQ(SortelLockPfad("/d", "7"), fs::path("/d/#lock/7.sortel.lck"));
-}
+TEST(SortelLock, Pfad) { EXPECT_EQ(SortelLockPfad("/d", "7"), fs::path("/d/#lock/7.sortel.lck")); }
 
 }  // namespace
 }  // namespace kalmora
