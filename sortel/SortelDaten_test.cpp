@@ -1,5 +1,7 @@
 #include "sortel/SortelDaten.h"
 
+#include "sortel/Sollkurven.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -58,6 +60,17 @@ TEST(SortelDaten, AusgelieferteDatenPassenZurDemo) {
     if (t.SIEBE == "0.063 0.125 0.25 0.5 1 2 4 5.6 8 11.2 16 22.4 31.5 45 63 90") demoTurm = true;
   }
   EXPECT_TRUE(demoTurm);
+  // Target curves for the mixtures the grading table knows, each with one target range.
+  for (const char* grD : {"32", "45", "56"}) {
+    std::vector<std::string> kurven;
+    ASSERT_TRUE(LadeSollkurven(fs::path(KALMORA_SOURCE_DIR) / "sysdata", "0", grD, kurven));
+    int sdv = 0;
+    for (const std::string& k : kurven) sdv += IstMdvKurve(k);
+    EXPECT_EQ(sdv, 1) << grD;
+  }
+  std::vector<std::string> kategorien;
+  EXPECT_TRUE(LadeKategorieTexte(fs::path(KALMORA_SOURCE_DIR) / "sysdata" / "#katsanfs", kategorien));
+  EXPECT_FALSE(kategorien.empty());
   EXPECT_EQ(Gesteinsarten().size(), 8u);
   EXPECT_EQ(Gesteinsarten().at("moe"), "Mörtel");
 }

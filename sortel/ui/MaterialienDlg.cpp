@@ -38,7 +38,8 @@ CMaterialienDlg::CMaterialienDlg(SortelDaten& daten, QWidget* parent) : QDialog(
   m_liste->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_liste->setHeaderLabels({QString(), QStringLiteral("Korngröße d"), QStringLiteral("Korngröße D"),
                             QStringLiteral("Bezeichnung intern"), QStringLiteral("Bezeichnung Druck")});
-  const int breiten[] = {10, 72, 72, 200, 200};
+  // The sizes' headings need more than the old 72 pixels in this font.
+  const int breiten[] = {10, 90, 90, 200, 200};
   for (int i = 0; i < 5; ++i) m_liste->setColumnWidth(i, breiten[i]);
   m_liste->headerItem()->setTextAlignment(1, Qt::AlignCenter);
   m_liste->headerItem()->setTextAlignment(2, Qt::AlignCenter);

@@ -40,7 +40,7 @@ void CCtrlListHeaderEx::paintSection(QPainter* painter, const QRect& rect, int l
   painter->setPen(palette().color(QPalette::ButtonText));
   const QRect innen = rect.adjusted(3, 2, -3, -2);
   if (m_hoch) {
-    painter->drawText(innen, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    painter->drawText(innen, Qt::AlignLeft | Qt::AlignTop, text);
   } else {
     QString zeile = text;
     zeile.replace(QLatin1Char('\n'), QLatin1Char(' '));
