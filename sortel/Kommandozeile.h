@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// The command line the workbook starts the material program with: plant id, "|", plant name.
+
+namespace kalmora {
+
+struct SortelKommandozeile {
+  std::string werkId;
+  std::string werkName;
+};
+
+// Field 0 and field 1 at "|"; nothing is trimmed, further fields are ignored, without "|" the
+// name is empty.
+SortelKommandozeile LeseKommandozeile(std::string_view text);
+
+// A plant id names files in the shared folder: only digits are taken, so a command line can never
+// lead a file name out of the materials folder.
+bool IstGueltigeWerkId(std::string_view werkId);
+
+// The German message for a refused plant id.
+std::string UngueltigeWerkIdMeldung(std::string_view werkId);
+
+}  // namespace kalmora

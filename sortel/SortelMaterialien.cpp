@@ -1,0 +1,131 @@
+#include "sortel/SortelMaterialien.h"
+
+#include <system_error>
+
+#include "common/FolderScan.h"
+#include "common/Separators.h"
+#include "common/Strings.h"
+
+namespace kalmora {
+
+namespace fs = std::filesystem;
+
+GeladeneMaterialien LadeSortelMaterialien(const fs::path& datenOrdner, const std::string& werkId) {
+  GeladeneMaterialien geladen;
+  const fs::path ordner = MaterialOrdner(datenOrdner);
+  std::string liste;
+  if (ReadTextFile(MaterialListePfad(datenOrdner, werkId), liste)) {
+    const std::vector<std::string> namen = SplitLines(liste);
+    for (std::size_t i = 1; i < namen.size(); ++i) {  // line 0 is the format mark
+      // Only the bare name counts: a list line never leads out of the folder.
+      const std::string name = BareFileName(namen[i]);
+      if (name.empty()) continue;
+      auto material = std::make_unique<CMaterialDaten>();
+      if (material->LeseDatei(ordner / name))
+        geladen.zeilen.insert(geladen.zeilen.begin(), std::move(material));
+      else
+        geladen.unlesbar.push_back(name);
+    }
+  } else {
+    for (const fs::path& datei : FilesWithEnding(ordner, ".material")) {
+      auto material = std::make_unique<CMaterialDaten>();
+      if (material->LeseDatei(datei) && material->HoleWert("WERK_ID") == werkId)
+        geladen.zeilen.insert(geladen.zeilen.begin(), std::move(material));
+    }
+  }
+  SortiereNachReihenfolge(geladen.zeilen, ReihenfolgePfad(datenOrdner, werkId));
+  return geladen;
+}
+
+std::string MaterialDateiname(const CMaterialDaten& material) {
+  return BareFileName(material.HoleDateipfad().string());
+}
+
+std::string BaueMaterialListeText(const MaterialZeilen& zeilen, const std::vector<std::string>& unlesbar) {
+  std::string text = "v0\n";
+  for (const auto& material : zeilen) text += MaterialDateiname(*material) + "\n";
+  for (const std::string& name : unlesbar) text += name + "\n";
+  return text;
+}
+
+std::string BaueReihenfolgeText(const MaterialZeilen& zeilen) {
+  std::string text;
+  for (const auto& material : zeilen) {
+    if (!text.empty()) text += kSepBF;
+    text += MaterialDateiname(*material);
+  }
+  return text + "\n";
+}
+
+FileResult SchreibeMaterialListe(const fs::path& datenOrdner, const std::string& werkId, const MaterialZeilen& zeilen,
+                                 const std::vector<std::string>& unlesbar, FileWriter* writer) {
+  return WriteTextFile(MaterialListePfad(datenOrdner, werkId), BaueMaterialListeText(zeilen, unlesbar), writer);
+}
+
+FileResult SchreibeReihenfolge(const fs::path& datenOrdner, const std::string& werkId, const MaterialZeilen& zeilen,
+                               FileWriter* writer) {
+  return WriteTextFile(ReihenfolgePfad(datenOrdner, werkId), BaueReihenfolgeText(zeilen), writer);
+}
+
+FileResult LegeMaterialAn(const fs::path& datenOrdner, CMaterialDaten& material, const Uhr& uhr, FileWriter* writer) {
+  fs::path pfad;
+  const std::string text = material.ErzeugeText();
+  const FileResult ergebnis = LegeNeueDateiAn(
+      MaterialOrdner(datenOrdner), "material", [&text](const fs::path&) { return text; }, pfad, uhr, writer);
+  if (ergebnis) material.SetzeDateipfad(pfad);
+  return ergebnis;
+}
+
+FileResult LoescheMaterialDatei(const CMaterialDaten& material) {
+  fs::path ziel = material.HoleDateipfad();
+  ziel += "~";
+  return RenameFile(material.HoleDateipfad(), ziel);
+}
+
+std::string LoeschFrage(const CMaterialDaten& material) {
+  return "Wollen Sie das Material\n\n   \"" + material.HoleWert("KL_D") + " " + material.HoleWert("GR_D") + " " +
+         material.HoleWert("BEZEICHNUNG") + "\"\n\nlöschen ?";
+}
+
+fs::path ZwischenablagePfad(const fs::path& ordner) { return ordner / kZwischenablageDatei; }
+
+FileResult KopiereInZwischenablage(const CMaterialDaten& material, const fs::path& zwischenablage, FileWriter* writer) {
+  std::error_code ec;
+  fs::create_directories(zwischenablage.parent_path(), ec);
+  CMaterialDaten kopie(material);
+  kopie.SetzeDateipfad(zwischenablage);
+  return kopie.SchreibeDatei(writer);
+}
+
+Einfuegen LeseAusZwischenablage(const fs::path& zwischenablage, const std::string& werkId, CMaterialDaten& material) {
+  std::error_code ec;
+  if (!fs::exists(zwischenablage, ec)) return Einfuegen::KeinMaterial;
+  CMaterialDaten gelesen;
+  if (!gelesen.LeseDatei(zwischenablage)) return Einfuegen::Lesefehler;
+  if (gelesen.HoleWert("WERK_ID") == werkId) return Einfuegen::GleichesWerk;
+  gelesen.Werte()["WERK_ID"] = werkId;
+  gelesen.Werte().erase("WERKTYP_KORNZUSAMMENSETZUNG");
+  gelesen.SetzeDateipfad({});
+  material = std::move(gelesen);
+  return Einfuegen::Ok;
+}
+
+std::string EinfuegenMeldung(Einfuegen ergebnis) {
+  switch (ergebnis) {
+    case Einfuegen::KeinMaterial:
+      return "Es befindet sich kein Material in der Zwischenablage!";
+    case Einfuegen::Lesefehler:
+      return "Fehler beim Einlesen der Materialdaten!";
+    case Einfuegen::GleichesWerk:
+      return "Die Materialdefinition kommt aus diesem Werk!";
+    case Einfuegen::Ok:
+      break;
+  }
+  return {};
+}
+
+fs::path SortelLockPfad(const fs::path& datenOrdner, std::string_view werkId) {
+  return datenOrdner / "#lock" / (std::string(werkId) + ".sortel.lck");
+}
+
+}  // namespace kalmora

@@ -1,0 +1,70 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/TextFile.h"
+#include "werk/basis/MaterialListe.h"
+#include "werk/basis/Zeitstempelname.h"
+
+// The material program's side of a plant's material files: the list file "#<id>.werkSortels"
+// ("v0", then one file name per row), the order file "#reihenfolge_werkid_<id>" (the names joined
+// by "¿" on one line), the material clipboard, new material files and the lock of the materials.
+
+namespace kalmora {
+
+struct GeladeneMaterialien {
+  MaterialZeilen zeilen;              // top to bottom
+  std::vector<std::string> unlesbar;  // listed names whose files could not be read
+};
+
+// The rows as the list shows them (the workbook's picker reads the same way); listed files that
+// cannot be read are kept by name, so writing the list again does not drop them.
+GeladeneMaterialien LadeSortelMaterialien(const std::filesystem::path& datenOrdner, const std::string& werkId);
+
+// The bare file name of a row's material.
+std::string MaterialDateiname(const CMaterialDaten& material);
+
+// "v0", the rows' file names in row order, then the unreadable names.
+std::string BaueMaterialListeText(const MaterialZeilen& zeilen, const std::vector<std::string>& unlesbar);
+// The rows' file names joined by "¿", then a line break.
+std::string BaueReihenfolgeText(const MaterialZeilen& zeilen);
+
+FileResult SchreibeMaterialListe(const std::filesystem::path& datenOrdner, const std::string& werkId,
+                                 const MaterialZeilen& zeilen, const std::vector<std::string>& unlesbar,
+                                 FileWriter* writer = nullptr);
+FileResult SchreibeReihenfolge(const std::filesystem::path& datenOrdner, const std::string& werkId,
+                               const MaterialZeilen& zeilen, FileWriter* writer = nullptr);
+
+// Publishes the material as a new time-stamp file in the materials folder and gives the record
+// its path; the record's path stays unchanged when that fails.
+FileResult LegeMaterialAn(const std::filesystem::path& datenOrdner, CMaterialDaten& material, const Uhr& uhr = {},
+                          FileWriter* writer = nullptr);
+
+// Deleting keeps the data: the file gets "~" appended (an older "~" file is replaced).
+FileResult LoescheMaterialDatei(const CMaterialDaten& material);
+
+// The question before deleting.
+std::string LoeschFrage(const CMaterialDaten& material);
+
+// The material clipboard, one whole material file, in the user's own application folder.
+inline constexpr std::string_view kZwischenablageDatei = "#material_zwischenablage";
+std::filesystem::path ZwischenablagePfad(const std::filesystem::path& ordner);
+FileResult KopiereInZwischenablage(const CMaterialDaten& material, const std::filesystem::path& zwischenablage,
+                                   FileWriter* writer = nullptr);
+
+enum class Einfuegen { Ok, KeinMaterial, Lesefehler, GleichesWerk };
+// Reads the clipboard for pasting into plant `werkId`; on Ok `material` has the plant's id and no
+// plant-typical composition (that belongs to the source plant), and no path yet.
+Einfuegen LeseAusZwischenablage(const std::filesystem::path& zwischenablage, const std::string& werkId,
+                                CMaterialDaten& material);
+// The message of a refused paste ("" for Ok).
+std::string EinfuegenMeldung(Einfuegen ergebnis);
+
+// "#lock/<id>.sortel.lck": one material program per plant's materials at a time.
+std::filesystem::path SortelLockPfad(const std::filesystem::path& datenOrdner, std::string_view werkId);
+inline constexpr std::string_view kLockRefusedSortel =
+    "Die Materialdefinitionen dieses Werks werden z.Z. auf einem anderen Rechner bearbeitet!\n\n";
+
+}  // namespace kalmora

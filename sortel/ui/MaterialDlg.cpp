@@ -1,0 +1,245 @@
+#include "sortel/ui/MaterialDlg.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "common/ui/KalmoraApp.h"
+#include "common/ui/Meldung.h"
+#include "common/ui/VersionStatic.h"
+#include "sortel/MaterialBearbeitung.h"
+#include "sortel/SortelDaten.h"
+#include "sortel/Spaltenbreiten.h"
+#include "sortel/ui/RegistrySetting.h"
+#include "sortel/ui/SiebeDlg.h"
+#include "sortel/ui/SuperListCtrl.h"
+#include "sortel/ui/WerktKornzusammensetzDlg.h"
+
+namespace kalmora {
+
+namespace {
+
+const char* const kPositionPfad = "Software\\Tilvo Marquen GmbH\\KALMORA\\sortel\\dlgpos1";
+
+QLineEdit* Feld(QWidget* eltern, const char* name, bool nurLesen = false) {
+  auto* feld = new QLineEdit(eltern);
+  feld->setObjectName(QString::fromLatin1(name));
+  feld->setReadOnly(nurLesen);
+  return feld;
+}
+
+}  // namespace
+
+CMaterialDlg::CMaterialDlg(SortelDaten& daten, CMaterialDaten& material, QWidget* parent)
+    : CKalmoraDialog(parent), m_daten(daten), m_material(material) {
+  setObjectName(QStringLiteral("materialdefinition"));
+  setWindowTitle(QStringLiteral("Materialdefinition"));
+  setSizeGripEnabled(true);
+
+  m_bezeichnung = Feld(this, "bezeichnung");
+  m_gesteinsart = Feld(this, "gesteinsart");
+  m_druckname = Feld(this, "druckname");
+  m_basisturm = Feld(this, "basisturm", true);
+  m_siebturm = Feld(this, "siebturm", true);
+  m_zusammensetzung = Feld(this, "kornzusammensetzung", true);
+  m_dD = new QLabel(this);
+  m_dD->setObjectName(QStringLiteral("dD"));
+  m_kgvDin = new QComboBox(this);
+  m_kgvDin->setObjectName(QStringLiteral("kgvDin"));
+  m_kgvDin->addItems({QString::fromUtf8(kKgvDin9331.data(), static_cast<int>(kKgvDin9331.size())),
+                      QString::fromUtf8(kKgvDin93310.data(), static_cast<int>(kKgvDin93310.size()))});
+  m_abgeleitet = new QPlainTextEdit(this);
+  m_abgeleitet->setObjectName(QStringLiteral("abgeleitet"));
+  m_abgeleitet->setReadOnly(true);
+  m_abgeleitet->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  // All eight sizes without scrolling.
+  m_abgeleitet->setFixedHeight(m_abgeleitet->fontMetrics().lineSpacing() * 8 + 14);
+  m_abgeleitet->setMinimumWidth(m_abgeleitet->fontMetrics().horizontalAdvance(QStringLiteral("D/1.4 = 31.5")) + 30);
+
+  auto* siebe = new QPushButton(QStringLiteral("bearbeiten"), this);
+  siebe->setObjectName(QStringLiteral("siebeBearbeiten"));
+  auto* zusammensetzung = new QPushButton(QStringLiteral("bearbeiten"), this);
+  zusammensetzung->setObjectName(QStringLiteral("zusammensetzungBearbeiten"));
+  connect(siebe, &QPushButton::clicked, this, &CMaterialDlg::OnSiebe);
+  connect(zusammensetzung, &QPushButton::clicked, this, &CMaterialDlg::OnKornzusammensetzung);
+
+  auto* allgemein = new QGridLayout;
+  allgemein->addWidget(
+      new QLabel(QStringLiteral("Materialbezeichnung (nur intern, erscheint nirgends im Druck):"), this), 0, 0);
+  allgemein->addWidget(m_bezeichnung, 0, 1);
+  allgemein->addWidget(new QLabel(QStringLiteral("Werkunabh. Gesteinsart:"), this), 1, 0);
+  allgemein->addWidget(m_gesteinsart, 1, 1);
+  allgemein->addWidget(new QLabel(QStringLiteral("Korngrößenverteilung nach DIN:"), this), 2, 0);
+  allgemein->addWidget(m_kgvDin, 2, 1, Qt::AlignLeft);
+  allgemein->addWidget(new QLabel(QStringLiteral("werktypische Kornzusammensetzung (Sieb/Durchgang):"), this), 3, 0);
+  auto* zusammenZeile = new QHBoxLayout;
+  zusammenZeile->addWidget(m_zusammensetzung, 1);
+  zusammenZeile->addWidget(zusammensetzung);
+  allgemein->addLayout(zusammenZeile, 3, 1);
+  allgemein->addWidget(new QLabel(QStringLiteral("Materialbezeichnung:"), this), 4, 0);
+  allgemein->addWidget(m_druckname, 4, 1);
+
+  auto* siebGruppe = new QGroupBox(QStringLiteral(" Die Siebe "), this);
+  auto* siebLayout = new QGridLayout(siebGruppe);
+  siebLayout->addWidget(new QLabel(QStringLiteral("Basisturm:"), siebGruppe), 0, 0);
+  siebLayout->addWidget(m_basisturm, 0, 1);
+  siebLayout->addWidget(new QLabel(QStringLiteral("Turm für die Siebung:"), siebGruppe), 1, 0);
+  siebLayout->addWidget(m_siebturm, 1, 1);
+  auto* dDZeile = new QHBoxLayout;
+  dDZeile->addWidget(new QLabel(QStringLiteral("d/D:"), siebGruppe));
+  dDZeile->addWidget(m_dD);
+  dDZeile->addStretch();
+  dDZeile->addWidget(siebe);
+  siebLayout->addLayout(dDZeile, 2, 0, 1, 2);
+  siebLayout->addWidget(m_abgeleitet, 0, 2, 3, 1);
+  siebLayout->setColumnStretch(1, 1);
+
+  m_tabs = new QTabWidget(this);
+  m_tabs->setObjectName(QStringLiteral("tabs"));
+  m_geometrie = new CSuperListCtrl(this);
+  m_geometrie->setObjectName(QStringLiteral("geometrieGrid"));
+  m_physik = new CSuperListCtrl(this);
+  m_physik->setObjectName(QStringLiteral("physikGrid"));
+  m_tabs->addTab(m_geometrie, QStringLiteral("Geometrie / Kategorien"));
+  m_tabs->addTab(m_physik, QStringLiteral("Physik, Chemie, Füller und Sand"));
+  connect(m_tabs, &QTabWidget::currentChanged, this, &CMaterialDlg::WechsleSeite);
+
+  auto* schmal = new QPushButton(QStringLiteral("><"), this);
+  schmal->setObjectName(QStringLiteral("schmal"));
+  auto* breit = new QPushButton(QStringLiteral("<>"), this);
+  breit->setObjectName(QStringLiteral("breit"));
+  for (QPushButton* k : {siebe, zusammensetzung, schmal, breit}) k->setAutoDefault(false);
+  connect(schmal, &QPushButton::clicked, this, [this] { SetzeBreiteNichtRelevanter(true); });
+  connect(breit, &QPushButton::clicked, this, [this] { SetzeBreiteNichtRelevanter(false); });
+
+  auto* unten = OkAbbrechenZeile();
+  unten->insertWidget(0, schmal);
+  unten->insertWidget(1, breit);
+  unten->insertWidget(2, new CVersionStatic(this));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(allgemein);
+  layout->addWidget(siebGruppe);
+  layout->addWidget(m_tabs, 1);
+  layout->addLayout(unten);
+  resize(1100, 760);
+}
+
+CMaterialDlg::~CMaterialDlg() = default;
+
+std::string CMaterialDlg::MaterialSchluessel() const {
+  return kalmora::MaterialSchluessel(m_material.HoleDateipfad().string());
+}
+
+void CMaterialDlg::BaueGrid(CSuperListCtrl* grid) {
+  QStringList koepfe{QStringLiteral("Bezeichnung"), QStringLiteral("Vorschrift"), QStringLiteral("Dimension")};
+  for (const VORSCHRIFT& v : m_daten.vorschriften) koepfe << ToQString(VorschriftSpaltenKopf(v));
+  koepfe << QString();
+  grid->setColumnCount(static_cast<int>(koepfe.size()));
+  grid->setHorizontalHeaderLabels(koepfe);
+  grid->setColumnWidth(0, 150);
+  grid->setColumnWidth(1, 150);
+  grid->setColumnWidth(2, 35);
+  for (int i = 0; i < static_cast<int>(m_daten.vorschriften.size()); ++i)
+    grid->setColumnWidth(CSuperListCtrl::kErsteVorschriftSpalte + i, 115);
+  grid->setColumnWidth(static_cast<int>(koepfe.size()) - 1, 150);
+  grid->Relevanz() = LeseRelevanz(m_material, m_daten.vorschriften);
+}
+
+void CMaterialDlg::OnInitDialog() {
+  const MaterialAllgemein felder = LeseAllgemein(m_material);
+  m_bezeichnung->setText(ToQString(felder.bezeichnung));
+  m_gesteinsart->setText(ToQString(felder.gesteinsart));
+  m_druckname->setText(ToQString(felder.druckname));
+  m_kgvDin->setCurrentIndex(m_kgvDin->findText(ToQString(WaehleKgvDin(felder.kgvDin))));
+  m_zusammensetzung->setText(ToQString(KornzusammensetzungAnzeige(m_material.HoleWert("WERKTYP_KORNZUSAMMENSETZUNG"))));
+
+  BaueGrid(m_geometrie);
+  BaueGrid(m_physik);
+  ZeigeSiebe();
+
+  const auto it = m_daten.spaltenbreiten.find(MaterialSchluessel());
+  const std::string breiten = it == m_daten.spaltenbreiten.end() ? std::string() : it->second;
+  m_physik->UmschaltenKopfzeile();
+  m_geometrie->UmschaltenKopfzeile();
+  m_physik->SetzeSpaltenbreiten(breiten, 9);
+  m_geometrie->SetzeSpaltenbreiten(breiten, 9);
+  WechsleSeite(0);
+
+  CRegistrySetting position(QString::fromLatin1(kPositionPfad));
+  if (const auto r = LeseFensterRechteck(position.Hole().toStdString())) {
+    const QRect rechteck(QPoint(r->links, r->oben), QPoint(r->rechts - 1, r->unten - 1));
+    // A rectangle off every screen would leave the dialog out of reach.
+    const QScreen* schirm = screen();
+    if (schirm == nullptr || schirm->availableVirtualGeometry().intersects(rechteck)) setGeometry(rechteck);
+  }
+}
+
+void CMaterialDlg::ZeigeSiebe() {
+  m_basisturm->setText(ToQString(m_material.HoleWert("BASISTURM")));
+  m_siebturm->setText(ToQString(m_material.HoleWert("SIEBTURM")));
+  m_dD->setText(ToQString(m_material.HoleWert("KL_D") + "/" + m_material.HoleWert("GR_D")));
+  m_abgeleitet->setPlainText(ToQString(AbgeleiteteGroessenAusMaterial(m_material)));
+}
+
+void CMaterialDlg::WechsleSeite(int seite) {
+  CSuperListCtrl* gezeigt = seite == 0 ? m_geometrie : m_physik;
+  CSuperListCtrl* anderes = seite == 0 ? m_physik : m_geometrie;
+  gezeigt->SetzeBreiten(anderes->Breiten());
+}
+
+void CMaterialDlg::SetzeBreiteNichtRelevanter(bool schmal) {
+  m_geometrie->SetzeBreiteNichtRelevanter(schmal);
+  m_physik->SetzeBreiteNichtRelevanter(schmal);
+}
+
+void CMaterialDlg::OnSiebe() {
+  CSiebeDlg dlg(m_daten.basistuerme, m_daten.nennkornsiebe, this);
+  dlg.SetzeEingabe(m_material.HoleWert("BASISTURM"), m_material.HoleWert("SIEBTURM"),
+                   SiebGroessenAusMaterial(m_material));
+  if (dlg.exec() != QDialog::Accepted) return;
+  UebernimmSiebe(m_material, dlg.Basisturm(), dlg.SiebturmText(), dlg.Groessen());
+  ZeigeSiebe();
+}
+
+void CMaterialDlg::OnKornzusammensetzung() {
+  const std::string siebturm = m_siebturm->text().toStdString();
+  if (siebturm.empty()) return;
+  CWerktKornzusammensetzDlg dlg(siebturm, m_material.HoleWert("WERKTYP_KORNZUSAMMENSETZUNG"), this);
+  if (dlg.exec() == QDialog::Accepted) {
+    m_material.Werte()["WERKTYP_KORNZUSAMMENSETZUNG"] = dlg.Wert();
+    m_zusammensetzung->setText(ToQString(KornzusammensetzungAnzeige(dlg.Wert())));
+  }
+}
+
+void CMaterialDlg::accept() {
+  UebernimmAllgemein(m_material, {m_bezeichnung->text().toStdString(), m_gesteinsart->text().toStdString(),
+                                  m_druckname->text().toStdString(), m_kgvDin->currentText().toStdString()});
+  UebernimmRelevanz(m_material, m_daten.vorschriften, m_geometrie->Relevanz());
+  CKalmoraDialog::accept();
+}
+
+void CMaterialDlg::done(int r) {
+  if (!m_geschlossen) {
+    m_geschlossen = true;
+    const QRect g = geometry();
+    CRegistrySetting position(QString::fromLatin1(kPositionPfad));
+    position.Setze(QString::fromStdString(
+        FormatiereFensterRechteck({g.left(), g.top(), g.left() + g.width(), g.top() + g.height()})));
+    CSuperListCtrl* gezeigt = m_tabs->currentIndex() == 0 ? m_geometrie : m_physik;
+    m_daten.spaltenbreiten[MaterialSchluessel()] = gezeigt->HoleSpaltenbreiten();
+    MeldeSchreibfehler(SchreibeSpaltenbreiten(m_daten.daten, m_daten.spaltenbreiten), this);
+  }
+  CKalmoraDialog::done(r);
+}
+
+}  // namespace kalmora

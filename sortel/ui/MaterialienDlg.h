@@ -1,0 +1,61 @@
+#pragma once
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "common/TextFile.h"
+#include "sortel/SortelMaterialien.h"
+
+class QPushButton;
+class QTreeWidget;
+
+namespace kalmora {
+
+struct SortelDaten;
+
+// "Definition Material/Materialgruppen": the plant's materials in their order. New, change,
+// duplicate, delete, move, and copy/paste between plants through the material clipboard. The
+// list and order files are written when the window closes.
+class CMaterialienDlg : public QDialog {
+  Q_OBJECT
+ public:
+  explicit CMaterialienDlg(SortelDaten& daten, QWidget* parent = nullptr);
+  ~CMaterialienDlg() override;
+
+  void LadeMaterialien();
+  void FuelleZeile(int zeile);
+
+  void Aendern();
+  void Neu();
+  void Duplizieren();
+  void Loeschen();
+  void InZwischenablage();
+  void AusZwischenablage();
+  void Hoch();
+  void Runter();
+  void Entwickleransicht();
+
+  QTreeWidget* Liste() const { return m_liste; }
+  const MaterialZeilen& Zeilen() const { return m_zeilen; }
+  // Test seam: the writer of every file this dialog writes.
+  void SetzeSchreiber(FileWriter* writer) { m_writer = writer; }
+
+  void done(int r) override;
+
+ private:
+  int AktuelleZeile() const;
+  void WaehleZeile(int zeile);
+  void FuegeEin(int position, std::unique_ptr<CMaterialDaten> material);
+  void Tausche(int a, int b);
+  void SchreibeListen();
+  QPushButton* Knopf(const QString& text, const char* name);
+
+  SortelDaten& m_daten;
+  MaterialZeilen m_zeilen;
+  std::vector<std::string> m_unlesbar;
+  QTreeWidget* m_liste = nullptr;
+  FileWriter* m_writer = nullptr;
+  bool m_geschrieben = false;
+};
+
+}  // namespace kalmora

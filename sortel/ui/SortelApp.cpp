@@ -1,0 +1,122 @@
+#include "sortel/ui/SortelApp.h"
+
+#include <QStandardPaths>
+#include <QStringList>
+
+#include "common/ui/CrashHandler.h"
+#include "common/ui/Meldung.h"
+#include "common/ui/SingleInstance.h"
+#include "sortel/Kommandozeile.h"
+#include "sortel/SortelMaterialien.h"
+#include "sortel/ui/MaterialienDlg.h"
+
+namespace kalmora {
+
+namespace {
+const char* const kTitel = "Materialdef.-Verwaltung";
+}  // namespace
+
+CSortelApp::CSortelApp(int& argc, char** argv) : CKalmoraApp(argc, argv) {}
+
+CSortelApp::~CSortelApp() = default;
+
+CSortelApp* CSortelApp::Instance() { return qobject_cast<CSortelApp*>(QCoreApplication::instance()); }
+
+void CSortelApp::InitInstance() {
+  QStringList args = arguments();
+  if (!args.isEmpty()) args.removeFirst();
+  // The plant is the whole rest of the command line, blanks included.
+  if (BereiteVor(args.join(QLatin1Char(' ')))) {
+    CMaterialienDlg dlg(m_daten);
+    dlg.exec();
+  }
+}
+
+bool CSortelApp::BereiteVor(const QString& kommandozeile, const std::optional<std::filesystem::path>& installFolder,
+                            const std::optional<std::filesystem::path>& zwischenablageOrdner) {
+  m_gestartet = false;
+  m_daten = SortelDaten();
+  m_comboTexte = CComboTextStore();
+  if (!m_crashHandler) {
+    m_crashHandler = std::make_unique<CCrashHandler>(kCrashDumpSortel);
+    m_crashHandler->InstallProcessHandlers();
+    m_crashHandler->InstallThreadHandlers();
+  }
+  if (!m_instanz) m_instanz = std::make_unique<CSingleInstance>(kInstanceTokenSortel);
+  if (RefuseSecondInstance(*m_instanz, kSortelRefusal)) {
+    m_instanz.reset();
+    return false;
+  }
+
+  if (installFolder)
+    InitFoldersFrom(*installFolder);
+  else
+    InitFolders();
+  m_daten.systemDaten = SystemDataFolder();
+  m_daten.daten = DataFolder();
+  m_daten.zwischenablageOrdner = zwischenablageOrdner
+                                     ? *zwischenablageOrdner
+                                     : ToPath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+
+  std::string vorschriftenMeldung;
+  const Ladefehler fehler = LadeReferenzdaten(m_daten, vorschriftenMeldung);
+  if (fehler == Ladefehler::Vorschriften && !vorschriftenMeldung.empty())
+    ZeigeMeldung(QString::fromStdString(vorschriftenMeldung), QString::fromLatin1(kTitel), QMessageBox::Critical);
+  if (fehler != Ladefehler::Keiner) return false;
+  if (!LadeKategorieTexte()) return false;
+
+  const SortelKommandozeile befehl = LeseKommandozeile(kommandozeile.toStdString());
+  if (!IstGueltigeWerkId(befehl.werkId)) {
+    ZeigeMeldung(QString::fromStdString(UngueltigeWerkIdMeldung(befehl.werkId)), QString::fromLatin1(kTitel),
+                 QMessageBox::Warning);
+    return false;
+  }
+  m_daten.werkId = befehl.werkId;
+  m_daten.werkName = befehl.werkName;
+
+  m_lock.SetPath(SortelLockPfad(DataFolder(), m_daten.werkId));
+  KeyValueMap halter;
+  if (!m_lock.Lock(halter)) {
+    ZeigeMeldung(QString::fromStdString(m_lock.RefusalMessage(kLockRefusedSortel, halter)), QString::fromLatin1(kTitel),
+                 QMessageBox::NoIcon);
+    return false;
+  }
+
+  m_comboTexte.Load(DataFolder(), m_daten.werkId + ".sortel");
+  m_daten.gesteinsarten = Gesteinsarten();
+  m_gestartet = true;
+  return true;
+}
+
+bool CSortelApp::LadeKategorieTexte() {
+  const std::filesystem::path entwickler = m_daten.systemDaten / kKategorieTexteEntwicklerDatei;
+  std::vector<std::string> texte;
+  if (kalmora::LadeKategorieTexte(entwickler, texte)) {
+    const QString pfad = ToQString(entwickler);
+    Meldung frage{QStringLiteral("Wollen sie die Entwicklerdatenbank verwenden ?:\n%1").arg(pfad),
+                  QString::fromLatin1(kTitel), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No};
+    if (ZeigeMeldung(frage) == QMessageBox::Yes) {
+      m_daten.kategorieTexte = std::move(texte);
+      return true;
+    }
+    Meldung loeschen{
+        QStringLiteral("!!!!!!!!!!! Wollen sie die Entwicklerdatenbank löschen ?????????????:\n%1").arg(pfad),
+        QString::fromLatin1(kTitel), QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
+    if (ZeigeMeldung(loeschen) == QMessageBox::Yes) {
+      std::error_code ec;
+      std::filesystem::remove(entwickler, ec);
+    }
+  }
+  return kalmora::LadeKategorieTexte(m_daten.systemDaten / kKategorieTexteDatei, m_daten.kategorieTexte);
+}
+
+int CSortelApp::ExitInstance() {
+  if (m_gestartet) MeldeSchreibfehler(m_comboTexte.Save());
+  if (m_lock.IsHeld()) m_lock.Unlock();
+  m_instanz.reset();
+  const bool gestartet = m_gestartet;
+  m_gestartet = false;
+  return gestartet ? 0 : 1;
+}
+
+}  // namespace kalmora

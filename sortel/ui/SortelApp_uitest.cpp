@@ -1,0 +1,135 @@
+#include "sortel/ui/SortelApp.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/Lock.h"
+#include "common/TextFile.h"
+#include "common/ui/Meldung.h"
+#include "sortel/ui/SortelTestUmgebung.h"
+
+namespace kalmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SortelAppTest : public SortelTestUmgebung {
+ protected:
+  // Answers every message with the next answer (Yes when none is left) and keeps its text.
+  std::vector<std::string> meldungen;
+  std::vector<QMessageBox::StandardButton> antworten;
+  CMeldungsAntwort antwort{[this](const Meldung& m) {
+    meldungen.push_back(m.text.toStdString());
+    if (antworten.empty()) return QMessageBox::Yes;
+    const QMessageBox::StandardButton a = antworten.front();
+    antworten.erase(antworten.begin());
+    return a;
+  }};
+  fs::path lockDatei() const { return daten() / "#lock" / "240312081530.sortel.lck"; }
+};
+
+TEST_F(SortelAppTest, StartNimmtDasWerkUndSeinLock) {
+  ASSERT_TRUE(Starte());
+  EXPECT_TRUE(meldungen.empty());
+  const SortelDaten& d = app()->Daten();
+  EXPECT_EQ(d.werkId, "240312081530");
+  EXPECT_EQ(d.werkName, "Steinbruch Hohenfels");
+  EXPECT_EQ(d.vorschriften.size(), 8u);
+  EXPECT_FALSE(d.kategorieTexte.empty());
+  EXPECT_EQ(d.gesteinsarten.size(), 8u);
+  EXPECT_EQ(app()->ComboTexte().FilePath(), daten() / "#daten/#comboboxtexte/240312081530.sortel.comboboxtexte");
+  EXPECT_TRUE(fs::exists(lockDatei()));
+  app()->ComboTexte().Prepend("K", "gemerkt");
+  EXPECT_EQ(app()->ExitInstance(), 0);
+  EXPECT_FALSE(fs::exists(lockDatei()));
+  EXPECT_TRUE(fs::exists(daten() / "#daten/#comboboxtexte/240312081530.sortel.comboboxtexte"));
+}
+
+TEST_F(SortelAppTest, NameMitBlanksUndUngueltigeIds) {
+  ASSERT_TRUE(Starte("7| Werk  Nord "));
+  EXPECT_EQ(app()->Daten().werkName, " Werk  Nord ");
+  app()->ExitInstance();
+  for (const char* befehl : {"", "|Werk", "../7|Werk", "7 |Werk", "abc"}) {
+    meldungen.clear();
+    EXPECT_FALSE(Starte(befehl)) << befehl;
+    ASSERT_EQ(meldungen.size(), 1u) << befehl;
+    EXPECT_NE(meldungen[0].find("ist ungültig"), std::string::npos);
+    EXPECT_EQ(app()->ExitInstance(), 1);
+  }
+  EXPECT_FALSE(fs::exists(daten() / "#lock" / ".sortel.lck"));
+}
+
+TEST_F(SortelAppTest, ZweiteSitzungAufDemWerkBekommtDieLockMeldung) {
+  CLock fremd(LockIdentity{"ANDERER-PC", "maria"});
+  fremd.SetPath(lockDatei());
+  KeyValueMap halter;
+  ASSERT_TRUE(fremd.Lock(halter));
+  EXPECT_FALSE(Starte());
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_NE(meldungen[0].find("ANDERER-PC"), std::string::npos) << meldungen[0];
+  EXPECT_NE(meldungen[0].find("maria"), std::string::npos) << meldungen[0];
+  EXPECT_EQ(app()->ExitInstance(), 1);
+  EXPECT_TRUE(fs::exists(lockDatei()));  // the other session's lock stays
+}
+
+TEST_F(SortelAppTest, FehlendeReferenzdaten) {
+  struct Fall {
+    const char* datei;
+    bool meldung;
+  } faelle[] = {{"#basistuerme", false}, {"#nennkornsiebe", false}, {"#katsanfs", false}, {"#vorschriften", true}};
+  for (const Fall& f : faelle) {
+    const fs::path weg = dir / "weg";
+    fs::rename(systemDaten() / f.datei, weg);
+    meldungen.clear();
+    EXPECT_FALSE(Starte()) << f.datei;
+    EXPECT_EQ(meldungen.size(), f.meldung ? 1u : 0u) << f.datei;
+    if (f.meldung && !meldungen.empty()) {
+      EXPECT_NE(meldungen[0].find("#vorschriften"), std::string::npos) << meldungen[0];
+    }
+    EXPECT_FALSE(fs::exists(lockDatei())) << f.datei;
+    app()->ExitInstance();
+    fs::rename(weg, systemDaten() / f.datei);
+  }
+}
+
+TEST_F(SortelAppTest, Entwicklerdatenbank) {
+  const fs::path entwickler = systemDaten() / "#katanfs";
+  ASSERT_TRUE(WriteTextFile(entwickler, "#soll_entwickler\n"));
+  // Yes: the developer file is used.
+  antworten = {QMessageBox::Yes};
+  ASSERT_TRUE(Starte());
+  EXPECT_EQ(app()->Daten().kategorieTexte, std::vector<std::string>{"#soll_entwickler"});
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].rfind("Wollen sie die Entwicklerdatenbank verwenden ?:\n", 0), 0u);
+  app()->ExitInstance();
+  // No and No: the normal file, the developer file kept.
+  meldungen.clear();
+  antworten = {QMessageBox::No, QMessageBox::No};
+  ASSERT_TRUE(Starte());
+  EXPECT_EQ(meldungen.size(), 2u);
+  EXPECT_NE(app()->Daten().kategorieTexte.front(), "#soll_entwickler");
+  EXPECT_TRUE(fs::exists(entwickler));
+  app()->ExitInstance();
+  // No and Yes: deleted, so the next start asks nothing.
+  antworten = {QMessageBox::No, QMessageBox::Yes};
+  ASSERT_TRUE(Starte());
+  EXPECT_FALSE(fs::exists(entwickler));
+  app()->ExitInstance();
+  meldungen.clear();
+  ASSERT_TRUE(Starte());
+  EXPECT_TRUE(meldungen.empty());
+  app()->ExitInstance();
+  // Only the developer file, answered No: the start ends without a further message.
+  ASSERT_TRUE(WriteTextFile(entwickler, "#soll_entwickler\n"));
+  fs::remove(systemDaten() / "#katsanfs");
+  meldungen.clear();
+  antworten = {QMessageBox::No, QMessageBox::No};
+  EXPECT_FALSE(Starte());
+  EXPECT_EQ(meldungen.size(), 2u);
+}
+
+}  // namespace
+}  // namespace kalmora
