@@ -14,6 +14,7 @@ namespace kalmora {
 inline constexpr std::string_view kInstanceTokenWerk = "k7p3w9m2x5r8d";
 inline constexpr std::string_view kInstanceTokenSortel = "t3m8x1c7v4q";
 inline constexpr std::string_view kInstanceTokenWerke = "w6n2b9z4h1r";
+inline constexpr std::string_view kInstanceTokenKontabu = "a5j8q2f6y3k";
 
 // The guard's name: token, "-", the user, "-" and the desktop (the Wayland or X display; "Win9x"
 // when there is none). Characters that cannot stand in a file name become "_"; at most 259

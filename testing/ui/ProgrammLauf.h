@@ -71,7 +71,9 @@ class ProgrammLauf {
   bool HatBeendenHandler() { return Laeuft() && WarteAufSignalHandler(m_prozess.processId(), SIGTERM); }
   // Waits for the program to end by itself; its exit code, -1 when it crashed or did not end.
   int ExitCode(int millisekunden = 30000) {
-    if (!m_prozess.waitForFinished(millisekunden)) return -1;
+    // An end seen already by the event loop: waitForFinished would say false.
+    const bool beendet = m_prozess.state() == QProcess::NotRunning && m_prozess.error() != QProcess::FailedToStart;
+    if (!beendet && !m_prozess.waitForFinished(millisekunden)) return -1;
     return m_prozess.exitStatus() == QProcess::NormalExit ? m_prozess.exitCode() : -1;
   }
   // Ends the program with SIGTERM, as the session's end does, closing a message box it may show.

@@ -58,7 +58,10 @@ void FormatiereWert(std::string_view code, std::string& wert) {
   wert = kalmora::Trim(wert);
   if (wert.empty()) return;
   kalmora::ReplaceAll(wert, ",", ".");
-  const double x = kalmora::ParseNumber(wert);
+  wert = FormatiereZahl(code, kalmora::ParseNumber(wert));
+}
+
+std::string FormatiereZahl(std::string_view code, double x) {
   const std::string format = kalmora::Trim(code);
   const char art = format.empty() ? '\0' : format.front();
 
@@ -66,28 +69,26 @@ void FormatiereWert(std::string_view code, std::string& wert) {
     // An absolute bias would print 0 as 1e-09 and move tiny values; relative to the value it
     // only settles ties in the last printed digit.
     const double y = x * (1.0 + 1e-9);
-    if (art == 'g') {
-      wert = FormatiereG(y, 6);
-      return;
-    }
+    if (art == 'g') return FormatiereG(y, 6);
     int stellen = 6;
     if (format.size() > 1) {
       const char ziffer = format[1];
       stellen = (ziffer >= '0' && ziffer <= '9') ? ziffer - '0' : 0;
     }
-    wert = kalmora::FormatExponent(y, stellen);
+    std::string wert = kalmora::FormatExponent(y, stellen);
     const std::size_t e = wert.find('e');
     if (e != std::string::npos) wert[e] = 'E';
     kalmora::ReplaceAll(wert, "0E-", "E-");
     kalmora::ReplaceAll(wert, "E-0", "E-");
     kalmora::ReplaceAll(wert, "0E+", "E+");
     kalmora::ReplaceAll(wert, "E+0", "E+");
-    return;
+    return wert;
   }
 
   const double y = x >= -1e-9 ? x + 1e-9 : x - 1e-9;
-  wert = kalmora::FormatFixed(y, kalmora::ParseInt(format));
+  std::string wert = kalmora::FormatFixed(y, kalmora::ParseInt(format));
   OhneNegativeNull(wert);
+  return wert;
 }
 
 void BildeTitelAusPruefverfahren(std::string_view pruefverfahren, std::string& titel, std::string& schluessel) {

@@ -18,6 +18,9 @@ std::string NormiereZahlText(std::string_view text);
 // exponent without leading zeros: 1500 with "e2" -> "1.5E+3"), otherwise a decimal count
 // ("%.*f", no negative zero). An empty value stays empty.
 void FormatiereWert(std::string_view code, std::string& wert);
+// The number itself by a format code as FormatiereWert; a mean or difference goes this way, so a
+// value of 1e-7 keeps its digits.
+std::string FormatiereZahl(std::string_view code, double x);
 
 // From a catalogue test line ("|"-separated): title = short name, " ", standard, "  [", unit
 // (trimmed, "-" when empty), "]"; key = field 3.

@@ -22,10 +22,12 @@ std::string EntschaerfeFeldtext(std::string_view text) {
 
 std::string BaueBemerkung(const std::vector<std::string>& zeilen) {
   std::string bemerkung;
-  const int anzahl = std::min<int>(static_cast<int>(zeilen.size()), kMaxBemerkungsZeilen);
-  for (int i = 0; i < anzahl; ++i) {
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
     if (i > 0) bemerkung += '|';
-    bemerkung += EntschaerfeFreitext(Utf8Left(zeilen[static_cast<std::size_t>(i)], kMaxBemerkungsZeichen));
+    std::string zeile = EntschaerfeFreitext(Utf8Left(zeilen[i], kMaxBemerkungsZeichen));
+    // A typed "|" would read back as a line break and push the last line out.
+    ReplaceAll(zeile, "|", ";");
+    bemerkung += zeile;
   }
   return bemerkung;
 }
@@ -48,7 +50,7 @@ std::string BaueBemerkungAusText(std::string_view text) {
 
 std::string BemerkungAlsText(std::string_view bemerkung) {
   std::string text;
-  const int anzahl = std::min(CountFields(bemerkung, '|'), kMaxBemerkungsZeilen);
+  const int anzahl = CountFields(bemerkung, '|');
   for (int i = 0; i < anzahl; ++i) {
     if (i > 0) text += '\n';
     text += GetField(bemerkung, '|', i);

@@ -21,12 +21,13 @@ std::string EntschaerfeFreitext(std::string_view text);
 // the later fields) becomes a blank, as the remembered combo texts have it.
 std::string EntschaerfeFeldtext(std::string_view text);
 
-// The remark as stored from the lines of the edit: at most the first 8 lines, each cut to 254
-// characters, brackets replaced, joined by "|". No lines, or one empty line, give "".
+// The remark as stored from the lines of the edit: every line cut to 254 characters, brackets
+// replaced, a typed "|" as ";", joined by "|". No lines, or one empty line, give "". The edit
+// stops typing a ninth line; a longer remark from another installation is kept whole.
 std::string BaueBemerkung(const std::vector<std::string>& zeilen);
 // The same from an edit's whole text ("\n" or "\r\n" between the lines).
 std::string BaueBemerkungAusText(std::string_view text);
-// The stored remark as the edit's text: its first 8 "|"-fields joined by "\n".
+// The stored remark as the edit's text: its "|"-fields joined by "\n".
 std::string BemerkungAlsText(std::string_view bemerkung);
 
 struct ErgebnisTeile {

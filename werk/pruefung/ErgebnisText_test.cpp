@@ -54,10 +54,15 @@ TEST(ErgebnisText, TypedBracketsAndFieldBarsCannotShiftGroupsOrFields) {
   EXPECT_EQ(ErgebnisGruppe(r, 4), "{{SOLL}}|{{IST}}|{{ERFUELLT}}");
 }
 
-TEST(ErgebnisText, RemarkKeepsEightLinesOf254Characters) {
+TEST(ErgebnisText, RemarkKeepsItsLinesOf254Characters) {
   std::vector<std::string> zeilen;
-  for (int i = 1; i <= 10; ++i) zeilen.push_back("Zeile " + std::to_string(i));
-  EXPECT_EQ(BaueBemerkung(zeilen), "Zeile 1|Zeile 2|Zeile 3|Zeile 4|Zeile 5|Zeile 6|Zeile 7|Zeile 8");
+  for (int i = 1; i <= 9; ++i) zeilen.push_back("Zeile " + std::to_string(i));
+  // Nine lines stored by another installation come back whole.
+  const std::string neun = "Zeile 1|Zeile 2|Zeile 3|Zeile 4|Zeile 5|Zeile 6|Zeile 7|Zeile 8|Zeile 9";
+  EXPECT_EQ(BaueBemerkung(zeilen), neun);
+  EXPECT_EQ(BaueBemerkungAusText(BemerkungAlsText(neun)), neun);
+  // A typed "|" is no line break.
+  EXPECT_EQ(BaueBemerkungAusText("Probe\nDichte 2,65|2,70 [nass]"), "Probe|Dichte 2,65;2,70 (nass)");
 
   std::string lang;
   for (int i = 0; i < 300; ++i) lang += "ä";  // characters, not bytes, are counted
@@ -67,7 +72,7 @@ TEST(ErgebnisText, RemarkKeepsEightLinesOf254Characters) {
 
   EXPECT_EQ(BaueBemerkungAusText(""), "");
   EXPECT_EQ(BaueBemerkungAusText("eins\r\nzwei\n"), "eins|zwei|");
-  EXPECT_EQ(BemerkungAlsText("a|b|c|d|e|f|g|h|i"), "a\nb\nc\nd\ne\nf\ng\nh");
+  EXPECT_EQ(BemerkungAlsText("a|b|c|d|e|f|g|h|i"), "a\nb\nc\nd\ne\nf\ng\nh\ni");
   EXPECT_EQ(BemerkungAlsText(""), "");
 }
 

@@ -21,6 +21,10 @@ namespace {
 // Group 5 is the first group after the frame's five.
 constexpr int kSuffixGruppe = 5;
 
+std::string KatalogFormat(std::string_view pruefverfahren, int welches) {
+  return GetField(GetField(pruefverfahren, '|', 6 + welches), ',', 1);
+}
+
 }  // namespace
 
 int AnzahlEinzelwerte(std::string_view pruefverfahren) {
@@ -29,10 +33,19 @@ int AnzahlEinzelwerte(std::string_view pruefverfahren) {
 }
 
 std::string FormatiereNachKatalog(std::string_view pruefverfahren, std::string_view wert, int welches) {
-  const std::string code = GetField(GetField(pruefverfahren, '|', 6 + welches), ',', 1);
   std::string text(wert);
-  FormatiereWert(code, text);
+  FormatiereWert(KatalogFormat(pruefverfahren, welches), text);
   return text;
+}
+
+std::string FormatiereZahlNachKatalog(std::string_view pruefverfahren, double wert, int welches) {
+  return FormatiereZahl(KatalogFormat(pruefverfahren, welches), wert);
+}
+
+std::string KnappDarunter(double wert) {
+  // Six decimals after the subtraction move the value by at most half a millionth: it stays
+  // below the typed limit however many decimals that has.
+  return FormatFixed(wert - 0.000001, 6);
 }
 
 bool HatKleinerModus(int pruefNr) { return SuchePruefDeskriptor(pruefNr).kleinerModus; }
@@ -83,13 +96,13 @@ StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfa
     if (kleiner) {
       r.istwert = r.einzelwerte[0];
     } else {
-      r.istwert = FormatiereNachKatalog(pruefverfahren, FormatFixed(summe / anzahl, 6), 1);
+      r.istwert = FormatiereZahlNachKatalog(pruefverfahren, summe / anzahl, 1);
     }
   }
   if (pruefNr == 80 && !r.einzelwerte[0].empty()) r.istwert = FormatFixed(ParseNumber(r.einzelwerte[0]) + 0.499, 0);
 
   r.auswertung = r.istwert;
-  if (!r.auswertung.empty() && kleiner) r.auswertung = FormatFixed(ParseNumber(r.auswertung) - 0.000001, 6);
+  if (!r.auswertung.empty() && kleiner) r.auswertung = KnappDarunter(ParseNumber(r.auswertung));
   return r;
 }
 

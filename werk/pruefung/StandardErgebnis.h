@@ -21,6 +21,10 @@ int AnzahlEinzelwerte(std::string_view pruefverfahren);
 // The value formatted with the code after the first "," of field 6 + welches (0 a single value,
 // 1 the actual value), see FormatiereWert. An empty value stays empty.
 std::string FormatiereNachKatalog(std::string_view pruefverfahren, std::string_view wert, int welches);
+// The number itself by that code, without a six-decimal text in between.
+std::string FormatiereZahlNachKatalog(std::string_view pruefverfahren, double wert, int welches);
+// The evaluation value of the "<" mode: just below the limit that was typed.
+std::string KnappDarunter(double wert);
 
 // Tests 54 to 58: the actual value may be a detection limit ("<").
 bool HatKleinerModus(int pruefNr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/Numbers.h"
 #include "werk/pruefung/ErgebnisText.h"
 #include "werk/basis/Pruefverfahren.h"
 
@@ -71,6 +72,47 @@ TEST(StandardErgebnis, EvaluationValueOfTheBelowLimitMode) {
   EXPECT_EQ(ist.auswertung, "0.799999");
   EXPECT_EQ(BerechneStandardIstwert(55, Zeile(55), {"0.80"}, false).auswertung, "0.800");
   EXPECT_EQ(BerechneStandardIstwert(55, Zeile(55), {""}, true).auswertung, "");
+}
+
+TEST(StandardErgebnis, SmallMeasuredValuesKeepTheirDigits) {
+  struct Fall {
+    int nr;
+    std::string zeile;  // empty: the catalogue's own line
+    StandardEinzelwerte getippt;
+    std::string istwert;
+  };
+  const std::string zweiMitExponent = "||||||2,e2|1,e2|";
+  const Fall faelle[] = {
+      // Water permeability in m/s, code "e2".
+      {14, "", {"1.5e-7"}, "1.5E-7"},
+      {14, "", {"1,5e-6"}, "1.5E-6"},
+      {14, "", {"2e-9"}, "2.0E-9"},
+      {14, "", {"4.44e-8"}, "4.44E-8"},  // two decimals of the mantissa
+      {14, "", {"0.00003"}, "3.0E-5"},
+      // A mean of two tiny values.
+      {14, zweiMitExponent, {"1.5e-7", "2.5e-7"}, "2.0E-7"},
+      {14, zweiMitExponent, {"3e-9", "4e-9"}, "3.5E-9"},
+      // Fixed decimals: unchanged.
+      {4, "", {"2.645", "2.652"}, "2.65"},
+      {20, "", {"21.34", "22.05", ""}, "21.7"},
+      {31, "", {"58", "57,4", "59", ""}, "58"},
+      {6, "", {"0.45", "0.55", "0.5", "0.52"}, "0.5"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.getippt[0]);
+    const std::string zeile = f.zeile.empty() ? Zeile(f.nr) : f.zeile;
+    const StandardIstwert ist = BerechneStandardIstwert(f.nr, zeile, f.getippt, false);
+    EXPECT_EQ(ist.istwert, f.istwert);
+    EXPECT_EQ(ist.auswertung, f.istwert);
+  }
+}
+
+TEST(StandardErgebnis, BelowLimitStaysBelowALimitWithManyDecimals) {
+  for (const char* grenze : {"0.0000015", "0.00000012", "1.2345678", "0.80"}) {
+    SCOPED_TRACE(grenze);
+    const StandardIstwert ist = BerechneStandardIstwert(55, Zeile(55), {grenze}, true);
+    EXPECT_LT(ParseNumber(ist.auswertung), ParseNumber(grenze));
+  }
 }
 
 TEST(StandardErgebnis, ValuesBeyondTheCountAreIgnored) {

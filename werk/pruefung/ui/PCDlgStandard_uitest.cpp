@@ -14,6 +14,7 @@
 #include "common/ComboTextStore.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/Pruefverfahren.h"
+#include "werk/pruefung/ErgebnisText.h"
 
 namespace kalmora {
 
@@ -218,6 +219,39 @@ TEST(C_PCDlg_standard, BelowLimitToggleAndRemarkOfAtMostEightLines) {
             "[{{SOLL}}|{{IST}}|{{ERFUELLT}}][_NULL_]");
   EXPECT_EQ(dlg.Ausgabe().status, "9");  // no regulation asks for it
   EXPECT_TRUE(dlg.Ausgabe().proVorschrift.empty());
+}
+
+TEST(C_PCDlg_standard, RemarkWithABarOrNineStoredLinesSurvivesTheNextOk) {
+  const CMaterialDaten material = KleinesMaterial();
+  // OK of a dialog opened on `gespeichert`, with `getippt` typed at the end of the remark.
+  const auto NachOk = [&](const std::string& gespeichert, const QString& getippt) {
+    kalmora::PruefDialogEingabe eingabe;
+    eingabe.zeile = Zeile(2);
+    eingabe.ergebnis = gespeichert;
+    eingabe.material = &material;
+    eingabe.vorschriften = &kVorschriften;
+    C_PCDlg_standard dlg(2, eingabe);
+    Zeige(dlg);
+    auto* bemerkung = Kind<QPlainTextEdit>(dlg, "bemerkung");
+    bemerkung->setFocus();
+    bemerkung->moveCursor(QTextCursor::End);
+    QTest::keyClicks(bemerkung, getippt);
+    QTest::mouseClick(OkKnopf(dlg), Qt::LeftButton);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    return kalmora::ErgebnisGruppe(dlg.Ausgabe().ergebnis, 3);
+  };
+  const auto Gespeichert = [](const std::string& bemerkung) {
+    return "[1][0/32{{ERGAENZENDE_BEZ}}|05.2023|0/2|12.3][12.3][" + bemerkung + "][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]";
+  };
+
+  // Seven lines, the last typed with a "|": stored with ";", and unchanged by the next OK.
+  const std::string sieben = NachOk(Gespeichert("1|2|3|4|5|6|"), QStringLiteral("Dichte 2,65|2,70"));
+  EXPECT_EQ(sieben, "1|2|3|4|5|6|Dichte 2,65;2,70");
+  EXPECT_EQ(NachOk(Gespeichert(sieben), QString()), sieben);
+
+  // Nine lines written by another installation come back whole.
+  const std::string neun = "1|2|3|4|5|6|7|8|9";
+  EXPECT_EQ(NachOk(Gespeichert(neun), QString()), neun);
 }
 
 TEST(C_PCDlg_standard, RemarkChosenFromTheHistoryOfTest80) {

@@ -1,0 +1,38 @@
+#pragma once
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include "kontabu/Adresse.h"
+
+namespace kalmora {
+
+// How the address book shows an address: the list's columns, the detail box, the sort order.
+
+// The six list columns: "Nr.", "Name", "Strasse", "PLZ", "Ort", "Zeitstempel".
+inline constexpr int kAdressSpalten = 6;
+// The text of column `spalte`; the name with its stored line breaks as ", ".
+std::string AdressSpaltenText(const CAdresse& adresse, int spalte);
+
+// "Nr.:  " Nummer, the name on its lines, the street, an empty line, PLZ "  " Ort ("\n" between).
+std::string AdressDetailText(const CAdresse& adresse);
+
+// The name between the edit ("\n" or "\r\n" line breaks) and the file ("{{CR}}").
+std::string NameAusDatei(const std::string& gespeichert);
+std::string NameFuerDatei(const std::string& getippt);
+
+// Sort parameter: the column, plus 100 for descending. Compares column 0 as right-aligned numbers
+// of ten characters (so "2" comes before "10"), the others as texts, ignoring case. <0, 0, >0.
+int VergleicheAdressen(const CAdresse& a, const CAdresse& b, int parameter);
+// The parameter of a click on `spalte` after the last click on `letzteSpalte` with
+// `letzteRichtung` (0 or 100): the same column flips the direction, another starts ascending.
+int Sortierrichtung(int spalte, int letzteSpalte, int letzteRichtung);
+
+// "%Y%m%d%H%M" of the local time followed by `art` ('N' new, 'C' changed).
+std::string AdressZeitstempel(std::time_t zeit, char art);
+
+// When the file is missing or empty and its "~" copy is not, the copy replaces it. True when the
+// file is there (and not empty) afterwards.
+bool StelleAdressDateiWiederHer(const std::filesystem::path& datei);
+
+}  // namespace kalmora

@@ -1,0 +1,64 @@
+// The address book on a real X server, captured from the screen: its main window, grown by the
+// user, and its dialogs.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "common/TextFile.h"
+#include "kontabu/ui/AendDlg.h"
+#include "kontabu/ui/KontabuApp.h"
+#include "kontabu/ui/KontabuView.h"
+#include "kontabu/ui/MainFrame.h"
+#include "kontabu/ui/NeuDlg.h"
+#include "testing/TestTempDir.h"
+#include "testing/ui/Bildschirm.h"
+#include "testing/ui/UiTestHilfen.h"
+
+namespace kalmora {
+
+namespace fs = std::filesystem;
+
+TEST(KontabuBildschirmTest, MainWindowAndDialogsAreDrawn) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  CKalmoraApp::Profile()->clear();
+  TestTempDir dir;
+  fs::copy(fs::path(KALMORA_SOURCE_DIR) / "demo", dir / "daten", fs::copy_options::recursive);
+  fs::create_directories(dir / "daten" / "#lock");
+  ASSERT_TRUE(WriteTextFile(dir / "datenpfad.txt", (dir / "daten").string() + "\n"));
+  auto* app = qobject_cast<CKontabuApp*>(QCoreApplication::instance());
+  ASSERT_TRUE(app->InitInstance(dir.path()));
+  CMainFrame* frame = app->Hauptfenster();
+  bildschirm::WarteAufBild(frame);
+  EXPECT_GT(frame->View()->Liste()->rowCount(), 0);
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("kontabu_hauptfenster.png", {{frame, "address book"}}));
+
+  // Grown by the user: the list takes the room, the buttons stay in the lower right corner.
+  frame->resize(frame->width() + 200, frame->height() + 120);
+  bildschirm::WarteAufBild(frame);
+  auto* neu = frame->findChild<QPushButton*>(QStringLiteral("neu"));
+  ASSERT_NE(neu, nullptr);
+  EXPECT_GT(neu->geometry().left(), frame->View()->width() / 2);
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("kontabu_hauptfenster_gross.png", {{frame, "grown address book"}}));
+
+  uitest::BeiModalemDialog<CNeuDlg>([](CNeuDlg* dlg) {
+    bildschirm::WarteAufBild(dlg);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("kontabu_neu.png", {{dlg, "new address"}}));
+    dlg->reject();
+  });
+  uitest::Klicke(neu);
+
+  frame->View()->Liste()->setCurrentCell(0, 0);
+  uitest::BeiModalemDialog<CAendDlg>([](CAendDlg* dlg) {
+    bildschirm::WarteAufBild(dlg);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("kontabu_aendern.png", {{dlg, "change address"}}));
+    dlg->reject();
+  });
+  uitest::Klicke(frame->findChild<QPushButton*>(QStringLiteral("aendern")));
+
+  frame->close();
+  app->ExitInstance();
+  CKalmoraApp::Profile()->clear();
+}
+
+}  // namespace kalmora

@@ -1,0 +1,271 @@
+#include "kontabu/ui/KontabuApp.h"
+
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "common/TextFile.h"
+#include "common/ui/Meldung.h"
+#include "testing/TestTempDir.h"
+#include "testing/ui/ProgrammLauf.h"
+#include "testing/ui/UiTestHilfen.h"
+#include "kontabu/ui/AendDlg.h"
+#include "kontabu/ui/KontabuView.h"
+#include "kontabu/ui/MainFrame.h"
+#include "kontabu/ui/NeuDlg.h"
+
+namespace kalmora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class T>
+T* Kind(QWidget* w, const char* name) {
+  T* kind = w->findChild<T*>(QString::fromLatin1(name));
+  EXPECT_NE(kind, nullptr) << name;
+  return kind;
+}
+
+std::string Bytes(const fs::path& pfad) {
+  std::string bytes;
+  ReadFileBytes(pfad, bytes);
+  return bytes;
+}
+
+// An installation folder whose "datenpfad.txt" names a data folder with an address file.
+class KontabuAppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CKalmoraApp::Profile()->clear();
+    fs::create_directories(daten() / "#daten");
+    fs::create_directories(daten() / "#lock");
+    ASSERT_TRUE(WriteTextFile(dir / "datenpfad.txt", daten().string() + "\n"));
+  }
+  void TearDown() override {
+    if (app()->Hauptfenster() != nullptr) app()->Hauptfenster()->close();
+    app()->ExitInstance();
+    CKalmoraApp::Profile()->clear();
+  }
+  static CKontabuApp* app() { return qobject_cast<CKontabuApp*>(QCoreApplication::instance()); }
+  fs::path daten() const { return dir / "daten"; }
+  fs::path adressDatei() const { return daten() / "#daten" / "#auftraggeberadressen"; }
+  fs::path sperre() const { return daten() / "#lock" / "adressverwaltung.lck"; }
+  void SchreibeAdressen(const std::string& text) { ASSERT_TRUE(WriteTextFile(adressDatei(), text)); }
+  std::vector<std::string> Nummern() const {
+    std::vector<std::string> nummern;
+    QTableWidget* liste = app()->Hauptfenster()->View()->Liste();
+    for (int i = 0; i < liste->rowCount(); ++i) nummern.push_back(liste->item(i, 0)->text().toStdString());
+    return nummern;
+  }
+
+  TestTempDir dir;
+};
+
+using V = std::vector<std::string>;
+
+TEST_F(KontabuAppTest, NewChangeDeleteSortAndCancelReachTheFile) {
+  SchreibeAdressen(
+      "START\n[1|Beton AG|Ring 1|11111|Adorf|202401010000N]\n[2|zement kg|Weg 2|22222|Bdorf|202401010000N]\n"
+      "[10|Asphalt{{CR}}Mischwerk|Platz 3|33333|Cdorf|202401010000N]\nSTOPP\n");
+  // Saved column widths: a width below 10 is taken as 10.
+  CKalmoraApp::Profile()->setValue(QStringLiteral("ListWidth/AdressInfo"), QStringLiteral("60;5;"));
+  ASSERT_TRUE(app()->InitInstance(dir.path()));
+  CMainFrame* frame = app()->Hauptfenster();
+  CKontabuView* view = frame->View();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+  EXPECT_TRUE(fs::exists(sperre()));
+  EXPECT_EQ(Nummern(), (V{"1", "2", "10"}));
+  QTableWidget* liste = view->Liste();
+  EXPECT_EQ(liste->item(2, 1)->text(), QStringLiteral("Asphalt, Mischwerk"));
+  EXPECT_EQ(liste->columnWidth(0), 60);
+  EXPECT_EQ(liste->columnWidth(1), 10);
+  liste->setColumnWidth(1, 280);
+  auto* aendern = Kind<QPushButton>(view, "aendern");
+  auto* loeschen = Kind<QPushButton>(view, "loeschen");
+  auto* detail = Kind<QPlainTextEdit>(view, "detail");
+  // The buttons follow the current row (the list takes the focus on its first row).
+  EXPECT_EQ(aendern->isEnabled(), view->AktuelleZeile() >= 0);
+  EXPECT_EQ(loeschen->isEnabled(), view->AktuelleZeile() >= 0);
+
+  // The current row fills the detail box.
+  liste->setCurrentCell(2, 0);
+  EXPECT_EQ(detail->toPlainText(), QStringLiteral("Nr.:  10\nAsphalt\nMischwerk\nPlatz 3\n\n33333  Cdorf"));
+  EXPECT_TRUE(aendern->isEnabled());
+
+  // Sorting: numbers by value, a second click descending, names ignoring case.
+  QHeaderView* kopf = liste->horizontalHeader();
+  const auto KlickeSpalte = [&](int spalte) {
+    QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
+                      QPoint(kopf->sectionViewportPosition(spalte) + 5, kopf->height() / 2));
+  };
+  KlickeSpalte(0);
+  EXPECT_EQ(Nummern(), (V{"1", "2", "10"}));
+  KlickeSpalte(0);
+  EXPECT_EQ(Nummern(), (V{"10", "2", "1"}));
+  KlickeSpalte(1);
+  EXPECT_EQ(Nummern(), (V{"10", "1", "2"}));
+  EXPECT_EQ(view->AktuelleZeile(), 0);  // the current address keeps its focus
+
+  // New: 11 is proposed; a number in use keeps the dialog open; "02" is another number.
+  QString meldung;
+  uitest::BeiModalemDialog<CNeuDlg>([&](CNeuDlg* dlg) {
+    auto* nummer = Kind<QLineEdit>(dlg, "nummer");
+    EXPECT_EQ(nummer->text(), QStringLiteral("11"));
+    nummer->selectAll();
+    QTest::keyClicks(nummer, QStringLiteral("2x"));  // digits only
+    EXPECT_EQ(nummer->text(), QStringLiteral("2"));
+    {
+      CMeldungsAntwort antwort([&](const Meldung& m) {
+        meldung = m.text;
+        return QMessageBox::Ok;
+      });
+      QTest::mouseClick(Kind<QPushButton>(dlg, "ok"), Qt::LeftButton);
+    }
+    EXPECT_TRUE(dlg->isVisible());
+    nummer->setText(QStringLiteral("02"));
+    auto* name = Kind<QPlainTextEdit>(dlg, "name");
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Kieswerk"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QTest::keyClicks(name, QStringLiteral("Nord [S"));
+    name->insertPlainText(QString::fromUtf8("ü"));  // no key of the test keyboard
+    QTest::keyClicks(name, QStringLiteral("d]"));
+    QTest::keyClicks(Kind<QLineEdit>(dlg, "strasse"), QStringLiteral("Postfach 7|8"));
+    QTest::keyClicks(Kind<QLineEdit>(dlg, "plz"), QStringLiteral("44444"));
+    QTest::keyClicks(Kind<QLineEdit>(dlg, "ort"), QStringLiteral("Ddorf"));
+    QTest::mouseClick(Kind<QPushButton>(dlg, "ok"), Qt::LeftButton);
+  });
+  QTest::mouseClick(Kind<QPushButton>(view, "neu"), Qt::LeftButton);
+  EXPECT_EQ(meldung, QString::fromUtf8("Die Nummer ist bereits vergeben!\nWählen Sie bitte eine andere."));
+  EXPECT_EQ(Nummern(), (V{"10", "1", "2", "02"}));
+  std::string datei = Bytes(adressDatei());
+  EXPECT_NE(datei.find("\r\n[02|Kieswerk{{CR}}Nord (S\xFC"
+                       "d)|Postfach 7;8|44444|Ddorf|"),
+            std::string::npos)
+      << datei;
+  EXPECT_NE(datei.find("N]\r\nSTOPP\r\n"), std::string::npos);
+
+  // Change the new address: the number stays, the place changes, stamped "C".
+  liste->setCurrentCell(3, 0);
+  uitest::BeiModalemDialog<CAendDlg>([&](CAendDlg* dlg) {
+    EXPECT_EQ(Kind<QPlainTextEdit>(dlg, "name")->toPlainText(), QString::fromUtf8("Kieswerk\nNord (Süd)"));
+    EXPECT_TRUE(Kind<QLineEdit>(dlg, "nummer")->isReadOnly());
+    auto* ort = Kind<QLineEdit>(dlg, "ort");
+    ort->selectAll();
+    QTest::keyClicks(ort, QStringLiteral("Edorf"));
+    QTest::mouseClick(Kind<QPushButton>(dlg, "ok"), Qt::LeftButton);
+  });
+  QTest::mouseClick(aendern, Qt::LeftButton);
+  datei = Bytes(adressDatei());
+  EXPECT_NE(datei.find("|Postfach 7;8|44444|Edorf|"), std::string::npos) << datei;
+  EXPECT_NE(datei.find("C]\r\nSTOPP"), std::string::npos);
+  EXPECT_EQ(liste->item(3, 4)->text(), QStringLiteral("Edorf"));
+
+  // Delete: No keeps it; Yes removes the row, and the file loses it at the next write.
+  liste->setCurrentCell(1, 0);  // number 1
+  uitest::BeantworteMeldung(QMessageBox::No);
+  QTest::mouseClick(loeschen, Qt::LeftButton);
+  EXPECT_EQ(Nummern(), (V{"10", "1", "2", "02"}));
+  QString frage;
+  uitest::BeantworteMeldung(QMessageBox::Yes, &frage);
+  QTest::mouseClick(loeschen, Qt::LeftButton);
+  EXPECT_EQ(frage, QString::fromUtf8("Wollen Sie die gewählte Adresse wirklich löschen?"));
+  EXPECT_EQ(Nummern(), (V{"10", "2", "02"}));
+  EXPECT_EQ(view->AktuelleZeile(), 1);
+  EXPECT_TRUE(detail->toPlainText().startsWith(QStringLiteral("Nr.:  2\n")));
+  EXPECT_NE(Bytes(adressDatei()).find("[1|Beton AG"), std::string::npos);
+
+  // Cancel in the new-address dialog still writes: the deleted address is gone.
+  uitest::BeiModalemDialog<CNeuDlg>([&](CNeuDlg* dlg) {
+    EXPECT_EQ(Kind<QLineEdit>(dlg, "nummer")->text(), QStringLiteral("11"));
+    QTest::mouseClick(Kind<QPushButton>(dlg, "abbrechen"), Qt::LeftButton);
+  });
+  QTest::mouseClick(Kind<QPushButton>(view, "neu"), Qt::LeftButton);
+  EXPECT_EQ(Bytes(adressDatei()).find("[1|Beton AG"), std::string::npos);
+  EXPECT_EQ(Nummern(), (V{"10", "2", "02"}));
+
+  // Cancel in the change dialog changes nothing in the row.
+  uitest::BeiModalemDialog<CAendDlg>([&](CAendDlg* dlg) {
+    Kind<QLineEdit>(dlg, "ort")->setText(QStringLiteral("Nirgendwo"));
+    QTest::mouseClick(Kind<QPushButton>(dlg, "abbrechen"), Qt::LeftButton);
+  });
+  QTest::mouseClick(aendern, Qt::LeftButton);
+  EXPECT_EQ(liste->item(1, 4)->text(), QStringLiteral("Bdorf"));
+
+  uitest::Screenshot(frame, "kontabu_hauptfenster.png");
+  // Leaving by the button writes the file and keeps the column widths; the lock goes at exit.
+  QTest::mouseClick(Kind<QPushButton>(view, "beenden"), Qt::LeftButton);
+  EXPECT_FALSE(frame->isVisible());
+  app()->ExitInstance();
+  EXPECT_FALSE(fs::exists(sperre()));
+  const QString breiten = CKalmoraApp::Profile()->value(QStringLiteral("ListWidth/AdressInfo")).toString();
+  EXPECT_TRUE(breiten.startsWith(QStringLiteral("60;280;"))) << breiten.toStdString();
+  EXPECT_EQ(breiten.count(QLatin1Char(';')), 6);
+  EXPECT_FALSE(CKalmoraApp::Profile()->value(QStringLiteral("WinPos/Adressverwaltung")).toString().isEmpty());
+}
+
+TEST_F(KontabuAppTest, ForeignLockRefusesTheStartWithTheHolder) {
+  SchreibeAdressen("START\nSTOPP\n");
+  ASSERT_TRUE(
+      WriteTextFile(sperre(), "computer_user===BUERO-PC_mueller~~~computername===BUERO-PC~~~username===mueller~~~\n"));
+  QString text;
+  CMeldungsAntwort antwort([&](const Meldung& m) {
+    text = m.text;
+    return QMessageBox::Ok;
+  });
+  EXPECT_FALSE(app()->InitInstance(dir.path()));
+  EXPECT_EQ(text.toStdString(), std::string("Die Adressverwaltung läuft bereits auf einem anderen Rechner!\n\n"
+                                            "Computername:   BUERO-PC\nBenutzername:   mueller\n"));
+  app()->ExitInstance();
+  EXPECT_TRUE(fs::exists(sperre()));  // the holder's file stays
+}
+
+TEST_F(KontabuAppTest, LostAddressFileComesBackFromItsCopyOrTheStartEnds) {
+  QString text;
+  CMeldungsAntwort antwort([&](const Meldung& m) {
+    text = m.text;
+    return QMessageBox::Ok;
+  });
+  // Neither file: the message after the lock was taken, and the lock goes again at exit.
+  EXPECT_FALSE(app()->InitInstance(dir.path()));
+  EXPECT_EQ(text, QString::fromUtf8("FEHLER:\nDie Datei #auftraggeberadressen konnte nicht geöffnet werden!"));
+  EXPECT_TRUE(fs::exists(sperre()));
+  app()->ExitInstance();
+  EXPECT_FALSE(fs::exists(sperre()));
+
+  // An empty file and a copy with addresses: the copy's addresses are shown.
+  SchreibeAdressen("");
+  ASSERT_TRUE(WriteTextFile(fs::path(adressDatei()) += "~", "START\n[5|Kopie|||||]\nSTOPP\n"));
+  text.clear();
+  ASSERT_TRUE(app()->InitInstance(dir.path()));
+  EXPECT_TRUE(text.isEmpty());
+  EXPECT_EQ(Nummern(), (V{"5"}));
+}
+
+TEST_F(KontabuAppTest, SecondProgramBringsTheFirstWindowToTheFrontAndEnds) {
+  SchreibeAdressen("START\n[1|A|||||]\nSTOPP\n");
+  ASSERT_TRUE(app()->InitInstance(dir.path()));
+  CMainFrame* frame = app()->Hauptfenster();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+  frame->showMinimized();
+  QTRY_VERIFY(frame->isMinimized());
+
+  const fs::path programm = uitest::InstalliereProgramm("kontabu", dir.path());
+  uitest::ProgrammLauf zweiter(programm, {}, qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString());
+  // It ends by itself, without a message that would wait for a user.
+  int code = -2;
+  QTRY_VERIFY_WITH_TIMEOUT((code = zweiter.ExitCode(10)) != -1, 20000);
+  EXPECT_EQ(code, 1);
+  QTRY_VERIFY(!frame->isMinimized());
+  EXPECT_TRUE(frame->isVisible());
+}
+
+}  // namespace
+
+}  // namespace kalmora
