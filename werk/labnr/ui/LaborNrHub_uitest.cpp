@@ -17,7 +17,7 @@
 #include "common/TextFile.h"
 #include "common/ui/ButtonListbox.h"
 #include "werk/labnr/LaborNr.h"
-#include "werk/labnr/ui/DialogLabNr.h"
+#include "werk/kornung/ui/DialogLabNr.h"
 #include "werk/labnr/ui/LaborNrAllgemeinesDlg.h"
 #include "werk/labnr/ui/LaborNrTestUmgebung.h"
 #include "werk/labnr/ui/LabornrDlg.h"

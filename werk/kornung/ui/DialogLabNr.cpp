@@ -1,4 +1,4 @@
-#include "werk/labnr/ui/DialogLabNr.h"
+#include "werk/kornung/ui/DialogLabNr.h"
 
 #include <QPushButton>
 
