@@ -24,6 +24,8 @@ TEST(GeoSatz, SingleValueRecordsAndRounding) {
   EXPECT_EQ(EinzelwertAusSatz(satz), "27");
   EXPECT_EQ(DatumAusSatz(satz), "03.2024");
   EXPECT_EQ(BaueMuschelschalenSatz("4"), "4@{{SOLL}}@{{IST}}@{{ERFUELLT}}");
+  EXPECT_EQ(EntschaerfeGeoFeld("a|b[c]@d;e", "|"), "a;b(c)@d;e");
+  EXPECT_EQ(EntschaerfeGeoFeld("a|b[c]@d;e", ";@"), "a|b(c) d e");
 }
 
 TEST(Bruchflaechigkeit, SharesSumAndRoundedShare) {
@@ -128,11 +130,15 @@ TEST(KornformBerechnung, ShapeIndexOverAllFractions) {
   EXPECT_EQ(b.gesamt.schlecht, "32.0");
   EXPECT_EQ(KornformErgebnis(b), "15");  // 32 / 220
 
-  // All well shaped: no result rather than 0.
+  // All well shaped: a real sample with the index 0; nothing weighed: no result.
   KornformBlatt gut;
   gut.zeilen[0].gut = "300";
   BerechneKornform(gut);
-  EXPECT_EQ(KornformErgebnis(gut), "");
+  EXPECT_EQ(KornformErgebnis(gut), "0");
+  KornformBlatt leer;
+  leer.zeilen[0].schlecht = "0.5";
+  BerechneKornform(leer);
+  EXPECT_EQ(KornformErgebnis(leer), "");
 
   const std::string roh = PackeKornform(b);
   EXPECT_EQ(roh.substr(0, 16), "||||12.0|188.0|2");
@@ -155,10 +161,15 @@ TEST(PlattigkeitBerechnung, FlakinessIndexAndRawLayout) {
   BerechnePlattigkeit(ohne);
   EXPECT_EQ(ohne.fl[5], "");
   EXPECT_EQ(ohne.m2, "30.0");
+  // Nothing through any bar sieve: the index 0; no masses at all: no index.
   PlattigkeitBlatt keinDurchgang;
   keinDurchgang.r[0] = "400";
   BerechnePlattigkeit(keinDurchgang);
-  EXPECT_EQ(keinDurchgang.fi, "");
+  EXPECT_EQ(keinDurchgang.m2, "0.0");
+  EXPECT_EQ(keinDurchgang.fi, "0");
+  PlattigkeitBlatt nichts;
+  BerechnePlattigkeit(nichts);
+  EXPECT_EQ(nichts.fi, "");
 
   // The last five rows follow the first thirteen in the raw data.
   b.r[13] = "7";

@@ -2,8 +2,32 @@
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
+#include "werk/basis/Pruefverfahren.h"
 
 namespace kalmora {
+
+std::string GeoDialogTitel(int pruefNr, std::string_view hubTitel) {
+  const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(pruefNr);
+  std::string titel(eintrag.kurzname);
+  if (!eintrag.norm.empty()) titel += " " + std::string(eintrag.norm);
+  if (!eintrag.einheit.empty()) titel += " [" + std::string(eintrag.einheit) + "]";
+  titel += " :  ";
+  titel += hubTitel;
+  return titel;
+}
+
+std::string EntschaerfeGeoFeld(std::string_view text, std::string_view trenner) {
+  std::string s(text);
+  for (char& c : s) {
+    if (c == '[')
+      c = '(';
+    else if (c == ']')
+      c = ')';
+    else if (trenner.find(c) != std::string_view::npos)
+      c = c == '|' ? ';' : ' ';
+  }
+  return s;
+}
 
 std::string GanzzahligGerundet(std::string_view text) { return FormatScaledNumber(text, 0, 1.0); }
 

@@ -43,8 +43,9 @@ void BerechneKornform(KornformBlatt& blatt) {
   }
   KornformZeile& g = blatt.gesamt;
   g = KornformZeile{};
-  // A column of 1 g or less is no measurement.
-  if (summeSchlecht > 1.0) g.schlecht = FormatFixed(summeSchlecht, 1);
+  // A column of 1 g or less is no measurement; but a real sample without poorly shaped
+  // particles has the shape index 0.
+  if (summeSchlecht > 1.0 || summeGut > 1.0) g.schlecht = FormatFixed(summeSchlecht, 1);
   if (summeGut > 1.0) g.gut = FormatFixed(summeGut, 1);
   if (!g.schlecht.empty() && !g.gut.empty()) Anteile(g);
 }

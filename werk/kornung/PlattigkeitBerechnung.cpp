@@ -56,9 +56,10 @@ void BerechnePlattigkeit(PlattigkeitBlatt& blatt) {
     if (!blatt.r[i].empty()) summeR += r;
     if (!blatt.m[i].empty()) summeM += m;
   }
+  // A sample without flaky grains has the index 0.
   if (summeR > 0.0) blatt.m1 = FormatFixed(summeR, 1);
-  if (summeM > 0.0) blatt.m2 = FormatFixed(summeM, 1);
-  if (summeR > 0.0 && summeM > 0.0) blatt.fi = FormatFixed(100.0 / summeR * summeM, 0);
+  if (summeM > 0.0 || summeR > 0.0) blatt.m2 = FormatFixed(summeM, 1);
+  if (summeR > 0.0) blatt.fi = FormatFixed(100.0 / summeR * summeM, 0);
 }
 
 std::string PackePlattigkeit(const PlattigkeitBlatt& blatt) {

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "werk/labnr/HubDispatch.h"
+#include "werk/kornung/GeoSatz.h"
 
 namespace kalmora {
 
