@@ -13,20 +13,19 @@
 
 namespace kalmora {
 
-namespace {
-
-const std::string kLeer;
-
-bool Enthaelt(std::string_view text, std::string_view teil) { return text.find(teil) != std::string_view::npos; }
-
-// "<¿<" ID "¿" text ">¿>": the hub splits the filled list at these markers.
-std::string UmschliesseZeile(std::string_view id, std::string_view text) {
+std::string UmschliesseErgebnisZeile(std::string_view id, std::string_view text) {
   std::string teil;
   teil.append("<").append(kalmora::kSepBF).append("<");
   teil.append(id).append(kalmora::kSepBF).append(text);
   teil.append(">").append(kalmora::kSepBF).append(">");
   return teil;
 }
+
+namespace {
+
+const std::string kLeer;
+
+bool Enthaelt(std::string_view text, std::string_view teil) { return text.find(teil) != std::string_view::npos; }
 
 std::string Platzhalter(std::string_view name, std::string_view suffix) {
   std::string p = "{{";
@@ -132,7 +131,7 @@ std::string CSollListe_eineAnford::ErzeugeErgebnisListe(std::string_view vorlage
     kalmora::ReplaceAll(text, "{{SOLL}}", kalmora::GetField(zeile[kSpalteSoll], '|', 2));
     kalmora::ReplaceAll(text, "{{IST}}", kalmora::GetField(zeile[kSpalteIstKategorie], '|', 0));
     kalmora::ReplaceAll(text, "{{ERFUELLT}}", zeile[kSpalteErfuellt]);
-    liste += UmschliesseZeile(zeile[kSpalteVorschriftId], text);
+    liste += UmschliesseErgebnisZeile(zeile[kSpalteVorschriftId], text);
   }
   return liste;
 }
@@ -141,7 +140,7 @@ std::string CSollListe_eineAnford::ErzeugeErgebnisListeMitSuffix(std::string_vie
                                                                  std::string_view suffix) const {
   std::string liste;
   for (const Zeile& zeile : m_zeilen)
-    liste += UmschliesseZeile(zeile[kSpalteVorschriftId], FuelleVorlage(zeile, vorlage, suffix));
+    liste += UmschliesseErgebnisZeile(zeile[kSpalteVorschriftId], FuelleVorlage(zeile, vorlage, suffix));
   return liste;
 }
 

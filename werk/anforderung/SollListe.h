@@ -14,6 +14,9 @@ class CMaterialDaten;
 // The contents and logic of the two requirement lists, without a window: the Qt lists
 // (werk/labnr/ui) draw these rows. Cells are UTF-8 texts, addressed by row and column.
 
+// One group of a result list: "<¿<" ID "¿" text ">¿>"; the hub splits the list at these markers.
+std::string UmschliesseErgebnisZeile(std::string_view id, std::string_view text);
+
 // One test property judged against every regulation of a lab number: one row per regulation
 // that has a requirement for the key.
 class CSollListe_eineAnford {

@@ -179,16 +179,6 @@ bool GeoIdsEnthalten(std::string_view geoIds, std::string_view code) {
   return geoIds.find(gesucht) != std::string_view::npos;
 }
 
-std::string GeoDialogTitel(int pruefNr, std::string_view hubTitel) {
-  const kalmora::PRUEFVERFAHREN& eintrag = kalmora::SuchePruefverfahren(pruefNr);
-  std::string titel(eintrag.kurzname);
-  if (!eintrag.norm.empty()) titel += " " + std::string(eintrag.norm);
-  if (!eintrag.einheit.empty()) titel += " [" + std::string(eintrag.einheit) + "]";
-  titel += " :  ";
-  titel += hubTitel;
-  return titel;
-}
-
 std::string HubTitel(const CLaborNr& nr) {
   return "[" + Wert(nr, "LABORNUMMER") + "] " + Wert(nr, "MATERIALBEZEICHNUNG");
 }

@@ -10,6 +10,7 @@
 #include "common/KeyValueFile.h"
 #include "common/TextFile.h"
 #include "werk/basis/PruefDeskriptor.h"
+#include "werk/kornung/GeoSatz.h"
 #include "werk/basis/Vorschrift.h"
 #include "werk/pruefung/PruefErgebnis.h"
 
@@ -214,9 +215,6 @@ std::string LeseGeoSeitenIds(const CLaborNr& nr);
 // Whether the blank-separated ids name the code (whole codes only).
 bool GeoIdsEnthalten(std::string_view geoIds, std::string_view code);
 
-// The caption of a geometric dialog with a catalogue number above 0: short name, " " standard,
-// " [" unit "]", " :  " and the hub's caption.
-std::string GeoDialogTitel(int pruefNr, std::string_view hubTitel);
 // The hub's caption: "[" LABORNUMMER "] " MATERIALBEZEICHNUNG.
 std::string HubTitel(const CLaborNr& nr);
 

@@ -3,6 +3,13 @@
 #include <QDate>
 #include <functional>
 
+#include "werk/kornung/ui/GeoBemerkungDlg.h"
+#include "werk/kornung/ui/GeoBruchflaechigkeitDlg.h"
+#include "werk/kornung/ui/GeoFliesskoeffDlg.h"
+#include "werk/kornung/ui/GeoKornformDlg.h"
+#include "werk/kornung/ui/GeoMuschelschalenDlg.h"
+#include "werk/kornung/ui/GeoPlattigkeitDlg.h"
+#include "werk/kornung/ui/GeoStofflZusammensetzungDlg.h"
 #include "werk/labnr/ui/LaborNrAllgemeinesDlg.h"
 #include "werk/labnr/ui/LabornrDlg.h"
 #include "werk/pruefung/ui/PCDlg3RohWasser.h"
@@ -15,6 +22,7 @@
 #include "werk/pruefung/ui/PCDlgCbr.h"
 #include "werk/pruefung/ui/PCDlgJaNein.h"
 #include "werk/pruefung/ui/PCDlgProctor.h"
+#include "werk/pruefung/ui/Einzelberechnungsblaetter.h"
 #include "werk/pruefung/ui/PCDlgStandard.h"
 #include "werk/pruefung/ui/PCDlgStd2Klassen.h"
 #include "werk/pruefung/ui/PCDlgWiderstandFrost.h"
@@ -160,6 +168,89 @@ class AllgemeinesDialog : public IAllgemeinesDialog {
   QString m_hubTitel;
 };
 
+// The geometric dialogs: the hub's record texts in, the dialog's texts, flags, result list and
+// status out.
+class GeoDialog : public IGeoDialog {
+ public:
+  GeoDialog(HubKnopf knopf, bool nurLesen, QWidget* hub, CWerkSitzung& sitzung)
+      : m_knopf(knopf), m_nurLesen(nurLesen), m_hub(hub), m_sitzung(sitzung) {}
+
+  bool Ausfuehren(const GeoDialogEingabe& eingabe, GeoDialogAusgabe& ausgabe) override {
+    GeoDialogDaten daten;
+    daten.hubTitel = m_sitzung.AktuellerLabornummerTitel();
+    daten.texte = eingabe.texte;
+    daten.flags = eingabe.flags;
+    daten.material = eingabe.material;
+    daten.vorschriften = eingabe.vorschriften;
+    switch (m_knopf) {
+      case HubKnopf::Kornform:
+        return Laufe<CGeo_KornformDlg>(ausgabe, m_nurLesen, std::move(daten), m_hub);
+      case HubKnopf::Plattigkeit:
+        return Laufe<CGeo_PlattigkeitDlg>(ausgabe, m_nurLesen, std::move(daten), m_hub);
+      case HubKnopf::Muschelschalengehalt:
+        return Laufe<CGeo_MuschelschalenDlg>(ausgabe, m_nurLesen, std::move(daten), MuschelschalenBlatt(), m_hub);
+      case HubKnopf::Fliesskoeffizient:
+        return Laufe<CGeo_FliesskoeffDlg>(ausgabe, m_nurLesen, std::move(daten), m_hub);
+      case HubKnopf::Bruchflaechigkeit:
+        return Laufe<CGeo_BruchflaechigkeitDlg>(ausgabe, m_nurLesen, std::move(daten), &m_sitzung.ComboTexte(), m_hub);
+      case HubKnopf::StofflZusammensetzung:
+        return Laufe<CGeo_StofflZusammensetzungDlg>(ausgabe, m_nurLesen, std::move(daten), m_hub);
+      default:
+        return false;
+    }
+  }
+
+ private:
+  template <class Dlg, class... Args>
+  static bool Laufe(GeoDialogAusgabe& ausgabe, Args&&... args) {
+    Dlg dlg(std::forward<Args>(args)...);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    const GeoDialogDaten& aus = dlg.Ausgabe();
+    ausgabe.texte = aus.texte;
+    ausgabe.flags = aus.flags;
+    ausgabe.ergebnisListe = aus.ergebnisListe;
+    ausgabe.status = aus.status;
+    return true;
+  }
+
+  // The shell-content sheet, when this program has it.
+  static GeoBerechnungsBlatt MuschelschalenBlatt() {
+    EinzelberechnungsBlatt blatt = SucheEinzelberechnungsBlatt("C_B_PCDlg_Muschelgehalt");
+    if (!blatt) return {};
+    return [blatt](QWidget* parent, std::string& rohdaten, std::string& ergebnis) {
+      EinzelberechnungsEingabe ein;
+      ein.pruefNr = 241;
+      ein.rohdaten = rohdaten;
+      EinzelberechnungsAusgabe aus;
+      if (!blatt(parent, ein, aus)) return false;
+      rohdaten = aus.rohdaten;
+      ergebnis = aus.werte.empty() ? std::string() : aus.werte.front();
+      return true;
+    };
+  }
+
+  HubKnopf m_knopf;
+  bool m_nurLesen;
+  QWidget* m_hub;
+  CWerkSitzung& m_sitzung;
+};
+
+class BemerkungDialog : public IBemerkungDialog {
+ public:
+  BemerkungDialog(QWidget* hub, std::string hubTitel) : m_hub(hub), m_hubTitel(std::move(hubTitel)) {}
+
+  bool Ausfuehren(const std::string& text, std::string& neu) override {
+    CGeo_BemerkungDlg dlg(m_hubTitel, text, m_hub);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    neu = dlg.Text();
+    return true;
+  }
+
+ private:
+  QWidget* m_hub;
+  std::string m_hubTitel;
+};
+
 }  // namespace
 
 CHubDialogFabrik::CHubDialogFabrik(QWidget* hub, CWerkSitzung& sitzung) : m_hub(hub), m_sitzung(sitzung) {}
@@ -168,7 +259,7 @@ bool CHubDialogFabrik::HatPruefDialog(PruefDialogArt art) const {
   return art == PruefDialogArt::Standard || art == PruefDialogArt::Proctor || RahmenDialog(art) != nullptr;
 }
 
-bool CHubDialogFabrik::HatKnopfDialog(HubKnopf knopf) const { return knopf == HubKnopf::Allgemeines; }
+bool CHubDialogFabrik::HatKnopfDialog(HubKnopf knopf) const { return knopf != HubKnopf::Korngroessenverteilung; }
 
 std::unique_ptr<IPruefDialog> CHubDialogFabrik::ErzeugePruefDialog(const PruefDialogWahl& wahl) {
   switch (wahl.art) {
@@ -183,7 +274,10 @@ std::unique_ptr<IPruefDialog> CHubDialogFabrik::ErzeugePruefDialog(const PruefDi
   }
 }
 
-std::unique_ptr<IGeoDialog> CHubDialogFabrik::ErzeugeGeoDialog(HubKnopf, bool) { return nullptr; }
+std::unique_ptr<IGeoDialog> CHubDialogFabrik::ErzeugeGeoDialog(HubKnopf knopf, bool nurLesen) {
+  if (GeoPruefNr(knopf) == 0) return nullptr;
+  return std::make_unique<GeoDialog>(knopf, nurLesen, m_hub, m_sitzung);
+}
 
 std::unique_ptr<IKornsummenlinieDialog> CHubDialogFabrik::ErzeugeKornsummenlinieDialog() { return nullptr; }
 
@@ -191,6 +285,8 @@ std::unique_ptr<IAllgemeinesDialog> CHubDialogFabrik::ErzeugeAllgemeinesDialog()
   return std::make_unique<AllgemeinesDialog>(QString::fromStdString(m_sitzung.AktuellerLabornummerTitel()));
 }
 
-std::unique_ptr<IBemerkungDialog> CHubDialogFabrik::ErzeugeBemerkungDialog() { return nullptr; }
+std::unique_ptr<IBemerkungDialog> CHubDialogFabrik::ErzeugeBemerkungDialog() {
+  return std::make_unique<BemerkungDialog>(m_hub, m_sitzung.AktuellerLabornummerTitel());
+}
 
 }  // namespace kalmora

@@ -17,7 +17,7 @@
 #include "common/TextFile.h"
 #include "common/ui/ButtonListbox.h"
 #include "werk/labnr/LaborNr.h"
-#include "werk/labnr/ui/DialogLabNr.h"
+#include "werk/kornung/ui/DialogLabNr.h"
 #include "werk/labnr/ui/LaborNrAllgemeinesDlg.h"
 #include "werk/labnr/ui/LaborNrTestUmgebung.h"
 #include "werk/labnr/ui/LabornrDlg.h"
@@ -110,10 +110,12 @@ TEST_F(LaborNrHubTest, StandardTestTypedInTheHubLandsInTheLabNumberFile) {
   ASSERT_GE(humus, 0);
   EXPECT_FALSE(hub.Liste(2)->item(humus)->flags().testFlag(Qt::ItemIsEnabled));
   EXPECT_EQ(hub.Liste(2)->Status(humus), -1);
-  // General data, grading, shape index and crushed surfaces count; only general data has its dialog.
+  // General data, grading, shape index and crushed surfaces count; the ones the material asks for
+  // are enabled, the flakiness it does not ask for is not.
   EXPECT_EQ(hub.GeoStatus(), "9999");
   EXPECT_TRUE(hub.Knopf(HubKnopf::Allgemeines)->isEnabled());
-  EXPECT_FALSE(hub.Knopf(HubKnopf::Kornform)->isEnabled());
+  EXPECT_TRUE(hub.Knopf(HubKnopf::Kornform)->isEnabled());
+  EXPECT_FALSE(hub.Knopf(HubKnopf::Plattigkeit)->isEnabled());
   EXPECT_FALSE(hub.Knopf(HubKnopf::Korngroessenverteilung)->isEnabled());
   EXPECT_TRUE(hub.KomplettBox()->isChecked());
   hub.grab().save(QStringLiteral(KALMORA_SCREENSHOTS "/labornummer_hub.png"));

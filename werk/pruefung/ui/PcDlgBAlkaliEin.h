@@ -4,7 +4,7 @@
 #include <string>
 
 #include "werk/pruefung/Alkali.h"
-#include "werk/pruefung/ui/WwDialog.h"
+#include "common/ui/WwDialog.h"
 
 class QButtonGroup;
 class QCheckBox;

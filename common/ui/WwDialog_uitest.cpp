@@ -1,4 +1,4 @@
-#include "werk/pruefung/ui/WwDialog.h"
+#include "common/ui/WwDialog.h"
 
 #include <gtest/gtest.h>
 

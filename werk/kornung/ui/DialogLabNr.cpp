@@ -1,8 +1,8 @@
-#include "werk/labnr/ui/DialogLabNr.h"
+#include "werk/kornung/ui/DialogLabNr.h"
 
 #include <QPushButton>
 
-#include "werk/labnr/HubDispatch.h"
+#include "werk/kornung/GeoSatz.h"
 
 namespace kalmora {
 

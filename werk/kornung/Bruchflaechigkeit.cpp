@@ -1,0 +1,133 @@
+#include "werk/kornung/Bruchflaechigkeit.h"
+
+#include "common/Fields.h"
+#include "common/Numbers.h"
+#include "werk/kornung/GeoSatz.h"
+
+namespace kalmora {
+
+void BerechneBruchAnteile(BruchAnteile& a) {
+  a.vollstaendig = GanzzahligGerundet(a.vollstaendig);
+  a.teilweise = GanzzahligGerundet(a.teilweise);
+  a.sonstige = GanzzahligGerundet(a.sonstige);
+  a.gerundet.clear();
+  a.summe.clear();
+  const double v = ParseNumber(a.vollstaendig);
+  const double t = ParseNumber(a.teilweise);
+  if (v + t > 0.01) a.summe = FormatFixed(v + t, 0);
+  if (!a.summe.empty()) a.gerundet = FormatFixed(100.0 - v - t - ParseNumber(a.sonstige), 0);
+}
+
+std::string BruchIstwert(const BruchAnteile& a) {
+  return a.vollstaendig + "|" + a.teilweise + "|" + a.sonstige + "|" + a.gerundet + "|" + a.summe;
+}
+
+std::string BaueBruchSatz(const BruchAnteile& a) {
+  return a.vollstaendig + "@" + a.teilweise + "@" + a.sonstige + "@" + a.gerundet + "@" + a.summe +
+         "@{{SOLL}}@{{IST}}@{{ERFUELLT}}@";
+}
+
+BruchAnteile LeseBruchSatz(std::string_view satz) {
+  BruchAnteile a;
+  a.vollstaendig = GetField(satz, '@', 0);
+  a.teilweise = GetField(satz, '@', 1);
+  a.sonstige = GetField(satz, '@', 2);
+  a.gerundet = GetField(satz, '@', 3);
+  return a;
+}
+
+std::string BruchStatus(const BruchAnteile& a, std::string_view listenStatus) {
+  if (a.vollstaendig.empty() && a.teilweise.empty() && a.gerundet.empty()) return "9";
+  return std::string(listenStatus);
+}
+
+bool BruchBerechnung::Warnung() const {
+  for (int r = 0; r < Zeilen(); ++r)
+    if (markiert[static_cast<std::size_t>(r)]) return true;
+  return false;
+}
+
+void BerechneBruch(BruchBerechnung& b) {
+  const int zeilen = b.Zeilen();
+  b.ergebnisse = {};
+  b.summeM1.clear();
+  double summeM1 = 0.0;
+  for (int r = 0; r < zeilen; ++r) {
+    for (auto& spalte : b.massen) {
+      std::string& masse = spalte[static_cast<std::size_t>(r)];
+      if (!masse.empty()) RoundNumberText(masse, 1);
+    }
+    const std::string& m1 = b.massen[kM1][static_cast<std::size_t>(r)];
+    if (!m1.empty()) summeM1 += ParseNumber(m1);
+  }
+  if (summeM1 != 0.0) b.summeM1 = FormatFixed(summeM1, 1);
+  for (std::string& einwaage : b.einwaagen)
+    if (!einwaage.empty()) RoundNumberText(einwaage, 0);
+
+  std::array<double, 4> gewichtet{};
+  for (int r = 0; r < zeilen; ++r) {
+    const std::size_t z = static_cast<std::size_t>(r);
+    double s = 0.0;
+    for (int k = kMtc; k <= kMtr; ++k) s += ParseNumber(b.massen[static_cast<std::size_t>(k)][z]);
+    b.zeilenSummen[z].clear();
+    if (s != 0.0) {
+      b.zeilenSummen[z] = FormatFixed(s, 1);
+      const double m1 = ParseNumber(b.massen[kM1][z]);
+      const double d = b.modus == 1 ? m1 : s;
+      if (d != 0.0)
+        for (int k = 0; k < 4; ++k)
+          gewichtet[static_cast<std::size_t>(k)] += m1 * ParseNumber(b.massen[static_cast<std::size_t>(k + 1)][z]) / d;
+    }
+  }
+  for (std::size_t k = 0; k < 4; ++k) FormatPositive(gewichtet[k], 1, b.gewichteteMassen[k]);
+
+  for (int r = 0; r < zeilen; ++r) {
+    const std::size_t z = static_cast<std::size_t>(r);
+    const double bezug = ParseNumber(b.modus == 1 ? b.massen[kM1][z] : b.einwaagen[z]);
+    double v = bezug != 0.0 ? (1.0 - ParseNumber(b.zeilenSummen[z]) / bezug) * 100.0 : 0.0;
+    if (b.zeilenSummen[z].empty()) {
+      b.abweichungen[z].clear();
+    } else if (bezug != 0.0) {
+      b.abweichungen[z] = FormatFixed(v, b.modus == 1 ? 1 : 2);
+      v = ParseNumber(b.abweichungen[z]);
+    } else {
+      b.abweichungen[z].clear();
+      v = 0.0;
+    }
+    b.markiert[z] = v < -0.001 || v > 1.0;
+  }
+
+  if (summeM1 > 0.0)
+    for (std::size_t k = 0; k < 4; ++k) FormatPositive(gewichtet[k] / summeM1 * 100.0, 0, b.ergebnisse[k]);
+}
+
+std::string PackeBruch(const BruchBerechnung& b) {
+  const int zeilen = b.Zeilen();
+  const auto Aktiv = [&](int r, const std::string& text) { return r < zeilen ? text : std::string(); };
+  std::string roh;
+  for (int r = 0; r < kBruchZeilen; ++r) roh += Aktiv(r, b.kornklassen[static_cast<std::size_t>(r)]) + "|";
+  for (const auto& spalte : b.massen)
+    for (int r = 0; r < kBruchZeilen; ++r) roh += Aktiv(r, spalte[static_cast<std::size_t>(r)]) + "|";
+  for (int r = 0; r < kBruchZeilen; ++r) roh += (b.modus == 2 ? b.einwaagen[static_cast<std::size_t>(r)] : "") + "|";
+  return roh;
+}
+
+BruchBerechnung LeseBruch(std::string_view rohdaten, int modus) {
+  BruchBerechnung b;
+  b.modus = modus == 2 ? 2 : 1;
+  const int zeilen = b.Zeilen();
+  for (int r = 0; r < zeilen; ++r) {
+    const std::size_t z = static_cast<std::size_t>(r);
+    b.kornklassen[z] = GetField(rohdaten, '|', r);
+    for (int k = 0; k < kBruchSpalten; ++k)
+      b.massen[static_cast<std::size_t>(k)][z] = GetField(rohdaten, '|', 6 + 6 * k + r);
+    if (b.modus == 2) b.einwaagen[z] = GetField(rohdaten, '|', 36 + r);
+  }
+  return b;
+}
+
+std::string BruchErgebnis(const BruchBerechnung& b) {
+  return b.ergebnisse[0] + "|" + b.ergebnisse[1] + "|" + b.ergebnisse[2] + "|" + b.ergebnisse[3];
+}
+
+}  // namespace kalmora

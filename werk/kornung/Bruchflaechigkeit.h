@@ -1,0 +1,54 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace kalmora {
+
+// Crushed and broken surfaces: the shares of totally crushed, partly crushed, other and totally
+// rounded particles [M.-%] and the sum of the first two.
+struct BruchAnteile {
+  std::string vollstaendig, teilweise, sonstige;  // typed or calculated
+  std::string gerundet, summe;                    // computed
+};
+
+// Rounds the three typed shares to whole numbers and derives the sum and the rounded share.
+void BerechneBruchAnteile(BruchAnteile& a);
+// The actual value the requirement list judges: the five shares joined by "|".
+std::string BruchIstwert(const BruchAnteile& a);
+// The record: the five shares, the placeholders and a trailing "@".
+std::string BaueBruchSatz(const BruchAnteile& a);
+BruchAnteile LeseBruchSatz(std::string_view satz);
+// "9" when totally crushed, partly crushed and totally rounded are all empty; otherwise the
+// requirement list's overall status.
+std::string BruchStatus(const BruchAnteile& a, std::string_view listenStatus);
+
+// The calculation sheet: masses of the four particle classes in one grain class (mode 1) or in up
+// to six grain classes weighted by their masses from the grading curve (mode 2).
+inline constexpr int kBruchZeilen = 6;
+enum BruchSpalte { kM1 = 0, kMtc, kMpc, kMop, kMtr, kBruchSpalten };
+struct BruchBerechnung {
+  int modus = 1;
+  std::array<std::string, kBruchZeilen> kornklassen;
+  std::array<std::array<std::string, kBruchZeilen>, kBruchSpalten> massen;  // [spalte][zeile], typed [g]
+  std::array<std::string, kBruchZeilen> einwaagen;                          // typed [g], mode 2
+  // computed
+  std::array<std::string, kBruchZeilen> zeilenSummen, abweichungen;
+  std::array<bool, kBruchZeilen> markiert{};  // deviation beyond the tolerance
+  std::array<std::string, 4> ergebnisse;      // Mtc, Mpc, Mop, Mtr [M.-%]
+  std::array<std::string, 4> gewichteteMassen;
+  std::string summeM1;
+
+  int Zeilen() const { return modus == 1 ? 1 : kBruchZeilen; }
+  bool Warnung() const;  // any active row marked
+};
+
+void BerechneBruch(BruchBerechnung& b);
+// 42 fields each followed by "|": grain classes, the masses column after column, the test
+// portions; in mode 1 the fields of rows 1-5 and all test portions are empty.
+std::string PackeBruch(const BruchBerechnung& b);
+BruchBerechnung LeseBruch(std::string_view rohdaten, int modus);
+// What the sheet hands back: the four class results joined by "|".
+std::string BruchErgebnis(const BruchBerechnung& b);
+
+}  // namespace kalmora

@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include "werk/basis/MaterialDaten.h"
+#include "werk/kornung/Bruchflaechigkeit.h"
+#include "werk/kornung/Fliesskoeffizient.h"
+#include "werk/kornung/GeoSatz.h"
+#include "werk/kornung/KornformBerechnung.h"
+#include "werk/kornung/PlattigkeitBerechnung.h"
+#include "werk/kornung/StofflZusammensetzung.h"
+
+namespace kalmora {
+
+namespace {
+
+TEST(GeoSatz, SingleValueRecordsAndRounding) {
+  EXPECT_EQ(GanzzahligGerundet("12,6"), "13");
+  EXPECT_EQ(GanzzahligGerundet(""), "");
+  const std::string satz = BaueEinzelwertSatz("27", "03.2024");
+  EXPECT_EQ(satz, "27@{{SOLL}}@{{IST}}@{{ERFUELLT}}@03.2024");
+  EXPECT_EQ(EinzelwertAusSatz(satz), "27");
+  EXPECT_EQ(DatumAusSatz(satz), "03.2024");
+  EXPECT_EQ(BaueMuschelschalenSatz("4"), "4@{{SOLL}}@{{IST}}@{{ERFUELLT}}");
+  EXPECT_EQ(EntschaerfeGeoFeld("a|b[c]@d;e", "|"), "a;b(c)@d;e");
+  EXPECT_EQ(EntschaerfeGeoFeld("a|b[c]@d;e", ";@"), "a|b(c) d e");
+}
+
+TEST(Bruchflaechigkeit, SharesSumAndRoundedShare) {
+  struct Fall {
+    const char *v, *t, *s;
+    const char *gerundet, *summe;
+  };
+  const Fall faelle[] = {
+      {"62", "21", "9", "8", "83"},
+      {"", "", "9", "", ""},           // only "other": nothing derived
+      {"60", "30", "15", "-5", "90"},  // more than 100 in all
+      {"61,6", "20.6", "", "17", "83"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.v);
+    BruchAnteile a{f.v, f.t, f.s, "", ""};
+    BerechneBruchAnteile(a);
+    EXPECT_EQ(a.gerundet, f.gerundet);
+    EXPECT_EQ(a.summe, f.summe);
+  }
+  BruchAnteile a{"62", "21", "9", "", ""};
+  BerechneBruchAnteile(a);
+  EXPECT_EQ(BruchIstwert(a), "62|21|9|8|83");
+  EXPECT_EQ(BaueBruchSatz(a), "62@21@9@8@83@{{SOLL}}@{{IST}}@{{ERFUELLT}}@");
+  EXPECT_EQ(LeseBruchSatz(BaueBruchSatz(a)).teilweise, "21");
+  EXPECT_EQ(BruchStatus(a, "1"), "1");
+  EXPECT_EQ(BruchStatus(BruchAnteile{"", "", "9", "", ""}, "2"), "9");
+}
+
+TEST(Bruchflaechigkeit, CalculationOfOneOrSeveralGrainClasses) {
+  // One class.
+  BruchBerechnung b;
+  b.massen[kM1][0] = "1000";
+  b.massen[kMtc][0] = "620";
+  b.massen[kMpc][0] = "210";
+  b.massen[kMop][0] = "90";
+  b.massen[kMtr][0] = "80";
+  BerechneBruch(b);
+  EXPECT_EQ(b.zeilenSummen[0], "1000.0");
+  EXPECT_EQ(b.abweichungen[0], "0.0");
+  EXPECT_FALSE(b.Warnung());
+  EXPECT_EQ(BruchErgebnis(b), "62|21|9|8");
+
+  // Missing classes stay empty, not 0.
+  b.massen[kMtc][0] = "700";
+  b.massen[kMpc][0] = "300";
+  b.massen[kMop][0] = "";
+  b.massen[kMtr][0] = "";
+  BerechneBruch(b);
+  EXPECT_EQ(BruchErgebnis(b), "70|30||");
+
+  // M1 without class masses: no deviation text, but marked.
+  BruchBerechnung leer;
+  leer.massen[kM1][0] = "1000";
+  BerechneBruch(leer);
+  EXPECT_EQ(leer.abweichungen[0], "");
+  EXPECT_TRUE(leer.Warnung());
+
+  // Several classes, weighted by M1; a row without a test portion is not judged.
+  BruchBerechnung m;
+  m.modus = 2;
+  m.kornklassen = {"8/11", "11/16"};
+  m.massen[kM1] = {"600", "400"};
+  m.massen[kMtc] = {"300", "100"};
+  m.massen[kMpc] = {"100", "100"};
+  m.massen[kMop] = {"", ""};
+  m.massen[kMtr] = {"", ""};
+  m.einwaagen = {"400", ""};
+  BerechneBruch(m);
+  // (600*300/400 + 400*100/200) / 1000 = 65 %; (600*100/400 + 400*100/200) / 1000 = 35 %.
+  EXPECT_EQ(BruchErgebnis(m), "65|35||");
+  EXPECT_EQ(m.abweichungen[0], "0.00");
+  EXPECT_EQ(m.abweichungen[1], "");
+  EXPECT_FALSE(m.Warnung());
+  const std::string roh = PackeBruch(m);
+  const BruchBerechnung zurueck = LeseBruch(roh, 2);
+  EXPECT_EQ(PackeBruch(zurueck), roh);
+  EXPECT_EQ(zurueck.einwaagen[0], "400");
+  // Mode 1 keeps only the first row.
+  EXPECT_EQ(PackeBruch(LeseBruch(roh, 1)).substr(0, 7), "8/11|||");
+
+  BruchBerechnung ohneM1;
+  ohneM1.massen[kMtc][0] = "5";
+  BerechneBruch(ohneM1);
+  EXPECT_EQ(BruchErgebnis(ohneM1), "|||");
+}
+
+TEST(KornformBerechnung, ShapeIndexOverAllFractions) {
+  KornformBlatt b;
+  b.zeilen[2].schlecht = "12";
+  b.zeilen[2].gut = "188";
+  BerechneKornform(b);
+  EXPECT_EQ(b.zeilen[2].summe, "200.0");
+  EXPECT_EQ(b.zeilen[2].anteilSchlecht, "6");
+  EXPECT_EQ(b.zeilen[2].anteilGut, "94");
+  EXPECT_EQ(KornformErgebnis(b), "6");
+
+  // Only one mass in a row: no shares there, but it counts in the total.
+  b.zeilen[3].schlecht = "20";
+  BerechneKornform(b);
+  EXPECT_EQ(b.zeilen[3].summe, "");
+  EXPECT_EQ(b.gesamt.schlecht, "32.0");
+  EXPECT_EQ(KornformErgebnis(b), "15");  // 32 / 220
+
+  // All well shaped: a real sample with the index 0; nothing weighed: no result.
+  KornformBlatt gut;
+  gut.zeilen[0].gut = "300";
+  BerechneKornform(gut);
+  EXPECT_EQ(KornformErgebnis(gut), "0");
+  KornformBlatt leer;
+  leer.zeilen[0].schlecht = "0.5";
+  BerechneKornform(leer);
+  EXPECT_EQ(KornformErgebnis(leer), "");
+
+  const std::string roh = PackeKornform(b);
+  EXPECT_EQ(roh.substr(0, 16), "||||12.0|188.0|2");
+  EXPECT_EQ(PackeKornform(LeseKornform(roh)), roh);
+}
+
+TEST(PlattigkeitBerechnung, FlakinessIndexAndRawLayout) {
+  PlattigkeitBlatt b;
+  b.r[1] = "500";
+  b.m[1] = "60";
+  BerechnePlattigkeit(b);
+  EXPECT_EQ(b.fl[1], "12.0");
+  EXPECT_EQ(b.m1, "500.0");
+  EXPECT_EQ(b.m2, "60.0");
+  EXPECT_EQ(b.fi, "12");
+
+  PlattigkeitBlatt ohne;
+  ohne.r[0] = "400";
+  ohne.m[5] = "30";  // m without R: counts in M2 only
+  BerechnePlattigkeit(ohne);
+  EXPECT_EQ(ohne.fl[5], "");
+  EXPECT_EQ(ohne.m2, "30.0");
+  // Nothing through any bar sieve: the index 0; no masses at all: no index.
+  PlattigkeitBlatt keinDurchgang;
+  keinDurchgang.r[0] = "400";
+  BerechnePlattigkeit(keinDurchgang);
+  EXPECT_EQ(keinDurchgang.m2, "0.0");
+  EXPECT_EQ(keinDurchgang.fi, "0");
+  PlattigkeitBlatt nichts;
+  BerechnePlattigkeit(nichts);
+  EXPECT_EQ(nichts.fi, "");
+
+  // The last five rows follow the first thirteen in the raw data.
+  b.r[13] = "7";
+  b.m[17] = "3";
+  const std::string roh = PackePlattigkeit(b);
+  EXPECT_EQ(roh, "|500.0|" + std::string(11, '|') + "|60.0|" + std::string(11, '|') + "7|||||||||3|");
+  const PlattigkeitBlatt zurueck = LesePlattigkeit(roh);
+  EXPECT_EQ(zurueck.r[13], "7");
+  EXPECT_EQ(zurueck.m[17], "3");
+  EXPECT_EQ(PlattigkeitKlasse(17), "1,25/1,6");
+}
+
+TEST(Fliesskoeffizient, CorrectedTimesAndMean) {
+  FliesskoeffizientWerte w;
+  w.ecse = "30";
+  w.gemessen = {"31", "32", "33", "32", "32"};
+  BerechneFliesskoeffizient(w);
+  EXPECT_EQ(w.korrigiert[0], "33.0");
+  EXPECT_EQ(w.korrigiert[2], "35.0");
+  EXPECT_EQ(w.ecs, "34");
+
+  w.ecse = "34.6";  // shown as 35: correction -3
+  w.gemessen = {"40", "41", "42", "", ""};
+  BerechneFliesskoeffizient(w);
+  EXPECT_EQ(w.ecse, "35");
+  EXPECT_EQ(w.korrigiert[0], "37.0");
+  EXPECT_EQ(w.korrigiert[3], "");
+  EXPECT_EQ(w.ecs, "38");
+
+  w.ecse = "";
+  BerechneFliesskoeffizient(w);
+  EXPECT_EQ(w.korrigiert[0], "");
+  EXPECT_EQ(w.ecs, "");
+
+  FliesskoeffizientWerte v;
+  v.ecse = "30";
+  v.rohdichte = "2,654";
+  v.gemessen = {"31", "32", "33", "32", "32"};
+  BerechneFliesskoeffizient(v);
+  const std::string satz = BaueFliesskoeffizientSatz(v);
+  EXPECT_EQ(satz, "33.0@34.0@35.0@34.0@34.0@34@2.65@30@{{SOLL}}@{{IST}}@{{ERFUELLT}}@31.0@32.0@33.0@32.0@32.0");
+  EXPECT_EQ(LeseFliesskoeffizientSatz(satz).gemessen[2], "33.0");
+  // An old record without measured times shows its corrected times as measured.
+  EXPECT_EQ(LeseFliesskoeffizientSatz("33@34@35@34@34@34@2.65@30@x@y@z").gemessen[4], "34");
+}
+
+CMaterialDaten MaterialMit(const std::string& anforderung) {
+  CMaterialDaten m;
+  m.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=RC 0/32", "VORSCHRIFT_START", "ID=01", "VORSCHRIFT_STOPP",
+                                        "VORSCHRIFT_START", "ID=02", "STOFFL_ZUSAMMENSETZUNG=" + anforderung,
+                                        "VORSCHRIFT_STOPP"});
+  return m;
+}
+
+const VorschriftenListe kVorschriften = {{"01", "TL Beton", "EN 12620", "Beton", ""},
+                                         {"02", "TL Gestein-StB", "EN 13242", "Straßenbau", ""}};
+
+TEST(StofflZusammensetzung, RowsOfANewRecordAndOfAStoredOne) {
+  const CMaterialDaten material = MaterialMit("RC_BAUSTOFFE");
+  StofflDaten d = RichteStofflEin("", &material, &kVorschriften);
+  EXPECT_EQ(d.vorschriftId, "02");
+  EXPECT_EQ(d.typ, kStofflRcBaustoffe);
+  EXPECT_EQ(d.FesteZeilen(), 12);
+  EXPECT_EQ(d.zeilen[7].name, "Kies");
+  EXPECT_EQ(d.zeilen[8].name, "");
+  EXPECT_EQ(d.zeilen[4].bedingung, "<= 0.2");
+  EXPECT_EQ(d.zeilen[5].bedingung, "");
+
+  // Reopened: rows 0-5 from the type, the others keep their stored names and limits.
+  d.zeilen[0].masse = "400";
+  d.zeilen[6].name = "Gleisschotter";
+  d.zeilen[6].soll = "<= 10";
+  d.zeilen[6].masse = "100";
+  BerechneStoffl(d);
+  const std::string satz = BaueStofflSatz(d);
+  StofflDaten wieder = RichteStofflEin(satz, &material, &kVorschriften);
+  EXPECT_FALSE(wieder.neu);
+  EXPECT_EQ(wieder.FesteZeilen(), 6);
+  EXPECT_EQ(wieder.zeilen[6].name, "Gleisschotter");
+  EXPECT_EQ(wieder.zeilen[6].bedingung, "<= 10");
+  EXPECT_EQ(wieder.zeilen[0].masse, "400.0");
+
+  // No regulation with the requirement: type 0, no groups.
+  const CMaterialDaten ohne = MaterialMit("");
+  const StofflDaten o = RichteStofflEin("", &ohne, &kVorschriften);
+  EXPECT_EQ(o.vorschriftText, "");
+  EXPECT_EQ(StofflErgebnisListe(o, &ohne, &kVorschriften), "");
+}
+
+TEST(StofflZusammensetzung, SharesAdjustmentVerdictsAndStatus) {
+  const CMaterialDaten material = MaterialMit("RC_BAUSTOFFE");
+  StofflDaten d = RichteStofflEin("", &material, &kVorschriften);
+  d.zeilen[0].masse = "1";
+  d.zeilen[1].masse = "1";
+  d.zeilen[2].masse = "1";
+  BerechneStoffl(d);
+  EXPECT_EQ(d.zeilen[0].anteil, "33.4");
+  EXPECT_EQ(d.zeilen[1].anteil, "33.3");
+  EXPECT_EQ(d.summeAnteil, "100.0");
+  EXPECT_EQ(d.summeMasse, "3.0");
+  // Above 30 and 5: rows 0 to 2 fail; rows 3 and 4 have limits but no mass: they fail too.
+  EXPECT_EQ(d.zeilen[0].urteil, 2);
+  EXPECT_EQ(d.zeilen[3].urteil, 2);
+  EXPECT_EQ(d.zeilen[5].urteil, 0);
+  EXPECT_EQ(StofflStatus(d), "2");
+  EXPECT_EQ(BaueStofflSatz(d).substr(0, 35), "[1]Ausbauasphalt;33.4;<= 30;1.0;;2@");
+
+  d.zeilen[0].masse = "400";
+  d.zeilen[1].masse = "300";
+  d.zeilen[2].masse = "";
+  d.zeilen[5].masse = "300";
+  BerechneStoffl(d);
+  EXPECT_EQ(d.zeilen[0].anteil, "40.0");
+  EXPECT_EQ(d.zeilen[1].anteil, "30.0");
+  EXPECT_EQ(d.zeilen[1].urteil, 1);
+  EXPECT_EQ(d.zeilen[1].kategorie, "<= 30");  // met without a table: the required text
+
+  StofflDaten leer = RichteStofflEin("", &material, &kVorschriften);
+  BerechneStoffl(leer);
+  EXPECT_EQ(StofflStatus(leer), "9");
+  EXPECT_EQ(BaueStofflSatz(leer).substr(0, 3), "[0]");
+
+  for (const auto& [anteil, bedingung, erfuellt] :
+       std::vector<std::tuple<const char*, const char*, bool>>{{"5.0", "<= 5", true},
+                                                               {"5.1", "<= 5", false},
+                                                               {"5.0", "< 5", false},
+                                                               {"", "<= 5", false},
+                                                               {"3", "", false},
+                                                               {"7", ">= 7", true},
+                                                               {"7", "> 7", false},
+                                                               {"7", "ca. 7", true}}) {
+    EXPECT_EQ(ErfuelltBedingung(anteil, bedingung), erfuellt) << anteil << " " << bedingung;
+  }
+}
+
+TEST(StofflZusammensetzung, BottomAshAndTheCircularOf2016) {
+  const CMaterialDaten hmva = MaterialMit("HMVA");
+  StofflDaten h = RichteStofflEin("", &hmva, &kVorschriften);
+  EXPECT_EQ(h.typ, kStofflHmva);
+  h.zeilen[0].masse = "10";
+  BerechneStoffl(h);
+  const std::string satz = BaueStofflSatz(h);
+  EXPECT_EQ(std::count(satz.begin(), satz.end(), '@'), 3);
+
+  const CMaterialDaten ars = MaterialMit(
+      "ARS_2016_06{kopf}{x|y|90 angegeben|GE_90|[=IST]}{x|y|<= 10|LE_10|}{a}{b}{c}{d}{e}{f}{g}{h}{i}{x|y|<= 5|LE_5|}");
+  StofflDaten a = RichteStofflEin("", &ars, &kVorschriften);
+  EXPECT_EQ(a.typ, kStofflArs2016);
+  EXPECT_EQ(a.zeilen[0].bedingung, ">=90");
+  EXPECT_EQ(a.zeilen[0].soll, "90 ange.");
+  a.zeilen[0].masse = "1900";
+  a.zeilen[1].masse = "100";
+  a.zeilen[11].masse = "5";  // cm³ of floating particles in 2000 g
+  BerechneStoffl(a);
+  EXPECT_EQ(a.zeilen[11].anteil, "2.5");
+  EXPECT_EQ(a.zeilen[0].anteil, "95.0");
+  EXPECT_EQ(a.zeilen[11].urteil, 1);
+  EXPECT_EQ(StofflErgebnisListe(a, &ars, &kVorschriften).find("02"), 4u);  // after "<¿<"
+}
+
+}  // namespace
+
+}  // namespace kalmora

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace kalmora {
+
+// The result records of the geometric tests: "@"-separated fields with the placeholders the
+// requirement list fills per regulation.
+
+// The caption of a geometric dialog with a catalogue number above 0: short name, " " standard,
+// " [" unit "]", " :  " and the hub's caption.
+std::string GeoDialogTitel(int pruefNr, std::string_view hubTitel);
+
+// Typed text for a field between `trenner` characters: "[" and "]" become "(" and ")", a "|"
+// becomes ";", any other separator a blank, so the text cannot shift the record's fields.
+std::string EntschaerfeGeoFeld(std::string_view text, std::string_view trenner);
+
+// A typed share as a whole number ("12,6" -> "13"); empty stays empty.
+std::string GanzzahligGerundet(std::string_view text);
+
+// Shape index and flakiness: result "@{{SOLL}}@{{IST}}@{{ERFUELLT}}@" test month. Shell content:
+// result "@{{SOLL}}@{{IST}}@{{ERFUELLT}}".
+std::string BaueEinzelwertSatz(std::string_view ergebnis, std::string_view datum);
+std::string BaueMuschelschalenSatz(std::string_view ergebnis);
+// Field 0 and field 4 of such a record.
+std::string EinzelwertAusSatz(std::string_view satz);
+std::string DatumAusSatz(std::string_view satz);
+
+}  // namespace kalmora

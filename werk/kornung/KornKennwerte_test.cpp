@@ -1,0 +1,111 @@
+#include "werk/kornung/KornKennwerte.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/Numbers.h"
+#include "common/Separators.h"
+#include "werk/kornung/KennwertSpeicher.h"
+
+namespace kalmora {
+namespace {
+
+TEST(KornKennwerte, UncCAndPermeabilities) {
+  struct {
+    double d10, d30, d60;
+    double U, C;
+    const char* marquen;
+    const char* hazen;
+  } const faelle[] = {
+      {0.2, 0.9, 4.0, 20.0, 1.0, "2.400e-04", "- (U >= 5)"},
+      {0.1, 0.1, 0.19, 1.9, 0.5, "1.100e-04", "1.160e-04"},    // c = 0.011: U is not above 1.95
+      {0.1, 0.2, 0.5, 5.0, 0.8, "8.000e-05", "- (U >= 5)"},    // U = 5.0 takes 0.008
+      {0.1, 0.2, 0.49, 4.9, 0.8, "9.000e-05", "1.160e-04"},    // U = 4.9 takes 0.009
+      {0.1, 0.3, 1.99, 19.9, 0.5, "7.000e-05", "- (U >= 5)"},  // U = 19.9 takes 0.007
+      {0.4, 0.38, 0.32, 0.8, 1.1, "", "1.856e-03"},            // U below 0.95: no Marquen value
+      {-1, 0.5, 2, -1, -1, "", "-"},                           // no d10
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.d60);
+    KornKennwerte k;
+    k.d10 = f.d10;
+    k.d30 = f.d30;
+    k.d60 = f.d60;
+    k.Berechne();
+    EXPECT_DOUBLE_EQ(k.U, f.U);
+    EXPECT_DOUBLE_EQ(k.C, f.C);
+    EXPECT_EQ(k.kMarquen > 0 ? FormatExponent(k.kMarquen, 3) : "", f.marquen);
+    EXPECT_EQ(k.kHazenText, f.hazen);
+  }
+}
+
+TEST(KornKennwerte, SoilGroups) {
+  struct {
+    double p0063, p2, U, C;
+    const char* gruppe;
+  } const faelle[] = {
+      {3.0, 45, 8.0, 2.0, "GW"},    {3.0, 45, 8.0, 0.5, "GI"},    {3.0, 45, 6.0, 2.0, "GE"},
+      {3.0, 61, 6.0, 2.0, "SE"},    {15.0, 45, 8, 2, "GU, GT"},   {15.0, 61, 8, 2, "SU, ST"},
+      {40.0, 45, 8, 2, "GU*, GT*"}, {40.0, 61, 8, 2, "SU*, ST*"}, {40.1, 45, 8, 2, "-"},
+      {-1, 45, 8, 2, "-"},          {3.0, -1, 8, 2, "-"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.gruppe);
+    // d values that give exactly the wanted U and C: d10 = 1, d60 = U, d30 = sqrt(C * U).
+    KornKennwerte k;
+    k.d10 = 1;
+    k.d60 = f.U;
+    k.d30 = std::sqrt(f.C * f.U);
+    k.p0063 = f.p0063;
+    k.p2 = f.p2;
+    k.Berechne();
+    ASSERT_DOUBLE_EQ(k.U, f.U);
+    EXPECT_EQ(k.bodengruppeText, f.gruppe);
+  }
+}
+
+TEST(KornKennwerte, RoundingOfTheInputs) {
+  KornKennwerte k;
+  k.d10 = 0.12345;
+  k.d50 = 3.9996;
+  k.p0063 = 4.06;
+  k.p2 = 27.5;
+  k.Berechne();
+  EXPECT_DOUBLE_EQ(k.d10, 0.123);
+  EXPECT_DOUBLE_EQ(k.d50, 4.0);
+  EXPECT_DOUBLE_EQ(k.p0063, 4.1);
+  EXPECT_DOUBLE_EQ(k.p2, 28);
+}
+
+TEST(KennwertSpeicher, DisplayTextsAndPrintValues) {
+  KennwertSpeicher s;
+  s.SetzeKennwertZahl("kw_U", 12.3);
+  s.SetzeKennwertZahl("kw_d10", 0.25);
+  s.SetzeKennwertZahl("kw_C", -1);  // not stored
+  s.SetzeKennwertZahl("kw_Marquen", 0.00024);
+  s.SetzeKennwertText("kw_Hazen", "- (U >= 5)");
+  s.SetzeKennwertText("kw_Bodengruppe", "GW");
+  EXPECT_EQ(s.FormatiereKennwert(0), "12.3");
+  EXPECT_EQ(s.FormatiereKennwert(1), "");
+  EXPECT_EQ(s.FormatiereKennwert(2), "2.400e-04");
+  EXPECT_EQ(s.FormatiereKennwert(3), "- (U >= 5)");
+  EXPECT_EQ(s.FormatiereKennwert(4), "0.250");
+  EXPECT_EQ(s.FormatiereKennwert(10), "GW");
+  EXPECT_EQ(s.FormatiereKennwert(11), "");
+  EXPECT_EQ(s.FormatiereKennwert(-1), "");
+  EXPECT_EQ(HoleKennwertDef(42).schluessel, "kw_U");
+
+  const std::string bf(kSepBF);
+  EXPECT_EQ(s.BildeKennwertListe("#kw_U#kw_d10#"), "U [-]" + bf + "12.3|d10 [mm]" + bf + "0.250");
+  EXPECT_EQ(s.BildeKennwertListe("#"), "");
+  EXPECT_EQ(s.BildeKennwertListe(""), "U [-]" + bf + "12.3|k (Marquen) [m/s]" + bf + "2.400e-04|k (Hazen) [m/s]" + bf +
+                                          "- (U >= 5)|d10 [mm]" + bf + "0.250|Bodengruppe" + bf + "GW");
+  s.SetzeKennwertZahl("kw_U", 0);
+  EXPECT_EQ(s.HoleKennwertZahl("kw_U"), -1.0);
+  s.Leere();
+  EXPECT_EQ(s.HoleKennwertText("kw_Bodengruppe"), "");
+}
+
+}  // namespace
+}  // namespace kalmora

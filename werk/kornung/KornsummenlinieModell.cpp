@@ -1,0 +1,313 @@
+#include "werk/kornung/KornsummenlinieModell.h"
+
+#include <cmath>
+
+#include "common/Fields.h"
+#include "common/Numbers.h"
+#include "werk/basis/GepackteListen.h"
+#include "werk/basis/MaterialDaten.h"
+#include "werk/kornung/Achse.h"
+#include "werk/kornung/KornKennwerte.h"
+#include "werk/kornung/StsTabelle.h"
+
+namespace kalmora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kXBeschriftungen = "0.02 0.06 0.1 0.2 0.6 1 2 6 10 20 60";
+
+std::string Liste25(const std::array<std::string, CKornsummenlinieModell::kZeilen>& texte) {
+  std::string liste;
+  for (const std::string& t : texte) liste += t + ";";
+  while (!liste.empty() && liste.back() == ';') liste.pop_back();
+  return liste;
+}
+
+}  // namespace
+
+fs::path KennwertVorgabeDatei(const fs::path& datenOrdner) {
+  return datenOrdner / "#daten" / "#meta" / "#vorgabe_kennwerte_im_druck";
+}
+
+int CKornsummenlinieModell::AnzahlSiebe(const CMaterialDaten* material) {
+  if (material == nullptr) return 0;
+  const std::string turm = material->HoleWert("SIEBTURM");
+  int n = 0;
+  while (!GetField(turm, ' ', n).empty()) ++n;
+  return n;
+}
+
+void CKornsummenlinieModell::Starte(const KornsummenlinieModellEingabe& eingabe) {
+  m_eingabe = eingabe;
+  m_auswahl = eingabe.kennwertAuswahl;
+  if (m_auswahl.empty()) {
+    std::string text;
+    if (ReadTextFile(KennwertVorgabeDatei(eingabe.datenOrdner), text)) m_auswahl = GetField(text, '\n', 0);
+  }
+
+  m_liste.SetzeMaterial(eingabe.material);
+  m_liste.SetzeVorschriften(eingabe.vorschriften);
+  m_liste.SetzeOhneUeberkorn(false);
+  m_vorschriftIndex = -1;
+  m_vorschriftId.clear();
+
+  // Row labels from the tower.
+  for (auto* texte : {&beschriftung, &masse, &anteil, &durchgang})
+    for (std::string& t : *texte) t.clear();
+  const std::string turm = eingabe.material ? eingabe.material->HoleWert("SIEBTURM") : "";
+  const int n = std::min(AnzahlSiebe(eingabe.material), kMaxSiebe);
+  if (n > 0) beschriftung[0] = "< " + GetField(turm, ' ', 0);
+  for (int k = 1; k < n; ++k)
+    beschriftung[static_cast<std::size_t>(k)] = GetField(turm, ' ', k - 1) + " - " + GetField(turm, ' ', k);
+  const std::string letztes = n > 0 ? GetField(turm, ' ', n - 1) : "";
+  const std::string basis = eingabe.material && n > 0 ? eingabe.material->HoleBasisturmEintrag(letztes) : "";
+  if (n == 0) {
+    beschriftung[0] = "< ";
+    beschriftung[1] = "> ";
+  } else {
+    beschriftung[static_cast<std::size_t>(n)] = basis.empty() ? "> " + letztes : letztes + " - " + basis + "*";
+  }
+  m_zeilenAnzahl = std::max(n, 1) + 1;
+  beschriftung[static_cast<std::size_t>(m_zeilenAnzahl)] = "Summe:";
+
+  // The stored record.
+  m_satz.clear();
+  LeseListeInMap(eingabe.kornsummenlinie, m_satz);
+  m_ohneUeberkorn = HoleMapWert(m_satz, "NOUEBERKORN") == "1";
+  m_liste.SetzeOhneUeberkorn(m_ohneUeberkorn);
+  const std::string auswaagen = HoleMapWert(m_satz, "AUSWAAGEN");
+  for (int i = 0; i < kZeilen; ++i) masse[static_cast<std::size_t>(i)] = GetField(auswaagen, ';', i);
+  for (int i = m_zeilenAnzahl + 1; i < kZeilen; ++i) masse[static_cast<std::size_t>(i)].clear();
+
+  m_tabelle.Initialisiere(m_zeilenAnzahl);
+  Neuberechnung();
+
+  const auto gui = m_satz.find("GUI_VORSCHRIFT");
+  int index = -1;
+  if (gui != m_satz.end() && !gui->second.empty()) index = ParseInt(gui->second);
+  WaehleVorschrift(index);
+}
+
+void CKornsummenlinieModell::Neuberechnung() {
+  const int n = m_zeilenAnzahl;
+  auto z = [](int i) { return static_cast<std::size_t>(i); };
+  for (int i = 0; i < n; ++i) {
+    anteil[z(i)].clear();
+    durchgang[z(i)].clear();
+  }
+  masse[z(n)].clear();
+  anteil[z(n)].clear();
+  trockenmasse = FormatScaledNumber(trockenmasse, 1, 1.0);
+  for (int i = 0; i < n; ++i) {
+    masse[z(i)] = FormatScaledNumber(masse[z(i)], 1, 1.0);
+    if (LeseZahlMitPunkt(beschriftung[z(i)]) < 4 && masse[z(i)].empty()) masse[z(i)] = "0.0";
+  }
+  bool gefuellt = false;
+  for (int i = n - 1; i >= 0; --i) {
+    if (!masse[z(i)].empty())
+      gefuellt = true;
+    else if (gefuellt)
+      masse[z(i)] = "0.0";
+  }
+  std::string liste;
+  for (int i = 0; i < n; ++i) liste += masse[z(i)] + ";";
+  m_tabelle.SetzeEingaben(liste, trockenmasse);
+
+  if (m_tabelle.HatErgebnis()) {
+    const SiebanalyseTabelle::Ergebnisse e = m_tabelle.HoleErgebnisse();
+    masse[0] = GetField(e.massen, ';', 0);
+    for (int i = 0; i < n; ++i) {
+      anteil[z(i)] = GetField(e.anteile, ';', i);
+      durchgang[z(i)] = GetField(e.durchgaenge, ';', i);
+    }
+    masse[z(n)] = e.gesamt;
+    anteil[z(n)] = e.anteilSumme;
+    anteil[0] = e.restAnteil;
+    durchgang[0] = e.restAnteil;
+    for (int i = n - 1; i >= 0 && masse[z(i)].empty(); --i) {
+      anteil[z(i)].clear();
+      durchgang[z(i)].clear();
+    }
+    trockenmasse = e.gesamt;
+    gewaschen = FormatDouble(LeseZahlMitPunkt(e.gesamt) - LeseZahlMitPunkt(masse[0]), 1);
+  }
+  Aktualisiere();
+}
+
+void CKornsummenlinieModell::WaehleVorschrift(int index) {
+  m_vorschriftId.clear();
+  const int anzahl = m_eingabe.vorschriften ? static_cast<int>(m_eingabe.vorschriften->size()) : 0;
+  m_vorschriftIndex = index >= 0 && index < anzahl ? index : -1;
+  if (m_vorschriftIndex >= 0) {
+    m_vorschriftId = (*m_eingabe.vorschriften)[static_cast<std::size_t>(m_vorschriftIndex)].ID;
+    m_liste.SetzeVorschrift(m_vorschriftId, false);
+  }
+  Aktualisiere();
+}
+
+void CKornsummenlinieModell::SetzeOhneUeberkorn(bool ohne) {
+  m_ohneUeberkorn = ohne;
+  m_liste.SetzeOhneUeberkorn(ohne);
+}
+
+Siebzeilen CKornsummenlinieModell::Zeilen() const {
+  Siebzeilen z;
+  z.massen.assign(masse.begin(), masse.end());
+  z.anteile.assign(anteil.begin(), anteil.end());
+  z.durchgaenge.assign(durchgang.begin(), durchgang.end());
+  z.anzahl = m_zeilenAnzahl;
+  return z;
+}
+
+void CKornsummenlinieModell::Werte(const std::string& id, CSollListe_eineVorsch& liste, CLogDia_generic& diagramm) {
+  const Siebzeilen zeilen = Zeilen();
+  KornauswertungEingabe e;
+  e.vorschriftId = id;
+  e.material = m_eingabe.material;
+  e.nennkornsiebe = m_eingabe.nennkornsiebe;
+  e.zeilen = &zeilen;
+  WerteVorschriftAus(e, liste, diagramm, m_kurve, m_dreiecke);
+}
+
+void CKornsummenlinieModell::Aktualisiere() {
+  m_diagramm = CLogDia_generic();
+  Werte(m_vorschriftId, m_liste, m_diagramm);
+  for (int i = 0;; ++i) {
+    const std::string text = GetField(kXBeschriftungen, ' ', i);
+    if (text.empty()) break;
+    m_diagramm.FuegeXAchsenTextHinzu(LeseZahlMitPunkt(text), text);
+  }
+  for (int w = 10; w <= 90; w += 10) m_diagramm.FuegeYAchsenTextHinzu(w, FormatInt(w));
+
+  KornKennwerte k;
+  m_kurve.KorngroesseBeiDurchgang(10, k.d10);
+  m_kurve.KorngroesseBeiDurchgang(15, k.d15);
+  m_kurve.KorngroesseBeiDurchgang(30, k.d30);
+  m_kurve.KorngroesseBeiDurchgang(50, k.d50);
+  m_kurve.KorngroesseBeiDurchgang(85, k.d85);
+  m_kurve.KorngroesseBeiDurchgang(60, k.d60);
+  m_kurve.DurchgangBeiKorngroesse(0.063, k.p0063);
+  m_kurve.DurchgangBeiKorngroesse(2, k.p2);
+  k.Berechne();
+  m_kennwerte.Leere();
+  m_kennwerte.SetzeKennwertZahl("kw_d10", k.d10);
+  m_kennwerte.SetzeKennwertZahl("kw_d15", k.d15);
+  m_kennwerte.SetzeKennwertZahl("kw_d30", k.d30);
+  m_kennwerte.SetzeKennwertZahl("kw_d50", k.d50);
+  m_kennwerte.SetzeKennwertZahl("kw_d60", k.d60);
+  m_kennwerte.SetzeKennwertZahl("kw_d85", k.d85);
+  m_kennwerte.SetzeKennwertZahl("kw_U", k.U);
+  m_kennwerte.SetzeKennwertZahl("kw_C", k.C);
+  m_kennwerte.SetzeKennwertZahl("kw_Marquen", k.kMarquen);
+  m_kennwerte.SetzeKennwertText("kw_Hazen", k.kHazenText);
+  m_kennwerte.SetzeKennwertText("kw_Bodengruppe", k.bodengruppeText);
+  m_feinanteil = FormatFixed(k.p0063, 1);
+
+  m_dreieckTexte[m_vorschriftId] = BildeDreieckText(m_diagramm);
+}
+
+void CKornsummenlinieModell::KennwertAuswahl(int zeile, bool gesetzt) {
+  const std::string marke = "#" + std::string(HoleKennwertDef(zeile).schluessel) + "#";
+  if (m_auswahl.empty()) m_auswahl = "#";
+  if (gesetzt) {
+    if (m_auswahl.find(marke) == std::string::npos) m_auswahl += marke.substr(1);
+  } else {
+    ReplaceAll(m_auswahl, marke, "#");
+  }
+}
+
+bool CKornsummenlinieModell::KennwertGewaehlt(int zeile) const {
+  return m_auswahl.find("#" + std::string(HoleKennwertDef(zeile).schluessel) + "#") != std::string::npos;
+}
+
+kalmora::FileResult CKornsummenlinieModell::SpeichereAlsStandard(kalmora::FileWriter* schreiber) const {
+  const fs::path datei = KennwertVorgabeDatei(m_eingabe.datenOrdner);
+  std::error_code fehler;
+  fs::create_directories(datei.parent_path(), fehler);
+  return WriteTextFile(datei, m_auswahl, schreiber);
+}
+
+std::string CKornsummenlinieModell::EditorText() const {
+  const std::string turm = m_eingabe.material ? m_eingabe.material->HoleWert("SIEBTURM") : "";
+  std::string text;
+  for (int v = 0; v < kZeilen; ++v) {
+    const std::string sieb = GetField(turm, ' ', v);
+    if (sieb.empty()) break;
+    const std::string& p = durchgang[static_cast<std::size_t>(v)];
+    const bool weiter = v + 1 < kZeilen && !GetField(turm, ' ', v + 1).empty();
+    text += "[" + sieb + ";" + (p.empty() ? std::string("100.0") : p) + ";" + (weiter ? "1" : "0") + "]";
+  }
+  return text;
+}
+
+void CKornsummenlinieModell::UebernimmEditorText(std::string_view text) {
+  const double m = LeseZahlMitPunkt(trockenmasse);
+  double vorher = 0;
+  for (int b = 0; b < kZeilen; ++b) {
+    const std::string gruppe = GetBracketGroup(text, '[', ']', b);
+    if (gruppe.empty()) break;
+    const double p = LeseZahlMitPunkt(GetField(gruppe, ';', 1));
+    // Row b holds the fraction between sieves b-1 and b; the rows stop before the sum row.
+    if (b >= 1 && b < m_zeilenAnzahl) masse[static_cast<std::size_t>(b)] = FormatDouble(m * (p - vorher) / 100.0, 1);
+    vorher = p;
+  }
+  Neuberechnung();
+}
+
+KornsummenlinieModellAusgabe CKornsummenlinieModell::OK() {
+  Neuberechnung();
+  KornsummenlinieModellAusgabe a;
+  m_satz["AUSWAAGEN"] = Liste25(masse);
+  m_satz["PROZ"] = Liste25(anteil);
+  m_satz["SUMPROZ"] = Liste25(durchgang);
+  m_satz["GUI_VORSCHRIFT"] = FormatDouble(m_vorschriftIndex, 0);
+  m_satz["NOUEBERKORN"] = m_ohneUeberkorn ? "1" : "";
+  a.kornsummenlinie = BaueListeAusMap(m_satz);
+  a.kennwerte = m_kennwerte.BildeKennwertListe(m_auswahl);
+  a.kennwertAuswahl = m_auswahl;
+  a.hatDaten = m_tabelle.HatErgebnis();
+  a.dreiecke = m_dreieckTexte;
+  a.kleiner0063 = m_feinanteil;
+
+  std::string stati;
+  std::string stsVorschrift;
+  if (m_eingabe.vorschriften) {
+    for (const VORSCHRIFT& v : *m_eingabe.vorschriften) {
+      CSollListe_eineVorsch liste;
+      liste.SetzeMaterial(m_eingabe.material);
+      liste.SetzeVorschriften(m_eingabe.vorschriften);
+      liste.SetzeOhneUeberkorn(m_ohneUeberkorn);
+      liste.SetzeVorschrift(v.ID, true);
+      CLogDia_generic diagramm;
+      std::vector<VSE_DREIECK> dreiecke;
+      const Siebzeilen zeilen = Zeilen();
+      KornauswertungEingabe e{v.ID, m_eingabe.material, m_eingabe.nennkornsiebe, &zeilen};
+      CSiebkurve kurve;
+      WerteVorschriftAus(e, liste, diagramm, kurve, dreiecke);
+      a.ergebnisText += liste.ErzeugeErgebnisText();
+      stati += liste.ErmittleGesamtStatus();
+      if (stsVorschrift.empty() && m_eingabe.material && !HoleSollkurven(*m_eingabe.material, v.ID).empty())
+        stsVorschrift = v.ID;
+    }
+  }
+  if (stati.find('2') != std::string::npos)
+    a.status = m_ohneUeberkorn ? "4" : "2";
+  else if (stati.find('1') != std::string::npos)
+    a.status = "1";
+  else if (stati.find('0') != std::string::npos)
+    a.status = "0";
+  else
+    a.status = "9";
+
+  // The table follows the regulation shown when it has target curves, else the first that has.
+  if (m_eingabe.material && !m_vorschriftId.empty() && !HoleSollkurven(*m_eingabe.material, m_vorschriftId).empty())
+    stsVorschrift = m_vorschriftId;
+  if (m_eingabe.material && !stsVorschrift.empty())
+    a.stsTabelle =
+        BildeStsTabelle(HoleSollkurven(*m_eingabe.material, stsVorschrift), *m_eingabe.material, m_satz["SUMPROZ"]);
+  return a;
+}
+
+}  // namespace kalmora

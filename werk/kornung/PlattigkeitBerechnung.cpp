@@ -1,0 +1,85 @@
+#include "werk/kornung/PlattigkeitBerechnung.h"
+
+#include "common/Fields.h"
+#include "common/Numbers.h"
+
+namespace kalmora {
+
+namespace {
+
+struct Klasse {
+  std::string_view klasse, schlitz;
+};
+constexpr std::array<Klasse, kPlattigkeitZeilen> kKlassen = {{{"63/80", "40"},
+                                                              {"50/63", "31,5"},
+                                                              {"40/50", "25"},
+                                                              {"31,5/40", "20"},
+                                                              {"25/31,5", "16"},
+                                                              {"20/25", "12,5"},
+                                                              {"16/20", "10"},
+                                                              {"12,5/16", "8"},
+                                                              {"10/12,5", "6,3"},
+                                                              {"8/10", "5"},
+                                                              {"6,3/8", "4"},
+                                                              {"5/6,3", "3,15"},
+                                                              {"4/5", "2,5"},
+                                                              {"3,15/4", "2,0"},
+                                                              {"2,5/3,15", "1,6"},
+                                                              {"2,0/2,5", "1,25"},
+                                                              {"1,6/2,0", "1,0"},
+                                                              {"1,25/1,6", "0,8"}}};
+
+// The raw-data field of row `zeile`'s R (m: true for its passing mass); the last five rows
+// were added after the first thirteen.
+int Feld(int zeile, bool m) {
+  if (zeile < 13) return zeile + (m ? 13 : 0);
+  return 26 + (zeile - 13) + (m ? 5 : 0);
+}
+
+}  // namespace
+
+std::string_view PlattigkeitKlasse(int zeile) { return kKlassen.at(static_cast<std::size_t>(zeile)).klasse; }
+std::string_view PlattigkeitSchlitz(int zeile) { return kKlassen.at(static_cast<std::size_t>(zeile)).schlitz; }
+
+void BerechnePlattigkeit(PlattigkeitBlatt& blatt) {
+  blatt.m1.clear();
+  blatt.m2.clear();
+  blatt.fi.clear();
+  double summeR = 0.0;
+  double summeM = 0.0;
+  for (std::size_t i = 0; i < kKlassen.size(); ++i) {
+    blatt.r[i] = FormatScaledNumber(blatt.r[i], 1, 1.0);
+    blatt.m[i] = FormatScaledNumber(blatt.m[i], 1, 1.0);
+    const double r = ParseNumber(blatt.r[i]);
+    const double m = ParseNumber(blatt.m[i]);
+    blatt.fl[i] = !blatt.r[i].empty() && !blatt.m[i].empty() && r > 0.001 ? FormatFixed(m * (100.0 / r), 1) : "";
+    if (!blatt.r[i].empty()) summeR += r;
+    if (!blatt.m[i].empty()) summeM += m;
+  }
+  // A sample without flaky grains has the index 0.
+  if (summeR > 0.0) blatt.m1 = FormatFixed(summeR, 1);
+  if (summeM > 0.0 || summeR > 0.0) blatt.m2 = FormatFixed(summeM, 1);
+  if (summeR > 0.0) blatt.fi = FormatFixed(100.0 / summeR * summeM, 0);
+}
+
+std::string PackePlattigkeit(const PlattigkeitBlatt& blatt) {
+  std::array<std::string, 2 * kPlattigkeitZeilen> felder;
+  for (int i = 0; i < kPlattigkeitZeilen; ++i) {
+    felder[static_cast<std::size_t>(Feld(i, false))] = blatt.r[static_cast<std::size_t>(i)];
+    felder[static_cast<std::size_t>(Feld(i, true))] = blatt.m[static_cast<std::size_t>(i)];
+  }
+  std::string roh;
+  for (const std::string& f : felder) roh += f + "|";
+  return roh;
+}
+
+PlattigkeitBlatt LesePlattigkeit(std::string_view rohdaten) {
+  PlattigkeitBlatt blatt;
+  for (int i = 0; i < kPlattigkeitZeilen; ++i) {
+    blatt.r[static_cast<std::size_t>(i)] = GetField(rohdaten, '|', Feld(i, false));
+    blatt.m[static_cast<std::size_t>(i)] = GetField(rohdaten, '|', Feld(i, true));
+  }
+  return blatt;
+}
+
+}  // namespace kalmora

@@ -1,0 +1,109 @@
+#include "werk/kornung/SiebanalyseTabelle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/Fields.h"
+#include "common/Numbers.h"
+#include "werk/kornung/Achse.h"
+
+namespace kalmora {
+
+void SiebanalyseTabelle::Initialisiere(int zeilenAnzahl) {
+  m_massenStellen = 1;
+  m_anteilStellen = 1;
+  m_durchgangStellen = 0;
+  m_zeilen = std::clamp(zeilenAnzahl, 0, kMaxZeilen);
+  m_gesamtAusSumme = true;
+  m_gesamt.clear();
+  m_massenListe.clear();
+  m_restAnteil.clear();
+  m_anteilSumme.clear();
+  for (int i = 0; i < kMaxZeilen; ++i) {
+    m_massen[static_cast<std::size_t>(i)].clear();
+    m_anteile[static_cast<std::size_t>(i)].clear();
+    m_durchgaenge[static_cast<std::size_t>(i)].clear();
+  }
+}
+
+void SiebanalyseTabelle::SetzeEingaben(std::string_view massen, std::string_view gesamt) {
+  m_massenListe = massen;
+  m_gesamt = gesamt;
+  ReplaceAll(m_massenListe, ",", ".");
+  ReplaceAll(m_gesamt, ",", ".");
+  Berechne();
+}
+
+void SiebanalyseTabelle::Berechne() {
+  const int c = m_zeilen;
+  auto zeile = [](int i) { return static_cast<std::size_t>(i); };
+  for (int i = 0; i < c; ++i) m_massen[zeile(i)] = GetField(m_massenListe, ';', i);
+  m_anteilSumme.clear();
+  m_restAnteil.clear();
+
+  if (m_gesamtAusSumme) {
+    double summe = 0;
+    for (int i = 0; i < c; ++i) summe += LeseZahlMitPunkt(m_massen[zeile(i)]);
+    m_gesamt = FormatFixed(summe, m_massenStellen);
+    m_gesamtAusSumme = false;
+  }
+  for (int i = 0; i < c; ++i) m_massen[zeile(i)] = FormatFixed(LeseZahlMitPunkt(m_massen[zeile(i)]), m_massenStellen);
+
+  const double gesamt = LeseZahlMitPunkt(m_gesamt);
+  double rest = gesamt;
+  for (int i = 1; i < c; ++i) rest -= LeseZahlMitPunkt(m_massen[zeile(i)]);
+  if (rest < 0 && std::fabs(rest) < 0.0001) rest = 0;
+  if (c > 0) m_massen[0] = FormatFixed(rest, m_massenStellen);
+  m_gesamt = FormatFixed(gesamt, m_massenStellen);
+
+  for (int i = 0; i < c; ++i) {
+    m_anteile[zeile(i)].clear();
+    m_durchgaenge[zeile(i)].clear();
+  }
+  if (c == 0 || m_massen[0].find('-') != std::string::npos) return;
+  if (gesamt < 1) return;
+
+  const double f = 100.0 / gesamt;
+  double s = 0;
+  int groesste = -1;
+  double groessterWert = 0;
+  for (int i = 0; i < c; ++i) {
+    m_anteile[zeile(i)] = FormatFixed(LeseZahlMitPunkt(m_massen[zeile(i)]) * f, m_anteilStellen);
+    if (i == 0) m_restAnteil = FormatFixed(LeseZahlMitPunkt(m_massen[0]) * f, 1);
+    const double gedruckt = LeseZahlMitPunkt(m_anteile[zeile(i)]);
+    s += gedruckt;
+    if (i >= 1 && gedruckt > groessterWert && gedruckt > 0) {
+      groesste = i;
+      groessterWert = gedruckt;
+    }
+  }
+  // The rounding error goes to the largest fraction, so the shares add up to 100.
+  if (groesste >= 1)
+    m_anteile[zeile(groesste)] = FormatFixed(LeseZahlMitPunkt(m_anteile[zeile(groesste)]) + 100.0 - s, m_anteilStellen);
+
+  double summe = 0;
+  for (int i = 0; i < c; ++i) summe += LeseZahlMitPunkt(m_anteile[zeile(i)]);
+  m_anteilSumme = FormatFixed(summe, m_anteilStellen);
+
+  double laufend = 0;
+  for (int i = 0; i < c; ++i) {
+    laufend += LeseZahlMitPunkt(m_anteile[zeile(i)]);
+    m_durchgaenge[zeile(i)] = FormatFixed(std::fabs(laufend), m_durchgangStellen);
+  }
+}
+
+SiebanalyseTabelle::Ergebnisse SiebanalyseTabelle::HoleErgebnisse() const {
+  Ergebnisse e;
+  for (int i = 0; i < m_zeilen; ++i) {
+    const std::string trenner = i + 1 < m_zeilen ? ";" : "";
+    e.massen += m_massen[static_cast<std::size_t>(i)] + trenner;
+    e.anteile += m_anteile[static_cast<std::size_t>(i)] + trenner;
+    e.durchgaenge += m_durchgaenge[static_cast<std::size_t>(i)] + trenner;
+  }
+  e.gesamt = m_gesamt;
+  e.anteilSumme = m_anteilSumme;
+  e.restAnteil = m_restAnteil;
+  return e;
+}
+
+}  // namespace kalmora

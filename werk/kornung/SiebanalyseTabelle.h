@@ -1,0 +1,42 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace kalmora {
+
+// The arithmetic of the sieve-analysis table: retained masses in, shares (adding up to 100) and
+// cumulative passings out. Row 0 is the rest below the first sieve, computed from the total.
+class SiebanalyseTabelle {
+ public:
+  static constexpr int kMaxZeilen = 30;
+
+  void Initialisiere(int zeilenAnzahl);
+  // Masses joined by ";" and the total; "," is read as ".". Calculates at once.
+  void SetzeEingaben(std::string_view massen, std::string_view gesamt);
+  bool HatErgebnis() const { return !m_anteile[0].empty(); }
+
+  struct Ergebnisse {
+    std::string massen, anteile, durchgaenge, gesamt, anteilSumme, restAnteil;
+  };
+  Ergebnisse HoleErgebnisse() const;
+  int ZeilenAnzahl() const { return m_zeilen; }
+
+ private:
+  void Berechne();
+
+  int m_massenStellen = 1;
+  int m_anteilStellen = 1;
+  int m_durchgangStellen = 0;
+  bool m_gesamtAusSumme = true;
+  std::string m_gesamt;
+  std::string m_anteilSumme;
+  std::array<std::string, kMaxZeilen> m_massen;
+  std::array<std::string, kMaxZeilen> m_anteile;
+  std::array<std::string, kMaxZeilen> m_durchgaenge;
+  std::string m_massenListe;
+  std::string m_restAnteil;
+  int m_zeilen = 0;
+};
+
+}  // namespace kalmora

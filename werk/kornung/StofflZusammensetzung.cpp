@@ -1,0 +1,221 @@
+#include "werk/kornung/StofflZusammensetzung.h"
+
+#include <vector>
+
+#include "common/Fields.h"
+#include "common/Markup.h"
+#include "common/Numbers.h"
+#include "common/Strings.h"
+#include "werk/anforderung/Anforderung.h"
+#include "werk/anforderung/SollListe.h"
+#include "werk/basis/MaterialDaten.h"
+
+namespace kalmora {
+
+namespace {
+
+constexpr std::string_view kSchluessel = "STOFFL_ZUSAMMENSETZUNG";
+
+struct Typ {
+  std::string_view text;
+  std::vector<std::string_view> namen;
+  std::string_view bedingungen;  // "|"-separated per row
+  int zeilen;
+};
+
+const std::array<Typ, 4>& Typen() {
+  static const std::array<Typ, 4> typen = {{
+      {"Anforderungen gemäß TL Gestein-StB 04, Tabelle B.1, RC-Baustoffe",
+       {"Ausbauasphalt", "Ziegel, Klinker, Steinzeug", "Kalksandstein, Putze", "Poren-, Bimsbeton",
+        "Holz, Gummi, Kunstst., Text.", "Betonaufbruch", "Naturstein-Splitt", "Kies"},
+       "<= 30|<= 30|<= 5|<= 1|<= 0.2",
+       6},
+      {"Anforderungen gemäß RdErl. MWV/MU 2005 (LSA)",
+       {"Betonaufbruch", "Ausbauasphalt", "Klinker, Ziegel, Steinzeug", "Kalks.-stein, Mörtel, ähnl. St.",
+        "nat. Festgestein", "nat. Lockergestein", "ind. Nebenprod. (Schlacke)", "min. L.-/D.-St., Poren-/Bimsbet.",
+        "FS: Holz, Gummi, Kunstst., Text.", "Gips u. Anhyd. > 4 mm (petr.)"},
+       "|<= 30|<= 5|<= 5||||<= 1|<= 0.2|<= 0.5",
+       10},
+      {"Anforderungen gemäß TL Gestein-StB 04, Tabelle B.2, HMVA",
+       {"Metalle", "Unverbranntes", "Der Rest"},
+       "<= 5.0|<= 0.5|",
+       3},
+      {"Anforderungen gemäß ARS 6/2016",
+       {"Betonprod., hydr. gebun. GK, ...", "Festgestein, Kies", "Schlacke", "Kalksdst, Ziegel, Klinker, Steinz.",
+        "Mörtel u. ä.", "Poren- und Bimsbeton", "Asphaltgranulat", "Glas", "Nicht schwimmende Fremdstoffe",
+        "Gipshaltige Baustoffe", "Eisen-/ nichteisenhaltige Metalle", "Schwimmendes Material"},
+       "",
+       12},
+  }};
+  return typen;
+}
+
+const Typ& TypDaten(int typ) { return Typen().at(static_cast<std::size_t>(typ >= 0 && typ <= 3 ? typ : 0)); }
+
+// The first regulation of the lab number whose material holds a constituents requirement.
+const VORSCHRIFT* VorschriftMitAnforderung(const CMaterialDaten* material, const VorschriftenListe* vorschriften) {
+  if (material == nullptr || vorschriften == nullptr) return nullptr;
+  for (const VORSCHRIFT& v : *vorschriften)
+    if (!material->HoleVorschriftWert(v.ID, std::string(kSchluessel)).empty()) return &v;
+  return nullptr;
+}
+
+}  // namespace
+
+int StofflTypAus(std::string_view anforderung) {
+  const auto Enthaelt = [&](std::string_view teil) { return anforderung.find(teil) != std::string_view::npos; };
+  if (Enthaelt("HMVA")) return kStofflHmva;
+  if (Enthaelt("RdErl_MWV_MU_2005_LSA")) return kStofflLsa;
+  if (Enthaelt("RC_BAUSTOFFE")) return kStofflRcBaustoffe;
+  if (Enthaelt("ARS_2016_06")) return kStofflArs2016;
+  return kStofflRcBaustoffe;
+}
+
+std::string_view StofflTypText(int typ) { return TypDaten(typ).text; }
+
+int StofflZeilenDesTyps(int typ) { return TypDaten(typ).zeilen; }
+
+int StofflDaten::FesteZeilen() const {
+  const int anzahl = StofflZeilenDesTyps(typ);
+  return neu && anzahl > 0 ? kStofflZeilen : anzahl;
+}
+
+StofflDaten RichteStofflEin(std::string_view satz, const CMaterialDaten* material,
+                            const VorschriftenListe* vorschriften) {
+  StofflDaten d;
+  if (const VORSCHRIFT* v = VorschriftMitAnforderung(material, vorschriften)) {
+    d.vorschriftId = v->ID;
+    d.vorschriftText = "(" + v->ID + ") " + v->ErzeugeAnzeigeText();
+    d.anforderung = material->HoleVorschriftWert(v->ID, std::string(kSchluessel));
+  }
+  d.typ = StofflTypAus(d.anforderung);
+  d.neu = satz.empty();
+
+  std::string_view zeilen = satz;
+  if (!zeilen.empty() && zeilen.front() == '[') {
+    const std::size_t ende = zeilen.find(']');
+    zeilen = ende == std::string_view::npos ? std::string_view() : zeilen.substr(ende + 1);
+  }
+  for (int r = 0; r < kStofflZeilen; ++r) {
+    StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
+    const std::string gruppe = GetField(zeilen, '@', r);
+    z.name = GetField(gruppe, ';', 0);
+    z.bedingung = z.soll = GetField(gruppe, ';', 2);
+    z.masse = GetField(gruppe, ';', 3);
+  }
+
+  const Typ& typ = TypDaten(d.typ);
+  const int fest = d.FesteZeilen();
+  for (int r = 0; r < fest; ++r) {
+    StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
+    z.name = static_cast<std::size_t>(r) < typ.namen.size() ? std::string(typ.namen[static_cast<std::size_t>(r)]) : "";
+    z.bedingung = z.soll = GetField(typ.bedingungen, '|', r);
+  }
+  if (d.typ == kStofflArs2016) {
+    for (int r = 0; r < kStofflZeilen; ++r) {
+      StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
+      const std::string gruppe = GetBracketGroup(d.anforderung, '{', '}', r + 1);
+      z.bedingung = ReplaceOperatorPrefixes(GetField(gruppe, '|', 3));
+      z.soll = GetField(gruppe, '|', 2);
+      ReplaceAll(z.soll, "angegeben", "ange.");
+      z.kategorieTabelle = GetField(gruppe, '|', 4);
+    }
+  }
+  return d;
+}
+
+bool ErfuelltBedingung(std::string_view anteil, std::string_view bedingung) {
+  if (anteil.empty() || bedingung.empty()) return false;
+  const double wert = ParseNumber(anteil);
+  const std::size_t ziffer = bedingung.find_first_of("0123456789");
+  const std::string op = Trim(bedingung.substr(0, ziffer));
+  const double grenze = ziffer == std::string_view::npos ? 0.0 : ParseNumber(bedingung.substr(ziffer));
+  if (op == "<=") return wert <= grenze + 0.00001;
+  if (op == "<") return wert < grenze - 0.00001;
+  if (op == ">=") return wert >= grenze - 0.00001;
+  if (op == ">") return wert > grenze + 0.00001;
+  return true;
+}
+
+void BerechneStoffl(StofflDaten& d) {
+  constexpr int kSchwimmend = kStofflZeilen - 1;
+  double summe = 0.0;
+  for (int r = 0; r < kStofflZeilen; ++r) {
+    StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
+    z.masse = FormatScaledNumber(z.masse, 1, 1.0);
+    if (r < kSchwimmend && !z.masse.empty()) summe += ParseNumber(z.masse);
+  }
+  d.summeMasse = summe > 0.001 ? FormatFixed(summe, 1) : "";
+
+  double summeAnteile = 0.0;
+  for (int r = 0; r < kStofflZeilen; ++r) {
+    StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
+    z.anteil.clear();
+    if (z.masse.empty() || summe == 0.0) continue;
+    const double faktor = r < kSchwimmend ? 100.0 / summe : 1000.0 / summe;
+    const double anteil = ParseNumber(z.masse) * faktor;
+    z.anteil = FormatFixed(anteil, 1);
+    if (r < kSchwimmend) summeAnteile += anteil;
+  }
+  d.summeAnteil = summe > 0.0001 ? FormatFixed(summeAnteile, 1) : "";
+
+  // The shown shares add up to 100.0: the largest takes the rounding difference.
+  int groesste = -1;
+  double groesster = 0.0;
+  double gezeigt = 0.0;
+  for (int r = 0; r < kSchwimmend; ++r) {
+    const StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
+    if (z.masse.empty()) continue;
+    const double anteil = ParseNumber(z.anteil);
+    gezeigt += anteil;
+    if (anteil > 0.0001 && anteil > groesster) {
+      groesster = anteil;
+      groesste = r;
+    }
+  }
+  if (groesste >= 0) d.zeilen[static_cast<std::size_t>(groesste)].anteil = FormatFixed(groesster + 100.0 - gezeigt, 1);
+
+  for (StofflZeile& z : d.zeilen) {
+    z.urteil = 0;
+    if (!z.bedingung.empty()) z.urteil = ErfuelltBedingung(z.anteil, z.bedingung) ? 1 : 2;
+    z.kategorie = GetField(ErmittleIstwertKategorie(z.anteil, z.kategorieTabelle), '|', 0);
+    if (z.urteil == 1 && z.kategorie.empty()) z.kategorie = z.soll;
+  }
+}
+
+std::string BaueStofflSatz(const StofflDaten& d) {
+  bool mitMasse = false;
+  std::string zeilen;
+  for (int r = 0; r < d.GeschriebeneZeilen(); ++r) {
+    const StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
+    if (!z.masse.empty()) mitMasse = true;
+    zeilen += z.name + ";" + z.anteil + ";" + z.soll + ";" + z.masse + ";" + z.kategorie + ";" +
+              std::to_string(z.urteil) + "@";
+  }
+  return (mitMasse ? "[1]" : "[0]") + zeilen;
+}
+
+std::string StofflStatus(const StofflDaten& d) {
+  bool mitMasse = false, nein = false, ja = false;
+  for (int r = 0; r < d.GeschriebeneZeilen(); ++r) {
+    const StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
+    if (!z.masse.empty()) mitMasse = true;
+    if (z.urteil == 2) nein = true;
+    if (z.urteil == 1) ja = true;
+  }
+  if (!mitMasse) return "9";
+  return nein ? "2" : (ja ? "1" : "0");
+}
+
+std::string StofflErgebnisListe(const StofflDaten& d, const CMaterialDaten* material,
+                                const VorschriftenListe* vorschriften) {
+  std::string liste;
+  if (material == nullptr || vorschriften == nullptr) return liste;
+  const std::string satz = BaueStofflSatz(d);
+  for (const VORSCHRIFT& v : *vorschriften)
+    if (!material->HoleVorschriftWert(v.ID, std::string(kSchluessel)).empty())
+      liste += UmschliesseErgebnisZeile(v.ID, satz);
+  return liste;
+}
+
+}  // namespace kalmora

@@ -1,0 +1,66 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "werk/basis/Vorschrift.h"
+
+namespace kalmora {
+
+class CMaterialDaten;
+
+// The constituents of recycled aggregate: masses of the constituent classes, their shares, each
+// share against the limit of its class, the category of each share. Which classes and limits
+// apply follows from the kind of requirement the material's regulation sets.
+inline constexpr int kStofflZeilen = 12;  // row 11: floating particles, a volume in cm³
+
+enum StofflTyp { kStofflRcBaustoffe = 0, kStofflLsa = 1, kStofflHmva = 2, kStofflArs2016 = 3 };
+
+// The type a requirement text names.
+int StofflTypAus(std::string_view anforderung);
+std::string_view StofflTypText(int typ);
+// The number of rows the type lists (3 for bottom ash, 12 for the 2016 circular).
+int StofflZeilenDesTyps(int typ);
+
+struct StofflZeile {
+  std::string masse;  // typed [g]; row 11 [cm³]
+  std::string name;
+  std::string anteil;     // computed [M.-%]; row 11 [cm³/kg]
+  std::string bedingung;  // "<= 30"; empty: no limit
+  std::string soll;       // what the required column shows
+  std::string kategorie;  // computed
+  std::string kategorieTabelle;
+  int urteil = 0;  // 0 no limit, 1 met, 2 not met or nothing to compare
+};
+
+struct StofflDaten {
+  int typ = kStofflRcBaustoffe;
+  std::string vorschriftId;    // the regulation in use ("" for none)
+  std::string vorschriftText;  // "(id) display text"
+  std::string anforderung;     // its constituents requirement
+  bool neu = true;             // the stored record was empty
+  std::array<StofflZeile, kStofflZeilen> zeilen;
+  std::string summeMasse, summeAnteil;
+
+  // Rows the record holds.
+  int GeschriebeneZeilen() const { return typ == kStofflHmva ? 3 : kStofflZeilen; }
+  // Name edits from this row on can be typed into.
+  int FesteZeilen() const;
+};
+
+// The regulation in use, the type and the rows, from the stored record and the requirement.
+StofflDaten RichteStofflEin(std::string_view satz, const CMaterialDaten* material,
+                            const VorschriftenListe* vorschriften);
+// Rounds the masses and computes shares, sums, verdicts and categories.
+void BerechneStoffl(StofflDaten& d);
+// A share against a condition such as "<= 30" (false when either is empty).
+bool ErfuelltBedingung(std::string_view anteil, std::string_view bedingung);
+// "[1]" or "[0]", then per written row name;share;required;mass;category;verdict@.
+std::string BaueStofflSatz(const StofflDaten& d);
+// "9" without any mass, else "2" when any row fails, "1" when any meets, else "0".
+std::string StofflStatus(const StofflDaten& d);
+// The whole record for every regulation with a constituents requirement, as the hub files it.
+std::string StofflErgebnisListe(const StofflDaten& d, const CMaterialDaten* material,
+                                const VorschriftenListe* vorschriften);
+
+}  // namespace kalmora

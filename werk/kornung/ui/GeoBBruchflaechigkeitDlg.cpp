@@ -1,0 +1,150 @@
+#include "werk/kornung/ui/GeoBBruchflaechigkeitDlg.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "common/ui/DialogMass.h"
+#include "common/ui/NurLesen.h"
+#include "common/ui/RecentComboBox.h"
+#include "werk/kornung/GeoSatz.h"
+
+namespace kalmora {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QLineEdit* Feld(QWidget* parent, bool eingabe) {
+  auto* feld = new QLineEdit(parent);
+  feld->setMaximumWidth(DialogBreite(*parent, 62));
+  feld->setAlignment(Qt::AlignRight);
+  if (!eingabe) MacheFeldNurLesend(feld);
+  return feld;
+}
+
+}  // namespace
+
+CGeo_b_BruchflaechigkeitDlg::CGeo_b_BruchflaechigkeitDlg(int modus, std::string rohdaten, CComboTextStore* comboTexte,
+                                                         QWidget* parent)
+    : CWwDialog(parent), m_modus(modus == 2 ? 2 : 1), m_rohdaten(std::move(rohdaten)), m_comboTexte(comboTexte) {
+  setWindowTitle(m_modus == 1 ? QString::fromUtf8("Berechnen der Bruchflächigkeit für eine Kornklasse")
+                              : QString::fromUtf8("Berechnen der Bruchflächigkeit mit mehreren Kornklassen"));
+  auto* gitter = new QGridLayout;
+  const char* const kKoepfe[] = {"Korngruppe /\nKornklasse\nmm",
+                                 "Menge aus\nder Sieblinie\nM1 [g]",
+                                 "vollst. gebr.\n> 90%\nMtc",
+                                 "tw. gebr.\n50% - 90%\nMpc",
+                                 "sonstige\n10% - 50%\nMop",
+                                 "vollst. gerundet\n< 10%\nMtr",
+                                 "Summe\nMXX",
+                                 "Eingeengte Masse\nEinwaage",
+                                 "Abweich.\n[%]"};
+  for (int s = 0; s < 9; ++s) gitter->addWidget(new QLabel(QString::fromUtf8(kKoepfe[s]), this), 0, s, Qt::AlignCenter);
+  for (int r = 0; r < kBruchZeilen; ++r) {
+    const std::size_t z = static_cast<std::size_t>(r);
+    m_kornklassen[z] = new CRecentComboBox(this);
+    m_kornklassen[z]->setEditable(true);
+    m_kornklassen[z]->setObjectName(QStringLiteral("kornklasse%1").arg(r));
+    gitter->addWidget(m_kornklassen[z], r + 1, 0);
+    for (int k = 0; k < kBruchSpalten; ++k) {
+      QLineEdit*& feld = m_massen[static_cast<std::size_t>(k)][z];
+      feld = Feld(this, true);
+      feld->setObjectName(QStringLiteral("masse%1_%2").arg(k).arg(r));
+      gitter->addWidget(feld, r + 1, k + 1);
+      connect(feld, &QLineEdit::editingFinished, this, &CGeo_b_BruchflaechigkeitDlg::Neuberechnung);
+    }
+    m_summen[z] = Feld(this, false);
+    m_einwaagen[z] = Feld(this, true);
+    m_einwaagen[z]->setObjectName(QStringLiteral("einwaage%1").arg(r));
+    m_abweichungen[z] = Feld(this, false);
+    m_abweichungen[z]->setObjectName(QStringLiteral("abweichung%1").arg(r));
+    gitter->addWidget(m_summen[z], r + 1, 6);
+    gitter->addWidget(m_einwaagen[z], r + 1, 7);
+    gitter->addWidget(m_abweichungen[z], r + 1, 8);
+    connect(m_einwaagen[z], &QLineEdit::editingFinished, this, &CGeo_b_BruchflaechigkeitDlg::Neuberechnung);
+  }
+  m_summeM1 = Feld(this, false);
+  gitter->addWidget(new QLabel(QStringLiteral("Summe:"), this), kBruchZeilen + 1, 0, Qt::AlignRight);
+  gitter->addWidget(m_summeM1, kBruchZeilen + 1, 1);
+  m_ergebnisTitel = new QLabel(QStringLiteral("Gemittelte, gewichtete Werte:"), this);
+  gitter->addWidget(m_ergebnisTitel, kBruchZeilen + 2, 0, 1, 2, Qt::AlignRight);
+  for (int k = 0; k < 4; ++k) {
+    m_ergebnisse[static_cast<std::size_t>(k)] = Feld(this, false);
+    m_ergebnisse[static_cast<std::size_t>(k)]->setObjectName(QStringLiteral("ergebnis%1").arg(k));
+    gitter->addWidget(m_ergebnisse[static_cast<std::size_t>(k)], kBruchZeilen + 2, k + 2);
+  }
+  auto* spalte = new QVBoxLayout(this);
+  spalte->addLayout(gitter);
+  spalte->addWidget(SollwertHinweis());
+  spalte->addLayout(OkAbbrechenZeile());
+}
+
+QLineEdit* CGeo_b_BruchflaechigkeitDlg::Masse(int spalte, int zeile) const {
+  return m_massen.at(static_cast<std::size_t>(spalte)).at(static_cast<std::size_t>(zeile));
+}
+
+void CGeo_b_BruchflaechigkeitDlg::OnInitDialog() {
+  const BruchBerechnung b = LeseBruch(m_rohdaten, m_modus);
+  const int zeilen = b.Zeilen();
+  if (m_modus == 1) m_ergebnisTitel->setText(QStringLiteral("Ergebnis ganzzahlig gerundet:"));
+  for (int r = 0; r < kBruchZeilen; ++r) {
+    const std::size_t z = static_cast<std::size_t>(r);
+    const bool aktiv = r < zeilen;
+    m_kornklassen[z]->setEnabled(aktiv);
+    for (auto& spalte : m_massen) spalte[z]->setEnabled(aktiv);
+    m_summen[z]->setEnabled(aktiv);
+    m_abweichungen[z]->setEnabled(aktiv);
+    m_einwaagen[z]->setEnabled(m_modus == 2);
+    if (aktiv) {
+      m_kornklassen[z]->Setup(m_comboTexte, "KORNKLASSE");
+      m_kornklassen[z]->setCurrentText(Q(b.kornklassen[z]));
+    }
+  }
+  Zeige(b);
+  Neuberechnung();
+}
+
+BruchBerechnung CGeo_b_BruchflaechigkeitDlg::Lese() const {
+  BruchBerechnung b;
+  b.modus = m_modus;
+  for (int r = 0; r < kBruchZeilen; ++r) {
+    const std::size_t z = static_cast<std::size_t>(r);
+    b.kornklassen[z] = EntschaerfeGeoFeld(m_kornklassen[z]->currentText().toStdString(), "|");
+    for (std::size_t k = 0; k < m_massen.size(); ++k) b.massen[k][z] = m_massen[k][z]->text().toStdString();
+    b.einwaagen[z] = m_einwaagen[z]->text().toStdString();
+  }
+  return b;
+}
+
+void CGeo_b_BruchflaechigkeitDlg::Zeige(const BruchBerechnung& b) {
+  for (int r = 0; r < kBruchZeilen; ++r) {
+    const std::size_t z = static_cast<std::size_t>(r);
+    for (std::size_t k = 0; k < m_massen.size(); ++k) m_massen[k][z]->setText(Q(b.massen[k][z]));
+    m_summen[z]->setText(Q(b.zeilenSummen[z]));
+    m_einwaagen[z]->setText(Q(b.einwaagen[z]));
+    m_abweichungen[z]->setText(Q(b.abweichungen[z]));
+    if (r < b.Zeilen()) SetzeMarkierung(m_abweichungen[z], b.markiert[z]);
+  }
+  for (std::size_t k = 0; k < 4; ++k) m_ergebnisse[k]->setText(Q(b.ergebnisse[k]));
+  m_summeM1->setText(Q(b.summeM1));
+  ZeigeSollwertHinweis(b.Warnung());
+}
+
+void CGeo_b_BruchflaechigkeitDlg::Neuberechnung() {
+  BruchBerechnung b = Lese();
+  BerechneBruch(b);
+  Zeige(b);
+}
+
+void CGeo_b_BruchflaechigkeitDlg::accept() {
+  BruchBerechnung b = Lese();
+  BerechneBruch(b);
+  Zeige(b);
+  m_rohdaten = PackeBruch(b);
+  m_ergebnis = BruchErgebnis(b);
+  CWwDialog::accept();
+}
+
+}  // namespace kalmora

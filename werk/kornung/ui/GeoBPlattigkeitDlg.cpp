@@ -1,0 +1,109 @@
+#include "werk/kornung/ui/GeoBPlattigkeitDlg.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "common/ui/DialogMass.h"
+#include "common/ui/NurLesen.h"
+
+namespace kalmora {
+
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QLineEdit* Feld(QWidget* parent, bool eingabe) {
+  auto* feld = new QLineEdit(parent);
+  feld->setMaximumWidth(DialogBreite(*parent, 70));
+  feld->setAlignment(Qt::AlignRight);
+  if (!eingabe) MacheFeldNurLesend(feld);
+  return feld;
+}
+
+}  // namespace
+
+CGeo_b_PlattigkeitDlg::CGeo_b_PlattigkeitDlg(std::string rohdaten, QWidget* parent)
+    : CKalmoraDialog(parent), m_rohdaten(std::move(rohdaten)) {
+  setWindowTitle(QStringLiteral("Plattigkeitskennzahl"));
+  auto* gitter = new QGridLayout;
+  gitter->addWidget(new QLabel(QStringLiteral("Siebung mit Analysensieben"), this), 0, 0, 1, 2, Qt::AlignCenter);
+  gitter->addWidget(new QLabel(QStringLiteral("Siebung mit Stabsieben"), this), 0, 2, 1, 3, Qt::AlignCenter);
+  const char* const kKoepfe[] = {"Kornklasse\ndi/Di [mm]", "Masse\nRi [g]", "Schlitzweite\n[mm]", "Durchgang\nmi [g]",
+                                 "FLi =\n(mi/Ri)x100"};
+  for (int s = 0; s < 5; ++s) gitter->addWidget(new QLabel(QString::fromUtf8(kKoepfe[s]), this), 1, s, Qt::AlignCenter);
+  for (int i = 0; i < kPlattigkeitZeilen; ++i) {
+    const std::size_t z = static_cast<std::size_t>(i);
+    auto* klasse = Feld(this, false);
+    klasse->setText(Q(PlattigkeitKlasse(i)));
+    auto* schlitz = Feld(this, false);
+    schlitz->setText(Q(PlattigkeitSchlitz(i)));
+    m_r[z] = Feld(this, true);
+    m_m[z] = Feld(this, true);
+    m_fl[z] = Feld(this, false);
+    m_r[z]->setObjectName(QStringLiteral("r%1").arg(i));
+    m_m[z]->setObjectName(QStringLiteral("m%1").arg(i));
+    QLineEdit* const felder[] = {klasse, m_r[z], schlitz, m_m[z], m_fl[z]};
+    for (int s = 0; s < 5; ++s) gitter->addWidget(felder[s], i + 2, s);
+    connect(m_r[z], &QLineEdit::editingFinished, this, &CGeo_b_PlattigkeitDlg::Neuberechnung);
+    connect(m_m[z], &QLineEdit::editingFinished, this, &CGeo_b_PlattigkeitDlg::Neuberechnung);
+  }
+  m_m1 = Feld(this, false);
+  m_m2 = Feld(this, false);
+  m_fi = Feld(this, false);
+  m_fi->setObjectName(QStringLiteral("fi"));
+  auto* summen = new QGridLayout;
+  const std::pair<const char*, QLineEdit*> kSummen[] = {
+      {"M1 = Summe Ri =", m_m1}, {"M2 = Summe mi =", m_m2}, {"Fli = M2 / M1 x 100 = ", m_fi}};
+  int zeile = 0;
+  for (const auto& [text, feld] : kSummen) {
+    summen->addWidget(new QLabel(QString::fromUtf8(text), this), zeile, 0);
+    summen->addWidget(feld, zeile++, 1);
+  }
+  summen->setColumnStretch(2, 1);
+  auto* spalte = new QVBoxLayout(this);
+  spalte->addLayout(gitter);
+  spalte->addLayout(summen);
+  spalte->addLayout(OkAbbrechenZeile());
+}
+
+void CGeo_b_PlattigkeitDlg::OnInitDialog() {
+  Zeige(LesePlattigkeit(m_rohdaten));
+  Neuberechnung();
+}
+
+PlattigkeitBlatt CGeo_b_PlattigkeitDlg::Lese() const {
+  PlattigkeitBlatt blatt;
+  for (std::size_t i = 0; i < m_r.size(); ++i) {
+    blatt.r[i] = m_r[i]->text().toStdString();
+    blatt.m[i] = m_m[i]->text().toStdString();
+  }
+  return blatt;
+}
+
+void CGeo_b_PlattigkeitDlg::Zeige(const PlattigkeitBlatt& blatt) {
+  for (std::size_t i = 0; i < m_r.size(); ++i) {
+    m_r[i]->setText(Q(blatt.r[i]));
+    m_m[i]->setText(Q(blatt.m[i]));
+    m_fl[i]->setText(Q(blatt.fl[i]));
+  }
+  m_m1->setText(Q(blatt.m1));
+  m_m2->setText(Q(blatt.m2));
+  m_fi->setText(Q(blatt.fi));
+}
+
+void CGeo_b_PlattigkeitDlg::Neuberechnung() {
+  PlattigkeitBlatt blatt = Lese();
+  BerechnePlattigkeit(blatt);
+  Zeige(blatt);
+}
+
+void CGeo_b_PlattigkeitDlg::accept() {
+  Neuberechnung();
+  m_rohdaten = PackePlattigkeit(Lese());
+  m_ergebnis = m_fi->text().toStdString();
+  CKalmoraDialog::accept();
+}
+
+}  // namespace kalmora

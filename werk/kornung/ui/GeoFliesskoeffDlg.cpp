@@ -1,0 +1,123 @@
+#include "werk/kornung/ui/GeoFliesskoeffDlg.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/ui/DialogMass.h"
+#include "common/ui/NurLesen.h"
+#include "werk/anforderung/ui/SollListCtrlEineAnford.h"
+
+namespace kalmora {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QLineEdit* Feld(QWidget* parent, const QString& name, bool eingabe) {
+  auto* feld = new QLineEdit(parent);
+  feld->setObjectName(name);
+  feld->setMaximumWidth(DialogBreite(*parent, 60));
+  feld->setAlignment(Qt::AlignRight);
+  if (!eingabe) MacheFeldNurLesend(feld);
+  return feld;
+}
+
+}  // namespace
+
+CGeo_FliesskoeffDlg::CGeo_FliesskoeffDlg(bool nurLesen, GeoDialogDaten daten, QWidget* parent)
+    : CDialogLabNr(nurLesen, 237, daten.hubTitel, parent), m_daten(std::move(daten)) {
+  auto* gitter = new QGridLayout;
+  const auto Zeile = [&](int zeile, const QString& text, QLineEdit* feld) {
+    gitter->addWidget(new QLabel(text, this), zeile, 0);
+    gitter->addWidget(feld, zeile, 1);
+  };
+  m_referenzsand = Feld(this, QStringLiteral("referenzsand"), false);
+  m_ecse = Feld(this, QStringLiteral("ecse"), true);
+  m_ecs = Feld(this, QStringLiteral("ecs"), false);
+  m_rohdichte = Feld(this, QStringLiteral("rohdichte"), true);
+  Zeile(0, QString::fromUtf8("Fließzeit Referenzsand [s]:"), m_referenzsand);
+  Zeile(1, QString::fromUtf8("Fließzeit der Referenzmessprobe E<sub>cse</sub> [s]:"), m_ecse);
+  Zeile(2, QString::fromUtf8("Fließkoeffizient E<sub>cs</sub> [s]:"), m_ecs);
+  Zeile(3, QString::fromUtf8("Rohdichte ρ<sub>p</sub> [Mg/m³]:"), m_rohdichte);
+  for (QLabel* label : findChildren<QLabel*>()) label->setTextFormat(Qt::RichText);
+  gitter->addWidget(new QLabel(QStringLiteral("Eingabewerte [s]:"), this), 4, 0);
+  gitter->addWidget(new QLabel(QStringLiteral("Einzelwerte [s]:"), this), 5, 0);
+  auto* reihe1 = new QHBoxLayout;
+  auto* reihe2 = new QHBoxLayout;
+  for (int i = 0; i < 5; ++i) {
+    m_gemessen[static_cast<std::size_t>(i)] = Feld(this, QStringLiteral("gemessen%1").arg(i + 1), true);
+    m_korrigiert[static_cast<std::size_t>(i)] = Feld(this, QStringLiteral("korrigiert%1").arg(i + 1), false);
+    reihe1->addWidget(m_gemessen[static_cast<std::size_t>(i)]);
+    reihe2->addWidget(m_korrigiert[static_cast<std::size_t>(i)]);
+    connect(m_gemessen[static_cast<std::size_t>(i)], &QLineEdit::editingFinished, this,
+            &CGeo_FliesskoeffDlg::Neuberechnung);
+  }
+  reihe1->addStretch();
+  reihe2->addStretch();
+  gitter->addLayout(reihe1, 4, 1, 1, 2);
+  gitter->addLayout(reihe2, 5, 1, 1, 2);
+  gitter->setColumnStretch(2, 1);
+  connect(m_ecse, &QLineEdit::editingFinished, this, &CGeo_FliesskoeffDlg::Neuberechnung);
+  connect(m_rohdichte, &QLineEdit::editingFinished, this, &CGeo_FliesskoeffDlg::Neuberechnung);
+
+  m_sollListe = new CSollListCtrl_eineAnford(this);
+  m_sollListe->setObjectName(QStringLiteral("sollListe"));
+  auto* spalte = new QVBoxLayout(this);
+  spalte->addLayout(gitter);
+  spalte->addWidget(new QLabel(QStringLiteral("Sollwerte:"), this));
+  spalte->addWidget(m_sollListe, 1);
+  spalte->addLayout(OkAbbrechenZeile());
+  m_okKnopf = findChild<QPushButton*>(QStringLiteral("ok"));
+  resize(DialogGroesse(*this, QSize(600, 380)));
+}
+
+void CGeo_FliesskoeffDlg::OnInitDialog() {
+  m_werte = LeseFliesskoeffizientSatz(m_daten.Text("FLIESSKOEFFIZIENT"));
+  m_sollListe->ErzeugeSpalten();
+  if (m_daten.vorschriften != nullptr) m_sollListe->FuelleVorschriften(*m_daten.vorschriften);
+  m_sollListe->SetzeMaterial(m_daten.material);
+  m_sollListe->SetzeAnforderung("FLIESSKOEFFIZIENT_KAT", 237);
+  BerechneFliesskoeffizient(m_werte);
+  Zeige();
+  m_sollListe->Auswerten(m_werte.ecs);
+  CDialogLabNr::OnInitDialog();
+}
+
+void CGeo_FliesskoeffDlg::Lese() {
+  for (std::size_t i = 0; i < 5; ++i) m_werte.gemessen[i] = m_gemessen[i]->text().toStdString();
+  m_werte.ecse = m_ecse->text().toStdString();
+  m_werte.rohdichte = m_rohdichte->text().toStdString();
+}
+
+void CGeo_FliesskoeffDlg::Zeige() {
+  for (std::size_t i = 0; i < 5; ++i) {
+    m_gemessen[i]->setText(Q(m_werte.gemessen[i]));
+    m_korrigiert[i]->setText(Q(m_werte.korrigiert[i]));
+  }
+  m_referenzsand->setText(Q(m_werte.referenzsand));
+  m_ecse->setText(Q(m_werte.ecse));
+  m_ecs->setText(Q(m_werte.ecs));
+  m_rohdichte->setText(Q(m_werte.rohdichte));
+}
+
+void CGeo_FliesskoeffDlg::Neuberechnung() {
+  Lese();
+  BerechneFliesskoeffizient(m_werte);
+  Zeige();
+  m_sollListe->Auswerten(m_werte.ecs);
+}
+
+void CGeo_FliesskoeffDlg::accept() {
+  // The values as last computed; a field left without leaving it counts too.
+  Neuberechnung();
+  const std::string satz = BaueFliesskoeffizientSatz(m_werte);
+  m_daten.texte["FLIESSKOEFFIZIENT"] = satz;
+  m_daten.ergebnisListe = m_sollListe->ErzeugeErgebnisListe(satz);
+  m_daten.status = m_sollListe->ErmittleGesamtStatus();
+  CDialogLabNr::accept();
+}
+
+}  // namespace kalmora

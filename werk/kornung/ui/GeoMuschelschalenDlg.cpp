@@ -1,0 +1,25 @@
+#include "werk/kornung/ui/GeoMuschelschalenDlg.h"
+
+#include <QPushButton>
+
+namespace kalmora {
+
+namespace {
+
+const CGeoEinzelwertDlg::Art kArt{
+    241,  "MUSCHELSCHALENGEHALT_KAT", "MUSCHELSCHALENGEHALT", "MUSCHELSCHALENGEHALT_BERECHNUNG", "Istwert:", "M.-%",
+    false};
+
+}  // namespace
+
+CGeo_MuschelschalenDlg::CGeo_MuschelschalenDlg(bool nurLesen, GeoDialogDaten daten, GeoBerechnungsBlatt blatt,
+                                               QWidget* parent)
+    : CGeoEinzelwertDlg(kArt, nurLesen, std::move(daten), parent), m_blatt(std::move(blatt)) {
+  findChild<QPushButton*>(QStringLiteral("rechnen"))->setEnabled(static_cast<bool>(m_blatt));
+}
+
+bool CGeo_MuschelschalenDlg::RechneBlatt(std::string& rohdaten, std::string& ergebnis) {
+  return m_blatt && m_blatt(this, rohdaten, ergebnis);
+}
+
+}  // namespace kalmora

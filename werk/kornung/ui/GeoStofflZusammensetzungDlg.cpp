@@ -1,0 +1,154 @@
+#include "werk/kornung/ui/GeoStofflZusammensetzungDlg.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/ui/DialogMass.h"
+#include "common/ui/Label.h"
+#include "common/ui/MultiStatic.h"
+#include "common/ui/NurLesen.h"
+#include "werk/kornung/GeoSatz.h"
+
+namespace kalmora {
+
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QLineEdit* Feld(QWidget* parent, int breite, bool eingabe) {
+  auto* feld = new QLineEdit(parent);
+  feld->setMinimumWidth(DialogBreite(*parent, breite));
+  if (!eingabe) MacheFeldNurLesend(feld);
+  return feld;
+}
+
+}  // namespace
+
+CGeo_StofflZusammensetzungDlg::CGeo_StofflZusammensetzungDlg(bool nurLesen, GeoDialogDaten daten, QWidget* parent)
+    : CDialogLabNr(nurLesen, 242, daten.hubTitel, parent), m_daten(std::move(daten)) {
+  auto* kopf = new QGridLayout;
+  m_vorschrift = Feld(this, 360, false);
+  m_vorschrift->setObjectName(QStringLiteral("vorschrift"));
+  m_typ = Feld(this, 360, false);
+  m_typ->setObjectName(QStringLiteral("typ"));
+  kopf->addWidget(new QLabel(QStringLiteral("Vorschrift:"), this), 0, 0);
+  kopf->addWidget(m_vorschrift, 0, 1);
+  kopf->addWidget(new QLabel(QStringLiteral("Anforderungs Typ:"), this), 1, 0);
+  kopf->addWidget(m_typ, 1, 1);
+
+  auto* gitter = new QGridLayout;
+  const char* const kKoepfe[] = {"Material",           "Masse\n[g]",         "Anteil in\nMassen-%",
+                                 "Sollwert\nMassen-%", "Istwert\nKategorie", ""};
+  for (int s = 0; s < 6; ++s) gitter->addWidget(new QLabel(QString::fromUtf8(kKoepfe[s]), this), 0, s, Qt::AlignCenter);
+  for (int r = 0; r < kStofflZeilen; ++r) {
+    Zeile& z = m_zeilen[static_cast<std::size_t>(r)];
+    z.name = Feld(this, 170, true);
+    z.masse = Feld(this, 55, true);
+    z.anteil = Feld(this, 55, false);
+    z.name->setObjectName(QStringLiteral("name%1").arg(r));
+    z.masse->setObjectName(QStringLiteral("masse%1").arg(r));
+    z.anteil->setObjectName(QStringLiteral("anteil%1").arg(r));
+    z.masse->setAlignment(Qt::AlignRight);
+    z.anteil->setAlignment(Qt::AlignRight);
+    z.soll = new CMultiStatic(this);
+    z.kategorie = new CMultiStatic(this);
+    z.soll->setMinimumWidth(DialogBreite(*this, 70));
+    z.kategorie->setMinimumWidth(DialogBreite(*this, 70));
+    z.marke = new CLabel(this);
+    z.marke->setObjectName(QStringLiteral("marke%1").arg(r));
+    z.marke->setFixedSize(DialogBreite(*this, 12), DialogBreite(*this, 12));
+    gitter->addWidget(z.name, r + 1, 0);
+    gitter->addWidget(z.masse, r + 1, 1);
+    gitter->addWidget(z.anteil, r + 1, 2);
+    gitter->addWidget(z.soll, r + 1, 3);
+    gitter->addWidget(z.kategorie, r + 1, 4);
+    gitter->addWidget(z.marke, r + 1, 5);
+    connect(z.masse, &QLineEdit::editingFinished, this, &CGeo_StofflZusammensetzungDlg::Neuberechnung);
+  }
+  // The floating particles are a volume per mass.
+  gitter->addWidget(new QLabel(QString::fromUtf8("[cm³]  [cm³/kg]"), this), kStofflZeilen + 1, 1, 1, 2,
+                    Qt::AlignCenter);
+  m_summeMasse = Feld(this, 55, false);
+  m_summeAnteil = Feld(this, 55, false);
+  m_summeMasse->setObjectName(QStringLiteral("summeMasse"));
+  m_summeAnteil->setObjectName(QStringLiteral("summeAnteil"));
+  gitter->addWidget(new QLabel(QStringLiteral("Summe:"), this), kStofflZeilen + 2, 0, Qt::AlignRight);
+  gitter->addWidget(m_summeMasse, kStofflZeilen + 2, 1);
+  gitter->addWidget(m_summeAnteil, kStofflZeilen + 2, 2);
+
+  auto* spalte = new QVBoxLayout(this);
+  spalte->addLayout(kopf);
+  spalte->addLayout(gitter);
+  spalte->addLayout(OkAbbrechenZeile());
+  m_okKnopf = findChild<QPushButton*>(QStringLiteral("ok"));
+}
+
+void CGeo_StofflZusammensetzungDlg::OnInitDialog() {
+  CDialogLabNr::OnInitDialog();
+  m_stoffl = RichteStofflEin(m_daten.Text("STOFFL_ZUSAMMENSETZUNG"), m_daten.material, m_daten.vorschriften);
+  m_vorschrift->setText(Q(m_stoffl.vorschriftText));
+  m_typ->setText(Q(StofflTypText(m_stoffl.typ)));
+  const int fest = m_stoffl.FesteZeilen();
+  for (int r = 0; r < kStofflZeilen; ++r) {
+    Zeile& z = m_zeilen[static_cast<std::size_t>(r)];
+    // The classes of the requirement kind are fixed; further rows take a name of their own.
+    if (r < fest) {
+      MacheFeldNurLesend(z.name);
+      z.name->setFocusPolicy(Qt::NoFocus);
+    }
+  }
+  // The floating particles only count for the 2016 circular.
+  if (m_stoffl.typ != kStofflArs2016) {
+    const Zeile& letzte = m_zeilen.back();
+    MacheFeldNurLesend(letzte.masse);
+    MacheFeldNurLesend(letzte.name);
+    letzte.masse->setFocusPolicy(Qt::NoFocus);
+    letzte.name->setFocusPolicy(Qt::NoFocus);
+  }
+  BerechneStoffl(m_stoffl);
+  Zeige();
+}
+
+void CGeo_StofflZusammensetzungDlg::Lese() {
+  for (std::size_t r = 0; r < m_zeilen.size(); ++r) {
+    m_stoffl.zeilen[r].masse = m_zeilen[r].masse->text().toStdString();
+    m_stoffl.zeilen[r].name = EntschaerfeGeoFeld(m_zeilen[r].name->text().toStdString(), ";@");
+  }
+}
+
+void CGeo_StofflZusammensetzungDlg::Zeige() {
+  for (std::size_t r = 0; r < m_zeilen.size(); ++r) {
+    const StofflZeile& w = m_stoffl.zeilen[r];
+    const Zeile& z = m_zeilen[r];
+    z.name->setText(Q(w.name));
+    z.masse->setText(Q(w.masse));
+    z.anteil->setText(Q(w.anteil));
+    z.soll->setText(Q(w.soll));
+    z.kategorie->setText(Q(w.kategorie));
+    const QColor farbe = w.urteil == 1   ? QColor(0, 255, 0)
+                         : w.urteil == 2 ? QColor(255, 0, 0)
+                                         : palette().color(QPalette::Button);
+    z.marke->SetBackgroundColor(farbe);
+  }
+  m_summeMasse->setText(Q(m_stoffl.summeMasse));
+  m_summeAnteil->setText(Q(m_stoffl.summeAnteil));
+}
+
+void CGeo_StofflZusammensetzungDlg::Neuberechnung() {
+  Lese();
+  BerechneStoffl(m_stoffl);
+  Zeige();
+}
+
+void CGeo_StofflZusammensetzungDlg::accept() {
+  Neuberechnung();
+  m_daten.texte["STOFFL_ZUSAMMENSETZUNG"] = BaueStofflSatz(m_stoffl);
+  m_daten.ergebnisListe = StofflErgebnisListe(m_stoffl, m_daten.material, m_daten.vorschriften);
+  m_daten.status = StofflStatus(m_stoffl);
+  CDialogLabNr::accept();
+}
+
+}  // namespace kalmora
