@@ -107,11 +107,12 @@ TEST_F(LaborNrHubTest, StandardTestTypedInTheHubLandsInTheLabNumberFile) {
   ASSERT_GE(affinitaet, 0);
   EXPECT_FALSE(hub.Liste(1)->item(affinitaet)->flags().testFlag(Qt::ItemIsEnabled));
   EXPECT_EQ(hub.Liste(1)->Status(affinitaet), -1);
-  // General data, grading, shape index and crushed surfaces count; only general data has its dialog.
+  // General data, grading, shape index and crushed surfaces count; general data and grading have
+  // their dialogs.
   EXPECT_EQ(hub.GeoStatus(), "9999");
   EXPECT_TRUE(hub.Knopf(HubKnopf::Allgemeines)->isEnabled());
   EXPECT_FALSE(hub.Knopf(HubKnopf::Kornform)->isEnabled());
-  EXPECT_FALSE(hub.Knopf(HubKnopf::Korngroessenverteilung)->isEnabled());
+  EXPECT_TRUE(hub.Knopf(HubKnopf::Korngroessenverteilung)->isEnabled());
   EXPECT_TRUE(hub.KomplettBox()->isChecked());
   hub.grab().save(QStringLiteral(KALMORA_SCREENSHOTS "/labornummer_hub.png"));
 
