@@ -97,8 +97,10 @@ void CVseDlg::paintEvent(QPaintEvent*) {
   LOGDIA_PARAMETER p;
   p.originX = 700;
   p.originY = -150;
-  p.breite = w - 800;
-  p.hoehe = h - 700;
+  // Room right of and below the plot for the axis titles and "Ende ...", which the
+  // plain w - 800 by h - 700 left outside the window.
+  p.breite = w - 2200;
+  p.hoehe = h - 1750;
   p.xVon = 0.02;
   p.xBis = 100;
   p.yBeschriftungSchrift = QStringLiteral("Arial");
