@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ui/DialogMass.h"
 #include "common/ui/Meldung.h"
 #include "werk/anforderung/ui/SollListCtrlEineVorsch.h"
 #include "werk/basis/MaterialDaten.h"
@@ -161,6 +162,8 @@ CGeo_KornsummenlinieDlg::~CGeo_KornsummenlinieDlg() = default;
 
 void CGeo_KornsummenlinieDlg::OnInitDialog() {
   setWindowTitle(QStringLiteral("Korngrößenverteilung: ") + Q(m_hubTitel));
+  // Room for the chart and several requirement rows, within the screen.
+  resize(OeffnungsGroesse(*this, QSize(1000, 760)));
   m_modell.Starte(m_eingabe);
   for (int zeile = 0; zeile < kKennwertAnzahl; ++zeile)
     m_kennwertHaken[static_cast<std::size_t>(zeile)]->setChecked(m_modell.KennwertGewaehlt(zeile));
