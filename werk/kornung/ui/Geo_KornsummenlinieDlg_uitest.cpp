@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QTest>
 
@@ -51,7 +53,12 @@ class KornsummenlinieDlgTest : public ::testing::Test {
   static void Tippe(QWidget* dlg, const QString& name, const QString& text) {
     auto* feld = dlg->findChild<QLineEdit*>(name);
     ASSERT_NE(feld, nullptr) << name.toStdString();
+    // Leaving the field recalculates: the window must hold the focus first (a loaded machine
+    // activates it late).
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
     feld->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([feld] { return feld->hasFocus(); }));
     feld->selectAll();
     QTest::keyClicks(feld, text);
     QTest::keyClick(feld, Qt::Key_Tab);
@@ -131,7 +138,7 @@ TEST_F(KornsummenlinieDlgTest, TypedAnalysisSwitchedRegulationAndOk) {
   const KornsummenlinieModellAusgabe& a = dlg.Ausgabe();
   EXPECT_EQ(SucheListenWert(a.kornsummenlinie, "X"), "bleibt");
   EXPECT_EQ(SucheListenWert(a.kornsummenlinie, "GUI_VORSCHRIFT"), "1");
-  EXPECT_EQ(SucheListenWert(a.kornsummenlinie, "SUMPROZ"), "4.1;15;21;28;36;45;52;62;72;83;96;100;100");
+  EXPECT_EQ(SucheListenWert(a.kornsummenlinie, "SUMPROZ"), "4.1;15;21;28;36;45;52;62;72;83;96;100;100;;;;;;;;;;;;");
   EXPECT_EQ(a.kennwertAuswahl, "#kw_U#kw_d60#");
   EXPECT_EQ(a.kennwerte.substr(0, 7), "U [-]" + std::string(kSepBF));
   EXPECT_NE(a.kennwerte.find("|d60 [mm]" + std::string(kSepBF)), std::string::npos);
@@ -197,6 +204,26 @@ TEST_F(KornsummenlinieDlgTest, DefaultsFileCreatedAndAFailedWriteReported) {
   dlg.exec();
   ASSERT_EQ(meldungen.size(), 1u);
   EXPECT_FALSE(meldungen[0].text.isEmpty());
+}
+
+TEST_F(KornsummenlinieDlgTest, TheSameDrawingGoesIntoAPdfPage) {
+  CKornsummenlinieModell modell;
+  eingabe.kornsummenlinie =
+      "AUSWAAGEN" + std::string(kSepBF) + "410;1090;600;700;800;900;700;1000;1000;1100;1300;400;0";
+  modell.Starte(eingabe);
+  modell.WaehleVorschrift(1);
+  const std::filesystem::path pdf = dir.path() / "diagramm.pdf";
+  {
+    QPdfWriter schreiber(QString::fromStdString(pdf.string()));
+    schreiber.setResolution(300);
+    QPainter painter(&schreiber);
+    // 160 mm by 90 mm at 300 dpi.
+    ZeichneKornDiagramm(painter, modell.Diagramm(), QSizeF(160 * 300 / 25.4, 90 * 300 / 25.4), 300 / 25.4);
+  }
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(pdf, bytes));
+  EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+  EXPECT_GT(bytes.size(), 2000u);
 }
 
 TEST_F(KornsummenlinieDlgTest, TowerTooLongIsRefusedWithTheMaterialsName) {

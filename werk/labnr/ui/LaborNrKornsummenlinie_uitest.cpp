@@ -43,7 +43,12 @@ class KornsummenlinieHubTest : public labnrtest::LaborNrTestUmgebung {
   static void Tippe(QWidget* dlg, const QString& name, const QString& text) {
     auto* feld = dlg->findChild<QLineEdit*>(name);
     ASSERT_NE(feld, nullptr) << name.toStdString();
+    // Leaving the field recalculates: the window must hold the focus first (a loaded machine
+    // activates it late).
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
     feld->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([feld] { return feld->hasFocus(); }));
     feld->selectAll();
     QTest::keyClicks(feld, text);
     QTest::keyClick(feld, Qt::Key_Tab);
