@@ -18,10 +18,11 @@ namespace {
 
 constexpr std::string_view kXBeschriftungen = "0.02 0.06 0.1 0.2 0.6 1 2 6 10 20 60";
 
+// All 25 rows, each followed by ";", the last ";" cut: always 25 fields.
 std::string Liste25(const std::array<std::string, CKornsummenlinieModell::kZeilen>& texte) {
   std::string liste;
   for (const std::string& t : texte) liste += t + ";";
-  while (!liste.empty() && liste.back() == ';') liste.pop_back();
+  liste.pop_back();
   return liste;
 }
 

@@ -90,17 +90,47 @@ TEST_F(ModellTest, TypingMassesAndTheRecordWrittenAtOk) {
   kalmora::KeyValueMap satz;
   LeseListeInMap(a.kornsummenlinie, satz);
   EXPECT_EQ(satz["X"], "fremd");
-  EXPECT_EQ(satz["AUSWAAGEN"], "50.0;200.0;300.0;450.0;1000.0");
-  EXPECT_EQ(satz["PROZ"], "5.0;20.0;30.0;45.0;100.0");
-  EXPECT_EQ(satz["SUMPROZ"], "5.0;25;55;100");
+  const std::string leer(20, ';');
+  EXPECT_EQ(satz["AUSWAAGEN"], "50.0;200.0;300.0;450.0;1000.0" + leer);
+  EXPECT_EQ(satz["PROZ"], "5.0;20.0;30.0;45.0;100.0" + leer);
+  EXPECT_EQ(satz["SUMPROZ"], "5.0;25;55;100;" + leer);
   EXPECT_EQ(satz["GUI_VORSCHRIFT"], "0");
-  EXPECT_EQ(CountFields(SucheListenWert(a.kornsummenlinie, "AUSWAAGEN"), ';'), 5);  // trailing ";" cut
+  for (const char* key : {"AUSWAAGEN", "PROZ", "SUMPROZ"})
+    EXPECT_EQ(CountFields(SucheListenWert(a.kornsummenlinie, key), ';'), 25) << key;
   // NOUEBERKORN is written with an empty value.
   EXPECT_NE(a.kornsummenlinie.find("NOUEBERKORN" + kBF + "|"), std::string::npos);
   EXPECT_TRUE(a.hatDaten);
   EXPECT_EQ(a.kleiner0063, "5.0");
   EXPECT_EQ(a.dreiecke.at("A"), "");  // D = 4 mm is not in the nominal sieves given
   EXPECT_EQ(a.status, "9");
+}
+
+TEST_F(ModellTest, EmptyRowsBelow4mmAndBetweenFilledRowsBecomeZero) {
+  Material({"SIEBTURM=0.063 2 4 8 16"});
+  Starte("");
+  m.trockenmasse = "1000";
+  m.masse[4] = "";
+  m.Neuberechnung();
+  // Labels read as numbers: "< 0.063" and "> 16" count as 0, "0.063 - 2" as 0.063, "2 - 4" as 2.
+  EXPECT_EQ(m.masse[1], "0.0");
+  EXPECT_EQ(m.masse[2], "0.0");
+  EXPECT_EQ(m.masse[5], "0.0");
+  EXPECT_EQ(m.masse[3], "0.0");  // "4 - 8" lies below the filled "> 16"
+  EXPECT_EQ(m.masse[4], "0.0");
+  EXPECT_EQ(m.masse[0], "1000.0");
+
+  CMaterialDaten grob;
+  grob.LeseZeilen(std::vector<std::string>{"SIEBTURM=4 8 16", "BASISTURM=4 8 16 32"});
+  material = grob;
+  Starte("");
+  m.trockenmasse = "1000";
+  m.Neuberechnung();
+  EXPECT_EQ(m.masse[1], "");  // "4 - 8": not below 4 mm, and nothing filled above it
+  EXPECT_EQ(m.masse[3], "");  // "16 - 32*"
+  m.masse[3] = "100";
+  m.Neuberechnung();
+  EXPECT_EQ(m.masse[1], "0.0");
+  EXPECT_EQ(m.masse[2], "0.0");
 }
 
 TEST_F(ModellTest, TwentyFiveFieldsWhenTheRowsAreFull) {

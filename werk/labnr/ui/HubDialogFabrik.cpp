@@ -10,6 +10,7 @@
 #include "werk/kornung/ui/GeoMuschelschalenDlg.h"
 #include "werk/kornung/ui/GeoPlattigkeitDlg.h"
 #include "werk/kornung/ui/GeoStofflZusammensetzungDlg.h"
+#include "werk/kornung/ui/Geo_KornsummenlinieDlg.h"
 #include "werk/labnr/ui/LaborNrAllgemeinesDlg.h"
 #include "werk/labnr/ui/LabornrDlg.h"
 #include "werk/pruefung/ui/PCDlg3RohWasser.h"
@@ -251,6 +252,39 @@ class BemerkungDialog : public IBemerkungDialog {
   std::string m_hubTitel;
 };
 
+class KornsummenlinieDialog : public IKornsummenlinieDialog {
+ public:
+  KornsummenlinieDialog(QWidget* parent, CWerkSitzung& sitzung) : m_parent(parent), m_sitzung(sitzung) {}
+
+  bool Ausfuehren(const KornsummenlinieEingabe& eingabe, KornsummenlinieAusgabe& ausgabe) override {
+    if (!CGeo_KornsummenlinieDlg::PruefeSiebturm(eingabe.material, m_parent)) return false;
+    KornsummenlinieModellEingabe e;
+    e.material = eingabe.material;
+    e.vorschriften = eingabe.vorschriften;
+    e.nennkornsiebe = &m_sitzung.Nennkornsiebe();
+    e.kornsummenlinie = eingabe.kornsummenlinie;
+    e.kennwertAuswahl = eingabe.kennwertAuswahl;
+    e.datenOrdner = m_sitzung.DataFolder();
+    CGeo_KornsummenlinieDlg dlg(e, m_sitzung.AktuellerLabornummerTitel(), m_parent);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    const KornsummenlinieModellAusgabe& a = dlg.Ausgabe();
+    ausgabe.kornsummenlinie = a.kornsummenlinie;
+    ausgabe.kennwerte = a.kennwerte;
+    ausgabe.kennwertAuswahl = a.kennwertAuswahl;
+    ausgabe.daten = std::string(a.hatDaten ? 1 : 0, '1');  // empty: no data
+    ausgabe.stsTabelle = a.stsTabelle;
+    ausgabe.dreiecke = a.dreiecke;
+    ausgabe.schluesselListe = a.ergebnisText;
+    ausgabe.kleiner0063 = a.kleiner0063;
+    ausgabe.status = a.status;
+    return true;
+  }
+
+ private:
+  QWidget* m_parent;
+  CWerkSitzung& m_sitzung;
+};
+
 }  // namespace
 
 CHubDialogFabrik::CHubDialogFabrik(QWidget* hub, CWerkSitzung& sitzung) : m_hub(hub), m_sitzung(sitzung) {}
@@ -259,7 +293,7 @@ bool CHubDialogFabrik::HatPruefDialog(PruefDialogArt art) const {
   return art == PruefDialogArt::Standard || art == PruefDialogArt::Proctor || RahmenDialog(art) != nullptr;
 }
 
-bool CHubDialogFabrik::HatKnopfDialog(HubKnopf knopf) const { return knopf != HubKnopf::Korngroessenverteilung; }
+bool CHubDialogFabrik::HatKnopfDialog(HubKnopf) const { return true; }
 
 std::unique_ptr<IPruefDialog> CHubDialogFabrik::ErzeugePruefDialog(const PruefDialogWahl& wahl) {
   switch (wahl.art) {
@@ -279,7 +313,9 @@ std::unique_ptr<IGeoDialog> CHubDialogFabrik::ErzeugeGeoDialog(HubKnopf knopf, b
   return std::make_unique<GeoDialog>(knopf, nurLesen, m_hub, m_sitzung);
 }
 
-std::unique_ptr<IKornsummenlinieDialog> CHubDialogFabrik::ErzeugeKornsummenlinieDialog() { return nullptr; }
+std::unique_ptr<IKornsummenlinieDialog> CHubDialogFabrik::ErzeugeKornsummenlinieDialog() {
+  return std::make_unique<KornsummenlinieDialog>(m_hub, m_sitzung);
+}
 
 std::unique_ptr<IAllgemeinesDialog> CHubDialogFabrik::ErzeugeAllgemeinesDialog() {
   return std::make_unique<AllgemeinesDialog>(QString::fromStdString(m_sitzung.AktuellerLabornummerTitel()));

@@ -116,7 +116,7 @@ TEST_F(LaborNrHubTest, StandardTestTypedInTheHubLandsInTheLabNumberFile) {
   EXPECT_TRUE(hub.Knopf(HubKnopf::Allgemeines)->isEnabled());
   EXPECT_TRUE(hub.Knopf(HubKnopf::Kornform)->isEnabled());
   EXPECT_FALSE(hub.Knopf(HubKnopf::Plattigkeit)->isEnabled());
-  EXPECT_FALSE(hub.Knopf(HubKnopf::Korngroessenverteilung)->isEnabled());
+  EXPECT_TRUE(hub.Knopf(HubKnopf::Korngroessenverteilung)->isEnabled());
   EXPECT_TRUE(hub.KomplettBox()->isChecked());
   hub.grab().save(QStringLiteral(KALMORA_SCREENSHOTS "/labornummer_hub.png"));
 

@@ -1,0 +1,247 @@
+#include "werk/kornung/ui/Geo_KornsummenlinieDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/Separators.h"
+#include "common/TextFile.h"
+#include "common/ui/Meldung.h"
+#include "testing/TestTempDir.h"
+#include "testing/ui/UiTestHilfen.h"
+#include "werk/anforderung/ui/SollListCtrlEineVorsch.h"
+#include "werk/basis/GepackteListen.h"
+#include "werk/basis/MaterialDaten.h"
+#include "werk/kornung/ui/KornDiagramm.h"
+#include "werk/kornung/ui/VseDlg.h"
+
+namespace kalmora {
+namespace {
+
+using uitest::BeiModalemDialog;
+using uitest::Klicke;
+
+class KornsummenlinieDlgTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(material.LeseDatei(KALMORA_TESTDATA "/tragschicht_0_32.material"));
+    vorschriften = {
+        {"002", "TL Gestein-StB 04", "EN 13242", "Schichten ohne Bindemittel", "0"},
+        {"004", "TL SoB-StB 20", "EN 13285", "Frostschutz- und Schottertragschichten", "1"},
+    };
+    siebe = {{"0", "0"}, {"32", "31.5"}, {"2", "2"}};
+    eingabe.material = &material;
+    eingabe.vorschriften = &vorschriften;
+    eingabe.nennkornsiebe = &siebe;
+    eingabe.datenOrdner = dir.path();
+  }
+  template <typename T>
+  static T* Kind(QWidget* w, const char* name) {
+    T* kind = w->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(kind, nullptr) << name;
+    return kind;
+  }
+  // Types into a field as a user does and leaves it with Tab.
+  static void Tippe(QWidget* dlg, const QString& name, const QString& text) {
+    auto* feld = dlg->findChild<QLineEdit*>(name);
+    ASSERT_NE(feld, nullptr) << name.toStdString();
+    // Leaving the field recalculates: the window must hold the focus first (a loaded machine
+    // activates it late).
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+    feld->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([feld] { return feld->hasFocus(); }));
+    feld->selectAll();
+    QTest::keyClicks(feld, text);
+    QTest::keyClick(feld, Qt::Key_Tab);
+  }
+  // A base-course grading, 10 kg: retained masses of rows 1 to 12 (0.063 ... 63 mm).
+  static void TippeSiebanalyse(QWidget* dlg) {
+    Tippe(dlg, QStringLiteral("trockenmasse"), QStringLiteral("10000"));
+    const char* massen[] = {"1090", "600", "700", "800", "900", "700", "1000", "1000", "1100", "1300", "400", "0"};
+    for (int i = 0; i < 12; ++i) Tippe(dlg, QStringLiteral("masse%1").arg(i + 1), QString::fromLatin1(massen[i]));
+  }
+  // Clicks the box itself, as a user does: the widget's middle may lie beyond its short label.
+  static void Hake(QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+  }
+  std::string Feldtext(QWidget* dlg, const QString& name) {
+    auto* feld = dlg->findChild<QLineEdit*>(name);
+    return feld ? feld->text().toStdString() : "?";
+  }
+
+  kalmora::TestTempDir dir;
+  CMaterialDaten material;
+  VorschriftenListe vorschriften;
+  NennkornsiebMap siebe;
+  KornsummenlinieModellEingabe eingabe;
+};
+
+TEST_F(KornsummenlinieDlgTest, TypedAnalysisSwitchedRegulationAndOk) {
+  eingabe.kornsummenlinie = "X" + std::string(kSepBF) + "bleibt";
+  CGeo_KornsummenlinieDlg dlg(eingabe, "[HO-24-002] 0/32 Schottertragschicht");
+  bool gelaufen = false;
+  BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* d) {
+    gelaufen = true;
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Korngrößenverteilung: [HO-24-002] 0/32 Schottertragschicht"));
+    EXPECT_EQ(Kind<QLabel>(d, "zeile0")->text(), QStringLiteral("< 0.063"));
+    EXPECT_EQ(Kind<QLabel>(d, "zeile13")->text(), QStringLiteral("63 - 90*"));
+    EXPECT_EQ(Kind<QLabel>(d, "zeile14")->text(), QStringLiteral("Summe:"));
+    EXPECT_FALSE(Kind<QLineEdit>(d, "masse15")->isVisible());
+    EXPECT_FALSE(Kind<QLineEdit>(d, "durchgang14")->isVisible());
+
+    TippeSiebanalyse(d);
+    EXPECT_EQ(Feldtext(d, "masse0"), "410.0");  // the rest below 0.063 mm
+    EXPECT_EQ(Feldtext(d, "durchgang0"), "4.1");
+    EXPECT_EQ(Feldtext(d, "durchgang1"), "15");
+    EXPECT_EQ(Feldtext(d, "durchgang3"), "28");
+    EXPECT_EQ(Feldtext(d, "durchgang10"), "96");
+    EXPECT_EQ(Feldtext(d, "durchgang11"), "100");
+    EXPECT_EQ(Feldtext(d, "masse14"), "10000.0");
+    EXPECT_EQ(Feldtext(d, "anteil14"), "100.0");
+    EXPECT_EQ(Feldtext(d, "gewaschen"), "9590.0");
+    EXPECT_EQ(Feldtext(d, "kw_Bodengruppe_wert"), "GW");
+    EXPECT_FALSE(Feldtext(d, "kw_d10_wert").empty());
+
+    auto* combo = Kind<QComboBox>(d, "vorschrift");
+    EXPECT_EQ(combo->currentIndex(), -1);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    const CSollListCtrl_eineVorsch* liste = Kind<CSollListCtrl_eineVorsch>(d, "anforderungen");
+    EXPECT_EQ(liste->Liste().VorschriftId(), "004");
+    EXPECT_GT(liste->Liste().AnzahlZeilen(), 0);
+    EXPECT_FALSE(d->Modell().Diagramm().sollLinien.empty());
+    EXPECT_FALSE(d->Modell().Diagramm().sollMarken.empty());
+
+    Hake(Kind<QCheckBox>(d, "kw_U"));
+    EXPECT_EQ(d->Modell().Auswahl(), "#kw_U#");
+    Hake(Kind<QCheckBox>(d, "kw_d60"));
+
+    auto* flaeche = Kind<CKornDiagrammFlaeche>(d, "diagramm");
+    std::filesystem::create_directories(KALMORA_SCREENSHOTS);
+    flaeche->Bild(QSize(900, 500)).save(QStringLiteral(KALMORA_SCREENSHOTS "/kornsummenlinie_diagramm.png"));
+    uitest::Screenshot(d, "kornsummenlinie_dialog.png");
+    Klicke(Kind<QPushButton>(d, "ok"));
+  });
+  ASSERT_EQ(dlg.exec(), QDialog::Accepted);
+  ASSERT_TRUE(gelaufen);
+  const KornsummenlinieModellAusgabe& a = dlg.Ausgabe();
+  EXPECT_EQ(SucheListenWert(a.kornsummenlinie, "X"), "bleibt");
+  EXPECT_EQ(SucheListenWert(a.kornsummenlinie, "GUI_VORSCHRIFT"), "1");
+  EXPECT_EQ(SucheListenWert(a.kornsummenlinie, "SUMPROZ"), "4.1;15;21;28;36;45;52;62;72;83;96;100;100;;;;;;;;;;;;");
+  EXPECT_EQ(a.kennwertAuswahl, "#kw_U#kw_d60#");
+  EXPECT_EQ(a.kennwerte.substr(0, 7), "U [-]" + std::string(kSepBF));
+  EXPECT_NE(a.kennwerte.find("|d60 [mm]" + std::string(kSepBF)), std::string::npos);
+  EXPECT_EQ(a.kleiner0063, "4.1");
+  EXPECT_TRUE(a.hatDaten);
+  EXPECT_EQ(a.dreiecke.at("004"),
+            "[h|31.500|90.000][r|31.500|99.000][h|45.000|100.000][h|63.000|100.000][r|0.063|"
+            "5.000][h|2.000|16.000][r|2.000|33.000][h|16.000|48.000][r|16.000|71.000]");
+  EXPECT_NE(a.stsTabelle.find("T1_IST_WERT;15;21;28;36;52;72"), std::string::npos) << a.stsTabelle;
+  EXPECT_NE(a.ergebnisText.find("[002#UEBERK_GR_D="), std::string::npos);
+  EXPECT_NE(a.ergebnisText.find("[004#UEBERK_GR_D="), std::string::npos);
+  // 16 mm passes 72 %, above the 71 % that 004 allows there.
+  EXPECT_EQ(a.status, "2");
+}
+
+TEST_F(KornsummenlinieDlgTest, ShiftAltClickOpensTheEditorAndItsCurveComesBackAsMasses) {
+  CGeo_KornsummenlinieDlg dlg(eingabe, "[T] x");
+  std::string editorText;
+  int editorLaeufe = 0;
+  dlg.SetzeEditorLauf([&](std::string& text, const std::vector<VSE_DREIECK>&) {
+    ++editorLaeufe;
+    editorText = text;
+    text = "[0.063;5;1][0.5;20;1][1;30;1]";
+    return true;
+  });
+  BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* d) {
+    auto* flaeche = Kind<CKornDiagrammFlaeche>(d, "diagramm");
+    QTest::mouseClick(flaeche, Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_EQ(editorLaeufe, 0) << "no dry mass yet";
+    Tippe(d, QStringLiteral("trockenmasse"), QStringLiteral("2000"));
+    QTest::mouseClick(flaeche, Qt::LeftButton);
+    QTest::mouseClick(flaeche, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(editorLaeufe, 0);
+    QTest::mouseClick(flaeche, Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_EQ(editorLaeufe, 1);
+    EXPECT_EQ(editorText.substr(0, 30), "[0.063;100.0;1][0.5;100;1][1;1");
+    EXPECT_EQ(Feldtext(d, "masse1"), "300.0");
+    EXPECT_EQ(Feldtext(d, "masse2"), "200.0");
+    Klicke(Kind<QPushButton>(d, "abbrechen"));
+  });
+  EXPECT_EQ(dlg.exec(), QDialog::Rejected);
+}
+
+TEST_F(KornsummenlinieDlgTest, DefaultsFileCreatedAndAFailedWriteReported) {
+  CGeo_KornsummenlinieDlg dlg(eingabe, "[T] x");
+  std::vector<Meldung> meldungen;
+  CMeldungsAntwort antwort([&](const Meldung& m) {
+    meldungen.push_back(m);
+    return QMessageBox::Ok;
+  });
+  BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* d) {
+    Hake(Kind<QCheckBox>(d, "kw_d10"));
+    Klicke(Kind<QPushButton>(d, "alsStandard"));
+    std::string text;
+    EXPECT_TRUE(ReadTextFile(KennwertVorgabeDatei(dir.path()), text));
+    EXPECT_EQ(text, "#kw_d10#");
+    // A file where the folder should be: the write fails and says so.
+    std::filesystem::remove_all(dir.path() / "#daten");
+    WriteTextFile(dir.path() / "#daten", "kein Ordner");
+    Klicke(Kind<QPushButton>(d, "alsStandard"));
+    Klicke(Kind<QPushButton>(d, "abbrechen"));
+  });
+  dlg.exec();
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_FALSE(meldungen[0].text.isEmpty());
+}
+
+TEST_F(KornsummenlinieDlgTest, TheSameDrawingGoesIntoAPdfPage) {
+  CKornsummenlinieModell modell;
+  eingabe.kornsummenlinie =
+      "AUSWAAGEN" + std::string(kSepBF) + "410;1090;600;700;800;900;700;1000;1000;1100;1300;400;0";
+  modell.Starte(eingabe);
+  modell.WaehleVorschrift(1);
+  const std::filesystem::path pdf = dir.path() / "diagramm.pdf";
+  {
+    QPdfWriter schreiber(QString::fromStdString(pdf.string()));
+    schreiber.setResolution(300);
+    QPainter painter(&schreiber);
+    // 160 mm by 90 mm at 300 dpi.
+    ZeichneKornDiagramm(painter, modell.Diagramm(), QSizeF(160 * 300 / 25.4, 90 * 300 / 25.4), 300 / 25.4);
+  }
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(pdf, bytes));
+  EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+  EXPECT_GT(bytes.size(), 2000u);
+}
+
+TEST_F(KornsummenlinieDlgTest, TowerTooLongIsRefusedWithTheMaterialsName) {
+  CMaterialDaten lang;
+  std::string turm = "SIEBTURM=";
+  for (int i = 1; i <= 24; ++i) turm += std::to_string(i) + " ";
+  lang.LeseZeilen(std::vector<std::string>{turm, "BEZEICHNUNG=Sondersieblinie"});
+  std::vector<Meldung> meldungen;
+  CMeldungsAntwort antwort([&](const Meldung& m) {
+    meldungen.push_back(m);
+    return QMessageBox::Ok;
+  });
+  EXPECT_FALSE(CGeo_KornsummenlinieDlg::PruefeSiebturm(&lang, nullptr));
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("Sondersieblinie")));
+  EXPECT_TRUE(CGeo_KornsummenlinieDlg::PruefeSiebturm(&material, nullptr));
+  EXPECT_TRUE(CGeo_KornsummenlinieDlg::PruefeSiebturm(nullptr, nullptr));
+}
+
+}  // namespace
+}  // namespace kalmora
