@@ -9,6 +9,7 @@
 #include "werk/basis/Vorschrift.h"
 #include "werk/basis/WerkDaten.h"
 #include "werk/labnr/LaborNrBestand.h"
+#include "werk/zeugnis/ZeugnisBestand.h"
 
 namespace kalmora {
 
@@ -34,6 +35,12 @@ class CWerkSitzung {
   kalmora::FileResult LoescheLaborNr(CLaborNr* nr);
   kalmora::FileResult SpeichereComboTexte();
 
+  // The plant's reports: from the index beside the plant file, else from the report folder.
+  void LadeZeugnisse() { m_zeugnisse.LadeZeugnisse(); }
+  kalmora::FileResult SchreibeZeugnisIndex() const { return m_zeugnisse.SchreibeZeugnisIndex(); }
+  CZeugnisBestand& Zeugnisse() { return m_zeugnisse; }
+  const CZeugnisBestand& Zeugnisse() const { return m_zeugnisse; }
+
   const std::filesystem::path& SystemDataFolder() const { return m_ordner.systemData; }
   const std::filesystem::path& InstallFolder() const { return m_ordner.install; }
   const std::filesystem::path& DataFolder() const { return m_ordner.data; }
@@ -58,6 +65,7 @@ class CWerkSitzung {
   std::string m_vorschriftenKuerzel;
   VorschriftenListe m_vorschriften;
   CLaborNrBestand m_laborNummern;
+  CZeugnisBestand m_zeugnisse;
   CComboTextStore m_comboTexte;
   std::string m_aktuellerLabornummerTitel;
   bool m_werkGelesen = false;
