@@ -44,6 +44,7 @@ class CWerkSitzung {
   const std::filesystem::path& SystemDataFolder() const { return m_ordner.systemData; }
   const std::filesystem::path& InstallFolder() const { return m_ordner.install; }
   const std::filesystem::path& DataFolder() const { return m_ordner.data; }
+  bool HiddenMode() const { return m_ordner.hiddenMode; }
 
   CWerkDaten& WerkDaten() { return m_werk; }
   const CWerkDaten& WerkDaten() const { return m_werk; }
