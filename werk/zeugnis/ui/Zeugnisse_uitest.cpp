@@ -1,6 +1,9 @@
 // The reports page and its dialogs on the demo plant, driven as a user drives them.
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <memory>
+
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QComboBox>
@@ -22,7 +25,10 @@
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/ui/LabNrAuswahlDlg.h"
 #include "werk/labnr/ui/LabNrListCtrl.h"
-#include "werk/labnr/ui/LaborNrTestUmgebung.h"
+#include "common/ui/Meldung.h"
+#include "testing/TestTempDir.h"
+#include "testing/ui/UiTestHilfen.h"
+#include "werk/sitzung/WerkSitzung.h"
 #include "werk/zeugnis/AllgemeineAngaben.h"
 #include "werk/zeugnis/PdfName.h"
 #include "werk/zeugnis/Zeugnis.h"
@@ -37,14 +43,59 @@
 
 namespace kalmora {
 
-using namespace labnrtest;
-
 namespace {
 
-class ZeugnisTest : public LaborNrTestUmgebung {
+namespace fs = std::filesystem;
+using uitest::BeiDialog;
+using uitest::Klicke;
+using uitest::Screenshot;
+
+// The demo plant opened in a session over a copy of the demo data folder; messages answered here.
+inline constexpr const char* kWerkId = "240312081530";
+inline constexpr const char* kWerkDatei = "#daten/#werke/#240312081530.werk";
+
+class DemoWerk : public ::testing::Test {
  protected:
   void SetUp() override {
-    LaborNrTestUmgebung::SetUp();
+    const fs::path quelle(KALMORA_SOURCE_DIR);
+    fs::copy(quelle / "sysdata", dir / "#systemdaten", fs::copy_options::recursive);
+    fs::copy(quelle / "demo", daten(), fs::copy_options::recursive);
+    fs::create_directories(KALMORA_SCREENSHOTS);
+    sitzung = std::make_unique<CWerkSitzung>(kalmora::AppFolders{dir / "#systemdaten", dir.path(), daten(), false});
+    std::string meldung;
+    ASSERT_TRUE(sitzung->OeffneWerk(daten() / kWerkDatei, meldung));
+    ASSERT_EQ(meldung, "");
+    sitzung->LadeLaborNummern();
+  }
+  void TearDown() override { EXPECT_TRUE(antworten.empty()) << "unanswered questions left"; }
+
+  fs::path daten() const { return dir / "daten"; }
+
+  kalmora::TestTempDir dir;
+  std::unique_ptr<CWerkSitzung> sitzung;
+  std::vector<Meldung> meldungen;
+  std::vector<Meldung> fragen;
+  std::deque<QMessageBox::StandardButton> antworten;
+  CMeldungsAntwort antwort{[this](const Meldung& m) {
+    if (m.knoepfe == QMessageBox::Ok) {
+      meldungen.push_back(m);
+      return QMessageBox::Ok;
+    }
+    fragen.push_back(m);
+    if (antworten.empty()) {
+      ADD_FAILURE() << "unexpected question: " << m.text.toStdString();
+      return QMessageBox::Cancel;
+    }
+    const QMessageBox::StandardButton knopf = antworten.front();
+    antworten.pop_front();
+    return knopf;
+  }};
+};
+
+class ZeugnisTest : public DemoWerk {
+ protected:
+  void SetUp() override {
+    DemoWerk::SetUp();
     sitzung->LadeZeugnisse();
   }
   fs::path Index() const { return daten() / (std::string(kWerkDatei) + "zeugn"); }
