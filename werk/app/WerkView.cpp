@@ -7,6 +7,7 @@
 #include "common/ui/VersionStatic.h"
 #include "werk/labnr/ui/PP_1.h"
 #include "werk/zeugnis/ui/PP_2.h"
+#include "werk/stammdaten/ui/PP_0.h"
 
 namespace kalmora {
 
@@ -15,9 +16,13 @@ CWerkView::CWerkView(CWerkSitzung& sitzung, QWidget* parent) : QWidget(parent) {
   // The pages fill themselves from their own classes; the view only hosts them.
   static const char* const kTitel[3] = {"  Allg. Daten  ", "  Labornummern  ", "  Prüfberichte/Befunde  "};
   for (int i = 0; i < 3; ++i) {
-    m_seiten[i] = i == 1   ? static_cast<QWidget*>(new CPP_1(sitzung))
-                  : i == 2 ? static_cast<QWidget*>(new CPP_2(sitzung))
-                           : new QWidget;
+    if (i == 0) {
+      auto* stammdaten = new CPP_0(sitzung);
+      stammdaten->Aktualisiere();
+      m_seiten[i] = stammdaten;
+    } else {
+      m_seiten[i] = i == 1 ? static_cast<QWidget*>(new CPP_1(sitzung)) : static_cast<QWidget*>(new CPP_2(sitzung));
+    }
     m_tabs->addTab(m_seiten[i], QString::fromUtf8(kTitel[i]));
   }
   connect(m_tabs, &QTabWidget::currentChanged, this, [this] { m_tabs->setFocus(); });

@@ -29,7 +29,9 @@ bool CWerkDaten::LeseDatei(const std::filesystem::path& path) {
 
 std::string CWerkDaten::ErzeugeText() const { return kalmora::FormatKeyValueFile(m_werte); }
 
-kalmora::FileResult CWerkDaten::SchreibeDatei() const { return kalmora::WriteTextFile(m_pfad, ErzeugeText()); }
+kalmora::FileResult CWerkDaten::SchreibeDatei(kalmora::FileWriter* writer) const {
+  return kalmora::WriteTextFile(m_pfad, ErzeugeText(), writer);
+}
 
 void CWerkDaten::SetzeWert(const std::string& key, const std::string& value) { m_werte[key] = value; }
 

@@ -12,8 +12,9 @@ class CWerkDaten {
   // Reads the plant file into the record (the map is not emptied first). False when the file
   // cannot be opened; the path is stored either way.
   bool LeseDatei(const std::filesystem::path& path);
-  // Rewrites the whole file at the stored path (entries with an empty value are left out).
-  kalmora::FileResult SchreibeDatei() const;
+  // Rewrites the whole file at the stored path (entries with an empty value are left out);
+  // `writer` is the seam for tests.
+  kalmora::FileResult SchreibeDatei(kalmora::FileWriter* writer = nullptr) const;
   // The file text as SchreibeDatei writes it.
   std::string ErzeugeText() const;
 

@@ -9,6 +9,7 @@
 #include "werk/basis/Vorschrift.h"
 #include "werk/basis/WerkDaten.h"
 #include "werk/labnr/LaborNrBestand.h"
+#include "werk/stammdaten/Auftraggeber.h"
 #include "werk/zeugnis/ZeugnisBestand.h"
 
 namespace kalmora {
@@ -54,6 +55,8 @@ class CWerkSitzung {
   CLaborNrBestand& LaborNummern() { return m_laborNummern; }
   const CLaborNrBestand& LaborNummern() const { return m_laborNummern; }
   CComboTextStore& ComboTexte() { return m_comboTexte; }
+  // How the client picker sorts; kept for the whole run.
+  kalmora::AuftraggeberSortierung& Auftraggebersortierung() { return m_auftraggeberSortierung; }
 
   // Caption of the lab number open in the hub ("[%s] %s"); dialogs opened from it append it.
   const std::string& AktuellerLabornummerTitel() const { return m_aktuellerLabornummerTitel; }
@@ -68,6 +71,7 @@ class CWerkSitzung {
   CLaborNrBestand m_laborNummern;
   CZeugnisBestand m_zeugnisse;
   CComboTextStore m_comboTexte;
+  kalmora::AuftraggeberSortierung m_auftraggeberSortierung;
   std::string m_aktuellerLabornummerTitel;
   bool m_werkGelesen = false;
 };

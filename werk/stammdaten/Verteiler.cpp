@@ -1,0 +1,40 @@
+#include "werk/stammdaten/Verteiler.h"
+
+#include "common/Fields.h"
+#include "common/Strings.h"
+#include "werk/stammdaten/Stammdaten.h"
+
+namespace kalmora {
+
+namespace {
+std::string OhneTrenner(std::string text) {
+  std::string sauber;
+  for (char c : EinzeiligerText(text))
+    if (c != '@' && c != '|') sauber += c;
+  return sauber;
+}
+}  // namespace
+
+VerteilerTabelle LeseVerteiler(std::string_view wert) {
+  VerteilerTabelle zeilen;
+  for (int i = 0; i < kVerteilerZeilen; ++i) {
+    const std::string eintrag = kalmora::GetField(wert, '|', i);
+    zeilen[i].name = kalmora::GetField(eintrag, '@', 0);
+    zeilen[i].anzahl = kalmora::GetField(eintrag, '@', 1);
+  }
+  return zeilen;
+}
+
+std::string BaueVerteiler(VerteilerTabelle& zeilen) {
+  std::string wert;
+  for (VerteilerZeile& zeile : zeilen) {
+    zeile.name = kalmora::Trim(zeile.name);
+    if (zeile.name.empty()) continue;
+    zeile.anzahl = kalmora::Trim(zeile.anzahl);
+    if (!wert.empty()) wert += '|';
+    wert += OhneTrenner(zeile.name) + "@" + OhneTrenner(zeile.anzahl);
+  }
+  return wert;
+}
+
+}  // namespace kalmora

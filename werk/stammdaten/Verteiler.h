@@ -1,0 +1,26 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace kalmora {
+
+// The distribution table of a report's cover page: up to ten recipients with their numbers of
+// copies, stored as "name@count|name@count|...".
+inline constexpr int kVerteilerZeilen = 10;
+
+struct VerteilerZeile {
+  std::string name;
+  std::string anzahl;
+};
+using VerteilerTabelle = std::array<VerteilerZeile, kVerteilerZeilen>;
+
+// The first ten entries of a stored table; rows beyond its entries stay empty.
+VerteilerTabelle LeseVerteiler(std::string_view wert);
+
+// The stored table: rows in order, names and counts trimmed (the rows too), rows without a name
+// dropped with their count; "@" and "|" removed from what was typed and line breaks turned into
+// blanks, so no text can shift an entry.
+std::string BaueVerteiler(VerteilerTabelle& zeilen);
+
+}  // namespace kalmora

@@ -1,0 +1,25 @@
+#pragma once
+#include <QTreeWidget>
+#include <string>
+#include <vector>
+
+namespace kalmora {
+
+// The address list of the client picker: one row per address record (number, name, street,
+// postcode, town, time stamp); each row keeps its whole record.
+class CAuftraggeberadressenListCtrl : public QTreeWidget {
+  Q_OBJECT
+ public:
+  explicit CAuftraggeberadressenListCtrl(QWidget* parent = nullptr);
+
+  // Replaces the rows by `eintraege` in their order.
+  void SetzeEintraege(const std::vector<std::string>& eintraege);
+  // Sorts the rows by sort value (column, + 100 for descending); the selection stays on its record.
+  void Sortiere(int sortWert);
+  // The records in the order of the rows.
+  std::vector<std::string> Eintraege() const;
+  // The record of a row; "" for none.
+  static std::string Eintrag(const QTreeWidgetItem* zeile);
+};
+
+}  // namespace kalmora

@@ -1,0 +1,54 @@
+// The master-data page and its change dialog on a real X server, captured from the screen.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+
+#include "testing/ui/Bildschirm.h"
+#include "werk/stammdaten/ui/AenderDlg.h"
+#include "werk/stammdaten/ui/PP_0.h"
+#include "werk/stammdaten/ui/StammdatenTestUmgebung.h"
+#include "werk/stammdaten/ui/TexteDlg.h"
+
+namespace kalmora {
+
+namespace {
+
+using namespace stammtest;
+
+class StammdatenBildschirmTest : public StammdatenTestUmgebung {};
+
+TEST_F(StammdatenBildschirmTest, PageAndEditorsAreDrawn) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  CPP_0 seite(*sitzung);
+  seite.Aktualisiere();
+  seite.resize(900, 620);
+  seite.move(0, 0);
+  seite.show();
+  bildschirm::WarteAufBild(&seite);
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("stammdaten_bildschirm_seite.png", {{&seite, "master-data page"}}));
+
+  bool gesehen = false;
+  BeiDialog<CAenderDlg>(&seite, [&](CAenderDlg* dlg) {
+    dlg->RcWerkCombo()->setCurrentIndex(1);
+    bildschirm::WarteAufBild(dlg);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("stammdaten_bildschirm_aendern.png", {{dlg, "change dialog"}}));
+    gesehen = true;
+    dlg->reject();
+  });
+  seite.OnAendern();
+  EXPECT_TRUE(gesehen);
+
+  gesehen = false;
+  BeiDialog<CTexteDlg>(&seite, [&](CTexteDlg* dlg) {
+    bildschirm::WarteAufBild(dlg);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("stammdaten_bildschirm_texte.png", {{dlg, "texts dialog"}}));
+    gesehen = true;
+    dlg->reject();
+  });
+  seite.OnTexte();
+  EXPECT_TRUE(gesehen);
+}
+
+}  // namespace
+
+}  // namespace kalmora
