@@ -6,6 +6,8 @@
 
 #include "common/ui/Meldung.h"
 #include "werk/sitzung/WerkSitzung.h"
+#include "werk/stammdaten/ui/AuftraggeberDlg.h"
+#include "werk/stammdaten/ui/VerteilerDlg.h"
 #include "werk/zeugnis/Zeugnis.h"
 #include "werk/zeugnis/ui/ZeugnListCtrl.h"
 #include "werk/zeugnis/ui/ZeugnNeuDlg.h"
@@ -36,6 +38,19 @@ CPP_2::CPP_2(CWerkSitzung& sitzung, QWidget* parent)
     x += breite + 6;
   }
   m_alle->setVisible(sitzung.HiddenMode());
+
+  m_waehleAuftraggeber = [this](QWidget* eltern, std::string& adresse) {
+    CAuftraggeberDlg dlg(m_sitzung, eltern);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    adresse = dlg.Ergebnis().adresse;
+    return true;
+  };
+  m_bearbeiteVerteiler = [](QWidget* eltern, std::string& wert) {
+    CVerteilerDlg dlg(CVerteilerDlg::Eingabe{false, wert}, eltern);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    wert = dlg.Ergebnis().wert;
+    return true;
+  };
 
   m_liste = new CZeugnListCtrl(this);
   m_liste->setObjectName(QStringLiteral("zeugnisse"));

@@ -19,7 +19,8 @@ class CPP_2 : public QWidget {
  public:
   explicit CPP_2(CWerkSitzung& sitzung, QWidget* parent = nullptr);
 
-  // Seams of the dialogs from the master data (client picker, distribution list) and of the PDFs.
+  // The client picker and the distribution-list editor of the master data, and where the PDFs are
+  // made; tests put their own in.
   std::function<bool(QWidget*, std::string&)> m_waehleAuftraggeber;
   std::function<bool(QWidget*, std::string&)> m_bearbeiteVerteiler;
   PdfUmgebung m_pdfUmgebung;

@@ -29,6 +29,9 @@
 #include "testing/TestTempDir.h"
 #include "testing/ui/UiTestHilfen.h"
 #include "werk/sitzung/WerkSitzung.h"
+#include "werk/stammdaten/ui/AuftraggeberDlg.h"
+#include "werk/stammdaten/ui/AuftraggeberadressenListCtrl.h"
+#include "werk/stammdaten/ui/VerteilerDlg.h"
 #include "werk/zeugnis/AllgemeineAngaben.h"
 #include "werk/zeugnis/PdfName.h"
 #include "werk/zeugnis/Zeugnis.h"
@@ -154,19 +157,24 @@ TEST_F(ZeugnisTest, SeiteZeigtDieBerichteUndSortiert) {
 TEST_F(ZeugnisTest, NeuerBerichtWirdEingerichtetUndGedruckt) {
   CPP_2 seite(*sitzung);
   seite.m_pdfUmgebung = Pdf(KALMORA_BINARY_DIR);
-  seite.m_bearbeiteVerteiler = [](QWidget*, std::string& wert) {
-    wert = "Bauamt@2|Labor@1";
-    return true;
-  };
   seite.resize(1000, 500);
   seite.show();
 
   // "Neu": a number with a blank in it cannot be typed; OK without a number does nothing.
-  BeiDialog<CZeugnNeuDlg>(&kontext, [](CZeugnNeuDlg* dlg) {
+  BeiDialog<CZeugnNeuDlg>(&kontext, [this](CZeugnNeuDlg* dlg) {
     EXPECT_EQ(dlg->AdressFeld()->toPlainText(),
               QStringLiteral("Hohenfelser Hartsteinwerke GmbH\nAm Steinbruch 4\n35789 Hohenfels\n"));
     dlg->accept();
     EXPECT_TRUE(dlg->isVisible());
+    // The client picker: number 12 instead of the plant's client 5.
+    BeiDialog<CAuftraggeberDlg>(&kontext, [](CAuftraggeberDlg* a) {
+      QTreeWidget* l = a->Liste();
+      for (int i = 0; i < l->topLevelItemCount(); ++i)
+        if (l->topLevelItem(i)->text(0) == QStringLiteral("12")) l->setCurrentItem(l->topLevelItem(i));
+      a->accept();
+    });
+    Klicke(dlg->AuswaehlenButton());
+    EXPECT_TRUE(dlg->AdressFeld()->toPlainText().startsWith(QStringLiteral("Asphaltmischwerk Dill GmbH\n")));
     QTest::keyClicks(dlg->NummerFeld(), QStringLiteral("4 2"));
     EXPECT_EQ(dlg->NummerFeld()->text(), QStringLiteral("42"));
     Screenshot(dlg, "zeugnis_neu.png");
@@ -176,7 +184,7 @@ TEST_F(ZeugnisTest, NeuerBerichtWirdEingerichtetUndGedruckt) {
   ASSERT_EQ(sitzung->Zeugnisse().Anzahl(), 3u);
   ZEUGN_ITEM* neu = sitzung->Zeugnisse().Hole(2);
   const std::string jahr = std::to_string(QDate::currentDate().year() % 100);
-  EXPECT_EQ(neu->Wert("NR"), "5/42-#/" + jahr);
+  EXPECT_EQ(neu->Wert("NR"), "12/42-#/" + jahr);
   EXPECT_EQ(seite.Liste()->Zeugnis(0), neu);
   ASSERT_TRUE(fs::exists(neu->pfad));
   std::string index;
@@ -208,6 +216,13 @@ TEST_F(ZeugnisTest, NeuerBerichtWirdEingerichtetUndGedruckt) {
       Klicke(e->Knopf("rauf"));  // the first row stays first
       EXPECT_EQ(e->LabNrListe()->topLevelItem(0)->text(0), zweite);
       reihenfolge = "[" + zweite.mid(3).toStdString() + "][" + erste.mid(3).toStdString() + "]";
+      BeiDialog<CVerteilerDlg>(&kontext, [](CVerteilerDlg* v) {
+        v->NameEdit(0)->setText(QStringLiteral("Bauamt"));
+        v->AnzahlEdit(0)->setText(QStringLiteral("2"));
+        v->NameEdit(1)->setText(QStringLiteral("Labor"));
+        v->AnzahlEdit(1)->setText(QStringLiteral("1"));
+        v->accept();
+      });
       Klicke(e->Knopf("verteiler"));
       qobject_cast<QLineEdit*>(e->Feld("lagaDatum"))->setText(QStringLiteral("  01.02.2024 "));
       qobject_cast<QComboBox*>(e->Feld("zeitraumUeberw"))->setEditText(QStringLiteral("2024"));
@@ -262,7 +277,7 @@ TEST_F(ZeugnisTest, NeuerBerichtWirdEingerichtetUndGedruckt) {
   ASSERT_TRUE(durchlaufen);
   EXPECT_TRUE(meldungen.empty()) << meldungen.front().text.toStdString();
 
-  const std::string nr = "5/42-TLG-Asph/" + jahr;
+  const std::string nr = "12/42-TLG-Asph/" + jahr;
   const std::string pdf = BildePdfNameFuerTest(nr);
   EXPECT_TRUE(fs::exists(daten() / pdf));
   ASSERT_EQ(geoeffnet.size(), 2u);  // "Erstellen" opens it, "Ansehen" again
@@ -297,7 +312,7 @@ TEST_F(ZeugnisTest, NeuerBerichtWirdEingerichtetUndGedruckt) {
   ASSERT_TRUE(wieder.OeffneWerk(daten() / kWerkDatei, meldung));
   wieder.LadeZeugnisse();
   CPP_2 wiederSeite(wieder);
-  EXPECT_GE(ZeileVon(wiederSeite.Liste(), "5/42-#/" + jahr), 0);
+  EXPECT_GE(ZeileVon(wiederSeite.Liste(), "12/42-#/" + jahr), 0);
 }
 
 TEST_F(ZeugnisTest, LoeschenNurAufJa) {
@@ -320,6 +335,28 @@ TEST_F(ZeugnisTest, LoeschenNurAufJa) {
   std::string index;
   ASSERT_TRUE(ReadTextFile(Index(), index));
   EXPECT_EQ(index, "#zeugnisse\n#240702141500.zeugn\n");
+}
+
+TEST_F(ZeugnisTest, AlleErzeugenNurImVersteckModus) {
+  CWerkSitzung versteckt(kalmora::AppFolders{dir / "#systemdaten", dir.path(), daten(), true});
+  std::string meldung;
+  ASSERT_TRUE(versteckt.OeffneWerk(daten() / kWerkDatei, meldung));
+  versteckt.LadeZeugnisse();
+  CPP_2 seite(versteckt);
+  seite.m_pdfUmgebung = Pdf(KALMORA_BINARY_DIR);
+  seite.show();
+  ASSERT_TRUE(seite.AlleErzeugenButton()->isVisible());
+  // An existing PDF is replaced without a question; nothing is opened.
+  const fs::path befund = daten() / BildePdfNameFuerTest("5/18-TLG-SoB/24");
+  ASSERT_TRUE(WriteFileAtomic(befund, "%PDF alt"));
+  Klicke(seite.AlleErzeugenButton());
+  EXPECT_TRUE(fragen.empty());
+  EXPECT_TRUE(meldungen.empty());
+  EXPECT_TRUE(geoeffnet.empty());
+  EXPECT_TRUE(fs::exists(daten() / BildePdfNameFuerTest("5/17-TLG-Asph/24")));
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(befund, bytes));
+  EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
 }
 
 TEST_F(ZeugnisTest, DeckblattAbbrechenSchreibtNichts) {
