@@ -108,6 +108,17 @@ bool CWerkApp::LadeLaborNummern() {
   return m_sitzung->LadeLaborNummern();
 }
 
+void CWerkApp::LadeZeugnisse() {
+  CMomentBitteDlg warte;
+  warte.Create();
+  warte.show();
+  warte.repaint();
+  processEvents();
+  m_sitzung->LadeZeugnisse();
+}
+
+bool CWerkApp::SchreibeZeugnisIndex() { return MeldeSchreibfehler(m_sitzung->SchreibeZeugnisIndex()); }
+
 bool CWerkApp::SchreibeLaborNrIndex() { return MeldeSchreibfehler(m_sitzung->SchreibeLaborNrIndex()); }
 
 }  // namespace kalmora

@@ -37,10 +37,10 @@ class CWerkApp : public CKalmoraApp {
   // Loads the plant's lab numbers behind the wait box.
   bool LadeLaborNummern();
   bool SchreibeLaborNrIndex();
-  // The plant's reports and their index: this program does not keep reports yet; both leave the
-  // data folder as it is.
-  void LadeZeugnisse() {}
-  bool SchreibeZeugnisIndex() { return true; }
+  // Loads the plant's reports behind the wait box.
+  void LadeZeugnisse();
+  // Writes the report index; a failure is shown.
+  bool SchreibeZeugnisIndex();
 
   // The open plant; an empty one before start-up and after the exit steps.
   CWerkSitzung& Sitzung() { return *m_sitzung; }

@@ -6,6 +6,7 @@
 
 #include "common/ui/VersionStatic.h"
 #include "werk/labnr/ui/PP_1.h"
+#include "werk/zeugnis/ui/PP_2.h"
 #include "werk/stammdaten/ui/PP_0.h"
 
 namespace kalmora {
@@ -20,7 +21,7 @@ CWerkView::CWerkView(CWerkSitzung& sitzung, QWidget* parent) : QWidget(parent) {
       stammdaten->Aktualisiere();
       m_seiten[i] = stammdaten;
     } else {
-      m_seiten[i] = i == 1 ? static_cast<QWidget*>(new CPP_1(sitzung)) : new QWidget;
+      m_seiten[i] = i == 1 ? static_cast<QWidget*>(new CPP_1(sitzung)) : static_cast<QWidget*>(new CPP_2(sitzung));
     }
     m_tabs->addTab(m_seiten[i], QString::fromUtf8(kTitel[i]));
   }

@@ -10,6 +10,7 @@ bool CWerkSitzung::OeffneWerk(const std::filesystem::path& werkDatei, std::strin
 
   if (!m_werk.LeseDatei(werkDatei)) return false;
   m_werkGelesen = true;
+  m_zeugnisse = CZeugnisBestand(DataFolder(), werkDatei, m_werk.WerkId());
 
   LadeVorschriften(m_vorschriften, SystemDataFolder(), kVorschriftenDatei, &vorschriftenMeldung);
   m_laborNummern = CLaborNrBestand(DataFolder(), m_werk.WerkId());

@@ -10,6 +10,7 @@
 #include "werk/basis/WerkDaten.h"
 #include "werk/labnr/LaborNrBestand.h"
 #include "werk/stammdaten/Auftraggeber.h"
+#include "werk/zeugnis/ZeugnisBestand.h"
 
 namespace kalmora {
 
@@ -35,9 +36,16 @@ class CWerkSitzung {
   kalmora::FileResult LoescheLaborNr(CLaborNr* nr);
   kalmora::FileResult SpeichereComboTexte();
 
+  // The plant's reports: from the index beside the plant file, else from the report folder.
+  void LadeZeugnisse() { m_zeugnisse.LadeZeugnisse(); }
+  kalmora::FileResult SchreibeZeugnisIndex() const { return m_zeugnisse.SchreibeZeugnisIndex(); }
+  CZeugnisBestand& Zeugnisse() { return m_zeugnisse; }
+  const CZeugnisBestand& Zeugnisse() const { return m_zeugnisse; }
+
   const std::filesystem::path& SystemDataFolder() const { return m_ordner.systemData; }
   const std::filesystem::path& InstallFolder() const { return m_ordner.install; }
   const std::filesystem::path& DataFolder() const { return m_ordner.data; }
+  bool HiddenMode() const { return m_ordner.hiddenMode; }
 
   CWerkDaten& WerkDaten() { return m_werk; }
   const CWerkDaten& WerkDaten() const { return m_werk; }
@@ -61,6 +69,7 @@ class CWerkSitzung {
   std::string m_vorschriftenKuerzel;
   VorschriftenListe m_vorschriften;
   CLaborNrBestand m_laborNummern;
+  CZeugnisBestand m_zeugnisse;
   CComboTextStore m_comboTexte;
   kalmora::AuftraggeberSortierung m_auftraggeberSortierung;
   std::string m_aktuellerLabornummerTitel;

@@ -1,0 +1,279 @@
+#include "tools/makepdf/ZeugnisPdf.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <functional>
+#include <vector>
+
+namespace kalmora {
+
+namespace {
+
+// Layout in points (resolution 72).
+constexpr double kRand = 50;
+constexpr double kKopf = 40;  // head line above the text area
+constexpr double kFuss = 30;  // page number below it
+
+enum class Schrift { Normal, Fett, Klein, Titel, Ueberschrift };
+
+struct Element {
+  QRectF rect;
+  QString text;
+  Schrift schrift = Schrift::Normal;
+  int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+  bool linie = false;       // a line along the top of rect
+  bool hinterlegt = false;  // a light background (table heads)
+};
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QFont Font(Schrift s) {
+  QFont f(QStringLiteral("DejaVu Sans"));
+  switch (s) {
+    case Schrift::Normal:
+      f.setPointSizeF(9);
+      break;
+    case Schrift::Fett:
+      f.setPointSizeF(9);
+      f.setBold(true);
+      break;
+    case Schrift::Klein:
+      f.setPointSizeF(7.5);
+      break;
+    case Schrift::Titel:
+      f.setPointSizeF(18);
+      f.setBold(true);
+      break;
+    case Schrift::Ueberschrift:
+      f.setPointSizeF(11);
+      f.setBold(true);
+      break;
+  }
+  return f;
+}
+
+class Setzer {
+ public:
+  Setzer(QPaintDevice* geraet, QSizeF seite) : m_geraet(geraet), m_seite(seite) { NeueSeite(); }
+
+  double Breite() const { return m_seite.width() - 2 * kRand; }
+  double Links() const { return kRand; }
+
+  double Hoehe(const QString& text, Schrift s, double breite) const {
+    if (text.isEmpty()) return QFontMetricsF(Font(s), m_geraet).height();
+    QFontMetricsF fm(Font(s), m_geraet);
+    return fm.boundingRect(QRectF(0, 0, breite, 1e6), Qt::TextWordWrap, text).height();
+  }
+
+  void Platz(double hoehe) {
+    if (m_y + hoehe > m_seite.height() - kRand - kFuss) NeueSeite();
+  }
+  void Abstand(double h) { m_y += h; }
+
+  void Text(const QString& text, Schrift s = Schrift::Normal, int ausrichtung = Qt::AlignLeft) {
+    const double h = Hoehe(text, s, Breite());
+    Platz(h);
+    m_seiten.back().push_back(
+        {QRectF(Links(), m_y, Breite(), h), text, s, ausrichtung | Qt::AlignTop | Qt::TextWordWrap});
+    m_y += h + 2;
+  }
+
+  void Ueberschrift(const QString& text) {
+    Platz(60);  // never a heading alone at the foot of a page
+    Abstand(8);
+    Text(text, Schrift::Ueberschrift);
+    Linie();
+    Abstand(4);
+  }
+
+  void Linie() {
+    Element e;
+    e.rect = QRectF(Links(), m_y, Breite(), 0);
+    e.linie = true;
+    m_seiten.back().push_back(e);
+  }
+
+  // One table row: the cells with their widths (fractions of the width); returns its height.
+  void Zeile(const std::vector<QString>& zellen, const std::vector<double>& anteile, Schrift s = Schrift::Normal,
+             bool kopf = false) {
+    double h = 0;
+    std::vector<double> breiten;
+    for (std::size_t i = 0; i < zellen.size(); ++i) {
+      breiten.push_back(anteile[i] * Breite());
+      h = std::max(h, Hoehe(zellen[i], s, breiten[i] - 6));
+    }
+    h += 4;
+    Platz(h);
+    if (kopf) {
+      Element hg;
+      hg.rect = QRectF(Links(), m_y, Breite(), h);
+      hg.hinterlegt = true;
+      m_seiten.back().push_back(hg);
+    }
+    double x = Links();
+    for (std::size_t i = 0; i < zellen.size(); ++i) {
+      m_seiten.back().push_back({QRectF(x + 3, m_y + 2, breiten[i] - 6, h - 4), zellen[i], s,
+                                 Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap});
+      x += breiten[i];
+    }
+    m_y += h;
+    Linie();
+  }
+
+  // Label and text side by side.
+  void Paar(const QString& titel, const QString& text) { Zeile({titel, text}, {0.38, 0.62}); }
+
+  void NeueSeite() {
+    m_seiten.emplace_back();
+    m_y = kRand + kKopf;
+  }
+
+  const std::vector<std::vector<Element>>& Seiten() const { return m_seiten; }
+
+ private:
+  QPaintDevice* m_geraet;
+  QSizeF m_seite;
+  double m_y = 0;
+  std::vector<std::vector<Element>> m_seiten;
+};
+
+void Setze(Setzer& s, const PdfZeugnis& m) {
+  s.Text(Q(m.art), Schrift::Titel);
+  s.Text(QStringLiteral("Nr. ") + Q(m.nummer), Schrift::Ueberschrift);
+  s.Abstand(10);
+
+  std::vector<QString> werk{Q(m.werkName)};
+  for (const std::string& z : m.werkAdresse) werk.push_back(Q(z));
+  QStringList auftraggeber;
+  for (const std::string& z : m.auftraggeber) auftraggeber << Q(z);
+  s.Zeile({QStringLiteral("Herstellwerk"), QStringLiteral("Auftraggeber")}, {0.5, 0.5}, Schrift::Fett, true);
+  s.Zeile({QStringList(werk.begin(), werk.end()).join(QLatin1Char('\n')), auftraggeber.join(QLatin1Char('\n'))},
+          {0.5, 0.5});
+  s.Abstand(10);
+
+  s.Paar(QStringLiteral("Datum"), Q(m.datum));
+  if (!m.probenahmeZeitraum.empty()) s.Paar(QStringLiteral("Probenahme"), Q(m.probenahmeZeitraum));
+  s.Paar(QStringLiteral("Vorschrift"), Q(m.vorschriftNational) + QStringLiteral(" / ") + Q(m.vorschriftEuropaeisch));
+  if (!m.anwendungsbereich.empty()) s.Paar(QStringLiteral("Anwendungsbereich"), Q(m.anwendungsbereich));
+  s.Paar(QStringLiteral("Kürzel der Vorschrift"), Q(m.kuerzel));
+  if (!m.ueberwachungsart.empty()) s.Paar(QStringLiteral("Art der Güteüberwachung"), Q(m.ueberwachungsart));
+  for (const auto& [titel, text] : m.deckblatt) s.Paar(Q(titel), Q(text));
+
+  const std::vector<double> spalten{0.27, 0.15, 0.09, 0.18, 0.15, 0.16};
+  for (const PdfLabNr& l : m.labornummern) {
+    s.Ueberschrift(QStringLiteral("Labornummer ") + Q(l.labornummer));
+    if (!l.gefunden) {
+      s.Text(QStringLiteral("Diese Labornummer ist im Werk nicht mehr vorhanden."));
+      continue;
+    }
+    s.Paar(
+        QStringLiteral("Probenahme"),
+        Q(l.probenahmeDatum) + (l.probenahmeStelle.empty() ? QString() : QStringLiteral(", ") + Q(l.probenahmeStelle)));
+    s.Paar(QStringLiteral("Material"), Q(l.material));
+    if (!l.bezeichnung.empty()) s.Paar(QStringLiteral("Bezeichnung"), Q(l.bezeichnung));
+    if (!l.petrographie.empty()) s.Paar(QStringLiteral("Petrographie"), Q(l.petrographie));
+    s.Abstand(6);
+    if (l.zeilen.empty()) {
+      s.Text(QStringLiteral("Für diese Vorschrift sind keine Prüfungen gefordert."));
+    } else {
+      s.Platz(70);  // the table head never stands alone at the foot of a page
+      s.Zeile({QStringLiteral("Prüfung"), QStringLiteral("Norm"), QStringLiteral("Einheit"),
+               QStringLiteral("Anforderung"), QStringLiteral("Ergebnis"), QStringLiteral("Bewertung")},
+              spalten, Schrift::Fett, true);
+      for (const PdfPruefZeile& z : l.zeilen)
+        s.Zeile({Q(z.pruefung), Q(z.norm), Q(z.einheit), Q(z.soll), Q(z.ist), Q(z.urteil)}, spalten, Schrift::Klein);
+    }
+    // The grading curve: as a table of passings here; a chart joins it later.
+    if (!l.siebdurchgaenge.empty()) {
+      s.Abstand(6);
+      s.Zeile({QStringLiteral("Sieb [mm]"), QStringLiteral("Durchgang [M.-%]")}, {0.3, 0.3}, Schrift::Fett, true);
+      for (const auto& [sieb, durchgang] : l.siebdurchgaenge) s.Zeile({Q(sieb), Q(durchgang)}, {0.3, 0.3});
+    }
+  }
+
+  if (!m.allgemeineAngaben.empty()) {
+    s.Ueberschrift(QStringLiteral("Allgemeine Angaben"));
+    for (const auto& [titel, text] : m.allgemeineAngaben) s.Paar(Q(titel), Q(text));
+  }
+  if (!m.beurteilung.empty()) {
+    s.Ueberschrift(QStringLiteral("Beurteilung"));
+    s.Text(Q(m.beurteilung));
+  }
+  if (!m.bemerkung.empty()) {
+    s.Ueberschrift(QStringLiteral("Bemerkungen"));
+    s.Text(Q(m.bemerkung));
+  }
+  if (!m.verteiler.empty()) {
+    s.Ueberschrift(QStringLiteral("Verteiler"));
+    s.Zeile({QStringLiteral("Empfänger"), QStringLiteral("Anzahl")}, {0.7, 0.3}, Schrift::Fett, true);
+    for (const auto& [name, anzahl] : m.verteiler) s.Zeile({Q(name), Q(anzahl)}, {0.7, 0.3});
+  }
+  if (!m.unterschriftLinks.empty() || !m.unterschriftRechts.empty()) {
+    s.Platz(110);
+    s.Abstand(50);
+    QStringList links, rechts;
+    for (const std::string& z : m.unterschriftLinks) links << Q(z);
+    for (const std::string& z : m.unterschriftRechts) rechts << Q(z);
+    s.Zeile({QStringLiteral("______________________________\n") + links.join(QLatin1Char('\n')),
+             QStringLiteral("______________________________\n") + rechts.join(QLatin1Char('\n'))},
+            {0.5, 0.5});
+  }
+}
+
+void Male(QPainter& p, const Setzer& s, const PdfZeugnis& m, QSizeF seite) {
+  const auto& seiten = s.Seiten();
+  const int anzahl = static_cast<int>(seiten.size());
+  for (int i = 0; i < anzahl; ++i) {
+    if (i > 0) static_cast<QPdfWriter*>(p.device())->newPage();
+    p.setFont(Font(Schrift::Klein));
+    p.setPen(Qt::black);
+    const QRectF kopf(kRand, kRand, seite.width() - 2 * kRand, 14);
+    p.drawText(kopf, Qt::AlignLeft | Qt::AlignVCenter, Q(m.werkName));
+    p.drawText(kopf, Qt::AlignRight | Qt::AlignVCenter, Q(m.art) + QStringLiteral(" Nr. ") + Q(m.nummer));
+    p.drawLine(QPointF(kRand, kRand + 16), QPointF(seite.width() - kRand, kRand + 16));
+    const QRectF fuss(kRand, seite.height() - kRand - 14, seite.width() - 2 * kRand, 14);
+    p.drawText(fuss, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Seite %1 von %2").arg(i + 1).arg(anzahl));
+    for (const Element& e : seiten[i]) {
+      if (e.hinterlegt) {
+        p.fillRect(e.rect, QColor(230, 230, 230));
+        continue;
+      }
+      if (e.linie) {
+        p.setPen(QPen(QColor(160, 160, 160), 0.5));
+        p.drawLine(e.rect.topLeft(), e.rect.topRight());
+        p.setPen(Qt::black);
+        continue;
+      }
+      p.setFont(Font(e.schrift));
+      p.drawText(e.rect, e.flags, e.text);
+    }
+  }
+}
+
+}  // namespace
+
+QByteArray ErzeugeZeugnisPdf(const PdfZeugnis& modell) {
+  QByteArray bytes;
+  QBuffer puffer(&bytes);
+  puffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&puffer);
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  writer.setResolution(72);
+  writer.setTitle(QString::fromStdString(modell.art + " " + modell.nummer));
+  writer.setCreator(QStringLiteral("Kalmora"));
+  const QSizeF seite = writer.pageLayout().fullRect(QPageLayout::Point).size();
+
+  Setzer setzer(&writer, seite);
+  Setze(setzer, modell);
+  QPainter painter(&writer);
+  Male(painter, setzer, modell, seite);
+  painter.end();
+  return bytes;
+}
+
+}  // namespace kalmora

@@ -1,0 +1,52 @@
+// The reports page and a report's dialog of the demo plant on a real X server, captured from the
+// screen.
+#include <gtest/gtest.h>
+
+#include <QTabWidget>
+#include <QTest>
+
+#include "testing/ui/Bildschirm.h"
+#include "werk/app/MainFrame.h"
+#include "werk/app/WerkTestUmgebung.h"
+#include "werk/app/WerkView.h"
+#include "werk/zeugnis/ui/PP_2.h"
+#include "werk/zeugnis/ui/ZeugnListCtrl.h"
+#include "werk/zeugnis/ui/ZeugnisDlg.h"
+
+namespace kalmora {
+
+using namespace werktest;
+
+namespace {
+class ZeugnisBildschirmTest : public WerkTestUmgebung {};
+}  // namespace
+
+TEST_F(ZeugnisBildschirmTest, BerichtsseiteUndBerichtsdialog) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  ASSERT_TRUE(StarteDemoWerk());
+  CMainFrame* frame = app()->MainFrame();
+  frame->move(0, 0);
+  frame->View()->Tabs()->setCurrentIndex(2);
+  auto* seite = qobject_cast<CPP_2*>(frame->View()->Seite(2));
+  ASSERT_NE(seite, nullptr);
+  ASSERT_EQ(seite->Liste()->Zeilen(), 2);
+  bildschirm::WarteAufBild(frame);
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werk_zeugnisse_seite.png", {{frame, "reports page"}}));
+
+  // The finding ("B", pink) at the top; its dialog over the main window.
+  seite->Liste()->WaehleZeile(0);
+  bool gesehen = false;
+  BeiDialog<CZeugnisDlg>(seite, [&](CZeugnisDlg* dlg) {
+    dlg->move(40, 60);
+    dlg->Liste()->setCurrentItem(dlg->Liste()->topLevelItem(1));
+    bildschirm::WarteAufBild(dlg);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werk_zeugnis_dialog.png", {{dlg, "report dialog"}}));
+    EXPECT_FALSE(dlg->Liste()->KnopfRechteck(1, CZeugnisBefundListCtrl::kErstellen).isEmpty());
+    gesehen = true;
+    dlg->accept();
+  });
+  seite->OnBearbeiten();
+  EXPECT_TRUE(gesehen);
+}
+
+}  // namespace kalmora

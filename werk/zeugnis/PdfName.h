@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalmora {
+
+// The PDF file name of a report: number, "_", plant name, umlauts and "ß" spelled out, "\", "/",
+// blank and ":" (and every character unsafe in a file name on Windows or Linux) as "_", ".pdf".
+std::string BildePdfName(std::string_view zeugnisNummer, std::string_view werkName);
+
+// "makepdf.sh", the copy of the last call for running it by hand: every argument quoted for a
+// POSIX shell.
+std::string BaueMakepdfSkript(const std::vector<std::string>& argumente);
+// One argument in single quotes, an inner "'" as '\''.
+std::string ShellZitat(std::string_view argument);
+
+}  // namespace kalmora

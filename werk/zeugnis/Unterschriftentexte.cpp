@@ -1,0 +1,88 @@
+#include "werk/zeugnis/Unterschriftentexte.h"
+
+#include <algorithm>
+
+#include "common/Fields.h"
+#include "common/Strings.h"
+
+namespace kalmora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Enthaelt(const std::vector<std::string>& liste, const std::string& eintrag) {
+  return std::find(liste.begin(), liste.end(), eintrag) != liste.end();
+}
+
+}  // namespace
+
+fs::path UnterschriftenDatei(const fs::path& datenOrdner) { return datenOrdner / "#daten" / "#unterschriftentexte"; }
+
+std::vector<std::string> LeseUnterschriftenText(std::string_view text) {
+  std::vector<std::string> eintraege;
+  for (const std::string& zeile : kalmora::SplitLines(text)) {
+    std::string eintrag = kalmora::GetBracketGroup(zeile, '[', ']', 0);
+    if (!eintrag.empty()) eintraege.push_back(std::move(eintrag));
+  }
+  return eintraege;
+}
+
+bool LeseUnterschriften(const fs::path& datei, std::vector<std::string>& eintraege) {
+  std::string text;
+  if (!kalmora::ReadTextFile(datei, text)) return false;
+  eintraege = LeseUnterschriftenText(text);
+  return true;
+}
+
+std::string SchreibeUnterschriftenText(const std::vector<std::string>& eintraege) {
+  std::string text;
+  for (const std::string& e : eintraege) text += "[" + e + "]\n";
+  return text;
+}
+
+std::string SaubereUnterschriftZeile(std::string_view zeile) {
+  std::string s(zeile);
+  kalmora::ReplaceAll(s, "/", " ");
+  kalmora::ReplaceAll(s, "[", "(");
+  kalmora::ReplaceAll(s, "]", ")");
+  kalmora::ReplaceAll(s, "\r", " ");
+  kalmora::ReplaceAll(s, "\n", " ");
+  return s;
+}
+
+std::string BaueUnterschrift(const std::string& z1, const std::string& z2, const std::string& z3) {
+  return SaubereUnterschriftZeile(z1) + " / " + SaubereUnterschriftZeile(z2) + " / " + SaubereUnterschriftZeile(z3);
+}
+
+void TeileUnterschrift(std::string_view eintrag, std::string& z1, std::string& z2, std::string& z3) {
+  z1 = kalmora::Trim(kalmora::GetField(eintrag, '/', 0));
+  z2 = kalmora::Trim(kalmora::GetField(eintrag, '/', 1));
+  z3 = kalmora::Trim(kalmora::GetField(eintrag, '/', 2));
+}
+
+std::vector<std::string> FuehreUnterschriftenZusammen(const std::vector<std::string>& vorher,
+                                                      const std::vector<std::string>& neu,
+                                                      const std::vector<std::string>& jetzt) {
+  std::vector<std::string> ergebnis;
+  for (const std::string& e : neu) {
+    const bool hierHinzugefuegt = !Enthaelt(vorher, e);
+    if ((hierHinzugefuegt || Enthaelt(jetzt, e)) && !Enthaelt(ergebnis, e)) ergebnis.push_back(e);
+  }
+  for (const std::string& e : jetzt) {
+    if (!Enthaelt(vorher, e) && !Enthaelt(ergebnis, e)) ergebnis.push_back(e);
+  }
+  return ergebnis;
+}
+
+kalmora::FileResult SpeichereUnterschriften(const fs::path& datei, const std::vector<std::string>& vorher,
+                                            const std::vector<std::string>& neu, kalmora::FileWriter* writer) {
+  return kalmora::WithFileLock(datei, [&]() -> kalmora::FileResult {
+    std::vector<std::string> jetzt;
+    if (!LeseUnterschriften(datei, jetzt)) jetzt = vorher;  // no file yet: nothing changed elsewhere
+    return kalmora::WriteTextFile(datei, SchreibeUnterschriftenText(FuehreUnterschriftenZusammen(vorher, neu, jetzt)),
+                                  writer);
+  });
+}
+
+}  // namespace kalmora

@@ -1,0 +1,103 @@
+#include "werk/zeugnis/Zeugnis.h"
+
+#include <ctime>
+
+#include "common/Fields.h"
+#include "common/Strings.h"
+
+namespace kalmora {
+
+namespace fs = std::filesystem;
+
+std::string ZEUGN_ITEM::Wert(std::string_view key) const {
+  const auto it = keys.find(std::string(key));
+  return it == keys.end() ? std::string() : it->second;
+}
+
+std::string ZEUGN_ITEM::ErzeugeText() const { return kalmora::FormatKeyValueFile(keys); }
+
+kalmora::FileResult ZEUGN_ITEM::Speichere(kalmora::FileWriter* writer) const {
+  if (pfad.empty()) return {};
+  return kalmora::WriteTextFile(pfad, ErzeugeText(), writer);
+}
+
+std::unique_ptr<ZEUGN_ITEM> LeseZeugnisText(std::string_view text, std::string_view werkId) {
+  auto zeugnis = std::make_unique<ZEUGN_ITEM>();
+  bool gehoertZumWerk = false;
+  for (const std::string& zeile : kalmora::SplitLines(text)) {
+    std::string key;
+    std::string wert;
+    if (!kalmora::SplitKeyValueLine(zeile, key, wert)) continue;
+    if (key == "WERK_ID") {
+      if (wert != werkId) return nullptr;
+      gehoertZumWerk = true;
+    }
+    zeugnis->keys[key] = wert;
+  }
+  if (!gehoertZumWerk) return nullptr;
+  return zeugnis;
+}
+
+std::unique_ptr<ZEUGN_ITEM> LeseZeugnisDatei(const fs::path& pfad, std::string_view werkId, ZeugnisLesen* status) {
+  std::string text;
+  if (!kalmora::ReadTextFile(pfad, text)) {
+    if (status) *status = ZeugnisLesen::NichtLesbar;
+    return nullptr;
+  }
+  auto zeugnis = LeseZeugnisText(text, werkId);
+  if (status) *status = zeugnis ? ZeugnisLesen::Gelesen : ZeugnisLesen::Fremd;
+  if (zeugnis) zeugnis->pfad = pfad;
+  return zeugnis;
+}
+
+std::string VorschriftSchluessel(std::string_view id, std::string_view suffix) {
+  return "V_" + std::string(id) + std::string(suffix);
+}
+
+std::string BildeZeugnisNummer(const ZEUGN_ITEM& zeugnis, std::string_view vorschriftId) {
+  std::string nummer = zeugnis.Wert("NR");
+  const std::string kuerzel = HoleVorschriftenKuerzel(zeugnis.Wert("VORSCHRIFTENKUERZEL"), vorschriftId);
+  kalmora::ReplaceAll(nummer, "-#/", "-" + kuerzel + "/");
+  return nummer;
+}
+
+std::string HoleZeugnisOderBefund(const ZEUGN_ITEM& zeugnis, std::string_view vorschriftId) {
+  return zeugnis.Wert(VorschriftSchluessel(vorschriftId, "_ZEUGNISODERBEFUND"));
+}
+
+bool IstDruckbar(std::string_view art) { return art == "1" || art == "2"; }
+
+std::string BildeTmpVorschriften(const ZEUGN_ITEM& zeugnis, const VorschriftenListe& vorschriften) {
+  std::string text;
+  const std::string kuerzel = zeugnis.Wert("VORSCHRIFTENKUERZEL");
+  for (const VORSCHRIFT& v : vorschriften) {
+    if (IstDruckbar(HoleZeugnisOderBefund(zeugnis, v.ID)))
+      text += HoleVorschriftenKuerzel(kuerzel, v.ID) + " ";
+    else
+      text += "- ";
+  }
+  return text;
+}
+
+std::string HeuteAlsText() {
+  const std::time_t jetzt = std::time(nullptr);
+  std::tm lokal{};
+  localtime_r(&jetzt, &lokal);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y%m%d", &lokal);
+  return text;
+}
+
+ZEUGN_ITEM NeuesZeugnis(const std::string& nr, const std::string& werkId, const std::string& kuerzel,
+                        const std::string& heute) {
+  ZEUGN_ITEM z;
+  z.keys["NR"] = nr;
+  z.keys["TYP"] = "1";
+  z.keys["WERK_ID"] = werkId;
+  z.keys["VORSCHRIFTENKUERZEL"] = kuerzel;
+  z.keys["ZEITPUNKT_ANGELEGT"] = heute;
+  z.keys["ZEITPUNKT_GEAENDERT"] = heute;
+  return z;
+}
+
+}  // namespace kalmora

@@ -1,0 +1,189 @@
+#include "werk/zeugnis/ZeugnisEinstellungen.h"
+
+#include <gtest/gtest.h>
+
+#include "common/Fields.h"
+#include "common/TextFile.h"
+#include "testing/FailingWriter.h"
+#include "testing/TestTempDir.h"
+#include "werk/zeugnis/AllgemeineAngaben.h"
+#include "werk/zeugnis/PdfName.h"
+#include "werk/zeugnis/Unterschriftentexte.h"
+
+namespace kalmora {
+
+namespace fs = std::filesystem;
+
+TEST(ZeugnisEinstellungen, ErstesOeffnenNimmtWerksvorgaben) {
+  ZEUGN_ITEM z = NeuesZeugnis("1/2-#/25", "w1", "", "20250101");
+  z.SetzeWert("V_001_DB_VERTEILER", "alt@1");
+  const KeyValueMap werk{{"VERTEILER", "Bauamt@2|Labor@1"}, {"BOOL_NOTPGESTEIN", "0"}};
+  EXPECT_TRUE(IstErsteEinrichtung(z, "001"));
+  ZeugnisEinstellungen e = LeseEinstellungen(z, "001", werk);
+  EXPECT_EQ(e.verteiler, "Bauamt@2|Labor@1");
+  EXPECT_FALSE(e.ohneTpGestein);  // from the plant
+  EXPECT_EQ(e.art, 0);
+  EXPECT_EQ(e.anlagen, "0");
+  // Without the plant's flag the default is "1".
+  EXPECT_TRUE(LeseEinstellungen(z, "001", {}).ohneTpGestein);
+
+  z.SetzeWert("V_001_ZEUGNISODERBEFUND", "1");
+  z.SetzeWert("V_001_DB_BOOL_NODRTPGESTEIN", "0");
+  e = LeseEinstellungen(z, "001", {{"BOOL_NOTPGESTEIN", "1"}});
+  EXPECT_EQ(e.verteiler, "alt@1");
+  EXPECT_FALSE(e.ohneTpGestein);  // a stored value wins
+}
+
+TEST(ZeugnisEinstellungen, RundreiseUndZahlen) {
+  ZEUGN_ITEM z;
+  ZeugnisEinstellungen e;
+  e.art = 2;
+  e.artGueteueberwachung = "Freiwillige Güteüberwachung";
+  e.bemerkung = "Zeile 1\nZeile 2";
+  e.labNummern = "[A][B]";
+  e.pruefgegenstaende = true;
+  e.siebturmErkennung = true;
+  e.leerseiten = 3;
+  e.anlagen = "12 Blatt";
+  e.verteiler = "X@1";
+  SchreibeEinstellungen(z, "007", e);
+  EXPECT_EQ(z.Wert("V_007_ZEUGNISODERBEFUND"), "2");
+  EXPECT_EQ(z.Wert("V_007_DB_BEMERKUNG"), "Zeile 1{{CR}}Zeile 2");
+  EXPECT_EQ(z.Wert("V_007_DB_BOOL_HWZUSATZ"), "0");
+  EXPECT_EQ(z.Wert("V_007_GEOSEITE_BOOL_SIEBTURMERKENNUNG"), "1");
+  EXPECT_EQ(z.Wert("V_007_ANZ_LEERSEITEN"), "3");
+  EXPECT_EQ(z.Wert("V_007_ANZ_ANLAGEN"), "12 Blatt");
+  ZeugnisEinstellungen zurueck = LeseEinstellungen(z, "007", {});
+  EXPECT_EQ(zurueck.anlagen, "12");  // the dialog shows the leading whole number
+  zurueck.anlagen = e.anlagen;
+  EXPECT_EQ(zurueck, e);
+
+  EXPECT_EQ(FuehrendeZahl(" 7x"), 7);
+  EXPECT_EQ(FuehrendeZahl(""), 0);
+  EXPECT_EQ(FuehrendeZahl("abc"), 0);
+}
+
+TEST(ZeugnisEinstellungen, LabornummernVerschieben) {
+  struct Fall {
+    const char* vorher;
+    int zeile;
+    int schritt;
+    const char* nachher;
+    int auswahl;
+  };
+  const Fall faelle[] = {
+      {"[A][B][C]", 1, -1, "[B][A][C]", 0}, {"[A][B][C]", 1, +1, "[A][C][B]", 2}, {"[A][B][C]", 0, -1, "[A][B][C]", 0},
+      {"[A][B][C]", 2, +1, "[A][B][C]", 2}, {"[A][][C]", 0, +1, "[A][][C]", 0},  // groups end at the first empty one
+  };
+  for (const Fall& f : faelle) {
+    std::string a = f.vorher;
+    EXPECT_EQ(VerschiebeLabNr(a, f.zeile, f.schritt), f.auswahl) << f.vorher;
+    EXPECT_EQ(a, f.nachher);
+  }
+}
+
+TEST(ZeugnisEinstellungen, DeckblattNurBeiAenderung) {
+  ZEUGN_ITEM z;
+  // No date stored: the dialog opens with today; cancelling it changes nothing here.
+  Deckblatt d = LeseDeckblatt(z, "20250314");
+  EXPECT_EQ(d.datum, "20250314");
+  z.SetzeWert("DB_DATUM", "2025031");
+  EXPECT_EQ(LeseDeckblatt(z, "20250314").datum, "20250314");
+  z.SetzeWert("DB_DATUM", "20240101");
+  d = LeseDeckblatt(z, "20250314");
+  EXPECT_FALSE(UebernehmeDeckblatt(z, d, "20250314"));
+  EXPECT_EQ(z.Wert("ZEITPUNKT_GEAENDERT"), "");
+  d.ort = "Halde";
+  EXPECT_TRUE(UebernehmeDeckblatt(z, d, "20250314"));
+  EXPECT_EQ(z.Wert("DB_PROBENAHMEORT"), "Halde");
+  EXPECT_EQ(z.Wert("ZEITPUNKT_GEAENDERT"), "20250314");
+  // Texts that only join to the same string still count as a change.
+  z.SetzeWert("DB_TEILNEHMER", "ab");
+  z.SetzeWert("DB_PROBENAHMEORT", "c");
+  EXPECT_TRUE(UebernehmeDeckblatt(z, Deckblatt{"a", "bc", "20240101"}, "20250314"));
+}
+
+TEST(AllgemeineAngaben, FelderVorgabenUndSchluessel) {
+  const KeyValueMap werk{{"ZERTIFIZIERUNGSSTELLEN_CODE", "0769"},
+                         {"ZERTIFIZIERUNGSSTELLE", "Stelle{{CR}}Hessen"},
+                         {"WBK_BEAUFTRAGTER", "K. W."},
+                         {"WBK_INTERN", "J. B."},
+                         {"WBK_INTERN_ADRESSE", "Labor"}};
+  AllgemeineAngaben a = LeseAllgemeineAngaben("", werk);
+  EXPECT_EQ(a[0], "0");
+  EXPECT_EQ(a[2], "0769");
+  EXPECT_EQ(a[3], "Stelle{{CR}}Hessen");
+  EXPECT_EQ(a[6], "K. W.");
+  EXPECT_EQ(a[8], "Labor");
+  EXPECT_EQ(a[1], "");
+  a[1] = "System 2+|Fremd";
+  a[17] = "Dr. A / Leiter / Labor";
+  const std::string wert = BaueAllgemeineAngaben(a);
+  EXPECT_EQ(CountFields(wert, '|'), 21);
+  const AllgemeineAngaben zurueck = LeseAllgemeineAngaben(wert, werk);
+  EXPECT_EQ(zurueck[1], "System 2+;Fremd");
+  EXPECT_EQ(zurueck[2], "0769");
+  EXPECT_EQ(zurueck[17], "Dr. A / Leiter / Labor");
+  // A stored value is never replaced by the plant's defaults.
+  EXPECT_EQ(LeseAllgemeineAngaben("1|x", werk)[2], "");
+
+  const std::pair<int, int> slots[] = {{0, -1},  {1, 0},   {2, 1},   {3, -1}, {4, 3},
+                                       {15, 14}, {16, -1}, {19, 15}, {20, -1}};
+  for (const auto& [feld, slot] : slots) EXPECT_EQ(AllgAngabenSlot(feld), slot) << feld;
+  EXPECT_EQ(AllgAngabenSchluessel(3), "ALLGEMEINE_ANGABEN_03");
+  EXPECT_EQ(AllgAngabenSchluessel(15), "ALLGEMEINE_ANGABEN_15");
+}
+
+TEST(Unterschriftentexte, DateiZeilenUndBereinigung) {
+  EXPECT_EQ(LeseUnterschriftenText("[a / b / c]\nohne Klammern\n[]\n  [d / e / f] Rest\n"),
+            (std::vector<std::string>{"a / b / c", "d / e / f"}));
+  EXPECT_EQ(SchreibeUnterschriftenText({"a / b / c", "x"}), "[a / b / c]\n[x]\n");
+  EXPECT_EQ(BaueUnterschrift("Dr. Meier/Schulz", "Leiter [Labor]", ""), "Dr. Meier Schulz / Leiter (Labor) / ");
+  std::string z1, z2, z3;
+  TeileUnterschrift(" Dr. A  / Leiter /Labor ", z1, z2, z3);
+  EXPECT_EQ(z1, "Dr. A");
+  EXPECT_EQ(z2, "Leiter");
+  EXPECT_EQ(z3, "Labor");
+}
+
+TEST(Unterschriftentexte, ZusammenfuehrenVerliertNichts) {
+  const std::vector<std::string> vorher{"A", "B", "C"};
+  // Here: B edited to B2, C deleted, N added. Elsewhere meanwhile: X added, A deleted.
+  const std::vector<std::string> neu{"A", "B2", "N"};
+  const std::vector<std::string> jetzt{"B", "C", "X"};
+  EXPECT_EQ(FuehreUnterschriftenZusammen(vorher, neu, jetzt), (std::vector<std::string>{"B2", "N", "X"}));
+  // Nobody else changed anything: exactly the edited list.
+  EXPECT_EQ(FuehreUnterschriftenZusammen(vorher, neu, vorher), neu);
+
+  TestTempDir dir;
+  fs::create_directories(dir / "#daten");
+  const fs::path datei = UnterschriftenDatei(dir.path());
+  ASSERT_TRUE(SpeichereUnterschriften(datei, {}, {"Dr. A / Leiter / Labor"}));
+  ASSERT_TRUE(WriteTextFile(datei, "[Dr. A / Leiter / Labor]\n[Andere / x / y]\n"));
+  ASSERT_TRUE(SpeichereUnterschriften(datei, {"Dr. A / Leiter / Labor"}, {"Dr. A / Leiter / Labor", "Neu / 1 / 2"}));
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes));
+  EXPECT_EQ(bytes, "[Dr. A / Leiter / Labor]\r\n[Neu / 1 / 2]\r\n[Andere / x / y]\r\n");
+
+  FailingWriter schreiber(3);
+  const FileResult r = SpeichereUnterschriften(datei, {}, {"Z / Z / Z"}, &schreiber);
+  EXPECT_FALSE(r);
+  std::string nachher;
+  ASSERT_TRUE(ReadFileBytes(datei, nachher));
+  EXPECT_EQ(nachher, bytes);
+}
+
+TEST(PdfName, Tabelle) {
+  const std::tuple<const char*, const char*, const char*> faelle[] = {
+      {"12/3-TL/25", "Grube Süd/Ost: Weiß", "12_3-TL_25_Grube_Sued_Ost__Weiss.pdf"},
+      {"1", "ÄÖÜäöü", "1_AeOeUeaeoeue.pdf"},
+      {"C:\\x", "a&b|c<d>e^f%g\"h*i?j", "C__x_a_b_c_d_e_f_g_h_i_j.pdf"},
+      {"1\t2", "Werk\nNeu", "1_2_Werk_Neu.pdf"},
+  };
+  for (const auto& [nr, werk, name] : faelle) EXPECT_EQ(BildePdfName(nr, werk), name) << nr;
+  EXPECT_EQ(ShellZitat("it's"), "'it'\\''s'");
+  EXPECT_EQ(BaueMakepdfSkript({"/opt/k/makepdf", "#daten/#zeugnisse/#1.zeugn", "001", "a b.pdf"}),
+            "#!/bin/sh\n'/opt/k/makepdf' '#daten/#zeugnisse/#1.zeugn' '001' 'a b.pdf'\n");
+}
+
+}  // namespace kalmora

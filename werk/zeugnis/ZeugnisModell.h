@@ -1,0 +1,84 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "common/KeyValueFile.h"
+#include "werk/basis/Vorschrift.h"
+#include "werk/zeugnis/Zeugnis.h"
+
+namespace kalmora {
+
+class CLaborNr;
+
+// What the printed report of one regulation holds, built from the files, in reading order. The
+// painter of the report writer draws it page by page; nothing here knows about pages.
+struct PdfPruefZeile {
+  std::string pruefung;  // the catalogue's name of the test
+  std::string norm;
+  std::string einheit;
+  std::string soll;  // readable: operators as signs, ranges, categories, "nur ermitteln"
+  std::string ist;
+  std::string urteil;  // "erfüllt", "nicht erfüllt", "ermittelt"; "nicht geprüft" without result
+};
+
+struct PdfLabNr {
+  std::string labornummer;
+  bool gefunden = false;        // the plant has this lab number
+  std::string probenahmeDatum;  // "TT.MM.JJJJ"
+  std::string probenahmeStelle;
+  std::string material;     // internal designation
+  std::string bezeichnung;  // designation printed for the material
+  std::string petrographie;
+  std::vector<PdfPruefZeile> zeilen;
+  // Sieve size and passing in %: filled once the grading is kept in a readable form.
+  std::vector<std::pair<std::string, std::string>> siebdurchgaenge;
+};
+
+struct PdfZeugnis {
+  std::string werkName;
+  std::vector<std::string> werkAdresse;
+  std::vector<std::string> auftraggeber;
+  std::string nummer;  // the regulation's report number
+  std::string art;     // "Prüfbericht" or "Befund"
+  std::string datum;   // report date "TT.MM.JJJJ"
+  std::string probenahmeZeitraum;
+  std::string vorschriftNational;
+  std::string vorschriftEuropaeisch;
+  std::string anwendungsbereich;
+  std::string kuerzel;
+  std::string ueberwachungsart;
+  // Label and text of the cover-page lines that are set.
+  std::vector<std::pair<std::string, std::string>> deckblatt;
+  std::vector<PdfLabNr> labornummern;
+  std::vector<std::pair<std::string, std::string>> allgemeineAngaben;
+  std::string beurteilung;
+  std::string bemerkung;
+  std::vector<std::pair<std::string, std::string>> verteiler;  // recipient, copies
+  std::vector<std::string> unterschriftLinks;
+  std::vector<std::string> unterschriftRechts;
+};
+
+// "erfüllt" for "ja" and so on.
+std::string UrteilLesbar(std::string_view urteil);
+// Markup removed, "NURERMITTELN" as "nur ermitteln", operator codes as signs, a range "a-b" as
+// "a … b".
+std::string AnforderungLesbar(std::string_view text);
+// "20240403" -> "03.04.2024"; other texts unchanged.
+std::string DatumLesbar(std::string_view datum);
+
+// The model of `zeugnis` printed for regulation `vorschriftId` from the plant record, the system's
+// regulation list and the plant's lab numbers (looked up by LABORNUMMER).
+PdfZeugnis BaueZeugnisModell(const ZEUGN_ITEM& zeugnis, std::string_view vorschriftId, const kalmora::KeyValueMap& werk,
+                             const VorschriftenListe& vorschriften, const std::vector<const CLaborNr*>& labornummern);
+
+// Everything from the files: the report file, the plant file of its WERK_ID in
+// datenOrdner/"#daten/#werke", the regulations of systemDatenOrdner, the plant's lab numbers.
+// False with a German message when the report or its plant cannot be read.
+bool LadeZeugnisModell(const std::filesystem::path& zeugnisDatei, std::string_view vorschriftId,
+                       const std::filesystem::path& datenOrdner, const std::filesystem::path& systemDatenOrdner,
+                       PdfZeugnis& modell, std::string& fehler);
+
+}  // namespace kalmora

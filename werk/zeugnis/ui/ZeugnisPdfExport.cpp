@@ -1,0 +1,108 @@
+#include "werk/zeugnis/ui/ZeugnisPdfExport.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QProcess>
+#include <QProgressDialog>
+#include <system_error>
+
+#include "common/TextFile.h"
+#include "common/ui/Meldung.h"
+#include "werk/sitzung/WerkSitzung.h"
+#include "werk/zeugnis/PdfName.h"
+
+namespace kalmora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Runs makepdf and waits for it behind a wait box that can cancel it. True when it ended on its
+// own with exit code 0.
+bool LaufeMakepdf(const fs::path& programm, const QStringList& argumente, const fs::path& ordner, QWidget* eltern,
+                  bool& abgebrochen) {
+  QProcess prozess;
+  prozess.setWorkingDirectory(Q(ordner.string()));
+  prozess.setProcessChannelMode(QProcess::ForwardedChannels);
+  QProgressDialog warte(QString::fromUtf8("Die PDF-Datei wird erstellt ..."), QStringLiteral("Abbrechen"), 0, 0,
+                        eltern);
+  warte.setWindowTitle(QStringLiteral("Kalmora"));
+  warte.setWindowModality(Qt::ApplicationModal);
+  warte.setMinimumDuration(0);
+  QEventLoop schleife;
+  QObject::connect(&prozess, &QProcess::finished, &schleife, &QEventLoop::quit);
+  QObject::connect(&prozess, &QProcess::errorOccurred, &schleife, [&schleife](QProcess::ProcessError fehler) {
+    if (fehler == QProcess::FailedToStart) schleife.quit();
+  });
+  QObject::connect(&warte, &QProgressDialog::canceled, &schleife, [&] {
+    abgebrochen = true;
+    schleife.quit();
+  });
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  prozess.start(Q(programm.string()), argumente);
+  warte.show();
+  if (prozess.state() != QProcess::NotRunning || prozess.error() != QProcess::FailedToStart) schleife.exec();
+  QApplication::restoreOverrideCursor();
+  if (abgebrochen && prozess.state() != QProcess::NotRunning) {
+    prozess.kill();
+    prozess.waitForFinished(5000);
+  }
+  warte.reset();
+  return !abgebrochen && prozess.error() != QProcess::FailedToStart && prozess.exitStatus() == QProcess::NormalExit &&
+         prozess.exitCode() == 0;
+}
+
+}  // namespace
+
+PdfUmgebung PdfUmgebungDerSitzung(const CWerkSitzung& sitzung) {
+  PdfUmgebung u;
+  u.datenOrdner = sitzung.DataFolder();
+  u.programmOrdner = sitzung.InstallFolder();
+  u.werkName = sitzung.WerkDaten().Werte().count("NAME") ? sitzung.WerkDaten().Werte().at("NAME") : std::string();
+  u.oeffne = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+  return u;
+}
+
+bool ErstelleZeugnisPdf(const PdfUmgebung& umgebung, const std::string& vorschriftId, const std::string& zeugnisNummer,
+                        const fs::path& zeugnisDatei, bool erstellen, bool interaktiv, QWidget* eltern) {
+  const std::string name = BildePdfName(zeugnisNummer, umgebung.werkName);
+  const fs::path pdf = umgebung.datenOrdner / name;
+  std::error_code ec;
+  if (erstellen) {
+    if (interaktiv && fs::exists(pdf, ec)) {
+      Meldung frage;
+      frage.text = QStringLiteral("Die PDF-Datei ") + Q(name) +
+                   QString::fromUtf8(" existiert schon\nSoll sie überschrieben werden ?\n");
+      frage.titel = QStringLiteral("Kalmora");
+      frage.icon = QMessageBox::Question;
+      frage.knoepfe = QMessageBox::Yes | QMessageBox::No;
+      frage.eltern = eltern;
+      if (ZeigeMeldung(frage) != QMessageBox::Yes) return false;
+    }
+    const fs::path programm = umgebung.programmOrdner / "makepdf";
+    const std::vector<std::string> argumente{zeugnisDatei.string(), vorschriftId, name};
+    // A copy of the call for running it by hand; the program never runs it, a failure is no loss.
+    WriteTextFile(umgebung.datenOrdner / "makepdf.sh",
+                  BaueMakepdfSkript({programm.string(), argumente[0], argumente[1], argumente[2]}));
+    bool abgebrochen = false;
+    const bool gelaufen = LaufeMakepdf(programm, {Q(argumente[0]), Q(argumente[1]), Q(argumente[2])},
+                                       umgebung.datenOrdner, eltern, abgebrochen);
+    if (abgebrochen) return false;
+    if (!gelaufen || !fs::exists(pdf, ec)) {
+      ZeigeMeldung(QStringLiteral("Die PDF-Datei ") + Q(name) +
+                       QStringLiteral(" konnte nicht erstellt werden bitte contaktieren sie den Hersteller\n"),
+                   QStringLiteral("Kalmora"), QMessageBox::NoIcon, eltern);
+      return false;
+    }
+  }
+  if (!interaktiv) return true;
+  // Nothing to show for a PDF never made (the viewer's own error would be all the user sees).
+  if (!fs::exists(pdf, ec)) return false;
+  if (umgebung.oeffne) umgebung.oeffne(QUrl::fromLocalFile(Q(pdf.string())));
+  return true;
+}
+
+}  // namespace kalmora

@@ -1,0 +1,33 @@
+#pragma once
+#include <QUrl>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace kalmora {
+
+class CWerkSitzung;
+
+// Where a report's PDF is made and how it is shown.
+struct PdfUmgebung {
+  std::filesystem::path datenOrdner;     // the PDF lands here; makepdf runs here
+  std::filesystem::path programmOrdner;  // makepdf lies here, beside the workbook
+  std::string werkName;                  // the plant's NAME, part of the PDF name
+  // Hands the PDF to the desktop's viewer; tests put their own here.
+  std::function<bool(const QUrl&)> oeffne;
+};
+// The environment of the open plant, the desktop opening the PDF.
+PdfUmgebung PdfUmgebungDerSitzung(const CWerkSitzung& sitzung);
+
+// Makes (erstellen) and/or shows (interaktiv) the PDF of one report for one regulation:
+// "Erstellen" (true, true), "Ansehen" (false, true), "Alle Erzeugen" (true, false). makepdf writes
+// the new PDF under a temporary name and replaces the old one only when it is complete, so a
+// failed or cancelled run keeps the last good PDF. The wait can be cancelled; the window keeps
+// drawing meanwhile. Returns true when a PDF was made (erstellen) or opened (only showing).
+bool ErstelleZeugnisPdf(const PdfUmgebung& umgebung, const std::string& vorschriftId, const std::string& zeugnisNummer,
+                        const std::filesystem::path& zeugnisDatei, bool erstellen, bool interaktiv,
+                        QWidget* eltern = nullptr);
+
+}  // namespace kalmora

@@ -1,0 +1,436 @@
+// The reports page and its dialogs on the demo plant, driven as a user drives them.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "common/Fields.h"
+#include "common/TextFile.h"
+#include "common/ui/RecentComboBox.h"
+#include "common/ui/RestrictEdit.h"
+#include "werk/labnr/LaborNr.h"
+#include "werk/labnr/ui/LabNrAuswahlDlg.h"
+#include "werk/labnr/ui/LabNrListCtrl.h"
+#include "common/ui/Meldung.h"
+#include "testing/TestTempDir.h"
+#include "testing/ui/UiTestHilfen.h"
+#include "werk/sitzung/WerkSitzung.h"
+#include "werk/stammdaten/ui/AuftraggeberDlg.h"
+#include "werk/stammdaten/ui/AuftraggeberadressenListCtrl.h"
+#include "werk/stammdaten/ui/VerteilerDlg.h"
+#include "werk/zeugnis/AllgemeineAngaben.h"
+#include "werk/zeugnis/PdfName.h"
+#include "werk/zeugnis/Zeugnis.h"
+#include "werk/zeugnis/ui/DeckblattZeugnisDlg.h"
+#include "werk/zeugnis/ui/EinstellungenZeugnisDlg.h"
+#include "werk/zeugnis/ui/PP_2.h"
+#include "werk/zeugnis/ui/UnterschTexteDlg.h"
+#include "werk/zeugnis/ui/ZeugnListCtrl.h"
+#include "werk/zeugnis/ui/ZeugnNeuDlg.h"
+#include "werk/zeugnis/ui/ZeugnisAllgemeineAngabenDlg.h"
+#include "werk/zeugnis/ui/ZeugnisDlg.h"
+
+namespace kalmora {
+
+namespace {
+
+namespace fs = std::filesystem;
+using uitest::BeiDialog;
+using uitest::Klicke;
+using uitest::Screenshot;
+
+// The demo plant opened in a session over a copy of the demo data folder; messages answered here.
+inline constexpr const char* kWerkId = "240312081530";
+inline constexpr const char* kWerkDatei = "#daten/#werke/#240312081530.werk";
+
+class DemoWerk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const fs::path quelle(KALMORA_SOURCE_DIR);
+    fs::copy(quelle / "sysdata", dir / "#systemdaten", fs::copy_options::recursive);
+    fs::copy(quelle / "demo", daten(), fs::copy_options::recursive);
+    fs::create_directories(KALMORA_SCREENSHOTS);
+    sitzung = std::make_unique<CWerkSitzung>(kalmora::AppFolders{dir / "#systemdaten", dir.path(), daten(), false});
+    std::string meldung;
+    ASSERT_TRUE(sitzung->OeffneWerk(daten() / kWerkDatei, meldung));
+    ASSERT_EQ(meldung, "");
+    sitzung->LadeLaborNummern();
+  }
+  void TearDown() override { EXPECT_TRUE(antworten.empty()) << "unanswered questions left"; }
+
+  fs::path daten() const { return dir / "daten"; }
+
+  kalmora::TestTempDir dir;
+  std::unique_ptr<CWerkSitzung> sitzung;
+  std::vector<Meldung> meldungen;
+  std::vector<Meldung> fragen;
+  std::deque<QMessageBox::StandardButton> antworten;
+  CMeldungsAntwort antwort{[this](const Meldung& m) {
+    if (m.knoepfe == QMessageBox::Ok) {
+      meldungen.push_back(m);
+      return QMessageBox::Ok;
+    }
+    fragen.push_back(m);
+    if (antworten.empty()) {
+      ADD_FAILURE() << "unexpected question: " << m.text.toStdString();
+      return QMessageBox::Cancel;
+    }
+    const QMessageBox::StandardButton knopf = antworten.front();
+    antworten.pop_front();
+    return knopf;
+  }};
+};
+
+class ZeugnisTest : public DemoWerk {
+ protected:
+  void SetUp() override {
+    DemoWerk::SetUp();
+    sitzung->LadeZeugnisse();
+  }
+  fs::path Index() const { return daten() / (std::string(kWerkDatei) + "zeugn"); }
+  PdfUmgebung Pdf(const fs::path& programmOrdner) {
+    PdfUmgebung u = PdfUmgebungDerSitzung(*sitzung);
+    u.programmOrdner = programmOrdner;
+    u.oeffne = [this](const QUrl& url) {
+      geoeffnet.push_back(url);
+      return true;
+    };
+    return u;
+  }
+  std::vector<QUrl> geoeffnet;
+  QObject kontext;
+};
+
+void KlickeZelle(CZeugnisBefundListCtrl* liste, int zeile, int spalte) {
+  const QRect r = liste->KnopfRechteck(zeile, spalte);
+  ASSERT_FALSE(r.isEmpty()) << "no button in " << zeile << "/" << spalte;
+  QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+std::string BildePdfNameFuerTest(const std::string& nr) { return BildePdfName(nr, "Steinbruch Hohenfels"); }
+
+int ZeileVon(const CZeugnListCtrl* liste, const std::string& nr) {
+  for (int i = 0; i < liste->Zeilen(); ++i)
+    if (liste->Zeugnis(i)->Wert("NR") == nr) return i;
+  return -1;
+}
+
+}  // namespace
+
+TEST_F(ZeugnisTest, SeiteZeigtDieBerichteUndSortiert) {
+  CPP_2 seite(*sitzung);
+  seite.resize(1000, 500);
+  seite.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
+  CZeugnListCtrl* l = seite.Liste();
+  ASSERT_EQ(l->Zeilen(), 2);
+  // The last report loaded stands at the top; "/" is shown spaced, dates with dashes.
+  EXPECT_EQ(l->Text(0, 1), QStringLiteral("5 / 18-# / 24"));
+  EXPECT_EQ(l->Text(1, 3), QStringLiteral("2024-06-10"));
+  // The reader cuts trailing white space, as the old one did.
+  EXPECT_EQ(l->Text(1, 5), QStringLiteral("TLG-Asph - - - - - - -"));
+  EXPECT_FALSE(seite.AlleErzeugenButton()->isVisible());  // hidden mode only
+  Screenshot(&seite, "zeugnisse_seite.png");
+
+  // The first click on "Nr." sorts ascending, the next descending.
+  const int x = l->header()->sectionViewportPosition(1) + 5;
+  QTest::mouseClick(l->header()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
+  EXPECT_EQ(l->Zeugnis(0)->Wert("NR"), "5/17-#/24");
+  QTest::mouseClick(l->header()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
+  EXPECT_EQ(l->Zeugnis(0)->Wert("NR"), "5/18-#/24");
+}
+
+TEST_F(ZeugnisTest, NeuerBerichtWirdEingerichtetUndGedruckt) {
+  CPP_2 seite(*sitzung);
+  seite.m_pdfUmgebung = Pdf(KALMORA_BINARY_DIR);
+  seite.resize(1000, 500);
+  seite.show();
+
+  // "Neu": a number with a blank in it cannot be typed; OK without a number does nothing.
+  BeiDialog<CZeugnNeuDlg>(&kontext, [this](CZeugnNeuDlg* dlg) {
+    EXPECT_EQ(dlg->AdressFeld()->toPlainText(),
+              QStringLiteral("Hohenfelser Hartsteinwerke GmbH\nAm Steinbruch 4\n35789 Hohenfels\n"));
+    dlg->accept();
+    EXPECT_TRUE(dlg->isVisible());
+    // The client picker: number 12 instead of the plant's client 5.
+    BeiDialog<CAuftraggeberDlg>(&kontext, [](CAuftraggeberDlg* a) {
+      QTreeWidget* l = a->Liste();
+      for (int i = 0; i < l->topLevelItemCount(); ++i)
+        if (l->topLevelItem(i)->text(0) == QStringLiteral("12")) l->setCurrentItem(l->topLevelItem(i));
+      a->accept();
+    });
+    Klicke(dlg->AuswaehlenButton());
+    EXPECT_TRUE(dlg->AdressFeld()->toPlainText().startsWith(QStringLiteral("Asphaltmischwerk Dill GmbH\n")));
+    QTest::keyClicks(dlg->NummerFeld(), QStringLiteral("4 2"));
+    EXPECT_EQ(dlg->NummerFeld()->text(), QStringLiteral("42"));
+    Screenshot(dlg, "zeugnis_neu.png");
+    dlg->accept();
+  });
+  Klicke(seite.NeuButton());
+  ASSERT_EQ(sitzung->Zeugnisse().Anzahl(), 3u);
+  ZEUGN_ITEM* neu = sitzung->Zeugnisse().Hole(2);
+  const std::string jahr = std::to_string(QDate::currentDate().year() % 100);
+  EXPECT_EQ(neu->Wert("NR"), "12/42-#/" + jahr);
+  EXPECT_EQ(seite.Liste()->Zeugnis(0), neu);
+  ASSERT_TRUE(fs::exists(neu->pfad));
+  std::string index;
+  ASSERT_TRUE(ReadTextFile(Index(), index));
+  EXPECT_EQ(index, "#zeugnisse\n#240610090000.zeugn\n#240702141500.zeugn\n" + neu->pfad.filename().string() + "\n");
+
+  // "Bearbeiten": settings of the first regulation, cover page, PDF, close with Escape.
+  bool durchlaufen = false;
+  std::string reihenfolge;
+  BeiDialog<CZeugnisDlg>(&kontext, [&](CZeugnisDlg* dlg) {
+    CZeugnisBefundListCtrl* liste = dlg->Liste();
+    ASSERT_GE(liste->topLevelItemCount(), 8);
+    EXPECT_TRUE(liste->KnopfRechteck(0, CZeugnisBefundListCtrl::kErstellen).isEmpty());  // kind not set yet
+    BeiDialog<CEinstellungenZeugnisDlg>(&kontext, [&](CEinstellungenZeugnisDlg* e) {
+      qobject_cast<QRadioButton*>(e->Feld("art1"))->click();
+      BeiDialog<CLabNrAuswahlDlg>(&kontext, [](CLabNrAuswahlDlg* a) {
+        a->Liste()->SetzeAuswahl("[HO-24-001][HO-24-004]");
+        a->accept();
+      });
+      Klicke(e->Knopf("auswaehlen"));
+      ASSERT_EQ(e->LabNrListe()->topLevelItemCount(), 2);
+      const QString erste = e->LabNrListe()->topLevelItem(0)->text(0);
+      const QString zweite = e->LabNrListe()->topLevelItem(1)->text(0);
+      EXPECT_TRUE(erste.startsWith(QStringLiteral("24/HO-24-00"))) << erste.toStdString();
+      EXPECT_EQ(e->LabNrListe()->topLevelItem(0)->text(1), QStringLiteral("8/11 Edelsplitt"));
+      e->LabNrListe()->setCurrentItem(e->LabNrListe()->topLevelItem(1));
+      Klicke(e->Knopf("rauf"));
+      EXPECT_EQ(e->LabNrListe()->topLevelItem(0)->text(0), zweite);
+      Klicke(e->Knopf("rauf"));  // the first row stays first
+      EXPECT_EQ(e->LabNrListe()->topLevelItem(0)->text(0), zweite);
+      reihenfolge = "[" + zweite.mid(3).toStdString() + "][" + erste.mid(3).toStdString() + "]";
+      BeiDialog<CVerteilerDlg>(&kontext, [](CVerteilerDlg* v) {
+        v->NameEdit(0)->setText(QStringLiteral("Bauamt"));
+        v->AnzahlEdit(0)->setText(QStringLiteral("2"));
+        v->NameEdit(1)->setText(QStringLiteral("Labor"));
+        v->AnzahlEdit(1)->setText(QStringLiteral("1"));
+        v->accept();
+      });
+      Klicke(e->Knopf("verteiler"));
+      qobject_cast<QLineEdit*>(e->Feld("lagaDatum"))->setText(QStringLiteral("  01.02.2024 "));
+      qobject_cast<QComboBox*>(e->Feld("zeitraumUeberw"))->setEditText(QStringLiteral("2024"));
+
+      BeiDialog<CZeugnisAllgemeineAngabenDlg>(&kontext, [&](CZeugnisAllgemeineAngabenDlg* a) {
+        EXPECT_EQ(a->Combo(2)->currentText(), QStringLiteral("0769"));  // the plant's default
+        EXPECT_FALSE(a->Combo(1)->isEnabled());
+        a->Konformitaet()->click();
+        EXPECT_TRUE(a->Combo(1)->isEnabled());
+        a->Combo(1)->setEditText(QStringLiteral("System 2+|Fremd"));
+        BeiDialog<CUnterschTexteDlg>(&kontext, [&](CUnterschTexteDlg* u) {
+          EXPECT_EQ(u->Liste()->count(), 2);
+          BeiDialog<CUnterschriftentextBearbeitenDlg>(&kontext, [](CUnterschriftentextBearbeitenDlg* b) {
+            QTest::keyClicks(b->findChild<QLineEdit*>(QStringLiteral("zeile1")), QStringLiteral("Dr. Neu/Mann"));
+            QTest::keyClicks(b->findChild<QLineEdit*>(QStringLiteral("zeile2")), QStringLiteral("Leiter"));
+            QTest::keyClicks(b->findChild<QLineEdit*>(QStringLiteral("zeile3")), QStringLiteral("Labor"));
+            b->accept();
+          });
+          Klicke(u->Knopf("neu"));
+          Screenshot(u, "unterschriftentexte.png");
+          Klicke(u->Knopf("schliessen"));
+        });
+        Klicke(a->UnterschriftenButton());
+        a->UnterschriftLinks()->setCurrentIndex(
+            a->UnterschriftLinks()->findText(QStringLiteral("Dr. Neu Mann / Leiter / Labor")));
+        Screenshot(a, "allgemeine_angaben.png");
+        a->accept();
+      });
+      Klicke(e->Knopf("beurteilung"));
+      Screenshot(e, "zeugnis_einstellungen.png");
+      e->accept();
+    });
+    KlickeZelle(liste, 0, CZeugnisBefundListCtrl::kEinstellungen);
+    EXPECT_EQ(liste->topLevelItem(0)->text(CZeugnisBefundListCtrl::kArt), QStringLiteral("1"));
+
+    BeiDialog<CDeckblattZeugnisDlg>(&kontext, [](CDeckblattZeugnisDlg* d) {
+      d->OrtFeld()->setText(QStringLiteral("Halde 7"));
+      d->DatumFeld()->setDate(QDate(2025, 3, 14));
+      Screenshot(d, "zeugnis_deckblatt.png");
+      d->accept();
+    });
+    Klicke(dlg->DeckblattButton());
+
+    KlickeZelle(liste, 0, CZeugnisBefundListCtrl::kErstellen);
+    KlickeZelle(liste, 0, CZeugnisBefundListCtrl::kOeffnen);
+    Screenshot(dlg, "zeugnis_dialog.png");
+    durchlaufen = true;
+    QTest::keyClick(dlg, Qt::Key_Escape);
+  });
+  seite.Liste()->WaehleZeile(0);
+  Klicke(seite.BearbeitenButton());
+  ASSERT_TRUE(durchlaufen);
+  EXPECT_TRUE(meldungen.empty()) << meldungen.front().text.toStdString();
+
+  const std::string nr = "12/42-TLG-Asph/" + jahr;
+  const std::string pdf = BildePdfNameFuerTest(nr);
+  EXPECT_TRUE(fs::exists(daten() / pdf));
+  ASSERT_EQ(geoeffnet.size(), 2u);  // "Erstellen" opens it, "Ansehen" again
+  EXPECT_EQ(geoeffnet[1], QUrl::fromLocalFile(QString::fromStdString((daten() / pdf).string())));
+
+  // What the report file holds now.
+  auto z = LeseZeugnisDatei(neu->pfad, kWerkId);
+  ASSERT_TRUE(z);
+  EXPECT_EQ(z->Wert("V_001_ZEUGNISODERBEFUND"), "1");
+  EXPECT_EQ(z->Wert("V_001_ZEUGNISNUMMER"), nr);
+  EXPECT_EQ(z->Wert("V_001_LABNUMMERN"), reihenfolge);
+  EXPECT_EQ(z->Wert("V_001_DB_VERTEILER"), "Bauamt@2|Labor@1");
+  EXPECT_EQ(z->Wert("V_001_DB_LAGA_DATUM"), "01.02.2024");
+  EXPECT_EQ(z->Wert("V_001_DB_ZEITRAUMUEBERW"), "2024");
+  EXPECT_EQ(z->Wert("V_001_DB_BOOL_NODRTPGESTEIN"), "1");
+  const std::string angaben = z->Wert("V_001_ALLG_ANGABEN");
+  EXPECT_EQ(CountFields(angaben, '|'), 21);
+  EXPECT_EQ(GetField(angaben, '|', 0), "1");
+  EXPECT_EQ(GetField(angaben, '|', 1), "System 2+;Fremd");
+  EXPECT_EQ(GetField(angaben, '|', 17), "Dr. Neu Mann / Leiter / Labor");
+  EXPECT_EQ(z->Wert("DB_PROBENAHMEORT"), "Halde 7");
+  EXPECT_EQ(z->Wert("DB_DATUM"), "20250314");
+  EXPECT_EQ(z->Wert("TMP_VORSCHRIFTEN"), "TLG-Asph - - - - - - -");
+  EXPECT_EQ(seite.Liste()->Text(0, 5), QStringLiteral("TLG-Asph - - - - - - - "));
+  std::string unterschriften;
+  ASSERT_TRUE(ReadTextFile(daten() / "#daten/#unterschriftentexte", unterschriften));
+  EXPECT_NE(unterschriften.find("[Dr. Neu Mann / Leiter / Labor]\n"), std::string::npos);
+
+  // The workbook opened again lists the report.
+  CWerkSitzung wieder(kalmora::AppFolders{dir / "#systemdaten", dir.path(), daten(), false});
+  std::string meldung;
+  ASSERT_TRUE(wieder.OeffneWerk(daten() / kWerkDatei, meldung));
+  wieder.LadeZeugnisse();
+  CPP_2 wiederSeite(wieder);
+  EXPECT_GE(ZeileVon(wiederSeite.Liste(), "12/42-#/" + jahr), 0);
+}
+
+TEST_F(ZeugnisTest, LoeschenNurAufJa) {
+  CPP_2 seite(*sitzung);
+  seite.show();
+  const fs::path datei = sitzung->Zeugnisse().Hole(0)->pfad;
+  seite.Liste()->WaehleZeile(ZeileVon(seite.Liste(), "5/17-#/24"));
+  antworten = {QMessageBox::No, QMessageBox::Cancel, QMessageBox::Yes};
+  Klicke(seite.LoeschenButton());
+  Klicke(seite.LoeschenButton());
+  EXPECT_EQ(seite.Liste()->Zeilen(), 2);
+  EXPECT_TRUE(fs::exists(datei));
+  Klicke(seite.LoeschenButton());
+  ASSERT_EQ(fragen.size(), 3u);
+  EXPECT_EQ(fragen[0].text,
+            QString::fromUtf8("Wollen Sie den Prüfbericht ...\n\n   5/17-#/24\n\n            ...wirklich löschen?"));
+  EXPECT_EQ(fragen[0].titel, QString::fromUtf8("Prüfbericht löschen"));
+  EXPECT_EQ(seite.Liste()->Zeilen(), 1);
+  EXPECT_TRUE(fs::exists(datei.string() + ".DELETED"));
+  std::string index;
+  ASSERT_TRUE(ReadTextFile(Index(), index));
+  EXPECT_EQ(index, "#zeugnisse\n#240702141500.zeugn\n");
+}
+
+TEST_F(ZeugnisTest, AlleErzeugenNurImVersteckModus) {
+  CWerkSitzung versteckt(kalmora::AppFolders{dir / "#systemdaten", dir.path(), daten(), true});
+  std::string meldung;
+  ASSERT_TRUE(versteckt.OeffneWerk(daten() / kWerkDatei, meldung));
+  versteckt.LadeZeugnisse();
+  CPP_2 seite(versteckt);
+  seite.m_pdfUmgebung = Pdf(KALMORA_BINARY_DIR);
+  seite.show();
+  ASSERT_TRUE(seite.AlleErzeugenButton()->isVisible());
+  // An existing PDF is replaced without a question; nothing is opened.
+  const fs::path befund = daten() / BildePdfNameFuerTest("5/18-TLG-SoB/24");
+  ASSERT_TRUE(WriteFileAtomic(befund, "%PDF alt"));
+  Klicke(seite.AlleErzeugenButton());
+  EXPECT_TRUE(fragen.empty());
+  EXPECT_TRUE(meldungen.empty());
+  EXPECT_TRUE(geoeffnet.empty());
+  EXPECT_TRUE(fs::exists(daten() / BildePdfNameFuerTest("5/17-TLG-Asph/24")));
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(befund, bytes));
+  EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
+}
+
+TEST_F(ZeugnisTest, DeckblattAbbrechenSchreibtNichts) {
+  ZEUGN_ITEM* z = sitzung->Zeugnisse().Hole(0);
+  z->keys.erase("DB_DATUM");
+  ASSERT_TRUE(z->Speichere());
+  std::string vorher;
+  ASSERT_TRUE(ReadFileBytes(z->pfad, vorher));
+  CZeugnisDlg dlg(*sitzung, *z);
+  dlg.show();
+  BeiDialog<CDeckblattZeugnisDlg>(&kontext, [](CDeckblattZeugnisDlg* d) {
+    EXPECT_EQ(d->DatumFeld()->date(), QDate::currentDate());
+    d->reject();
+  });
+  Klicke(dlg.DeckblattButton());
+  std::string nachher;
+  ASSERT_TRUE(ReadFileBytes(z->pfad, nachher));
+  EXPECT_EQ(nachher, vorher);
+  EXPECT_EQ(z->Wert("DB_DATUM"), "");
+}
+
+TEST_F(ZeugnisTest, PdfFehlerUndAbbruchLassenDasAltePdf) {
+  ZEUGN_ITEM* z = sitzung->Zeugnisse().Hole(0);
+  const std::string nr = BildeZeugnisNummer(*z, "001");
+  const fs::path pdf = daten() / BildePdfNameFuerTest(nr);
+  ASSERT_TRUE(WriteFileAtomic(pdf, "%PDF alt"));
+  const fs::path programme = dir / "programme";
+  fs::create_directories(programme);
+  const auto skript = [&](const std::string& text) {
+    ASSERT_TRUE(WriteFileAtomic(programme / "makepdf", "#!/bin/sh\n" + text + "\n"));
+    fs::permissions(programme / "makepdf", fs::perms::owner_all);
+  };
+
+  // A run that fails: the question, the message, the old PDF, nothing opened.
+  skript("exit 3");
+  antworten = {QMessageBox::Yes};
+  EXPECT_FALSE(ErstelleZeugnisPdf(Pdf(programme), "001", nr, z->pfad, true, true));
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].text,
+            QStringLiteral("Die PDF-Datei ") + QString::fromStdString(pdf.filename().string()) +
+                QStringLiteral(" konnte nicht erstellt werden bitte contaktieren sie den Hersteller\n"));
+  EXPECT_TRUE(geoeffnet.empty());
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(pdf, bytes));
+  EXPECT_EQ(bytes, "%PDF alt");
+  // The copy of the call quotes every argument.
+  std::string sh;
+  ASSERT_TRUE(ReadTextFile(daten() / "makepdf.sh", sh));
+  EXPECT_NE(sh.find("'001' '" + pdf.filename().string() + "'"), std::string::npos);
+
+  // No to the question: nothing runs, nothing opens.
+  antworten = {QMessageBox::No};
+  EXPECT_FALSE(ErstelleZeugnisPdf(Pdf(programme), "001", nr, z->pfad, true, true));
+  EXPECT_TRUE(geoeffnet.empty());
+
+  // A run that hangs is cancelled from the wait box: no message, the old PDF stays.
+  skript("sleep 30");
+  antworten = {QMessageBox::Yes};
+  BeiDialog<QProgressDialog>(&kontext, [](QProgressDialog* warte) {
+    EXPECT_EQ(warte->labelText(), QStringLiteral("Die PDF-Datei wird erstellt ..."));
+    Klicke(warte->findChild<QPushButton*>());
+  });
+  QElapsedTimer uhr;
+  uhr.start();
+  EXPECT_FALSE(ErstelleZeugnisPdf(Pdf(programme), "001", nr, z->pfad, true, true));
+  EXPECT_LT(uhr.elapsed(), 20000);
+  EXPECT_EQ(meldungen.size(), 1u);
+  ASSERT_TRUE(ReadFileBytes(pdf, bytes));
+  EXPECT_EQ(bytes, "%PDF alt");
+
+  // "Ansehen" of a PDF never made opens nothing and says nothing.
+  EXPECT_FALSE(ErstelleZeugnisPdf(Pdf(programme), "002", BildeZeugnisNummer(*z, "002"), z->pfad, false, true));
+  EXPECT_TRUE(geoeffnet.empty());
+  EXPECT_EQ(meldungen.size(), 1u);
+}
+
+}  // namespace kalmora
