@@ -5,26 +5,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "common/ui/DialogMass.h"
-#include "common/ui/NurLesen.h"
 #include "common/ui/RecentComboBox.h"
 #include "werk/kornung/GeoSatz.h"
+#include "werk/kornung/ui/GeoFelder.h"
 
 namespace kalmora {
-
-namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-QLineEdit* Feld(QWidget* parent, bool eingabe) {
-  auto* feld = new QLineEdit(parent);
-  feld->setMaximumWidth(DialogBreite(*parent, 62));
-  feld->setAlignment(Qt::AlignRight);
-  if (!eingabe) MacheFeldNurLesend(feld);
-  return feld;
-}
-
-}  // namespace
 
 CGeo_b_BruchflaechigkeitDlg::CGeo_b_BruchflaechigkeitDlg(int modus, std::string rohdaten, CComboTextStore* comboTexte,
                                                          QWidget* parent)
@@ -50,28 +35,28 @@ CGeo_b_BruchflaechigkeitDlg::CGeo_b_BruchflaechigkeitDlg(int modus, std::string 
     gitter->addWidget(m_kornklassen[z], r + 1, 0);
     for (int k = 0; k < kBruchSpalten; ++k) {
       QLineEdit*& feld = m_massen[static_cast<std::size_t>(k)][z];
-      feld = Feld(this, true);
+      feld = GeoZahlFeld(this, true, 62);
       feld->setObjectName(QStringLiteral("masse%1_%2").arg(k).arg(r));
       gitter->addWidget(feld, r + 1, k + 1);
       connect(feld, &QLineEdit::editingFinished, this, &CGeo_b_BruchflaechigkeitDlg::Neuberechnung);
     }
-    m_summen[z] = Feld(this, false);
-    m_einwaagen[z] = Feld(this, true);
+    m_summen[z] = GeoZahlFeld(this, false, 62);
+    m_einwaagen[z] = GeoZahlFeld(this, true, 62);
     m_einwaagen[z]->setObjectName(QStringLiteral("einwaage%1").arg(r));
-    m_abweichungen[z] = Feld(this, false);
+    m_abweichungen[z] = GeoZahlFeld(this, false, 62);
     m_abweichungen[z]->setObjectName(QStringLiteral("abweichung%1").arg(r));
     gitter->addWidget(m_summen[z], r + 1, 6);
     gitter->addWidget(m_einwaagen[z], r + 1, 7);
     gitter->addWidget(m_abweichungen[z], r + 1, 8);
     connect(m_einwaagen[z], &QLineEdit::editingFinished, this, &CGeo_b_BruchflaechigkeitDlg::Neuberechnung);
   }
-  m_summeM1 = Feld(this, false);
+  m_summeM1 = GeoZahlFeld(this, false, 62);
   gitter->addWidget(new QLabel(QStringLiteral("Summe:"), this), kBruchZeilen + 1, 0, Qt::AlignRight);
   gitter->addWidget(m_summeM1, kBruchZeilen + 1, 1);
   m_ergebnisTitel = new QLabel(QStringLiteral("Gemittelte, gewichtete Werte:"), this);
   gitter->addWidget(m_ergebnisTitel, kBruchZeilen + 2, 0, 1, 2, Qt::AlignRight);
   for (int k = 0; k < 4; ++k) {
-    m_ergebnisse[static_cast<std::size_t>(k)] = Feld(this, false);
+    m_ergebnisse[static_cast<std::size_t>(k)] = GeoZahlFeld(this, false, 62);
     m_ergebnisse[static_cast<std::size_t>(k)]->setObjectName(QStringLiteral("ergebnis%1").arg(k));
     gitter->addWidget(m_ergebnisse[static_cast<std::size_t>(k)], kBruchZeilen + 2, k + 2);
   }
@@ -99,7 +84,7 @@ void CGeo_b_BruchflaechigkeitDlg::OnInitDialog() {
     m_einwaagen[z]->setEnabled(m_modus == 2);
     if (aktiv) {
       m_kornklassen[z]->Setup(m_comboTexte, "KORNKLASSE");
-      m_kornklassen[z]->setCurrentText(Q(b.kornklassen[z]));
+      m_kornklassen[z]->setCurrentText(GeoText(b.kornklassen[z]));
     }
   }
   Zeige(b);
@@ -121,14 +106,14 @@ BruchBerechnung CGeo_b_BruchflaechigkeitDlg::Lese() const {
 void CGeo_b_BruchflaechigkeitDlg::Zeige(const BruchBerechnung& b) {
   for (int r = 0; r < kBruchZeilen; ++r) {
     const std::size_t z = static_cast<std::size_t>(r);
-    for (std::size_t k = 0; k < m_massen.size(); ++k) m_massen[k][z]->setText(Q(b.massen[k][z]));
-    m_summen[z]->setText(Q(b.zeilenSummen[z]));
-    m_einwaagen[z]->setText(Q(b.einwaagen[z]));
-    m_abweichungen[z]->setText(Q(b.abweichungen[z]));
+    for (std::size_t k = 0; k < m_massen.size(); ++k) m_massen[k][z]->setText(GeoText(b.massen[k][z]));
+    m_summen[z]->setText(GeoText(b.zeilenSummen[z]));
+    m_einwaagen[z]->setText(GeoText(b.einwaagen[z]));
+    m_abweichungen[z]->setText(GeoText(b.abweichungen[z]));
     if (r < b.Zeilen()) SetzeMarkierung(m_abweichungen[z], b.markiert[z]);
   }
-  for (std::size_t k = 0; k < 4; ++k) m_ergebnisse[k]->setText(Q(b.ergebnisse[k]));
-  m_summeM1->setText(Q(b.summeM1));
+  for (std::size_t k = 0; k < 4; ++k) m_ergebnisse[k]->setText(GeoText(b.ergebnisse[k]));
+  m_summeM1->setText(GeoText(b.summeM1));
   ZeigeSollwertHinweis(b.Warnung());
 }
 

@@ -5,24 +5,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "common/ui/DialogMass.h"
-#include "common/ui/NurLesen.h"
+#include "werk/kornung/ui/GeoFelder.h"
 
 namespace kalmora {
-
-namespace {
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QLineEdit* Feld(QWidget* parent, bool eingabe) {
-  auto* feld = new QLineEdit(parent);
-  feld->setMaximumWidth(DialogBreite(*parent, 70));
-  feld->setAlignment(Qt::AlignRight);
-  if (!eingabe) MacheFeldNurLesend(feld);
-  return feld;
-}
-
-}  // namespace
 
 CGeo_b_KornformDlg::CGeo_b_KornformDlg(std::string rohdaten, QWidget* parent)
     : CKalmoraDialog(parent), m_rohdaten(std::move(rohdaten)) {
@@ -33,14 +18,14 @@ CGeo_b_KornformDlg::CGeo_b_KornformDlg(std::string rohdaten, QWidget* parent)
   gitter->addWidget(new QLabel(QStringLiteral("Anteil an geformten Korn"), this), 0, 0, 1, 6, Qt::AlignCenter);
   for (int r = 0; r < kKornformZeilen; ++r) {
     const bool fraktion = !KornformFraktion(r).empty();
-    auto* name = Feld(this, false);
-    name->setText(Q(KornformFraktion(r)));
+    auto* name = GeoZahlFeld(this, false, 70);
+    name->setText(GeoText(KornformFraktion(r)));
     Zeile& z = m_zeilen[static_cast<std::size_t>(r)];
-    z.schlecht = Feld(this, true);
-    z.anteilSchlecht = Feld(this, false);
-    z.gut = Feld(this, true);
-    z.anteilGut = Feld(this, false);
-    z.summe = Feld(this, false);
+    z.schlecht = GeoZahlFeld(this, true, 70);
+    z.anteilSchlecht = GeoZahlFeld(this, false, 70);
+    z.gut = GeoZahlFeld(this, true, 70);
+    z.anteilGut = GeoZahlFeld(this, false, 70);
+    z.summe = GeoZahlFeld(this, false, 70);
     z.schlecht->setObjectName(QStringLiteral("schlecht%1").arg(r));
     z.gut->setObjectName(QStringLiteral("gut%1").arg(r));
     // A row without a fraction takes no masses.
@@ -53,7 +38,7 @@ CGeo_b_KornformDlg::CGeo_b_KornformDlg(std::string rohdaten, QWidget* parent)
   }
   gitter->addWidget(new QLabel(QStringLiteral("Summe:"), this), kKornformZeilen + 2, 0);
   for (int s = 0; s < 5; ++s) {
-    m_gesamt[static_cast<std::size_t>(s)] = Feld(this, false);
+    m_gesamt[static_cast<std::size_t>(s)] = GeoZahlFeld(this, false, 70);
     gitter->addWidget(m_gesamt[static_cast<std::size_t>(s)], kKornformZeilen + 2, s + 1);
   }
   m_gesamt[1]->setObjectName(QStringLiteral("gesamtAnteil"));
@@ -85,15 +70,15 @@ void CGeo_b_KornformDlg::Zeige(const KornformBlatt& blatt) {
   for (std::size_t r = 0; r < m_zeilen.size(); ++r) {
     const KornformZeile& w = blatt.zeilen[r];
     const Zeile& z = m_zeilen[r];
-    z.schlecht->setText(Q(w.schlecht));
-    z.gut->setText(Q(w.gut));
-    z.anteilSchlecht->setText(Q(w.anteilSchlecht));
-    z.anteilGut->setText(Q(w.anteilGut));
-    z.summe->setText(Q(w.summe));
+    z.schlecht->setText(GeoText(w.schlecht));
+    z.gut->setText(GeoText(w.gut));
+    z.anteilSchlecht->setText(GeoText(w.anteilSchlecht));
+    z.anteilGut->setText(GeoText(w.anteilGut));
+    z.summe->setText(GeoText(w.summe));
   }
   const KornformZeile& g = blatt.gesamt;
   const std::string* const werte[] = {&g.schlecht, &g.anteilSchlecht, &g.gut, &g.anteilGut, &g.summe};
-  for (std::size_t s = 0; s < 5; ++s) m_gesamt[s]->setText(Q(*werte[s]));
+  for (std::size_t s = 0; s < 5; ++s) m_gesamt[s]->setText(GeoText(*werte[s]));
 }
 
 void CGeo_b_KornformDlg::Neuberechnung() {

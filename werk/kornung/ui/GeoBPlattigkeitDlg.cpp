@@ -5,24 +5,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "common/ui/DialogMass.h"
-#include "common/ui/NurLesen.h"
+#include "werk/kornung/ui/GeoFelder.h"
 
 namespace kalmora {
-
-namespace {
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QLineEdit* Feld(QWidget* parent, bool eingabe) {
-  auto* feld = new QLineEdit(parent);
-  feld->setMaximumWidth(DialogBreite(*parent, 70));
-  feld->setAlignment(Qt::AlignRight);
-  if (!eingabe) MacheFeldNurLesend(feld);
-  return feld;
-}
-
-}  // namespace
 
 CGeo_b_PlattigkeitDlg::CGeo_b_PlattigkeitDlg(std::string rohdaten, QWidget* parent)
     : CKalmoraDialog(parent), m_rohdaten(std::move(rohdaten)) {
@@ -35,13 +20,13 @@ CGeo_b_PlattigkeitDlg::CGeo_b_PlattigkeitDlg(std::string rohdaten, QWidget* pare
   for (int s = 0; s < 5; ++s) gitter->addWidget(new QLabel(QString::fromUtf8(kKoepfe[s]), this), 1, s, Qt::AlignCenter);
   for (int i = 0; i < kPlattigkeitZeilen; ++i) {
     const std::size_t z = static_cast<std::size_t>(i);
-    auto* klasse = Feld(this, false);
-    klasse->setText(Q(PlattigkeitKlasse(i)));
-    auto* schlitz = Feld(this, false);
-    schlitz->setText(Q(PlattigkeitSchlitz(i)));
-    m_r[z] = Feld(this, true);
-    m_m[z] = Feld(this, true);
-    m_fl[z] = Feld(this, false);
+    auto* klasse = GeoZahlFeld(this, false, 70);
+    klasse->setText(GeoText(PlattigkeitKlasse(i)));
+    auto* schlitz = GeoZahlFeld(this, false, 70);
+    schlitz->setText(GeoText(PlattigkeitSchlitz(i)));
+    m_r[z] = GeoZahlFeld(this, true, 70);
+    m_m[z] = GeoZahlFeld(this, true, 70);
+    m_fl[z] = GeoZahlFeld(this, false, 70);
     m_r[z]->setObjectName(QStringLiteral("r%1").arg(i));
     m_m[z]->setObjectName(QStringLiteral("m%1").arg(i));
     QLineEdit* const felder[] = {klasse, m_r[z], schlitz, m_m[z], m_fl[z]};
@@ -49,9 +34,9 @@ CGeo_b_PlattigkeitDlg::CGeo_b_PlattigkeitDlg(std::string rohdaten, QWidget* pare
     connect(m_r[z], &QLineEdit::editingFinished, this, &CGeo_b_PlattigkeitDlg::Neuberechnung);
     connect(m_m[z], &QLineEdit::editingFinished, this, &CGeo_b_PlattigkeitDlg::Neuberechnung);
   }
-  m_m1 = Feld(this, false);
-  m_m2 = Feld(this, false);
-  m_fi = Feld(this, false);
+  m_m1 = GeoZahlFeld(this, false, 70);
+  m_m2 = GeoZahlFeld(this, false, 70);
+  m_fi = GeoZahlFeld(this, false, 70);
   m_fi->setObjectName(QStringLiteral("fi"));
   auto* summen = new QGridLayout;
   const std::pair<const char*, QLineEdit*> kSummen[] = {
@@ -84,13 +69,13 @@ PlattigkeitBlatt CGeo_b_PlattigkeitDlg::Lese() const {
 
 void CGeo_b_PlattigkeitDlg::Zeige(const PlattigkeitBlatt& blatt) {
   for (std::size_t i = 0; i < m_r.size(); ++i) {
-    m_r[i]->setText(Q(blatt.r[i]));
-    m_m[i]->setText(Q(blatt.m[i]));
-    m_fl[i]->setText(Q(blatt.fl[i]));
+    m_r[i]->setText(GeoText(blatt.r[i]));
+    m_m[i]->setText(GeoText(blatt.m[i]));
+    m_fl[i]->setText(GeoText(blatt.fl[i]));
   }
-  m_m1->setText(Q(blatt.m1));
-  m_m2->setText(Q(blatt.m2));
-  m_fi->setText(Q(blatt.fi));
+  m_m1->setText(GeoText(blatt.m1));
+  m_m2->setText(GeoText(blatt.m2));
+  m_fi->setText(GeoText(blatt.fi));
 }
 
 void CGeo_b_PlattigkeitDlg::Neuberechnung() {

@@ -12,14 +12,9 @@
 #include "common/ui/NurLesen.h"
 #include "werk/anforderung/ui/SollListCtrlEineAnford.h"
 #include "werk/kornung/ui/GeoBBruchflaechigkeitDlg.h"
+#include "werk/kornung/ui/GeoFelder.h"
 
 namespace kalmora {
-
-namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
 
 CGeo_BruchflaechigkeitDlg::CGeo_BruchflaechigkeitDlg(bool nurLesen, GeoDialogDaten daten, CComboTextStore* comboTexte,
                                                      QWidget* parent)
@@ -103,7 +98,7 @@ BruchAnteile CGeo_BruchflaechigkeitDlg::Lese() const {
 
 void CGeo_BruchflaechigkeitDlg::Zeige(const BruchAnteile& a) {
   const std::string* const werte[] = {&a.vollstaendig, &a.teilweise, &a.sonstige, &a.gerundet, &a.summe};
-  for (std::size_t i = 0; i < 5; ++i) m_felder[i]->setText(Q(*werte[i]));
+  for (std::size_t i = 0; i < 5; ++i) m_felder[i]->setText(GeoText(*werte[i]));
 }
 
 void CGeo_BruchflaechigkeitDlg::Neuberechnung() {
@@ -126,7 +121,8 @@ void CGeo_BruchflaechigkeitDlg::Berechne(int modus) {
   CGeo_b_BruchflaechigkeitDlg blatt(modus, roh, m_comboTexte, this);
   if (blatt.exec() != QDialog::Accepted) return;
   roh = blatt.Rohdaten();
-  for (int i = 0; i < 3; ++i) m_felder[static_cast<std::size_t>(i)]->setText(Q(GetField(blatt.Ergebnis(), '|', i)));
+  for (int i = 0; i < 3; ++i)
+    m_felder[static_cast<std::size_t>(i)]->setText(GeoText(GetField(blatt.Ergebnis(), '|', i)));
   Neuberechnung();
 }
 

@@ -13,14 +13,9 @@
 #include "common/ui/NurLesen.h"
 #include "werk/anforderung/ui/SollListCtrlEineAnford.h"
 #include "werk/kornung/GeoSatz.h"
+#include "werk/kornung/ui/GeoFelder.h"
 
 namespace kalmora {
-
-namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
 
 CGeoEinzelwertDlg::CGeoEinzelwertDlg(const Art& art, bool nurLesen, GeoDialogDaten daten, QWidget* parent)
     : CDialogLabNr(nurLesen, art.pruefNr, daten.hubTitel, parent), m_art(art), m_daten(std::move(daten)) {
@@ -74,10 +69,10 @@ std::string CGeoEinzelwertDlg::BoolSchluessel() const { return std::string(m_art
 void CGeoEinzelwertDlg::OnInitDialog() {
   CDialogLabNr::OnInitDialog();
   const std::string satz = m_daten.Text(m_art.satzSchluessel);
-  m_ergebnis->setText(Q(EinzelwertAusSatz(satz)));
+  m_ergebnis->setText(GeoText(EinzelwertAusSatz(satz)));
   if (m_datum != nullptr) {
     m_datum->FillMonths(QDate::currentDate().year());
-    m_datum->setCurrentText(Q(DatumAusSatz(satz)));
+    m_datum->setCurrentText(GeoText(DatumAusSatz(satz)));
   }
   if (m_berechnen != nullptr) m_berechnen->setChecked(m_daten.Flag(BoolSchluessel()));
   m_sollListe->ErzeugeSpalten();
@@ -97,7 +92,7 @@ void CGeoEinzelwertDlg::Zustand() {
 
 void CGeoEinzelwertDlg::Neuberechnung() {
   const std::string wert = GanzzahligGerundet(m_ergebnis->text().toStdString());
-  m_ergebnis->setText(Q(wert));
+  m_ergebnis->setText(GeoText(wert));
   m_sollListe->Auswerten(wert);
 }
 
@@ -108,7 +103,7 @@ void CGeoEinzelwertDlg::Berechne() {
   m_rohdaten = roh;
   // A sheet without a result leaves the share as it was (the shell content's does that).
   if (!m_art.mitDatum && ergebnis.empty()) return;
-  m_ergebnis->setText(Q(ergebnis));
+  m_ergebnis->setText(GeoText(ergebnis));
   Neuberechnung();
 }
 

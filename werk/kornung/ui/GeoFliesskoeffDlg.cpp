@@ -9,12 +9,11 @@
 #include "common/ui/DialogMass.h"
 #include "common/ui/NurLesen.h"
 #include "werk/anforderung/ui/SollListCtrlEineAnford.h"
+#include "werk/kornung/ui/GeoFelder.h"
 
 namespace kalmora {
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QLineEdit* Feld(QWidget* parent, const QString& name, bool eingabe) {
   auto* feld = new QLineEdit(parent);
@@ -94,13 +93,13 @@ void CGeo_FliesskoeffDlg::Lese() {
 
 void CGeo_FliesskoeffDlg::Zeige() {
   for (std::size_t i = 0; i < 5; ++i) {
-    m_gemessen[i]->setText(Q(m_werte.gemessen[i]));
-    m_korrigiert[i]->setText(Q(m_werte.korrigiert[i]));
+    m_gemessen[i]->setText(GeoText(m_werte.gemessen[i]));
+    m_korrigiert[i]->setText(GeoText(m_werte.korrigiert[i]));
   }
-  m_referenzsand->setText(Q(m_werte.referenzsand));
-  m_ecse->setText(Q(m_werte.ecse));
-  m_ecs->setText(Q(m_werte.ecs));
-  m_rohdichte->setText(Q(m_werte.rohdichte));
+  m_referenzsand->setText(GeoText(m_werte.referenzsand));
+  m_ecse->setText(GeoText(m_werte.ecse));
+  m_ecs->setText(GeoText(m_werte.ecs));
+  m_rohdichte->setText(GeoText(m_werte.rohdichte));
 }
 
 void CGeo_FliesskoeffDlg::Neuberechnung() {

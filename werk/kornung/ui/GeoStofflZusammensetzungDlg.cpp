@@ -11,12 +11,11 @@
 #include "common/ui/MultiStatic.h"
 #include "common/ui/NurLesen.h"
 #include "werk/kornung/GeoSatz.h"
+#include "werk/kornung/ui/GeoFelder.h"
 
 namespace kalmora {
 
 namespace {
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QLineEdit* Feld(QWidget* parent, int breite, bool eingabe) {
   auto* feld = new QLineEdit(parent);
@@ -89,8 +88,8 @@ CGeo_StofflZusammensetzungDlg::CGeo_StofflZusammensetzungDlg(bool nurLesen, GeoD
 void CGeo_StofflZusammensetzungDlg::OnInitDialog() {
   CDialogLabNr::OnInitDialog();
   m_stoffl = RichteStofflEin(m_daten.Text("STOFFL_ZUSAMMENSETZUNG"), m_daten.material, m_daten.vorschriften);
-  m_vorschrift->setText(Q(m_stoffl.vorschriftText));
-  m_typ->setText(Q(StofflTypText(m_stoffl.typ)));
+  m_vorschrift->setText(GeoText(m_stoffl.vorschriftText));
+  m_typ->setText(GeoText(StofflTypText(m_stoffl.typ)));
   const int fest = m_stoffl.FesteZeilen();
   for (int r = 0; r < kStofflZeilen; ++r) {
     Zeile& z = m_zeilen[static_cast<std::size_t>(r)];
@@ -123,18 +122,18 @@ void CGeo_StofflZusammensetzungDlg::Zeige() {
   for (std::size_t r = 0; r < m_zeilen.size(); ++r) {
     const StofflZeile& w = m_stoffl.zeilen[r];
     const Zeile& z = m_zeilen[r];
-    z.name->setText(Q(w.name));
-    z.masse->setText(Q(w.masse));
-    z.anteil->setText(Q(w.anteil));
-    z.soll->setText(Q(w.soll));
-    z.kategorie->setText(Q(w.kategorie));
+    z.name->setText(GeoText(w.name));
+    z.masse->setText(GeoText(w.masse));
+    z.anteil->setText(GeoText(w.anteil));
+    z.soll->setText(GeoText(w.soll));
+    z.kategorie->setText(GeoText(w.kategorie));
     const QColor farbe = w.urteil == 1   ? QColor(0, 255, 0)
                          : w.urteil == 2 ? QColor(255, 0, 0)
                                          : palette().color(QPalette::Button);
     z.marke->SetBackgroundColor(farbe);
   }
-  m_summeMasse->setText(Q(m_stoffl.summeMasse));
-  m_summeAnteil->setText(Q(m_stoffl.summeAnteil));
+  m_summeMasse->setText(GeoText(m_stoffl.summeMasse));
+  m_summeAnteil->setText(GeoText(m_stoffl.summeAnteil));
 }
 
 void CGeo_StofflZusammensetzungDlg::Neuberechnung() {

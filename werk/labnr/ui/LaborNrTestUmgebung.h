@@ -13,6 +13,7 @@
 #include "testing/TestTempDir.h"
 #include "testing/ui/UiTestHilfen.h"
 #include "werk/sitzung/WerkSitzung.h"
+#include "testing/ui/MeldungsProtokoll.h"
 
 namespace kalmora {
 
@@ -26,7 +27,7 @@ inline constexpr const char* kWerkDatei = "#daten/#werke/#240312081530.werk";
 // The demo plant opened in a session over a copy of the demo data folder beside the reference
 // data. Messages are answered here instead of shown: plain ones land in `meldungen`, questions in
 // `fragen`, answered from `antworten` in turn.
-class LaborNrTestUmgebung : public ::testing::Test {
+class LaborNrTestUmgebung : public ::testing::Test, protected uitest::MeldungsProtokoll {
  protected:
   void SetUp() override {
     const fs::path quelle(KALMORA_SOURCE_DIR);
@@ -45,23 +46,6 @@ class LaborNrTestUmgebung : public ::testing::Test {
 
   kalmora::TestTempDir dir;
   std::unique_ptr<CWerkSitzung> sitzung;
-  std::vector<Meldung> meldungen;
-  std::vector<Meldung> fragen;
-  std::deque<QMessageBox::StandardButton> antworten;
-  CMeldungsAntwort antwort{[this](const Meldung& m) {
-    if (m.knoepfe == QMessageBox::Ok) {
-      meldungen.push_back(m);
-      return QMessageBox::Ok;
-    }
-    fragen.push_back(m);
-    if (antworten.empty()) {
-      ADD_FAILURE() << "unexpected question: " << m.text.toStdString();
-      return QMessageBox::Cancel;
-    }
-    const QMessageBox::StandardButton knopf = antworten.front();
-    antworten.pop_front();
-    return knopf;
-  }};
 };
 
 using uitest::BeiDialog;

@@ -17,6 +17,7 @@
 #include "testing/TestTempDir.h"
 #include "testing/ui/UiTestHilfen.h"
 #include "werk/sitzung/WerkSitzung.h"
+#include "testing/ui/MeldungsProtokoll.h"
 
 namespace kalmora {
 
@@ -28,7 +29,7 @@ inline constexpr const char* kWerkDatei = "#daten/#werke/#240312081530.werk";
 
 // The demo plant opened in a session over a copy of the demo data folder. Messages are answered
 // here: plain ones land in `meldungen`, questions in `fragen`, answered from `antworten` in turn.
-class StammdatenTestUmgebung : public ::testing::Test {
+class StammdatenTestUmgebung : public ::testing::Test, protected uitest::MeldungsProtokoll {
  protected:
   void SetUp() override {
     const fs::path quelle(KALMORA_SOURCE_DIR);
@@ -59,23 +60,6 @@ class StammdatenTestUmgebung : public ::testing::Test {
 
   kalmora::TestTempDir dir;
   std::unique_ptr<CWerkSitzung> sitzung;
-  std::vector<Meldung> meldungen;
-  std::vector<Meldung> fragen;
-  std::deque<QMessageBox::StandardButton> antworten;
-  CMeldungsAntwort antwort{[this](const Meldung& m) {
-    if (m.knoepfe == QMessageBox::Ok) {
-      meldungen.push_back(m);
-      return QMessageBox::Ok;
-    }
-    fragen.push_back(m);
-    if (antworten.empty()) {
-      ADD_FAILURE() << "unexpected question: " << m.text.toStdString();
-      return QMessageBox::Cancel;
-    }
-    const QMessageBox::StandardButton knopf = antworten.front();
-    antworten.pop_front();
-    return knopf;
-  }};
 };
 
 // A click on the header of column `spalte` of a list.

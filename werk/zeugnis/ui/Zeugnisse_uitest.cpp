@@ -43,6 +43,7 @@
 #include "werk/zeugnis/ui/ZeugnNeuDlg.h"
 #include "werk/zeugnis/ui/ZeugnisAllgemeineAngabenDlg.h"
 #include "werk/zeugnis/ui/ZeugnisDlg.h"
+#include "testing/ui/MeldungsProtokoll.h"
 
 namespace kalmora {
 
@@ -57,7 +58,7 @@ using uitest::Screenshot;
 inline constexpr const char* kWerkId = "240312081530";
 inline constexpr const char* kWerkDatei = "#daten/#werke/#240312081530.werk";
 
-class DemoWerk : public ::testing::Test {
+class DemoWerk : public ::testing::Test, protected uitest::MeldungsProtokoll {
  protected:
   void SetUp() override {
     const fs::path quelle(KALMORA_SOURCE_DIR);
@@ -76,23 +77,6 @@ class DemoWerk : public ::testing::Test {
 
   kalmora::TestTempDir dir;
   std::unique_ptr<CWerkSitzung> sitzung;
-  std::vector<Meldung> meldungen;
-  std::vector<Meldung> fragen;
-  std::deque<QMessageBox::StandardButton> antworten;
-  CMeldungsAntwort antwort{[this](const Meldung& m) {
-    if (m.knoepfe == QMessageBox::Ok) {
-      meldungen.push_back(m);
-      return QMessageBox::Ok;
-    }
-    fragen.push_back(m);
-    if (antworten.empty()) {
-      ADD_FAILURE() << "unexpected question: " << m.text.toStdString();
-      return QMessageBox::Cancel;
-    }
-    const QMessageBox::StandardButton knopf = antworten.front();
-    antworten.pop_front();
-    return knopf;
-  }};
 };
 
 class ZeugnisTest : public DemoWerk {
