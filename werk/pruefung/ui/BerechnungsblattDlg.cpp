@@ -22,11 +22,16 @@ CBerechnungsblattDlg::CBerechnungsblattDlg(kalmora::BlattBeschreibung blatt, Ein
   for (const kalmora::BlattZelle& z : m_blatt.zellen) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(Q(z.id));
+    if (m_blatt.zellBreite > 0) {
+      // Digits plus the frame and inner margins of a line edit.
+      edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(m_blatt.zellBreite, QLatin1Char('0'))) + 14);
+    }
     if (z.art == kalmora::ZellArt::kErgebnis) {
       edit->setReadOnly(true);
       edit->setFocusPolicy(Qt::NoFocus);
     } else {
-      connect(edit, &QLineEdit::textEdited, this, &CBerechnungsblattDlg::Berechne);
+      connect(edit, &QLineEdit::textEdited, this, [this] { Berechne(false); });
+      connect(edit, &QLineEdit::editingFinished, this, [this] { Berechne(true); });
     }
     raster->addWidget(edit, z.zeile, z.spalte);
     m_zellen[z.id] = edit;
@@ -40,24 +45,30 @@ CBerechnungsblattDlg::CBerechnungsblattDlg(kalmora::BlattBeschreibung blatt, Ein
 CBerechnungsblattDlg::~CBerechnungsblattDlg() = default;
 
 void CBerechnungsblattDlg::OnInitDialog() {
-  setWindowTitle(!m_eingabe.ueberschrift.isEmpty() ? m_eingabe.ueberschrift : Q(m_blatt.titel));
+  QString titel = Q(m_blatt.titel);
+  if (!m_eingabe.ueberschrift.isEmpty())
+    titel = m_eingabe.ueberschrift;
+  else if (m_blatt.titelVomAufrufer && parentWidget() != nullptr)
+    titel = parentWidget()->window()->windowTitle();
+  setWindowTitle(titel);
   for (const auto& [id, text] : kalmora::LeseRohdaten(m_blatt, m_eingabe.rohdaten)) m_zellen.at(id)->setText(Q(text));
-  Berechne();
+  Berechne(true);
 }
 
 kalmora::BlattWerte CBerechnungsblattDlg::Eingaben() const {
   kalmora::BlattWerte werte;
-  for (const kalmora::BlattZelle& z : m_blatt.zellen)
-    if (z.art == kalmora::ZellArt::kEingabe) werte[z.id] = m_zellen.at(z.id)->text().toStdString();
+  for (const auto& [id, edit] : m_zellen) werte[id] = edit->text().toStdString();
   return werte;
 }
 
-void CBerechnungsblattDlg::Berechne() {
+void CBerechnungsblattDlg::Berechne(bool mitEingaben) {
   for (const auto& [id, text] : kalmora::BerechneBlatt(m_blatt, Eingaben())) {
     const auto it = m_zellen.find(id);
     const kalmora::BlattZelle* zelle = m_blatt.Zelle(id);
-    if (it != m_zellen.end() && zelle != nullptr && zelle->art == kalmora::ZellArt::kErgebnis)
-      it->second->setText(Q(text));
+    if (it == m_zellen.end() || zelle == nullptr) continue;
+    if (zelle->art != kalmora::ZellArt::kErgebnis && !mitEingaben) continue;
+    // Only a changed text is set, so the cursor of the cell being typed in stays put.
+    if (it->second->text() != Q(text)) it->second->setText(Q(text));
   }
 }
 
@@ -73,6 +84,13 @@ EinzelberechnungsBlatt BlattAusBeschreibung(kalmora::BlattBeschreibung blatt) {
     if (dlg.exec() != QDialog::Accepted) return false;
     ausgabe = dlg.Ausgabe();
     return true;
+  };
+}
+
+EinzelberechnungsBlatt BlattAusBeschreibung(kalmora::BlattBeschreibung (*beschreibung)(int pruefNr, int portionen)) {
+  return [beschreibung](QWidget* parent, const EinzelberechnungsEingabe& eingabe,
+                        kalmora::EinzelberechnungsAusgabe& ausgabe) {
+    return BlattAusBeschreibung(beschreibung(eingabe.pruefNr, eingabe.portionen))(parent, eingabe, ausgabe);
   };
 }
 

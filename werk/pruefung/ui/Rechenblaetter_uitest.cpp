@@ -1,0 +1,148 @@
+// The calculation sheets as a tester meets them: opened from the standard result dialog through
+// "Berechnen", typed in, confirmed, and what comes back into the result dialog.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+#include "common/Fields.h"
+#include "werk/basis/Pruefverfahren.h"
+#include "werk/pruefung/ui/BerechnungsblattDlg.h"
+#include "werk/pruefung/ui/PCDlgStandard.h"
+#include "testing/ui/UiTestHilfen.h"
+
+namespace kalmora {
+
+namespace {
+
+using uitest::BeiModalemDialog;
+
+QLineEdit* Feld(QWidget& w, const QString& name) {
+  auto* edit = w.findChild<QLineEdit*>(name);
+  EXPECT_NE(edit, nullptr) << name.toStdString();
+  return edit;
+}
+
+QPushButton* Knopf(QWidget& w, const QString& text) {
+  for (QPushButton* b : w.findChildren<QPushButton*>())
+    if (b->text() == text || b->objectName() == text) return b;
+  ADD_FAILURE() << text.toStdString();
+  return nullptr;
+}
+
+// Types into a cell and leaves it, as a tester does.
+void Tippe(QWidget& w, const QString& name, const QString& text) {
+  QLineEdit* edit = Feld(w, name);
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+  QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+class Ergebnisdialog {
+ public:
+  Ergebnisdialog(int pruefNr, const std::string& rohdaten) {
+    eingabe.zeile = FormatierePruefverfahren(SuchePruefverfahren(pruefNr));
+    m_key = GetField(eingabe.zeile, '|', 3) + "_BERECHNUNG";
+    eingabe.texte[m_key] = rohdaten;
+    dlg = std::make_unique<C_PCDlg_standard>(pruefNr, eingabe);
+    dlg->show();
+    dlg->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+  }
+  // Runs the sheet through "Berechnen" with `aktion` on it.
+  void Berechne(std::function<void(CBerechnungsblattDlg&)> aktion) {
+    bool gelaufen = false;
+    BeiModalemDialog<CBerechnungsblattDlg>([&](CBerechnungsblattDlg* blatt) {
+      gelaufen = true;
+      aktion(*blatt);
+    });
+    QPushButton* knopf = Knopf(*dlg, QStringLiteral("berechnen"));
+    ASSERT_TRUE(knopf->isEnabled());
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    EXPECT_TRUE(gelaufen);
+  }
+  QString Wert(int i) { return Feld(*dlg, QStringLiteral("einzelwert%1").arg(i))->text(); }
+  QString Istwert() { return Feld(*dlg, QStringLiteral("istwert"))->text(); }
+  // OK of the result dialog; the raw data it hands back to be stored.
+  std::string Ok() {
+    QTest::mouseClick(Knopf(*dlg, QStringLiteral("OK")), Qt::LeftButton);
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    return dlg->Ausgabe().texte.at(m_key);
+  }
+
+  PruefDialogEingabe eingabe;
+  std::unique_ptr<C_PCDlg_standard> dlg;
+
+ private:
+  std::string m_key;
+};
+
+TEST(Rechenblaetter, DensitySheetFromTheResultDialog) {
+  Ergebnisdialog ergebnis(4, "");
+  ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
+    // The sheet carries the title of the dialog that opened it.
+    EXPECT_EQ(blatt.windowTitle(), ergebnis.dlg->windowTitle());
+    EXPECT_EQ(Feld(blatt, "M1_I")->text(), QString());
+    Tippe(blatt, "M1_I", "30");
+    Tippe(blatt, "M2_I", "80");
+    Tippe(blatt, "M3_I", "130");
+    Tippe(blatt, "V_I", "80");
+    Tippe(blatt, "rhoW_I", "0,998");
+    EXPECT_EQ(Feld(blatt, "M1_I")->text(), QStringLiteral("30.00"));
+    EXPECT_EQ(Feld(blatt, "rhoW_I")->text(), QStringLiteral("0.998"));
+    EXPECT_EQ(Feld(blatt, "rho_I")->text(), QStringLiteral("1.672"));
+    EXPECT_EQ(Feld(blatt, "mittel")->text(), QStringLiteral("1.67"));
+    EXPECT_TRUE(Feld(blatt, "rho_I")->isReadOnly());
+    uitest::Screenshot(&blatt, "Rechenblatt_Rohdichte.png");
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("1.672"));
+  EXPECT_EQ(ergebnis.Wert(2), QString());
+  EXPECT_EQ(ergebnis.Istwert(), QStringLiteral("1.67"));
+
+  // Reopened, the sheet shows what was confirmed; "Abbrechen" after a change keeps everything.
+  ergebnis.Berechne([](CBerechnungsblattDlg& blatt) {
+    EXPECT_EQ(Feld(blatt, "M3_I")->text(), QStringLiteral("130.00"));
+    EXPECT_EQ(Feld(blatt, "rho_I")->text(), QStringLiteral("1.672"));
+    Tippe(blatt, "M3_I", "100");
+    EXPECT_NE(Feld(blatt, "rho_I")->text(), QStringLiteral("1.672"));
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("Abbrechen")), Qt::LeftButton);
+  });
+  EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("1.672"));
+  EXPECT_EQ(ergebnis.Ok(), "30.00@80.00@130.00@80.00@0.998@1.672@|@@@@@@|");
+  EXPECT_NE(ergebnis.dlg->Ausgabe().ergebnis.find("1.672"), std::string::npos) << ergebnis.dlg->Ausgabe().ergebnis;
+}
+
+TEST(Rechenblaetter, PercentageSheetHandsBackOnlyAComputedValue) {
+  Ergebnisdialog ergebnis(63, "");
+  Tippe(*ergebnis.dlg, "einzelwert1", "0,5");
+  // No test portion: nothing computed, the typed single value stays.
+  ergebnis.Berechne([](CBerechnungsblattDlg& blatt) {
+    Tippe(blatt, "M", "0");
+    Tippe(blatt, "m", "3");
+    EXPECT_EQ(Feld(blatt, "ist")->text(), QString());
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("0.50"));
+  ergebnis.Berechne([](CBerechnungsblattDlg& blatt) {
+    EXPECT_EQ(Feld(blatt, "M")->text(), QStringLiteral("0.0"));
+    Tippe(blatt, "M", "2000");
+    // Enter in a cell confirms with what was just typed.
+    Feld(blatt, "m")->setFocus();
+    Feld(blatt, "m")->selectAll();
+    QTest::keyClicks(Feld(blatt, "m"), QStringLiteral("3"));
+    EXPECT_EQ(Feld(blatt, "p")->text(), QStringLiteral("0.150"));
+    uitest::Screenshot(&blatt, "Rechenblatt_GrobeOrgVerunr.png");
+    QTest::keyClick(Feld(blatt, "m"), Qt::Key_Return);
+  });
+  EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("0.15"));
+  EXPECT_EQ(ergebnis.Istwert(), QStringLiteral("0.15"));
+  EXPECT_EQ(ergebnis.Ok(), "2000.0;3.00;0.150;0.15;");
+}
+
+}  // namespace
+
+}  // namespace kalmora
