@@ -3,6 +3,7 @@
 #include <array>
 
 #include "werk/pruefung/Dichteblaetter.h"
+#include "werk/pruefung/EinwaageBlaetter.h"
 #include "werk/pruefung/Prozentblaetter.h"
 #include "werk/pruefung/ui/BerechnungsblattDlg.h"
 
@@ -29,6 +30,8 @@ constexpr std::array kBlaetter{
     Blatt{"C_PC_B_Wasseraufn_Verwitterung", &kalmora::WasseraufnVerwitterungBlatt},
     Blatt{"C_PC_B_Fueller_Wasserloes", &kalmora::FuellerWasserloesBlatt},
     Blatt{"C_PC_B_Wasserempf_Fueller", &kalmora::WasserempfFuellerBlatt},
+    Blatt{"C_B_PCDlg_EinwaageRueckwaage", nullptr, &kalmora::EinwaageRueckwaageBlatt},
+    Blatt{"C_B_PCDlg_LASplittSchotter", nullptr, &kalmora::LASplittSchotterBlatt},
 };
 
 }  // namespace

@@ -143,6 +143,60 @@ TEST(Rechenblaetter, PercentageSheetHandsBackOnlyAComputedValue) {
   EXPECT_EQ(ergebnis.Ok(), "2000.0;3.00;0.150;0.15;");
 }
 
+TEST(Rechenblaetter, WeighInSheetOfTheFreezeThawTest) {
+  Ergebnisdialog ergebnis(37, "[2000;1950;]");
+  Tippe(*ergebnis.dlg, "einzelwert3", "9,9");
+  ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
+    EXPECT_EQ(blatt.windowTitle(), QStringLiteral("Einzelberechnung: ") + ergebnis.dlg->windowTitle());
+    EXPECT_EQ(Feld(blatt, "E1")->text(), QStringLiteral("2000.0"));
+    EXPECT_EQ(Feld(blatt, "ew1")->text(), QStringLiteral("2.5"));
+    // The mean stands in the last of the three rows only.
+    EXPECT_EQ(blatt.findChild<QLineEdit*>(QStringLiteral("mw1")), nullptr);
+    Tippe(blatt, "E2", "2000");
+    Tippe(blatt, "R2", "1940");
+    Tippe(blatt, "E3", "2000");
+    EXPECT_EQ(Feld(blatt, "mw3")->text(), QString());
+    // Two rows of three: not computed, the dialog's single values stay.
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(ergebnis.Wert(1), QString());
+  EXPECT_EQ(ergebnis.Wert(3), QStringLiteral("9.9"));
+  ergebnis.Berechne([](CBerechnungsblattDlg& blatt) {
+    Tippe(blatt, "R3", "1960");
+    EXPECT_EQ(Feld(blatt, "mw3")->text(), QStringLiteral("2.5"));
+    uitest::Screenshot(&blatt, "Rechenblatt_EinwaageRueckwaage.png");
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("2.5"));
+  EXPECT_EQ(ergebnis.Wert(2), QStringLiteral("3.0"));
+  EXPECT_EQ(ergebnis.Wert(3), QStringLiteral("2.0"));
+  EXPECT_EQ(ergebnis.Istwert(), QStringLiteral("2.5"));
+  EXPECT_EQ(ergebnis.Ok(), "[2000.0;1950.0;2000.0;1940.0;2000.0;1960.0;]");
+}
+
+TEST(Rechenblaetter, LosAngelesAndMethyleneBlueSheets) {
+  Ergebnisdialog la(15, "");
+  la.Berechne([](CBerechnungsblattDlg& blatt) {
+    Tippe(blatt, "E", "5000");
+    Tippe(blatt, "R", "3900");
+    EXPECT_EQ(Feld(blatt, "ist")->text(), QStringLiteral("22"));
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(la.Wert(1), QStringLiteral("22.0"));
+  EXPECT_EQ(la.Ok(), "[5000.0;3900.0]");
+
+  Ergebnisdialog mb(2, "");
+  mb.Berechne([](CBerechnungsblattDlg& blatt) {
+    EXPECT_TRUE(Feld(blatt, "R")->isReadOnly());
+    Tippe(blatt, "E", "25");
+    EXPECT_EQ(Feld(blatt, "ew")->text(), QStringLiteral("1.3"));
+    uitest::Screenshot(&blatt, "Rechenblatt_Methylenblau.png");
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(mb.Wert(1), QStringLiteral("1.3"));
+  EXPECT_EQ(mb.Ok(), "[25;]");
+}
+
 }  // namespace
 
 }  // namespace kalmora
