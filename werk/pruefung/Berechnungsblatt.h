@@ -38,6 +38,7 @@ struct BlattBeschriftung {
   int zeile = 0;
   int spalte = 0;
   std::string text;
+  int spalten = 1;  // columns it spans
 };
 
 // How the typed cells are kept, cells in the order of the description within their group and

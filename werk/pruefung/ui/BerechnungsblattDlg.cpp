@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kalmora {
 
@@ -18,7 +19,7 @@ CBerechnungsblattDlg::CBerechnungsblattDlg(kalmora::BlattBeschreibung blatt, Ein
     : CKalmoraDialog(parent), m_blatt(std::move(blatt)), m_eingabe(std::move(eingabe)) {
   auto* raster = new QGridLayout;
   for (const kalmora::BlattBeschriftung& b : m_blatt.beschriftungen)
-    raster->addWidget(new QLabel(Q(b.text), this), b.zeile, b.spalte);
+    raster->addWidget(new QLabel(Q(b.text), this), b.zeile, b.spalte, 1, std::max(b.spalten, 1));
   for (const kalmora::BlattZelle& z : m_blatt.zellen) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(Q(z.id));

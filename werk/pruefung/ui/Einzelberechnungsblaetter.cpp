@@ -4,6 +4,7 @@
 
 #include "werk/pruefung/Dichteblaetter.h"
 #include "werk/pruefung/EinwaageBlaetter.h"
+#include "werk/pruefung/PolierenBlatt.h"
 #include "werk/pruefung/Prozentblaetter.h"
 #include "werk/pruefung/ui/BerechnungsblattDlg.h"
 
@@ -32,6 +33,7 @@ constexpr std::array kBlaetter{
     Blatt{"C_PC_B_Wasserempf_Fueller", &kalmora::WasserempfFuellerBlatt},
     Blatt{"C_B_PCDlg_EinwaageRueckwaage", nullptr, &kalmora::EinwaageRueckwaageBlatt},
     Blatt{"C_B_PCDlg_LASplittSchotter", nullptr, &kalmora::LASplittSchotterBlatt},
+    Blatt{"C_B_PCDlg_Polieren", &kalmora::PolierenBlatt},
 };
 
 }  // namespace

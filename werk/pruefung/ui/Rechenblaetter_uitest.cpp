@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 #include "common/Fields.h"
 #include "werk/basis/Pruefverfahren.h"
+#include "werk/pruefung/PolierenBlatt.h"
 #include "werk/pruefung/ui/BerechnungsblattDlg.h"
 #include "werk/pruefung/ui/PCDlgStandard.h"
 #include "testing/ui/UiTestHilfen.h"
@@ -195,6 +197,36 @@ TEST(Rechenblaetter, LosAngelesAndMethyleneBlueSheets) {
   });
   EXPECT_EQ(mb.Wert(1), QStringLiteral("1.3"));
   EXPECT_EQ(mb.Ok(), "[25;]");
+}
+
+TEST(Rechenblaetter, PolishedStoneSheetKeepsNoTitleAndHandsBackFourValues) {
+  Ergebnisdialog ergebnis(31, "");
+  Tippe(*ergebnis.dlg, "einzelwert2", "58");
+  const auto zelle = [](int z, int s) { return QString::fromStdString(PolierenZelle(z, s)); };
+  ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
+    EXPECT_EQ(blatt.windowTitle(), QString());
+    // Control readings only: no single value, the dialog's stay.
+    Tippe(blatt, zelle(0, 4), "55");
+    Tippe(blatt, zelle(0, 5), "56");
+    Tippe(blatt, zelle(0, 6), "55,6");
+    EXPECT_EQ(Feld(blatt, zelle(0, 6))->text(), QStringLiteral("56"));
+    EXPECT_EQ(Feld(blatt, "ew1")->text(), QString());
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(ergebnis.Wert(2), QStringLiteral("58"));
+  ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
+    for (int z = 4; z < 8; ++z)
+      for (int s = 4; s < 7; ++s) Tippe(blatt, zelle(z, s), "60");
+    EXPECT_EQ(Feld(blatt, "ew1")->text(), QStringLiteral("60"));    // 60 + 56 - 55.7
+    EXPECT_EQ(Feld(blatt, "psv")->text(), QStringLiteral("60.3"));  // C from the R1 pair alone
+    uitest::Screenshot(&blatt, "Rechenblatt_Polieren.png");
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("60"));
+  EXPECT_EQ(ergebnis.Wert(2), QString());
+  const std::string roh = ergebnis.Ok();
+  EXPECT_EQ(roh.substr(0, 20), ";;;;55;56;56;;;;;;;;");
+  EXPECT_EQ(std::count(roh.begin(), roh.end(), ';'), 80);
 }
 
 }  // namespace
