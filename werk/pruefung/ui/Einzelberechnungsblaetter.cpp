@@ -4,8 +4,10 @@
 
 #include "werk/pruefung/Dichteblaetter.h"
 #include "werk/pruefung/EinwaageBlaetter.h"
+#include "werk/pruefung/FrostBlatt.h"
 #include "werk/pruefung/PolierenBlatt.h"
 #include "werk/pruefung/Prozentblaetter.h"
+#include "werk/pruefung/SchuettelabriebBlatt.h"
 #include "werk/pruefung/ui/BerechnungsblattDlg.h"
 
 namespace kalmora {
@@ -34,6 +36,8 @@ constexpr std::array kBlaetter{
     Blatt{"C_B_PCDlg_EinwaageRueckwaage", nullptr, &kalmora::EinwaageRueckwaageBlatt},
     Blatt{"C_B_PCDlg_LASplittSchotter", nullptr, &kalmora::LASplittSchotterBlatt},
     Blatt{"C_B_PCDlg_Polieren", &kalmora::PolierenBlatt},
+    Blatt{"C_PCDlg_B_Schuettelabrieb", &kalmora::SchuettelabriebBlatt},
+    Blatt{"C_B_PCDlg_FrostBerech2", &kalmora::FrostBlatt},
 };
 
 }  // namespace

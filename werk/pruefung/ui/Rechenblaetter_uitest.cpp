@@ -11,6 +11,7 @@
 #include "common/Fields.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/pruefung/PolierenBlatt.h"
+#include "werk/pruefung/SchuettelabriebBlatt.h"
 #include "werk/pruefung/ui/BerechnungsblattDlg.h"
 #include "werk/pruefung/ui/PCDlgStandard.h"
 #include "testing/ui/UiTestHilfen.h"
@@ -227,6 +228,67 @@ TEST(Rechenblaetter, PolishedStoneSheetKeepsNoTitleAndHandsBackFourValues) {
   const std::string roh = ergebnis.Ok();
   EXPECT_EQ(roh.substr(0, 20), ";;;;55;56;56;;;;;;;;");
   EXPECT_EQ(std::count(roh.begin(), roh.end(), ';'), 80);
+}
+
+// The two sheets that other result dialogs open, run as those dialogs run them.
+TEST(Rechenblaetter, ShakingAbrasionAndFreezeThawSheets) {
+  QWidget aufrufer;
+  aufrufer.setWindowTitle(QStringLiteral("Schüttelabrieb"));
+  EinzelberechnungsEingabe eingabe;
+  eingabe.pruefNr = 83;
+  EinzelberechnungsAusgabe ausgabe;
+  BeiModalemDialog<CBerechnungsblattDlg>([](CBerechnungsblattDlg* blatt) {
+    EXPECT_EQ(blatt->windowTitle(), QStringLiteral("Schüttelabrieb"));
+    const auto z = [](int zeile) { return QString::fromStdString(SchuettelabriebZelle(zeile, 1)); };
+    const char* const massen[][2] = {{"0", "50"}, {"1", "20"}, {"2", "51"}, {"4", "20"},
+                                     {"5", "52"}, {"8", "19"}, {"9", "53"}, {"12", "51"}};
+    for (const auto& [zeile, masse] : massen) Tippe(*blatt, z(std::atoi(zeile)), QString::fromLatin1(masse));
+    EXPECT_EQ(Feld(*blatt, z(7))->text(), QStringLiteral("3.23"));
+    EXPECT_EQ(Feld(*blatt, QStringLiteral("mw13"))->text(), QStringLiteral("3.8"));
+    uitest::Screenshot(blatt, "Rechenblatt_Schuettelabrieb.png");
+    QTest::mouseClick(Knopf(*blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  ASSERT_TRUE(SucheEinzelberechnungsBlatt("C_PCDlg_B_Schuettelabrieb")(&aufrufer, eingabe, ausgabe));
+  EXPECT_EQ(ausgabe.werte, (std::vector<std::string>{"3.23", "", "", "9.68", "", "", "3.77", "", ""}));
+  EXPECT_EQ(ausgabe.rohdaten.substr(0, 12), "50.00;;;20.0");
+
+  // The freeze-thaw sheet keeps its own title; "Abbrechen" reports nothing.
+  eingabe = {};
+  eingabe.rohdaten = "1000.0;980.0;15.0;5.0;2.0;0.5;;;;;;;;;;;;;";
+  BeiModalemDialog<CBerechnungsblattDlg>([](CBerechnungsblattDlg* blatt) {
+    EXPECT_EQ(blatt->windowTitle(), QStringLiteral("Absplitterung durch Frost"));
+    EXPECT_EQ(Feld(*blatt, QStringLiteral("a2_1"))->text(), QStringLiteral("0.5"));
+    Tippe(*blatt, QStringLiteral("t2"), QStringLiteral("500"));
+    QTest::mouseClick(Knopf(*blatt, QStringLiteral("Abbrechen")), Qt::LeftButton);
+  });
+  EinzelberechnungsAusgabe nichts;
+  EXPECT_FALSE(SucheEinzelberechnungsBlatt("C_B_PCDlg_FrostBerech2")(&aufrufer, eingabe, nichts));
+  BeiModalemDialog<CBerechnungsblattDlg>([](CBerechnungsblattDlg* blatt) {
+    Tippe(*blatt, QStringLiteral("t2"), QStringLiteral("500"));
+    Tippe(*blatt, QStringLiteral("g2"), QStringLiteral("490"));
+    Tippe(*blatt, QStringLiteral("m2"), QStringLiteral("5"));
+    EXPECT_EQ(Feld(*blatt, QStringLiteral("mw1"))->text(), QStringLiteral("2.0"));
+    EXPECT_EQ(Feld(*blatt, QStringLiteral("mw2"))->text(), QStringLiteral("0.8"));
+    uitest::Screenshot(blatt, "Rechenblatt_Frost.png");
+    QTest::mouseClick(Knopf(*blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  ASSERT_TRUE(SucheEinzelberechnungsBlatt("C_B_PCDlg_FrostBerech2")(&aufrufer, eingabe, ausgabe));
+  EXPECT_EQ(ausgabe.werte, (std::vector<std::string>{"2.0", "2.0", "", "0.5", "1.0", ""}));
+  EXPECT_EQ(ausgabe.rohdaten, "1000.0;980.0;15.0;5.0;2.0;0.5;500.0;490.0;5.0;5.0;2.0;1.0;;;;;;;");
+}
+
+// Every sheet of these families is found under the class name the dispatch table uses.
+TEST(Rechenblaetter, EverySheetIsFoundByItsName) {
+  for (const char* name :
+       {"C_PC_B_Rohdichte_Standard", "C_PC_B_RohdichteFueller", "C_PC_B_Schuettdichte", "C_B_PCDlg_GrobeOrgVerunr",
+        "C_B_PCDlg_Muschelgehalt", "C_PC_B_Verschleiss", "C_PC_B_Wasseraufn_Verwitterung", "C_PC_B_Fueller_Wasserloes",
+        "C_PC_B_Wasserempf_Fueller", "C_B_PCDlg_EinwaageRueckwaage", "C_B_PCDlg_LASplittSchotter", "C_B_PCDlg_Polieren",
+        "C_PCDlg_B_Schuettelabrieb", "C_B_PCDlg_FrostBerech2"})
+    EXPECT_TRUE(static_cast<bool>(SucheEinzelberechnungsBlatt(name))) << name;
+  for (const int nr : {2, 4, 9, 15, 25, 31, 33, 36, 37, 38, 40, 63, 74, 79, 80, 89, 90, 94, 97, 101}) {
+    Ergebnisdialog ergebnis(nr, "");
+    EXPECT_TRUE(Knopf(*ergebnis.dlg, QStringLiteral("berechnen"))->isEnabled()) << nr;
+  }
 }
 
 }  // namespace
