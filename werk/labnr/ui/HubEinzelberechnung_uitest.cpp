@@ -55,6 +55,11 @@ QPushButton* Knopf(QWidget& w, const QString& text) {
 void Tippe(QWidget& w, const char* name, const char* text) {
   auto* edit = w.findChild<QLineEdit*>(QString::fromLatin1(name));
   ASSERT_NE(edit, nullptr) << name;
+  // The click on "Berechnen" may activate the result dialog once more after the sheet opened.
+  if (!edit->window()->isActiveWindow()) {
+    edit->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(edit->window()));
+  }
   edit->setFocus();
   edit->selectAll();
   QTest::keyClicks(edit, QString::fromUtf8(text));
@@ -86,6 +91,8 @@ TEST_F(HubEinzelberechnungTest, FreezeThawWeighInSheetStoresItsRawDataInTheLabNu
   BeiModalemDialog<C_PCDlg_standard>([&](C_PCDlg_standard* dlg) {
     rechne(dlg, [&](CBerechnungsblattDlg* blatt) {
       gelaufen = true;
+      // A cell is left (and rounded) only in the active window.
+      EXPECT_TRUE(QTest::qWaitForWindowActive(blatt));
       EXPECT_EQ(blatt->windowTitle(), QStringLiteral("Einzelberechnung: ") + dlg->windowTitle());
       Tippe(*blatt, "E1", "2000");
       Tippe(*blatt, "R1", "1950");
@@ -114,6 +121,7 @@ TEST_F(HubEinzelberechnungTest, FreezeThawWeighInSheetStoresItsRawDataInTheLabNu
   BeiModalemDialog<C_PCDlg_standard>([&](C_PCDlg_standard* dlg) {
     rechne(dlg, [&](CBerechnungsblattDlg* blatt) {
       gelaufen = true;
+      EXPECT_TRUE(QTest::qWaitForWindowActive(blatt));
       EXPECT_EQ(Text(*blatt, "R2"), QStringLiteral("1990.0"));
       EXPECT_EQ(Text(*blatt, "ew3"), QStringLiteral("0.8"));
       Tippe(*blatt, "R2", "1000");

@@ -38,6 +38,11 @@ QPushButton* Knopf(QWidget& w, const QString& text) {
 // Types into a cell and leaves it, as a tester does.
 void Tippe(QWidget& w, const QString& name, const QString& text) {
   QLineEdit* edit = Feld(w, name);
+  // The click on "Berechnen" may activate the result dialog once more after the sheet opened.
+  if (!edit->window()->isActiveWindow()) {
+    edit->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(edit->window()));
+  }
   edit->setFocus();
   edit->selectAll();
   QTest::keyClicks(edit, text);
@@ -60,6 +65,10 @@ class Ergebnisdialog {
     bool gelaufen = false;
     BeiModalemDialog<CBerechnungsblattDlg>([&](CBerechnungsblattDlg* blatt) {
       gelaufen = true;
+      // A cell is left (and rounded) only in the active window; activations still queued from
+      // the click on "Berechnen" go first.
+      QTest::qWait(20);
+      EXPECT_TRUE(QTest::qWaitForWindowActive(blatt));
       aktion(*blatt);
     });
     QPushButton* knopf = Knopf(*dlg, QStringLiteral("berechnen"));
@@ -238,6 +247,7 @@ TEST(Rechenblaetter, ShakingAbrasionAndFreezeThawSheets) {
   eingabe.pruefNr = 83;
   EinzelberechnungsAusgabe ausgabe;
   BeiModalemDialog<CBerechnungsblattDlg>([](CBerechnungsblattDlg* blatt) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(blatt));
     EXPECT_EQ(blatt->windowTitle(), QStringLiteral("Schüttelabrieb"));
     const auto z = [](int zeile) { return QString::fromStdString(SchuettelabriebZelle(zeile, 1)); };
     const char* const massen[][2] = {{"0", "50"}, {"1", "20"}, {"2", "51"}, {"4", "20"},
@@ -256,6 +266,7 @@ TEST(Rechenblaetter, ShakingAbrasionAndFreezeThawSheets) {
   eingabe = {};
   eingabe.rohdaten = "1000.0;980.0;15.0;5.0;2.0;0.5;;;;;;;;;;;;;";
   BeiModalemDialog<CBerechnungsblattDlg>([](CBerechnungsblattDlg* blatt) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(blatt));
     EXPECT_EQ(blatt->windowTitle(), QStringLiteral("Absplitterung durch Frost"));
     EXPECT_EQ(Feld(*blatt, QStringLiteral("a2_1"))->text(), QStringLiteral("0.5"));
     Tippe(*blatt, QStringLiteral("t2"), QStringLiteral("500"));
@@ -264,6 +275,7 @@ TEST(Rechenblaetter, ShakingAbrasionAndFreezeThawSheets) {
   EinzelberechnungsAusgabe nichts;
   EXPECT_FALSE(SucheEinzelberechnungsBlatt("C_B_PCDlg_FrostBerech2")(&aufrufer, eingabe, nichts));
   BeiModalemDialog<CBerechnungsblattDlg>([](CBerechnungsblattDlg* blatt) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(blatt));
     Tippe(*blatt, QStringLiteral("t2"), QStringLiteral("500"));
     Tippe(*blatt, QStringLiteral("g2"), QStringLiteral("490"));
     Tippe(*blatt, QStringLiteral("m2"), QStringLiteral("5"));

@@ -30,6 +30,11 @@ QPushButton* Knopf(QWidget& w, const QString& text) {
 void Tippe(QWidget& w, const QString& name, const QString& text) {
   auto* edit = w.findChild<QLineEdit*>(name);
   ASSERT_NE(edit, nullptr) << name.toStdString();
+  // The click on "Berechnen" may activate the result dialog once more after the sheet opened.
+  if (!edit->window()->isActiveWindow()) {
+    edit->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(edit->window()));
+  }
   edit->setFocus();
   edit->selectAll();
   QTest::keyClicks(edit, text);
@@ -50,6 +55,7 @@ void ZeigeBlatt(int pruefNr, const std::string& rohdaten, std::function<void(CBe
     gelaufen = true;
     blatt->move(160, 120);
     bildschirm::WarteAufBild(blatt);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(blatt));
     imBlatt(*blatt);
     QTest::mouseClick(Knopf(*blatt, QStringLiteral("OK")), Qt::LeftButton);
   });
