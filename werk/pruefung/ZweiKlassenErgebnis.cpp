@@ -47,11 +47,10 @@ ZweiKlassenIstwerte BerechneZweiKlassen(std::string_view pruefverfahren, int zwe
     summe += ParseNumber(wert);
     ++anzahl;
   }
-  if (anzahl > 0) r.mittel2 = FormatiereNachKatalog(pruefverfahren, FormatFixed(summe / anzahl, 6), 1);
+  if (anzahl > 0) r.mittel2 = FormatiereZahlNachKatalog(pruefverfahren, summe / anzahl, 1);
   // A difference against a missing mean would judge the other mean alone.
   if (!r.mittel1.empty() && !r.mittel2.empty())
-    r.differenz =
-        FormatiereNachKatalog(pruefverfahren, FormatFixed(ParseNumber(r.mittel2) - ParseNumber(r.mittel1), 6), 1);
+    r.differenz = FormatiereZahlNachKatalog(pruefverfahren, ParseNumber(r.mittel2) - ParseNumber(r.mittel1), 1);
   return r;
 }
 

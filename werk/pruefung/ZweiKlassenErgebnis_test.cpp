@@ -64,6 +64,15 @@ TEST_F(ZweiKlassenTest, MeansAndDifferenceRoundedToWholeNumbers) {
   EXPECT_EQ(BerechneZweiKlassen(zeile, 13, Werte({"12,6"}, {})).reihe1[0], "13");
 }
 
+TEST_F(ZweiKlassenTest, SmallValuesKeepTheirDigitsInTheSecondMeanAndTheDifference) {
+  // A catalogue line with exponent codes: a six-decimal text in between would give 0.
+  const std::string klein = "||||||3,e2|1,e2|";
+  const ZweiKlassenIstwerte ist = BerechneZweiKlassen(klein, 13, Werte({"1.5e-7"}, {"2.5e-7", "3.5e-7"}));
+  EXPECT_EQ(ist.mittel1, "1.5E-7");
+  EXPECT_EQ(ist.mittel2, "3.0E-7");
+  EXPECT_EQ(ist.differenz, "1.5E-7");
+}
+
 TEST_F(ZweiKlassenTest, EachRegulationGetsItsOwnVerdictsOfBothLists) {
   const PruefErgebnis r = BauePruefErgebnis(
       kopf, BaueZweiKlassenWerte(12, zeile, 13, Werte({"12", "14", "13"}, {"10", "11", "12"}), liste1, liste2));

@@ -108,8 +108,7 @@ TEST_F(LaborNrHubTest, StandardTestTypedInTheHubLandsInTheLabNumberFile) {
   EXPECT_TRUE(hub.Liste(1)->item(affinitaet)->flags().testFlag(Qt::ItemIsEnabled));
   const int humus = Zeile(hub.Liste(2), 61);
   ASSERT_GE(humus, 0);
-  EXPECT_FALSE(hub.Liste(2)->item(humus)->flags().testFlag(Qt::ItemIsEnabled));
-  EXPECT_EQ(hub.Liste(2)->Status(humus), -1);
+  EXPECT_TRUE(hub.Liste(2)->item(humus)->flags().testFlag(Qt::ItemIsEnabled));
   // General data, grading, shape index and crushed surfaces count; the ones the material asks for
   // are enabled, the flakiness it does not ask for is not.
   EXPECT_EQ(hub.GeoStatus(), "9999");

@@ -162,7 +162,7 @@ TEST_F(PruefDialogeHubTest, PairedStrengthDialogJudgesLossAndPartner) {
   Pruefe<C_PCDlg_la_sz>(
       22,
       [](C_PCDlg_la_sz* d) {
-        EXPECT_FALSE(Kind<QPushButton>(d, "berechnen2")->isEnabled());  // no impact sheet in this program yet
+        EXPECT_TRUE(Kind<QPushButton>(d, "berechnen2")->isEnabled());  // the impact sheet
         TippeFeld(d, "wert1_1", "0,5");
         const char* z2[] = {"21.50", "22.10", "21.90"};
         const char* z3[] = {"19.80", "20.20", "20.00"};
@@ -195,7 +195,7 @@ TEST_F(PruefDialogeHubTest, ParticleDensityDialogStoresValuesAndMeans) {
         TippeFeld(d, "wert9", "2.75");
         TippeFeld(d, "wert13", "0,45");
         EXPECT_EQ(Kind<QLineEdit>(d, "mittel1")->text(), QStringLiteral("2.67"));
-        EXPECT_FALSE(Kind<QPushButton>(d, "berechnen")->isEnabled());
+        EXPECT_TRUE(Kind<QPushButton>(d, "berechnen")->isEnabled());  // the pycnometer sheet
       },
       0);
   const kalmora::KeyValueMap platte = AufDerPlatte();

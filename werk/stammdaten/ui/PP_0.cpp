@@ -149,7 +149,7 @@ void CPP_0::OnWerksadresse() {
 }
 
 void CPP_0::OnMaterialdefinitionen() {
-  StartMaterialProgram(m_sitzung.WerkDaten().WerkId(), Wert(m_sitzung, "NAME"));
+  m_materialprogrammStart(m_sitzung.WerkDaten().WerkId(), Wert(m_sitzung, "NAME"));
   // The material program may read the plant file: it gets what the workbook holds.
   Speichere({});
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/TextFile.h"
+#include "common/ui/RunProcess.h"
 
 class QLabel;
 class QPushButton;
@@ -45,6 +46,9 @@ class CPP_0 : public QWidget {
 
   // Tests let the plant file's write fail through this.
   void SetzeSchreiber(kalmora::FileWriter* schreiber) { m_schreiber = schreiber; }
+  // Starts the material program for (plant id, plant name); tests record the start instead.
+  using MaterialprogrammStart = std::function<void(const std::string&, const std::string&)>;
+  void SetzeMaterialprogrammStart(MaterialprogrammStart start) { m_materialprogrammStart = std::move(start); }
 
  private:
   QPushButton* NeuerButton(const QString& text, const char* objektName, void (CPP_0::*handler)());
@@ -54,6 +58,7 @@ class CPP_0 : public QWidget {
   CWerkSitzung& m_sitzung;
   std::vector<QWidget*> m_anzeigen;
   kalmora::FileWriter* m_schreiber = nullptr;
+  MaterialprogrammStart m_materialprogrammStart = StartMaterialProgram;
 };
 
 }  // namespace kalmora

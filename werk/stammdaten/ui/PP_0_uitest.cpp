@@ -235,14 +235,14 @@ TEST_F(PP0Test, DistributionListWritesThePlantFileAfterCancelToo) {
 }
 
 TEST_F(PP0Test, MaterialDefinitionsWriteThePlantFileEvenWhenNothingChanged) {
-  if (fs::exists(fs::path(KALMORA_BINARY_DIR) / "sortel"))
-    GTEST_SKIP() << "the material program is built: the test would start it";
   const kalmora::KeyValueMap vorher = WerkAufPlatte();
   EntferneWerkDatei();
-  QString text;
-  uitest::BeantworteMeldung(QMessageBox::Ok, &text);
+  std::vector<std::string> gestartet;
+  seite->SetzeMaterialprogrammStart(
+      [&](const std::string& id, const std::string& name) { gestartet.push_back(id + "|" + name); });
   Klicke(Knopf(seite.get(), "materialdefinitionen"));
-  EXPECT_TRUE(text.contains(QStringLiteral("sortel"))) << text.toStdString();
+  ASSERT_EQ(gestartet.size(), 1u);
+  EXPECT_EQ(gestartet[0], kalmora::ValueOr(vorher, "ID") + "|" + kalmora::ValueOr(vorher, "NAME"));
   ASSERT_TRUE(fs::exists(werkDatei()));
   EXPECT_EQ(WerkAufPlatte(), vorher);
 }
