@@ -11,21 +11,45 @@ namespace {
 
 bool Gespeichert(const BlattZelle& z) { return z.art == ZellArt::kEingabe || z.art == ZellArt::kVerborgen; }
 
-// The typed and hidden cells by raw-data group, groups ascending, cells in description order.
-std::vector<std::vector<const BlattZelle*>> Gruppen(const BlattBeschreibung& blatt) {
+// Where a kept cell stands in the raw data.
+struct Platz {
+  const BlattZelle* zelle;
+  std::size_t gruppe;
+  std::size_t feld;
+};
+
+bool FlacheForm(RohdatenForm form) { return form == RohdatenForm::kFlach || form == RohdatenForm::kKlammerFlach; }
+
+bool MitFeldern(const BlattBeschreibung& blatt) {
+  return std::any_of(blatt.zellen.begin(), blatt.zellen.end(), [](const BlattZelle& z) { return z.feld >= 0; });
+}
+
+// The kept cells with their places: with places given, those cells; otherwise the typed and hidden
+// cells by raw-data group, groups ascending, cells in description order (the flat forms count on through
+// the groups).
+std::vector<Platz> Plaetze(const BlattBeschreibung& blatt) {
+  std::vector<Platz> plaetze;
+  const bool flach = FlacheForm(blatt.rohdaten);
+  if (MitFeldern(blatt)) {
+    for (const BlattZelle& z : blatt.zellen)
+      if (z.feld >= 0)
+        plaetze.push_back(
+            {&z, flach ? 0 : static_cast<std::size_t>(std::max(z.gruppe, 0)), static_cast<std::size_t>(z.feld)});
+    return plaetze;
+  }
   std::vector<int> nummern;
   for (const BlattZelle& z : blatt.zellen)
     if (Gespeichert(z)) nummern.push_back(z.gruppe);
   std::sort(nummern.begin(), nummern.end());
   nummern.erase(std::unique(nummern.begin(), nummern.end()), nummern.end());
-
-  std::vector<std::vector<const BlattZelle*>> gruppen(nummern.size());
-  for (const BlattZelle& z : blatt.zellen) {
-    if (!Gespeichert(z)) continue;
-    const auto pos = std::lower_bound(nummern.begin(), nummern.end(), z.gruppe) - nummern.begin();
-    gruppen[static_cast<std::size_t>(pos)].push_back(&z);
+  std::size_t laufend = 0;
+  for (std::size_t g = 0; g < nummern.size(); ++g) {
+    std::size_t i = 0;
+    for (const BlattZelle& z : blatt.zellen)
+      if (Gespeichert(z) && z.gruppe == nummern[g])
+        plaetze.push_back(flach ? Platz{&z, 0, laufend++} : Platz{&z, g, i++});
   }
-  return gruppen;
+  return plaetze;
 }
 
 // Text of one `sep`-separated field; the separators themselves cannot occur in a number text.
@@ -46,28 +70,51 @@ std::string BlattZahl(const BlattBeschreibung& blatt, std::string_view id, doubl
   return FormatFixed(wert, zelle != nullptr ? zelle->nachkomma : 2);
 }
 
+std::string ZellText(const BlattWerte& werte, std::string_view id) {
+  const auto it = werte.find(id);
+  return it != werte.end() ? it->second : std::string();
+}
+
+double RundeZelle(const BlattBeschreibung& blatt, BlattWerte& werte, std::string_view id) {
+  const BlattZelle* zelle = blatt.Zelle(id);
+  std::string& text = werte[std::string(id)];
+  return RoundNumberText(text, zelle != nullptr ? zelle->nachkomma : 2);
+}
+
 std::string PackeRohdaten(const BlattBeschreibung& blatt, const BlattWerte& eingaben) {
   if (blatt.packe) return blatt.packe(blatt, eingaben);
-  const auto wert = [&eingaben](const BlattZelle* z) {
-    const auto it = eingaben.find(z->id);
-    return it != eingaben.end() ? it->second : std::string();
-  };
+  // Group -> its fields; places no cell takes stay empty.
+  std::vector<std::vector<std::string>> gruppen;
+  for (const Platz& p : Plaetze(blatt)) {
+    if (gruppen.size() <= p.gruppe) gruppen.resize(p.gruppe + 1);
+    if (gruppen[p.gruppe].size() <= p.feld) gruppen[p.gruppe].resize(p.feld + 1);
+    gruppen[p.gruppe][p.feld] = ZellText(eingaben, p.zelle->id);
+  }
   std::string roh;
-  for (const auto& gruppe : Gruppen(blatt)) {
-    switch (blatt.rohdaten) {
-      case RohdatenForm::kGruppiert:
-        for (const BlattZelle* z : gruppe) roh += wert(z) + "@";
+  switch (blatt.rohdaten) {
+    case RohdatenForm::kGruppiert:
+      for (const auto& gruppe : gruppen) {
+        for (const std::string& f : gruppe) roh += f + "@";
         roh += "|";
-        break;
-      case RohdatenForm::kFlach:
-        for (const BlattZelle* z : gruppe) roh += wert(z) + ";";
-        break;
-      case RohdatenForm::kKlammer:
+      }
+      break;
+    case RohdatenForm::kFlach:
+      for (const auto& gruppe : gruppen)
+        for (const std::string& f : gruppe) roh += f + ";";
+      break;
+    case RohdatenForm::kKlammer:
+      for (const auto& gruppe : gruppen) {
         roh += "[";
-        for (std::size_t i = 0; i < gruppe.size(); ++i) roh += (i > 0 ? ";" : "") + wert(gruppe[i]);
+        for (std::size_t i = 0; i < gruppe.size(); ++i) roh += (i > 0 ? ";" : "") + gruppe[i];
         roh += "]";
-        break;
-    }
+      }
+      break;
+    case RohdatenForm::kKlammerFlach:
+      roh += "[";
+      for (const auto& gruppe : gruppen)
+        for (const std::string& f : gruppe) roh += f + ";";
+      roh += "]";
+      break;
   }
   return roh;
 }
@@ -75,24 +122,23 @@ std::string PackeRohdaten(const BlattBeschreibung& blatt, const BlattWerte& eing
 BlattWerte LeseRohdaten(const BlattBeschreibung& blatt, std::string_view rohdaten) {
   if (blatt.lese) return blatt.lese(blatt, rohdaten);
   BlattWerte werte;
-  std::size_t flach = 0;
-  const auto gruppen = Gruppen(blatt);
-  for (std::size_t g = 0; g < gruppen.size(); ++g) {
-    for (std::size_t i = 0; i < gruppen[g].size(); ++i) {
-      std::string text;
-      switch (blatt.rohdaten) {
-        case RohdatenForm::kGruppiert:
-          text = Feld(Feld(rohdaten, '|', g), '@', i);
-          break;
-        case RohdatenForm::kFlach:
-          text = Feld(rohdaten, ';', flach++);
-          break;
-        case RohdatenForm::kKlammer:
-          text = Feld(GetBracketGroup(rohdaten, '[', ']', static_cast<int>(g)), ';', i);
-          break;
-      }
-      werte[gruppen[g][i]->id] = text;
+  for (const Platz& p : Plaetze(blatt)) {
+    std::string text;
+    switch (blatt.rohdaten) {
+      case RohdatenForm::kGruppiert:
+        text = Feld(Feld(rohdaten, '|', p.gruppe), '@', p.feld);
+        break;
+      case RohdatenForm::kFlach:
+        text = Feld(rohdaten, ';', p.feld);
+        break;
+      case RohdatenForm::kKlammer:
+        text = Feld(GetBracketGroup(rohdaten, '[', ']', static_cast<int>(p.gruppe)), ';', p.feld);
+        break;
+      case RohdatenForm::kKlammerFlach:
+        text = Feld(GetBracketGroup(rohdaten, '[', ']', 0), ';', p.feld);
+        break;
     }
+    werte[p.zelle->id] = text;
   }
   return werte;
 }
@@ -108,17 +154,15 @@ BlattWerte AlleZellen(const BlattBeschreibung& blatt, const BlattWerte& eingaben
 }
 
 EinzelberechnungsAusgabe BlattAusgabe(const BlattBeschreibung& blatt, const BlattWerte& eingaben) {
+  const BlattWerte werte = AlleZellen(blatt, eingaben);
   EinzelberechnungsAusgabe ausgabe;
-  const BlattWerte zellen = AlleZellen(blatt, eingaben);
-  ausgabe.rohdaten = PackeRohdaten(blatt, zellen);
+  ausgabe.rohdaten = PackeRohdaten(blatt, werte);
+  ausgabe.berechnet = !blatt.berechnetWenn.empty() && !ZellText(werte, blatt.berechnetWenn).empty();
   if (blatt.uebergabe) {
-    blatt.uebergabe(blatt, zellen, ausgabe);
+    blatt.uebergabe(blatt, werte, ausgabe);
     return ausgabe;
   }
-  for (const std::string& id : blatt.einzelwerte) {
-    const auto it = zellen.find(id);
-    ausgabe.werte.push_back(it != zellen.end() ? it->second : std::string());
-  }
+  for (const std::string& id : blatt.einzelwerte) ausgabe.werte.push_back(ZellText(werte, id));
   return ausgabe;
 }
 

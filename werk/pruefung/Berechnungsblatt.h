@@ -26,8 +26,13 @@ struct BlattZelle {
   ZellArt art = ZellArt::kEingabe;
   int zeile = 0;
   int spalte = 0;
-  int nachkomma = 2;  // decimals of a computed number (BlattZahl)
+  int nachkomma = 2;  // decimals of a computed number (BlattZahl) or of a rounded typed one
   int gruppe = 0;     // raw-data group of a typed cell
+  // Place of the cell in its raw-data group (in the flat forms: in the whole text). When any
+  // cell of a sheet has one, the raw data holds exactly the cells that have one, computed ones
+  // too, and the places no cell takes stay empty; otherwise it holds the typed and hidden cells in
+  // order.
+  int feld = -1;
 };
 
 // A fixed text on the sheet: a caption, a row or column heading, a unit.
@@ -35,16 +40,19 @@ struct BlattBeschriftung {
   int zeile = 0;
   int spalte = 0;
   std::string text;
+  int spalten = 1;  // columns it spans
 };
 
-// How the typed cells are kept, cells in the order of the description within their group and
-// groups in ascending order: grouped "a@b@|c@|", flat "a;b;c;", bracket "[a;b][c]".
-enum class RohdatenForm { kGruppiert, kFlach, kKlammer };
+// How the typed and hidden cells are kept, cells in the order of the description within their
+// group and groups in ascending order: grouped "a@b@|c@|", flat "a;b;c;", bracket "[a;b][c]",
+// one bracket of flat cells "[a;b;c;]".
+enum class RohdatenForm { kGruppiert, kFlach, kKlammer, kKlammerFlach };
 
 struct BlattBeschreibung;
-// Typed cells -> computed cells. A value that cannot be computed (a missing or zero divisor) is
-// the empty text. A typed cell in the result is its text as the sheet rounds it: the frame shows
-// it once the edit is left, and the raw data keeps it.
+// Cells as they stand -> computed cells. A value that cannot be computed (a missing or zero
+// divisor) is the empty text. A compute may also give typed cells back, rounded to their
+// decimals: the frame shows them so once a cell is left (and at opening) and keeps them so in the
+// raw data.
 using BlattRechnung = std::function<BlattWerte(const BlattBeschreibung& blatt, const BlattWerte& eingaben)>;
 struct EinzelberechnungsAusgabe;
 
@@ -66,6 +74,12 @@ struct BlattBeschreibung {
   // A hand-back other than `einzelwerte`: every cell -> output (its raw data is already set).
   std::function<void(const BlattBeschreibung& blatt, const BlattWerte& zellen, EinzelberechnungsAusgabe& ausgabe)>
       uebergabe;
+  // The sheet carries the title of the window that opened it (else `titel`, which may be empty).
+  bool titelVomAufrufer = false;
+  // Width of a cell in digits; 0: the toolkit's width.
+  int zellBreite = 0;
+  // A cell whose text, when not empty after OK, reports the results as computed.
+  std::string berechnetWenn;
 
   // The cell of that id; nullptr when there is none.
   const BlattZelle* Zelle(std::string_view id) const;
@@ -74,9 +88,15 @@ struct BlattBeschreibung {
 // `wert` with the decimals of the cell (2 for an unknown id); "" when not finite.
 std::string BlattZahl(const BlattBeschreibung& blatt, std::string_view id, double wert);
 
-// The typed cells as raw data; an empty sheet gives the separators only.
+// Text of cell `id` in `werte`; "" when it has none.
+std::string ZellText(const BlattWerte& werte, std::string_view id);
+// Rounds the text of cell `id` in place to the cell's decimals (an empty text stays empty) and
+// gives its value (0 for empty or not a number).
+double RundeZelle(const BlattBeschreibung& blatt, BlattWerte& werte, std::string_view id);
+
+// The kept cells as raw data; an empty sheet gives the separators only.
 std::string PackeRohdaten(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
-// The typed cells from raw data (missing ones empty); PackeRohdaten read back.
+// The kept cells from raw data (missing ones empty); PackeRohdaten read back.
 BlattWerte LeseRohdaten(const BlattBeschreibung& blatt, std::string_view rohdaten);
 
 // The computed cells for the typed ones ({} without a compute function).

@@ -105,6 +105,46 @@ TEST(Berechnungsblatt, RoundedInputsHiddenCellsOwnLayoutAndHandBack) {
   EXPECT_EQ(aus.werte, (std::vector<std::string>{"7", "8.0"}));
 }
 
+// Places in the raw data: computed cells kept too, places without a cell left empty, one bracket of
+// flat cells; typed cells come back rounded from the compute; a cell may report the results as
+// computed.
+TEST(Berechnungsblatt, CellsAtFixedPlacesRoundedInputsAndTheComputedFlag) {
+  BlattBeschreibung b;
+  b.rohdaten = RohdatenForm::kKlammerFlach;
+  b.zellen = {{"a", ZellArt::kEingabe, 1, 1, 1, 0, 0},
+              {"summe", ZellArt::kErgebnis, 1, 2, 1, 0, 3},
+              {"b", ZellArt::kEingabe, 1, 3, 1, 0, 1},
+              {"frei", ZellArt::kErgebnis, 1, 4, 1}};
+  b.einzelwerte = {"summe"};
+  b.berechnetWenn = "summe";
+  b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
+    BlattWerte w = ein;
+    BlattWerte aus;
+    const double a = RundeZelle(blatt, w, "a");
+    const double bWert = RundeZelle(blatt, w, "b");
+    aus["a"] = w["a"];
+    aus["b"] = w["b"];
+    aus["summe"] = w["a"].empty() || w["b"].empty() ? "" : BlattZahl(blatt, "summe", a + bWert);
+    return aus;
+  };
+  const BlattWerte ein = {{"a", " 1,25"}, {"b", "2"}, {"summe", "alt"}, {"frei", "x"}};
+  const BlattWerte nach = AlleZellen(b, ein);
+  EXPECT_EQ(nach, (BlattWerte{{"a", "1.3"}, {"b", "2.0"}, {"summe", "3.3"}, {"frei", "x"}}));
+  const EinzelberechnungsAusgabe aus = BlattAusgabe(b, ein);
+  EXPECT_EQ(aus.rohdaten, "[1.3;2.0;;3.3;]");
+  EXPECT_EQ(aus.werte, (std::vector<std::string>{"3.3"}));
+  EXPECT_TRUE(aus.berechnet);
+  EXPECT_EQ(LeseRohdaten(b, "[1.3;2.0;;3.3;]"), (BlattWerte{{"a", "1.3"}, {"b", "2.0"}, {"summe", "3.3"}}));
+  EXPECT_EQ(PackeRohdaten(b, LeseRohdaten(b, "")), "[;;;;]");
+  EXPECT_FALSE(BlattAusgabe(b, {{"a", "1"}}).berechnet);
+
+  // Grouped with places: each group as long as its last place.
+  b.rohdaten = RohdatenForm::kGruppiert;
+  b.zellen[2].gruppe = 1;
+  EXPECT_EQ(PackeRohdaten(b, nach), "1.3@@@3.3@|@2.0@|");
+  EXPECT_EQ(LeseRohdaten(b, "1.3@@@3.3@|@2.0@|"), (BlattWerte{{"a", "1.3"}, {"b", "2.0"}, {"summe", "3.3"}}));
+}
+
 }  // namespace
 
 }  // namespace kalmora

@@ -124,6 +124,7 @@ void Uebergabe(const BlattBeschreibung& blatt, const BlattWerte& zellen, Einzelb
 
 BlattBeschreibung Grundblatt(bool korb) {
   BlattBeschreibung b;
+  b.titelVomAufrufer = true;
   b.beschriftungen = {{0, 0, "Berechnung:"},
                       {1, 1, "I"},
                       {1, 2, "II"},

@@ -126,6 +126,7 @@ void Zeile(BlattBeschreibung& b, int zeile, const char* text, const char* id, Ze
 
 BlattBeschreibung FuellerWassergehaltBlatt() {
   BlattBeschreibung b;
+  b.titelVomAufrufer = true;
   b.rohdaten = RohdatenForm::kKlammer;
   Zeile(b, 0, "Masse feucht mit Schale [g]:", "feuchtMitSchale", ZellArt::kEingabe, 1);
   Zeile(b, 1, "Masse trocken mit Schale [g]:", "trockenMitSchale", ZellArt::kEingabe, 1);

@@ -150,6 +150,7 @@ BlattWerte RechneSchotterschlag(const BlattBeschreibung&, const BlattWerte& ein)
 
 BlattBeschreibung SchlagversuchBlatt() {
   BlattBeschreibung b;
+  b.titelVomAufrufer = true;
   // Portions: rows 1..3, trial t in columns 2t-1 (g) and 2t (M.-%).
   b.beschriftungen = {{0, 1, "1. Versuch g"},
                       {0, 2, "M.-%"},
@@ -197,6 +198,7 @@ BlattBeschreibung SchlagversuchBlatt() {
 
 BlattBeschreibung SchotterschlagBlatt() {
   BlattBeschreibung b;
+  b.titelVomAufrufer = true;
   b.rohdaten = RohdatenForm::kKlammer;
   b.beschriftungen = {{0, 1, "Einwaage"},  {0, 2, "Kornform > 3:1"}, {0, 3, "> 8 mm"},    {0, 4, "SD"},
                       {1, 0, "Versuch 1"}, {2, 0, "Versuch 2"},      {3, 0, "Versuch 3"}, {5, 0, "Kornform:"}};

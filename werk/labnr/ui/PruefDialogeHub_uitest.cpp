@@ -219,7 +219,7 @@ TEST_F(PruefDialogeHubTest, FrostDialogAddsTheFinesOfTheGrading) {
         TippeFeld(d, "wert3_1", "0,4");
         TippeCombo(d, "pruefDatum2", "05.2024");
         EXPECT_EQ(Kind<QLineEdit>(d, "summe")->text(), QStringLiteral("2.9"));
-        EXPECT_FALSE(Kind<QPushButton>(d, "berechnung1")->isEnabled());
+        EXPECT_TRUE(Kind<QPushButton>(d, "berechnung1")->isEnabled());  // the freeze-thaw sheet
       },
       2);
   const kalmora::KeyValueMap platte = AufDerPlatte();

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/ui/NurLesen.h"
 
@@ -25,13 +26,18 @@ CBerechnungsblattDlg::CBerechnungsblattDlg(kalmora::BlattBeschreibung blatt, Ein
     : CKalmoraDialog(parent), m_blatt(FuerPruefung(std::move(blatt), eingabe.pruefNr)), m_eingabe(std::move(eingabe)) {
   auto* raster = new QGridLayout;
   for (const kalmora::BlattBeschriftung& b : m_blatt.beschriftungen)
-    raster->addWidget(new QLabel(Q(b.text), this), b.zeile, b.spalte);
+    raster->addWidget(new QLabel(Q(b.text), this), b.zeile, b.spalte, 1, std::max(b.spalten, 1));
   for (const kalmora::BlattZelle& z : m_blatt.zellen) {
     if (z.art == kalmora::ZellArt::kVerborgen) continue;
     auto* edit = new QLineEdit(this);
     edit->setObjectName(Q(z.id));
-    // A window narrowed by the screen must not cut the numbers.
-    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")) + 12);
+    if (m_blatt.zellBreite > 0) {
+      // Digits plus the frame and inner margins of a line edit.
+      edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(m_blatt.zellBreite, QLatin1Char('0'))) + 14);
+    } else {
+      // A window narrowed by the screen must not cut the numbers.
+      edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")) + 12);
+    }
     if (z.art == kalmora::ZellArt::kErgebnis) {
       MacheFeldNurLesend(edit);
     } else {
@@ -51,9 +57,12 @@ CBerechnungsblattDlg::CBerechnungsblattDlg(kalmora::BlattBeschreibung blatt, Ein
 CBerechnungsblattDlg::~CBerechnungsblattDlg() = default;
 
 void CBerechnungsblattDlg::OnInitDialog() {
-  // A sheet without a title of its own carries the title of the dialog that opened it.
-  QString titel = !m_eingabe.ueberschrift.isEmpty() ? m_eingabe.ueberschrift : Q(m_blatt.titel);
-  if (titel.isEmpty() && parentWidget() != nullptr) titel = parentWidget()->window()->windowTitle();
+  // A sheet may carry the title of the dialog that opened it instead of its own.
+  QString titel = Q(m_blatt.titel);
+  if (!m_eingabe.ueberschrift.isEmpty())
+    titel = m_eingabe.ueberschrift;
+  else if (m_blatt.titelVomAufrufer && parentWidget() != nullptr)
+    titel = parentWidget()->window()->windowTitle();
   setWindowTitle(titel);
   for (const auto& [id, text] : kalmora::LeseRohdaten(m_blatt, m_eingabe.rohdaten)) {
     const auto it = m_zellen.find(id);
@@ -67,8 +76,7 @@ void CBerechnungsblattDlg::OnInitDialog() {
 
 kalmora::BlattWerte CBerechnungsblattDlg::Eingaben() const {
   kalmora::BlattWerte werte = m_verborgen;
-  for (const kalmora::BlattZelle& z : m_blatt.zellen)
-    if (z.art == kalmora::ZellArt::kEingabe) werte[z.id] = m_zellen.at(z.id)->text().toStdString();
+  for (const auto& [id, edit] : m_zellen) werte[id] = edit->text().toStdString();
   return werte;
 }
 
@@ -77,8 +85,9 @@ void CBerechnungsblattDlg::Berechne(bool mitEingaben) {
     const auto it = m_zellen.find(id);
     const kalmora::BlattZelle* zelle = m_blatt.Zelle(id);
     if (it == m_zellen.end() || zelle == nullptr) continue;
-    if (zelle->art == kalmora::ZellArt::kErgebnis || (mitEingaben && it->second->text() != Q(text)))
-      it->second->setText(Q(text));
+    if (zelle->art != kalmora::ZellArt::kErgebnis && !mitEingaben) continue;
+    // Only a changed text is set, so the cursor of the cell being typed in stays put.
+    if (it->second->text() != Q(text)) it->second->setText(Q(text));
   }
 }
 
@@ -95,6 +104,13 @@ EinzelberechnungsBlatt BlattAusBeschreibung(kalmora::BlattBeschreibung blatt) {
     if (dlg.exec() != QDialog::Accepted) return false;
     ausgabe = dlg.Ausgabe();
     return true;
+  };
+}
+
+EinzelberechnungsBlatt BlattAusBeschreibung(kalmora::BlattBeschreibung (*beschreibung)(int pruefNr, int portionen)) {
+  return [beschreibung](QWidget* parent, const EinzelberechnungsEingabe& eingabe,
+                        kalmora::EinzelberechnungsAusgabe& ausgabe) {
+    return BlattAusBeschreibung(beschreibung(eingabe.pruefNr, eingabe.portionen))(parent, eingabe, ausgabe);
   };
 }
 

@@ -12,9 +12,9 @@ class QLineEdit;
 namespace kalmora {
 
 // The one frame of every calculation sheet: draws the description's labels and cells on a grid
-// (each cell a line edit named by its id, computed cells read-only), computes on every edit and,
-// after OK, hands back the raw data and the single values. The raw data of the input opens the
-// sheet as it was left.
+// (each cell a line edit named by its id, computed cells read-only), computes on every edit,
+// shows typed numbers rounded when their cell is left and, after OK, hands back the raw data and
+// the single values. The raw data of the input opens the sheet as it was left.
 class CBerechnungsblattDlg : public CKalmoraDialog {
   Q_OBJECT
  public:
@@ -30,8 +30,9 @@ class CBerechnungsblattDlg : public CKalmoraDialog {
   void OnInitDialog() override;
 
  private:
+  // Every shown cell's text as it stands, and the hidden cells as the raw data brought them.
   kalmora::BlattWerte Eingaben() const;
-  // Shows the computed cells; `mitEingaben` also the typed ones as the sheet rounds them.
+  // Shows the computed cells; with `mitEingaben` also the typed ones as the compute rounded them.
   void Berechne(bool mitEingaben);
 
   const kalmora::BlattBeschreibung m_blatt;
@@ -43,5 +44,7 @@ class CBerechnungsblattDlg : public CKalmoraDialog {
 
 // A sheet for SucheEinzelberechnungsBlatt's table: runs the frame on the description modally.
 EinzelberechnungsBlatt BlattAusBeschreibung(kalmora::BlattBeschreibung blatt);
+// The same for a sheet whose cells or compute depend on the test and the rows in use.
+EinzelberechnungsBlatt BlattAusBeschreibung(kalmora::BlattBeschreibung (*beschreibung)(int pruefNr, int portionen));
 
 }  // namespace kalmora

@@ -2,9 +2,15 @@
 
 #include <array>
 
+#include "werk/pruefung/Dichteblaetter.h"
 #include "werk/pruefung/DreiRohWasser.h"
 #include "werk/pruefung/EigenstaendigeBlaetter.h"
+#include "werk/pruefung/EinwaageBlaetter.h"
+#include "werk/pruefung/FrostBlatt.h"
+#include "werk/pruefung/PolierenBlatt.h"
+#include "werk/pruefung/Prozentblaetter.h"
 #include "werk/pruefung/Schlagversuch.h"
+#include "werk/pruefung/SchuettelabriebBlatt.h"
 #include "werk/pruefung/ui/BerechnungsblattDlg.h"
 
 namespace kalmora {
@@ -13,7 +19,9 @@ namespace {
 
 struct Blatt {
   std::string_view name;
-  kalmora::BlattBeschreibung (*beschreibung)();
+  kalmora::BlattBeschreibung (*beschreibung)() = nullptr;
+  // For a sheet whose cells or compute depend on the test and the rows in use.
+  kalmora::BlattBeschreibung (*fuerPruefung)(int pruefNr, int portionen) = nullptr;
 };
 
 // One line per calculation sheet, its description from the test-procedures library:
@@ -28,13 +36,30 @@ constexpr std::array kBlaetter{
     Blatt{kalmora::kKornformBlatt, &kalmora::KornformBlatt},
     Blatt{kalmora::kSchlagversuchBlatt, &kalmora::SchlagversuchBlatt},
     Blatt{kalmora::kSchotterschlagBlatt, &kalmora::SchotterschlagBlatt},
+    Blatt{"C_PC_B_Rohdichte_Standard", &kalmora::RohdichteStandardBlatt},
+    Blatt{"C_PC_B_RohdichteFueller", &kalmora::RohdichteFuellerBlatt},
+    Blatt{"C_PC_B_Schuettdichte", &kalmora::SchuettdichteBlatt},
+    Blatt{"C_B_PCDlg_GrobeOrgVerunr", &kalmora::GrobeOrgVerunrBlatt},
+    Blatt{"C_B_PCDlg_Muschelgehalt", &kalmora::MuschelgehaltBlatt},
+    Blatt{"C_PC_B_Verschleiss", nullptr, &kalmora::VerschleissBlatt},
+    Blatt{"C_PC_B_Wasseraufn_Verwitterung", &kalmora::WasseraufnVerwitterungBlatt},
+    Blatt{"C_PC_B_Fueller_Wasserloes", &kalmora::FuellerWasserloesBlatt},
+    Blatt{"C_PC_B_Wasserempf_Fueller", &kalmora::WasserempfFuellerBlatt},
+    Blatt{"C_B_PCDlg_EinwaageRueckwaage", nullptr, &kalmora::EinwaageRueckwaageBlatt},
+    Blatt{"C_B_PCDlg_LASplittSchotter", nullptr, &kalmora::LASplittSchotterBlatt},
+    Blatt{"C_B_PCDlg_Polieren", &kalmora::PolierenBlatt},
+    Blatt{"C_PCDlg_B_Schuettelabrieb", &kalmora::SchuettelabriebBlatt},
+    Blatt{"C_B_PCDlg_FrostBerech2", &kalmora::FrostBlatt},
 };
 
 }  // namespace
 
 EinzelberechnungsBlatt SucheEinzelberechnungsBlatt(std::string_view blatt) {
-  for (const Blatt& b : kBlaetter)
-    if (b.name == blatt) return BlattAusBeschreibung(b.beschreibung());
+  for (const Blatt& b : kBlaetter) {
+    if (b.name != blatt) continue;
+    if (b.fuerPruefung != nullptr) return BlattAusBeschreibung(b.fuerPruefung);
+    if (b.beschreibung != nullptr) return BlattAusBeschreibung(b.beschreibung());
+  }
   return {};
 }
 

@@ -1,0 +1,108 @@
+#include "werk/pruefung/EinwaageBlaetter.h"
+
+#include <string>
+
+#include "common/Numbers.h"
+#include "werk/pruefung/BlattBau.h"
+
+namespace kalmora {
+
+namespace {
+
+std::string Id(const char* name, int zeile) { return std::string(name) + std::to_string(zeile); }
+
+bool IstMethylenblau(int pruefNr) { return pruefNr == 2 || pruefNr == 74 || pruefNr == 94; }
+
+}  // namespace
+
+BlattBeschreibung EinwaageRueckwaageBlatt(int pruefNr, int portionen) {
+  const int zeilen = portionen >= 1 && portionen <= 3 ? portionen : 3;
+  BlattBeschreibung b;
+  b.titelVomAufrufer = true;
+  b.zellBreite = 9;
+  b.rohdaten = RohdatenForm::kKlammerFlach;
+  b.beschriftungen = {{0, 0, "Berechnung:"},
+                      {1, 0, "Einwaage\n[g]"},
+                      {1, 1, "Rückwaage\n[g]"},
+                      {1, 2, "Einzelwerte\n[M-%]"},
+                      {1, 3, "Mittelwert\n[M-%]"}};
+  const int mittelNachkomma = pruefNr == 40 ? 0 : 1;
+  for (int z = 1; z <= zeilen; ++z) {
+    b.zellen.push_back(EingabeZelle(Id("E", z), z + 1, 0, 1, 0, 2 * (z - 1)));
+    b.zellen.push_back(EingabeZelle(Id("R", z), z + 1, 1, 1, 0, 2 * (z - 1) + 1));
+    b.zellen.push_back(ErgebnisZelle(Id("ew", z), z + 1, 2, 1));
+    b.einzelwerte.push_back(Id("ew", z));
+  }
+  // The mean stands in the last row in use.
+  b.zellen.push_back(ErgebnisZelle(Id("mw", zeilen), zeilen + 1, 3, mittelNachkomma));
+  b.berechnetWenn = "mw1";
+  b.rechne = [zeilen, mittelNachkomma](const BlattBeschreibung&, const BlattWerte& ein) {
+    BlattWerte aus;
+    int gueltig = 0;
+    double summe = 0;
+    for (int z = 1; z <= zeilen; ++z) {
+      const std::string e = FormatScaledNumber(ZellText(ein, Id("E", z)), 1, 1.0);
+      const std::string r = FormatScaledNumber(ZellText(ein, Id("R", z)), 1, 1.0);
+      aus[Id("E", z)] = e;
+      aus[Id("R", z)] = r;
+      std::string& ew = aus[Id("ew", z)];
+      ew.clear();
+      const double einwaage = ParseNumber(e);
+      if (!e.empty() && !r.empty() && einwaage > 0.0001) {
+        ew = FormatDouble((einwaage - ParseNumber(r)) * (100 / einwaage) + 0.00001, 1);
+        ++gueltig;
+        summe += ParseNumber(ew);
+      }
+    }
+    const std::string mittel =
+        gueltig == zeilen ? FormatFixed(summe / zeilen + 0.00001, mittelNachkomma) : std::string();
+    for (int z = 1; z <= 3; ++z) aus[Id("mw", z)] = mittel;
+    return aus;
+  };
+  return b;
+}
+
+BlattBeschreibung LASplittSchotterBlatt(int pruefNr, int /*portionen*/) {
+  const bool methylenblau = IstMethylenblau(pruefNr);
+  BlattBeschreibung b;
+  b.titelVomAufrufer = true;
+  b.zellBreite = 9;
+  b.rohdaten = RohdatenForm::kKlammer;
+  b.beschriftungen = {{0, 0, "Berechnung:"},
+                      {1, 1, methylenblau ? "Eingabewert E [g]" : "Einwaage [g]"},
+                      {1, 2, methylenblau ? "" : "> 1,6mm [g]"},
+                      {1, 3, methylenblau ? "Einzelwert  [g/kg]" : ""},
+                      {1, 4, methylenblau ? "" : "Istwert"},
+                      {2, 0, " Bezeichnung:"},
+                      {3, 0, " Formel:"}};
+  if (methylenblau) b.beschriftungen.push_back({3, 3, pruefNr == 2 ? "E/20" : "E/3"});
+  b.zellen = {EingabeZelle("E", 2, 1, 1, 0, 0),
+              // The methylene-blue tests have one input; the second is kept but not typed.
+              methylenblau ? ErgebnisZelle("R", 2, 2, 1, 0, 1) : EingabeZelle("R", 2, 2, 1, 0, 1),
+              ErgebnisZelle("ew", 2, 3, 1), ErgebnisZelle("ist", 2, 4, 0)};
+  b.einzelwerte = {"ew"};
+  b.rechne = [pruefNr, methylenblau](const BlattBeschreibung&, const BlattWerte& ein) {
+    BlattWerte aus;
+    std::string e = FormatScaledNumber(ZellText(ein, "E"), 1, 1.0);
+    const std::string r = FormatScaledNumber(ZellText(ein, "R"), 1, 1.0);
+    aus["ew"].clear();
+    aus["ist"].clear();
+    if (methylenblau) {
+      const double wert = RoundNumberText(e, 0);
+      if (wert > 0) aus["ew"] = FormatDouble(wert / (pruefNr == 2 ? 20 : 3), 1);
+    } else {
+      const double einwaage = ParseNumber(e);
+      if (!e.empty() && !r.empty() && einwaage > 0.0001) {
+        const double la = (einwaage - ParseNumber(r)) * (100 / einwaage) + 0.00001;
+        aus["ew"] = FormatDouble(la, 1);
+        aus["ist"] = FormatDouble(la, 0);
+      }
+    }
+    aus["E"] = e;
+    aus["R"] = r;
+    return aus;
+  };
+  return b;
+}
+
+}  // namespace kalmora

@@ -1,0 +1,90 @@
+#include "werk/pruefung/FrostBlatt.h"
+
+#include <string>
+
+#include "common/Numbers.h"
+#include "werk/pruefung/BlattBau.h"
+
+namespace kalmora {
+
+namespace {
+
+std::string Id(const char* name, int probe) { return std::string(name) + std::to_string(probe); }
+
+}  // namespace
+
+BlattBeschreibung FrostBlatt() {
+  BlattBeschreibung b;
+  b.titel = "Absplitterung durch Frost";
+  b.zellBreite = 8;
+  b.rohdaten = RohdatenForm::kFlach;
+  b.beschriftungen = {{0, 1, "Einwaage ges.\n[g]"},
+                      {0, 2, "Korngröße\n[mm]"},
+                      {0, 3, "Einwaage\n[g]"},
+                      {0, 4, "Absplitterung\n[M.-%]"}};
+  for (int p = 1; p <= 3; ++p) {
+    const int z = 3 * p - 2;
+    const int feld = 6 * (p - 1);
+    b.beschriftungen.push_back({z, 0, "Probe " + std::to_string(p)});
+    b.beschriftungen.push_back({z, 2, "> 4.0"});
+    b.beschriftungen.push_back({z + 1, 2, "0,71 - 4.0"});
+    b.beschriftungen.push_back({z + 2, 2, "0,063 - 0,71"});
+    b.zellen.push_back(EingabeZelle(Id("t", p), z, 1, 1, 0, feld));
+    b.zellen.push_back(EingabeZelle(Id("g", p), z, 3, 1, 0, feld + 1));
+    b.zellen.push_back(EingabeZelle(Id("m", p), z + 1, 3, 1, 0, feld + 2));
+    b.zellen.push_back(ErgebnisZelle(Id("rest", p), z + 2, 3, 1, 0, feld + 3));
+    b.zellen.push_back(ErgebnisZelle(Id("a1_", p), z + 1, 4, 1, 0, feld + 4));
+    b.zellen.push_back(ErgebnisZelle(Id("a2_", p), z + 2, 4, 1, 0, feld + 5));
+  }
+  b.beschriftungen.push_back({10, 2, "0,71 - 4.0"});
+  b.beschriftungen.push_back({10, 3, "Mittelwert:"});
+  b.beschriftungen.push_back({11, 2, "0,063 - 0,71"});
+  b.beschriftungen.push_back({11, 3, "Mittelwert:"});
+  b.zellen.push_back(ErgebnisZelle("mw1", 10, 4, 1));
+  b.zellen.push_back(ErgebnisZelle("mw2", 11, 4, 1));
+  b.einzelwerte = {"a1_1", "a1_2", "a1_3", "a2_1", "a2_2", "a2_3"};
+
+  b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
+    BlattWerte w = ein;
+    BlattWerte aus;
+    double summe1 = 0;
+    double summe2 = 0;
+    int anzahl1 = 0;
+    int anzahl2 = 0;
+    for (int p = 1; p <= 3; ++p) {
+      const double t = RundeZelle(blatt, w, Id("t", p));
+      const double g = RundeZelle(blatt, w, Id("g", p));
+      const double m = RundeZelle(blatt, w, Id("m", p));
+      for (const char* id : {"t", "g", "m"}) aus[Id(id, p)] = w[Id(id, p)];
+      std::string& a1 = aus[Id("a1_", p)];
+      std::string& rest = aus[Id("rest", p)];
+      std::string& a2 = aus[Id("a2_", p)];
+      a1.clear();
+      rest.clear();
+      a2.clear();
+      double r = 0;
+      if (t > 0.1 && g > 0.1) {
+        if (m > 0) r = t - g - m;
+        if (t - g > 0) {
+          const double anteil = (t - g) * 100 / t;
+          a1 = FormatDouble(anteil, 1);
+          summe1 += anteil;
+          ++anzahl1;
+        }
+      }
+      if (r > 0) {
+        rest = FormatDouble(r, 1);
+        const double anteil = r * 100 / t;
+        a2 = FormatDouble(anteil, 1);
+        summe2 += anteil;
+        ++anzahl2;
+      }
+    }
+    aus["mw1"] = anzahl1 > 0 ? FormatDouble(summe1 / anzahl1, 1) : std::string();
+    aus["mw2"] = anzahl2 > 0 ? FormatDouble(summe2 / anzahl2, 1) : std::string();
+    return aus;
+  };
+  return b;
+}
+
+}  // namespace kalmora

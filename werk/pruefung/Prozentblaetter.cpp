@@ -1,0 +1,276 @@
+#include "werk/pruefung/Prozentblaetter.h"
+
+#include <array>
+#include <initializer_list>
+#include <string>
+
+#include "common/Numbers.h"
+#include "werk/pruefung/BlattBau.h"
+
+namespace kalmora {
+
+namespace {
+
+std::string Id(const char* name, const std::string& spalte) { return std::string(name) + "_" + spalte; }
+
+// Rounds the typed cells `ids` in place and hands them back with the results.
+void RundeEingaben(const BlattBeschreibung& blatt, BlattWerte& w, BlattWerte& aus,
+                   std::initializer_list<std::string> ids) {
+  for (const std::string& id : ids) {
+    RundeZelle(blatt, w, id);
+    aus[id] = w[id];
+  }
+}
+
+// Row labels (text, symbol, unit) in columns 0 to 2 from row 1 on, under "Berechnung:" and the
+// column headings.
+void Zeilenbeschriftung(BlattBeschreibung& b, std::initializer_list<std::array<const char*, 3>> zeilen,
+                        std::initializer_list<const char*> spalten) {
+  b.beschriftungen.push_back({0, 0, "Berechnung:"});
+  int s = 3;
+  for (const char* spalte : spalten) b.beschriftungen.push_back({0, s++, spalte});
+  int z = 1;
+  for (const auto& zeile : zeilen) {
+    for (int i = 0; i < 3; ++i) b.beschriftungen.push_back({z, i, zeile[static_cast<std::size_t>(i)]});
+    ++z;
+  }
+}
+
+}  // namespace
+
+BlattBeschreibung GrobeOrgVerunrBlatt() {
+  BlattBeschreibung b;
+  b.titelVomAufrufer = true;
+  b.zellBreite = 9;
+  b.rohdaten = RohdatenForm::kFlach;
+  b.beschriftungen = {{0, 0, "Berechnung:"},
+                      {1, 0, "Einwaage\n[g]"},
+                      {1, 1, "grobe org. Bestandteile\n[g]"},
+                      {1, 2, "Einzelwerte\n[M-%]"},
+                      {1, 3, "Istwert\n[M-%]"}};
+  b.zellen = {EingabeZelle("M", 2, 0, 1, 0, 0), EingabeZelle("m", 2, 1, 2, 0, 1), ErgebnisZelle("p", 2, 2, 3, 0, 2),
+              ErgebnisZelle("ist", 2, 3, 2, 0, 3)};
+  b.einzelwerte = {"ist"};
+  b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
+    BlattWerte w = ein;
+    BlattWerte aus;
+    RundeEingaben(blatt, w, aus, {"M", "m"});
+    aus["p"].clear();
+    aus["ist"].clear();
+    const double masse = ParseNumber(w["M"]);
+    if (!w["M"].empty() && !w["m"].empty() && masse != 0.0) {
+      const double p = ParseNumber(w["m"]) * 100 / masse;
+      aus["p"] = FormatDouble(p, 3);
+      aus["ist"] = FormatDouble(p, 2);
+    }
+    return aus;
+  };
+  return b;
+}
+
+BlattBeschreibung MuschelgehaltBlatt() {
+  BlattBeschreibung b;
+  b.titelVomAufrufer = true;
+  b.zellBreite = 9;
+  b.rohdaten = RohdatenForm::kFlach;
+  b.beschriftungen = {{0, 0, "Berechnung:"},
+                      {1, 0, "Gesamteinwaage\nM1\n[g]"},
+                      {1, 1, "Anteil an Muschelschalen\nM2\n[g]"},
+                      {1, 2, "Einzelwert\n\n[M-%]"}};
+  b.zellen = {EingabeZelle("M1", 2, 0, 0, 0, 0), EingabeZelle("M2", 2, 1, 0, 0, 1), ErgebnisZelle("ew", 2, 2, 0, 0, 2)};
+  b.einzelwerte = {"ew"};
+  b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
+    BlattWerte w = ein;
+    BlattWerte aus;
+    RundeEingaben(blatt, w, aus, {"M1", "M2"});
+    aus["ew"].clear();
+    const double m1 = ParseNumber(w["M1"]);
+    if (!w["M1"].empty() && !w["M2"].empty() && m1 != 0.0) aus["ew"] = FormatDouble(ParseNumber(w["M2"]) * 100 / m1, 0);
+    return aus;
+  };
+  return b;
+}
+
+BlattBeschreibung VerschleissBlatt(int pruefNr, int /*portionen*/) {
+  BlattBeschreibung b;
+  b.titelVomAufrufer = true;
+  b.zellBreite = 9;
+  Zeilenbeschriftung(
+      b, {{" Masse der Einwaage", "M", "[g]"}, {" Masse nach Versuch", "M1", "[g]"}, {" Einzelwerte", "", "[M.-%]"}},
+      {"I", "II", "Mittelwert"});
+  for (int g = 0; g < 2; ++g) {
+    const std::string s = Roemisch(g);
+    b.zellen.push_back(EingabeZelle(Id("M", s), 1, g + 3, 0, g, 0));
+    b.zellen.push_back(EingabeZelle(Id("M1", s), 2, g + 3, 0, g, 1));
+    b.zellen.push_back(ErgebnisZelle(Id("v", s), 3, g + 3, 1, g, 2));
+  }
+  b.zellen.push_back(ErgebnisZelle("mittel", 3, 5, 0));
+  b.einzelwerte = {"v_I", "v_II"};
+  b.rechne = [pruefNr](const BlattBeschreibung& blatt, const BlattWerte& ein) {
+    BlattWerte aus;
+    aus["mittel"].clear();
+    // Test 34 is only typed: inputs and single values stay as they are.
+    if (pruefNr == 34) return aus;
+    BlattWerte w = ein;
+    int anzahl = 0;
+    double summe = 0;
+    for (const std::string s : {"I", "II"}) {
+      RundeEingaben(blatt, w, aus, {Id("M", s), Id("M1", s)});
+      const double m = ParseNumber(w[Id("M", s)]);
+      const double m1 = ParseNumber(w[Id("M1", s)]);
+      std::string& v = aus[Id("v", s)];
+      v.clear();
+      if (m > 0 && m1 > 0) {
+        FormatPositive((m - m1) / 5, 1, v);
+        if ((m - m1) / 5 > 0) {
+          ++anzahl;
+          summe += (m - m1) / 5;
+        }
+      }
+    }
+    FormatMeanIfPositive(anzahl, 0, aus["mittel"], summe);
+    return aus;
+  };
+  return b;
+}
+
+BlattBeschreibung WasseraufnVerwitterungBlatt() {
+  BlattBeschreibung b;
+  b.titelVomAufrufer = true;
+  b.zellBreite = 9;
+  Zeilenbeschriftung(b,
+                     {{" Masse trocken", "M", "[g]"},
+                      {" Masse feucht", "M1", "[g]"},
+                      {" Wasseraufnahme", "", "[g]"},
+                      {" Wasseraufnahme", "", "[%]"}},
+                     {"I", "II", "III", "IV", "Mittelwert"});
+  for (int g = 0; g < 5; ++g) {
+    const std::string s = g < 4 ? Roemisch(g) : "MW";
+    // The mean column's masses are never computed, only kept.
+    b.zellen.push_back(g < 4 ? EingabeZelle(Id("M", s), 1, g + 3, 2, g, 0)
+                             : ErgebnisZelle(Id("M", s), 1, g + 3, 2, g, 0));
+    b.zellen.push_back(g < 4 ? EingabeZelle(Id("M1", s), 2, g + 3, 2, g, 1)
+                             : ErgebnisZelle(Id("M1", s), 2, g + 3, 2, g, 1));
+    b.zellen.push_back(ErgebnisZelle(Id("d", s), 3, g + 3, 2, g, 2));
+    b.zellen.push_back(ErgebnisZelle(Id("p", s), 4, g + 3, 1, g, 3));
+  }
+  b.einzelwerte = {"p_I", "p_II", "p_III", "p_IV"};
+  b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
+    BlattWerte w = ein;
+    BlattWerte aus;
+    int anzahl = 0;
+    double summeD = 0;
+    double summeP = 0;
+    for (const std::string s : {"I", "II", "III", "IV"}) {
+      RundeEingaben(blatt, w, aus, {Id("M", s), Id("M1", s)});
+      const double m = ParseNumber(w[Id("M", s)]);
+      const double m1 = ParseNumber(w[Id("M1", s)]);
+      const double d = m1 - m;
+      std::string& dText = aus[Id("d", s)];
+      std::string& pText = aus[Id("p", s)];
+      dText.clear();
+      pText.clear();
+      if (m > 0 && m1 > 0 && d > 0) {
+        dText = FormatDouble(d, 2);
+        FormatPositive(d * 100 / m, 1, pText);
+      }
+      const double dGezeigt = ParseNumber(dText);
+      const double pGezeigt = ParseNumber(pText);
+      if (dGezeigt > 0 && pGezeigt > 0) {
+        ++anzahl;
+        summeD += dGezeigt;
+        summeP += pGezeigt;
+      }
+    }
+    FormatMeanIfPositive(anzahl, 2, aus["d_MW"], summeD);
+    FormatMeanIfPositive(anzahl, 1, aus["p_MW"], summeP);
+    return aus;
+  };
+  return b;
+}
+
+BlattBeschreibung FuellerWasserloesBlatt() {
+  BlattBeschreibung b;
+  b.titelVomAufrufer = true;
+  b.zellBreite = 9;
+  Zeilenbeschriftung(b,
+                     {{" Filter+Glas (leer)", "M", "[g]"},
+                      {" Füller-Einwaage", "M1", "[g]"},
+                      {" Filter+Glas nach Eindampfen", "M2", "[g]"},
+                      {" Rückwaage", "", "[g]"},
+                      {" Wasserlöslichkeit", "", "[M.-%]"},
+                      {" Mittelwert", "", "[M.-%]"}},
+                     {"I", "II"});
+  for (int g = 0; g < 2; ++g) {
+    const std::string s = Roemisch(g);
+    b.zellen.push_back(EingabeZelle(Id("M", s), 1, g + 3, 4, g, 0));
+    b.zellen.push_back(EingabeZelle(Id("M1", s), 2, g + 3, 4, g, 1));
+    b.zellen.push_back(EingabeZelle(Id("M2", s), 3, g + 3, 4, g, 2));
+    b.zellen.push_back(ErgebnisZelle(Id("r", s), 4, g + 3, 4, g, 3));
+    b.zellen.push_back(ErgebnisZelle(Id("s", s), 5, g + 3, 2, g, 4));
+  }
+  b.zellen.push_back(ErgebnisZelle("mittel", 6, 4, 1));
+  b.einzelwerte = {"s_I", "s_II"};
+  b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
+    BlattWerte w = ein;
+    BlattWerte aus;
+    int anzahl = 0;
+    double summe = 0;
+    for (const std::string s : {"I", "II"}) {
+      RundeEingaben(blatt, w, aus, {Id("M", s), Id("M1", s), Id("M2", s)});
+      const double m = ParseNumber(w[Id("M", s)]);
+      const double m1 = ParseNumber(w[Id("M1", s)]);
+      const double m2 = ParseNumber(w[Id("M2", s)]);
+      std::string& r = aus[Id("r", s)];
+      std::string& l = aus[Id("s", s)];
+      r.clear();
+      l.clear();
+      if (m > 0 && m1 > 0 && m2 > 0) {
+        const double rest = m2 - m;
+        const double loeslich = (m1 - rest) / m1 * 100;
+        ++anzahl;
+        summe += loeslich;
+        FormatPositive(rest, 4, r);
+        FormatPositive(loeslich, 2, l);
+      }
+    }
+    FormatMeanIfPositive(anzahl, 1, aus["mittel"], summe);
+    return aus;
+  };
+  return b;
+}
+
+BlattBeschreibung WasserempfFuellerBlatt() {
+  BlattBeschreibung b;
+  b.titelVomAufrufer = true;
+  b.zellBreite = 9;
+  Zeilenbeschriftung(b,
+                     {{" Masse der Messprobe", "M", "[g]"},
+                      {" Masse des Filterpapiers", "M1", "[g]"},
+                      {" Masse von Filterpapier und Füller", "M2", "[g]"},
+                      {" Wasserempfindlichkeit", "Ws", "[M.-%]"},
+                      {" Wasserempfindlichkeit aufgerundet", "", ""}},
+                     {});
+  b.zellen = {EingabeZelle("M", 1, 3, 3, 0, 0), EingabeZelle("M1", 2, 3, 3, 0, 1), EingabeZelle("M2", 3, 3, 3, 0, 2),
+              ErgebnisZelle("Ws", 4, 3, 2, 0, 3), ErgebnisZelle("auf", 5, 3, 0)};
+  b.einzelwerte = {"Ws"};
+  b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
+    BlattWerte w = ein;
+    BlattWerte aus;
+    RundeEingaben(blatt, w, aus, {"M", "M1", "M2"});
+    const double m = ParseNumber(w["M"]);
+    const double differenz = ParseNumber(w["M2"]) - ParseNumber(w["M1"]);
+    aus["Ws"].clear();
+    aus["auf"].clear();
+    if (m > 0 && differenz > 0) {
+      const double ws = differenz * 100 / m;
+      FormatPositive(ws, 2, aus["Ws"]);
+      // Rounded up.
+      FormatPositive(ws + 0.499, 0, aus["auf"]);
+    }
+    return aus;
+  };
+  return b;
+}
+
+}  // namespace kalmora

@@ -1,0 +1,136 @@
+// Which cells of a calculation sheet become which single values of the standard result dialog,
+// per test, and when they are taken at all.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "werk/pruefung/BlattTestHilfen.h"
+#include "werk/pruefung/Dichteblaetter.h"
+#include "werk/pruefung/EinwaageBlaetter.h"
+#include "werk/pruefung/Einzelberechnung.h"
+#include "werk/pruefung/PolierenBlatt.h"
+#include "werk/pruefung/Prozentblaetter.h"
+
+namespace kalmora {
+
+namespace {
+
+using Bau = std::function<BlattBeschreibung(int pruefNr, int portionen)>;
+
+Bau Fest(BlattBeschreibung (*f)()) {
+  return [f](int, int) { return f(); };
+}
+
+BlattWerte PolierenBeispiel(bool mitPruefgestein) {
+  BlattWerte w;
+  for (int z = 0; z < 8; ++z)
+    for (int s = 4; s < 7; ++s) {
+      const char* kontrolle[] = {"56", "56", "57", "57"};
+      w[PolierenZelle(z, s)] = z < 4 ? kontrolle[z] : (mitPruefgestein ? "60" : "");
+    }
+  return w;
+}
+
+TEST(Rechenblaetter, ResultCellsGoIntoTheSingleValuesOfEachTest) {
+  struct Fall {
+    int nr;
+    std::string blatt;
+    Bau bau;
+    BlattWerte getippt;
+    bool uebernommen;
+    StandardEinzelwerte werte;
+  };
+  const BlattWerte dichte = {{"M1_I", "30"}, {"M2_I", "80"}, {"M3_I", "130"}, {"V_I", "80"}, {"rhoW_I", "0.998"}};
+  const BlattWerte fueller = {{"m1_II", "20"}, {"m2_II", "30"}, {"m3_II", "70"}, {"V_II", "50"}};
+  const BlattWerte schuett = {{"m1_1", "1000"}, {"V_1", "5000"}, {"m2_1", "8500"},
+                              {"m1_3", "1000"}, {"V_3", "4000"}, {"m2_3", "8500"}};
+  const BlattWerte frost = {{"E1", "2000"}, {"R1", "1950"}, {"E2", "2000"},
+                            {"R2", "1940"}, {"E3", "2000"}, {"R3", "1960"}};
+  const std::vector<Fall> faelle = {
+      {4, "C_PC_B_Rohdichte_Standard", Fest(RohdichteStandardBlatt), dichte, true, {"1.672", "", "c", "d", "e"}},
+      {89, "C_PC_B_RohdichteFueller", Fest(RohdichteFuellerBlatt), fueller, true, {"", "1.0122", "", "d", "e"}},
+      {101, "C_PC_B_RohdichteFueller", Fest(RohdichteFuellerBlatt), fueller, true, {"", "1.0122", "", "d", "e"}},
+      {9, "C_PC_B_Schuettdichte", Fest(SchuettdichteBlatt), schuett, true, {"1.500", "", "1.875", "d", "e"}},
+      {90, "C_PC_B_Schuettdichte", Fest(SchuettdichteBlatt), schuett, true, {"1.500", "", "1.875", "d", "e"}},
+      {63,
+       "C_B_PCDlg_GrobeOrgVerunr",
+       Fest(GrobeOrgVerunrBlatt),
+       {{"M", "2000"}, {"m", "3"}},
+       true,
+       {"0.15", "b", "c", "d", "e"}},
+      {63,
+       "C_B_PCDlg_GrobeOrgVerunr",
+       Fest(GrobeOrgVerunrBlatt),
+       {{"M", "0"}, {"m", "3"}},
+       false,
+       {"a", "b", "c", "d", "e"}},
+      {33,
+       "C_PC_B_Verschleiss",
+       VerschleissBlatt,
+       {{"M_I", "500"}, {"M1_I", "440"}, {"M_II", "500"}, {"M1_II", "445"}},
+       true,
+       {"12.0", "11.0", "c", "d", "e"}},
+      {36,
+       "C_PC_B_Wasseraufn_Verwitterung",
+       Fest(WasseraufnVerwitterungBlatt),
+       {{"M_I", "500"}, {"M1_I", "505"}, {"M_IV", "400"}, {"M1_IV", "410"}},
+       true,
+       {"1.0", "", "", "2.5", "e"}},
+      {79,
+       "C_PC_B_Fueller_Wasserloes",
+       Fest(FuellerWasserloesBlatt),
+       {{"M_II", "50"}, {"M1_II", "10"}, {"M2_II", "50.05"}},
+       true,
+       {"", "99.50", "c", "d", "e"}},
+      {97, "C_PC_B_Fueller_Wasserloes", Fest(FuellerWasserloesBlatt), {}, true, {"", "", "c", "d", "e"}},
+      {80,
+       "C_PC_B_Wasserempf_Fueller",
+       Fest(WasserempfFuellerBlatt),
+       {{"M", "10"}, {"M1", "1"}, {"M2", "1.13"}},
+       true,
+       {"1.30", "b", "c", "d", "e"}},
+      {31, "C_B_PCDlg_Polieren", Fest(PolierenBlatt), PolierenBeispiel(true), true, {"60", "60", "59", "59", "e"}},
+      {31, "C_B_PCDlg_Polieren", Fest(PolierenBlatt), PolierenBeispiel(false), false, {"a", "b", "c", "d", "e"}},
+      {37, "C_B_PCDlg_EinwaageRueckwaage", EinwaageRueckwaageBlatt, frost, true, {"2.5", "3.0", "2.0", "d", "e"}},
+      {38,
+       "C_B_PCDlg_EinwaageRueckwaage",
+       EinwaageRueckwaageBlatt,
+       {{"E1", "2000"}, {"R1", "1950"}},
+       false,
+       {"a", "b", "c", "d", "e"}},
+      {40,
+       "C_B_PCDlg_EinwaageRueckwaage",
+       EinwaageRueckwaageBlatt,
+       {{"E1", "1000"}, {"R1", "877"}, {"E2", "1000"}, {"R2", "872"}},
+       true,
+       {"12.3", "12.8", "", "d", "e"}},
+      {15,
+       "C_B_PCDlg_LASplittSchotter",
+       LASplittSchotterBlatt,
+       {{"E", "5000"}, {"R", "3900"}},
+       true,
+       {"22.0", "b", "c", "d", "e"}},
+      {25, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "5000"}}, false, {"a", "b", "c", "d", "e"}},
+      {2, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "25"}}, true, {"1.3", "b", "c", "d", "e"}},
+      {74, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "30"}}, true, {"10.0", "b", "c", "d", "e"}},
+      {94, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "0"}}, false, {"a", "b", "c", "d", "e"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.nr);
+    const EINZELBERECHNUNG* zeile = SucheEinzelberechnung(f.nr);
+    ASSERT_NE(zeile, nullptr);
+    EXPECT_EQ(zeile->blatt, f.blatt);
+    const BlattBeschreibung blatt = f.bau(f.nr, zeile->portionen);
+    const EinzelberechnungsAusgabe ausgabe = BlattAusgabe(blatt, blatttest::Nach(blatt, f.getippt));
+    std::string rohdaten = "alt";
+    StandardEinzelwerte werte = {"a", "b", "c", "d", "e"};
+    std::string kornform;
+    EXPECT_EQ(UebernehmeEinzelberechnung(*zeile, ausgabe, rohdaten, werte, kornform), f.uebernommen);
+    EXPECT_EQ(werte, f.werte);
+    EXPECT_EQ(rohdaten, ausgabe.rohdaten);  // the raw data always
+  }
+}
+
+}  // namespace
+
+}  // namespace kalmora

@@ -1,0 +1,137 @@
+#include "werk/pruefung/SchuettelabriebBlatt.h"
+
+#include <array>
+
+#include "common/Numbers.h"
+#include "werk/pruefung/BlattBau.h"
+
+namespace kalmora {
+
+namespace {
+
+constexpr std::array kEingabeZeilen = {0, 1, 2, 4, 5, 8, 9, 12};
+
+bool IstEingabeZeile(int zeile) {
+  for (const int z : kEingabeZeilen)
+    if (z == zeile) return true;
+  return false;
+}
+
+// Four sections under their headings, one grid row each.
+int GitterZeile(int zeile) { return zeile + 8 + (zeile < 4 ? 0 : zeile < 8 ? 1 : zeile < 12 ? 2 : 3); }
+
+std::string MittelId(int zeile) { return "mw" + std::to_string(zeile); }
+
+// Mean of the non-empty texts of the three specimens, "%.1f"; "" when none.
+std::string Mittel(const BlattWerte& w, int zeile) {
+  double summe = 0;
+  int anzahl = 0;
+  for (int p = 1; p <= 3; ++p) {
+    const std::string text = ZellText(w, SchuettelabriebZelle(zeile, p));
+    if (text.empty()) continue;
+    summe += ParseNumber(FormatFixed(ParseNumber(text), 2));
+    ++anzahl;
+  }
+  return anzahl > 0 ? FormatDouble(summe / anzahl, 1) : std::string();
+}
+
+}  // namespace
+
+std::string SchuettelabriebZelle(int zeile, int probe) {
+  return "r" + std::to_string(zeile) + "_" + std::to_string(probe);
+}
+
+BlattBeschreibung SchuettelabriebBlatt() {
+  BlattBeschreibung b;
+  b.titelVomAufrufer = true;
+  b.zellBreite = 8;
+  b.rohdaten = RohdatenForm::kFlach;
+  b.beschriftungen = {{0, 0, "Berechnung:"}, {1, 2, "Wert"}};
+  const char* const werte[][2] = {{" Rohdichte 0,125 / 2,0", "Mg/m³"},
+                                  {" Rohdichte 0 / 0,125", "Mg/m³"},
+                                  {" Rohdichte 0/2", "Mg/m³"},
+                                  {" Bitumen", "g"}};
+  for (int i = 0; i < 4; ++i) {
+    b.beschriftungen.push_back({i + 2, 0, werte[i][0]});
+    b.beschriftungen.push_back({i + 2, 3, werte[i][1]});
+    b.zellen.push_back(EingabeZelle("w" + std::to_string(i), i + 2, 2, i < 3 ? 3 : 2, 0, 48 + i));
+  }
+  const char* const koepfe[] = {"Probe 1", "Probe 2", "Probe 3", "Mittelwert"};
+  for (int s = 0; s < 4; ++s) b.beschriftungen.push_back({6, s + 2, koepfe[s]});
+  b.beschriftungen.push_back({7, 0, " 90 Minuten Wasserlagerung"});
+  b.beschriftungen.push_back({12, 0, " Wasseraufnahme n. 90 Minuten Wasserlagerung"});
+  b.beschriftungen.push_back({17, 0, " Quellung n. 3 Tagen Wasserlagerung"});
+  b.beschriftungen.push_back({22, 0, " Schüttelabrieb"});
+  const char* const zeilen[][3] = {{" Masse trocken", "M<sub>tr</sub>", "g"},
+                                   {" Masse unter Wasser", "M<sub>WA</sub>1", "g"},
+                                   {" Masse feucht a.d. Luft", "M<sub>LA</sub>1", "g"},
+                                   {" Volumen", "V<sub>A</sub>", "cm³"},
+                                   {" Masse unter Wasser", "M<sub>WA</sub>2", "g"},
+                                   {" Masse feucht a.d. Luft", "M<sub>LA</sub>2", "g"},
+                                   {" Volumen", "V<sub>V</sub>", "cm³"},
+                                   {" Wasseraufnahme", "W", "Vol.-%"},
+                                   {" Masse unter Wasser", "M<sub>WA</sub>3", "g"},
+                                   {" Masse feucht a.d. Luft", "M<sub>LA</sub>3", "g"},
+                                   {" Volumen", "V<sub>Q</sub>", "cm³"},
+                                   {" Quellung", "Q", "Vol.-%"},
+                                   {" Masse nach Schüttelabrieb", "M<sub>s</sub>", "g"},
+                                   {" Schüttelabrieb", "S<sub>A</sub>", ""}};
+  for (int z = 0; z < 14; ++z) {
+    const int g = GitterZeile(z);
+    b.beschriftungen.push_back({g, 0, zeilen[z][0]});
+    b.beschriftungen.push_back({g, 1, zeilen[z][1]});
+    b.beschriftungen.push_back({g, 6, zeilen[z][2]});
+    for (int p = 1; p <= 3; ++p) {
+      const std::string id = SchuettelabriebZelle(z, p);
+      const int feld = z * 3 + p - 1;
+      b.zellen.push_back(IstEingabeZeile(z) ? EingabeZelle(id, g, p + 1, 2, 0, feld)
+                                            : ErgebnisZelle(id, g, p + 1, 2, 0, feld));
+    }
+    b.zellen.push_back(ErgebnisZelle(MittelId(z), g, 5, 1));
+  }
+  for (const int z : {7, 11, 13})
+    for (int p = 1; p <= 3; ++p) b.einzelwerte.push_back(SchuettelabriebZelle(z, p));
+
+  b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
+    BlattWerte w = ein;
+    const auto zelle = [&w](int z, int p) -> std::string& { return w[SchuettelabriebZelle(z, p)]; };
+    const auto da = [&zelle](int z, int p) { return !zelle(z, p).empty(); };
+    const auto wert = [&zelle](int z, int p) { return ParseNumber(zelle(z, p)); };
+    for (int i = 0; i < 4; ++i) RundeZelle(blatt, w, "w" + std::to_string(i));
+    // The weighings are rounded to 2 decimals; the mass after shaking is used as typed.
+    for (const int z : {0, 1, 2, 4, 5, 8, 9}) {
+      for (int p = 1; p <= 3; ++p) RoundNumberText(zelle(z, p), 2);
+      w[MittelId(z)] = Mittel(w, z);
+    }
+    for (int p = 1; p <= 3; ++p) {
+      zelle(3, p) = da(1, p) && da(2, p) ? FormatDouble(wert(2, p) - wert(1, p), 2) : std::string();
+      zelle(6, p) = da(4, p) && da(5, p) ? FormatDouble(wert(5, p) - wert(4, p), 2) : std::string();
+      std::string& wa = zelle(7, p);
+      wa.clear();
+      const double va = wert(3, p);
+      if (da(0, p) && da(3, p) && da(6, p) && va != 0.0) {
+        if (wert(6, p) >= va) {
+          if (da(4, p)) wa = FormatDouble((wert(4, p) - wert(0, p) + va) / va * 100, 2);
+        } else if (da(5, p)) {
+          wa = FormatDouble((wert(5, p) - wert(0, p)) / va * 100, 2);
+        }
+      }
+      zelle(10, p) = da(8, p) && da(9, p) ? FormatDouble(wert(9, p) - wert(8, p), 2) : std::string();
+      std::string& q = zelle(11, p);
+      q.clear();
+      if (da(3, p) && da(10, p) && va > 0) q = FormatDouble((wert(10, p) - va) / va * 100, 2);
+      std::string& sa = zelle(13, p);
+      sa.clear();
+      if (da(9, p) && da(12, p) && wert(9, p) != 0.0)
+        sa = FormatDouble((wert(9, p) - wert(12, p)) / wert(9, p) * 100, 2);
+    }
+    // The mean of the volumes after water absorption from the volumes just computed.
+    w[MittelId(6)] = Mittel(w, 6);
+    for (const int z : {7, 11, 13}) w[MittelId(z)] = Mittel(w, z);
+    for (const int z : {3, 10, 12}) w[MittelId(z)].clear();
+    return w;
+  };
+  return b;
+}
+
+}  // namespace kalmora

@@ -1,0 +1,308 @@
+// The calculation sheets as a tester meets them: opened from the standard result dialog through
+// "Berechnen", typed in, confirmed, and what comes back into the result dialog.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+
+#include "common/Fields.h"
+#include "werk/basis/Pruefverfahren.h"
+#include "werk/pruefung/PolierenBlatt.h"
+#include "werk/pruefung/SchuettelabriebBlatt.h"
+#include "werk/pruefung/ui/BerechnungsblattDlg.h"
+#include "werk/pruefung/ui/PCDlgStandard.h"
+#include "testing/ui/UiTestHilfen.h"
+
+namespace kalmora {
+
+namespace {
+
+using uitest::BeiModalemDialog;
+
+QLineEdit* Feld(QWidget& w, const QString& name) {
+  auto* edit = w.findChild<QLineEdit*>(name);
+  EXPECT_NE(edit, nullptr) << name.toStdString();
+  return edit;
+}
+
+QPushButton* Knopf(QWidget& w, const QString& text) {
+  for (QPushButton* b : w.findChildren<QPushButton*>())
+    if (b->text() == text || b->objectName() == text) return b;
+  ADD_FAILURE() << text.toStdString();
+  return nullptr;
+}
+
+// Types into a cell and leaves it, as a tester does.
+void Tippe(QWidget& w, const QString& name, const QString& text) {
+  QLineEdit* edit = Feld(w, name);
+  // The click on "Berechnen" may activate the result dialog once more after the sheet opened.
+  if (!edit->window()->isActiveWindow()) {
+    edit->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(edit->window()));
+  }
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+  QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+class Ergebnisdialog {
+ public:
+  Ergebnisdialog(int pruefNr, const std::string& rohdaten) {
+    eingabe.zeile = FormatierePruefverfahren(SuchePruefverfahren(pruefNr));
+    m_key = GetField(eingabe.zeile, '|', 3) + "_BERECHNUNG";
+    eingabe.texte[m_key] = rohdaten;
+    dlg = std::make_unique<C_PCDlg_standard>(pruefNr, eingabe);
+    dlg->show();
+    dlg->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+  }
+  // Runs the sheet through "Berechnen" with `aktion` on it.
+  void Berechne(std::function<void(CBerechnungsblattDlg&)> aktion) {
+    bool gelaufen = false;
+    BeiModalemDialog<CBerechnungsblattDlg>([&](CBerechnungsblattDlg* blatt) {
+      gelaufen = true;
+      // A cell is left (and rounded) only in the active window; activations still queued from
+      // the click on "Berechnen" go first.
+      QTest::qWait(20);
+      EXPECT_TRUE(QTest::qWaitForWindowActive(blatt));
+      aktion(*blatt);
+    });
+    QPushButton* knopf = Knopf(*dlg, QStringLiteral("berechnen"));
+    ASSERT_TRUE(knopf->isEnabled());
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    EXPECT_TRUE(gelaufen);
+  }
+  QString Wert(int i) { return Feld(*dlg, QStringLiteral("einzelwert%1").arg(i))->text(); }
+  QString Istwert() { return Feld(*dlg, QStringLiteral("istwert"))->text(); }
+  // OK of the result dialog; the raw data it hands back to be stored.
+  std::string Ok() {
+    QTest::mouseClick(Knopf(*dlg, QStringLiteral("OK")), Qt::LeftButton);
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    return dlg->Ausgabe().texte.at(m_key);
+  }
+
+  PruefDialogEingabe eingabe;
+  std::unique_ptr<C_PCDlg_standard> dlg;
+
+ private:
+  std::string m_key;
+};
+
+TEST(Rechenblaetter, DensitySheetFromTheResultDialog) {
+  Ergebnisdialog ergebnis(4, "");
+  ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
+    // The sheet carries the title of the dialog that opened it.
+    EXPECT_EQ(blatt.windowTitle(), ergebnis.dlg->windowTitle());
+    EXPECT_EQ(Feld(blatt, "M1_I")->text(), QString());
+    Tippe(blatt, "M1_I", "30");
+    Tippe(blatt, "M2_I", "80");
+    Tippe(blatt, "M3_I", "130");
+    Tippe(blatt, "V_I", "80");
+    Tippe(blatt, "rhoW_I", "0,998");
+    EXPECT_EQ(Feld(blatt, "M1_I")->text(), QStringLiteral("30.00"));
+    EXPECT_EQ(Feld(blatt, "rhoW_I")->text(), QStringLiteral("0.998"));
+    EXPECT_EQ(Feld(blatt, "rho_I")->text(), QStringLiteral("1.672"));
+    EXPECT_EQ(Feld(blatt, "mittel")->text(), QStringLiteral("1.67"));
+    EXPECT_TRUE(Feld(blatt, "rho_I")->isReadOnly());
+    uitest::Screenshot(&blatt, "Rechenblatt_Rohdichte.png");
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("1.672"));
+  EXPECT_EQ(ergebnis.Wert(2), QString());
+  EXPECT_EQ(ergebnis.Istwert(), QStringLiteral("1.67"));
+
+  // Reopened, the sheet shows what was confirmed; "Abbrechen" after a change keeps everything.
+  ergebnis.Berechne([](CBerechnungsblattDlg& blatt) {
+    EXPECT_EQ(Feld(blatt, "M3_I")->text(), QStringLiteral("130.00"));
+    EXPECT_EQ(Feld(blatt, "rho_I")->text(), QStringLiteral("1.672"));
+    Tippe(blatt, "M3_I", "100");
+    EXPECT_NE(Feld(blatt, "rho_I")->text(), QStringLiteral("1.672"));
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("Abbrechen")), Qt::LeftButton);
+  });
+  EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("1.672"));
+  EXPECT_EQ(ergebnis.Ok(), "30.00@80.00@130.00@80.00@0.998@1.672@|@@@@@@|");
+  EXPECT_NE(ergebnis.dlg->Ausgabe().ergebnis.find("1.672"), std::string::npos) << ergebnis.dlg->Ausgabe().ergebnis;
+}
+
+TEST(Rechenblaetter, PercentageSheetHandsBackOnlyAComputedValue) {
+  Ergebnisdialog ergebnis(63, "");
+  Tippe(*ergebnis.dlg, "einzelwert1", "0,5");
+  // No test portion: nothing computed, the typed single value stays.
+  ergebnis.Berechne([](CBerechnungsblattDlg& blatt) {
+    Tippe(blatt, "M", "0");
+    Tippe(blatt, "m", "3");
+    EXPECT_EQ(Feld(blatt, "ist")->text(), QString());
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("0.50"));
+  ergebnis.Berechne([](CBerechnungsblattDlg& blatt) {
+    EXPECT_EQ(Feld(blatt, "M")->text(), QStringLiteral("0.0"));
+    Tippe(blatt, "M", "2000");
+    // Enter in a cell confirms with what was just typed.
+    Feld(blatt, "m")->setFocus();
+    Feld(blatt, "m")->selectAll();
+    QTest::keyClicks(Feld(blatt, "m"), QStringLiteral("3"));
+    EXPECT_EQ(Feld(blatt, "p")->text(), QStringLiteral("0.150"));
+    uitest::Screenshot(&blatt, "Rechenblatt_GrobeOrgVerunr.png");
+    QTest::keyClick(Feld(blatt, "m"), Qt::Key_Return);
+  });
+  EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("0.15"));
+  EXPECT_EQ(ergebnis.Istwert(), QStringLiteral("0.15"));
+  EXPECT_EQ(ergebnis.Ok(), "2000.0;3.00;0.150;0.15;");
+}
+
+TEST(Rechenblaetter, WeighInSheetOfTheFreezeThawTest) {
+  Ergebnisdialog ergebnis(37, "[2000;1950;]");
+  Tippe(*ergebnis.dlg, "einzelwert3", "9,9");
+  ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
+    EXPECT_EQ(blatt.windowTitle(), QStringLiteral("Einzelberechnung: ") + ergebnis.dlg->windowTitle());
+    EXPECT_EQ(Feld(blatt, "E1")->text(), QStringLiteral("2000.0"));
+    EXPECT_EQ(Feld(blatt, "ew1")->text(), QStringLiteral("2.5"));
+    // The mean stands in the last of the three rows only.
+    EXPECT_EQ(blatt.findChild<QLineEdit*>(QStringLiteral("mw1")), nullptr);
+    Tippe(blatt, "E2", "2000");
+    Tippe(blatt, "R2", "1940");
+    Tippe(blatt, "E3", "2000");
+    EXPECT_EQ(Feld(blatt, "mw3")->text(), QString());
+    // Two rows of three: not computed, the dialog's single values stay.
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(ergebnis.Wert(1), QString());
+  EXPECT_EQ(ergebnis.Wert(3), QStringLiteral("9.9"));
+  ergebnis.Berechne([](CBerechnungsblattDlg& blatt) {
+    Tippe(blatt, "R3", "1960");
+    EXPECT_EQ(Feld(blatt, "mw3")->text(), QStringLiteral("2.5"));
+    uitest::Screenshot(&blatt, "Rechenblatt_EinwaageRueckwaage.png");
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("2.5"));
+  EXPECT_EQ(ergebnis.Wert(2), QStringLiteral("3.0"));
+  EXPECT_EQ(ergebnis.Wert(3), QStringLiteral("2.0"));
+  EXPECT_EQ(ergebnis.Istwert(), QStringLiteral("2.5"));
+  EXPECT_EQ(ergebnis.Ok(), "[2000.0;1950.0;2000.0;1940.0;2000.0;1960.0;]");
+}
+
+TEST(Rechenblaetter, LosAngelesAndMethyleneBlueSheets) {
+  Ergebnisdialog la(15, "");
+  la.Berechne([](CBerechnungsblattDlg& blatt) {
+    Tippe(blatt, "E", "5000");
+    Tippe(blatt, "R", "3900");
+    EXPECT_EQ(Feld(blatt, "ist")->text(), QStringLiteral("22"));
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(la.Wert(1), QStringLiteral("22.0"));
+  EXPECT_EQ(la.Ok(), "[5000.0;3900.0]");
+
+  Ergebnisdialog mb(2, "");
+  mb.Berechne([](CBerechnungsblattDlg& blatt) {
+    EXPECT_TRUE(Feld(blatt, "R")->isReadOnly());
+    Tippe(blatt, "E", "25");
+    EXPECT_EQ(Feld(blatt, "ew")->text(), QStringLiteral("1.3"));
+    uitest::Screenshot(&blatt, "Rechenblatt_Methylenblau.png");
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(mb.Wert(1), QStringLiteral("1.3"));
+  EXPECT_EQ(mb.Ok(), "[25;]");
+}
+
+TEST(Rechenblaetter, PolishedStoneSheetKeepsNoTitleAndHandsBackFourValues) {
+  Ergebnisdialog ergebnis(31, "");
+  Tippe(*ergebnis.dlg, "einzelwert2", "58");
+  const auto zelle = [](int z, int s) { return QString::fromStdString(PolierenZelle(z, s)); };
+  ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
+    EXPECT_EQ(blatt.windowTitle(), QString());
+    // Control readings only: no single value, the dialog's stay.
+    Tippe(blatt, zelle(0, 4), "55");
+    Tippe(blatt, zelle(0, 5), "56");
+    Tippe(blatt, zelle(0, 6), "55,6");
+    EXPECT_EQ(Feld(blatt, zelle(0, 6))->text(), QStringLiteral("56"));
+    EXPECT_EQ(Feld(blatt, "ew1")->text(), QString());
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(ergebnis.Wert(2), QStringLiteral("58"));
+  ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
+    for (int z = 4; z < 8; ++z)
+      for (int s = 4; s < 7; ++s) Tippe(blatt, zelle(z, s), "60");
+    EXPECT_EQ(Feld(blatt, "ew1")->text(), QStringLiteral("60"));    // 60 + 56 - 55.7
+    EXPECT_EQ(Feld(blatt, "psv")->text(), QStringLiteral("60.3"));  // C from the R1 pair alone
+    uitest::Screenshot(&blatt, "Rechenblatt_Polieren.png");
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("60"));
+  EXPECT_EQ(ergebnis.Wert(2), QString());
+  const std::string roh = ergebnis.Ok();
+  EXPECT_EQ(roh.substr(0, 20), ";;;;55;56;56;;;;;;;;");
+  EXPECT_EQ(std::count(roh.begin(), roh.end(), ';'), 80);
+}
+
+// The two sheets that other result dialogs open, run as those dialogs run them.
+TEST(Rechenblaetter, ShakingAbrasionAndFreezeThawSheets) {
+  QWidget aufrufer;
+  aufrufer.setWindowTitle(QStringLiteral("Schüttelabrieb"));
+  EinzelberechnungsEingabe eingabe;
+  eingabe.pruefNr = 83;
+  EinzelberechnungsAusgabe ausgabe;
+  BeiModalemDialog<CBerechnungsblattDlg>([](CBerechnungsblattDlg* blatt) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(blatt));
+    EXPECT_EQ(blatt->windowTitle(), QStringLiteral("Schüttelabrieb"));
+    const auto z = [](int zeile) { return QString::fromStdString(SchuettelabriebZelle(zeile, 1)); };
+    const char* const massen[][2] = {{"0", "50"}, {"1", "20"}, {"2", "51"}, {"4", "20"},
+                                     {"5", "52"}, {"8", "19"}, {"9", "53"}, {"12", "51"}};
+    for (const auto& [zeile, masse] : massen) Tippe(*blatt, z(std::atoi(zeile)), QString::fromLatin1(masse));
+    EXPECT_EQ(Feld(*blatt, z(7))->text(), QStringLiteral("3.23"));
+    EXPECT_EQ(Feld(*blatt, QStringLiteral("mw13"))->text(), QStringLiteral("3.8"));
+    uitest::Screenshot(blatt, "Rechenblatt_Schuettelabrieb.png");
+    QTest::mouseClick(Knopf(*blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  ASSERT_TRUE(SucheEinzelberechnungsBlatt("C_PCDlg_B_Schuettelabrieb")(&aufrufer, eingabe, ausgabe));
+  EXPECT_EQ(ausgabe.werte, (std::vector<std::string>{"3.23", "", "", "9.68", "", "", "3.77", "", ""}));
+  EXPECT_EQ(ausgabe.rohdaten.substr(0, 12), "50.00;;;20.0");
+
+  // The freeze-thaw sheet keeps its own title; "Abbrechen" reports nothing.
+  eingabe = {};
+  eingabe.rohdaten = "1000.0;980.0;15.0;5.0;2.0;0.5;;;;;;;;;;;;;";
+  BeiModalemDialog<CBerechnungsblattDlg>([](CBerechnungsblattDlg* blatt) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(blatt));
+    EXPECT_EQ(blatt->windowTitle(), QStringLiteral("Absplitterung durch Frost"));
+    EXPECT_EQ(Feld(*blatt, QStringLiteral("a2_1"))->text(), QStringLiteral("0.5"));
+    Tippe(*blatt, QStringLiteral("t2"), QStringLiteral("500"));
+    QTest::mouseClick(Knopf(*blatt, QStringLiteral("Abbrechen")), Qt::LeftButton);
+  });
+  EinzelberechnungsAusgabe nichts;
+  EXPECT_FALSE(SucheEinzelberechnungsBlatt("C_B_PCDlg_FrostBerech2")(&aufrufer, eingabe, nichts));
+  BeiModalemDialog<CBerechnungsblattDlg>([](CBerechnungsblattDlg* blatt) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(blatt));
+    Tippe(*blatt, QStringLiteral("t2"), QStringLiteral("500"));
+    Tippe(*blatt, QStringLiteral("g2"), QStringLiteral("490"));
+    Tippe(*blatt, QStringLiteral("m2"), QStringLiteral("5"));
+    EXPECT_EQ(Feld(*blatt, QStringLiteral("mw1"))->text(), QStringLiteral("2.0"));
+    EXPECT_EQ(Feld(*blatt, QStringLiteral("mw2"))->text(), QStringLiteral("0.8"));
+    uitest::Screenshot(blatt, "Rechenblatt_Frost.png");
+    QTest::mouseClick(Knopf(*blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  ASSERT_TRUE(SucheEinzelberechnungsBlatt("C_B_PCDlg_FrostBerech2")(&aufrufer, eingabe, ausgabe));
+  EXPECT_EQ(ausgabe.werte, (std::vector<std::string>{"2.0", "2.0", "", "0.5", "1.0", ""}));
+  EXPECT_EQ(ausgabe.rohdaten, "1000.0;980.0;15.0;5.0;2.0;0.5;500.0;490.0;5.0;5.0;2.0;1.0;;;;;;;");
+}
+
+// Every sheet of these families is found under the class name the dispatch table uses.
+TEST(Rechenblaetter, EverySheetIsFoundByItsName) {
+  for (const char* name :
+       {"C_PC_B_Rohdichte_Standard", "C_PC_B_RohdichteFueller", "C_PC_B_Schuettdichte", "C_B_PCDlg_GrobeOrgVerunr",
+        "C_B_PCDlg_Muschelgehalt", "C_PC_B_Verschleiss", "C_PC_B_Wasseraufn_Verwitterung", "C_PC_B_Fueller_Wasserloes",
+        "C_PC_B_Wasserempf_Fueller", "C_B_PCDlg_EinwaageRueckwaage", "C_B_PCDlg_LASplittSchotter", "C_B_PCDlg_Polieren",
+        "C_PCDlg_B_Schuettelabrieb", "C_B_PCDlg_FrostBerech2"})
+    EXPECT_TRUE(static_cast<bool>(SucheEinzelberechnungsBlatt(name))) << name;
+  for (const int nr : {2, 4, 9, 15, 25, 31, 33, 36, 37, 38, 40, 63, 74, 79, 80, 89, 90, 94, 97, 101}) {
+    Ergebnisdialog ergebnis(nr, "");
+    EXPECT_TRUE(Knopf(*ergebnis.dlg, QStringLiteral("berechnen"))->isEnabled()) << nr;
+  }
+}
+
+}  // namespace
+
+}  // namespace kalmora

@@ -1,0 +1,118 @@
+// Calculation sheets on a real X server over the result dialog that opened them, filled in as a
+// tester fills them; each capture must show both windows drawn.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+#include "common/Fields.h"
+#include "testing/ui/Bildschirm.h"
+#include "testing/ui/UiTestHilfen.h"
+#include "werk/basis/Pruefverfahren.h"
+#include "werk/pruefung/PolierenBlatt.h"
+#include "werk/pruefung/SchuettelabriebBlatt.h"
+#include "werk/pruefung/ui/BerechnungsblattDlg.h"
+#include "werk/pruefung/ui/PCDlgStandard.h"
+
+namespace kalmora {
+
+namespace {
+
+QPushButton* Knopf(QWidget& w, const QString& text) {
+  for (QPushButton* b : w.findChildren<QPushButton*>())
+    if (b->text() == text || b->objectName() == text) return b;
+  ADD_FAILURE() << text.toStdString();
+  return nullptr;
+}
+
+void Tippe(QWidget& w, const QString& name, const QString& text) {
+  auto* edit = w.findChild<QLineEdit*>(name);
+  ASSERT_NE(edit, nullptr) << name.toStdString();
+  // The click on "Berechnen" may activate the result dialog once more after the sheet opened.
+  if (!edit->window()->isActiveWindow()) {
+    edit->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(edit->window()));
+  }
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+  QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+// The result dialog of `pruefNr` at the screen's corner; "Berechnen" runs `imBlatt` on its sheet.
+void ZeigeBlatt(int pruefNr, const std::string& rohdaten, std::function<void(CBerechnungsblattDlg&)> imBlatt) {
+  PruefDialogEingabe eingabe;
+  eingabe.zeile = FormatierePruefverfahren(SuchePruefverfahren(pruefNr));
+  eingabe.texte[GetField(eingabe.zeile, '|', 3) + "_BERECHNUNG"] = rohdaten;
+  C_PCDlg_standard dlg(pruefNr, eingabe);
+  dlg.move(0, 0);
+  dlg.show();
+  bildschirm::WarteAufBild(&dlg);
+  bool gelaufen = false;
+  uitest::BeiModalemDialog<CBerechnungsblattDlg>([&](CBerechnungsblattDlg* blatt) {
+    gelaufen = true;
+    blatt->move(160, 120);
+    bildschirm::WarteAufBild(blatt);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(blatt));
+    imBlatt(*blatt);
+    QTest::mouseClick(Knopf(*blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  QTest::mouseClick(Knopf(dlg, QStringLiteral("berechnen")), Qt::LeftButton);
+  EXPECT_TRUE(gelaufen);
+  dlg.reject();
+}
+
+TEST(RechenblaetterBildschirm, DensityAndPercentageSheetsOverTheirResultDialog) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  ZeigeBlatt(89, "", [](CBerechnungsblattDlg& blatt) {
+    Tippe(blatt, QStringLiteral("nr_I"), QStringLiteral("P 12"));
+    Tippe(blatt, QStringLiteral("m1_I"), QStringLiteral("20"));
+    Tippe(blatt, QStringLiteral("m2_I"), QStringLiteral("30"));
+    Tippe(blatt, QStringLiteral("m3_I"), QStringLiteral("70"));
+    Tippe(blatt, QStringLiteral("V_I"), QStringLiteral("50"));
+    bildschirm::WarteAufBild(&blatt);  // the typed texts drawn
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("Rechenblatt_RohdichteFueller_X.png",
+                                              {{blatt.parentWidget(), "result dialog"}, {&blatt, "sheet"}}));
+  });
+  ZeigeBlatt(36, "500.00@505.00@@@|@@@@|@@@@|@@@@|@@@@|", [](CBerechnungsblattDlg& blatt) {
+    Tippe(blatt, QStringLiteral("M_II"), QStringLiteral("480"));
+    Tippe(blatt, QStringLiteral("M1_II"), QStringLiteral("486,5"));
+    bildschirm::WarteAufBild(&blatt);  // the typed texts drawn
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("Rechenblatt_Wasseraufnahme_X.png", {{&blatt, "sheet"}}));
+  });
+}
+
+TEST(RechenblaetterBildschirm, PolishedStoneAndShakingAbrasionSheets) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  ZeigeBlatt(31, "", [](CBerechnungsblattDlg& blatt) {
+    const char* const lesungen[] = {"55", "56", "57", "56", "56", "56", "57", "57", "57", "57", "57", "57"};
+    for (int z = 0; z < 8; ++z)
+      for (int s = 4; s < 7; ++s)
+        Tippe(blatt, QString::fromStdString(PolierenZelle(z, s)),
+              QString::fromLatin1(z < 4 ? lesungen[z * 3 + s - 4] : "60"));
+    EXPECT_EQ(blatt.findChild<QLineEdit*>(QStringLiteral("psv"))->text(), QStringLiteral("59.5"));
+    bildschirm::WarteAufBild(&blatt);  // the typed texts drawn
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("Rechenblatt_Polieren_X.png", {{&blatt, "sheet"}}));
+  });
+
+  QWidget aufrufer;
+  aufrufer.setWindowTitle(QStringLiteral("Schüttelabrieb"));
+  EinzelberechnungsEingabe eingabe;
+  eingabe.pruefNr = 83;
+  eingabe.rohdaten = "50;51;49,5;20;21;19;51;52;50;";
+  EinzelberechnungsAusgabe ausgabe;
+  uitest::BeiModalemDialog<CBerechnungsblattDlg>([](CBerechnungsblattDlg* blatt) {
+    blatt->move(0, 0);
+    bildschirm::WarteAufBild(blatt);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("Rechenblatt_Schuettelabrieb_X.png", {{blatt, "sheet"}}));
+    QTest::mouseClick(Knopf(*blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  ASSERT_TRUE(SucheEinzelberechnungsBlatt("C_PCDlg_B_Schuettelabrieb")(&aufrufer, eingabe, ausgabe));
+  EXPECT_EQ(GetField(ausgabe.rohdaten, ';', 9), "31.00");  // specimen 1's volume
+}
+
+}  // namespace
+
+}  // namespace kalmora
