@@ -30,4 +30,8 @@ QHBoxLayout* CKalmoraDialog::OkAbbrechenZeile() {
   return knoepfe;
 }
 
+void CKalmoraDialog::TrenneKinder() {
+  for (QObject* kind : findChildren<QObject*>()) kind->disconnect(this);
+}
+
 }  // namespace kalmora

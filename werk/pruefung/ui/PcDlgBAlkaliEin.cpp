@@ -98,7 +98,7 @@ CPcDlg_B_AlkaliEin::CPcDlg_B_AlkaliEin(std::string zusammenfassung, QWidget* par
   haupt->addLayout(OkAbbrechenZeile());
 }
 
-CPcDlg_B_AlkaliEin::~CPcDlg_B_AlkaliEin() = default;
+CPcDlg_B_AlkaliEin::~CPcDlg_B_AlkaliEin() { TrenneKinder(); }
 
 void CPcDlg_B_AlkaliEin::OnInitDialog() {
   if (parentWidget() != nullptr) setWindowTitle(parentWidget()->window()->windowTitle());

@@ -98,7 +98,7 @@ CPcDlg_B_AlkaliRech::CPcDlg_B_AlkaliRech(std::string arbeitsblatt, std::string z
   installEventFilter(this);
 }
 
-CPcDlg_B_AlkaliRech::~CPcDlg_B_AlkaliRech() = default;
+CPcDlg_B_AlkaliRech::~CPcDlg_B_AlkaliRech() { TrenneKinder(); }
 
 void CPcDlg_B_AlkaliRech::OnInitDialog() {
   setWindowTitle(QStringLiteral("Alkaliempfindliche Bestandteile         Prüf-Nr.: ") + m_pruefNrText);
