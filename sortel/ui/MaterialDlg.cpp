@@ -22,6 +22,16 @@
 #include "sortel/ui/RegistrySetting.h"
 #include "sortel/ui/SiebeDlg.h"
 #include "sortel/ui/SuperListCtrl.h"
+#include "sortel/Anforderungsgrid.h"
+#include "sortel/ui/AllgSiebanforderungDlg.h"
+#include "sortel/ui/ComboauswahlDlg.h"
+#include "sortel/ui/EditListCtrl.h"
+#include "sortel/ui/Eingabe1Dlg.h"
+#include "sortel/ui/Eingabe3Dlg.h"
+#include "sortel/ui/KategorieDlg.h"
+#include "sortel/ui/KategorieUeberUnterDlg.h"
+#include "sortel/ui/SollkurvenDlg.h"
+#include "sortel/ui/TexteGrafikDlg.h"
 #include "sortel/ui/WerktKornzusammensetzDlg.h"
 
 namespace kalmora {
@@ -105,12 +115,15 @@ CMaterialDlg::CMaterialDlg(SortelDaten& daten, CMaterialDaten& material, QWidget
 
   m_tabs = new QTabWidget(this);
   m_tabs->setObjectName(QStringLiteral("tabs"));
-  m_geometrie = new CSuperListCtrl(this);
+  m_geometrie = new CEditListCtrl(GridArt::Geometrie, this);
   m_geometrie->setObjectName(QStringLiteral("geometrieGrid"));
-  m_physik = new CSuperListCtrl(this);
+  m_physik = new CEditListCtrl(GridArt::Physik, this);
   m_physik->setObjectName(QStringLiteral("physikGrid"));
   m_tabs->addTab(m_geometrie, QStringLiteral("Geometrie / Kategorien"));
   m_tabs->addTab(m_physik, QStringLiteral("Physik, Chemie, Füller und Sand"));
+  for (CEditListCtrl* grid : {m_geometrie, m_physik})
+    connect(grid, &CEditListCtrl::ZelleGeklickt, this,
+            [this, grid](int zeile, int vorschrift, QPoint punkt) { BearbeiteZelle(grid, zeile, vorschrift, punkt); });
   connect(m_tabs, &QTabWidget::currentChanged, this, &CMaterialDlg::WechsleSeite);
 
   auto* schmal = new QPushButton(QStringLiteral("><"), this);
@@ -140,7 +153,7 @@ std::string CMaterialDlg::MaterialSchluessel() const {
   return kalmora::MaterialSchluessel(m_material.HoleDateipfad().string());
 }
 
-void CMaterialDlg::BaueGrid(CSuperListCtrl* grid) {
+void CMaterialDlg::BaueGrid(CEditListCtrl* grid) {
   QStringList koepfe{QStringLiteral("Bezeichnung"), QStringLiteral("Vorschrift"), QStringLiteral("Dimension")};
   for (const VORSCHRIFT& v : m_daten.vorschriften) koepfe << ToQString(VorschriftSpaltenKopf(v));
   koepfe << QString();
@@ -153,6 +166,8 @@ void CMaterialDlg::BaueGrid(CSuperListCtrl* grid) {
     grid->setColumnWidth(CSuperListCtrl::kErsteVorschriftSpalte + i, 115);
   grid->setColumnWidth(static_cast<int>(koepfe.size()) - 1, 150);
   grid->Relevanz() = LeseRelevanz(m_material, m_daten.vorschriften);
+  grid->FuelleZeilen(DimensionsTexte(m_material));
+  grid->SetzeZellen(LeseZellen(grid->Art(), m_material, m_daten.vorschriften));
 }
 
 void CMaterialDlg::OnInitDialog() {
@@ -225,7 +240,124 @@ void CMaterialDlg::accept() {
   UebernimmAllgemein(m_material, {m_bezeichnung->text().toStdString(), m_gesteinsart->text().toStdString(),
                                   m_druckname->text().toStdString(), m_kgvDin->currentText().toStdString()});
   UebernimmRelevanz(m_material, m_daten.vorschriften, m_geometrie->Relevanz());
+  SchreibeZellen(GridArt::Geometrie, m_geometrie->Zellen(), m_material, m_daten.vorschriften);
+  SchreibeZellen(GridArt::Physik, m_physik->Zellen(), m_material, m_daten.vorschriften);
   CKalmoraDialog::accept();
+}
+
+void CMaterialDlg::SchalteRelevanz(int vorschrift) {
+  for (CEditListCtrl* grid : {m_geometrie, m_physik}) {
+    auto& relevant = grid->Relevanz();
+    if (static_cast<std::size_t>(vorschrift) >= relevant.size())
+      relevant.resize(static_cast<std::size_t>(vorschrift) + 1);
+    relevant[static_cast<std::size_t>(vorschrift)] = !relevant[static_cast<std::size_t>(vorschrift)];
+    grid->viewport()->update();
+  }
+}
+
+void CMaterialDlg::BearbeiteZelle(CEditListCtrl* grid, int zeile, int vorschrift, const QPoint& punkt) {
+  const auto i = static_cast<std::size_t>(vorschrift);
+  if (i >= m_daten.vorschriften.size()) return;
+  const bool relevant = i < grid->Relevanz().size() && grid->Relevanz()[i];
+  const Zellbearbeitung aktion = KlickAktion(grid->Art(), zeile, relevant);
+  if (aktion == Zellbearbeitung::Keine) return;
+  const GridZeile& gz = GridZeilen(grid->Art())[static_cast<std::size_t>(zeile)];
+  std::string& zelle = grid->Zellen()[static_cast<std::size_t>(zeile)][i];
+  const std::string& id = m_daten.vorschriften[i].ID;
+  // Runs a dialog that takes the cell text and gives its result on OK.
+  auto fuehreAus = [&zelle](auto& dlg) {
+    dlg.SetzeWert(zelle);
+    if (dlg.exec() == QDialog::Accepted) zelle = dlg.Wert();
+  };
+  auto frage = [&zelle, this](const Frage& f, const QString& titel) {
+    const auto antwort =
+        ZeigeMeldung({QString::fromStdString(f.text), titel, QMessageBox::Question,
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton, this});
+    if (antwort == QMessageBox::Yes) zelle = f.beiJa;
+    if (antwort == QMessageBox::No) zelle.clear();
+  };
+  switch (aktion) {
+    case Zellbearbeitung::Relevanzbox:
+      if (grid->InRelevanzbox(zeile, vorschrift, punkt)) SchalteRelevanz(vorschrift);
+      break;
+    case Zellbearbeitung::AnwBereich: {
+      CAnwBereichDlg dlg(m_comboTexte, this);
+      fuehreAus(dlg);
+      break;
+    }
+    case Zellbearbeitung::Eingabe3: {
+      CEingabe3Dlg dlg(this);
+      fuehreAus(dlg);
+      break;
+    }
+    case Zellbearbeitung::TexteGrafik: {
+      CTexteGrafikDlg dlg(m_material.HoleWert("KL_D") + "/" + m_material.HoleWert("GR_D"), this);
+      fuehreAus(dlg);
+      break;
+    }
+    case Zellbearbeitung::Eingabe1: {
+      CEingabe1Dlg dlg(m_comboTexte, gz.eingabeSchluessel, this);
+      fuehreAus(dlg);
+      break;
+    }
+    case Zellbearbeitung::KategorieUeberUnter: {
+      CKategorieUeberUnterDlg dlg(m_daten.systemDaten, this);
+      fuehreAus(dlg);
+      break;
+    }
+    case Zellbearbeitung::Siebanforderung: {
+      CAllgSiebanforderungDlg dlg(m_material.HoleWert("SIEBTURM"), gz.immerGeoSeite, gz.zweiSiebe, this);
+      fuehreAus(dlg);
+      break;
+    }
+    case Zellbearbeitung::ZwSiebeKategorie: {
+      CZwSiebeKategorieDlg dlg(m_daten.systemDaten, this);
+      fuehreAus(dlg);
+      break;
+    }
+    case Zellbearbeitung::Sollkurven: {
+      CSollkurvenDlg dlg(m_daten.systemDaten, m_material, this);
+      if (!dlg.LadeSollkurven()) return;
+      fuehreAus(dlg);
+      break;
+    }
+    case Zellbearbeitung::FrageDiagramm:
+    case Zellbearbeitung::FrageGrobfein:
+    case Zellbearbeitung::FrageFeinheitsmodul:
+      frage(FrageFuer(aktion), QStringLiteral("sortel"));
+      break;
+    case Zellbearbeitung::FrageWerktyp:
+      if (m_material.HoleWert("WERKTYP_KORNZUSAMMENSETZUNG").empty()) {
+        ZeigeMeldung(
+            QStringLiteral("Es ist noch keine \"Werktypische Kornszusammensetzung\" angegeben worden (siehe oben)!"),
+            QStringLiteral("sortel"), QMessageBox::Warning, this);
+      } else {
+        frage(FrageFuer(aktion), QStringLiteral("sortel"));
+      }
+      break;
+    case Zellbearbeitung::FrageErmitteln:
+    case Zellbearbeitung::FrageTexteingabe: {
+      const Frage f = FrageFuer(aktion);
+      frage(f, QString::fromStdString(f.text));
+      break;
+    }
+    case Zellbearbeitung::Kategorie: {
+      CKategorieDlg dlg(m_daten.kategorieTexte, m_daten.gesteinsarten, this);
+      dlg.SetzeEingabe(gz.eingabeSchluessel, id, zelle, gz.titel);
+      if (dlg.exec() == QDialog::Accepted) zelle = dlg.Wert();
+      break;
+    }
+    case Zellbearbeitung::Comboauswahl: {
+      CComboauswahlDlg dlg(m_daten.kategorieTexte, m_daten.gesteinsarten, this);
+      dlg.SetzeEingabe(zelle, gz.titel, "STOFFL_ZUSAMMENSETZUNG", id);
+      if (dlg.exec() == QDialog::Accepted) zelle = dlg.Wert();
+      break;
+    }
+    case Zellbearbeitung::Keine:
+      break;
+  }
+  if (grid->Art() == GridArt::Geometrie) AktualisiereKategorien(grid->Zellen());
+  grid->viewport()->update();
 }
 
 void CMaterialDlg::done(int r) {

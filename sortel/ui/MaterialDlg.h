@@ -11,6 +11,8 @@ class QTabWidget;
 namespace kalmora {
 
 class CMaterialDaten;
+class CComboTextStore;
+class CEditListCtrl;
 class CSuperListCtrl;
 struct SortelDaten;
 
@@ -28,8 +30,12 @@ class CMaterialDlg : public CKalmoraDialog {
   void OnKornzusammensetzung();
   void SetzeBreiteNichtRelevanter(bool schmal);
 
-  CSuperListCtrl* GeometrieGrid() const { return m_geometrie; }
-  CSuperListCtrl* PhysikGrid() const { return m_physik; }
+  CEditListCtrl* GeometrieGrid() const { return m_geometrie; }
+  CEditListCtrl* PhysikGrid() const { return m_physik; }
+  // The remembered texts of the range and application-area inputs (borrowed; may stay unset).
+  void SetzeComboTexte(CComboTextStore* store) { m_comboTexte = store; }
+  // A click on a regulation cell of a grid: opens the cell's editor and takes its result.
+  void BearbeiteZelle(CEditListCtrl* grid, int zeile, int vorschrift, const QPoint& punkt);
   QTabWidget* Tabs() const { return m_tabs; }
 
   void accept() override;
@@ -41,7 +47,8 @@ class CMaterialDlg : public CKalmoraDialog {
  private:
   void ZeigeSiebe();
   void WechsleSeite(int seite);
-  void BaueGrid(CSuperListCtrl* grid);
+  void BaueGrid(CEditListCtrl* grid);
+  void SchalteRelevanz(int vorschrift);
   std::string MaterialSchluessel() const;
 
   SortelDaten& m_daten;
@@ -57,8 +64,9 @@ class CMaterialDlg : public CKalmoraDialog {
   QComboBox* m_kgvDin = nullptr;
   QPlainTextEdit* m_abgeleitet = nullptr;
   QTabWidget* m_tabs = nullptr;
-  CSuperListCtrl* m_geometrie = nullptr;
-  CSuperListCtrl* m_physik = nullptr;
+  CEditListCtrl* m_geometrie = nullptr;
+  CEditListCtrl* m_physik = nullptr;
+  CComboTextStore* m_comboTexte = nullptr;
   bool m_geschlossen = false;
 };
 

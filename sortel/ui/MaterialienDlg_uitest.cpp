@@ -16,6 +16,7 @@
 #include "common/TextFile.h"
 #include "common/ui/Meldung.h"
 #include "sortel/SortelMaterialien.h"
+#include "sortel/ui/EditListCtrl.h"
 #include "sortel/ui/MaterialDlg.h"
 #include "sortel/ui/SiebeDlg.h"
 #include "sortel/ui/SollkurvenDlg.h"

@@ -1,0 +1,92 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The requirement strings the cell editors and pickers of the material dialog build, without the
+// windows: category offers and tables from the category texts, placeholders, the sieve
+// requirement, the chart texts and the composition type.
+
+namespace kalmora {
+
+// The "#soll_" offers of one test key: kinds in entry order, and per list kind + "|" + group.
+struct KategorieAngebot {
+  std::vector<std::string> arten;
+  std::vector<std::string> kategorien;
+  std::vector<std::string> anforderungen;
+};
+KategorieAngebot LiesKategorieTexte(const std::vector<std::string>& texte, std::string_view testSchluessel);
+
+// The items of the two list boxes for one kind (the fixed first items included).
+std::vector<std::string> KategorieListe(const KategorieAngebot& angebot, std::string_view testSchluessel,
+                                        std::string_view art);
+std::vector<std::string> AnforderungsListe(const KategorieAngebot& angebot, std::string_view testSchluessel,
+                                           std::string_view art);
+
+struct Platzhalter {
+  std::string xxx, yyy, zzz;
+};
+// 1 with `text` filled and `vorlage` the unchanged text; -1 when a placeholder of the text has no
+// value (text unchanged).
+int ErsetzePlatzhalter(std::string& text, const Platzhalter& werte, std::string& vorlage);
+
+// The requirement string of a chosen list item (its shown text); `kategorie` for the category
+// list. Empty `fehlt` on success; otherwise the placeholder message was due and nothing is built.
+struct KategorieWahl {
+  std::string art;
+  bool kategorie = true;
+  std::string eintrag;  // the item as shown: g0|g1 (bruchflaechigkeit: g0|g1 g2 g3)
+  Platzhalter platzhalter;
+};
+bool BaueAnforderung(const std::vector<std::string>& texte, std::string_view testSchluessel,
+                     std::string_view vorschriftId, const KategorieWahl& wahl, std::string& wert);
+
+// The line of a category-text item as the list shows it when the value was built from it: field 2
+// + "|" + field 3, and from the bracketed placeholder group the values and the unfilled item.
+struct KategorieWiederwahl {
+  std::string art;
+  std::string eintrag;
+  std::string vorlage;  // empty without a placeholder group
+  Platzhalter platzhalter;
+  bool nurErmitteln = false;
+};
+KategorieWiederwahl LiesAnforderung(std::string_view wert);
+
+// Items of "#kat_unterueberpraefix" / "#kat_zwischensieb": between the lines beginning with START
+// and STOPP, the text between the first "[" and the next "]".
+std::vector<std::string> LiesPraefixDatei(std::string_view text);
+
+// The eight-field sieve requirement.
+struct Siebanforderung {
+  bool keine = false;
+  std::string sieb1, sieb2, unten, operatorZeichen, wert;
+  bool geoSeite = false, grafik = false;
+};
+Siebanforderung LiesSiebanforderung(std::string_view text);
+std::string SchreibeSiebanforderung(const Siebanforderung& a);
+// The refusal message, empty when the requirement may be stored.
+std::string PruefeSiebanforderung(const Siebanforderung& a);
+
+// Chart texts: upper, 0xBF, lower with its line breaks as "{{CR}}".
+struct GrafikTexte {
+  std::string oben, unten;
+};
+GrafikTexte LiesGrafikTexte(std::string_view wert, std::string_view vorgabeOben);
+std::string SchreibeGrafikTexte(const GrafikTexte& t);
+
+// Free text typed into a cell: the characters that would break a requirement string or a list
+// are replaced ("|" ";", "[" "(", "]" ")", 0xBF blank).
+std::string EntschaerfeFreitext(std::string_view text);
+
+// Composition requirement: the types in combo order after the empty item.
+inline constexpr int kArsTyp = 4;
+const std::vector<std::string>& Anforderungstypen();
+int AnforderungstypIndex(std::string_view wert);
+std::string SchreibeAnforderungstyp(std::string wert, std::string_view typText);
+struct Bestandteil {
+  const char* label;
+  const char* testSchluessel;
+};
+const std::vector<Bestandteil>& ArsBestandteile();
+
+}  // namespace kalmora

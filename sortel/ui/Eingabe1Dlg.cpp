@@ -1,0 +1,45 @@
+#include "sortel/ui/Eingabe1Dlg.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "common/ui/RecentComboBox.h"
+#include "sortel/Anforderungseingabe.h"
+
+namespace kalmora {
+
+CEingabe1Dlg::CEingabe1Dlg(CComboTextStore* store, const std::string& schluessel, QWidget* parent)
+    : CKalmoraDialog(parent) {
+  setWindowTitle(QStringLiteral("Eingabe"));
+  m_combo = new CRecentComboBox(this);
+  m_combo->setObjectName(QStringLiteral("eingabe"));
+  m_combo->setEditable(true);
+  m_combo->setMinimumWidth(260);
+  if (store != nullptr) m_combo->Setup(store, schluessel);
+  m_hinweis = new QLabel(QStringLiteral("z.B. \"0-35\", \"85-100\" oder \"100\""), this);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(m_combo);
+  layout->addWidget(m_hinweis);
+  layout->addLayout(OkAbbrechenZeile());
+}
+
+void CEingabe1Dlg::SetzeHinweis(const QString& text) {
+  m_hinweis->setText(text);
+  m_hinweis->setVisible(!text.isEmpty());
+}
+
+void CEingabe1Dlg::OnInitDialog() { m_combo->setCurrentText(QString::fromStdString(m_wert)); }
+
+void CEingabe1Dlg::accept() {
+  if (m_combo->Store() != nullptr) m_combo->RememberText();
+  m_wert = EntschaerfeFreitext(m_combo->currentText().toStdString());
+  CKalmoraDialog::accept();
+}
+
+CAnwBereichDlg::CAnwBereichDlg(CComboTextStore* store, QWidget* parent)
+    : CEingabe1Dlg(store, "ANWENDUNGSBEREICHE", parent) {
+  setWindowTitle(QStringLiteral("Anwendungsbereiche"));
+  SetzeHinweis(QString());
+}
+
+}  // namespace kalmora

@@ -1,0 +1,63 @@
+#include "sortel/ui/KategorieUeberUnterDlg.h"
+
+#include <QVBoxLayout>
+
+#include "common/Fields.h"
+#include "common/TextFile.h"
+#include "sortel/Anforderungseingabe.h"
+#include "sortel/ui/KategorieListBox.h"
+
+namespace kalmora {
+
+CKategorieUeberUnterDlg::CKategorieUeberUnterDlg(const std::filesystem::path& systemDaten, QWidget* parent)
+    : CKalmoraDialog(parent), m_datei("#kat_unterueberpraefix"), m_systemDaten(systemDaten) {
+  setWindowTitle(QStringLiteral("Kategoriepräfix auswählen"));
+  m_liste = new CKategorieListBox(this);
+  m_liste->setObjectName(QStringLiteral("liste"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(m_liste);
+  layout->addLayout(OkAbbrechenZeile());
+  resize(360, 420);
+}
+
+bool CKategorieUeberUnterDlg::LadePraefixe(std::vector<std::string>& eintraege) const {
+  std::string text;
+  if (!ReadTextFile(m_systemDaten / m_datei, text)) return false;
+  eintraege = LiesPraefixDatei(text);
+  return true;
+}
+
+void CKategorieUeberUnterDlg::OnInitDialog() {
+  std::vector<std::string> eintraege;
+  const bool gelesen = LadePraefixe(eintraege);
+  m_liste->addItem(QString());
+  for (const std::string& e : eintraege)
+    if (m_ganzerWert || !e.empty()) m_liste->addItem(QString::fromStdString(e));
+  if (!gelesen) return;
+  const QString gesucht = QString::fromStdString(m_ganzerWert ? m_wert : GetField(m_wert, '|', 0));
+  for (int i = 0; i < m_liste->count(); ++i)
+    if (m_liste->item(i)->text().compare(gesucht, Qt::CaseInsensitive) == 0) {
+      m_liste->setCurrentRow(i);
+      break;
+    }
+}
+
+void CKategorieUeberUnterDlg::accept() {
+  const auto gewaehlt = m_liste->selectedItems();
+  if (m_ganzerWert) {
+    m_wert = gewaehlt.isEmpty() ? std::string() : gewaehlt.first()->text().toStdString();
+  } else {
+    if (gewaehlt.isEmpty()) return;
+    m_wert = gewaehlt.first()->text().toStdString() + "|" + GetField(m_wert, '|', 1);
+  }
+  CKalmoraDialog::accept();
+}
+
+CZwSiebeKategorieDlg::CZwSiebeKategorieDlg(const std::filesystem::path& systemDaten, QWidget* parent)
+    : CKategorieUeberUnterDlg(systemDaten, parent) {
+  setWindowTitle(QStringLiteral("Zwischensiebekategorie"));
+  m_datei = "#kat_zwischensieb";
+  m_ganzerWert = true;
+}
+
+}  // namespace kalmora
