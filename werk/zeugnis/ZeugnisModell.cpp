@@ -5,6 +5,7 @@
 #include "common/Fields.h"
 #include "common/Markup.h"
 #include "common/Strings.h"
+#include "werk/basis/GepackteListen.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/basis/WerkDaten.h"
 #include "werk/labnr/LaborNr.h"
@@ -72,6 +73,26 @@ const char* const kAngabenTitel[kAllgAngabenFelder] = {
     "Bemerkungen",
 };
 
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> Siebdurchgaenge(std::string_view kornsummenlinie,
+                                                                 std::string_view siebturm) {
+  KeyValueMap satz;
+  LeseListeInMap(kornsummenlinie, satz);
+  // The passing of row k is the passing through the k-th sieve of the tower.
+  const std::string durchgaenge = ValueOr(satz, "SUMPROZ");
+  std::vector<std::pair<std::string, std::string>> tabelle;
+  for (int k = 0;; ++k) {
+    const std::string sieb = kalmora::GetField(siebturm, ' ', k);
+    if (sieb.empty()) break;
+    const std::string durchgang = kalmora::GetField(durchgaenge, ';', k);
+    if (!durchgang.empty()) tabelle.emplace_back(sieb, durchgang);
+  }
+  return tabelle;
+}
+
+namespace {
+
 PdfLabNr BaueLabNr(const CLaborNr& nr, std::string_view id) {
   PdfLabNr l;
   l.labornummer = nr.LaborNummer();
@@ -83,6 +104,7 @@ PdfLabNr BaueLabNr(const CLaborNr& nr, std::string_view id) {
   if (material) {
     l.bezeichnung = material->HoleWert("GESTEINSKOERNUNG_AUSDRUCK");
     l.petrographie = material->HoleWert("PETROGRAPHIE");
+    l.siebdurchgaenge = Siebdurchgaenge(nr.Wert("KORNSUMMENLINIE"), material->HoleWert("SIEBTURM"));
   }
   for (const int nummer : PruefverfahrenReihenfolge) {
     const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(nummer);

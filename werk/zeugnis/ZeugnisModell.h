@@ -33,9 +33,14 @@ struct PdfLabNr {
   std::string bezeichnung;  // designation printed for the material
   std::string petrographie;
   std::vector<PdfPruefZeile> zeilen;
-  // Sieve size and passing in %: filled once the grading is kept in a readable form.
+  // Sieve size and passing in % of the lab number's grading.
   std::vector<std::pair<std::string, std::string>> siebdurchgaenge;
 };
+
+// Sieve and passing of a stored grading (the lab number's KORNSUMMENLINIE) for the tower of its
+// material; sieves without a passing are left out.
+std::vector<std::pair<std::string, std::string>> Siebdurchgaenge(std::string_view kornsummenlinie,
+                                                                 std::string_view siebturm);
 
 struct PdfZeugnis {
   std::string werkName;

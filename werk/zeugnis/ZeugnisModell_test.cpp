@@ -5,6 +5,7 @@
 #include "common/TextFile.h"
 #include "testing/TestTempDir.h"
 #include "werk/labnr/LaborNr.h"
+#include "werk/basis/GepackteListen.h"
 
 namespace kalmora {
 
@@ -103,6 +104,20 @@ TEST(ZeugnisModell, EinBerichtZweiLabornummernZweiVorschriften) {
   ASSERT_EQ(m2.labornummern[0].zeilen.size(), 1u);
   EXPECT_EQ(m2.labornummern[0].zeilen[0].soll, "0.5 … 2.0");
   EXPECT_EQ(m2.labornummern[0].zeilen[0].urteil, "nicht geprüft");  // results of 001 do not count here
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+TEST(ZeugnisModellSieblinie, PassingsOfTheStoredGradingBySieve) {
+  const std::string satz =
+      BaueListeAusMap({{"AUSWAAGEN", "10;20;"}, {"SUMPROZ", "4.2;11.8;35;;100;"}, {"GUI_VORSCHRIFT", "0"}});
+  using Tabelle = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(Siebdurchgaenge(satz, "0.063 0.5 2 4 8"),
+            (Tabelle{{"0.063", "4.2"}, {"0.5", "11.8"}, {"2", "35"}, {"8", "100"}}));
+  EXPECT_TRUE(Siebdurchgaenge("", "0.063 2").empty());
+  EXPECT_TRUE(Siebdurchgaenge(satz, "").empty());
 }
 
 }  // namespace kalmora
