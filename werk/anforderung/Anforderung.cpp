@@ -120,6 +120,9 @@ void PruefeAnforderung(std::string_view soll, std::string_view ist, std::string_
     ergebnis = kErmittelt;
 
   if (key == "BRUCHFLAECHIGKEIT_KAT") {
+    // The picker's fixed "C100/0 *** ohne Prüfung ***" holds no condition: read as numbers, its
+    // words would fail every sample.
+    if (Enthaelt(wert, "ohne Prüfung")) ergebnis = kErmittelt;
     if (ergebnis != kErmittelt) PruefeBruchflaechigkeit(bedingung, ist, ergebnis);
     return;
   }

@@ -108,7 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Crushed particles go through their own three-part rule.
         AnforderungsFall{"|1|C~<t>~90/1|GE_90 - -|", "95||||", "BRUCHFLAECHIGKEIT_KAT", kErfuellt},
         AnforderungsFall{"|1|C~<t>~90/1|GE_90 - -|", "80||||", "BRUCHFLAECHIGKEIT_KAT", kNichtErfuellt},
-        AnforderungsFall{"|1|C~<t>~NR|NURERMITTELN|", "80||||", "BRUCHFLAECHIGKEIT_KAT", kErmittelt}),
+        AnforderungsFall{"|1|C~<t>~NR|NURERMITTELN|", "80||||", "BRUCHFLAECHIGKEIT_KAT", kErmittelt},
+        // Crushed rock declared C100/0 without a test: a typed share is only determined.
+        AnforderungsFall{"gg|0|C<t>100/0<n>|*** ohne Prüfung ***  |", "100|0|0|0|100", "BRUCHFLAECHIGKEIT_KAT",
+                         kErmittelt}),
     FallName);
 
 TEST(PruefeBruchflaechigkeit, DreiTeile) {
