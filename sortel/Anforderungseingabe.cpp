@@ -88,9 +88,11 @@ int ErsetzePlatzhalter(std::string& text, const Platzhalter& werte, std::string&
 
 bool BaueAnforderung(const std::vector<std::string>& texte, std::string_view testSchluessel,
                      std::string_view vorschriftId, const KategorieWahl& wahl, std::string& wert) {
+  const Platzhalter werte{EntschaerfePlatzhalter(wahl.platzhalter.xxx), EntschaerfePlatzhalter(wahl.platzhalter.yyy),
+                          EntschaerfePlatzhalter(wahl.platzhalter.zzz)};
   std::string t = wahl.eintrag;
   std::string vorlage;
-  if (ErsetzePlatzhalter(t, wahl.platzhalter, vorlage) < 0) return false;
+  if (ErsetzePlatzhalter(t, werte, vorlage) < 0) return false;
   t = (wahl.kategorie ? "0|" : "1|") + t;
   std::string ergebnis = wahl.art + "|" + t;
   std::string tabelle;
@@ -107,7 +109,7 @@ bool BaueAnforderung(const std::vector<std::string>& texte, std::string_view tes
   ReplaceAll(tabelle, "|", "@");
   ergebnis += "|" + tabelle + "|[";
   ReplaceAll(vorlage, "|", "@");
-  ergebnis += wahl.platzhalter.xxx + "@" + wahl.platzhalter.yyy + "@" + wahl.platzhalter.zzz + "@" + vorlage + "]";
+  ergebnis += werte.xxx + "@" + werte.yyy + "@" + werte.zzz + "@" + vorlage + "]";
   wert = ergebnis;
   return true;
 }
@@ -165,7 +167,7 @@ std::string SchreibeSiebanforderung(const Siebanforderung& a) {
   // The lower value belongs to a range only.
   const std::string unten = a.operatorZeichen == "-" ? a.unten : std::string();
   return std::string(a.keine ? "0" : "1") + "|" + a.sieb1 + "|" + a.sieb2 + "|" + unten + "|" +
-         ConvertOperatorCode(a.operatorZeichen) + "|" + EntschaerfeFreitext(a.wert) + "|" + (a.geoSeite ? "1" : "0") +
+         ConvertOperatorCode(a.operatorZeichen) + "|" + EntschaerfeZelltext(a.wert) + "|" + (a.geoSeite ? "1" : "0") +
          "|" + (a.grafik ? "1" : "0");
 }
 
@@ -182,15 +184,23 @@ GrafikTexte LiesGrafikTexte(std::string_view wert, std::string_view vorgabeOben)
 }
 
 std::string SchreibeGrafikTexte(const GrafikTexte& t) {
-  return EntschaerfeFreitext(t.oben) + std::string(kSepBF) + ToggleLineBreakEscape(EntschaerfeFreitext(t.unten));
+  return EntschaerfeZelltext(t.oben) + std::string(kSepBF) + ToggleLineBreakEscape(EntschaerfeZelltext(t.unten));
 }
 
-std::string EntschaerfeFreitext(std::string_view text) {
+std::string EntschaerfeZelltext(std::string_view text) {
   std::string t(text);
   ReplaceAll(t, "|", ";");
   ReplaceAll(t, "[", "(");
   ReplaceAll(t, "]", ")");
   ReplaceAll(t, kSepBF, " ");
+  return t;
+}
+
+std::string EntschaerfePlatzhalter(std::string_view text) {
+  std::string t = EntschaerfeZelltext(text);
+  ReplaceAll(t, "@", " ");
+  ReplaceAll(t, "{", "(");
+  ReplaceAll(t, "}", ")");
   return t;
 }
 

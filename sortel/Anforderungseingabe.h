@@ -75,8 +75,13 @@ GrafikTexte LiesGrafikTexte(std::string_view wert, std::string_view vorgabeOben)
 std::string SchreibeGrafikTexte(const GrafikTexte& t);
 
 // Free text typed into a cell: the characters that would break a requirement string or a list
-// are replaced ("|" ";", "[" "(", "]" ")", 0xBF blank).
-std::string EntschaerfeFreitext(std::string_view text);
+// are replaced ("|" ";", "[" "(", "]" ")", 0xBF blank). Named apart from the workbook's rule for
+// result texts, which replaces fewer characters: a program may link both.
+std::string EntschaerfeZelltext(std::string_view text);
+// A placeholder value (XXX, YYY, ZZZ) lands in the category text, in the required value and in the
+// bracketed "@"-list of field 5, and the requirement may itself sit in a "{"-group of the
+// composition type: the free-text rule, and "@" blank, "{" "(", "}" ")".
+std::string EntschaerfePlatzhalter(std::string_view text);
 
 // Composition requirement: the types in combo order after the empty item.
 inline constexpr int kArsTyp = 4;

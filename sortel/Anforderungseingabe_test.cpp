@@ -68,6 +68,32 @@ TEST(AnforderungseingabeTest, AusgabeTexteDesPickers) {
   EXPECT_TRUE(LiesAnforderung("||NURERMITTELN|NURERMITTELN|").nurErmitteln);
 }
 
+// Whatever is typed into a placeholder, the string keeps its six fields, its placeholder group
+// its four "@"-elements, and a composition group around it stays closed.
+TEST(AnforderungseingabeTest, PlatzhalterWerdenEntschaerft) {
+  struct Fall {
+    const char* getippt;
+    const char* eingesetzt;
+  } const faelle[] = {
+      {"2|5", "2;5"}, {"[2]", "(2)"}, {"2@5", "2 5"}, {"2\u00BF5", "2 5"}, {"{2}", "(2)"}, {"2,5", "2,5"},
+  };
+  for (const Fall& f : faelle) {
+    std::string wert;
+    ASSERT_TRUE(BaueAnforderung(kTexte, "losangelessplitt", "001",
+                                {"gg", true, "LA<t>XXX<n>|LE_XXX", {f.getippt, "", ""}}, wert))
+        << f.getippt;
+    EXPECT_EQ(wert, "gg|0|LA<t>" + std::string(f.eingesetzt) + "<n>|LE_" + f.eingesetzt + "||[" + f.eingesetzt +
+                        "@@@LA<t>XXX<n>@LE_XXX]")
+        << f.getippt;
+    const KategorieWiederwahl w = LiesAnforderung(wert);
+    EXPECT_EQ(w.platzhalter.xxx, f.eingesetzt);
+    EXPECT_EQ(w.vorlage, "LA<t>XXX<n>|LE_XXX");
+    std::string gruppe;
+    SetBracketGroup(gruppe, '{', '}', 1, wert);
+    EXPECT_EQ(GetBracketGroup(gruppe, '{', '}', 1), wert);
+  }
+}
+
 TEST(AnforderungseingabeTest, PraefixDatei) {
   EXPECT_EQ(LiesPraefixDatei("[vorher]\nSTART\n[G<t>C<n>85-20] Text\nohne\n[]\n[G<t>F<n>85]\nSTOPP\n[nachher]\n"),
             (std::vector<std::string>{"G<t>C<n>85-20", "", "", "G<t>F<n>85"}));
@@ -113,7 +139,7 @@ TEST(AnforderungseingabeTest, GrafikTexteUndFreitext) {
   EXPECT_EQ(wieder.unten, "A\nB");
   EXPECT_EQ(LiesGrafikTexte("alt", "2/8").oben, "2/8");
   EXPECT_EQ(LiesGrafikTexte("alt", "2/8").unten, "");
-  EXPECT_EQ(EntschaerfeFreitext("a|b[c]d\u00BFe"), "a;b(c)d e");
+  EXPECT_EQ(EntschaerfeZelltext("a|b[c]d\u00BFe"), "a;b(c)d e");
 }
 
 TEST(AnforderungseingabeTest, Zusammensetzung) {

@@ -3,18 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
+#include <functional>
 
+#include "common/Fields.h"
 #include "common/ui/Meldung.h"
+#include "common/ui/RecentComboBox.h"
 #include "sortel/ui/AllgSiebanforderungDlg.h"
 #include "sortel/ui/EditListCtrl.h"
+#include "sortel/ui/Eingabe1Dlg.h"
 #include "sortel/ui/KategorieDlg.h"
 #include "sortel/ui/KategorieListBox.h"
 #include "sortel/ui/MaterialDlg.h"
+#include "sortel/ui/MaterialienDlg.h"
 #include "sortel/ui/SortelTestUmgebung.h"
 #include "testing/ui/UiTestHilfen.h"
 
@@ -46,7 +54,7 @@ TEST_F(AnforderungsgridTest, ZellenBearbeitenUndSpeichern) {
   ASSERT_TRUE(material.LeseDatei(materialien() / "#240312090512.material"));
   const auto& v = app()->Daten().vorschriften;
   ASSERT_GE(v.size(), 3u);
-  CMaterialDlg dlg(app()->Daten(), material);
+  CMaterialDlg dlg(app()->Daten(), app()->ComboTexte(), material);
   std::vector<std::string> fragen;
   CMeldungsAntwort antwort([&fragen](const Meldung& m) {
     fragen.push_back(m.text.toStdString());
@@ -119,6 +127,145 @@ TEST_F(AnforderungsgridTest, ZellenBearbeitenUndSpeichern) {
       material.HoleVorschriftWert(id1, GridZeilen(GridArt::Physik)[static_cast<std::size_t>(nurErmitteln)].schluessel),
       "||NURERMITTELN|NURERMITTELN|");
   EXPECT_NE(material.HoleVorschriftWert(id0, "GEOSEITE_IDS").find("UEBER_D"), std::string::npos);
+}
+
+QStringList Angebote(const QComboBox* combo) {
+  QStringList texte;
+  for (int i = 0; i < combo->count(); ++i) texte << combo->itemText(i);
+  return texte;
+}
+
+// Opens the demo material "Edelsplitt" from the material list, like a user, and runs `schritte`
+// in its dialog; the dialog then ends with OK and the list with "Beenden".
+void InMaterialdialog(SortelDaten& daten, CComboTextStore& texte, const std::function<void(CMaterialDlg*)>& schritte) {
+  CMaterialienDlg liste(daten, texte);
+  liste.show();
+  QTreeWidget* baum = liste.Liste();
+  for (int i = 0; i < baum->topLevelItemCount(); ++i)
+    if (baum->topLevelItem(i)->text(3) == QStringLiteral("Edelsplitt")) {
+      baum->setCurrentItem(baum->topLevelItem(i));
+      baum->topLevelItem(i)->setSelected(true);
+    }
+  bool gelaufen = false;
+  BeiDialog<CMaterialDlg>(&liste, [&](CMaterialDlg* m) {
+    schritte(m);
+    gelaufen = true;
+    Klicke(m->findChild<QPushButton*>(QStringLiteral("ok")));
+  });
+  Klicke(liste.findChild<QPushButton*>(QStringLiteral("aendern")));
+  EXPECT_TRUE(gelaufen);
+  Klicke(liste.findChild<QPushButton*>(QStringLiteral("beenden")));
+}
+
+// Types `text` into a remembered-text cell dialog and confirms; `angebot` gets what it offered.
+template <typename Dlg>
+void TippeEin(CMaterialDlg* m, int zeile, const QString& text, QStringList* angebot) {
+  BeiDialog<Dlg>(m, [text, angebot](Dlg* e) {
+    if (angebot) *angebot = Angebote(e->Combo());
+    e->Combo()->lineEdit()->clear();
+    QTest::keyClicks(e->Combo()->lineEdit(), text);
+    Klicke(e->template findChild<QPushButton*>(QStringLiteral("ok")));
+  });
+  KlickeZelle(m, m->GeometrieGrid(), zeile, 0);
+}
+
+// The range and application-area inputs offer what was typed before: in the same run, and after
+// the program ended and started again on the same plant.
+TEST_F(AnforderungsgridTest, EingabenMerkenSichTexteUeberNeustart) {
+  ASSERT_TRUE(Starte());
+  QStringList angebot;
+  InMaterialdialog(app()->Daten(), app()->ComboTexte(), [&angebot](CMaterialDlg* m) {
+    TippeEin<CEingabe1Dlg>(m, 5, QStringLiteral("0-7"), nullptr);
+    TippeEin<CAnwBereichDlg>(m, 1, QStringLiteral("Gleisschotter"), nullptr);
+    // Reopened: the typed range is offered.
+    TippeEin<CEingabe1Dlg>(m, 5, QStringLiteral("0-7"), &angebot);
+  });
+  EXPECT_TRUE(angebot.contains(QStringLiteral("0-7"))) << angebot.join(QLatin1Char(',')).toStdString();
+  CMaterialDaten material;
+  ASSERT_TRUE(material.LeseDatei(materialien() / "#240312090512.material"));
+  EXPECT_EQ(material.HoleVorschriftWert("001", "UNTERK_KL_D_DURCH_2"), "0-7");
+  EXPECT_EQ(material.HoleVorschriftWert("001", "ANW_MOEGLICHKEITEN"), "Gleisschotter");
+
+  // Exit saves the store; the next start offers both texts under their keys.
+  ASSERT_EQ(app()->ExitInstance(), 0);
+  std::string datei;
+  ASSERT_TRUE(ReadTextFile(daten() / "#daten/#comboboxtexte/240312081530.sortel.comboboxtexte", datei));
+  EXPECT_NE(datei.find("[UNTERKORN_1][0-7"), std::string::npos) << datei;
+  EXPECT_NE(datei.find("[ANWENDUNGSBEREICHE][Gleisschotter"), std::string::npos) << datei;
+  ASSERT_TRUE(Starte());
+  QStringList bereiche;
+  InMaterialdialog(app()->Daten(), app()->ComboTexte(), [&angebot, &bereiche](CMaterialDlg* m) {
+    TippeEin<CEingabe1Dlg>(m, 5, QStringLiteral("0-5"), &angebot);
+    TippeEin<CAnwBereichDlg>(m, 1, QStringLiteral("Gleisschotter"), &bereiche);
+  });
+  EXPECT_TRUE(angebot.contains(QStringLiteral("0-7"))) << angebot.join(QLatin1Char(',')).toStdString();
+  EXPECT_TRUE(bereiche.contains(QStringLiteral("Gleisschotter"))) << bereiche.join(QLatin1Char(',')).toStdString();
+}
+
+void BewegeMaus(CEditListCtrl* grid, const QPoint& punkt, Qt::MouseButtons knoepfe = Qt::NoButton) {
+  QMouseEvent e(QEvent::MouseMove, punkt, grid->viewport()->mapToGlobal(punkt), Qt::NoButton, knoepfe, Qt::NoModifier);
+  QApplication::sendEvent(grid->viewport(), &e);
+}
+
+// The hover mark follows the mouse over both grids, cell by cell, and goes with the button.
+TEST_F(AnforderungsgridTest, HovermarkeFolgtDerMaus) {
+  ASSERT_TRUE(Starte());
+  CMaterialDaten material;
+  ASSERT_TRUE(material.LeseDatei(materialien() / "#240312090512.material"));
+  CMaterialDlg dlg(app()->Daten(), app()->ComboTexte(), material);
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  for (CEditListCtrl* grid : {dlg.GeometrieGrid(), dlg.PhysikGrid()}) {
+    dlg.Tabs()->setCurrentWidget(grid);
+    EXPECT_EQ(grid->HoverZeile(), -1);
+    BewegeMaus(grid, grid->Zellrechteck(3, 0).center());
+    EXPECT_EQ(grid->HoverZeile(), 3);
+    EXPECT_EQ(grid->HoverSpalte(), CSuperListCtrl::kErsteVorschriftSpalte);
+    // A fixed column is marked as well; moving inside a cell keeps the mark.
+    const QRect titel = grid->visualRect(grid->model()->index(4, 0));
+    BewegeMaus(grid, titel.center());
+    BewegeMaus(grid, titel.center() + QPoint(3, 1));
+    EXPECT_EQ(grid->HoverZeile(), 4);
+    EXPECT_EQ(grid->HoverSpalte(), 0);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, titel.center());
+    EXPECT_EQ(grid->HoverZeile(), -1);
+    EXPECT_EQ(grid->HoverSpalte(), -1);
+    BewegeMaus(grid, grid->Zellrechteck(2, 1).center());
+    EXPECT_EQ(grid->HoverZeile(), 2);
+    QEvent weg(QEvent::Leave);
+    QApplication::sendEvent(grid->viewport(), &weg);
+    EXPECT_EQ(grid->HoverZeile(), -1);
+  }
+  dlg.reject();
+}
+
+// Separators typed into a placeholder edit do not split the requirement string.
+TEST_F(AnforderungsgridTest, PlatzhalterMitTrennzeichenBleibtSechsFelder) {
+  const std::vector<std::string> texte{"#soll_losangelessplitt!gg\u00BF[LA<t>XXX<n>|LE_XXX]\u00BF"};
+  const std::map<std::string, std::string> arten = Gesteinsarten();
+  for (const QString& getippt : {QStringLiteral("2|5"), QStringLiteral("2@5]"), QStringLiteral("[2\u00BF5")}) {
+    CKategorieDlg dlg(texte, arten);
+    dlg.SetzeEingabe("losangelessplitt", "001", "", "Los Angeles Splitt");
+    dlg.show();
+    ASSERT_EQ(dlg.Kategorien()->count(), 2);
+    dlg.Kategorien()->setCurrentRow(1);
+    ASSERT_TRUE(dlg.Xxx()->isEnabled());
+    QTest::keyClicks(dlg.Xxx(), getippt);
+    Klicke(dlg.findChild<QPushButton*>(QStringLiteral("ok")));
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    const std::string wert = dlg.Wert();
+    EXPECT_EQ(std::count(wert.begin(), wert.end(), '|'), 5) << wert;
+    EXPECT_EQ(GetField(wert, '|', 0), "gg");
+    const std::string gruppe = GetBracketGroup(GetField(wert, '|', 5), '[', ']', 0);
+    EXPECT_EQ(std::count(gruppe.begin(), gruppe.end(), '@'), 4) << wert;
+    EXPECT_EQ(GetField(gruppe, '@', 3) + "|" + GetField(gruppe, '@', 4), "LA<t>XXX<n>|LE_XXX") << wert;
+    // Reopened, the cell selects its entry again and shows the cleaned value.
+    CKategorieDlg wieder(texte, arten);
+    wieder.SetzeEingabe("losangelessplitt", "001", wert, "Los Angeles Splitt");
+    wieder.show();
+    EXPECT_EQ(wieder.Kategorien()->currentRow(), 1) << wert;
+    EXPECT_EQ(wieder.Xxx()->text().toStdString(), GetField(gruppe, '@', 0));
+  }
 }
 
 }  // namespace

@@ -2,15 +2,27 @@
 // and captured from the screen.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <memory>
+#include <vector>
 
 #include "testing/ui/Bildschirm.h"
 #include "testing/ui/UiTestHilfen.h"
 #include <QTabWidget>
 
+#include "common/ui/RecentComboBox.h"
+#include "sortel/ui/AllgSiebanforderungDlg.h"
+#include "sortel/ui/ComboauswahlDlg.h"
 #include "sortel/ui/EditListCtrl.h"
+#include "sortel/ui/Eingabe1Dlg.h"
+#include "sortel/ui/Eingabe3Dlg.h"
 #include "sortel/ui/KategorieDlg.h"
+#include "sortel/ui/KategorieUeberUnterDlg.h"
+#include "sortel/ui/TexteGrafikDlg.h"
 #include "sortel/ui/MaterialDlg.h"
 #include "sortel/ui/MaterialienDlg.h"
 #include "sortel/ui/SortelTestUmgebung.h"
@@ -22,7 +34,7 @@ class SortelBildschirmTest : public SortelTestUmgebung {};
 TEST_F(SortelBildschirmTest, MaterialListeUndMaterialdialogSindGezeichnet) {
   ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
   ASSERT_TRUE(Starte());
-  CMaterialienDlg dlg(app()->Daten());
+  CMaterialienDlg dlg(app()->Daten(), app()->ComboTexte());
   dlg.move(20, 20);
   dlg.show();
   bildschirm::WarteAufBild(&dlg);
@@ -49,7 +61,7 @@ TEST_F(SortelBildschirmTest, AnforderungsgridsUndKategorieauswahl) {
   ASSERT_TRUE(Starte());
   CMaterialDaten material;
   ASSERT_TRUE(material.LeseDatei(materialien() / "#240312090512.material"));
-  CMaterialDlg dlg(app()->Daten(), material);
+  CMaterialDlg dlg(app()->Daten(), app()->ComboTexte(), material);
   dlg.move(10, 10);
   dlg.resize(1500, 940);
   dlg.show();
@@ -70,6 +82,92 @@ TEST_F(SortelBildschirmTest, AnforderungsgridsUndKategorieauswahl) {
   EXPECT_TRUE(bildschirm::GezeichnetAufFoto("sortel_bildschirm_kategorie.png", {{&picker, "category picker"}}));
   picker.reject();
   dlg.reject();
+}
+
+// The dotted hover mark as the screen shows it: dark dots along the edges of the cell under the
+// mouse, none on its neighbour.
+TEST_F(SortelBildschirmTest, HovermarkeAufDemBildschirm) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  ASSERT_TRUE(Starte());
+  CMaterialDaten material;
+  ASSERT_TRUE(material.LeseDatei(materialien() / "#240312090512.material"));
+  CMaterialDlg dlg(app()->Daten(), app()->ComboTexte(), material);
+  dlg.move(10, 10);
+  dlg.resize(1500, 940);
+  dlg.show();
+  dlg.Tabs()->setCurrentIndex(1);
+  bildschirm::WarteAufBild(&dlg);
+  CEditListCtrl* grid = dlg.PhysikGrid();
+  grid->scrollTo(grid->model()->index(15, CSuperListCtrl::kErsteVorschriftSpalte));
+  bildschirm::WarteAufBild(&dlg);
+  const QRect zelle = grid->Zellrechteck(15, 0);
+  const QPoint punkt = zelle.center();
+  QMouseEvent bewegung(QEvent::MouseMove, punkt, grid->viewport()->mapToGlobal(punkt), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+  QApplication::sendEvent(grid->viewport(), &bewegung);
+  ASSERT_EQ(grid->HoverZeile(), 15);
+  bildschirm::WarteAufBild(&dlg);
+  ASSERT_TRUE(bildschirm::GezeichnetAufFoto("sortel_bildschirm_hovermarke.png", {{grid, "physical grid"}}));
+  const QImage bild = bildschirm::Foto("sortel_bildschirm_hovermarke.png");
+  // Dark pixels in the second pixel row of a cell: the inner dotted line.
+  const auto dunkleInZeileZwei = [&](const QRect& r) {
+    const QPoint oben = grid->viewport()->mapToGlobal(r.topLeft());
+    int dunkel = 0;
+    for (int x = oben.x() + 4; x < oben.x() + r.width() - 4; ++x)
+      if (qGray(bild.pixel(x, oben.y() + 1)) < 80) ++dunkel;
+    return dunkel;
+  };
+  EXPECT_GT(dunkleInZeileZwei(zelle), zelle.width() / 4);
+  EXPECT_LT(dunkleInZeileZwei(grid->Zellrechteck(15, 1)), 3);
+  dlg.reject();
+}
+
+// Every picker and cell dialog the grids open, with a typical cell value.
+TEST_F(SortelBildschirmTest, PickerUndZelldialoge) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  ASSERT_TRUE(Starte());
+  SortelDaten& d = app()->Daten();
+  auto ueberUnter = std::make_unique<CKategorieUeberUnterDlg>(d.systemDaten);
+  ueberUnter->SetzeWert("G<t>C<n>90/10|90/10");
+  auto zwSiebe = std::make_unique<CZwSiebeKategorieDlg>(d.systemDaten);
+  zwSiebe->SetzeWert("G<t>20/17,5<n>");
+  auto sieb = std::make_unique<CAllgSiebanforderungDlg>("0.063 0.5 2 4 5.6 8 11.2 16 22.4", false, true);
+  sieb->SetzeWert("1|4|8|10|SP|30|1|1");
+  auto anw = std::make_unique<CAnwBereichDlg>(app()->ComboTexte());
+  anw->SetzeWert("Asphaltdeckschichten und Oberflächenbehandlungen");
+  auto eingabe1 = std::make_unique<CEingabe1Dlg>(app()->ComboTexte(), "UNTERKORN_1");
+  eingabe1->SetzeWert("0-5");
+  auto eingabe3 = std::make_unique<CEingabe3Dlg>();
+  eingabe3->SetzeWert("für Asphaltdeckschichten");
+  auto grafik = std::make_unique<CTexteGrafikDlg>("8/11");
+  grafik->SetzeWert("Edelsplitt 8/11\u00BFgewaschen{{CR}}Diabas");
+  auto combo = std::make_unique<CComboauswahlDlg>(d.kategorieTexte, d.gesteinsarten);
+  combo->SetzeEingabe("{||ARS_2016_06|ARS_2016_06}{}{}{}{}{}{}{}{|0|Rg<t>2-<n>|LE_2||[@@@Rg<t>2-<n>@LE_2]}",
+                      "Stoffliche Zusammensetzung", "STOFFL_ZUSAMMENSETZUNG", "002");
+  const std::vector<std::pair<QDialog*, const char*>> dialoge{
+      {ueberUnter.get(), "sortel_bildschirm_kategoriepraefix.png"},
+      {zwSiebe.get(), "sortel_bildschirm_zwischensiebkategorie.png"},
+      {sieb.get(), "sortel_bildschirm_siebanforderung.png"},
+      {anw.get(), "sortel_bildschirm_anwendungsbereiche.png"},
+      {eingabe1.get(), "sortel_bildschirm_eingabe1.png"},
+      {eingabe3.get(), "sortel_bildschirm_eingabe3.png"},
+      {grafik.get(), "sortel_bildschirm_textegrafik.png"},
+      {combo.get(), "sortel_bildschirm_comboauswahl.png"},
+  };
+  for (const auto& [dlg, datei] : dialoge) {
+    dlg->move(60, 60);
+    dlg->show();
+    bildschirm::WarteAufBild(dlg);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto(datei, {{dlg, datei}}));
+    // Nothing of the dialog lies outside its window.
+    EXPECT_GE(dlg->width(), dlg->minimumSizeHint().width()) << datei;
+    EXPECT_GE(dlg->height(), dlg->minimumSizeHint().height()) << datei;
+    dlg->reject();
+    QApplication::processEvents();
+  }
+  // The application area shows whole in its box.
+  QLineEdit* bereich = anw->Combo()->lineEdit();
+  EXPECT_LT(bereich->fontMetrics().horizontalAdvance(bereich->text()), bereich->width());
 }
 
 }  // namespace kalmora

@@ -66,6 +66,7 @@ class GridDelegate : public QStyledItemDelegate {
       ZeichneZelle(p, r, text, gz, m_grid->Zellen()[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(i)]);
     }
     p->restore();
+    if (zeile == m_grid->HoverZeile() && spalte == m_grid->HoverSpalte()) ZeichneHover(p, r);
     if (option.state & QStyle::State_Selected) {
       p->save();
       p->setPen(QPen(QColor(0, 0, 255), 2));
@@ -76,6 +77,18 @@ class GridDelegate : public QStyledItemDelegate {
   }
 
  private:
+  // Two dotted rectangles: the cell's and the same shrunk by one pixel on every side.
+  static void ZeichneHover(QPainter* p, const QRect& r) {
+    p->save();
+    QPen stift(Qt::black, 1);
+    stift.setDashPattern({1.0, 1.0});
+    p->setPen(stift);
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(r.adjusted(0, 0, -1, -1));
+    p->drawRect(r.adjusted(1, 1, -2, -2));
+    p->restore();
+  }
+
   static void ZeichneEinfach(QPainter* p, const QRect& r, const QString& t) {
     p->drawText(r, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                 p->fontMetrics().elidedText(t, Qt::ElideRight, r.width()));
@@ -187,7 +200,40 @@ void CEditListCtrl::mousePressEvent(QMouseEvent* event) {
   if (!index.isValid()) return;
   const int i = index.column() - kErsteVorschriftSpalte;
   if (i < 0 || i >= VorschriftAnzahl()) return;
+  // The editor opens over the grid; the mark would stay on a cell the mouse has left.
+  SetzeHover(-1, -1);
   emit ZelleGeklickt(index.row(), i, event->position().toPoint());
+}
+
+void CEditListCtrl::mouseMoveEvent(QMouseEvent* event) {
+  CSuperListCtrl::mouseMoveEvent(event);
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (index.isValid())
+    SetzeHover(index.row(), index.column());
+  else
+    SetzeHover(-1, -1);
+}
+
+void CEditListCtrl::mouseReleaseEvent(QMouseEvent* event) {
+  SetzeHover(-1, -1);
+  viewport()->update();
+  CSuperListCtrl::mouseReleaseEvent(event);
+}
+
+bool CEditListCtrl::viewportEvent(QEvent* event) {
+  // The mouse left the cells (to the header or out of the window).
+  if (event->type() == QEvent::Leave) SetzeHover(-1, -1);
+  return CSuperListCtrl::viewportEvent(event);
+}
+
+void CEditListCtrl::SetzeHover(int zeile, int spalte) {
+  if (zeile == m_hoverZeile && spalte == m_hoverSpalte) return;
+  const QModelIndex alt = model()->index(m_hoverZeile, m_hoverSpalte);
+  m_hoverZeile = zeile;
+  m_hoverSpalte = spalte;
+  if (alt.isValid()) viewport()->update(visualRect(alt));
+  const QModelIndex neu = model()->index(zeile, spalte);
+  if (neu.isValid()) viewport()->update(visualRect(neu));
 }
 
 }  // namespace kalmora

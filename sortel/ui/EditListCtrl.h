@@ -22,16 +22,26 @@ class CEditListCtrl : public CSuperListCtrl {
   // The regulation column under a point of the viewport and whether it lies in the relevance box.
   bool InRelevanzbox(int zeile, int vorschrift, const QPoint& punkt) const;
   QRect Zellrechteck(int zeile, int vorschrift) const;
+  // The cell under the mouse, which carries the dotted hover mark; -1 for none.
+  int HoverZeile() const { return m_hoverZeile; }
+  int HoverSpalte() const { return m_hoverSpalte; }
 
  signals:
   void ZelleGeklickt(int zeile, int vorschrift, QPoint punkt);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
+  void SetzeHover(int zeile, int spalte);
+
   GridArt m_art;
   GridZellen m_zellen;
+  int m_hoverZeile = -1;
+  int m_hoverSpalte = -1;
 };
 
 }  // namespace kalmora

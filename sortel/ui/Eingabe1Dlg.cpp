@@ -8,14 +8,14 @@
 
 namespace kalmora {
 
-CEingabe1Dlg::CEingabe1Dlg(CComboTextStore* store, const std::string& schluessel, QWidget* parent)
+CEingabe1Dlg::CEingabe1Dlg(CComboTextStore& store, const std::string& schluessel, QWidget* parent)
     : CKalmoraDialog(parent) {
   setWindowTitle(QStringLiteral("Eingabe"));
   m_combo = new CRecentComboBox(this);
   m_combo->setObjectName(QStringLiteral("eingabe"));
   m_combo->setEditable(true);
   m_combo->setMinimumWidth(260);
-  if (store != nullptr) m_combo->Setup(store, schluessel);
+  m_combo->Setup(&store, schluessel);
   m_hinweis = new QLabel(QStringLiteral("z.B. \"0-35\", \"85-100\" oder \"100\""), this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_combo);
@@ -31,15 +31,17 @@ void CEingabe1Dlg::SetzeHinweis(const QString& text) {
 void CEingabe1Dlg::OnInitDialog() { m_combo->setCurrentText(QString::fromStdString(m_wert)); }
 
 void CEingabe1Dlg::accept() {
-  if (m_combo->Store() != nullptr) m_combo->RememberText();
-  m_wert = EntschaerfeFreitext(m_combo->currentText().toStdString());
+  m_combo->RememberText();
+  m_wert = EntschaerfeZelltext(m_combo->currentText().toStdString());
   CKalmoraDialog::accept();
 }
 
-CAnwBereichDlg::CAnwBereichDlg(CComboTextStore* store, QWidget* parent)
+CAnwBereichDlg::CAnwBereichDlg(CComboTextStore& store, QWidget* parent)
     : CEingabe1Dlg(store, "ANWENDUNGSBEREICHE", parent) {
   setWindowTitle(QStringLiteral("Anwendungsbereiche"));
   SetzeHinweis(QString());
+  // An application area is a phrase, not a range: room for about 60 characters.
+  Combo()->setMinimumWidth(Combo()->fontMetrics().averageCharWidth() * 60);
 }
 
 }  // namespace kalmora

@@ -15,7 +15,7 @@ class CRecentComboBox;
 class CEingabe1Dlg : public CKalmoraDialog {
   Q_OBJECT
  public:
-  CEingabe1Dlg(CComboTextStore* store, const std::string& schluessel, QWidget* parent = nullptr);
+  CEingabe1Dlg(CComboTextStore& store, const std::string& schluessel, QWidget* parent = nullptr);
   void SetzeWert(const std::string& wert) { m_wert = wert; }
   const std::string& Wert() const { return m_wert; }
   CRecentComboBox* Combo() const { return m_combo; }
@@ -35,7 +35,7 @@ class CEingabe1Dlg : public CKalmoraDialog {
 class CAnwBereichDlg : public CEingabe1Dlg {
   Q_OBJECT
  public:
-  CAnwBereichDlg(CComboTextStore* store, QWidget* parent = nullptr);
+  CAnwBereichDlg(CComboTextStore& store, QWidget* parent = nullptr);
 };
 
 }  // namespace kalmora

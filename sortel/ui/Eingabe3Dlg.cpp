@@ -19,7 +19,7 @@ CEingabe3Dlg::CEingabe3Dlg(QWidget* parent) : CKalmoraDialog(parent) {
 void CEingabe3Dlg::OnInitDialog() { m_feld->setText(QString::fromStdString(m_wert).trimmed()); }
 
 void CEingabe3Dlg::accept() {
-  m_wert = EntschaerfeFreitext(m_feld->text().trimmed().toStdString());
+  m_wert = EntschaerfeZelltext(m_feld->text().trimmed().toStdString());
   CKalmoraDialog::accept();
 }
 

@@ -49,8 +49,8 @@ QLineEdit* Feld(QWidget* eltern, const char* name, bool nurLesen = false) {
 
 }  // namespace
 
-CMaterialDlg::CMaterialDlg(SortelDaten& daten, CMaterialDaten& material, QWidget* parent)
-    : CKalmoraDialog(parent), m_daten(daten), m_material(material) {
+CMaterialDlg::CMaterialDlg(SortelDaten& daten, CComboTextStore& comboTexte, CMaterialDaten& material, QWidget* parent)
+    : CKalmoraDialog(parent), m_daten(daten), m_comboTexte(comboTexte), m_material(material) {
   setObjectName(QStringLiteral("materialdefinition"));
   setWindowTitle(QStringLiteral("Materialdefinition"));
   setSizeGripEnabled(true);

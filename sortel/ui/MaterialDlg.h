@@ -22,7 +22,9 @@ struct SortelDaten;
 class CMaterialDlg : public CKalmoraDialog {
   Q_OBJECT
  public:
-  CMaterialDlg(SortelDaten& daten, CMaterialDaten& material, QWidget* parent = nullptr);
+  // `comboTexte`: the program's remembered texts, which the range and application-area inputs
+  // offer and extend (borrowed).
+  CMaterialDlg(SortelDaten& daten, CComboTextStore& comboTexte, CMaterialDaten& material, QWidget* parent = nullptr);
   ~CMaterialDlg() override;
 
   // The sieve step and the composition step (the buttons "bearbeiten").
@@ -32,8 +34,6 @@ class CMaterialDlg : public CKalmoraDialog {
 
   CEditListCtrl* GeometrieGrid() const { return m_geometrie; }
   CEditListCtrl* PhysikGrid() const { return m_physik; }
-  // The remembered texts of the range and application-area inputs (borrowed; may stay unset).
-  void SetzeComboTexte(CComboTextStore* store) { m_comboTexte = store; }
   // A click on a regulation cell of a grid: opens the cell's editor and takes its result.
   void BearbeiteZelle(CEditListCtrl* grid, int zeile, int vorschrift, const QPoint& punkt);
   QTabWidget* Tabs() const { return m_tabs; }
@@ -52,6 +52,7 @@ class CMaterialDlg : public CKalmoraDialog {
   std::string MaterialSchluessel() const;
 
   SortelDaten& m_daten;
+  CComboTextStore& m_comboTexte;
   CMaterialDaten& m_material;
 
   QLineEdit* m_bezeichnung = nullptr;
@@ -66,7 +67,6 @@ class CMaterialDlg : public CKalmoraDialog {
   QTabWidget* m_tabs = nullptr;
   CEditListCtrl* m_geometrie = nullptr;
   CEditListCtrl* m_physik = nullptr;
-  CComboTextStore* m_comboTexte = nullptr;
   bool m_geschlossen = false;
 };
 

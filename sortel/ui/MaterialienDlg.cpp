@@ -25,7 +25,8 @@ namespace {
 const char* const kProgrammTitel = "Materialdef.-Verwaltung";
 }  // namespace
 
-CMaterialienDlg::CMaterialienDlg(SortelDaten& daten, QWidget* parent) : QDialog(parent), m_daten(daten) {
+CMaterialienDlg::CMaterialienDlg(SortelDaten& daten, CComboTextStore& comboTexte, QWidget* parent)
+    : QDialog(parent), m_daten(daten), m_comboTexte(comboTexte) {
   setObjectName(QStringLiteral("materialien"));
   setWindowTitle(QStringLiteral("Material/Materialgruppen der Werkes ") + ToQString(m_daten.werkName));
   setSizeGripEnabled(true);
@@ -166,7 +167,7 @@ void CMaterialienDlg::Aendern() {
   const int zeile = AktuelleZeile();
   if (zeile < 0) return;
   auto kopie = std::make_unique<CMaterialDaten>(*m_zeilen[static_cast<std::size_t>(zeile)]);
-  CMaterialDlg dlg(m_daten, *kopie);
+  CMaterialDlg dlg(m_daten, m_comboTexte, *kopie);
   if (dlg.exec() != QDialog::Accepted) return;
   // The row shows what the file holds: a copy that could not be written is not taken.
   if (!MeldeSchreibfehler(kopie->SchreibeDatei(m_writer), this)) return;

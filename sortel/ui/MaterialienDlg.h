@@ -11,6 +11,7 @@ class QTreeWidget;
 
 namespace kalmora {
 
+class CComboTextStore;
 struct SortelDaten;
 
 // "Definition Material/Materialgruppen": the plant's materials in their order. New, change,
@@ -19,7 +20,8 @@ struct SortelDaten;
 class CMaterialienDlg : public QDialog {
   Q_OBJECT
  public:
-  explicit CMaterialienDlg(SortelDaten& daten, QWidget* parent = nullptr);
+  // `comboTexte`: the program's remembered texts, handed on to the material dialog (borrowed).
+  CMaterialienDlg(SortelDaten& daten, CComboTextStore& comboTexte, QWidget* parent = nullptr);
   ~CMaterialienDlg() override;
 
   void LadeMaterialien();
@@ -51,6 +53,7 @@ class CMaterialienDlg : public QDialog {
   QPushButton* Knopf(const QString& text, const char* name);
 
   SortelDaten& m_daten;
+  CComboTextStore& m_comboTexte;
   MaterialZeilen m_zeilen;
   std::vector<std::string> m_unlesbar;
   QTreeWidget* m_liste = nullptr;

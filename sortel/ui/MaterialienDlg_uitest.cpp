@@ -119,7 +119,7 @@ TEST_F(MaterialienDlgTest, WieEinBenutzer) {
 
   const MaterialZeilen vorher = LadeWerkMaterialien(daten(), kDemoWerkId);
   {
-    CMaterialienDlg dlg(app()->Daten());
+    CMaterialienDlg dlg(app()->Daten(), app()->ComboTexte());
     dlg.show();
     QTreeWidget* liste = dlg.Liste();
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Material/Materialgruppen der Werkes Steinbruch Hohenfels"));
@@ -243,7 +243,7 @@ TEST_F(MaterialienDlgTest, WieEinBenutzer) {
   // A second plant pastes it: its own id, no plant-typical composition.
   app()->Daten().werkId = "777";
   {
-    CMaterialienDlg zweites(app()->Daten());
+    CMaterialienDlg zweites(app()->Daten(), app()->ComboTexte());
     EXPECT_EQ(zweites.Liste()->topLevelItemCount(), 0);
     Klicke(Kind(&zweites, "einfuegen"));
     ASSERT_EQ(zweites.Liste()->topLevelItemCount(), 1);
@@ -268,7 +268,7 @@ TEST_F(MaterialienDlgTest, FehlgeschlageneSchreibvorgaengeWerdenGemeldet) {
   });
   const std::string listeVorher = Bytes(materialien() / "#240312081530.werkSortels");
   {
-    CMaterialienDlg dlg(app()->Daten());
+    CMaterialienDlg dlg(app()->Daten(), app()->ComboTexte());
     FailingWriter kaputt(0);
     dlg.SetzeSchreiber(&kaputt);
     Klicke(Kind(&dlg, "neu"));
@@ -304,7 +304,7 @@ TEST_F(MaterialienDlgTest, AbbrechenNachSiebschritt) {
   const std::string vorher = material.ErzeugeText();
   CMaterialDaten kopie(material);
   {
-    CMaterialDlg dlg(app()->Daten(), kopie);
+    CMaterialDlg dlg(app()->Daten(), app()->ComboTexte(), kopie);
     BeiDialog<CMaterialDlg>(&dlg, [](CMaterialDlg* m) {
       // The stored tower is chosen again, the check box reproduces it.
       BeiDialog<CSiebeDlg>(m, [](CSiebeDlg* s) {

@@ -27,7 +27,7 @@ void CSortelApp::InitInstance() {
   if (!args.isEmpty()) args.removeFirst();
   // The plant is the whole rest of the command line, blanks included.
   if (BereiteVor(args.join(QLatin1Char(' ')))) {
-    CMaterialienDlg dlg(m_daten);
+    CMaterialienDlg dlg(m_daten, m_comboTexte);
     dlg.exec();
   }
 }

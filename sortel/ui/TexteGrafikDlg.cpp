@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "sortel/Anforderungseingabe.h"
 
@@ -22,6 +23,9 @@ CTexteGrafikDlg::CTexteGrafikDlg(const std::string& vorgabeOben, QWidget* parent
   layout->addWidget(new QLabel(QStringLiteral("Text unter der Grafik:"), this));
   layout->addWidget(m_unten);
   layout->addLayout(OkAbbrechenZeile());
+  // Wide enough for the caption to stand uncut in the title bar, beside the frame's buttons.
+  resize(std::max(sizeHint().width(), fontMetrics().horizontalAdvance(windowTitle()) * 3 / 2 + 100),
+         sizeHint().height());
 }
 
 void CTexteGrafikDlg::OnInitDialog() {
