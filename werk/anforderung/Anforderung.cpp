@@ -17,8 +17,10 @@ constexpr double kToleranz = 0.000001;
 
 bool Enthaelt(std::string_view text, std::string_view teil) { return text.find(teil) != std::string_view::npos; }
 
-// A "-" after the first character makes a condition a range ("0.5-2.0"); a leading one is a sign.
+// A "-" after the first character makes a condition a range ("0.5-2.0"); a leading one is a sign,
+// and so is one after an operator code ("GE_-3").
 bool IstBereich(std::string_view bedingung) {
+  if (bedingung.size() > 2 && bedingung[2] == '_') return false;
   return bedingung.size() > 1 && bedingung.find('-', 1) != std::string_view::npos;
 }
 

@@ -95,6 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A number without operator is no condition.
         AnforderungsFall{"|1|x|30|", "30", "X", kNichtErfuellt},
         AnforderungsFall{"|1|x|XX_30|", "30", "X", kNichtErfuellt},
+        // A negative limit after an operator code is no range.
+        AnforderungsFall{"|1|x|GE_-3|", "-2", "X", kErfuellt},
+        AnforderungsFall{"|1|x|GE_-3|", "-4", "X", kNichtErfuellt},
+        AnforderungsFall{"|1|x|LT_-0.5|", "-0.6", "X", kErfuellt},
+        AnforderungsFall{"|1|x|LT_-0.5|", "0", "X", kNichtErfuellt},
         // Exponent form: no range, no rounding, the value's "," read as ".".
         AnforderungsFall{"|1|x|LT_1e-5|", "0.000001", "X", kErfuellt},
         AnforderungsFall{"|1|x|LT_1e-5|", "0,000001", "X", kErfuellt},
@@ -153,6 +158,8 @@ TEST(PruefeBedingung, BereichMitToleranzUndOperatoren) {
       {"GE_5", "4.5", true},  // 5 after rounding
       {"EQ_5", "5", false},   // only the grading check knows EQ
       {"XX_5", "5", false},
+      {"GE_-3", "-3.4", true},  // -3 after rounding; a negative limit is no range
+      {"GE_-3", "-3.6", false},
       {"", "5", false},
   };
   for (const Fall& f : faelle)
