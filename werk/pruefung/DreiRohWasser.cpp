@@ -12,14 +12,9 @@ constexpr int kSpalten = 4;
 std::string Id(const char* name, int spalte) { return name + std::to_string(spalte); }
 std::string D(int k, int spalte) { return "d" + std::to_string(k) + "_" + std::to_string(spalte); }
 
-std::string Text(const BlattWerte& w, const std::string& id) {
-  const auto it = w.find(id);
-  return it != w.end() ? it->second : std::string();
-}
-
 // A mass as the sheet keeps it: two decimals, empty stays empty (value 0).
 double Masse(const BlattWerte& ein, BlattWerte& aus, const std::string& id) {
-  aus[id] = FormatScaledNumber(Text(ein, id), 2, 1.0);
+  aus[id] = FormatScaledNumber(ZellText(ein, id), 2, 1.0);
   return ParseNumber(aus[id]);
 }
 
@@ -92,7 +87,7 @@ std::vector<std::string> Feld(int f) {
 std::string Packe(const BlattBeschreibung&, const BlattWerte& zellen) {
   std::string roh;
   for (int f = 0; f < 2 * kSpalten; ++f) {
-    for (const std::string& id : Feld(f)) roh += Text(zellen, id) + "@";
+    for (const std::string& id : Feld(f)) roh += ZellText(zellen, id) + "@";
     roh += "|";
   }
   return roh;
@@ -110,7 +105,7 @@ BlattWerte Lese(const BlattBeschreibung&, std::string_view roh) {
 
 void Uebergabe(const BlattBeschreibung& blatt, const BlattWerte& zellen, EinzelberechnungsAusgabe& aus) {
   const auto reihe = [&](auto id) {
-    for (int c = 1; c <= kSpalten; ++c) aus.werte.push_back(Text(zellen, id(c)));
+    for (int c = 1; c <= kSpalten; ++c) aus.werte.push_back(ZellText(zellen, id(c)));
   };
   const auto wa = [](int c) { return Id("wa", c); };
   if (blatt.pruefNr == 5) {

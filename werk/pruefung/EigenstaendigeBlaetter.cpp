@@ -10,18 +10,13 @@ namespace kalmora {
 
 namespace {
 
-std::string Text(const BlattWerte& w, const std::string& id) {
-  const auto it = w.find(id);
-  return it != w.end() ? it->second : std::string();
-}
-
 // Rounds the typed cell into `aus`; true when it is given.
 bool Eingabe(const BlattWerte& ein, BlattWerte& aus, const std::string& id, int stellen) {
-  aus[id] = FormatScaledNumber(Text(ein, id), stellen, 1.0);
+  aus[id] = FormatScaledNumber(ZellText(ein, id), stellen, 1.0);
   return !aus[id].empty();
 }
 
-double Zahl(const BlattWerte& w, const std::string& id) { return ParseNumber(Text(w, id)); }
+double Zahl(const BlattWerte& w, const std::string& id) { return ParseNumber(ZellText(w, id)); }
 
 BlattWerte RechneFueller(const BlattBeschreibung&, const BlattWerte& ein) {
   BlattWerte aus;
@@ -148,8 +143,8 @@ BlattBeschreibung GlueverlustBlatt() {
   Zeile(b, 3, "Glühverlust [M.-%]", "gluehverlust", ZellArt::kErgebnis, 1);
   // The raw data keeps the result too; it is computed again on reading.
   b.packe = [](const BlattBeschreibung&, const BlattWerte& z) {
-    return "[" + Text(z, "behaelter") + ";" + Text(z, "vorGluehen") + ";" + Text(z, "nachGluehen") + ";" +
-           Text(z, "gluehverlust") + "]";
+    return "[" + ZellText(z, "behaelter") + ";" + ZellText(z, "vorGluehen") + ";" + ZellText(z, "nachGluehen") + ";" +
+           ZellText(z, "gluehverlust") + "]";
   };
   b.lese = [](const BlattBeschreibung&, std::string_view roh) {
     const std::string gruppe = GetBracketGroup(roh, '[', ']', 0);
@@ -183,8 +178,8 @@ BlattBeschreibung HohlraumgehaltBlatt() {
   b.zellen.push_back({"mittel", ZellArt::kErgebnis, 5, 1, 1, 0});
   // The three void contents go back only with their mean, i.e. when all three trials count.
   b.uebergabe = [](const BlattBeschreibung&, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {
-    const bool mittel = !Text(z, "mittel").empty();
-    for (int i = 1; i <= 3; ++i) aus.werte.push_back(mittel ? Text(z, Nr("hohlraum", i)) : "");
+    const bool mittel = !ZellText(z, "mittel").empty();
+    for (int i = 1; i <= 3; ++i) aus.werte.push_back(mittel ? ZellText(z, Nr("hohlraum", i)) : "");
   };
   b.rechne = RechneHohlraum;
   return b;
@@ -226,7 +221,7 @@ BlattBeschreibung KornformBlatt() {
               {"summe", ZellArt::kErgebnis, 2, 4, 1, 0},   {"soll", ZellArt::kErgebnis, 2, 5, 0, 0}};
   // The badly shaped share is the particle shape of the result dialog.
   b.uebergabe = [](const BlattBeschreibung&, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {
-    aus.kornform = Text(z, "schlechtProzent");
+    aus.kornform = ZellText(z, "schlechtProzent");
   };
   b.rechne = RechneKornform;
   return b;

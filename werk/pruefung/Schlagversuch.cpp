@@ -13,15 +13,10 @@ constexpr int kSiebe = 5;         // 8, 5, 2, 0.63, 0.2 mm
 constexpr int kMassenZeilen = 6;  // the sieves and the rest
 constexpr int kSummenZeile = 6;
 
-std::string Text(const BlattWerte& w, const std::string& id) {
-  const auto it = w.find(id);
-  return it != w.end() ? it->second : std::string();
-}
-
 std::string Id(const char* name, int t) { return name + std::to_string(t); }
 std::string Id(const char* name, int t, int r) { return Id(name, t) + "_" + std::to_string(r); }
 
-std::string Fsn(const BlattWerte& ein, const std::string& id) { return FormatScaledNumber(Text(ein, id), 1, 1.0); }
+std::string Fsn(const BlattWerte& ein, const std::string& id) { return FormatScaledNumber(ZellText(ein, id), 1, 1.0); }
 
 void Einwaagen(const BlattWerte& ein, BlattWerte& aus, int t) {
   const std::string p = aus[Id("einwaage", t)] = Fsn(ein, Id("einwaage", t));
@@ -89,10 +84,11 @@ BlattWerte RechneSchlagversuch(const BlattBeschreibung&, const BlattWerte& ein) 
 
 std::string PackeSchlagversuch(const BlattBeschreibung&, const BlattWerte& z) {
   std::string roh = "[";
-  for (int t = 1; t <= kVersuche; ++t) roh += Text(z, Id("einwaage", t)) + ";" + Text(z, Id("siebung", t)) + ";";
+  for (int t = 1; t <= kVersuche; ++t)
+    roh += ZellText(z, Id("einwaage", t)) + ";" + ZellText(z, Id("siebung", t)) + ";";
   roh += "][";
   for (int t = 1; t <= kVersuche; ++t)
-    for (int r = 0; r < kMassenZeilen; ++r) roh += Text(z, Id("masse", t, r)) + ";";
+    for (int r = 0; r < kMassenZeilen; ++r) roh += ZellText(z, Id("masse", t, r)) + ";";
   return roh + "]";
 }
 
@@ -213,8 +209,8 @@ BlattBeschreibung SchotterschlagBlatt() {
   b.zellen.push_back({"mittel", ZellArt::kErgebnis, 4, 4, 0, 0});
   b.zellen.push_back({"kornformAnteil", ZellArt::kErgebnis, 5, 1, 0, 0});
   b.uebergabe = [](const BlattBeschreibung&, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {
-    for (int t = 1; t <= kVersuche; ++t) aus.werte.push_back(Text(z, Id("sd", t)));
-    aus.kornform = Text(z, "kornformAnteil");
+    for (int t = 1; t <= kVersuche; ++t) aus.werte.push_back(ZellText(z, Id("sd", t)));
+    aus.kornform = ZellText(z, "kornformAnteil");
   };
   b.rechne = RechneSchotterschlag;
   return b;
