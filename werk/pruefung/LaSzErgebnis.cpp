@@ -91,21 +91,12 @@ PruefWerte BaueLaSzWerte(int pruefNr, const LaSzWerte& werte, const CSollListe_e
 
 PruefErgebnis BaueLaSzErgebnis(const PruefKopf& kopf, const PruefWerte& werte, const CSollListe_eineAnford& eigene,
                                const CSollListe_eineAnford& partner) {
-  ErgebnisTeile teile;
-  teile.komplett = werte.komplett;
-  teile.ausdruck = kopf.ausdruck;
-  teile.datum = kopf.datum;
-  teile.koernung = kopf.koernung;
-  teile.bemerkung = kopf.bemerkung;
-  teile.wertteil = werte.wertteil;
-  teile.zweiterTeil = werte.zweiterTeil;
-
   std::string istEigen;
   std::string istPartner;
   for (const SollBewertung& b : werte.bewertungen) (b.liste == &partner ? istPartner : istEigen) = b.ist;
 
   PruefErgebnis r;
-  r.ergebnis = BaueErgebnisText(teile);
+  r.ergebnis = BaueErgebnisText(BaueErgebnisTeile(kopf, werte));
   CSollListe_eineAnford e = eigene;
   e.Auswerten(istEigen);
   e.FuelleProVorschrift(r.ergebnis, "", r.proVorschrift);

@@ -19,7 +19,7 @@ int Rang(std::string_view status) {
 
 }  // namespace
 
-PruefErgebnis BauePruefErgebnis(const PruefKopf& kopf, const PruefWerte& werte) {
+ErgebnisTeile BaueErgebnisTeile(const PruefKopf& kopf, const PruefWerte& werte) {
   ErgebnisTeile teile;
   teile.komplett = werte.komplett;
   teile.ausdruck = kopf.ausdruck;
@@ -30,9 +30,12 @@ PruefErgebnis BauePruefErgebnis(const PruefKopf& kopf, const PruefWerte& werte) 
   teile.zweiterTeil = werte.zweiterTeil;
   teile.suffix = werte.suffix;
   teile.ohneWertteil = werte.ohneWertteil;
+  return teile;
+}
 
+PruefErgebnis BauePruefErgebnis(const PruefKopf& kopf, const PruefWerte& werte) {
   PruefErgebnis r;
-  r.ergebnis = BaueErgebnisText(teile);
+  r.ergebnis = BaueErgebnisText(BaueErgebnisTeile(kopf, werte));
   int rang = 0;
   for (const SollBewertung& b : werte.bewertungen) {
     if (b.liste == nullptr) continue;

@@ -73,6 +73,9 @@ struct PruefWerte {
   std::optional<std::string> status;
 };
 
+// The result text's parts from the frame's and the value panel's parts.
+ErgebnisTeile BaueErgebnisTeile(const PruefKopf& kopf, const PruefWerte& werte);
+
 // The result text (BaueErgebnisText), per regulation that text filled by every list judged
 // against its value (a regulation in several lists gets one text filled by all of them), and
 // the status over all lists: "2" any "nein", else "1" any "ja", else "0" any "ermittelt", else "9".
