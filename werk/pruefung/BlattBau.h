@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -18,6 +20,32 @@ inline BlattZelle ErgebnisZelle(std::string id, int zeile, int spalte, int nachk
 inline const char* Roemisch(int i) {
   static const char* const kZahlen[] = {"I", "II", "III", "IV", "V"};
   return i >= 0 && i < 5 ? kZahlen[i] : "";
+}
+
+// Cell id of a named column: name "_" column.
+inline std::string SpaltenId(const char* name, const std::string& spalte) { return std::string(name) + "_" + spalte; }
+
+// Rounds the typed cells `ids` in place and hands them back with the results.
+inline void RundeEingaben(const BlattBeschreibung& blatt, BlattWerte& w, BlattWerte& aus,
+                          std::initializer_list<std::string> ids) {
+  for (const std::string& id : ids) {
+    RundeZelle(blatt, w, id);
+    aus[id] = w[id];
+  }
+}
+
+// Row labels (text, symbol, unit) in columns 0 to 2 from row 1 on, under "Berechnung:" and the
+// column headings.
+inline void Zeilenbeschriftung(BlattBeschreibung& b, std::initializer_list<std::array<const char*, 3>> zeilen,
+                               std::initializer_list<const char*> spalten) {
+  b.beschriftungen.push_back({0, 0, "Berechnung:"});
+  int s = 3;
+  for (const char* spalte : spalten) b.beschriftungen.push_back({0, s++, spalte});
+  int z = 1;
+  for (const auto& zeile : zeilen) {
+    for (int i = 0; i < 3; ++i) b.beschriftungen.push_back({z, i, zeile[static_cast<std::size_t>(i)]});
+    ++z;
+  }
 }
 
 }  // namespace kalmora

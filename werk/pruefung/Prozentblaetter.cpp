@@ -1,42 +1,11 @@
 #include "werk/pruefung/Prozentblaetter.h"
 
-#include <array>
-#include <initializer_list>
 #include <string>
 
 #include "common/Numbers.h"
 #include "werk/pruefung/BlattBau.h"
 
 namespace kalmora {
-
-namespace {
-
-std::string Id(const char* name, const std::string& spalte) { return std::string(name) + "_" + spalte; }
-
-// Rounds the typed cells `ids` in place and hands them back with the results.
-void RundeEingaben(const BlattBeschreibung& blatt, BlattWerte& w, BlattWerte& aus,
-                   std::initializer_list<std::string> ids) {
-  for (const std::string& id : ids) {
-    RundeZelle(blatt, w, id);
-    aus[id] = w[id];
-  }
-}
-
-// Row labels (text, symbol, unit) in columns 0 to 2 from row 1 on, under "Berechnung:" and the
-// column headings.
-void Zeilenbeschriftung(BlattBeschreibung& b, std::initializer_list<std::array<const char*, 3>> zeilen,
-                        std::initializer_list<const char*> spalten) {
-  b.beschriftungen.push_back({0, 0, "Berechnung:"});
-  int s = 3;
-  for (const char* spalte : spalten) b.beschriftungen.push_back({0, s++, spalte});
-  int z = 1;
-  for (const auto& zeile : zeilen) {
-    for (int i = 0; i < 3; ++i) b.beschriftungen.push_back({z, i, zeile[static_cast<std::size_t>(i)]});
-    ++z;
-  }
-}
-
-}  // namespace
 
 BlattBeschreibung GrobeOrgVerunrBlatt() {
   BlattBeschreibung b;
@@ -100,9 +69,9 @@ BlattBeschreibung VerschleissBlatt(int pruefNr, int /*portionen*/) {
       {"I", "II", "Mittelwert"});
   for (int g = 0; g < 2; ++g) {
     const std::string s = Roemisch(g);
-    b.zellen.push_back(EingabeZelle(Id("M", s), 1, g + 3, 0, g, 0));
-    b.zellen.push_back(EingabeZelle(Id("M1", s), 2, g + 3, 0, g, 1));
-    b.zellen.push_back(ErgebnisZelle(Id("v", s), 3, g + 3, 1, g, 2));
+    b.zellen.push_back(EingabeZelle(SpaltenId("M", s), 1, g + 3, 0, g, 0));
+    b.zellen.push_back(EingabeZelle(SpaltenId("M1", s), 2, g + 3, 0, g, 1));
+    b.zellen.push_back(ErgebnisZelle(SpaltenId("v", s), 3, g + 3, 1, g, 2));
   }
   b.zellen.push_back(ErgebnisZelle("mittel", 3, 5, 0));
   b.einzelwerte = {"v_I", "v_II"};
@@ -115,10 +84,10 @@ BlattBeschreibung VerschleissBlatt(int pruefNr, int /*portionen*/) {
     int anzahl = 0;
     double summe = 0;
     for (const std::string s : {"I", "II"}) {
-      RundeEingaben(blatt, w, aus, {Id("M", s), Id("M1", s)});
-      const double m = ParseNumber(w[Id("M", s)]);
-      const double m1 = ParseNumber(w[Id("M1", s)]);
-      std::string& v = aus[Id("v", s)];
+      RundeEingaben(blatt, w, aus, {SpaltenId("M", s), SpaltenId("M1", s)});
+      const double m = ParseNumber(w[SpaltenId("M", s)]);
+      const double m1 = ParseNumber(w[SpaltenId("M1", s)]);
+      std::string& v = aus[SpaltenId("v", s)];
       v.clear();
       if (m > 0 && m1 > 0) {
         FormatPositive((m - m1) / 5, 1, v);
@@ -147,12 +116,12 @@ BlattBeschreibung WasseraufnVerwitterungBlatt() {
   for (int g = 0; g < 5; ++g) {
     const std::string s = g < 4 ? Roemisch(g) : "MW";
     // The mean column's masses are never computed, only kept.
-    b.zellen.push_back(g < 4 ? EingabeZelle(Id("M", s), 1, g + 3, 2, g, 0)
-                             : ErgebnisZelle(Id("M", s), 1, g + 3, 2, g, 0));
-    b.zellen.push_back(g < 4 ? EingabeZelle(Id("M1", s), 2, g + 3, 2, g, 1)
-                             : ErgebnisZelle(Id("M1", s), 2, g + 3, 2, g, 1));
-    b.zellen.push_back(ErgebnisZelle(Id("d", s), 3, g + 3, 2, g, 2));
-    b.zellen.push_back(ErgebnisZelle(Id("p", s), 4, g + 3, 1, g, 3));
+    b.zellen.push_back(g < 4 ? EingabeZelle(SpaltenId("M", s), 1, g + 3, 2, g, 0)
+                             : ErgebnisZelle(SpaltenId("M", s), 1, g + 3, 2, g, 0));
+    b.zellen.push_back(g < 4 ? EingabeZelle(SpaltenId("M1", s), 2, g + 3, 2, g, 1)
+                             : ErgebnisZelle(SpaltenId("M1", s), 2, g + 3, 2, g, 1));
+    b.zellen.push_back(ErgebnisZelle(SpaltenId("d", s), 3, g + 3, 2, g, 2));
+    b.zellen.push_back(ErgebnisZelle(SpaltenId("p", s), 4, g + 3, 1, g, 3));
   }
   b.einzelwerte = {"p_I", "p_II", "p_III", "p_IV"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
@@ -162,12 +131,12 @@ BlattBeschreibung WasseraufnVerwitterungBlatt() {
     double summeD = 0;
     double summeP = 0;
     for (const std::string s : {"I", "II", "III", "IV"}) {
-      RundeEingaben(blatt, w, aus, {Id("M", s), Id("M1", s)});
-      const double m = ParseNumber(w[Id("M", s)]);
-      const double m1 = ParseNumber(w[Id("M1", s)]);
+      RundeEingaben(blatt, w, aus, {SpaltenId("M", s), SpaltenId("M1", s)});
+      const double m = ParseNumber(w[SpaltenId("M", s)]);
+      const double m1 = ParseNumber(w[SpaltenId("M1", s)]);
       const double d = m1 - m;
-      std::string& dText = aus[Id("d", s)];
-      std::string& pText = aus[Id("p", s)];
+      std::string& dText = aus[SpaltenId("d", s)];
+      std::string& pText = aus[SpaltenId("p", s)];
       dText.clear();
       pText.clear();
       if (m > 0 && m1 > 0 && d > 0) {
@@ -203,11 +172,11 @@ BlattBeschreibung FuellerWasserloesBlatt() {
                      {"I", "II"});
   for (int g = 0; g < 2; ++g) {
     const std::string s = Roemisch(g);
-    b.zellen.push_back(EingabeZelle(Id("M", s), 1, g + 3, 4, g, 0));
-    b.zellen.push_back(EingabeZelle(Id("M1", s), 2, g + 3, 4, g, 1));
-    b.zellen.push_back(EingabeZelle(Id("M2", s), 3, g + 3, 4, g, 2));
-    b.zellen.push_back(ErgebnisZelle(Id("r", s), 4, g + 3, 4, g, 3));
-    b.zellen.push_back(ErgebnisZelle(Id("s", s), 5, g + 3, 2, g, 4));
+    b.zellen.push_back(EingabeZelle(SpaltenId("M", s), 1, g + 3, 4, g, 0));
+    b.zellen.push_back(EingabeZelle(SpaltenId("M1", s), 2, g + 3, 4, g, 1));
+    b.zellen.push_back(EingabeZelle(SpaltenId("M2", s), 3, g + 3, 4, g, 2));
+    b.zellen.push_back(ErgebnisZelle(SpaltenId("r", s), 4, g + 3, 4, g, 3));
+    b.zellen.push_back(ErgebnisZelle(SpaltenId("s", s), 5, g + 3, 2, g, 4));
   }
   b.zellen.push_back(ErgebnisZelle("mittel", 6, 4, 1));
   b.einzelwerte = {"s_I", "s_II"};
@@ -217,12 +186,12 @@ BlattBeschreibung FuellerWasserloesBlatt() {
     int anzahl = 0;
     double summe = 0;
     for (const std::string s : {"I", "II"}) {
-      RundeEingaben(blatt, w, aus, {Id("M", s), Id("M1", s), Id("M2", s)});
-      const double m = ParseNumber(w[Id("M", s)]);
-      const double m1 = ParseNumber(w[Id("M1", s)]);
-      const double m2 = ParseNumber(w[Id("M2", s)]);
-      std::string& r = aus[Id("r", s)];
-      std::string& l = aus[Id("s", s)];
+      RundeEingaben(blatt, w, aus, {SpaltenId("M", s), SpaltenId("M1", s), SpaltenId("M2", s)});
+      const double m = ParseNumber(w[SpaltenId("M", s)]);
+      const double m1 = ParseNumber(w[SpaltenId("M1", s)]);
+      const double m2 = ParseNumber(w[SpaltenId("M2", s)]);
+      std::string& r = aus[SpaltenId("r", s)];
+      std::string& l = aus[SpaltenId("s", s)];
       r.clear();
       l.clear();
       if (m > 0 && m1 > 0 && m2 > 0) {
