@@ -16,11 +16,14 @@ EinzelberechnungsBlatt CBlattWertePanel::Blatt(std::string_view name) const {
   return m_blattSuche ? m_blattSuche(name) : EinzelberechnungsBlatt();
 }
 
-bool CBlattWertePanel::FuehreBlattAus(std::string_view name, EinzelberechnungsEingabe eingabe,
+bool CBlattWertePanel::FuehreBlattAus(std::string_view name, EinzelberechnungsEingabe eingabe, std::string& rohdaten,
                                       kalmora::EinzelberechnungsAusgabe& ausgabe) {
   const EinzelberechnungsBlatt blatt = Blatt(name);
   if (!blatt) return false;
-  return blatt(window(), eingabe, ausgabe);
+  eingabe.rohdaten = rohdaten;
+  if (!blatt(window(), eingabe, ausgabe)) return false;
+  rohdaten = ausgabe.rohdaten;
+  return true;
 }
 
 QLineEdit* CBlattWertePanel::NeuesFeld(const QString& name) {

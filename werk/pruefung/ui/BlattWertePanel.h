@@ -30,9 +30,9 @@ class CBlattWertePanel : public CPruefWertePanel {
 
  protected:
   EinzelberechnungsBlatt Blatt(std::string_view name) const;
-  // Runs the sheet with the raw data and takes its output; false when it does not exist or
-  // did not end with OK (then nothing changes).
-  bool FuehreBlattAus(std::string_view name, EinzelberechnungsEingabe eingabe,
+  // Runs the sheet on `rohdaten` and takes its output, its raw data back into `rohdaten`;
+  // false when it does not exist or did not end with OK (then nothing changes).
+  bool FuehreBlattAus(std::string_view name, EinzelberechnungsEingabe eingabe, std::string& rohdaten,
                       kalmora::EinzelberechnungsAusgabe& ausgabe);
 
   QLineEdit* NeuesFeld(const QString& name);

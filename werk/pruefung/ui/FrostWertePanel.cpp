@@ -204,7 +204,6 @@ void CFrostWertePanel::Berechne(int knopf) {
   const std::size_t k = static_cast<std::size_t>(knopf);
   EinzelberechnungsEingabe eingabe;
   eingabe.pruefNr = m_pruefNr;
-  eingabe.rohdaten = m_roh[k];
   std::string_view blatt = kEinwaage;
   if (knopf == 1) {
     eingabe.ueberschrift = QStringLiteral("RC-Frost am Gemisch Korngr. <= 0.063 mm");
@@ -216,8 +215,7 @@ void CFrostWertePanel::Berechne(int knopf) {
     blatt = kFrostBlatt;
   }
   kalmora::EinzelberechnungsAusgabe ausgabe;
-  if (!FuehreBlattAus(blatt, eingabe, ausgabe)) return;
-  m_roh[k] = ausgabe.rohdaten;
+  if (!FuehreBlattAus(blatt, eingabe, m_roh[k], ausgabe)) return;
   if (!ausgabe.berechnet) return;
   const auto wert = [&](std::size_t i) { return i < ausgabe.werte.size() ? ausgabe.werte[i] : std::string(); };
   // The frost sheet gives rows 1 and 2 (portions 1-3 each); the weigh-in sheet one row.

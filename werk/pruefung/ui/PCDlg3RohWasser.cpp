@@ -78,10 +78,8 @@ class CRohWasserPanel : public CBlattWertePanel {
   void Berechne() {
     EinzelberechnungsEingabe eingabe;
     eingabe.pruefNr = m_pruefNr;
-    eingabe.rohdaten = m_roh;
     kalmora::EinzelberechnungsAusgabe ausgabe;
-    if (!FuehreBlattAus(BlattName(m_pruefNr), eingabe, ausgabe)) return;
-    m_roh = ausgabe.rohdaten;
+    if (!FuehreBlattAus(BlattName(m_pruefNr), eingabe, m_roh, ausgabe)) return;
     kalmora::RohWasserWerte w = Felder();
     if (!kalmora::UebernehmeRohWasserBlatt(ausgabe.werte, w)) return;
     for (std::size_t i = 0; i < w.size(); ++i) m_edits[i]->setText(QString::fromStdString(w[i]));

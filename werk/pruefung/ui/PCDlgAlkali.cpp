@@ -87,26 +87,21 @@ class CAlkaliPanel : public CBlattWertePanel {
     if (m.berechnung) RichteKnopfEin(m_rechenKnopf, kRechenBlatt);
   }
 
-  void Eingeben() {
+  bool FuehreAus(std::string_view blatt, std::string& rohdaten) {
     EinzelberechnungsEingabe eingabe;
     eingabe.pruefNr = m_pruefNr;
-    eingabe.rohdaten = m_e.eingabeRohdaten;
     kalmora::EinzelberechnungsAusgabe ausgabe;
-    if (!FuehreBlattAus(kEingabeBlatt, eingabe, ausgabe)) return;
-    m_e.eingabeRohdaten = ausgabe.rohdaten;
-    SetzeModus(2);
+    return FuehreBlattAus(blatt, eingabe, rohdaten, ausgabe);
+  }
+
+  void Eingeben() {
+    if (FuehreAus(kEingabeBlatt, m_e.eingabeRohdaten)) SetzeModus(2);
   }
 
   // The calculation sheet also reads the input sheet's raw data; the sheet interface carries one
   // raw text so far, so this hands over its own.
   void Rechnen() {
-    EinzelberechnungsEingabe eingabe;
-    eingabe.pruefNr = m_pruefNr;
-    eingabe.rohdaten = m_e.berechnungRohdaten;
-    kalmora::EinzelberechnungsAusgabe ausgabe;
-    if (!FuehreBlattAus(kRechenBlatt, eingabe, ausgabe)) return;
-    m_e.berechnungRohdaten = ausgabe.rohdaten;
-    SetzeModus(3);
+    if (FuehreAus(kRechenBlatt, m_e.berechnungRohdaten)) SetzeModus(3);
   }
 
   const int m_pruefNr;

@@ -137,15 +137,13 @@ class CLaSzPanel : public CBlattWertePanel {
     const std::size_t r = static_cast<std::size_t>(reihe);
     EinzelberechnungsEingabe eingabe;
     eingabe.pruefNr = m_pruefNr;
-    eingabe.rohdaten = m_roh[r];
     std::string_view blatt = kEinwaage;
     if (reihe == 0)
       eingabe.portionen = m_einzeln ? 1 : 3;
     else
       blatt = m_einzeln ? kLaSplitt : kSchlag;
     kalmora::EinzelberechnungsAusgabe ausgabe;
-    if (!FuehreBlattAus(blatt, eingabe, ausgabe)) return;
-    m_roh[r] = ausgabe.rohdaten;
+    if (!FuehreBlattAus(blatt, eingabe, m_roh[r], ausgabe)) return;
     const bool nimmt =
         reihe == 0 ? ausgabe.berechnet : (m_einzeln ? !ausgabe.werte.empty() && !ausgabe.werte.front().empty() : true);
     if (!nimmt) return;

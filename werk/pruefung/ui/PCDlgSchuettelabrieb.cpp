@@ -93,10 +93,8 @@ class CSchuettelPanel : public CBlattWertePanel {
     const std::size_t s = static_cast<std::size_t>(serie);
     EinzelberechnungsEingabe eingabe;
     eingabe.pruefNr = m_pruefNr;
-    eingabe.rohdaten = m_roh[s];
     kalmora::EinzelberechnungsAusgabe ausgabe;
-    if (!FuehreBlattAus(kBlatt, eingabe, ausgabe)) return;
-    m_roh[s] = ausgabe.rohdaten;
+    if (!FuehreBlattAus(kBlatt, eingabe, m_roh[s], ausgabe)) return;
     kalmora::SchuettelWerte w = Felder();
     if (!kalmora::UebernehmeSchuettelBlatt(ausgabe.werte, serie, w)) return;
     for (std::size_t i = 0; i < w.size(); ++i)

@@ -249,7 +249,6 @@ void CPP_Proctor1::Lade() {
   Berechne();
   SetzeManuellModus();
   Berechne();
-  m_grafik.BildeErgebnisText();
 }
 
 void CPP_Proctor1::Berechne() {

@@ -16,6 +16,20 @@ QString Q(const std::string& t) { return QString::fromStdString(t); }
 
 const char* const kKoernungen[] = {"1/2", "2/4", "4/8", "8/16", "16/32"};
 
+template <std::size_t N>
+std::vector<std::string> Texte(const std::array<QLineEdit*, N>& felder) {
+  std::vector<std::string> texte;
+  for (const QLineEdit* e : felder) texte.push_back(e->text().toStdString());
+  return texte;
+}
+
+// Only changed texts are set again, so the cursor stays where nothing changed.
+template <std::size_t N>
+void Zeige(const std::array<QLineEdit*, N>& felder, const std::vector<std::string>& texte) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (felder[i]->text() != Q(texte[i])) felder[i]->setText(Q(texte[i]));
+}
+
 }  // namespace
 
 CPcDlg_B_AlkaliEin::CPcDlg_B_AlkaliEin(std::string zusammenfassung, QWidget* parent)
@@ -115,21 +129,17 @@ void CPcDlg_B_AlkaliEin::OnInitDialog() {
 }
 
 void CPcDlg_B_AlkaliEin::NormiereWerte() {
-  std::vector<std::string> petro, naoh;
-  for (QLineEdit* e : m_petro) petro.push_back(e->text().toStdString());
-  for (QLineEdit* e : m_naoh) naoh.push_back(e->text().toStdString());
+  std::vector<std::string> petro = Texte(m_petro);
+  std::vector<std::string> naoh = Texte(m_naoh);
   kalmora::NormiereAlkaliWerte(petro, naoh);
-  for (std::size_t i = 0; i < m_petro.size(); ++i)
-    if (m_petro[i]->text() != Q(petro[i])) m_petro[i]->setText(Q(petro[i]));
-  for (std::size_t i = 0; i < m_naoh.size(); ++i)
-    if (m_naoh[i]->text() != Q(naoh[i])) m_naoh[i]->setText(Q(naoh[i]));
+  Zeige(m_petro, petro);
+  Zeige(m_naoh, naoh);
 }
 
 void CPcDlg_B_AlkaliEin::accept() {
   NormiereWerte();
-  std::vector<std::string> petro, naoh;
-  for (QLineEdit* e : m_petro) petro.push_back(e->text().toStdString());
-  for (QLineEdit* e : m_naoh) naoh.push_back(e->text().toStdString());
+  const std::vector<std::string> petro = Texte(m_petro);
+  const std::vector<std::string> naoh = Texte(m_naoh);
   std::vector<int> klassen, einstufung;
   for (QButtonGroup* g : m_klassen) klassen.push_back(std::max(0, g->checkedId()));
   for (QCheckBox* b : m_einstufung) einstufung.push_back(b->isChecked() ? 1 : 0);
