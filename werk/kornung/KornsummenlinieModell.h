@@ -85,7 +85,6 @@ class CKornsummenlinieModell {
   const KennwertSpeicher& Kennwerte() const { return m_kennwerte; }
   const std::vector<VSE_DREIECK>& Dreiecke() const { return m_dreiecke; }
   const CSollListe_eineVorsch& Liste() const { return m_liste; }
-  const std::string& Feinanteil() const { return m_feinanteil; }
   const std::map<std::string, std::string>& DreieckTexte() const { return m_dreieckTexte; }
 
   // OK: recomputes from the texts, evaluates every regulation and builds the record.
