@@ -125,4 +125,8 @@ class CKornsummenlinieModell {
 // The defaults file of the print-value selection below the data folder.
 std::filesystem::path KennwertVorgabeDatei(const std::filesystem::path& datenOrdner);
 
+// The curve editor's text with the first durchgaenge.size() points' passings replaced (one
+// decimal); the sizes and drag marks stay as they were.
+std::string SetzeEditorDurchgaenge(std::string_view text, const std::vector<double>& durchgaenge);
+
 }  // namespace kalmora
