@@ -127,12 +127,13 @@ void CGeo_BruchflaechigkeitDlg::accept() {
   BruchAnteile a = Lese();
   BerechneBruchAnteile(a);
   Zeige(a);
-  m_daten.texte["BRUCHFLAECHIGKEIT"] = BaueBruchSatz(a);
+  const std::string satz = BaueBruchSatz(a);
+  m_daten.texte["BRUCHFLAECHIGKEIT"] = satz;
   m_daten.texte["BRUCHFLAECHIGKEIT_B1"] = m_roh1;
   m_daten.texte["BRUCHFLAECHIGKEIT_B2"] = m_roh2;
   m_daten.flags["BRUCHFLAECHIGKEIT_B1_BOOL"] = m_eineKlasse->isChecked();
   m_daten.flags["BRUCHFLAECHIGKEIT_B2_BOOL"] = m_mehrereKlassen->isChecked();
-  m_daten.ergebnisListe = m_sollListe->ErzeugeErgebnisListe(BaueBruchSatz(a));
+  m_daten.ergebnisListe = m_sollListe->ErzeugeErgebnisListe(satz);
   m_daten.status = BruchStatus(a, m_sollListe->ErmittleGesamtStatus());
   CDialogLabNr::accept();
 }
