@@ -311,4 +311,13 @@ KornsummenlinieModellAusgabe CKornsummenlinieModell::OK() {
   return a;
 }
 
+std::string SetzeEditorDurchgaenge(std::string_view text, const std::vector<double>& durchgaenge) {
+  std::string neu;
+  for (std::size_t i = 0; i < durchgaenge.size(); ++i) {
+    const std::string gruppe = GetBracketGroup(text, '[', ']', static_cast<int>(i));
+    neu += "[" + GetField(gruppe, ';', 0) + ";" + FormatFixed(durchgaenge[i], 1) + ";" + GetField(gruppe, ';', 2) + "]";
+  }
+  return neu;
+}
+
 }  // namespace kalmora

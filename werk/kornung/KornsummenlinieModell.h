@@ -85,7 +85,6 @@ class CKornsummenlinieModell {
   const KennwertSpeicher& Kennwerte() const { return m_kennwerte; }
   const std::vector<VSE_DREIECK>& Dreiecke() const { return m_dreiecke; }
   const CSollListe_eineVorsch& Liste() const { return m_liste; }
-  const std::string& Feinanteil() const { return m_feinanteil; }
   const std::map<std::string, std::string>& DreieckTexte() const { return m_dreieckTexte; }
 
   // OK: recomputes from the texts, evaluates every regulation and builds the record.
@@ -125,5 +124,9 @@ class CKornsummenlinieModell {
 
 // The defaults file of the print-value selection below the data folder.
 std::filesystem::path KennwertVorgabeDatei(const std::filesystem::path& datenOrdner);
+
+// The curve editor's text with the first durchgaenge.size() points' passings replaced (one
+// decimal); the sizes and drag marks stay as they were.
+std::string SetzeEditorDurchgaenge(std::string_view text, const std::vector<double>& durchgaenge);
 
 }  // namespace kalmora

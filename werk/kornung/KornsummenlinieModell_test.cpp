@@ -216,6 +216,14 @@ TEST_F(ModellTest, EditorTextAndItsTakeOver) {
   EXPECT_EQ(m.EditorText(), "[0.063;10.0;1][2;35;1][4;100;0]");
 }
 
+TEST(EditorDurchgaenge, ReplacesThePassingsAndKeepsSizesAndMarks) {
+  const std::string text = "[0,063;0.0;0][2;40;1][4;100.0;0]";
+  EXPECT_EQ(SetzeEditorDurchgaenge(text, {0.04, 37.26, 100.0}), "[0,063;0.0;0][2;37.3;1][4;100.0;0]");
+  // Fewer passings than points: the curve ends after them.
+  EXPECT_EQ(SetzeEditorDurchgaenge(text, {5.0}), "[0,063;5.0;0]");
+  EXPECT_EQ(SetzeEditorDurchgaenge(text, {}), "");
+}
+
 TEST_F(ModellTest, PrintValueSelectionAndItsDefaultsFile) {
   Material({"SIEBTURM=0.063 2 4"});
   Starte("", "#kw_U#");

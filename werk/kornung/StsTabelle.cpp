@@ -38,6 +38,20 @@ void OhneLetztes(std::string& text) {
   if (!text.empty()) text.pop_back();
 }
 
+// The values of `karte` at the ";"-separated sieves, ";"-separated; a sieve not in it stays empty.
+std::string WerteAnSieben(std::string_view siebe, const std::map<std::string, std::string>& karte) {
+  std::string text;
+  for (int i = 0;; ++i) {
+    const std::string sieb = GetField(siebe, ';', i);
+    if (sieb.empty()) break;
+    const auto it = karte.find(FormatiereSiebSchluessel(sieb));
+    if (it != karte.end()) text += it->second;
+    text += ";";
+  }
+  OhneLetztes(text);
+  return text;
+}
+
 }  // namespace
 
 std::string HoleSollkurven(const CMaterialDaten& material, const std::string& vorschriftId) {
@@ -64,16 +78,7 @@ std::string BildeWerktypischeSieblinie(std::string_view zusammensetzung, std::st
     if (item.empty()) break;
     karte[FormatiereSiebSchluessel(GetField(item, ' ', 0))] = GetField(item, ' ', 1);
   }
-  std::string text;
-  for (int i = 0;; ++i) {
-    const std::string sieb = GetField(siebe, ';', i);
-    if (sieb.empty()) break;
-    const auto it = karte.find(FormatiereSiebSchluessel(sieb));
-    if (it != karte.end()) text += it->second;
-    text += ";";
-  }
-  OhneLetztes(text);
-  return text;
+  return WerteAnSieben(siebe, karte);
 }
 
 std::string BildeToleranzbereiche(std::string_view werte, std::string_view toleranzen) {
@@ -94,17 +99,7 @@ std::string BildeToleranzbereiche(std::string_view werte, std::string_view toler
 }
 
 std::string BildeIstDurchgaenge(std::string_view siebe, std::string_view turm, std::string_view durchgaenge) {
-  const std::map<std::string, std::string> karte = TurmKarte(turm, durchgaenge);
-  std::string text;
-  for (int i = 0;; ++i) {
-    const std::string sieb = GetField(siebe, ';', i);
-    if (sieb.empty()) break;
-    const auto it = karte.find(FormatiereSiebSchluessel(sieb));
-    if (it != karte.end()) text += it->second;
-    text += ";";
-  }
-  OhneLetztes(text);
-  return text;
+  return WerteAnSieben(siebe, TurmKarte(turm, durchgaenge));
 }
 
 std::string BildeSiebdifferenzen(std::string_view paare, std::string_view turm, std::string_view durchgaenge) {

@@ -27,7 +27,6 @@ class CGeo_b_BruchflaechigkeitDlg : public CWwDialog {
   QLineEdit* Masse(int spalte, int zeile) const;
   QLineEdit* Einwaage(int zeile) const { return m_einwaagen.at(static_cast<std::size_t>(zeile)); }
   QLineEdit* Abweichung(int zeile) const { return m_abweichungen.at(static_cast<std::size_t>(zeile)); }
-  QLineEdit* Ergebnisfeld(int k) const { return m_ergebnisse.at(static_cast<std::size_t>(k)); }
 
   void accept() override;
 

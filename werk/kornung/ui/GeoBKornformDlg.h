@@ -21,7 +21,6 @@ class CGeo_b_KornformDlg : public CKalmoraDialog {
   const std::string& Ergebnis() const { return m_ergebnis; }
   // The mass edits of a row: 0 poorly, 1 well shaped.
   QLineEdit* Masse(int zeile, int spalte) const;
-  QLineEdit* GesamtAnteil() const { return m_gesamt[1]; }
 
   void accept() override;
 

@@ -20,7 +20,6 @@ class CGeo_b_PlattigkeitDlg : public CKalmoraDialog {
   const std::string& Ergebnis() const { return m_ergebnis; }
   QLineEdit* R(int zeile) const { return m_r.at(static_cast<std::size_t>(zeile)); }
   QLineEdit* M(int zeile) const { return m_m.at(static_cast<std::size_t>(zeile)); }
-  QLineEdit* Fi() const { return m_fi; }
 
   void accept() override;
 

@@ -9,7 +9,6 @@
 
 #include "common/Fields.h"
 #include "common/ui/DialogMass.h"
-#include "common/ui/NurLesen.h"
 #include "werk/anforderung/ui/SollListCtrlEineAnford.h"
 #include "werk/kornung/ui/GeoBBruchflaechigkeitDlg.h"
 #include "werk/kornung/ui/GeoFelder.h"
@@ -27,11 +26,9 @@ CGeo_BruchflaechigkeitDlg::CGeo_BruchflaechigkeitDlg(bool nurLesen, GeoDialogDat
       "Teilweise gebrochen (gebr. Oberfläche 50 - 90 [M.-%] ):", "Sonstige (gebr. Oberfläche 10 - 50 [M.-%]) :",
       "Vollständig gerundet (gebr. Oberfläche < 10 [M.-%] ):", "Summe vollst. + teilw."};
   for (int i = 0; i < 5; ++i) {
-    auto* feld = new QLineEdit(this);
+    // The rounded-grains share and the sum are computed.
+    QLineEdit* feld = GeoZahlFeld(this, i < 3, 60);
     feld->setObjectName(QStringLiteral("anteil%1").arg(i));
-    feld->setMaximumWidth(DialogBreite(*this, 60));
-    feld->setAlignment(Qt::AlignRight);
-    if (i >= 3) MacheFeldNurLesend(feld);
     m_felder[static_cast<std::size_t>(i)] = feld;
     gitter->addWidget(new QLabel(QString::fromUtf8(kTexte[i]), this), i, 0);
     gitter->addWidget(feld, i, 1);
@@ -130,12 +127,13 @@ void CGeo_BruchflaechigkeitDlg::accept() {
   BruchAnteile a = Lese();
   BerechneBruchAnteile(a);
   Zeige(a);
-  m_daten.texte["BRUCHFLAECHIGKEIT"] = BaueBruchSatz(a);
+  const std::string satz = BaueBruchSatz(a);
+  m_daten.texte["BRUCHFLAECHIGKEIT"] = satz;
   m_daten.texte["BRUCHFLAECHIGKEIT_B1"] = m_roh1;
   m_daten.texte["BRUCHFLAECHIGKEIT_B2"] = m_roh2;
   m_daten.flags["BRUCHFLAECHIGKEIT_B1_BOOL"] = m_eineKlasse->isChecked();
   m_daten.flags["BRUCHFLAECHIGKEIT_B2_BOOL"] = m_mehrereKlassen->isChecked();
-  m_daten.ergebnisListe = m_sollListe->ErzeugeErgebnisListe(BaueBruchSatz(a));
+  m_daten.ergebnisListe = m_sollListe->ErzeugeErgebnisListe(satz);
   m_daten.status = BruchStatus(a, m_sollListe->ErmittleGesamtStatus());
   CDialogLabNr::accept();
 }

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "common/ui/DialogMass.h"
-#include "common/ui/NurLesen.h"
 #include "werk/anforderung/ui/SollListCtrlEineAnford.h"
 #include "werk/kornung/ui/GeoFelder.h"
 
@@ -16,11 +15,8 @@ namespace kalmora {
 namespace {
 
 QLineEdit* Feld(QWidget* parent, const QString& name, bool eingabe) {
-  auto* feld = new QLineEdit(parent);
+  QLineEdit* feld = GeoZahlFeld(parent, eingabe, 60);
   feld->setObjectName(name);
-  feld->setMaximumWidth(DialogBreite(*parent, 60));
-  feld->setAlignment(Qt::AlignRight);
-  if (!eingabe) MacheFeldNurLesend(feld);
   return feld;
 }
 

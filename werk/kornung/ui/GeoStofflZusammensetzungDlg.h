@@ -24,7 +24,6 @@ class CGeo_StofflZusammensetzungDlg : public CDialogLabNr {
   QLineEdit* Masse(int zeile) const { return m_zeilen.at(static_cast<std::size_t>(zeile)).masse; }
   QLineEdit* Name(int zeile) const { return m_zeilen.at(static_cast<std::size_t>(zeile)).name; }
   QLineEdit* Anteil(int zeile) const { return m_zeilen.at(static_cast<std::size_t>(zeile)).anteil; }
-  CLabel* Marke(int zeile) const { return m_zeilen.at(static_cast<std::size_t>(zeile)).marke; }
 
   void accept() override;
 

@@ -15,6 +15,7 @@
 #include "werk/anforderung/ui/SollListCtrlEineVorsch.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/kornung/KornKennwerte.h"
+#include "werk/kornung/ui/GeoFelder.h"
 #include "werk/kornung/ui/KornDiagramm.h"
 #include "werk/kornung/ui/VseDlg.h"
 
@@ -123,11 +124,9 @@ CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(const KornsummenlinieModellEing
   auto* druckRaster = new QGridLayout(druck);
   for (int zeile = 0; zeile < kKennwertAnzahl; ++zeile) {
     const auto z = static_cast<std::size_t>(zeile);
-    m_kennwertHaken[z] = new QCheckBox(QString::fromUtf8(HoleKennwertDef(zeile).beschriftung.data(),
-                                                         static_cast<int>(HoleKennwertDef(zeile).beschriftung.size())),
-                                       druck);
-    m_kennwertHaken[z]->setObjectName(QString::fromLatin1(HoleKennwertDef(zeile).schluessel.data(),
-                                                          static_cast<int>(HoleKennwertDef(zeile).schluessel.size())));
+    const KENNWERT_DEF& def = HoleKennwertDef(zeile);
+    m_kennwertHaken[z] = new QCheckBox(GeoText(def.beschriftung), druck);
+    m_kennwertHaken[z]->setObjectName(GeoText(def.schluessel));
     m_kennwertFeld[z] = Feld(druck, m_kennwertHaken[z]->objectName() + QStringLiteral("_wert"), true,
                              fontMetrics().horizontalAdvance(QStringLiteral("- (U >= 5)")) + 16);
     druckRaster->addWidget(m_kennwertHaken[z], zeile % 6, (zeile / 6) * 2);

@@ -64,7 +64,6 @@ class CLogDia {
   double YZuDurchgang(double y) const;
 
   bool Erzeugt() const { return m_erzeugt != 0; }
-  int AnzahlXWerte() const { return m_anzahlXWerte; }
   int AnzahlDreiecke() const { return m_anzahlDreiecke; }
   int OriginVersatzY() const { return m_versatzY; }
   const LOGDIA_PARAMETER& Parameter() const { return m_parameter; }

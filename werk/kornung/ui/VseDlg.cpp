@@ -10,6 +10,7 @@
 #include "common/Numbers.h"
 #include "common/ui/Meldung.h"
 #include "werk/kornung/Achse.h"
+#include "werk/kornung/KornsummenlinieModell.h"
 
 namespace kalmora {
 
@@ -40,14 +41,9 @@ void CVseDlg::OnOK() {
   frage.eltern = this;
   const QMessageBox::StandardButton antwort = ZeigeMeldung(frage);
   if (antwort == QMessageBox::Yes) {
-    std::string neu;
-    for (int i = 0; i < m_anzahl; ++i) {
-      const std::string gruppe = GetBracketGroup(m_kurve, '[', ']', i);
-      neu += "[" + GetField(gruppe, ';', 0) + ";" +
-             FormatFixed(DurchgangAusY(m_punkte[static_cast<std::size_t>(i)].y), 1) + ";" + GetField(gruppe, ';', 2) +
-             "]";
-    }
-    m_kurve = neu;
+    std::vector<double> durchgaenge;
+    for (int i = 0; i < m_anzahl; ++i) durchgaenge.push_back(DurchgangAusY(m_punkte[static_cast<std::size_t>(i)].y));
+    m_kurve = SetzeEditorDurchgaenge(m_kurve, durchgaenge);
     QDialog::done(QDialog::Accepted);
   } else if (antwort == QMessageBox::No) {
     QDialog::done(QDialog::Rejected);
