@@ -81,8 +81,6 @@ void CSiebeDlg::SetzeEingabe(const std::string& basisturm, const std::string& si
   m_turm.groessen = groessen;
 }
 
-bool CSiebeDlg::AlleUeber2D() const { return m_alle->isChecked(); }
-
 void CSiebeDlg::OnInitDialog() {
   const std::string eingang = m_basisturm;
   QTreeWidgetItem* gewaehlt = nullptr;
