@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/KeyValueFile.h"
 #include "common/ui/KalmoraApp.h"
 #include "common/ui/Meldung.h"
 
@@ -101,10 +102,7 @@ void CSiebeDlg::OnInitDialog() {
     m_basisturm.clear();
     SetzeZurueck();
   }
-  const auto wert = [this](const char* key) {
-    const auto it = m_eingangsGroessen.find(key);
-    return it == m_eingangsGroessen.end() ? std::string() : it->second;
-  };
+  const auto wert = [this](const char* key) { return ValueOr(m_eingangsGroessen, key); };
   {
     const QSignalBlocker sperreD(m_d);
     const QSignalBlocker sperreGrossD(m_D);
