@@ -3,6 +3,7 @@
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
+#include "common/KeyValueFile.h"
 
 namespace kalmora {
 
@@ -31,10 +32,7 @@ SiebGroessen SiebGroessenAusMaterial(const CMaterialDaten& material) {
 
 void UebernimmSiebe(CMaterialDaten& material, const std::string& basisturm, const std::string& siebturm,
                     const SiebGroessen& groessen) {
-  const auto wert = [&groessen](const char* key) {
-    const auto it = groessen.find(key);
-    return it == groessen.end() ? std::string() : it->second;
-  };
+  const auto wert = [&groessen](const char* key) { return ValueOr(groessen, key); };
   KeyValueMap& w = material.Werte();
   w["BASISTURM"] = basisturm;
   w["KL_D"] = wert("d");

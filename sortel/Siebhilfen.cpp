@@ -5,6 +5,7 @@
 
 #include "common/Fields.h"
 #include "common/Strings.h"
+#include "common/KeyValueFile.h"
 
 namespace kalmora {
 
@@ -53,10 +54,7 @@ std::string UebersetzeSiebe(std::string_view siebliste, const std::map<std::stri
 }
 
 std::string AbgeleiteteGroessenText(const SiebGroessen& groessen) {
-  const auto wert = [&groessen](const char* key) {
-    const auto it = groessen.find(key);
-    return it == groessen.end() ? std::string() : it->second;
-  };
+  const auto wert = [&groessen](const char* key) { return ValueOr(groessen, key); };
   return "d/2   = " + wert("d/2") + "\nd     = " + wert("d") + "\nD     = " + wert("D") + "\n1.4D  = " + wert("D*1.4") +
          "\n2D    = " + wert("D*2") + "\nD/d   = " + wert("D/d") + "\nD/1.4 = " + wert("D/1.4") +
          "\nD/2   = " + wert("D/2");

@@ -2,7 +2,6 @@
 
 #include <system_error>
 
-#include "common/FolderScan.h"
 #include "common/Separators.h"
 #include "common/Strings.h"
 
@@ -12,28 +11,7 @@ namespace fs = std::filesystem;
 
 GeladeneMaterialien LadeSortelMaterialien(const fs::path& datenOrdner, const std::string& werkId) {
   GeladeneMaterialien geladen;
-  const fs::path ordner = MaterialOrdner(datenOrdner);
-  std::string liste;
-  if (ReadTextFile(MaterialListePfad(datenOrdner, werkId), liste)) {
-    const std::vector<std::string> namen = SplitLines(liste);
-    for (std::size_t i = 1; i < namen.size(); ++i) {  // line 0 is the format mark
-      // Only the bare name counts: a list line never leads out of the folder.
-      const std::string name = BareFileName(namen[i]);
-      if (name.empty()) continue;
-      auto material = std::make_unique<CMaterialDaten>();
-      if (material->LeseDatei(ordner / name))
-        geladen.zeilen.insert(geladen.zeilen.begin(), std::move(material));
-      else
-        geladen.unlesbar.push_back(name);
-    }
-  } else {
-    for (const fs::path& datei : FilesWithEnding(ordner, ".material")) {
-      auto material = std::make_unique<CMaterialDaten>();
-      if (material->LeseDatei(datei) && material->HoleWert("WERK_ID") == werkId)
-        geladen.zeilen.insert(geladen.zeilen.begin(), std::move(material));
-    }
-  }
-  SortiereNachReihenfolge(geladen.zeilen, ReihenfolgePfad(datenOrdner, werkId));
+  geladen.zeilen = LadeWerkMaterialien(datenOrdner, werkId, &geladen.unlesbar);
   return geladen;
 }
 

@@ -6,13 +6,17 @@
 
 #include "common/Fields.h"
 #include "common/Markup.h"
-#include "sortel/ui/KategorieText.h"
 
 namespace kalmora {
 
 namespace {
 
 QColor Farbe3(const Farbe& f) { return QColor(f.r, f.g, f.b); }
+
+// The relevance box in the top right corner of a regulation cell of row 0.
+QRect Relevanzbox(const QRect& zelle) {
+  return QRect(QPoint(zelle.right() - 7, zelle.top()), QPoint(zelle.right(), zelle.top() + 8));
+}
 
 void ZeichneStuecke(QPainter* p, const std::vector<MarkupRun>& stuecke, int x, int y, int schritt) {
   const QFontMetrics m = p->fontMetrics();
@@ -58,7 +62,7 @@ class GridDelegate : public QStyledItemDelegate {
     if (!vorschriftSpalte) {
       ZeichneEinfach(p, text, index.data().toString());
     } else if (m_grid->Art() == GridArt::Geometrie && zeile == 0) {
-      const QRect box(QPoint(r.right() - 7, r.top()), QPoint(r.right(), r.top() + 8));
+      const QRect box = Relevanzbox(r);
       p->fillRect(box, relevant ? QColor(0, 0, 255) : Qt::white);
       p->setPen(QColor(0, 0, 255));
       if (!relevant) p->drawRect(box.adjusted(0, 0, -1, -1));
@@ -189,8 +193,7 @@ QRect CEditListCtrl::Zellrechteck(int zeile, int vorschrift) const {
 }
 
 bool CEditListCtrl::InRelevanzbox(int zeile, int vorschrift, const QPoint& punkt) const {
-  const QRect r = Zellrechteck(zeile, vorschrift);
-  return QRect(QPoint(r.right() - 7, r.top()), QPoint(r.right(), r.top() + 8)).contains(punkt);
+  return Relevanzbox(Zellrechteck(zeile, vorschrift)).contains(punkt);
 }
 
 void CEditListCtrl::mousePressEvent(QMouseEvent* event) {

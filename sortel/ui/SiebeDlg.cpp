@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/KeyValueFile.h"
 #include "common/ui/KalmoraApp.h"
 #include "common/ui/Meldung.h"
 
@@ -81,8 +82,6 @@ void CSiebeDlg::SetzeEingabe(const std::string& basisturm, const std::string& si
   m_turm.groessen = groessen;
 }
 
-bool CSiebeDlg::AlleUeber2D() const { return m_alle->isChecked(); }
-
 void CSiebeDlg::OnInitDialog() {
   const std::string eingang = m_basisturm;
   QTreeWidgetItem* gewaehlt = nullptr;
@@ -103,10 +102,7 @@ void CSiebeDlg::OnInitDialog() {
     m_basisturm.clear();
     SetzeZurueck();
   }
-  const auto wert = [this](const char* key) {
-    const auto it = m_eingangsGroessen.find(key);
-    return it == m_eingangsGroessen.end() ? std::string() : it->second;
-  };
+  const auto wert = [this](const char* key) { return ValueOr(m_eingangsGroessen, key); };
   {
     const QSignalBlocker sperreD(m_d);
     const QSignalBlocker sperreGrossD(m_D);

@@ -26,7 +26,6 @@ class CSiebeDlg : public CKalmoraDialog {
   const std::string& Basisturm() const { return m_basisturm; }
   const std::string& SiebturmText() const { return m_turm.turm; }
   const SiebGroessen& Groessen() const { return m_turm.groessen; }
-  bool AlleUeber2D() const;
 
   // Recomputes sizes, text and tower from the two lists and the base tower.
   void BerechneTurm();

@@ -33,7 +33,8 @@ fs::path ReihenfolgePfad(const fs::path& datenOrdner, std::string_view werkId) {
   return MaterialOrdner(datenOrdner) / ("#reihenfolge_werkid_" + std::string(werkId));
 }
 
-MaterialZeilen LadeWerkMaterialien(const fs::path& datenOrdner, const std::string& werkId) {
+MaterialZeilen LadeWerkMaterialien(const fs::path& datenOrdner, const std::string& werkId,
+                                   std::vector<std::string>* unlesbar) {
   MaterialZeilen zeilen;
   const fs::path ordner = MaterialOrdner(datenOrdner);
   std::string liste;
@@ -44,7 +45,10 @@ MaterialZeilen LadeWerkMaterialien(const fs::path& datenOrdner, const std::strin
       const std::string name = kalmora::BareFileName(namen[i]);
       if (name.empty()) continue;
       // Each material goes on top, so the rows stand in the reverse of the list.
-      if (auto material = LeseMaterial(ordner / name)) zeilen.insert(zeilen.begin(), std::move(material));
+      if (auto material = LeseMaterial(ordner / name))
+        zeilen.insert(zeilen.begin(), std::move(material));
+      else if (unlesbar != nullptr)
+        unlesbar->push_back(name);
     }
   } else {
     for (const fs::path& datei : kalmora::FilesWithEnding(ordner, ".material")) {

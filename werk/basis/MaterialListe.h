@@ -22,8 +22,10 @@ std::filesystem::path ReihenfolgePfad(const std::filesystem::path& datenOrdner, 
 // The picker's rows, top to bottom. With a material list: every material it names (after its
 // first line) that reads, in the reverse of the list's order, without a plant check. Without one:
 // every "*.material" of the folder whose WERK_ID is the plant's, in the reverse of the name order.
-// Then ordered by the order file. Unreadable files are left out.
-MaterialZeilen LadeWerkMaterialien(const std::filesystem::path& datenOrdner, const std::string& werkId);
+// Then ordered by the order file. Unreadable files are left out; the names of unreadable listed
+// files go to `unlesbar` when given.
+MaterialZeilen LadeWerkMaterialien(const std::filesystem::path& datenOrdner, const std::string& werkId,
+                                   std::vector<std::string>* unlesbar = nullptr);
 
 // The file names of the order file's first line (trailing white space cut), split at "¿", up to
 // the first empty one.
