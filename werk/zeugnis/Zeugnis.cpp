@@ -9,10 +9,7 @@ namespace kalmora {
 
 namespace fs = std::filesystem;
 
-std::string ZEUGN_ITEM::Wert(std::string_view key) const {
-  const auto it = keys.find(std::string(key));
-  return it == keys.end() ? std::string() : it->second;
-}
+std::string ZEUGN_ITEM::Wert(std::string_view key) const { return kalmora::ValueOr(keys, std::string(key)); }
 
 std::string ZEUGN_ITEM::ErzeugeText() const { return kalmora::FormatKeyValueFile(keys); }
 
