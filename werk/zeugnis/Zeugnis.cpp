@@ -76,6 +76,19 @@ std::string BildeTmpVorschriften(const ZEUGN_ITEM& zeugnis, const VorschriftenLi
   return text;
 }
 
+std::string ZeugnisAdressAnzeige(const std::string& adresse) {
+  std::string text = kalmora::GetField(adresse, '|', 1) + "\n" + kalmora::GetField(adresse, '|', 2) + "\n" +
+                     kalmora::GetField(adresse, '|', 3) + " " + kalmora::GetField(adresse, '|', 4) + "\n";
+  kalmora::ReplaceAll(text, "{{CR}}", "\n");
+  return text;
+}
+
+std::string NeueZeugnisNummer(const std::string& kunde, const std::string& nummer, const std::string& jahr) {
+  const std::string n = kalmora::Trim(nummer);
+  if (n.empty()) return {};
+  return kunde + "/" + n + "-#/" + kalmora::Right(jahr, 2);
+}
+
 std::string HeuteAlsText() {
   const std::time_t jetzt = std::time(nullptr);
   std::tm lokal{};
