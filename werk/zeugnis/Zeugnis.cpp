@@ -9,10 +9,7 @@ namespace kalmora {
 
 namespace fs = std::filesystem;
 
-std::string ZEUGN_ITEM::Wert(std::string_view key) const {
-  const auto it = keys.find(std::string(key));
-  return it == keys.end() ? std::string() : it->second;
-}
+std::string ZEUGN_ITEM::Wert(std::string_view key) const { return kalmora::ValueOr(keys, std::string(key)); }
 
 std::string ZEUGN_ITEM::ErzeugeText() const { return kalmora::FormatKeyValueFile(keys); }
 
@@ -77,6 +74,19 @@ std::string BildeTmpVorschriften(const ZEUGN_ITEM& zeugnis, const VorschriftenLi
       text += "- ";
   }
   return text;
+}
+
+std::string ZeugnisAdressAnzeige(const std::string& adresse) {
+  std::string text = kalmora::GetField(adresse, '|', 1) + "\n" + kalmora::GetField(adresse, '|', 2) + "\n" +
+                     kalmora::GetField(adresse, '|', 3) + " " + kalmora::GetField(adresse, '|', 4) + "\n";
+  kalmora::ReplaceAll(text, "{{CR}}", "\n");
+  return text;
+}
+
+std::string NeueZeugnisNummer(const std::string& kunde, const std::string& nummer, const std::string& jahr) {
+  const std::string n = kalmora::Trim(nummer);
+  if (n.empty()) return {};
+  return kunde + "/" + n + "-#/" + kalmora::Right(jahr, 2);
 }
 
 std::string HeuteAlsText() {

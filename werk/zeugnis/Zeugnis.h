@@ -59,6 +59,13 @@ bool IstDruckbar(std::string_view art);
 // "1" or "2", else "- ".
 std::string BildeTmpVorschriften(const ZEUGN_ITEM& zeugnis, const VorschriftenListe& vorschriften);
 
+// The client's address as the new-report dialog shows it: name, street, postcode and town,
+// "{{CR}}" as line breaks.
+std::string ZeugnisAdressAnzeige(const std::string& adresse);
+// The number of a new report from client number, number (blanks cut) and year; empty without a
+// number.
+std::string NeueZeugnisNummer(const std::string& kunde, const std::string& nummer, const std::string& jahr);
+
 // Today's local date as "%Y%m%d".
 std::string HeuteAlsText();
 

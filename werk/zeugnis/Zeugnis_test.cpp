@@ -99,4 +99,20 @@ TEST(Zeugnis, NummerUndArtJeVorschrift) {
   EXPECT_EQ(BildeTmpVorschriften(z, {}), "");
 }
 
+TEST(Zeugnis, NummerUndAdresseEinesNeuenBerichts) {
+  struct Fall {
+    const char* kunde;
+    const char* nummer;
+    const char* jahr;
+    const char* erwartet;
+  };
+  for (const Fall& f : {Fall{"2", "12", "2025", "2/12-#/25"}, Fall{"2", "  12 ", "2025", "2/12-#/25"},
+                        Fall{"", "7", "2024", "/7-#/24"}, Fall{"2", "   ", "2025", ""}, Fall{"2", "", "2025", ""}}) {
+    EXPECT_EQ(NeueZeugnisNummer(f.kunde, f.nummer, f.jahr), f.erwartet) << f.nummer;
+  }
+  EXPECT_EQ(ZeugnisAdressAnzeige("2|Tiefbau Müller GmbH{{CR}}Niederlassung|Postfach 1204|35573|Wetzlar|x"),
+            "Tiefbau Müller GmbH\nNiederlassung\nPostfach 1204\n35573 Wetzlar\n");
+  EXPECT_EQ(ZeugnisAdressAnzeige(""), "\n\n \n");
+}
+
 }  // namespace kalmora

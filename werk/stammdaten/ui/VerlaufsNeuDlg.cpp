@@ -42,21 +42,10 @@ CVerlaufsNeuDlg::CVerlaufsNeuDlg(int werte, const QString& werteLabel, QWidget* 
   connect(m_monat, &QComboBox::currentIndexChanged, this, &CVerlaufsNeuDlg::OnValuesChanged);
   connect(m_jahr, &QComboBox::currentIndexChanged, this, &CVerlaufsNeuDlg::OnValuesChanged);
 
-  m_ok = new QPushButton(QStringLiteral("OK"), this);
-  m_ok->setObjectName(QStringLiteral("ok"));
-  m_ok->setDefault(true);
-  auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-  abbrechen->setObjectName(QStringLiteral("abbrechen"));
-  abbrechen->setAutoDefault(false);
-  connect(m_ok, &QPushButton::clicked, this, &CVerlaufsNeuDlg::accept);
-  connect(abbrechen, &QPushButton::clicked, this, &CVerlaufsNeuDlg::reject);
-  auto* knoepfe = new QHBoxLayout;
-  knoepfe->addStretch();
-  knoepfe->addWidget(m_ok);
-  knoepfe->addWidget(abbrechen);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(raster);
-  layout->addLayout(knoepfe);
+  layout->addLayout(OkAbbrechenZeile());
+  m_ok = findChild<QPushButton*>(QStringLiteral("ok"));
 }
 
 void CVerlaufsNeuDlg::OnInitDialog() {

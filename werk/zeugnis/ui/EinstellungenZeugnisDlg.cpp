@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "common/Fields.h"
+#include "common/KeyValueFile.h"
 #include "common/Strings.h"
 #include "common/ui/DialogMass.h"
 #include "common/ui/EditEscape.h"
@@ -222,8 +223,7 @@ void CEinstellungenZeugnisDlg::OnInitDialog() {
     m_material[nr->LaborNummer()] = nr->Materialbezeichnung();
     m_jahr[nr->LaborNummer()] = nr->ProbenahmeJahr();
   }
-  if (m_sitzung.WerkDaten().Werte().count("BOOL_RCWERK") == 0 ||
-      m_sitzung.WerkDaten().Werte().at("BOOL_RCWERK") != "1") {
+  if (ValueOr(m_sitzung.WerkDaten().Werte(), "BOOL_RCWERK") != "1") {
     for (QLineEdit* e : {m_chunDatum, m_chunNr}) {
       e->setEnabled(false);
       e->setFocusPolicy(Qt::NoFocus);

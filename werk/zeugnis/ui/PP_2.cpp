@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 
+#include "common/KeyValueFile.h"
 #include "common/ui/Meldung.h"
 #include "werk/sitzung/WerkSitzung.h"
 #include "werk/stammdaten/ui/AuftraggeberDlg.h"
@@ -78,9 +79,7 @@ void CPP_2::Anordnen() {
 
 void CPP_2::OnNeu() {
   CZeugnNeuDlg dlg(this);
-  dlg.m_auftraggeberAdresse = m_sitzung.WerkDaten().Werte().count("AUFTRAGGEBERADRESSE")
-                                  ? m_sitzung.WerkDaten().Werte().at("AUFTRAGGEBERADRESSE")
-                                  : std::string();
+  dlg.m_auftraggeberAdresse = ValueOr(m_sitzung.WerkDaten().Werte(), "AUFTRAGGEBERADRESSE");
   dlg.m_waehleAuftraggeber = m_waehleAuftraggeber;
   if (dlg.exec() != QDialog::Accepted) return;
 

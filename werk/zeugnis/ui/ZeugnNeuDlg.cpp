@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "common/Fields.h"
-#include "common/Strings.h"
 #include "common/ui/RestrictEdit.h"
+#include "werk/zeugnis/Zeugnis.h"
 
 namespace kalmora {
 
@@ -65,19 +65,6 @@ CZeugnNeuDlg::CZeugnNeuDlg(QWidget* parent) : CKalmoraDialog(parent) {
   connect(m_auswaehlen, &QPushButton::clicked, this, &CZeugnNeuDlg::OnAuswaehlen);
 }
 
-std::string CZeugnNeuDlg::AdressAnzeige(const std::string& adresse) {
-  std::string text = GetField(adresse, '|', 1) + "\n" + GetField(adresse, '|', 2) + "\n" + GetField(adresse, '|', 3) +
-                     " " + GetField(adresse, '|', 4) + "\n";
-  ReplaceAll(text, "{{CR}}", "\n");
-  return text;
-}
-
-std::string CZeugnNeuDlg::BildeNummer(const std::string& kunde, const std::string& nummer, const std::string& jahr) {
-  const std::string n = Trim(nummer);
-  if (n.empty()) return {};
-  return kunde + "/" + n + "-#/" + Right(jahr, 2);
-}
-
 void CZeugnNeuDlg::OnInitDialog() {
   const int jahr = QDate::currentDate().year();
   for (int j = jahr - 1; j <= jahr + 1; ++j) m_jahr->addItem(QString::number(j));
@@ -90,7 +77,7 @@ void CZeugnNeuDlg::OnInitDialog() {
 
 void CZeugnNeuDlg::SetzeAuftraggeber(const std::string& adresse) {
   m_auftraggeberAdresse = adresse;
-  m_auftraggeberAnzeige = AdressAnzeige(adresse);
+  m_auftraggeberAnzeige = ZeugnisAdressAnzeige(adresse);
   m_auftraggeberNummer = GetField(adresse, '|', 0);
   m_adresse->setPlainText(Q(m_auftraggeberAnzeige));
   m_kunde->setText(Q(m_auftraggeberNummer));
@@ -100,7 +87,7 @@ void CZeugnNeuDlg::SetzeAuftraggeber(const std::string& adresse) {
 void CZeugnNeuDlg::BaueNummer() {
   m_nummer = m_nummerEdit->text().toStdString();
   m_jahrIndex = m_jahr->currentIndex();
-  m_zeugnisNummer = BildeNummer(m_auftraggeberNummer, m_nummer, m_jahr->currentText().toStdString());
+  m_zeugnisNummer = NeueZeugnisNummer(m_auftraggeberNummer, m_nummer, m_jahr->currentText().toStdString());
   m_zeugnisNummerEdit->setText(Q(m_zeugnisNummer));
 }
 

@@ -39,11 +39,6 @@ class CZeugnNeuDlg : public CKalmoraDialog {
 
   void accept() override;
 
-  // The address as shown: name, street, postcode and town, "{{CR}}" as line breaks.
-  static std::string AdressAnzeige(const std::string& adresse);
-  // The report number of client number, number (blanks cut) and year; empty without a number.
-  static std::string BildeNummer(const std::string& kunde, const std::string& nummer, const std::string& jahr);
-
  private:
   void OnInitDialog() override;
   void SetzeAuftraggeber(const std::string& adresse);

@@ -54,11 +54,6 @@ const char* const kTitel[kAllgAngabenFelder] = {
 // The fields the conformity flag switches.
 constexpr int kKonformitaetsFelder[] = {1, 2, 3, 4, 5, 6, 19};
 
-std::string Feld(std::string s) {
-  ReplaceAll(s, "|", ";");
-  return s;
-}
-
 }  // namespace
 
 CZeugnisAllgemeineAngabenDlg::CZeugnisAllgemeineAngabenDlg(CWerkSitzung& sitzung, QWidget* parent)
@@ -203,7 +198,7 @@ void CZeugnisAllgemeineAngabenDlg::accept() {
   AllgemeineAngaben a;
   a[0].push_back(m_konformitaet->isChecked() ? '1' : '0');
   for (int feld = 0; feld < kAllgAngabenFelder; ++feld) {
-    if (m_combos[feld]) a[feld] = Feld(m_combos[feld]->currentText().toStdString());
+    if (m_combos[feld]) a[feld] = m_combos[feld]->currentText().toStdString();
   }
   GetEditTextEscaped(m_institution, a[3]);
   GetEditTextEscaped(m_beurteilung, a[16]);

@@ -7,6 +7,7 @@
 #include <QProgressDialog>
 #include <system_error>
 
+#include "common/KeyValueFile.h"
 #include "common/TextFile.h"
 #include "common/ui/Meldung.h"
 #include "werk/sitzung/WerkSitzung.h"
@@ -61,7 +62,7 @@ PdfUmgebung PdfUmgebungDerSitzung(const CWerkSitzung& sitzung) {
   PdfUmgebung u;
   u.datenOrdner = sitzung.DataFolder();
   u.programmOrdner = sitzung.InstallFolder();
-  u.werkName = sitzung.WerkDaten().Werte().count("NAME") ? sitzung.WerkDaten().Werte().at("NAME") : std::string();
+  u.werkName = ValueOr(sitzung.WerkDaten().Werte(), "NAME");
   u.oeffne = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
   return u;
 }
