@@ -1,5 +1,6 @@
 #include "common/ui/MomentBitteDlg.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
@@ -37,6 +38,13 @@ bool CMomentBitteDlg::Create() {
     move(frame.topLeft());
   }
   return true;
+}
+
+void CMomentBitteDlg::ZeigeSofort() {
+  Create();
+  show();
+  repaint();
+  QApplication::processEvents();
 }
 
 }  // namespace kalmora

@@ -11,6 +11,9 @@ class CMomentBitteDlg : public QDialog {
   // Makes the box ready to be shown modeless, centred on the screen. The caller shows and paints
   // it before the work and closes it afterwards.
   virtual bool Create();
+  // Create, show and paint the box at once, before the caller's long work keeps the event loop
+  // from doing it.
+  void ZeigeSofort();
 
  private:
   void OnInitDialog();

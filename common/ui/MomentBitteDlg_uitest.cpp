@@ -27,4 +27,12 @@ TEST(MomentBitteDlg, ShowsItsTextModelessWithoutCaption) {
   wait.close();
 }
 
+TEST(MomentBitteDlg, ZeigeSofortShowsTheBoxBeforeTheWork) {
+  CMomentBitteDlg wait;
+  wait.ZeigeSofort();
+  EXPECT_TRUE(wait.isVisible());
+  EXPECT_FALSE(wait.isModal());
+  wait.close();
+}
+
 }  // namespace kalmora

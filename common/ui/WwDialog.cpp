@@ -7,8 +7,6 @@
 
 namespace kalmora {
 
-void CIDColor::SetzeRot() { farbe = QColor(255, 0, 0); }
-
 CWwDialog::CWwDialog(QWidget* parent) : CKalmoraDialog(parent) {}
 
 CWwDialog::~CWwDialog() = default;
@@ -53,10 +51,7 @@ void CWwDialog::MarkiereFeld(QWidget* feld, const QColor& farbe) {
     e = &m_markierungen.back();
   }
   if (e->markiert && e->farbe == farbe) return;
-  if (farbe == QColor(255, 0, 0))
-    e->SetzeRot();
-  else
-    e->farbe = farbe;
+  e->farbe = farbe;
   e->markiert = true;
   Male(*e);
 }

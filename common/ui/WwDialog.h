@@ -20,9 +20,6 @@ struct CIDColor {
   QColor farbe;  // invalid until first marked
   QPalette vorher;
   bool vorherFuellt = false;
-
-  // The mark colour becomes red.
-  void SetzeRot();
 };
 
 // Base of the calculation dialogs that paint a control red (or in a colour of their own) to draw

@@ -11,7 +11,6 @@ namespace kalmora {
 namespace {
 
 const char* const kTitel = "Adressenverwaltung";
-const char* const kAdressDatei = "#auftraggeberadressen";
 
 }  // namespace
 
@@ -29,10 +28,6 @@ CKontabuApp::~CKontabuApp() = default;
 
 bool CKontabuApp::PruefeEinzigeInstanz() { return !m_instanz.IsAnotherInstanceRunning(); }
 
-bool CKontabuApp::StelleAdressDateiWiederHer(const std::string& name) {
-  return kalmora::StelleAdressDateiWiederHer(DataFolder() / "#daten" / name);
-}
-
 bool CKontabuApp::InitInstance(const std::optional<std::filesystem::path>& installFolder) {
   if (installFolder)
     InitFoldersFrom(*installFolder);
@@ -48,12 +43,13 @@ bool CKontabuApp::InitInstance(const std::optional<std::filesystem::path>& insta
                  QString::fromLatin1(kTitel), QMessageBox::NoIcon);
     return false;
   }
-  if (!StelleAdressDateiWiederHer(kAdressDatei)) {
+  const std::filesystem::path datei = CAdressDatei::StandardPfad(DataFolder());
+  if (!StelleAdressDateiWiederHer(datei)) {
     ZeigeMeldung(QString::fromUtf8("FEHLER:\nDie Datei #auftraggeberadressen konnte nicht geöffnet werden!"),
                  QString::fromLatin1(kTitel), QMessageBox::Critical);
     return false;
   }
-  m_adressen.SetzePfad(CAdressDatei::StandardPfad(DataFolder()));
+  m_adressen.SetzePfad(datei);
   m_adressen.LeseAdressen();
   m_hauptfenster = std::make_unique<CMainFrame>(m_adressen, m_debugText);
   m_hauptfenster->show();

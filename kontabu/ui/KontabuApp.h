@@ -33,8 +33,6 @@ class CKontabuApp : public CKalmoraApp {
 
   // False when another instance runs on this desktop (it has been asked to come to the front).
   bool PruefeEinzigeInstanz();
-  // "#daten/<name>" is there and not empty, or was restored from its "~" copy.
-  bool StelleAdressDateiWiederHer(const std::string& name);
 
   CMainFrame* Hauptfenster() const { return m_hauptfenster.get(); }
   const QString& DebugText() const { return m_debugText; }

@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "common/ColumnState.h"
-#include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/ui/AboutDlg.h"
 #include "common/ui/DialogMass.h"
@@ -274,12 +273,10 @@ void CKontabuView::LoescheAdresse() {
 void CKontabuView::SpeichereAdressen() { MeldeSchreibfehler(m_adressen.SpeichereAdressen(), this); }
 
 void CKontabuView::StelleEinstellungenWiederHer() {
-  const std::string breiten =
-      CKalmoraApp::Profile()->value(QString::fromLatin1(kSpaltenSchluessel)).toString().toStdString();
-  for (int i = 0; i < kAdressSpalten; ++i) {
-    const std::string feld = GetField(breiten, ';', i);
-    if (!feld.empty()) m_liste->setColumnWidth(i, std::max(ParseInt(feld), 10));
-  }
+  const std::vector<int> breiten = ParseColumnWidths(
+      CKalmoraApp::Profile()->value(QString::fromLatin1(kSpaltenSchluessel)).toString().toStdString());
+  for (int i = 0; i < kAdressSpalten && i < static_cast<int>(breiten.size()); ++i)
+    m_liste->setColumnWidth(i, std::max(breiten[static_cast<std::size_t>(i)], 10));
   kalmora::StelleFensterPositionWiederHer(window(), QString::fromLatin1(kPositionSchluessel));
 }
 

@@ -101,19 +101,13 @@ int CWerkApp::ExitInstance() {
 
 bool CWerkApp::LadeLaborNummern() {
   CMomentBitteDlg warte;
-  warte.Create();
-  warte.show();
-  warte.repaint();
-  processEvents();
+  warte.ZeigeSofort();
   return m_sitzung->LadeLaborNummern();
 }
 
 void CWerkApp::LadeZeugnisse() {
   CMomentBitteDlg warte;
-  warte.Create();
-  warte.show();
-  warte.repaint();
-  processEvents();
+  warte.ZeigeSofort();
   m_sitzung->LadeZeugnisse();
 }
 

@@ -15,16 +15,12 @@ CWerkView::CWerkView(CWerkSitzung& sitzung, QWidget* parent) : QWidget(parent) {
   m_tabs = new QTabWidget(this);
   // The pages fill themselves from their own classes; the view only hosts them.
   static const char* const kTitel[3] = {"  Allg. Daten  ", "  Labornummern  ", "  Prüfberichte/Befunde  "};
-  for (int i = 0; i < 3; ++i) {
-    if (i == 0) {
-      auto* stammdaten = new CPP_0(sitzung);
-      stammdaten->Aktualisiere();
-      m_seiten[i] = stammdaten;
-    } else {
-      m_seiten[i] = i == 1 ? static_cast<QWidget*>(new CPP_1(sitzung)) : static_cast<QWidget*>(new CPP_2(sitzung));
-    }
-    m_tabs->addTab(m_seiten[i], QString::fromUtf8(kTitel[i]));
-  }
+  auto* stammdaten = new CPP_0(sitzung);
+  stammdaten->Aktualisiere();
+  m_seiten[0] = stammdaten;
+  m_seiten[1] = new CPP_1(sitzung);
+  m_seiten[2] = new CPP_2(sitzung);
+  for (int i = 0; i < 3; ++i) m_tabs->addTab(m_seiten[i], QString::fromUtf8(kTitel[i]));
   connect(m_tabs, &QTabWidget::currentChanged, this, [this] { m_tabs->setFocus(); });
 
   m_beenden = new QPushButton(QStringLiteral("Beenden"), this);

@@ -10,7 +10,6 @@
 #include "common/KeyValueFile.h"
 #include "common/TextFile.h"
 #include "werk/basis/PruefDeskriptor.h"
-#include "werk/kornung/GeoSatz.h"
 #include "werk/basis/Vorschrift.h"
 #include "werk/pruefung/PruefErgebnis.h"
 

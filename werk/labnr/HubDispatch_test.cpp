@@ -10,6 +10,7 @@
 #include "common/Separators.h"
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
+#include "werk/kornung/GeoSatz.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/basis/Pruefverfahren.h"
 

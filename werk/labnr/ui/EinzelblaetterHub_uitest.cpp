@@ -53,11 +53,7 @@ class EinzelblaetterHubTest : public labnrtest::LaborNrTestUmgebung {
 
   fs::path laborNrPfad() const { return daten() / kLaborNrDatei; }
 
-  kalmora::KeyValueMap AufDerPlatte() const {
-    CLaborNr gelesen;
-    EXPECT_TRUE(gelesen.LeseDatei(laborNrPfad(), labnrtest::kWerkId, sitzung->Vorschriften()));
-    return gelesen.Werte();
-  }
+  kalmora::KeyValueMap AufDerPlatte() const { return LaborNrAufDerPlatte(laborNrPfad()); }
 
   // Opens test `nummer` from the hub of HO-24-001 and runs `imDialog` on its result dialog.
   void OeffnePruefung(int nummer, const std::function<void(C_PCDlg_standard*)>& imDialog) {

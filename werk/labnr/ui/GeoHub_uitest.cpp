@@ -71,11 +71,7 @@ class GeoHubTest : public labnrtest::LaborNrTestUmgebung {
   }
 
   fs::path laborNrPfad() const { return daten() / kLaborNrDatei; }
-  KeyValueMap AufDerPlatte() const {
-    CLaborNr gelesen;
-    EXPECT_TRUE(gelesen.LeseDatei(laborNrPfad(), labnrtest::kWerkId, sitzung->Vorschriften()));
-    return gelesen.Werte();
-  }
+  KeyValueMap AufDerPlatte() const { return LaborNrAufDerPlatte(laborNrPfad()); }
   std::string Wert(const char* schluessel) const { return ValueOr(AufDerPlatte(), schluessel); }
 
   // Clicks the hub's button; `imDialog` runs in the dialog of type T.

@@ -34,24 +34,6 @@ namespace kalmora {
 
 namespace {
 
-class StandardPruefDialog : public IPruefDialog {
- public:
-  StandardPruefDialog(const PruefDialogWahl& wahl, QWidget* parent, CComboTextStore* comboTexte)
-      : m_wahl(wahl), m_parent(parent), m_comboTexte(comboTexte) {}
-
-  bool Ausfuehren(const PruefDialogEingabe& eingabe, PruefDialogAusgabe& ausgabe) override {
-    C_PCDlg_standard dlg(m_wahl.pruefNr, eingabe, m_comboTexte, m_wahl.mitHub ? m_parent : nullptr);
-    if (dlg.exec() != QDialog::Accepted) return false;
-    ausgabe = dlg.Ausgabe();
-    return true;
-  }
-
- private:
-  PruefDialogWahl m_wahl;
-  QWidget* m_parent;
-  CComboTextStore* m_comboTexte;
-};
-
 // A result dialog on the frame, built by `baue` for each run.
 class RahmenPruefDialog : public IPruefDialog {
  public:
@@ -81,11 +63,18 @@ RahmenPruefDialog::Baue Einfach() {
   };
 }
 
-// The builders of the result dialogs on the frame besides the standard one.
-RahmenPruefDialog::Baue RahmenDialog(PruefDialogArt art) {
+// The builders of the result dialogs on the frame; nullptr for a kind this program lacks.
+RahmenPruefDialog::Baue RahmenDialog(PruefDialogArt art, CWerkSitzung& sitzung) {
   using W = const PruefDialogWahl&;
   using E = const PruefDialogEingabe&;
   switch (art) {
+    case PruefDialogArt::Standard:
+      return Einfach<C_PCDlg_standard>();
+    case PruefDialogArt::Proctor:
+      return [&sitzung](W w, E e, CComboTextStore* t, QWidget* p) {
+        return std::unique_ptr<CPruefDialog>(
+            std::make_unique<C_PCDlg_proctor>(w.pruefNr, e, t, sitzung.DataFolder(), p));
+      };
     case PruefDialogArt::Std2Klassen:
       return [](W w, E e, CComboTextStore* t, QWidget* p) {
         return std::unique_ptr<CPruefDialog>(std::make_unique<C_PCDlg_Std2Klassen>(w.pruefNr, w.partnerNr, e, t, p));
@@ -123,25 +112,6 @@ RahmenPruefDialog::Baue RahmenDialog(PruefDialogArt art) {
       return nullptr;
   }
 }
-
-class ProctorPruefDialog : public IPruefDialog {
- public:
-  ProctorPruefDialog(const PruefDialogWahl& wahl, QWidget* parent, CWerkSitzung& sitzung)
-      : m_wahl(wahl), m_parent(parent), m_sitzung(sitzung) {}
-
-  bool Ausfuehren(const PruefDialogEingabe& eingabe, PruefDialogAusgabe& ausgabe) override {
-    C_PCDlg_proctor dlg(m_wahl.pruefNr, eingabe, &m_sitzung.ComboTexte(), m_sitzung.DataFolder(),
-                        m_wahl.mitHub ? m_parent : nullptr);
-    if (dlg.exec() != QDialog::Accepted) return false;
-    ausgabe = dlg.Ausgabe();
-    return true;
-  }
-
- private:
-  PruefDialogWahl m_wahl;
-  QWidget* m_parent;
-  CWerkSitzung& m_sitzung;
-};
 
 class AllgemeinesDialog : public IAllgemeinesDialog {
  public:
@@ -289,23 +259,14 @@ class KornsummenlinieDialog : public IKornsummenlinieDialog {
 
 CHubDialogFabrik::CHubDialogFabrik(QWidget* hub, CWerkSitzung& sitzung) : m_hub(hub), m_sitzung(sitzung) {}
 
-bool CHubDialogFabrik::HatPruefDialog(PruefDialogArt art) const {
-  return art == PruefDialogArt::Standard || art == PruefDialogArt::Proctor || RahmenDialog(art) != nullptr;
-}
+bool CHubDialogFabrik::HatPruefDialog(PruefDialogArt art) const { return RahmenDialog(art, m_sitzung) != nullptr; }
 
 bool CHubDialogFabrik::HatKnopfDialog(HubKnopf) const { return true; }
 
 std::unique_ptr<IPruefDialog> CHubDialogFabrik::ErzeugePruefDialog(const PruefDialogWahl& wahl) {
-  switch (wahl.art) {
-    case PruefDialogArt::Standard:
-      return std::make_unique<StandardPruefDialog>(wahl, m_hub, &m_sitzung.ComboTexte());
-    case PruefDialogArt::Proctor:
-      return std::make_unique<ProctorPruefDialog>(wahl, m_hub, m_sitzung);
-    default:
-      if (RahmenPruefDialog::Baue baue = RahmenDialog(wahl.art))
-        return std::make_unique<RahmenPruefDialog>(wahl, m_hub, &m_sitzung.ComboTexte(), std::move(baue));
-      return nullptr;
-  }
+  RahmenPruefDialog::Baue baue = RahmenDialog(wahl.art, m_sitzung);
+  if (!baue) return nullptr;
+  return std::make_unique<RahmenPruefDialog>(wahl, m_hub, &m_sitzung.ComboTexte(), std::move(baue));
 }
 
 std::unique_ptr<IGeoDialog> CHubDialogFabrik::ErzeugeGeoDialog(HubKnopf knopf, bool nurLesen) {

@@ -37,25 +37,7 @@ class LaborNrHubTest : public labnrtest::LaborNrTestUmgebung {
  protected:
   fs::path laborNrPfad() const { return daten() / kLaborNrDatei; }
 
-  CLaborNr* LaborNr(const std::string& nummer) {
-    for (const auto& nr : sitzung->LaborNummern().LaborNummern())
-      if (nr->HoleWert("LABORNUMMER") == nummer) return nr.get();
-    return nullptr;
-  }
-  kalmora::KeyValueMap AufDerPlatte() const {
-    CLaborNr gelesen;
-    EXPECT_TRUE(gelesen.LeseDatei(laborNrPfad(), "240312081530", sitzung->Vorschriften()));
-    return gelesen.Werte();
-  }
-  // The row of test `nummer` in the hub's list of that group.
-  static int Zeile(CButtonListbox* liste, int nummer) {
-    for (int i = 0; i < liste->count(); ++i)
-      if (kalmora::GetField(liste->item(i)->text().toStdString(), '|', 2) == std::to_string(nummer)) return i;
-    return -1;
-  }
-  static void Waehle(CButtonListbox* liste, int zeile) {
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(zeile)).center());
-  }
+  kalmora::KeyValueMap AufDerPlatte() const { return LaborNrAufDerPlatte(laborNrPfad()); }
 };
 
 }  // namespace

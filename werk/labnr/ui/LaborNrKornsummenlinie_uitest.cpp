@@ -30,16 +30,7 @@ const char* const kLaborNrDatei = "#daten/#labornummern/#240418133507.labnr";  /
 
 class KornsummenlinieHubTest : public labnrtest::LaborNrTestUmgebung {
  protected:
-  CLaborNr* LaborNr(const std::string& nummer) {
-    for (const auto& nr : sitzung->LaborNummern().LaborNummern())
-      if (nr->HoleWert("LABORNUMMER") == nummer) return nr.get();
-    return nullptr;
-  }
-  kalmora::KeyValueMap AufDerPlatte() const {
-    CLaborNr gelesen;
-    EXPECT_TRUE(gelesen.LeseDatei(daten() / kLaborNrDatei, labnrtest::kWerkId, sitzung->Vorschriften()));
-    return gelesen.Werte();
-  }
+  kalmora::KeyValueMap AufDerPlatte() const { return LaborNrAufDerPlatte(daten() / kLaborNrDatei); }
   static void Tippe(QWidget* dlg, const QString& name, const QString& text) {
     auto* feld = dlg->findChild<QLineEdit*>(name);
     ASSERT_NE(feld, nullptr) << name.toStdString();

@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
+#include <QTest>
 #include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common/Fields.h"
+#include "common/ui/ButtonListbox.h"
 #include "common/ui/Meldung.h"
 #include "testing/TestTempDir.h"
 #include "testing/ui/UiTestHilfen.h"
+#include "werk/labnr/LaborNr.h"
 #include "werk/sitzung/WerkSitzung.h"
 #include "testing/ui/MeldungsProtokoll.h"
 
@@ -43,6 +47,28 @@ class LaborNrTestUmgebung : public ::testing::Test, protected uitest::MeldungsPr
   void TearDown() override { EXPECT_TRUE(antworten.empty()) << "unanswered questions left"; }
 
   fs::path daten() const { return dir / "daten"; }
+
+  // The session's lab number `nummer`; nullptr when it has none.
+  CLaborNr* LaborNr(const std::string& nummer) {
+    for (const auto& nr : sitzung->LaborNummern().LaborNummern())
+      if (nr->HoleWert("LABORNUMMER") == nummer) return nr.get();
+    return nullptr;
+  }
+  // The record of the lab-number file at `pfad` as it is on disk.
+  kalmora::KeyValueMap LaborNrAufDerPlatte(const fs::path& pfad) const {
+    CLaborNr gelesen;
+    EXPECT_TRUE(gelesen.LeseDatei(pfad, kWerkId, sitzung->Vorschriften()));
+    return gelesen.Werte();
+  }
+  // The row of test `nummer` in the hub's list of that group; -1 when it is not there.
+  static int Zeile(CButtonListbox* liste, int nummer) {
+    for (int i = 0; i < liste->count(); ++i)
+      if (kalmora::GetField(liste->item(i)->text().toStdString(), '|', 2) == std::to_string(nummer)) return i;
+    return -1;
+  }
+  static void Waehle(CButtonListbox* liste, int zeile) {
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(zeile)).center());
+  }
 
   kalmora::TestTempDir dir;
   std::unique_ptr<CWerkSitzung> sitzung;

@@ -1,6 +1,5 @@
 #include "werk/labnr/ui/MaterialienWDlg.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -56,10 +55,7 @@ void CMaterialienWDlg::OnInitDialog() {
 
 void CMaterialienWDlg::LadeWerkMaterialien() {
   CMomentBitteDlg warte(this);
-  warte.Create();
-  warte.show();
-  warte.repaint();
-  QApplication::processEvents();
+  warte.ZeigeSofort();
 
   m_liste->clear();
   m_zeilen = kalmora::LadeWerkMaterialien(m_datenOrdner, m_werkId);

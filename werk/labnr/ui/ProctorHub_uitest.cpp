@@ -30,21 +30,7 @@ const char* const kLaborNrDatei = "#daten/#labornummern/#240418133507.labnr";  /
 
 class ProctorHubTest : public labnrtest::LaborNrTestUmgebung {
  protected:
-  CLaborNr* LaborNr(const std::string& nummer) {
-    for (const auto& nr : sitzung->LaborNummern().LaborNummern())
-      if (nr->HoleWert("LABORNUMMER") == nummer) return nr.get();
-    return nullptr;
-  }
-  kalmora::KeyValueMap AufDerPlatte() const {
-    CLaborNr gelesen;
-    EXPECT_TRUE(gelesen.LeseDatei(daten() / kLaborNrDatei, "240312081530", sitzung->Vorschriften()));
-    return gelesen.Werte();
-  }
-  static int Zeile(CButtonListbox* liste, int nummer) {
-    for (int i = 0; i < liste->count(); ++i)
-      if (kalmora::GetField(liste->item(i)->text().toStdString(), '|', 2) == std::to_string(nummer)) return i;
-    return -1;
-  }
+  kalmora::KeyValueMap AufDerPlatte() const { return LaborNrAufDerPlatte(daten() / kLaborNrDatei); }
 };
 
 template <class T>

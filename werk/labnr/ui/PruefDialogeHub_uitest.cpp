@@ -86,11 +86,7 @@ class PruefDialogeHubTest : public labnrtest::LaborNrTestUmgebung {
     for (const auto& [key, wert] : anforderungen) material->Vorschriften()["001"][key] = wert;
     ASSERT_TRUE(Nr()->SetzeMaterial(std::move(material), sitzung->SystemDataFolder()));
   }
-  kalmora::KeyValueMap AufDerPlatte() const {
-    CLaborNr gelesen;
-    EXPECT_TRUE(gelesen.LeseDatei(daten() / kLaborNrDatei, "240312081530", sitzung->Vorschriften()));
-    return gelesen.Werte();
-  }
+  kalmora::KeyValueMap AufDerPlatte() const { return LaborNrAufDerPlatte(daten() / kLaborNrDatei); }
   // Opens test `nummer` in the hub, lets `fuelle` type into its dialog, confirms it; the hub's
   // line then shows `status`.
   template <class Dlg>
