@@ -36,7 +36,65 @@ QString Text(const fs::path& pdf) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+QString FliessText(const fs::path& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdf.string()), QStringLiteral("-")});
+  p.waitForFinished(60000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 }  // namespace
+
+TEST(Makepdf, DemoBefundZeigtAnschriftProctorMitEinheitenUndKeineFeldtrenner) {
+  TestTempDir dir;
+  fs::copy(fs::path(KALMORA_SOURCE_DIR) / "demo", dir.path(), fs::copy_options::recursive);
+  const fs::path bericht = dir / "#daten/#zeugnisse/#240702141500.zeugn";
+  const Lauf lauf =
+      StarteMakepdf(dir.path(), {QString::fromStdString(bericht.string()), QStringLiteral("002"), QStringLiteral("b.pdf")});
+  ASSERT_EQ(lauf.exitCode, 0) << lauf.fehler.toStdString();
+  const QString text = FliessText(dir / "b.pdf");
+  ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  // The plant address in the fields of the address dialog.
+  EXPECT_TRUE(text.contains(QStringLiteral("Hohenfelser Hartsteinwerke GmbH\nWerk Hohenfels\nAm Steinbruch 4\n"
+                                           "35789 Hohenfels")))
+      << text.toStdString();
+  EXPECT_TRUE(text.simplified().contains(QString::fromUtf8("w = 7.0 %, ρd = 2.13 Mg/m³"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QLatin1Char('|'))) << text.toStdString();
+  // The printed name of the material, never its internal one (the viewer may join "ff" in one glyph).
+  EXPECT_TRUE(text.contains(QStringLiteral("gemisch 0/32"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("0/32 Schottertragschicht"))) << text.toStdString();
+}
+
+TEST(Makepdf, GescheiterteGeometrischeAnforderungStehtImBerichtOhneErfuelltSatz) {
+  TestTempDir dir;
+  fs::copy(fs::path(KALMORA_SOURCE_DIR) / "demo", dir.path(), fs::copy_options::recursive);
+  // HO-24-001: shape index 21 against SI20 failed, oversize at D 95 against 90-99 met.
+  const fs::path labnr = dir / "#daten/#labornummern/#240405101233.labnr";
+  std::string text;
+  ASSERT_TRUE(ReadTextFile(labnr, text));
+  text = "001#KORNFORM=21@SI<t>20<n>@SI<t>25<n>@nein@04.2024\n001#UEBERK_GR_D=11@90-99@95@1\n" + text;
+  ASSERT_TRUE(WriteTextFile(labnr, text));
+  const fs::path bericht = dir / "#daten/#zeugnisse/#240610090000.zeugn";
+  const Lauf lauf =
+      StarteMakepdf(dir.path(), {QString::fromStdString(bericht.string()), QStringLiteral("001"), QStringLiteral("a.pdf")});
+  ASSERT_EQ(lauf.exitCode, 0) << lauf.fehler.toStdString();
+  const QString pdf = Text(dir / "a.pdf");
+  ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  const auto zeile = [&pdf](const char* anfang) {
+    for (const QString& z : pdf.split(QLatin1Char('\n')))
+      if (z.trimmed().startsWith(QString::fromUtf8(anfang))) return z.simplified();
+    return QString();
+  };
+  EXPECT_EQ(zeile("Kornformkennzahl"),
+            QString::fromUtf8("Kornformkennzahl DIN EN 933-4 SI20 (≤ 20) 21 M.-% SI25 nicht erfüllt"))
+      << pdf.toStdString();
+  EXPECT_EQ(zeile("Überkorn bei D (11 mm)"),
+            QString::fromUtf8("Überkorn bei D (11 mm) DIN EN 933-1 90 … 99 M.-% 95 M.-% erfüllt"))
+      << pdf.toStdString();
+  EXPECT_TRUE(pdf.simplified().contains(QString::fromUtf8("DIN EN 1097-2 LA20 (≤ 20) 18.6 M.-% LA20 erfüllt")))
+      << pdf.toStdString();
+  EXPECT_FALSE(pdf.contains(QString::fromUtf8("Die geprüften Eigenschaften erfüllen"))) << pdf.toStdString();
+}
 
 TEST(Makepdf, SchreibtDenDemoBerichtAlsPdf) {
   TestTempDir dir;

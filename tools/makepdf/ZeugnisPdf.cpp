@@ -7,6 +7,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
+#include <QTextOption>
 #include <functional>
 #include <vector>
 
@@ -18,6 +20,7 @@ namespace {
 constexpr double kRand = 50;
 constexpr double kKopf = 40;  // head line above the text area
 constexpr double kFuss = 30;  // page number below it
+constexpr double kZellRand = 10;  // a cell's text keeps 3 pt from its left edge, 7 pt from the next
 
 enum class Schrift { Normal, Fett, Klein, Titel, Ueberschrift };
 
@@ -31,6 +34,14 @@ struct Element {
 };
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Word wrap that breaks a single word too long for its cell instead of letting it overflow.
+QTextOption TextOption(int flags) {
+  QTextOption option(Qt::Alignment(flags & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+  option.setWrapMode((flags & Qt::TextWordWrap) != 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                                     : QTextOption::NoWrap);
+  return option;
+}
 
 QFont Font(Schrift s) {
   QFont f(QStringLiteral("DejaVu Sans"));
@@ -64,10 +75,24 @@ class Setzer {
   double Breite() const { return m_seite.width() - 2 * kRand; }
   double Links() const { return kRand; }
 
+  // Laid out as Male draws it: at word boundaries, and inside a word only where the word alone is
+  // wider than its cell (it would run into the next column otherwise).
   double Hoehe(const QString& text, Schrift s, double breite) const {
-    if (text.isEmpty()) return QFontMetricsF(Font(s), m_geraet).height();
-    QFontMetricsF fm(Font(s), m_geraet);
-    return fm.boundingRect(QRectF(0, 0, breite, 1e6), Qt::TextWordWrap, text).height();
+    const QFontMetricsF fm(Font(s), m_geraet);
+    if (text.isEmpty()) return fm.height();
+    QString zeilen = text;
+    zeilen.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(zeilen, Font(s), m_geraet);
+    layout.setTextOption(TextOption(Qt::AlignLeft | Qt::TextWordWrap));
+    double hoehe = 0;
+    layout.beginLayout();
+    for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
+      zeile.setLineWidth(breite);
+      if (hoehe > 0) hoehe += fm.leading();
+      hoehe += zeile.height();
+    }
+    layout.endLayout();
+    return std::max(hoehe, fm.height()) + 1;
   }
 
   void Platz(double hoehe) {
@@ -105,7 +130,7 @@ class Setzer {
     std::vector<double> breiten;
     for (std::size_t i = 0; i < zellen.size(); ++i) {
       breiten.push_back(anteile[i] * Breite());
-      h = std::max(h, Hoehe(zellen[i], s, breiten[i] - 6));
+      h = std::max(h, Hoehe(zellen[i], s, breiten[i] - kZellRand));
     }
     h += 4;
     Platz(h);
@@ -117,7 +142,7 @@ class Setzer {
     }
     double x = Links();
     for (std::size_t i = 0; i < zellen.size(); ++i) {
-      m_seiten.back().push_back({QRectF(x + 3, m_y + 2, breiten[i] - 6, h - 4), zellen[i], s,
+      m_seiten.back().push_back({QRectF(x + 3, m_y + 2, breiten[i] - kZellRand, h - 4), zellen[i], s,
                                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap});
       x += breiten[i];
     }
@@ -164,7 +189,7 @@ void Setze(Setzer& s, const PdfZeugnis& m) {
   if (!m.ueberwachungsart.empty()) s.Paar(QStringLiteral("Art der Güteüberwachung"), Q(m.ueberwachungsart));
   for (const auto& [titel, text] : m.deckblatt) s.Paar(Q(titel), Q(text));
 
-  const std::vector<double> spalten{0.27, 0.15, 0.09, 0.18, 0.15, 0.16};
+  const std::vector<double> spalten{0.25, 0.15, 0.16, 0.16, 0.13, 0.15};
   for (const PdfLabNr& l : m.labornummern) {
     s.Ueberschrift(QStringLiteral("Labornummer ") + Q(l.labornummer));
     if (!l.gefunden) {
@@ -174,19 +199,18 @@ void Setze(Setzer& s, const PdfZeugnis& m) {
     s.Paar(
         QStringLiteral("Probenahme"),
         Q(l.probenahmeDatum) + (l.probenahmeStelle.empty() ? QString() : QStringLiteral(", ") + Q(l.probenahmeStelle)));
-    s.Paar(QStringLiteral("Material"), Q(l.material));
-    if (!l.bezeichnung.empty()) s.Paar(QStringLiteral("Bezeichnung"), Q(l.bezeichnung));
+    if (!l.bezeichnung.empty()) s.Paar(QStringLiteral("Gesteinskörnung"), Q(l.bezeichnung));
     if (!l.petrographie.empty()) s.Paar(QStringLiteral("Petrographie"), Q(l.petrographie));
     s.Abstand(6);
     if (l.zeilen.empty()) {
       s.Text(QStringLiteral("Für diese Vorschrift sind keine Prüfungen gefordert."));
     } else {
       s.Platz(70);  // the table head never stands alone at the foot of a page
-      s.Zeile({QStringLiteral("Prüfung"), QStringLiteral("Norm"), QStringLiteral("Einheit"),
-               QStringLiteral("Anforderung"), QStringLiteral("Ergebnis"), QStringLiteral("Bewertung")},
+      s.Zeile({QStringLiteral("Prüfung"), QStringLiteral("Norm"), QStringLiteral("Anforderung"),
+               QStringLiteral("Ergebnis"), QStringLiteral("Kategorie"), QStringLiteral("Bewertung")},
               spalten, Schrift::Fett, true);
       for (const PdfPruefZeile& z : l.zeilen)
-        s.Zeile({Q(z.pruefung), Q(z.norm), Q(z.einheit), Q(z.soll), Q(z.ist), Q(z.urteil)}, spalten, Schrift::Klein);
+        s.Zeile({Q(z.pruefung), Q(z.norm), Q(z.soll), Q(z.ist), Q(z.kategorie), Q(z.urteil)}, spalten, Schrift::Klein);
     }
     // The grading curve: as a table of passings here; a chart joins it later.
     if (!l.siebdurchgaenge.empty()) {
@@ -250,7 +274,7 @@ void Male(QPainter& p, const Setzer& s, const PdfZeugnis& m, QSizeF seite) {
         continue;
       }
       p.setFont(Font(e.schrift));
-      p.drawText(e.rect, e.flags, e.text);
+      p.drawText(e.rect, e.text, TextOption(e.flags));
     }
   }
 }

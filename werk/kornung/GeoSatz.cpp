@@ -2,6 +2,7 @@
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
+#include "common/Strings.h"
 #include "werk/basis/Pruefverfahren.h"
 
 namespace kalmora {
@@ -42,5 +43,45 @@ std::string BaueMuschelschalenSatz(std::string_view ergebnis) {
 std::string EinzelwertAusSatz(std::string_view satz) { return GetField(satz, '@', 0); }
 
 std::string DatumAusSatz(std::string_view satz) { return GetField(satz, '@', 4); }
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+namespace {
+
+constexpr GeoSatzAufbau kGeoSaetze[] = {
+    {237, "FLIESSKOEFFIZIENT", 8}, {238, "PLATTIGKEITSKENNZAHL", 1}, {239, "KORNFORM", 1},
+    {240, "BRUCHFLAECHIGKEIT", 5}, {241, "MUSCHELSCHALENGEHALT", 1},
+};
+
+std::string MitEinheit(const std::string& wert, std::string_view einheit) {
+  const std::string w = Trim(wert);
+  return w.empty() ? w : w + " " + std::string(einheit);
+}
+
+}  // namespace
+
+const GeoSatzAufbau* SucheGeoSatzAufbau(int pruefNr) {
+  for (const GeoSatzAufbau& a : kGeoSaetze)
+    if (a.pruefNr == pruefNr) return &a;
+  return nullptr;
+}
+
+std::string GeoMesswertText(int pruefNr, std::string_view satz) {
+  const auto feld = [satz](int i) { return Trim(GetField(satz, '@', i)); };
+  switch (pruefNr) {
+    case 237:  // the flow coefficient Ecs
+      return MitEinheit(feld(5), "s");
+    case 240: {  // crushed or broken (totally and partly) and totally rounded particles
+      const std::string gebrochen = MitEinheit(feld(4), "M.-%");
+      const std::string gerundet = MitEinheit(feld(3), "M.-%");
+      if (gebrochen.empty() && gerundet.empty()) return "";
+      return "gebrochen " + (gebrochen.empty() ? "-" : gebrochen) + ", gerundet " + (gerundet.empty() ? "-" : gerundet);
+    }
+    default:
+      return SucheGeoSatzAufbau(pruefNr) ? MitEinheit(feld(0), "M.-%") : "";
+  }
+}
 
 }  // namespace kalmora

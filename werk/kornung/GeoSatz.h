@@ -22,6 +22,19 @@ std::string GanzzahligGerundet(std::string_view text);
 // result "@{{SOLL}}@{{IST}}@{{ERFUELLT}}".
 std::string BaueEinzelwertSatz(std::string_view ergebnis, std::string_view datum);
 std::string BaueMuschelschalenSatz(std::string_view ergebnis);
+// Where each geometric test keeps its record and the fields the requirement list fills there
+// (required value, category, verdict follow each other from `sollFeld`).
+struct GeoSatzAufbau {
+  int pruefNr = 0;
+  std::string_view satzSchluessel;  // the lab number's key after "<regulation>#"
+  int sollFeld = 0;
+};
+// The layout for a geometric test number (237 to 241); null for any other number, the
+// constituents (242) included, whose record holds one row per constituent class.
+const GeoSatzAufbau* SucheGeoSatzAufbau(int pruefNr);
+// The measured value of such a record with its unit ("27 M.-%"); "" when nothing was measured.
+std::string GeoMesswertText(int pruefNr, std::string_view satz);
+
 // Field 0 and field 4 of such a record.
 std::string EinzelwertAusSatz(std::string_view satz);
 std::string DatumAusSatz(std::string_view satz);

@@ -10,7 +10,13 @@
 #include "werk/basis/WerkDaten.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/LaborNrBestand.h"
+#include "werk/anforderung/Anforderung.h"
+#include "werk/anforderung/SollListe.h"
+#include "werk/basis/MaterialDaten.h"
+#include "werk/kornung/GeoSatz.h"
+#include "werk/kornung/StofflZusammensetzung.h"
 #include "werk/pruefung/ErgebnisText.h"
+#include "werk/pruefung/Messwert.h"
 #include "werk/zeugnis/AllgemeineAngaben.h"
 #include "werk/zeugnis/ZeugnisEinstellungen.h"
 
@@ -93,46 +99,220 @@ std::vector<std::pair<std::string, std::string>> Siebdurchgaenge(std::string_vie
 
 namespace {
 
-PdfLabNr BaueLabNr(const CLaborNr& nr, std::string_view id) {
+bool KeineAnforderung(std::string_view anforderung) {
+  return kalmora::GetField(anforderung, '|', 3).find("keine Anforderung") != std::string::npos;
+}
+
+std::string Beschriftung(const PRUEFVERFAHREN& eintrag) {
+  return OhneMarkup(eintrag.langname.empty() ? eintrag.kurzname : eintrag.langname);
+}
+
+// A category that only repeats the value (or a verdict word) is no category.
+std::string KategorieOderLeer(std::string kategorie, const std::string& wert) {
+  kategorie = kalmora::Trim(OhneMarkup(kategorie));
+  kalmora::ReplaceAll(kategorie, "~", "");
+  if (kategorie == wert || kategorie == kalmora::Trim(kalmora::GetField(wert, ' ', 0))) return "";
+  return kategorie;
+}
+
+// The tests of the catalogue (2 to 101) that the regulation asks of the material.
+void FuegePruefungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten& material, const std::string& id) {
+  for (const int nummer : PruefverfahrenReihenfolge) {
+    const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(nummer);
+    if (eintrag.code.empty() || eintrag.IstVersteckt() || nummer > 200) continue;
+    const std::string code(eintrag.code);
+    const std::string anforderung = material.HoleVorschriftWert(id, code);
+    if (anforderung.empty() || KeineAnforderung(anforderung)) continue;
+
+    PdfPruefZeile z;
+    z.pruefung = Beschriftung(eintrag);
+    z.norm = OhneMarkup(eintrag.norm);
+    z.einheit = OhneMarkup(eintrag.einheit);
+    z.soll = AnforderungsText(anforderung);
+    const std::string ergebnis = nr.Wert(id + "#PC_" + code);
+    z.ist = MesswertText(nummer, ergebnis);
+    z.kategorie = KategorieOderLeer(ErgebnisFeld(ergebnis, 4, 1), z.ist);
+    z.urteil = UrteilLesbar(kalmora::Trim(ErgebnisFeld(ergebnis, 4, 2)));
+    l.zeilen.push_back(std::move(z));
+  }
+}
+
+// The constituents: one row per class that has a limit.
+void FuegeStofflZeilenHinzu(PdfLabNr& l, const CLaborNr& nr, const std::string& id, const std::string& anforderung) {
+  const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(242);
+  const std::string satz = nr.Wert(id + "#STOFFL_ZUSAMMENSETZUNG");
+  const bool gemessen = kalmora::StartsWith(satz, "[1]");
+  const std::string zeilen = gemessen ? satz.substr(3) : std::string();
+  bool eineZeile = false;
+  for (int i = 0; gemessen; ++i) {
+    const std::string zeile = kalmora::GetField(zeilen, '@', i);
+    if (zeile.empty()) break;
+    const auto feld = [&zeile](int f) { return kalmora::Trim(kalmora::GetField(zeile, ';', f)); };
+    if (feld(2).empty()) continue;  // a class without a limit
+    PdfPruefZeile z;
+    z.pruefung = Beschriftung(eintrag) + ": " + feld(0);
+    z.norm = OhneMarkup(eintrag.norm);
+    z.einheit = i == kStofflZeilen - 1 ? "cm³/kg" : "M.-%";
+    z.soll = AnforderungLesbar(feld(2));
+    z.ist = feld(1).empty() ? "" : feld(1) + " " + z.einheit;
+    z.kategorie = KategorieOderLeer(feld(4), feld(1));
+    // "2" also stands for "nothing to compare": without a share there is no verdict.
+    z.urteil = feld(5) == "1" ? UrteilLesbar("ja") : feld(5) == "2" && !feld(1).empty() ? UrteilLesbar("nein") : "";
+    if (z.urteil.empty()) z.urteil = UrteilLesbar("");
+    l.zeilen.push_back(std::move(z));
+    eineZeile = true;
+  }
+  if (eineZeile) return;
+  PdfPruefZeile z;
+  z.pruefung = Beschriftung(eintrag);
+  z.norm = OhneMarkup(eintrag.norm);
+  z.soll = AnforderungLesbar(StofflTypText(StofflTypAus(anforderung)));
+  z.urteil = UrteilLesbar("");
+  l.zeilen.push_back(std::move(z));
+}
+
+// The geometric tests (flow coefficient to constituents) that the regulation asks of the material.
+void FuegeGeoPruefungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten& material, const std::string& id) {
+  for (int nummer = 237; nummer <= 242; ++nummer) {
+    const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(nummer);
+    const std::string anforderung = material.HoleVorschriftWert(id, std::string(eintrag.code));
+    if (kalmora::Trim(anforderung).empty() || KeineAnforderung(anforderung)) continue;
+    const GeoSatzAufbau* aufbau = SucheGeoSatzAufbau(nummer);
+    if (!aufbau) {
+      FuegeStofflZeilenHinzu(l, nr, id, anforderung);
+      continue;
+    }
+    const std::string satz = nr.Wert(id + "#" + std::string(aufbau->satzSchluessel));
+    PdfPruefZeile z;
+    z.pruefung = Beschriftung(eintrag);
+    z.norm = OhneMarkup(eintrag.norm);
+    z.einheit = OhneMarkup(eintrag.einheit);
+    z.soll = AnforderungsText(anforderung);
+    z.ist = GeoMesswertText(nummer, satz);
+    z.kategorie = KategorieOderLeer(kalmora::GetField(satz, '@', aufbau->sollFeld + 1),
+                                    kalmora::GetField(satz, '@', 0));
+    z.urteil = UrteilLesbar(kalmora::Trim(kalmora::GetField(satz, '@', aufbau->sollFeld + 2)));
+    l.zeilen.push_back(std::move(z));
+  }
+}
+
+// The sieve of a grading row as the grading result names it ("11", "2 - 8").
+std::string SiebDerZeile(const std::string& key, const std::string& soll, const CMaterialDaten& material) {
+  switch (ErmittleSiebGruppe(key)) {
+    case SiebGruppe::UnterUeberkorn: {
+      static const std::map<std::string, std::string, std::less<>> kSiebe = {{"UNTERK_KL_D_DURCH_2", "KL_D_DURCH_2"},
+                                                                              {"UNTERK_KL_D", "KL_D"},
+                                                                              {"UEBERK_GR_D", "GR_D"},
+                                                                              {"UEBERK_GR_D_MAL_14", "GR_D_MAL_14"},
+                                                                              {"UEBERK_GR_D_MAL_2", "GR_D_MAL_2"}};
+      return material.HoleWert(kSiebe.at(key));
+    }
+    case SiebGruppe::Zwischensieb: {
+      const std::string zweites = kalmora::Trim(kalmora::GetField(soll, '|', 2));
+      return kalmora::Trim(kalmora::GetField(soll, '|', 1)) + (zweites.empty() ? "" : " - " + zweites);
+    }
+    default:  // the fines name their sieve in the label
+      return "";
+  }
+}
+
+// The required passing of an intermediate-sieve row: lower value, operator, upper value.
+std::string ZwischensiebAnforderung(const std::string& soll) {
+  const std::string unten = kalmora::Trim(kalmora::GetField(soll, '|', 3));
+  const std::string op = kalmora::Trim(kalmora::GetField(soll, '|', 4));
+  const std::string oben = kalmora::Trim(kalmora::GetField(soll, '|', 5));
+  if (op == "SP") return unten + " … " + oben;
+  return AnforderungLesbar(op + "_" + (oben.empty() ? unten : oben));
+}
+
+// The grading requirements of the regulation, judged again from the actual values the grading
+// dialog stored (its stored flag does not tell a failed row from one not judged).
+void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten& material,
+                                 const std::string& id) {
+  CSollListe_eineVorsch liste;
+  liste.SetzeMaterial(&material);
+  kalmora::KeyValueMap kornsummenlinie;
+  LeseListeInMap(nr.Wert("KORNSUMMENLINIE"), kornsummenlinie);
+  liste.SetzeOhneUeberkorn(kalmora::Trim(ValueOr(kornsummenlinie, "NOUEBERKORN")) == "1");
+  liste.SetzeVorschrift(id, false);
+  std::vector<std::string> schluessel;
+  for (int i = 0; i < liste.AnzahlZeilen(); ++i) {
+    const std::string key = liste.Text(i, CSollListe_eineVorsch::kSpalteArt);
+    const std::string soll = liste.Text(i, CSollListe_eineVorsch::kSpalteSoll);
+    const SiebGruppe gruppe = ErmittleSiebGruppe(key);
+    // Only what the grading result keeps: printed intermediate sieves, chosen classes.
+    if (gruppe == SiebGruppe::Zwischensieb &&
+        (kalmora::GetField(soll, '|', 0) != "1" || kalmora::GetField(soll, '|', 6) != "1"))
+      continue;
+    if (gruppe == SiebGruppe::Klasse && kalmora::Trim(soll) != "1") continue;
+    if (KeineAnforderung(soll)) continue;
+    schluessel.push_back(key);
+    const std::string gespeichert = nr.Wert(id + "#" + key);
+    const std::string ist = gruppe == SiebGruppe::Klasse ? kalmora::GetField(gespeichert, '@', 0)
+                                                         : kalmora::GetField(gespeichert, '@', 2);
+    if (!kalmora::Trim(ist).empty()) liste.SetzeIstwert(key, ist);
+  }
+  for (const std::string& key : schluessel) {
+    int i = 0;
+    while (i < liste.AnzahlZeilen() && liste.Text(i, CSollListe_eineVorsch::kSpalteArt) != key) ++i;
+    const std::string soll = liste.Text(i, CSollListe_eineVorsch::kSpalteSoll);
+    const std::string ist = kalmora::Trim(liste.Text(i, CSollListe_eineVorsch::kSpalteIstwert));
+    const SiebGruppe gruppe = ErmittleSiebGruppe(key);
+    PdfPruefZeile z;
+    const std::string sieb = SiebDerZeile(key, soll, material);
+    z.pruefung = kalmora::Trim(liste.Beschriftung(key)) + (sieb.empty() ? "" : " (" + sieb + " mm)");
+    z.norm = "DIN EN 933-1";
+    z.einheit = "M.-%";
+    std::string urteil = liste.Text(i, CSollListe_eineVorsch::kSpalteErfuellt);
+    switch (gruppe) {
+      case SiebGruppe::UnterUeberkorn:
+        z.soll = AnforderungLesbar(soll) + " M.-%";
+        z.ist = ist.empty() ? "" : ist + " M.-%";
+        break;
+      case SiebGruppe::Zwischensieb:
+        z.soll = ZwischensiebAnforderung(soll) + " M.-%";
+        z.ist = ist.empty() ? "" : ist + " M.-%";
+        break;
+      case SiebGruppe::Feinanteile:
+        z.soll = AnforderungsText(soll);
+        z.ist = ist.empty() ? "" : ist + " M.-%";
+        z.kategorie = KategorieOderLeer(
+            kalmora::GetField(liste.Text(i, CSollListe_eineVorsch::kSpalteIstKategorie), '|', 0), ist);
+        break;
+      case SiebGruppe::Klasse: {
+        // "33|CP/MP": the value and its class; only determined.
+        const std::string wert = kalmora::Trim(kalmora::GetField(ist, '|', 0));
+        z.einheit = key == "GROBFEIN" ? "M.-%" : "";
+        z.soll = AnforderungLesbar("NURERMITTELN");
+        z.ist = wert.empty() || z.einheit.empty() ? wert : wert + " " + z.einheit;
+        z.kategorie = kalmora::Trim(kalmora::GetField(ist, '|', 1));
+        if (!wert.empty()) urteil = "ermittelt";
+        break;
+      }
+      case SiebGruppe::Keine:
+        break;
+    }
+    z.urteil = UrteilLesbar(urteil);
+    if (liste.IstUeberkornAusnahme(i)) z.urteil = UrteilLesbar("ja") + " (kein Überkorn vorh.)";
+    l.zeilen.push_back(std::move(z));
+  }
+}
+
+PdfLabNr BaueLabNr(const CLaborNr& nr, std::string_view vorschriftId) {
+  const std::string id(vorschriftId);
   PdfLabNr l;
   l.labornummer = nr.LaborNummer();
   l.gefunden = true;
   l.probenahmeDatum = DatumLesbar(nr.ProbenahmeDatum());
   l.probenahmeStelle = nr.Wert("PROBENAHME_STELLE");
-  l.material = nr.Materialbezeichnung();
   const CMaterialDaten* material = nr.HoleMaterial();
-  if (material) {
-    l.bezeichnung = material->HoleWert("GESTEINSKOERNUNG_AUSDRUCK");
-    l.petrographie = material->HoleWert("PETROGRAPHIE");
-    l.siebdurchgaenge = Siebdurchgaenge(nr.Wert("KORNSUMMENLINIE"), material->HoleWert("SIEBTURM"));
-  }
-  for (const int nummer : PruefverfahrenReihenfolge) {
-    const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(nummer);
-    if (eintrag.code.empty() || eintrag.IstVersteckt() || !material) continue;
-    const std::string code(eintrag.code);
-    const std::string anforderung = material->HoleVorschriftWert(std::string(id), code);
-    if (anforderung.empty()) continue;
-    const std::string bedingung = kalmora::GetField(anforderung, '|', 3);
-    if (bedingung.find("keine Anforderung") != std::string::npos) continue;
-
-    PdfPruefZeile z;
-    z.pruefung = OhneMarkup(eintrag.langname.empty() ? eintrag.kurzname : eintrag.langname);
-    z.norm = OhneMarkup(eintrag.norm);
-    z.einheit = OhneMarkup(eintrag.einheit);
-    const std::string ergebnis = nr.Wert(std::string(id) + "#PC_" + code);
-    const std::string soll = ErgebnisFeld(ergebnis, 4, 0);
-    if (!soll.empty()) {
-      z.soll = AnforderungLesbar(soll);
-    } else {
-      const std::string kategorie = AnforderungLesbar(kalmora::GetField(anforderung, '|', 2));
-      const std::string wert = AnforderungLesbar(bedingung);
-      z.soll = kategorie.empty() || kategorie == wert ? wert : wert.empty() ? kategorie : kategorie + " (" + wert + ")";
-    }
-    z.ist = OhneMarkup(ErgebnisFeld(ergebnis, 4, 1));
-    if (z.ist.empty()) z.ist = OhneMarkup(ErgebnisGruppe(ergebnis, 2));
-    z.urteil = UrteilLesbar(ErgebnisFeld(ergebnis, 4, 2));
-    l.zeilen.push_back(std::move(z));
-  }
+  if (!material) return l;
+  l.bezeichnung = BezeichnungImDruck(*material, id);
+  l.petrographie = material->HoleWert("PETROGRAPHIE");
+  l.siebdurchgaenge = Siebdurchgaenge(nr.Wert("KORNSUMMENLINIE"), material->HoleWert("SIEBTURM"));
+  FuegePruefungenHinzu(l, nr, *material, id);
+  FuegeGeoPruefungenHinzu(l, nr, *material, id);
+  FuegeSiebAnforderungenHinzu(l, nr, *material, id);
   return l;
 }
 
@@ -161,6 +341,41 @@ std::string AnforderungLesbar(std::string_view text) {
   return kalmora::Trim(s);
 }
 
+std::string AnforderungsText(std::string_view anforderung) {
+  // A requirement string "kind|0|category|condition|table|..."; a bare condition passes as well.
+  const bool feldtext = kalmora::CountFields(anforderung, '|') > 3;
+  const std::string kategorie = feldtext ? AnforderungLesbar(kalmora::GetField(anforderung, '|', 2)) : "";
+  const std::string wert = AnforderungLesbar(feldtext ? kalmora::GetField(anforderung, '|', 3) : anforderung);
+  if (kategorie.empty() || kategorie == wert) return wert;
+  if (wert.empty()) return kategorie;
+  return kategorie + " (" + wert + ")";
+}
+
+std::string BezeichnungImDruck(const CMaterialDaten& material, std::string_view vorschriftId) {
+  const std::string zusatz = kalmora::Trim(material.HoleVorschriftWert(std::string(vorschriftId), "ERGAENZENDE_BEZ"));
+  const std::string ausdruck = kalmora::Trim(material.HoleGesteinskoernungAusdruck());
+  return zusatz.empty() ? ausdruck : ausdruck + " " + zusatz;
+}
+
+std::vector<std::string> WerksadresseZeilen(std::string_view werksadresse) {
+  // Name, name addition, street, postcode and town, as the address dialog stores them.
+  std::vector<std::string> zeilen;
+  for (const int feld : {0, 1, 2}) {
+    for (std::string& z : Zeilen(kalmora::GetField(werksadresse, '|', feld))) zeilen.push_back(std::move(z));
+  }
+  const std::string ort = kalmora::Trim(kalmora::Trim(kalmora::GetField(werksadresse, '|', 3)) + " " +
+                                        kalmora::Trim(kalmora::GetField(werksadresse, '|', 4)));
+  for (std::string& z : Zeilen(ort)) zeilen.push_back(std::move(z));
+  return zeilen;
+}
+
+bool AlleUrteileErfuellt(const PdfZeugnis& modell) {
+  for (const PdfLabNr& l : modell.labornummern)
+    for (const PdfPruefZeile& z : l.zeilen)
+      if (z.urteil == UrteilLesbar("nein")) return false;
+  return true;
+}
+
 std::string DatumLesbar(std::string_view datum) {
   if (datum.size() != 8 || datum.find_first_not_of("0123456789") != std::string_view::npos) return std::string(datum);
   return std::string(datum.substr(6, 2)) + "." + std::string(datum.substr(4, 2)) + "." +
@@ -172,14 +387,7 @@ PdfZeugnis BaueZeugnisModell(const ZEUGN_ITEM& zeugnis, std::string_view id, con
   const auto v = [&](std::string_view suffix) { return zeugnis.Wert(VorschriftSchluessel(id, suffix)); };
   PdfZeugnis m;
   m.werkName = kalmora::ValueOr(werk, "NAME");
-  const std::string werksadresse = kalmora::ValueOr(werk, "WERKSADRESSE");
-  for (int i = 0; i < 5; ++i) {
-    std::string f = kalmora::Trim(kalmora::GetField(werksadresse, '|', i));
-    if (i == 2) f = kalmora::Trim(f + " " + kalmora::GetField(werksadresse, '|', 3));
-    if (i == 3) continue;
-    if (i == 4 && !f.empty()) f = "Tel. " + f;
-    for (std::string& z : Zeilen(f)) m.werkAdresse.push_back(std::move(z));
-  }
+  m.werkAdresse = WerksadresseZeilen(kalmora::ValueOr(werk, "WERKSADRESSE"));
   const std::string auftraggeber = kalmora::ValueOr(werk, "AUFTRAGGEBERADRESSE");
   for (int i = 1; i <= 3; ++i) {
     std::string f = kalmora::GetField(auftraggeber, '|', i);
@@ -263,6 +471,15 @@ PdfZeugnis BaueZeugnisModell(const ZEUGN_ITEM& zeugnis, std::string_view id, con
     m.unterschriftLinks = Zeilen(UnterschriftZeilen(a[17]));
     m.unterschriftRechts = Zeilen(UnterschriftZeilen(a[18]));
     m.bemerkung = MitZeilenumbruch(a[20]);
+  }
+  m.alleErfuellt = AlleUrteileErfuellt(m);
+  // A statement that the properties meet the requirements is not printed beside a failed one.
+  if (!m.alleErfuellt) {
+    const std::string hinweis =
+        "Nicht alle geprüften Eigenschaften erfüllen die Anforderungen (siehe die Bewertung \"nicht erfüllt\").";
+    m.beurteilung = m.beurteilung.find("erfüll") != std::string::npos || m.beurteilung.empty()
+                        ? hinweis
+                        : m.beurteilung + "\n" + hinweis;
   }
   const std::string chemBemerkung = MitZeilenumbruch(v("_DB_BEMERKUNG"));
   if (!chemBemerkung.empty()) m.bemerkung = m.bemerkung.empty() ? chemBemerkung : m.bemerkung + "\n" + chemBemerkung;

@@ -12,6 +12,7 @@
 namespace kalmora {
 
 class CLaborNr;
+class CMaterialDaten;
 
 // What the printed report of one regulation holds, built from the files, in reading order. The
 // painter of the report writer draws it page by page; nothing here knows about pages.
@@ -19,9 +20,10 @@ struct PdfPruefZeile {
   std::string pruefung;  // the catalogue's name of the test
   std::string norm;
   std::string einheit;
-  std::string soll;  // readable: operators as signs, ranges, categories, "nur ermitteln"
-  std::string ist;
-  std::string urteil;  // "erfüllt", "nicht erfüllt", "ermittelt"; "nicht geprüft" without result
+  std::string soll;       // readable: the category and its condition ("LA20 (≤ 20)"), "nur ermitteln"
+  std::string ist;        // the measured value with its unit ("18.6 M.-%")
+  std::string kategorie;  // the category of the measured value where the test has one ("LA20")
+  std::string urteil;     // "erfüllt", "nicht erfüllt", "ermittelt"; "nicht geprüft" without result
 };
 
 struct PdfLabNr {
@@ -29,8 +31,7 @@ struct PdfLabNr {
   bool gefunden = false;        // the plant has this lab number
   std::string probenahmeDatum;  // "TT.MM.JJJJ"
   std::string probenahmeStelle;
-  std::string material;     // internal designation
-  std::string bezeichnung;  // designation printed for the material
+  std::string bezeichnung;  // the material's printed designation (never its internal name)
   std::string petrographie;
   std::vector<PdfPruefZeile> zeilen;
   // Sieve size and passing in % of the lab number's grading.
@@ -60,6 +61,7 @@ struct PdfZeugnis {
   std::vector<PdfLabNr> labornummern;
   std::vector<std::pair<std::string, std::string>> allgemeineAngaben;
   std::string beurteilung;
+  bool alleErfuellt = true;  // no printed verdict reads "nicht erfüllt"
   std::string bemerkung;
   std::vector<std::pair<std::string, std::string>> verteiler;  // recipient, copies
   std::vector<std::string> unterschriftLinks;
@@ -71,6 +73,15 @@ std::string UrteilLesbar(std::string_view urteil);
 // Markup removed, "NURERMITTELN" as "nur ermitteln", operator codes as signs, a range "a-b" as
 // "a … b".
 std::string AnforderungLesbar(std::string_view text);
+// One form of a requirement for the whole report: category and condition, "LA20 (≤ 20)".
+std::string AnforderungsText(std::string_view anforderung);
+// The designation printed for a material under a regulation: its printed name (or "d/D") and
+// the regulation's supplementary designation.
+std::string BezeichnungImDruck(const CMaterialDaten& material, std::string_view vorschriftId);
+// The plant address field string as lines: name, name addition, street, postcode and town.
+std::vector<std::string> WerksadresseZeilen(std::string_view werksadresse);
+// False when any verdict of the report reads "nicht erfüllt".
+bool AlleUrteileErfuellt(const PdfZeugnis& modell);
 // "20240403" -> "03.04.2024"; other texts unchanged.
 std::string DatumLesbar(std::string_view datum);
 

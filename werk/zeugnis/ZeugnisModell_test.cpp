@@ -69,7 +69,7 @@ TEST(ZeugnisModell, EinBerichtZweiLabornummernZweiVorschriften) {
   z.SetzeWert("V_001_DB_VERTEILER", "Bauamt@2|Labor@1");
   z.SetzeWert("V_001_ALLG_ANGABEN", "1|System 2+||||||||||||||||Dr. A / Leiter / Labor|||Zeile{{CR}}zwei");
   const KeyValueMap werk{{"NAME", "Grube Süd"},
-                         {"WERKSADRESSE", "Firma|Weg 1|12345|Ort|0123"},
+                         {"WERKSADRESSE", "Firma|Werk 2|Weg 1|12345|Ort|"},
                          {"AUFTRAGGEBERADRESSE", "5|Kunde GmbH|Straße 2|54321|Stadt|x"}};
   const std::vector<const CLaborNr*> nummern{a.get(), b.get()};
 
@@ -77,6 +77,8 @@ TEST(ZeugnisModell, EinBerichtZweiLabornummernZweiVorschriften) {
   EXPECT_EQ(m1.nummer, "5/17-TL/24");
   EXPECT_EQ(m1.art, "Prüfbericht");
   EXPECT_EQ(m1.werkName, "Grube Süd");
+  // The fields as the address dialog stores them: name, name addition, street, postcode, town.
+  EXPECT_EQ(m1.werkAdresse, (std::vector<std::string>{"Firma", "Werk 2", "Weg 1", "12345 Ort"}));
   EXPECT_EQ(m1.auftraggeber, (std::vector<std::string>{"Kunde GmbH", "Straße 2", "54321 Stadt"}));
   EXPECT_EQ(m1.vorschriftNational, "TL Asphalt");
   ASSERT_EQ(m1.labornummern.size(), 3u);  // in the report's order
@@ -85,11 +87,16 @@ TEST(ZeugnisModell, EinBerichtZweiLabornummernZweiVorschriften) {
   EXPECT_FALSE(m1.labornummern[2].gefunden);
   const auto& zeilen = m1.labornummern[1].zeilen;
   ASSERT_EQ(zeilen.size(), 2u);  // FROST has no requirement
-  EXPECT_EQ(zeilen[0].soll, "LA20");
-  EXPECT_EQ(zeilen[0].ist, "LA20");
+  // The measured value with its unit, its category beside it; one form of the requirement.
+  EXPECT_EQ(zeilen[0].soll, "LA20 (≤ 20)");
+  EXPECT_EQ(zeilen[0].ist, "18.6 M.-%");
+  EXPECT_EQ(zeilen[0].kategorie, "LA20");
   EXPECT_EQ(zeilen[0].urteil, "erfüllt");
-  EXPECT_EQ(zeilen[1].ist, "PSV50");
+  EXPECT_EQ(zeilen[1].ist, "49");
+  EXPECT_EQ(zeilen[1].kategorie, "PSV50");
   EXPECT_EQ(zeilen[1].urteil, "nicht erfüllt");
+  // The printed name of the material, never the internal one.
+  EXPECT_EQ(m1.labornummern[1].bezeichnung, "Edelsplitt 8/11");
   // Without a result: the requirement from the material, no verdict.
   EXPECT_EQ(m1.labornummern[0].zeilen[0].soll, "LA20 (≤ 20)");
   EXPECT_EQ(m1.labornummern[0].zeilen[0].urteil, "nicht geprüft");
@@ -104,6 +111,131 @@ TEST(ZeugnisModell, EinBerichtZweiLabornummernZweiVorschriften) {
   ASSERT_EQ(m2.labornummern[0].zeilen.size(), 1u);
   EXPECT_EQ(m2.labornummern[0].zeilen[0].soll, "0.5 … 2.0");
   EXPECT_EQ(m2.labornummern[0].zeilen[0].urteil, "nicht geprüft");  // results of 001 do not count here
+}
+
+namespace {
+
+// A lab number of a material asking, under 001, the shape index (SI20), the oversize at D (90-99)
+// with an intermediate sieve printed on the geometric page, the fines (f1) and the Proctor test.
+std::unique_ptr<CLaborNr> GeoLaborNr(const TestTempDir& dir, const std::string& ergebnisse,
+                                     const std::string& material = "GESTEINSKOERNUNG_AUSDRUCK=\n") {
+  const fs::path pfad = dir / "#geo.labnr";
+  const std::string text =
+      "WERK_ID=w1\nLABORNUMMER=G-1\nMATERIALBEZEICHNUNG=8/11 intern\nPROBENAHME_DATUM=20240403\n" + ergebnisse +
+      "\n\n\nVORSCHRIFTEN_START\n" + SchreibeVorschriftenText(kVorschriften) +
+      "\nVORSCHRIFTEN_STOPP\n\n\n\n\nMATERIALDEF_START\nBEZEICHNUNG=intern\nKL_D=8\nGR_D=11\n" + material +
+      "SIEBTURM=0.063 2 4 8 11.2 16\nWERK_ID=w1\n\n"
+      "VORSCHRIFT_START\nID=001\nRELEVANT=1\n"
+      "KORNFORM_KAT=gg|0|SI<t>20<n>|LE_20|[SI<t>15<n>@LE_15][SI<t>20<n>@LE_20][SI<t>25<n>@LE_25]|x\n"
+      "UEBERK_GR_D=90-99\nZWSIEB_A0=1|4||10|SP|40|1|1\nZWSIEB_A1=1|8||30|SP|70|0|1\n"
+      "MAX_FEINANTEILE=gg|0|f<t>1<n>|LE_1|[f<t>1<n>@LE_1][f<t>2<n>@LE_2]|x\n"
+      "PROCTOR=||NURERMITTELN|NURERMITTELN|\nVORSCHRIFT_STOPP\n"
+      "\nMATERIALDEF_STOPP\n\n";
+  EXPECT_TRUE(WriteTextFile(pfad, text));
+  auto nr = std::make_unique<CLaborNr>();
+  EXPECT_TRUE(nr->LeseDatei(pfad, "w1", kVorschriften));
+  return nr;
+}
+
+const PdfPruefZeile* Zeile(const PdfLabNr& l, std::string_view anfang) {
+  for (const PdfPruefZeile& z : l.zeilen)
+    if (z.pruefung.rfind(anfang, 0) == 0) return &z;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(ZeugnisModell, GeometrischeUndSiebAnforderungenMitWertAnforderungUndUrteil) {
+  TestTempDir dir;
+  // Shape index 21 against SI20 failed; the oversize at D (95) and the fines (0.6) met; Proctor.
+  auto nr = GeoLaborNr(dir,
+                       "KORNFORM=21@{{SOLL}}@{{IST}}@{{ERFUELLT}}@04.2024\n"
+                       "001#KORNFORM=21@SI<t>20<n>@SI<t>25<n>@nein@04.2024\n"
+                       "001#UEBERK_GR_D=11@90-99@95@1\n"
+                       "001#ZWSIEB_A0=4@10 - 40@25@1\n"
+                       "001#MAX_FEINANTEILE=0.063@f~<t>~1|LE_1@0.6@1@f~<t>~1|LE_1\n"
+                       "001#PC_PROCTOR=[1][x|05.06.2024|0/32|6.8 7.0 2.15 2.13][7.0|2.13][][NURERMITTELN||ermittelt][0]\n");
+  ZEUGN_ITEM z = NeuesZeugnis("5/17-#/24", "w1", "[001=TL]", "20240610");
+  z.SetzeWert("V_001_ZEUGNISODERBEFUND", "1");
+  z.SetzeWert("V_001_LABNUMMERN", "[G-1]");
+  z.SetzeWert("V_001_ALLG_ANGABEN",
+              "0||||||||||||||||Die geprüften Eigenschaften erfüllen die Anforderungen der Vorschrift.||||");
+  const PdfZeugnis m = BaueZeugnisModell(z, "001", {{"NAME", "W"}}, kVorschriften, {nr.get()});
+  ASSERT_EQ(m.labornummern.size(), 1u);
+  const PdfLabNr& l = m.labornummern[0];
+  EXPECT_EQ(l.bezeichnung, "8/11");  // the printed name falls back to d/D, never "intern"
+
+  const PdfPruefZeile* kornform = Zeile(l, "Kornformkennzahl");
+  ASSERT_NE(kornform, nullptr);
+  EXPECT_EQ(kornform->soll, "SI20 (≤ 20)");
+  EXPECT_EQ(kornform->ist, "21 M.-%");
+  EXPECT_EQ(kornform->kategorie, "SI25");
+  EXPECT_EQ(kornform->urteil, "nicht erfüllt");
+
+  const PdfPruefZeile* ueberkorn = Zeile(l, "Überkorn bei D");
+  ASSERT_NE(ueberkorn, nullptr);
+  EXPECT_EQ(ueberkorn->pruefung, "Überkorn bei D (11 mm)");
+  EXPECT_EQ(ueberkorn->soll, "90 … 99 M.-%");
+  EXPECT_EQ(ueberkorn->ist, "95 M.-%");
+  EXPECT_EQ(ueberkorn->urteil, "erfüllt");
+
+  const PdfPruefZeile* zwischensieb = Zeile(l, "Zwischensieb");
+  ASSERT_NE(zwischensieb, nullptr);
+  EXPECT_EQ(zwischensieb->pruefung, "Zwischensieb (4 mm)");
+  EXPECT_EQ(zwischensieb->soll, "10 … 40 M.-%");
+  EXPECT_EQ(zwischensieb->urteil, "erfüllt");
+  int zwischensiebe = 0;  // the one not printed on the geometric page stays out
+  for (const PdfPruefZeile& r : l.zeilen) zwischensiebe += r.pruefung.rfind("Zwischensieb", 0) == 0;
+  EXPECT_EQ(zwischensiebe, 1);
+
+  const PdfPruefZeile* fein = Zeile(l, "max. Feinanteile");
+  ASSERT_NE(fein, nullptr);
+  EXPECT_EQ(fein->soll, "f1 (≤ 1)");
+  EXPECT_EQ(fein->ist, "0.6 M.-%");
+  EXPECT_EQ(fein->urteil, "erfüllt");
+
+  const PdfPruefZeile* proctor = Zeile(l, "Optimaler Wassergehalt");
+  ASSERT_NE(proctor, nullptr);
+  EXPECT_EQ(proctor->ist, "w = 7.0 %, ρd = 2.13 Mg/m³");
+  EXPECT_EQ(proctor->soll, "nur ermitteln");
+  EXPECT_EQ(proctor->urteil, "ermittelt");
+
+  for (const PdfPruefZeile& r : l.zeilen) {
+    EXPECT_EQ(r.ist.find('|'), std::string::npos) << r.pruefung;
+    EXPECT_EQ(r.soll.find('|'), std::string::npos) << r.pruefung;
+  }
+  // A failed verdict: no sentence that the properties meet the requirements.
+  EXPECT_FALSE(m.alleErfuellt);
+  EXPECT_EQ(m.beurteilung.find("Die geprüften Eigenschaften erfüllen"), std::string::npos) << m.beurteilung;
+}
+
+TEST(ZeugnisModell, SiebanforderungOhneSieblinieIstNichtGeprueftUndEinFehlschlagBleibtSichtbar) {
+  TestTempDir dir;
+  // No grading yet: every grading requirement shows, not judged. A stored "0" of a failed row
+  // (oversize 85 against 90-99) reads "nicht erfüllt", not "nicht geprüft".
+  auto ohne = GeoLaborNr(dir, "", "GESTEINSKOERNUNG_AUSDRUCK=Splitt 8/11\n");
+  ZEUGN_ITEM z = NeuesZeugnis("1-#/24", "w1", "[001=TL]", "20240610");
+  z.SetzeWert("V_001_LABNUMMERN", "[G-1]");
+  z.SetzeWert("V_001_ALLG_ANGABEN", "0||||||||||||||||Die geprüften Eigenschaften erfüllen alles.||||");
+  PdfZeugnis m = BaueZeugnisModell(z, "001", {}, kVorschriften, {ohne.get()});
+  ASSERT_EQ(m.labornummern.size(), 1u);
+  EXPECT_EQ(m.labornummern[0].bezeichnung, "Splitt 8/11");
+  for (const char* name : {"Überkorn bei D", "Zwischensieb", "max. Feinanteile", "Kornformkennzahl"}) {
+    const PdfPruefZeile* r = Zeile(m.labornummern[0], name);
+    ASSERT_NE(r, nullptr) << name;
+    EXPECT_EQ(r->urteil, "nicht geprüft") << name;
+    EXPECT_EQ(r->ist, "") << name;
+  }
+  EXPECT_TRUE(m.alleErfuellt);
+  EXPECT_EQ(m.beurteilung, "Die geprüften Eigenschaften erfüllen alles.");
+
+  auto fehl = GeoLaborNr(dir, "001#UEBERK_GR_D=11@90-99@85@0\n");
+  m = BaueZeugnisModell(z, "001", {}, kVorschriften, {fehl.get()});
+  const PdfPruefZeile* r = Zeile(m.labornummern[0], "Überkorn bei D");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->ist, "85 M.-%");
+  EXPECT_EQ(r->urteil, "nicht erfüllt");
+  EXPECT_FALSE(m.alleErfuellt);
 }
 
 }  // namespace kalmora
