@@ -2,7 +2,7 @@
 set -euo pipefail
 
 KALMORA_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-                  locales fonts-dejavu-core xvfb xauth poppler-utils)
+                  locales fonts-dejavu-core)
 
 kalmora_install_packages() {
   local missing=()

@@ -145,10 +145,10 @@ TEST_F(StammdatenSeiteTest, EditorsOfTheFirstTabWriteThePlantFile) {
       "WBK_EXTERN=Pr\xFC"
       "fstelle f\xFCr Gesteinsbaustoffe Mittelhessen",
       "WBK_EXTERN_ADRESSE=Industriestra\xDF"
-      "e 12{{CR}}35390 Gie\xDF"
+      "e 12, 35390 Gie\xDF"
       "en",
       "WBK_INTERN=J\xFCrgen Brenner",
-      "WBK_INTERN_ADRESSE=Werkslabor Hohenfels{{CR}}Am Steinbruch 4{{CR}}35789 Hohenfels",
+      "WBK_INTERN_ADRESSE=Werkslabor Hohenfels, Am Steinbruch 4, 35789 Hohenfels",
       "WERKSADRESSE=Hohenfelser Hartsteinwerke GmbH||Am Steinbruch 4;Tor 2|35789|Hohenfels|",
       "ZERTIFIZIERUNGSSTELLE=Zertifizierungsstelle Baustoffe Hessen",
       "ZERTIFIZIERUNGSSTELLEN_CODE=0770",

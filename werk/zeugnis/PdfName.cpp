@@ -30,13 +30,13 @@ std::string ShellZitat(std::string_view argument) {
   return s + "'";
 }
 
-std::string BaueMakepdfSkript(const std::vector<std::string>& argumente) {
+std::string BaueMakepdfSkript(std::string_view datenOrdner, const std::vector<std::string>& argumente) {
   std::string zeile;
   for (const std::string& a : argumente) {
     if (!zeile.empty()) zeile += ' ';
     zeile += ShellZitat(a);
   }
-  return "#!/bin/sh\n" + zeile + "\n";
+  return "#!/bin/sh\ncd " + ShellZitat(datenOrdner) + " || exit 1\n" + zeile + "\n";
 }
 
 }  // namespace kalmora

@@ -9,9 +9,10 @@ namespace kalmora {
 // blank and ":" (and every character unsafe in a file name on Windows or Linux) as "_", ".pdf".
 std::string BildePdfName(std::string_view zeugnisNummer, std::string_view werkName);
 
-// "makepdf.sh", the copy of the last call for running it by hand: every argument quoted for a
-// POSIX shell.
-std::string BaueMakepdfSkript(const std::vector<std::string>& argumente);
+// "makepdf.sh", the copy of the last call for running it by hand: it changes into the data
+// folder (where the PDF lands), then the call; every argument quoted for a POSIX shell, lines
+// ended by LF alone.
+std::string BaueMakepdfSkript(std::string_view datenOrdner, const std::vector<std::string>& argumente);
 // One argument in single quotes, an inner "'" as '\''.
 std::string ShellZitat(std::string_view argument);
 

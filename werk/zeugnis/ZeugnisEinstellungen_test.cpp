@@ -182,8 +182,9 @@ TEST(PdfName, Tabelle) {
   };
   for (const auto& [nr, werk, name] : faelle) EXPECT_EQ(BildePdfName(nr, werk), name) << nr;
   EXPECT_EQ(ShellZitat("it's"), "'it'\\''s'");
-  EXPECT_EQ(BaueMakepdfSkript({"/opt/k/makepdf", "#daten/#zeugnisse/#1.zeugn", "001", "a b.pdf"}),
-            "#!/bin/sh\n'/opt/k/makepdf' '#daten/#zeugnisse/#1.zeugn' '001' 'a b.pdf'\n");
+  EXPECT_EQ(
+      BaueMakepdfSkript("/d/it's", {"/opt/k/makepdf", "/d/#daten/#zeugnisse/#1.zeugn", "001", "a b.pdf"}),
+      "#!/bin/sh\ncd '/d/it'\\''s' || exit 1\n'/opt/k/makepdf' '/d/#daten/#zeugnisse/#1.zeugn' '001' 'a b.pdf'\n");
 }
 
 }  // namespace kalmora

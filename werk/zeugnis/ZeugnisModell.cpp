@@ -189,8 +189,8 @@ void FuegeGeoPruefungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDat
     z.einheit = OhneMarkup(eintrag.einheit);
     z.soll = AnforderungsText(anforderung);
     z.ist = GeoMesswertText(nummer, satz);
-    z.kategorie = KategorieOderLeer(kalmora::GetField(satz, '@', aufbau->sollFeld + 1),
-                                    kalmora::GetField(satz, '@', 0));
+    z.kategorie =
+        KategorieOderLeer(kalmora::GetField(satz, '@', aufbau->sollFeld + 1), kalmora::GetField(satz, '@', 0));
     z.urteil = UrteilLesbar(kalmora::Trim(kalmora::GetField(satz, '@', aufbau->sollFeld + 2)));
     l.zeilen.push_back(std::move(z));
   }
@@ -201,10 +201,10 @@ std::string SiebDerZeile(const std::string& key, const std::string& soll, const 
   switch (ErmittleSiebGruppe(key)) {
     case SiebGruppe::UnterUeberkorn: {
       static const std::map<std::string, std::string, std::less<>> kSiebe = {{"UNTERK_KL_D_DURCH_2", "KL_D_DURCH_2"},
-                                                                              {"UNTERK_KL_D", "KL_D"},
-                                                                              {"UEBERK_GR_D", "GR_D"},
-                                                                              {"UEBERK_GR_D_MAL_14", "GR_D_MAL_14"},
-                                                                              {"UEBERK_GR_D_MAL_2", "GR_D_MAL_2"}};
+                                                                             {"UNTERK_KL_D", "KL_D"},
+                                                                             {"UEBERK_GR_D", "GR_D"},
+                                                                             {"UEBERK_GR_D_MAL_14", "GR_D_MAL_14"},
+                                                                             {"UEBERK_GR_D_MAL_2", "GR_D_MAL_2"}};
       return material.HoleWert(kSiebe.at(key));
     }
     case SiebGruppe::Zwischensieb: {
@@ -248,8 +248,8 @@ void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMateria
     if (KeineAnforderung(soll)) continue;
     schluessel.push_back(key);
     const std::string gespeichert = nr.Wert(id + "#" + key);
-    const std::string ist = gruppe == SiebGruppe::Klasse ? kalmora::GetField(gespeichert, '@', 0)
-                                                         : kalmora::GetField(gespeichert, '@', 2);
+    const std::string ist =
+        gruppe == SiebGruppe::Klasse ? kalmora::GetField(gespeichert, '@', 0) : kalmora::GetField(gespeichert, '@', 2);
     if (!kalmora::Trim(ist).empty()) liste.SetzeIstwert(key, ist);
   }
   for (const std::string& key : schluessel) {

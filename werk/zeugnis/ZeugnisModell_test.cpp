@@ -148,13 +148,14 @@ const PdfPruefZeile* Zeile(const PdfLabNr& l, std::string_view anfang) {
 TEST(ZeugnisModell, GeometrischeUndSiebAnforderungenMitWertAnforderungUndUrteil) {
   TestTempDir dir;
   // Shape index 21 against SI20 failed; the oversize at D (95) and the fines (0.6) met; Proctor.
-  auto nr = GeoLaborNr(dir,
-                       "KORNFORM=21@{{SOLL}}@{{IST}}@{{ERFUELLT}}@04.2024\n"
-                       "001#KORNFORM=21@SI<t>20<n>@SI<t>25<n>@nein@04.2024\n"
-                       "001#UEBERK_GR_D=11@90-99@95@1\n"
-                       "001#ZWSIEB_A0=4@10 - 40@25@1\n"
-                       "001#MAX_FEINANTEILE=0.063@f~<t>~1|LE_1@0.6@1@f~<t>~1|LE_1\n"
-                       "001#PC_PROCTOR=[1][x|05.06.2024|0/32|6.8 7.0 2.15 2.13][7.0|2.13][][NURERMITTELN||ermittelt][0]\n");
+  auto nr =
+      GeoLaborNr(dir,
+                 "KORNFORM=21@{{SOLL}}@{{IST}}@{{ERFUELLT}}@04.2024\n"
+                 "001#KORNFORM=21@SI<t>20<n>@SI<t>25<n>@nein@04.2024\n"
+                 "001#UEBERK_GR_D=11@90-99@95@1\n"
+                 "001#ZWSIEB_A0=4@10 - 40@25@1\n"
+                 "001#MAX_FEINANTEILE=0.063@f~<t>~1|LE_1@0.6@1@f~<t>~1|LE_1\n"
+                 "001#PC_PROCTOR=[1][x|05.06.2024|0/32|6.8 7.0 2.15 2.13][7.0|2.13][][NURERMITTELN||ermittelt][0]\n");
   ZEUGN_ITEM z = NeuesZeugnis("5/17-#/24", "w1", "[001=TL]", "20240610");
   z.SetzeWert("V_001_ZEUGNISODERBEFUND", "1");
   z.SetzeWert("V_001_LABNUMMERN", "[G-1]");

@@ -56,20 +56,59 @@ bool LaufeMakepdf(const fs::path& programm, const QStringList& argumente, const 
          prozess.exitCode() == 0;
 }
 
+// On a Linux desktop the opener starts even when no program takes PDF files, and nothing opens;
+// ask the desktop's file-type database first. Without that database the opener decides alone.
+bool PdfProgrammVorhanden() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  QProcess frage;
+  frage.start(QStringLiteral("xdg-mime"),
+              {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/pdf")});
+  if (!frage.waitForStarted(3000)) return true;
+  if (!frage.waitForFinished(5000)) {
+    frage.kill();
+    frage.waitForFinished(1000);
+    return true;
+  }
+  return !frage.readAllStandardOutput().trimmed().isEmpty();
+#else
+  return true;
+#endif
+}
+
+// The script lies in the data folder and changes into it first, so it writes the same PDF from
+// wherever it is started. LF line ends (a CR would end up in the last argument) and the run bit.
+void SchreibeMakepdfSkript(const fs::path& datenOrdner, const fs::path& programm,
+                           const std::vector<std::string>& argumente) {
+  std::error_code ec;
+  const auto absolut = [&ec](const fs::path& p) {
+    const fs::path a = fs::absolute(p, ec);
+    return (ec ? p : a).lexically_normal().string();
+  };
+  std::vector<std::string> aufruf{absolut(programm)};
+  aufruf.insert(aufruf.end(), argumente.begin(), argumente.end());
+  if (aufruf.size() > 1) aufruf[1] = absolut(aufruf[1]);  // the report file
+  const fs::path skript = datenOrdner / "makepdf.sh";
+  if (!WriteFileAtomic(skript, BaueMakepdfSkript(absolut(datenOrdner), aufruf))) return;
+  fs::permissions(skript,
+                  fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec | fs::perms::owner_read |
+                      fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
+                  fs::perm_options::replace, ec);
+}
+
 }  // namespace
 
 PdfUmgebung PdfUmgebungDerSitzung(const CWerkSitzung& sitzung) {
   PdfUmgebung u;
   u.datenOrdner = sitzung.DataFolder();
   u.programmOrdner = sitzung.InstallFolder();
-  u.werkName = ValueOr(sitzung.WerkDaten().Werte(), "NAME");
-  u.oeffne = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+  u.werkName = [&sitzung] { return ValueOr(sitzung.WerkDaten().Werte(), "NAME"); };
+  u.oeffne = [](const QUrl& url) { return PdfProgrammVorhanden() && QDesktopServices::openUrl(url); };
   return u;
 }
 
 bool ErstelleZeugnisPdf(const PdfUmgebung& umgebung, const std::string& vorschriftId, const std::string& zeugnisNummer,
                         const fs::path& zeugnisDatei, bool erstellen, bool interaktiv, QWidget* eltern) {
-  const std::string name = BildePdfName(zeugnisNummer, umgebung.werkName);
+  const std::string name = BildePdfName(zeugnisNummer, umgebung.werkName ? umgebung.werkName() : std::string());
   const fs::path pdf = umgebung.datenOrdner / name;
   std::error_code ec;
   if (erstellen) {
@@ -86,8 +125,7 @@ bool ErstelleZeugnisPdf(const PdfUmgebung& umgebung, const std::string& vorschri
     const fs::path programm = umgebung.programmOrdner / "makepdf";
     const std::vector<std::string> argumente{zeugnisDatei.string(), vorschriftId, name};
     // A copy of the call for running it by hand; the program never runs it, a failure is no loss.
-    WriteTextFile(umgebung.datenOrdner / "makepdf.sh",
-                  BaueMakepdfSkript({programm.string(), argumente[0], argumente[1], argumente[2]}));
+    SchreibeMakepdfSkript(umgebung.datenOrdner, programm, argumente);
     bool abgebrochen = false;
     const bool gelaufen = LaufeMakepdf(programm, {Q(argumente[0]), Q(argumente[1]), Q(argumente[2])},
                                        umgebung.datenOrdner, eltern, abgebrochen);
@@ -102,7 +140,16 @@ bool ErstelleZeugnisPdf(const PdfUmgebung& umgebung, const std::string& vorschri
   if (!interaktiv) return true;
   // Nothing to show for a PDF never made (the viewer's own error would be all the user sees).
   if (!fs::exists(pdf, ec)) return false;
-  if (umgebung.oeffne) umgebung.oeffne(QUrl::fromLocalFile(Q(pdf.string())));
+  const fs::path voll = fs::absolute(pdf, ec);
+  const QString pfad = Q((ec ? pdf : voll).lexically_normal().string());
+  if (!umgebung.oeffne || !umgebung.oeffne(QUrl::fromLocalFile(pfad))) {
+    // Without a PDF viewer the user would see nothing at all: say where the PDF lies.
+    ZeigeMeldung(QString::fromUtf8("Die PDF-Datei wurde erstellt, kann aber nicht angezeigt werden, weil kein "
+                                   "Programm zum Anzeigen von PDF-Dateien eingerichtet ist.\n\nSie liegt hier:\n") +
+                     pfad,
+                 QStringLiteral("Kalmora"), QMessageBox::Information, eltern);
+    return erstellen;
+  }
   return true;
 }
 

@@ -14,8 +14,10 @@ class CWerkSitzung;
 struct PdfUmgebung {
   std::filesystem::path datenOrdner;     // the PDF lands here; makepdf runs here
   std::filesystem::path programmOrdner;  // makepdf lies here, beside the workbook
-  std::string werkName;                  // the plant's NAME, part of the PDF name
-  // Hands the PDF to the desktop's viewer; tests put their own here.
+  // The plant's NAME at the moment of the export, part of the PDF name (the plant may be
+  // renamed while the page is open).
+  std::function<std::string()> werkName;
+  // Hands the PDF to the desktop's viewer (false: nothing took it); tests put their own here.
   std::function<bool(const QUrl&)> oeffne;
 };
 // The environment of the open plant, the desktop opening the PDF.
@@ -25,7 +27,8 @@ PdfUmgebung PdfUmgebungDerSitzung(const CWerkSitzung& sitzung);
 // "Erstellen" (true, true), "Ansehen" (false, true), "Alle Erzeugen" (true, false). makepdf writes
 // the new PDF under a temporary name and replaces the old one only when it is complete, so a
 // failed or cancelled run keeps the last good PDF. The wait can be cancelled; the window keeps
-// drawing meanwhile. Returns true when a PDF was made (erstellen) or opened (only showing).
+// drawing meanwhile. When no program opens the PDF, a message names its full path. Returns true
+// when a PDF was made (erstellen) or opened (only showing).
 bool ErstelleZeugnisPdf(const PdfUmgebung& umgebung, const std::string& vorschriftId, const std::string& zeugnisNummer,
                         const std::filesystem::path& zeugnisDatei, bool erstellen, bool interaktiv,
                         QWidget* eltern = nullptr);

@@ -13,12 +13,14 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "common/Fields.h"
+#include "common/KeyValueFile.h"
 #include "common/TextFile.h"
 #include "common/ui/RecentComboBox.h"
 #include "common/ui/RestrictEdit.h"
@@ -44,6 +46,9 @@
 #include "werk/zeugnis/ui/ZeugnisAllgemeineAngabenDlg.h"
 #include "werk/zeugnis/ui/ZeugnisDlg.h"
 #include "testing/ui/MeldungsProtokoll.h"
+#include "werk/stammdaten/ui/AenderDlg.h"
+#include "werk/stammdaten/ui/PP_0.h"
+#include "werk/stammdaten/ui/WerksadresseDlg.h"
 
 namespace kalmora {
 
@@ -106,6 +111,29 @@ void KlickeZelle(CZeugnisBefundListCtrl* liste, int zeile, int spalte) {
 }
 
 std::string BildePdfNameFuerTest(const std::string& nr) { return BildePdfName(nr, "Steinbruch Hohenfels"); }
+
+QString PdfText(const fs::path& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdf.string()), QStringLiteral("-")});
+  p.waitForFinished(60000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A line edit filled as a user types.
+void TippeZeile(QLineEdit* feld, const QString& text) {
+  feld->window()->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(feld->window()));
+  feld->setFocus();
+  feld->selectAll();
+  QTest::keyClick(feld, Qt::Key_Delete);
+  QTest::keyClicks(feld, text);
+}
+
+QPushButton* Knopf(QWidget* fenster, const char* name) {
+  auto* knopf = fenster->findChild<QPushButton*>(QString::fromLatin1(name));
+  EXPECT_NE(knopf, nullptr) << name;
+  return knopf;
+}
 
 int ZeileVon(const CZeugnListCtrl* liste, const std::string& nr) {
   for (int i = 0; i < liste->Zeilen(); ++i)
@@ -415,6 +443,97 @@ TEST_F(ZeugnisTest, PdfFehlerUndAbbruchLassenDasAltePdf) {
   EXPECT_FALSE(ErstelleZeugnisPdf(Pdf(programme), "002", BildeZeugnisNummer(*z, "002"), z->pfad, false, true));
   EXPECT_TRUE(geoeffnet.empty());
   EXPECT_EQ(meldungen.size(), 1u);
+}
+
+TEST_F(ZeugnisTest, PdfTraegtAnschriftAusDemDialogUndDenNamenDesWerksBeimErstellen) {
+  CPP_2 berichte(*sitzung);
+  berichte.m_pdfUmgebung = Pdf(KALMORA_BINARY_DIR);
+  CPP_0 stammdaten(*sitzung);
+  stammdaten.show();
+  // The address as a user types it into "Werksanschrift", then the plant renamed with "ändern".
+  BeiDialog<CWerksadresseDlg>(&kontext, [](CWerksadresseDlg* dlg) {
+    const char* const felder[] = {"Hartstein GmbH", "Werk Nord", "Am Bruch 4", "35789", "Hohenfels"};
+    for (int i = 0; i < 5; ++i) TippeZeile(dlg->Feld(i), QString::fromLatin1(felder[i]));
+    Klicke(Knopf(dlg, "ok"));
+  });
+  Klicke(Knopf(&stammdaten, "werksadresse"));
+  BeiDialog<CAenderDlg>(&kontext, [](CAenderDlg* dlg) {
+    TippeZeile(dlg->Edit("name"), QStringLiteral("Werk Nord"));
+    Klicke(Knopf(dlg, "ok"));
+  });
+  Klicke(Knopf(&stammdaten, "aendern"));
+  ASSERT_EQ(ValueOr(sitzung->WerkDaten().Werte(), "NAME"), "Werk Nord");
+
+  ZEUGN_ITEM* z = sitzung->Zeugnisse().Hole(0);
+  const std::string nr = BildeZeugnisNummer(*z, "001");
+  ASSERT_TRUE(ErstelleZeugnisPdf(berichte.m_pdfUmgebung, "001", nr, z->pfad, true, true));
+  const fs::path pdf = daten() / BildePdfName(nr, "Werk Nord");
+  ASSERT_TRUE(fs::exists(pdf)) << pdf;
+  EXPECT_FALSE(fs::exists(daten() / BildePdfNameFuerTest(nr)));
+  ASSERT_EQ(geoeffnet.size(), 1u);
+  EXPECT_EQ(geoeffnet[0], QUrl::fromLocalFile(QString::fromStdString(pdf.string())));
+  const QString text = PdfText(pdf);
+  ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  EXPECT_TRUE(text.contains(QStringLiteral("Hartstein GmbH\nWerk Nord\nAm Bruch 4\n35789 Hohenfels")))
+      << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("Tel."))) << text.toStdString();
+}
+
+TEST_F(ZeugnisTest, OhnePdfProgrammNenntEineMeldungDenPfad) {
+  ZEUGN_ITEM* z = sitzung->Zeugnisse().Hole(0);
+  const std::string nr = BildeZeugnisNummer(*z, "001");
+  PdfUmgebung umgebung = Pdf(KALMORA_BINARY_DIR);
+  umgebung.oeffne = [this](const QUrl& url) {
+    geoeffnet.push_back(url);
+    return false;  // no program takes PDF files
+  };
+  const fs::path pdf = daten() / BildePdfNameFuerTest(nr);
+  const QString voll = QString::fromStdString(fs::absolute(pdf).lexically_normal().string());
+  // "Erstellen": the PDF is made, the message says where it lies.
+  EXPECT_TRUE(ErstelleZeugnisPdf(umgebung, "001", nr, z->pfad, true, true));
+  ASSERT_TRUE(fs::exists(pdf));
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_TRUE(meldungen[0].text.contains(voll)) << meldungen[0].text.toStdString();
+  EXPECT_TRUE(meldungen[0].text.contains(QString::fromUtf8("kann aber nicht angezeigt werden")));
+  // "Ansehen": the same message instead of nothing at all.
+  EXPECT_FALSE(ErstelleZeugnisPdf(umgebung, "001", nr, z->pfad, false, true));
+  ASSERT_EQ(meldungen.size(), 2u);
+  EXPECT_TRUE(meldungen[1].text.contains(voll));
+  EXPECT_EQ(geoeffnet.size(), 2u);
+  // "Alle Erzeugen" shows nothing.
+  EXPECT_TRUE(ErstelleZeugnisPdf(umgebung, "001", nr, z->pfad, true, false));
+  EXPECT_EQ(meldungen.size(), 2u);
+}
+
+TEST_F(ZeugnisTest, MakepdfShVonHandMachtDasselbePdf) {
+  ZEUGN_ITEM* z = sitzung->Zeugnisse().Hole(0);
+  const std::string nr = BildeZeugnisNummer(*z, "001");
+  ASSERT_TRUE(ErstelleZeugnisPdf(Pdf(KALMORA_BINARY_DIR), "001", nr, z->pfad, true, false));
+  const fs::path skript = daten() / "makepdf.sh";
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(skript, bytes));
+  EXPECT_EQ(bytes.find('\r'), std::string::npos) << "LF line ends only";
+  EXPECT_EQ(bytes.rfind("#!/bin/sh\n", 0), 0u);
+  EXPECT_NE(fs::status(skript).permissions() & fs::perms::owner_exec, fs::perms::none);
+  const fs::path pdf = daten() / BildePdfNameFuerTest(nr);
+  ASSERT_TRUE(fs::exists(pdf));
+  fs::remove(pdf);
+  // Run by hand from another folder, through sh and directly.
+  for (const QString& programm : {QStringLiteral("sh"), QString()}) {
+    QProcess p;
+    p.setWorkingDirectory(QString::fromStdString(dir.path().string()));
+    if (programm.isEmpty())
+      p.start(QString::fromStdString(skript.string()), {});
+    else
+      p.start(programm, {QString::fromStdString(skript.string())});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(fs::exists(pdf)) << programm.toStdString();
+    fs::remove(pdf);
+  }
+  for (const auto& e : fs::directory_iterator(daten()))
+    EXPECT_EQ(e.path().filename().string().find('\r'), std::string::npos) << e.path();
+  for (const auto& e : fs::directory_iterator(dir.path())) EXPECT_NE(e.path().extension(), ".pdf") << e.path();
 }
 
 }  // namespace kalmora
