@@ -49,14 +49,15 @@ TEST(Makepdf, DemoBefundZeigtAnschriftProctorMitEinheitenUndKeineFeldtrenner) {
   TestTempDir dir;
   fs::copy(fs::path(KALMORA_SOURCE_DIR) / "demo", dir.path(), fs::copy_options::recursive);
   const fs::path bericht = dir / "#daten/#zeugnisse/#240702141500.zeugn";
-  const Lauf lauf =
-      StarteMakepdf(dir.path(), {QString::fromStdString(bericht.string()), QStringLiteral("002"), QStringLiteral("b.pdf")});
+  const Lauf lauf = StarteMakepdf(
+      dir.path(), {QString::fromStdString(bericht.string()), QStringLiteral("002"), QStringLiteral("b.pdf")});
   ASSERT_EQ(lauf.exitCode, 0) << lauf.fehler.toStdString();
   const QString text = FliessText(dir / "b.pdf");
   ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
   // The plant address in the fields of the address dialog.
-  EXPECT_TRUE(text.contains(QStringLiteral("Hohenfelser Hartsteinwerke GmbH\nWerk Hohenfels\nAm Steinbruch 4\n"
-                                           "35789 Hohenfels")))
+  EXPECT_TRUE(
+      text.contains(QStringLiteral("Hohenfelser Hartsteinwerke GmbH\nWerk Hohenfels\nAm Steinbruch 4\n"
+                                   "35789 Hohenfels")))
       << text.toStdString();
   EXPECT_TRUE(text.simplified().contains(QString::fromUtf8("w = 7.0 %, ρd = 2.13 Mg/m³"))) << text.toStdString();
   EXPECT_FALSE(text.contains(QLatin1Char('|'))) << text.toStdString();
@@ -75,8 +76,8 @@ TEST(Makepdf, GescheiterteGeometrischeAnforderungStehtImBerichtOhneErfuelltSatz)
   text = "001#KORNFORM=21@SI<t>20<n>@SI<t>25<n>@nein@04.2024\n001#UEBERK_GR_D=11@90-99@95@1\n" + text;
   ASSERT_TRUE(WriteTextFile(labnr, text));
   const fs::path bericht = dir / "#daten/#zeugnisse/#240610090000.zeugn";
-  const Lauf lauf =
-      StarteMakepdf(dir.path(), {QString::fromStdString(bericht.string()), QStringLiteral("001"), QStringLiteral("a.pdf")});
+  const Lauf lauf = StarteMakepdf(
+      dir.path(), {QString::fromStdString(bericht.string()), QStringLiteral("001"), QStringLiteral("a.pdf")});
   ASSERT_EQ(lauf.exitCode, 0) << lauf.fehler.toStdString();
   const QString pdf = Text(dir / "a.pdf");
   ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";

@@ -18,8 +18,8 @@ namespace {
 
 // Layout in points (resolution 72).
 constexpr double kRand = 50;
-constexpr double kKopf = 40;  // head line above the text area
-constexpr double kFuss = 30;  // page number below it
+constexpr double kKopf = 40;      // head line above the text area
+constexpr double kFuss = 30;      // page number below it
 constexpr double kZellRand = 10;  // a cell's text keeps 3 pt from its left edge, 7 pt from the next
 
 enum class Schrift { Normal, Fett, Klein, Titel, Ueberschrift };
@@ -38,8 +38,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // Word wrap that breaks a single word too long for its cell instead of letting it overflow.
 QTextOption TextOption(int flags) {
   QTextOption option(Qt::Alignment(flags & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
-  option.setWrapMode((flags & Qt::TextWordWrap) != 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                                                     : QTextOption::NoWrap);
+  option.setWrapMode((flags & Qt::TextWordWrap) != 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
   return option;
 }
 

@@ -42,8 +42,7 @@ std::string MesswertText(int pruefNr, std::string_view ergebnis) {
       // Optimum water content and dry density in total; the requirement judges the density.
       const ProctorErgebnisWerte w = LeseProctorErgebnis(ergebnis);
       const std::string wasser = Trim(ErgebnisFeld(ergebnis, 2, 0).empty() ? w.wGes : ErgebnisFeld(ergebnis, 2, 0));
-      const std::string dichte =
-          Trim(ErgebnisFeld(ergebnis, 2, 1).empty() ? w.rhoGes : ErgebnisFeld(ergebnis, 2, 1));
+      const std::string dichte = Trim(ErgebnisFeld(ergebnis, 2, 1).empty() ? w.rhoGes : ErgebnisFeld(ergebnis, 2, 1));
       std::string text;
       if (!wasser.empty()) text = "w = " + MitEinheit(wasser, "%");
       if (!dichte.empty()) text += (text.empty() ? "" : ", ") + ("ρd = " + MitEinheit(dichte, "Mg/m³"));
