@@ -144,8 +144,8 @@ bool ErstelleZeugnisPdf(const PdfUmgebung& umgebung, const std::string& vorschri
   const QString pfad = Q((ec ? pdf : voll).lexically_normal().string());
   if (!umgebung.oeffne || !umgebung.oeffne(QUrl::fromLocalFile(pfad))) {
     // Without a PDF viewer the user would see nothing at all: say where the PDF lies.
-    ZeigeMeldung(QString::fromUtf8("Die PDF-Datei wurde erstellt, kann aber nicht angezeigt werden, weil kein "
-                                   "Programm zum Anzeigen von PDF-Dateien eingerichtet ist.\n\nSie liegt hier:\n") +
+    ZeigeMeldung(QString::fromUtf8("Die PDF-Datei kann nicht angezeigt werden, weil kein Programm zum Anzeigen "
+                                   "von PDF-Dateien eingerichtet ist.\n\nSie liegt hier:\n") +
                      pfad,
                  QStringLiteral("Kalmora"), QMessageBox::Information, eltern);
     return erstellen;

@@ -494,7 +494,7 @@ TEST_F(ZeugnisTest, OhnePdfProgrammNenntEineMeldungDenPfad) {
   ASSERT_TRUE(fs::exists(pdf));
   ASSERT_EQ(meldungen.size(), 1u);
   EXPECT_TRUE(meldungen[0].text.contains(voll)) << meldungen[0].text.toStdString();
-  EXPECT_TRUE(meldungen[0].text.contains(QString::fromUtf8("kann aber nicht angezeigt werden")));
+  EXPECT_TRUE(meldungen[0].text.contains(QString::fromUtf8("kann nicht angezeigt werden")));
   // "Ansehen": the same message instead of nothing at all.
   EXPECT_FALSE(ErstelleZeugnisPdf(umgebung, "001", nr, z->pfad, false, true));
   ASSERT_EQ(meldungen.size(), 2u);
