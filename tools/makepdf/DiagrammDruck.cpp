@@ -1,0 +1,52 @@
+#include "tools/makepdf/DiagrammDruck.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "werk/kornung/LogDiaGeneric.h"
+#include "werk/kornung/ui/KornDiagramm.h"
+#include "werk/pruefung/ProctorDiagramm.h"
+#include "werk/pruefung/ui/ProctorDiagrammFlaeche.h"
+
+namespace kalmora {
+
+namespace {
+
+constexpr double kPunkteProZoll = 72;
+constexpr double kEinheitenProPunkt = 2540 / kPunkteProZoll;  // 0.01 mm
+// The width of the grading dialog's chart area: its labels and marks keep their spacing when the
+// page has less room, the whole chart is drawn smaller instead.
+constexpr double kSieblinieBreiteMm = 148;
+
+void Rahmen(QPainter& painter, const QRectF& rahmen, const QColor& farbe) {
+  painter.setPen(QPen(farbe, 0.5));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rahmen);
+}
+
+}  // namespace
+
+void DruckeSieblinie(QPainter& painter, const CLogDia_generic& diagramm, const QRectF& rahmen) {
+  painter.save();
+  painter.translate(rahmen.topLeft());
+  const double punkteProMm = kPunkteProZoll / 25.4;
+  const double massstab = std::min(1.0, rahmen.width() / (kSieblinieBreiteMm * punkteProMm));
+  ZeichneKornDiagramm(painter, diagramm, rahmen.size(), punkteProMm * massstab);
+  painter.restore();
+  painter.save();
+  Rahmen(painter, rahmen, QColor(127, 127, 127));
+  painter.restore();
+}
+
+void DruckeProctorDiagramm(QPainter& painter, const std::string& diagrammText, const QRectF& rahmen) {
+  painter.save();
+  painter.fillRect(rahmen, Qt::white);
+  Rahmen(painter, rahmen, Qt::black);
+  const ProctorDiagramm diagramm =
+      BaueProctorDiagrammImBereich(diagrammText, static_cast<int>(rahmen.width() * kEinheitenProPunkt),
+                                   static_cast<int>(rahmen.height() * kEinheitenProPunkt));
+  ZeichneProctorDiagramm(painter, diagramm, kPunkteProZoll, rahmen.topLeft());
+  painter.restore();
+}
+
+}  // namespace kalmora
