@@ -17,6 +17,9 @@ constexpr double kEinheitenProPunkt = 2540 / kPunkteProZoll;  // 0.01 mm
 // The width of the grading dialog's chart area: its labels and marks keep their spacing when the
 // page has less room, the whole chart is drawn smaller instead.
 constexpr double kSieblinieBreiteMm = 148;
+// The painters round font sizes to whole pixels; drawn at ten times the page's resolution and
+// scaled down, the fonts keep their sizes in millimetres.
+constexpr double kFein = 10;
 
 void Rahmen(QPainter& painter, const QRectF& rahmen, const QColor& farbe) {
   painter.setPen(QPen(farbe, 0.5));
@@ -31,7 +34,8 @@ void DruckeSieblinie(QPainter& painter, const CLogDia_generic& diagramm, const Q
   painter.translate(rahmen.topLeft());
   const double punkteProMm = kPunkteProZoll / 25.4;
   const double massstab = std::min(1.0, rahmen.width() / (kSieblinieBreiteMm * punkteProMm));
-  ZeichneKornDiagramm(painter, diagramm, rahmen.size(), punkteProMm * massstab);
+  painter.scale(1 / kFein, 1 / kFein);
+  ZeichneKornDiagramm(painter, diagramm, rahmen.size() * kFein, punkteProMm * massstab * kFein);
   painter.restore();
   painter.save();
   Rahmen(painter, rahmen, QColor(127, 127, 127));
@@ -45,7 +49,9 @@ void DruckeProctorDiagramm(QPainter& painter, const std::string& diagrammText, c
   const ProctorDiagramm diagramm =
       BaueProctorDiagrammImBereich(diagrammText, static_cast<int>(rahmen.width() * kEinheitenProPunkt),
                                    static_cast<int>(rahmen.height() * kEinheitenProPunkt));
-  ZeichneProctorDiagramm(painter, diagramm, kPunkteProZoll, rahmen.topLeft());
+  painter.translate(rahmen.topLeft());
+  painter.scale(1 / kFein, 1 / kFein);
+  ZeichneProctorDiagramm(painter, diagramm, kPunkteProZoll * kFein);
   painter.restore();
 }
 
