@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+#include "tools/makepdf/DiagrammDruck.h"
+
 namespace kalmora {
 
 namespace {
@@ -31,6 +33,8 @@ struct Element {
   int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
   bool linie = false;       // a line along the top of rect
   bool hinterlegt = false;  // a light background (table heads)
+  // A chart that fills rect.
+  std::function<void(QPainter&, const QRectF&)> zeichnung = nullptr;
 };
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -149,6 +153,67 @@ class Setzer {
     Linie();
   }
 
+  using Zeichner = std::function<void(QPainter&, const QRectF&)>;
+
+  // A table (the first row its head) at the left and, when given, a drawing of `hoehe` to its
+  // right; both kept together on one page.
+  void TabelleMitZeichnung(const std::vector<std::vector<QString>>& zeilen, const std::vector<double>& anteile,
+                           double hoehe = 0, const Zeichner& zeichner = {}) {
+    double tabellenBreite = 0;
+    for (double a : anteile) tabellenBreite += a * Breite();
+    std::vector<double> hoehen;
+    double summe = 0;
+    for (std::size_t r = 0; r < zeilen.size(); ++r) {
+      double h = 0;
+      for (std::size_t i = 0; i < zeilen[r].size() && i < anteile.size(); ++i)
+        h = std::max(h, Hoehe(zeilen[r][i], r == 0 ? Schrift::Fett : Schrift::Normal, anteile[i] * Breite() - 6));
+      hoehen.push_back(h + 4);
+      summe += h + 4;
+    }
+    if (!zeichner) hoehe = 0;
+    Platz(std::max(summe, hoehe));
+    const double oben = m_y;
+    for (std::size_t r = 0; r < zeilen.size(); ++r) {
+      if (r == 0) {
+        Element hg;
+        hg.rect = QRectF(Links(), m_y, tabellenBreite, hoehen[r]);
+        hg.hinterlegt = true;
+        m_seiten.back().push_back(hg);
+      }
+      double x = Links();
+      for (std::size_t i = 0; i < zeilen[r].size() && i < anteile.size(); ++i) {
+        const double breite = anteile[i] * Breite();
+        m_seiten.back().push_back({QRectF(x + 3, m_y + 2, breite - 6, hoehen[r] - 4), zeilen[r][i],
+                                   r == 0 ? Schrift::Fett : Schrift::Normal,
+                                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap});
+        x += breite;
+      }
+      m_y += hoehen[r];
+      Element linie;
+      linie.rect = QRectF(Links(), m_y, tabellenBreite, 0);
+      linie.linie = true;
+      m_seiten.back().push_back(linie);
+    }
+    if (zeichner) {
+      Element bild;
+      bild.rect = QRectF(Links() + tabellenBreite + 12, oben, Breite() - tabellenBreite - 12, hoehe);
+      bild.zeichnung = zeichner;
+      m_seiten.back().push_back(bild);
+    }
+    m_y = std::max(m_y, oben + hoehe) + 2;
+  }
+
+  // A drawing of the given size at the left margin, with a caption above it on the same page.
+  void Zeichnung(const QString& titel, double breite, double hoehe, const Zeichner& zeichner) {
+    Platz(Hoehe(titel, Schrift::Fett, Breite()) + 2 + hoehe);
+    Text(titel, Schrift::Fett);
+    Element bild;
+    bild.rect = QRectF(Links(), m_y, breite, hoehe);
+    bild.zeichnung = zeichner;
+    m_seiten.back().push_back(bild);
+    m_y += hoehe + 4;
+  }
+
   // Label and text side by side.
   void Paar(const QString& titel, const QString& text) { Zeile({titel, text}, {0.38, 0.62}); }
 
@@ -211,11 +276,31 @@ void Setze(Setzer& s, const PdfZeugnis& m) {
       for (const PdfPruefZeile& z : l.zeilen)
         s.Zeile({Q(z.pruefung), Q(z.norm), Q(z.soll), Q(z.ist), Q(z.kategorie), Q(z.urteil)}, spalten, Schrift::Klein);
     }
-    // The grading curve: as a table of passings here; a chart joins it later.
-    if (!l.siebdurchgaenge.empty()) {
+    // The grading: the table of passings, beside it the chart where the material asks for it.
+    if (!l.siebdurchgaenge.empty() || l.druck.sieblinieDrucken) {
       s.Abstand(6);
-      s.Zeile({QStringLiteral("Sieb [mm]"), QStringLiteral("Durchgang [M.-%]")}, {0.3, 0.3}, Schrift::Fett, true);
-      for (const auto& [sieb, durchgang] : l.siebdurchgaenge) s.Zeile({Q(sieb), Q(durchgang)}, {0.3, 0.3});
+      std::vector<std::vector<QString>> tabelle{{QStringLiteral("Sieb [mm]"), QStringLiteral("Durchgang [M.-%]")}};
+      for (const auto& [sieb, durchgang] : l.siebdurchgaenge) tabelle.push_back({Q(sieb), Q(durchgang)});
+      if (l.druck.sieblinieDrucken) {
+        const std::vector<double> anteile{0.13, 0.2};
+        // The grading dialog's chart proportions.
+        const double hoehe = (s.Breite() * (1 - anteile[0] - anteile[1]) - 12) / 1.75;
+        s.TabelleMitZeichnung(tabelle, anteile, hoehe,
+                              [&d = l.druck.sieblinie](QPainter& p, const QRectF& r) { DruckeSieblinie(p, d, r); });
+      } else {
+        s.TabelleMitZeichnung(tabelle, {0.3, 0.3});
+      }
+    }
+    if (!l.druck.kennwerte.empty()) {
+      s.Abstand(6);
+      std::vector<std::vector<QString>> tabelle{{QStringLiteral("Kennwert"), QStringLiteral("Wert")}};
+      for (const auto& [titel, wert] : l.druck.kennwerte) tabelle.push_back({Q(titel), Q(wert)});
+      s.TabelleMitZeichnung(tabelle, {0.3, 0.3});
+    }
+    if (!l.druck.proctorDiagramm.empty()) {
+      s.Abstand(6);
+      s.Zeichnung(QStringLiteral("Proctorkurve"), s.Breite() * 0.8, s.Breite() * 0.42,
+                  [&t = l.druck.proctorDiagramm](QPainter& p, const QRectF& r) { DruckeProctorDiagramm(p, t, r); });
     }
   }
 
@@ -262,6 +347,12 @@ void Male(QPainter& p, const Setzer& s, const PdfZeugnis& m, QSizeF seite) {
     const QRectF fuss(kRand, seite.height() - kRand - 14, seite.width() - 2 * kRand, 14);
     p.drawText(fuss, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Seite %1 von %2").arg(i + 1).arg(anzahl));
     for (const Element& e : seiten[i]) {
+      if (e.zeichnung) {
+        p.save();
+        e.zeichnung(p, e.rect);
+        p.restore();
+        continue;
+      }
       if (e.hinterlegt) {
         p.fillRect(e.rect, QColor(230, 230, 230));
         continue;

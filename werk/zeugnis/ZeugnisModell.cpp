@@ -535,6 +535,14 @@ bool LadeZeugnisModell(const fs::path& zeugnisDatei, std::string_view id, const 
   std::vector<const CLaborNr*> nummern;
   for (const auto& nr : bestand.LaborNummern()) nummern.push_back(nr.get());
   modell = BaueZeugnisModell(*zeugnis, id, werk.Werte(), vorschriften, nummern);
+  // The grading chart's limit marks stand at the nominal sieves.
+  NennkornsiebMap nennkornsiebe;
+  if (!LadeNennkornsiebe(systemDatenOrdner, nennkornsiebe)) {
+    fehler =
+        "Die Nennkornsiebe \"" + (systemDatenOrdner / kNennkornsiebeDatei).string() + "\" können nicht gelesen werden.";
+    return false;
+  }
+  ErgaenzeDruckauswahl(modell, id, nummern, nennkornsiebe, datenOrdner);
   return true;
 }
 

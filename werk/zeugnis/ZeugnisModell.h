@@ -8,6 +8,7 @@
 #include "common/KeyValueFile.h"
 #include "werk/basis/Vorschrift.h"
 #include "werk/zeugnis/Zeugnis.h"
+#include "werk/zeugnis/ZeugnisDruckauswahl.h"
 
 namespace kalmora {
 
@@ -36,6 +37,7 @@ struct PdfLabNr {
   std::vector<PdfPruefZeile> zeilen;
   // Sieve size and passing in % of the lab number's grading.
   std::vector<std::pair<std::string, std::string>> siebdurchgaenge;
+  PdfDruckauswahl druck;  // charts and print values chosen for the report
 };
 
 // Sieve and passing of a stored grading (the lab number's KORNSUMMENLINIE) for the tower of its

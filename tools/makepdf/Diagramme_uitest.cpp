@@ -1,0 +1,183 @@
+// The charts and values a user chose to print, in the PDF the report writer makes of the demo's
+// finding for regulation 002.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <filesystem>
+#include <string>
+
+#include "common/Fields.h"
+#include "common/Separators.h"
+#include "common/TextFile.h"
+#include "testing/TestTempDir.h"
+
+namespace kalmora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Wahl {
+  bool sieblinie = false;  // the material's "Siebliniendiagramm drucken?" under 002
+  bool proctor = false;    // "Proctor Diagramm Drucken ?"
+  std::string auswahl;     // "Kennwerte für Druck"
+  std::string vorgabe;     // the defaults file, when there is one
+};
+
+// The demo folder with lab number HO-24-002 given a sieve analysis and a Proctor test.
+void BereiteVor(const TestTempDir& dir, const Wahl& w) {
+  fs::copy(fs::path(KALMORA_SOURCE_DIR) / "demo", dir.path(), fs::copy_options::recursive);
+  const fs::path labnr = dir / "#daten/#labornummern/#240418133507.labnr";
+  std::string text;
+  ASSERT_TRUE(ReadTextFile(labnr, text));
+  const std::string s(kSepBF);
+  const std::string neu =
+      "KORNSUMMENLINIE=AUSWAAGEN" + s + "40.0;110.0;150.0;200.0;180.0;100.0;80.0;90.0;40.0;10.0;0.0;1000.0|PROZ" + s +
+      "4.0;11.0;15.0;20.0;18.0;10.0;8.0;9.0;4.0;1.0;0.0;100.0|SUMPROZ" + s +
+      "4.0;15;30;50;68;78;86;95;99;100;100|GUI_VORSCHRIFT" + s + "0\nKORNSUMMENLINIE_KENNWERTAUSWAHL=" + w.auswahl +
+      "\nPC_PROCTOR=[1][Baustoffgemisch 0/32{{ERGAENZENDE_BEZ}}|02.05.2024|0/32|5.2 5.2 2.10 "
+      "2.10][5.2|2.10][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][" +
+      (w.proctor ? "1" : "0") +
+      "]\nPC_PROCTOR_DIA=4.0 6.0 8.0 10.0|2.00 2.05 2.10 2.15|5.0 6.0 7.0 8.0|2.05 2.10 2.12 2.08|5.0 6.0 7.0 "
+      "8.0|2.05 2.10 2.12 2.08|0.0 10.0 15.0 20.0|2.65 2.08 1.90 1.73|\n";
+  text = neu + text;
+  if (w.sieblinie) {
+    // Only the block of 002 in the lab number's material.
+    ASSERT_NE(text.find("ID=002\nWIDERST_FROST_RC_4="), std::string::npos);
+    ReplaceAll(text, "ID=002\nWIDERST_FROST_RC_4=", "ID=002\nDIAGRAMM_DRUCKEN=1\nWIDERST_FROST_RC_4=");
+  }
+  ASSERT_TRUE(WriteTextFile(labnr, text));
+  if (!w.vorgabe.empty()) {
+    fs::create_directories(dir / "#daten/#meta");
+    ASSERT_TRUE(WriteTextFile(dir / "#daten/#meta/#vorgabe_kennwerte_im_druck", w.vorgabe));
+  }
+}
+
+fs::path ErzeugePdf(const TestTempDir& dir) {
+  QProcess p;
+  p.setWorkingDirectory(QString::fromStdString(dir.path().string()));
+  p.start(QString::fromStdString((fs::path(KALMORA_BINARY_DIR) / "makepdf").string()),
+          {QString::fromStdString((dir / "#daten/#zeugnisse/#240702141500.zeugn").string()), QStringLiteral("002"),
+           QStringLiteral("befund.pdf")});
+  EXPECT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  return dir / "befund.pdf";
+}
+
+QString Ausgabe(const QString& programm, const QStringList& argumente) {
+  QProcess p;
+  p.start(programm, argumente);
+  p.waitForFinished(60000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The pages at 72 dpi, so a pixel is a point of the page.
+std::vector<QImage> Seiten(const fs::path& pdf, const QString& praefix, int dpi = 72) {
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                                                 QString::fromStdString(pdf.string()), praefix});
+  std::vector<QImage> seiten;
+  const QFileInfo info(praefix);
+  const QStringList dateien =
+      QDir(info.path()).entryList({info.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name);
+  for (const QString& d : dateien) seiten.emplace_back(info.path() + QLatin1Char('/') + d);
+  return seiten;
+}
+
+int Blau(const std::vector<QImage>& seiten) {
+  int n = 0;
+  for (const QImage& bild : seiten)
+    for (int y = 0; y < bild.height(); ++y)
+      for (int x = 0; x < bild.width(); ++x) {
+        const QColor c = bild.pixelColor(x, y);
+        if (c.blue() > 120 && c.red() < 90 && c.green() < 90) ++n;
+      }
+  return n;
+}
+
+int Dunkel(const QImage& bild, const QRect& bereich) {
+  int n = 0;
+  const QRect r = bereich.intersected(bild.rect());
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (qGray(bild.pixel(x, y)) < 160) ++n;
+  return n;
+}
+
+// Page (from 0) and box of the first word `wort`, from pdftotext's word boxes; page -1 when absent.
+std::pair<int, QRectF> Wort(const fs::path& pdf, const QString& wort) {
+  const QString html =
+      Ausgabe(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QString::fromStdString(pdf.string()), "-"});
+  int seite = -1;
+  static const QRegularExpression kEintrag(QString::fromLatin1(
+      R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+  for (auto it = kEintrag.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+      ++seite;
+      continue;
+    }
+    if (m.captured(5) == wort)
+      return {seite, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))};
+  }
+  return {-1, {}};
+}
+
+}  // namespace
+
+TEST(MakepdfDiagramme, GewaehlteDiagrammeUndKennwerteImPdf) {
+  TestTempDir dir;
+  BereiteVor(dir, {true, true, "#kw_U#kw_d60#", "#kw_d10#"});
+  const fs::path pdf = ErzeugePdf(dir);
+  const QString text =
+      Ausgabe(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), "-"});
+  ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
+
+  // The chosen values, not the defaults file's, and no other.
+  EXPECT_TRUE(text.contains(QStringLiteral("U [-]"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("d60 [mm]")));
+  EXPECT_FALSE(text.contains(QStringLiteral("d10 [mm]")));
+  EXPECT_FALSE(text.contains(QStringLiteral("Bodengruppe")));
+  // The axis captions of both charts.
+  EXPECT_TRUE(text.contains(QStringLiteral("0.02"))) << "grading chart's x axis";
+  EXPECT_TRUE(text.contains(QStringLiteral("Wassergehalt [ M.-% ]"))) << "Proctor chart";
+
+  const QString praefix = QString::fromStdString((dir / "seite").string());
+  const std::vector<QImage> seiten = Seiten(pdf, praefix);
+  ASSERT_FALSE(seiten.empty());
+  // The grading curve is the only blue on the pages.
+  EXPECT_GT(Blau(seiten), 150);
+  // The Proctor chart fills the area below its caption.
+  const auto [seite, kasten] = Wort(pdf, QStringLiteral("Proctorkurve"));
+  ASSERT_GE(seite, 0);
+  ASSERT_LT(seite, static_cast<int>(seiten.size()));
+  const QRect bereich(static_cast<int>(kasten.left()) + 4, static_cast<int>(kasten.bottom()) + 8, 380, 190);
+  EXPECT_GT(Dunkel(seiten[static_cast<std::size_t>(seite)], bereich), 1500);
+
+  // For the eye.
+  QDir().mkpath(QStringLiteral(KALMORA_SCREENSHOTS));
+  Seiten(pdf, QStringLiteral(KALMORA_SCREENSHOTS "/makepdf_diagramme"), 100);
+}
+
+TEST(MakepdfDiagramme, OhneHakenKeineDiagrammeUndDieVorgabeKennwerte) {
+  TestTempDir dir;
+  BereiteVor(dir, {false, false, "", "#kw_d10#"});
+  const fs::path pdf = ErzeugePdf(dir);
+  const QString text =
+      Ausgabe(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), "-"});
+  ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  // Nothing chosen for the lab number: the defaults file's values.
+  EXPECT_TRUE(text.contains(QStringLiteral("d10 [mm]"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("U [-]")));
+  // The table of passings stays; no chart beside it, no Proctor chart.
+  EXPECT_TRUE(text.contains(QStringLiteral("Durchgang [M.-%]")));
+  EXPECT_FALSE(text.contains(QStringLiteral("0.02")));
+  EXPECT_FALSE(text.contains(QStringLiteral("Wassergehalt [ M.-% ]")));
+  EXPECT_EQ(Wort(pdf, QStringLiteral("Proctorkurve")).first, -1);
+  EXPECT_EQ(Blau(Seiten(pdf, QString::fromStdString((dir / "seite").string()))), 0);
+}
+
+}  // namespace kalmora

@@ -1,0 +1,110 @@
+#include "werk/zeugnis/ZeugnisDruckauswahl.h"
+
+#include "common/Fields.h"
+#include "common/Separators.h"
+#include "common/Strings.h"
+#include "werk/basis/MaterialDaten.h"
+#include "werk/kornung/KornsummenlinieModell.h"
+#include "werk/labnr/LaborNr.h"
+#include "werk/pruefung/ProctorDatensatz.h"
+#include "werk/pruefung/ProctorDiagramm.h"
+#include "werk/pruefung/ProctorErgebnis.h"
+#include "werk/zeugnis/ZeugnisModell.h"
+
+namespace kalmora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kProctorFelder = 8;
+
+// The grading dialog opened on the stored record with the report's regulation selected: the same
+// chart, curve and characteristic values the user saw there.
+void Sieblinie(const CLaborNr& nr, std::string_view id, const NennkornsiebMap& nennkornsiebe,
+               const fs::path& datenOrdner, PdfDruckauswahl& druck) {
+  const CMaterialDaten* material = nr.HoleMaterial();
+  const std::string satz = nr.Wert("KORNSUMMENLINIE");
+  if (material == nullptr || satz.empty()) return;
+  KornsummenlinieModellEingabe eingabe;
+  eingabe.material = material;
+  eingabe.vorschriften = nr.HoleVorschriften();
+  eingabe.nennkornsiebe = &nennkornsiebe;
+  eingabe.kornsummenlinie = satz;
+  eingabe.kennwertAuswahl = nr.Wert("KORNSUMMENLINIE_KENNWERTAUSWAHL");
+  eingabe.datenOrdner = datenOrdner;
+  CKornsummenlinieModell modell;
+  modell.Starte(eingabe);
+  if (!modell.HatErgebnis()) return;
+
+  int index = -1;
+  const VorschriftenListe& vorschriften = *nr.HoleVorschriften();
+  for (std::size_t i = 0; i < vorschriften.size(); ++i)
+    if (vorschriften[i].ID == id) index = static_cast<int>(i);
+  modell.WaehleVorschrift(index);
+
+  // The material's row stores "1" for "ja".
+  if (material->HoleVorschriftWert(std::string(id), "DIAGRAMM_DRUCKEN") == "1") {
+    druck.sieblinieDrucken = true;
+    druck.sieblinie = modell.Diagramm();
+  }
+  const std::string liste = modell.Kennwerte().BildeKennwertListe(modell.Auswahl());
+  for (int i = 0; i < CountFields(liste, '|'); ++i) {
+    const std::string eintrag = GetField(liste, '|', i);
+    const std::size_t trenner = eintrag.find(kSepBF);
+    if (trenner == std::string::npos) continue;
+    druck.kennwerte.emplace_back(eintrag.substr(0, trenner), eintrag.substr(trenner + kSepBF.size()));
+  }
+}
+
+// The chart text the worksheet left: the lab number's chart summary ("@" stored as blanks), else
+// section 5 of the Proctor record.
+std::string ProctorDiagrammText(const CLaborNr& nr) {
+  std::string text = nr.Wert("PC_PROCTOR_DIA");
+  if (!Trim(text).empty()) {
+    ReplaceAll(text, " ", "@");
+    return text;
+  }
+  const CProctorDatensatz datensatz(nr.Wert("PC_PROCTOR_DATA"));
+  text.clear();
+  for (int feld = 0; feld < kProctorFelder; ++feld) {
+    if (feld > 0) text += "|";
+    text += datensatz.HoleFeld(5, feld);
+  }
+  return text;
+}
+
+void Proctor(const CLaborNr& nr, std::string_view id, PdfDruckauswahl& druck) {
+  const CMaterialDaten* material = nr.HoleMaterial();
+  // Only where the regulation asks for the test, as its result row.
+  if (material == nullptr || Trim(material->HoleVorschriftWert(std::string(id), "PROCTOR")).empty()) return;
+  if (!LeseProctorErgebnis(nr.Wert("PC_PROCTOR")).diagrammDrucken) return;
+  const std::string text = ProctorDiagrammText(nr);
+  // A chart without two ticks on each axis draws nothing: nothing to print then.
+  if (BaueProctorDiagrammImBereich(text, 10000, 6000).linien.empty()) return;
+  druck.proctorDiagramm = text;
+}
+
+}  // namespace
+
+PdfDruckauswahl BaueDruckauswahl(const CLaborNr& nr, std::string_view vorschriftId,
+                                 const NennkornsiebMap& nennkornsiebe, const fs::path& datenOrdner) {
+  PdfDruckauswahl druck;
+  Sieblinie(nr, vorschriftId, nennkornsiebe, datenOrdner, druck);
+  Proctor(nr, vorschriftId, druck);
+  return druck;
+}
+
+void ErgaenzeDruckauswahl(PdfZeugnis& modell, std::string_view vorschriftId,
+                          const std::vector<const CLaborNr*>& labornummern, const NennkornsiebMap& nennkornsiebe,
+                          const fs::path& datenOrdner) {
+  for (PdfLabNr& l : modell.labornummern) {
+    if (!l.gefunden) continue;
+    for (const CLaborNr* nr : labornummern) {
+      if (nr && nr->LaborNummer() == l.labornummer)
+        l.druck = BaueDruckauswahl(*nr, vorschriftId, nennkornsiebe, datenOrdner);
+    }
+  }
+}
+
+}  // namespace kalmora
