@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 kalmora_install_packages
-kalmora_build
+# Only the programs and their reference data; ./test.sh builds the tests.
+kalmora_build werke werk sortel kontabu makepdf systemdaten
 
 # The demo data is copied once, so working with it never changes the repository.
 if [ ! -d demo-run ]; then

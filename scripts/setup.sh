@@ -29,9 +29,12 @@ kalmora_german_locale() {
   fi
 }
 
+# Builds everything, or only the given targets (run.sh: the programs and what they link).
 kalmora_build() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build build -j "$(nproc)"
+  local ziele=()
+  (($#)) && ziele=(--target "$@")
+  cmake --build build -j "$(nproc)" "${ziele[@]}"
 }
 
 # The screen tests need an X server: a virtual one of our own, ended when the calling script ends.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -47,6 +48,29 @@ TEST_F(SortelBildschirmTest, MaterialListeUndMaterialdialogSindGezeichnet) {
   uitest::BeiDialog<CMaterialDlg>(&dlg, [&gesehen](CMaterialDlg* m) {
     bildschirm::WarteAufBild(m);
     EXPECT_TRUE(bildschirm::GezeichnetAufFoto("sortel_bildschirm_materialdefinition.png", {{m, "material dialog"}}));
+    // At its opening size the dialog fills the screen, so a good part of the grid shows at once,
+    // and every text of the grid's columns and headings shows whole.
+    CEditListCtrl* grid = m->GeometrieGrid();
+    int ganzeZeilen = 0;
+    for (int r = 0; r < grid->rowCount(); ++r)
+      if (grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(r, 0)))) ++ganzeZeilen;
+    EXPECT_GE(ganzeZeilen, 20);
+    for (CEditListCtrl* g : {m->GeometrieGrid(), m->PhysikGrid()}) {
+      const QHeaderView* kopf = g->horizontalHeader();
+      const int letzte = g->columnCount() - 1;
+      for (int c = 0; c < g->columnCount(); ++c) {
+        const QString text = g->model()->headerData(c, Qt::Horizontal).toString();
+        const QRect innen(0, 0, g->columnWidth(c) - 6, 1 << 16);
+        const QRect noetig = kopf->fontMetrics().boundingRect(innen, Qt::AlignLeft | Qt::TextWordWrap, text);
+        EXPECT_LE(noetig.width(), innen.width()) << "heading of column " << c << ": " << text.toStdString();
+        EXPECT_LE(noetig.height() + 4, kopf->height()) << "heading of column " << c << ": " << text.toStdString();
+        if (c >= CSuperListCtrl::kErsteVorschriftSpalte && c < letzte) continue;
+        for (int r = 0; r < g->rowCount(); ++r) {
+          const QString zelle = g->item(r, c)->text();
+          EXPECT_LE(g->fontMetrics().horizontalAdvance(zelle) + 4, g->columnWidth(c)) << zelle.toStdString();
+        }
+      }
+    }
     gesehen = true;
     uitest::Klicke(m->findChild<QPushButton*>(QStringLiteral("abbrechen")));
   });

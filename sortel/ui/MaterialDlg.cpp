@@ -12,7 +12,9 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "common/ui/DialogMass.h"
 #include "common/ui/KalmoraApp.h"
 #include "common/ui/Meldung.h"
 #include "common/ui/VersionStatic.h"
@@ -139,12 +141,16 @@ CMaterialDlg::CMaterialDlg(SortelDaten& daten, CComboTextStore& comboTexte, CMat
   unten->insertWidget(1, breit);
   unten->insertWidget(2, new CVersionStatic(this));
 
+  // The general fields beside the sieves leave the height to the grids.
+  auto* oben = new QHBoxLayout;
+  oben->addLayout(allgemein, 1);
+  oben->addWidget(siebGruppe, 1);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(allgemein);
-  layout->addWidget(siebGruppe);
+  layout->addLayout(oben);
   layout->addWidget(m_tabs, 1);
   layout->addLayout(unten);
-  resize(1100, 760);
+  // As large as the screen allows: the grids have up to a hundred rows.
+  resize(OeffnungsGroesse(*this, QSize(1 << 14, 1 << 14)));
 }
 
 CMaterialDlg::~CMaterialDlg() = default;
@@ -159,12 +165,6 @@ void CMaterialDlg::BaueGrid(CEditListCtrl* grid) {
   koepfe << QString();
   grid->setColumnCount(static_cast<int>(koepfe.size()));
   grid->setHorizontalHeaderLabels(koepfe);
-  grid->setColumnWidth(0, 150);
-  grid->setColumnWidth(1, 150);
-  grid->setColumnWidth(2, 35);
-  for (int i = 0; i < static_cast<int>(m_daten.vorschriften.size()); ++i)
-    grid->setColumnWidth(CSuperListCtrl::kErsteVorschriftSpalte + i, 115);
-  grid->setColumnWidth(static_cast<int>(koepfe.size()) - 1, 150);
   grid->Relevanz() = LeseRelevanz(m_material, m_daten.vorschriften);
   grid->FuelleZeilen(DimensionsTexte(m_material));
   grid->SetzeZellen(LeseZellen(grid->Art(), m_material, m_daten.vorschriften));
@@ -180,14 +180,20 @@ void CMaterialDlg::OnInitDialog() {
 
   BaueGrid(m_geometrie);
   BaueGrid(m_physik);
+  // A tab change hands the widths from one grid to the other: they fit the texts of both.
+  std::vector<int> breiten = m_geometrie->TextBreiten(DialogBreite(*m_geometrie, 115));
+  const std::vector<int> physik = m_physik->TextBreiten(DialogBreite(*m_physik, 115));
+  for (std::size_t i = 0; i < breiten.size() && i < physik.size(); ++i) breiten[i] = std::max(breiten[i], physik[i]);
+  m_geometrie->SetzeBreiten(breiten);
+  m_physik->SetzeBreiten(breiten);
   ZeigeSiebe();
 
   const auto it = m_daten.spaltenbreiten.find(MaterialSchluessel());
-  const std::string breiten = it == m_daten.spaltenbreiten.end() ? std::string() : it->second;
+  const std::string gespeichert = it == m_daten.spaltenbreiten.end() ? std::string() : it->second;
   m_physik->UmschaltenKopfzeile();
   m_geometrie->UmschaltenKopfzeile();
-  m_physik->SetzeSpaltenbreiten(breiten, 9);
-  m_geometrie->SetzeSpaltenbreiten(breiten, 9);
+  m_physik->SetzeSpaltenbreiten(gespeichert, 9);
+  m_geometrie->SetzeSpaltenbreiten(gespeichert, 9);
   WechsleSeite(0);
 
   CRegistrySetting position(QString::fromLatin1(kPositionPfad));
@@ -202,6 +208,11 @@ void CMaterialDlg::OnInitDialog() {
 void CMaterialDlg::ZeigeSiebe() {
   m_basisturm->setText(ToQString(m_material.HoleWert("BASISTURM")));
   m_siebturm->setText(ToQString(m_material.HoleWert("SIEBTURM")));
+  // The towers show whole, from their first sieve.
+  for (QLineEdit* turm : {m_basisturm, m_siebturm}) {
+    turm->setMinimumWidth(turm->fontMetrics().horizontalAdvance(turm->text()) + 16);
+    turm->setCursorPosition(0);
+  }
   m_dD->setText(ToQString(m_material.HoleWert("KL_D") + "/" + m_material.HoleWert("GR_D")));
   m_abgeleitet->setPlainText(ToQString(AbgeleiteteGroessenAusMaterial(m_material)));
 }
@@ -237,12 +248,33 @@ void CMaterialDlg::OnKornzusammensetzung() {
 }
 
 void CMaterialDlg::accept() {
+  if (!FrageNachFehlendem()) return;
   UebernimmAllgemein(m_material, {m_bezeichnung->text().toStdString(), m_gesteinsart->text().toStdString(),
                                   m_druckname->text().toStdString(), m_kgvDin->currentText().toStdString()});
   UebernimmRelevanz(m_material, m_daten.vorschriften, m_geometrie->Relevanz());
   SchreibeZellen(GridArt::Geometrie, m_geometrie->Zellen(), m_material, m_daten.vorschriften);
   SchreibeZellen(GridArt::Physik, m_physik->Zellen(), m_material, m_daten.vorschriften);
   CKalmoraDialog::accept();
+}
+
+bool CMaterialDlg::FrageNachFehlendem() {
+  // Saving stays allowed, but a material without sieves or regulations shows up in the workbook
+  // with an empty grading and no requirement, so the user is told before.
+  QStringList fehlt;
+  if (m_material.HoleWert("SIEBTURM").empty())
+    fehlt << QStringLiteral(
+        "- keine Siebe (\"Die Siebe\", \"bearbeiten\"): die Sieblinie im Prüfbuch hat keine "
+        "Siebzeilen");
+  const auto& relevanz = m_geometrie->Relevanz();
+  if (std::find(relevanz.begin(), relevanz.end(), true) == relevanz.end())
+    fehlt << QStringLiteral(
+        "- keine Vorschrift ausgewählt (Kästchen in der ersten Zeile der Tabelle): das Material hat "
+        "keine Anforderungen");
+  if (fehlt.isEmpty()) return true;
+  const QString text = QStringLiteral("Für dieses Material fehlt noch:\n") + fehlt.join(QLatin1Char('\n')) +
+                       QStringLiteral("\n\nTrotzdem speichern?");
+  return ZeigeMeldung({text, QStringLiteral("Materialdefinition"), QMessageBox::Question,
+                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No, this}) == QMessageBox::Yes;
 }
 
 void CMaterialDlg::SchalteRelevanz(int vorschrift) {

@@ -49,6 +49,8 @@ class CMaterialDlg : public CKalmoraDialog {
   void WechsleSeite(int seite);
   void BaueGrid(CEditListCtrl* grid);
   void SchalteRelevanz(int vorschrift);
+  // Asks before saving a material without sieves or regulations; true: save.
+  bool FrageNachFehlendem();
   std::string MaterialSchluessel() const;
 
   SortelDaten& m_daten;

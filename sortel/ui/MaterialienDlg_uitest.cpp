@@ -148,6 +148,19 @@ TEST_F(MaterialienDlgTest, WieEinBenutzer) {
       QTest::keyClicks(Kind<QLineEdit>(m, "gesteinsart"), QStringLiteral("Diabas"));
       // Without a sieve tower the composition button does nothing.
       Klicke(Kind(m, "zusammensetzungBearbeiten"));
+      // OK on a new material without sieves and regulations names both before it saves.
+      std::vector<std::string> fragen;
+      {
+        CMeldungsAntwort nein([&fragen](const Meldung& f) {
+          fragen.push_back(f.text.toStdString());
+          return QMessageBox::No;
+        });
+        Klicke(Kind(m, "ok"));
+      }
+      EXPECT_TRUE(m->isVisible());
+      ASSERT_EQ(fragen.size(), 1u);
+      EXPECT_NE(fragen[0].find("keine Siebe"), std::string::npos) << fragen[0];
+      EXPECT_NE(fragen[0].find("keine Vorschrift"), std::string::npos) << fragen[0];
       BeiDialog<CSiebeDlg>(m, FuelleSiebe);
       Klicke(Kind(m, "siebeBearbeiten"));
       EXPECT_EQ(Kind<QLineEdit>(m, "siebturm")->text(), QStringLiteral("0.063 1 2 4 5.6 8 11.2 16"));
@@ -158,7 +171,20 @@ TEST_F(MaterialienDlgTest, WieEinBenutzer) {
       Klicke(Kind(m, "schmal"));
       EXPECT_EQ(m->GeometrieGrid()->columnWidth(3), 13);
       Screenshot(m, "sortel_materialdefinition.png");
+      // No regulation chosen yet: OK asks first; "Nein" stays in the dialog, "Ja" saves.
+      QMessageBox::StandardButton antwort = QMessageBox::No;
+      CMeldungsAntwort frage([&](const Meldung& f) {
+        fragen.push_back(f.text.toStdString());
+        return antwort;
+      });
       Klicke(Kind(m, "ok"));
+      EXPECT_TRUE(m->isVisible());
+      ASSERT_EQ(fragen.size(), 2u);
+      EXPECT_NE(fragen[1].find("keine Vorschrift"), std::string::npos) << fragen[1];
+      EXPECT_EQ(fragen[1].find("keine Siebe"), std::string::npos) << fragen[1];
+      antwort = QMessageBox::Yes;
+      Klicke(Kind(m, "ok"));
+      EXPECT_EQ(fragen.size(), 3u);
     });
     Klicke(Kind(&dlg, "aendern"));
     EXPECT_EQ(liste->topLevelItem(0)->text(3), QStringLiteral("Splitt 2/8"));

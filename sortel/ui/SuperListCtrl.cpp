@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <algorithm>
 
 #include "sortel/Spaltenbreiten.h"
 
@@ -13,18 +14,34 @@ CCtrlListHeaderEx::CCtrlListHeaderEx(QWidget* parent) : QHeaderView(Qt::Horizont
   setSectionResizeMode(QHeaderView::Interactive);
   // Narrowed regulation columns are 13 pixels wide.
   setMinimumSectionSize(5);
+  // A narrower column wraps its heading into more lines: the table lays out the header again.
+  connect(this, &QHeaderView::sectionResized, this, [this] {
+    if (m_hoch) emit geometriesChanged();
+  });
 }
 
 void CCtrlListHeaderEx::SetzeHoch(bool hoch) {
   m_hoch = hoch;
   updateGeometry();
+  emit geometriesChanged();
   viewport()->update();
 }
 
+QRect CCtrlListHeaderEx::TextRechteck(const QRect& abschnitt) const { return abschnitt.adjusted(3, 2, -3, -2); }
+
 QSize CCtrlListHeaderEx::sizeHint() const {
   QSize groesse = QHeaderView::sizeHint();
-  // Four lines of the heading and a little room.
-  if (m_hoch) groesse.setHeight(fontMetrics().lineSpacing() * 4 + 8);
+  if (!m_hoch) return groesse;
+  // Four lines of the heading and a little room, more where a wrapped heading needs them.
+  int hoehe = fontMetrics().lineSpacing() * 4;
+  for (int i = 0; i < count(); ++i) {
+    if (isSectionHidden(i) || sectionSize(i) <= 16) continue;
+    const QString text = model()->headerData(i, orientation(), Qt::DisplayRole).toString();
+    const QRect innen = TextRechteck(QRect(0, 0, sectionSize(i), 1 << 16));
+    hoehe = std::max(hoehe,
+                     fontMetrics().boundingRect(innen, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text).height());
+  }
+  groesse.setHeight(hoehe + 8);
   return groesse;
 }
 
@@ -38,9 +55,9 @@ void CCtrlListHeaderEx::paintSection(QPainter* painter, const QRect& rect, int l
   const QString text = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
   painter->save();
   painter->setPen(palette().color(QPalette::ButtonText));
-  const QRect innen = rect.adjusted(3, 2, -3, -2);
+  const QRect innen = TextRechteck(rect);
   if (m_hoch) {
-    painter->drawText(innen, Qt::AlignLeft | Qt::AlignTop, text);
+    painter->drawText(innen, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
   } else {
     QString zeile = text;
     zeile.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -57,8 +74,9 @@ CSuperListCtrl::CSuperListCtrl(QWidget* parent) : QTableWidget(parent) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   verticalHeader()->hide();
   setSortingEnabled(false);
-  // Rows 15 % higher than the list's own.
-  verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize() * 115 / 100);
+  // Rows 15 % higher than a list's own row, which holds one line of text and its margins (the
+  // style's default row is meant for headers and would let only a few rows show).
+  verticalHeader()->setDefaultSectionSize((fontMetrics().height() + 6) * 115 / 100);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 }
 
@@ -67,6 +85,32 @@ void CSuperListCtrl::UmschaltenKopfzeile() { m_kopf->SetzeHoch(!m_kopf->Hoch());
 std::vector<int> CSuperListCtrl::Breiten() const {
   std::vector<int> breiten;
   for (int i = 0; i < columnCount(); ++i) breiten.push_back(columnWidth(i));
+  return breiten;
+}
+
+std::vector<int> CSuperListCtrl::TextBreiten(int vorschriftMindestens) const {
+  const QFontMetrics kopf = m_kopf->fontMetrics();
+  const QFontMetrics zellen = fontMetrics();
+  // The cell's own margins and those of the header section.
+  const int rand = 12;
+  const int letzte = columnCount() - 1;
+  std::vector<int> breiten;
+  for (int c = 0; c < columnCount(); ++c) {
+    const bool vorschrift = c >= kErsteVorschriftSpalte && c < letzte;
+    const QStringList zeilen =
+        model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().split(QLatin1Char('\n'));
+    int breite = 0;
+    for (int i = 0; i < zeilen.size() - (vorschrift ? 1 : 0); ++i)
+      breite = std::max(breite, kopf.horizontalAdvance(zeilen[i]));
+    if (!vorschrift) {
+      for (int r = 0; r < rowCount(); ++r)
+        if (const QTableWidgetItem* zelle = item(r, c))
+          breite = std::max(breite, zellen.horizontalAdvance(zelle->text()));
+    }
+    breite += rand;
+    if (vorschrift) breite = std::max(breite, vorschriftMindestens);
+    breiten.push_back(breite);
+  }
   return breiten;
 }
 

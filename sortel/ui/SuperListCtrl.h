@@ -6,8 +6,9 @@
 
 namespace kalmora {
 
-// Header of the requirement grids: in its tall form four lines of a regulation heading fit,
-// drawn left-aligned from the top.
+// Header of the requirement grids: in its tall form a regulation heading is drawn left-aligned
+// from the top, its lines wrapped at blanks, and the header grows until every heading shows whole
+// (at least four lines).
 class CCtrlListHeaderEx : public QHeaderView {
   Q_OBJECT
  public:
@@ -20,6 +21,7 @@ class CCtrlListHeaderEx : public QHeaderView {
   void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
  private:
+  QRect TextRechteck(const QRect& abschnitt) const;
   bool m_hoch = false;
 };
 
@@ -43,6 +45,11 @@ class CSuperListCtrl : public QTableWidget {
 
   std::vector<bool>& Relevanz() { return m_relevant; }
   const std::vector<bool>& Relevanz() const { return m_relevant; }
+
+  // Column widths that fit the texts: the fixed columns and the last one their longest entry and
+  // heading, a regulation column the lines of its heading except the last (the application area,
+  // which wraps), and at least `vorschriftMindestens` pixels.
+  std::vector<int> TextBreiten(int vorschriftMindestens) const;
 
   std::vector<int> Breiten() const;
   void SetzeBreiten(const std::vector<int>& breiten);

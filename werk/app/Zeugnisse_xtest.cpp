@@ -42,6 +42,18 @@ TEST_F(ZeugnisBildschirmTest, BerichtsseiteUndBerichtsdialog) {
     bildschirm::WarteAufBild(dlg);
     EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werk_zeugnis_dialog.png", {{dlg, "report dialog"}}));
     EXPECT_FALSE(dlg->Liste()->KnopfRechteck(1, CZeugnisBefundListCtrl::kErstellen).isEmpty());
+    // The cell buttons of the selected row keep a dark label on their grey face, as enabled
+    // buttons do; inside the face's border only the label can be dark.
+    const QImage foto = bildschirm::Foto("werk_zeugnis_dialog_auswahl.png");
+    for (int spalte = CZeugnisBefundListCtrl::kEinstellungen; spalte <= CZeugnisBefundListCtrl::kOeffnen; ++spalte) {
+      const QRect knopf = dlg->Liste()->KnopfRechteck(1, spalte).adjusted(2, 2, -2, -2);
+      const QRect aufDemSchirm(dlg->Liste()->viewport()->mapToGlobal(knopf.topLeft()), knopf.size());
+      int dunkel = 0;
+      for (int y = aufDemSchirm.top(); y <= aufDemSchirm.bottom(); ++y)
+        for (int x = aufDemSchirm.left(); x <= aufDemSchirm.right(); ++x)
+          if (qGray(foto.pixel(x, y)) < 80) ++dunkel;
+      EXPECT_GT(dunkel, 20) << "button label of column " << spalte << " is not dark";
+    }
     gesehen = true;
     dlg->accept();
   });

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/Fields.h"
+#include "common/ui/Meldung.h"
 #include "common/ui/RestrictEdit.h"
 #include "werk/zeugnis/Zeugnis.h"
 
@@ -98,7 +99,12 @@ void CZeugnNeuDlg::OnAuswaehlen() {
 
 void CZeugnNeuDlg::accept() {
   BaueNummer();
-  if (m_zeugnisNummer.empty()) return;
+  if (m_zeugnisNummer.empty()) {
+    ZeigeMeldung(QStringLiteral("Bitte geben Sie unter \"Nummer\" die Nummer des neuen Prüfberichts ein."),
+                 QStringLiteral("Neuer Prüfbericht"), QMessageBox::Information, this);
+    m_nummerEdit->setFocus();
+    return;
+  }
   QDialog::accept();
 }
 

@@ -65,7 +65,9 @@ class BefundDelegate : public QStyledItemDelegate {
       p->setPen(QColor(31, 31, 31));
       p->drawLine(r.bottomLeft(), r.bottomRight());
       p->drawLine(r.topRight(), r.bottomRight());
-      p->setPen(textFarbe);
+      // The face stays grey in a selected row too, so its label stays black: a light label on it
+      // reads as a disabled button.
+      p->setPen(Qt::black);
       const QString beschriftung = QString::fromLatin1(kTexte[spalte - CZeugnisBefundListCtrl::kEinstellungen]);
       p->drawText(r, Qt::AlignCenter, option.fontMetrics.elidedText(beschriftung, Qt::ElideRight, r.width()));
     } else if (spalte < CZeugnisBefundListCtrl::kEinstellungen) {

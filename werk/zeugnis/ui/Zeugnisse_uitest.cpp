@@ -172,12 +172,16 @@ TEST_F(ZeugnisTest, NeuerBerichtWirdEingerichtetUndGedruckt) {
   seite.resize(1000, 500);
   seite.show();
 
-  // "Neu": a number with a blank in it cannot be typed; OK without a number does nothing.
+  // "Neu": a number with a blank in it cannot be typed; OK without a number keeps the dialog
+  // open and says what is missing.
   BeiDialog<CZeugnNeuDlg>(&kontext, [this](CZeugnNeuDlg* dlg) {
     EXPECT_EQ(dlg->AdressFeld()->toPlainText(),
               QStringLiteral("Hohenfelser Hartsteinwerke GmbH\nAm Steinbruch 4\n35789 Hohenfels\n"));
     dlg->accept();
     EXPECT_TRUE(dlg->isVisible());
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("\"Nummer\""))) << meldungen[0].text.toStdString();
+    meldungen.clear();
     // The client picker: number 12 instead of the plant's client 5.
     BeiDialog<CAuftraggeberDlg>(&kontext, [](CAuftraggeberDlg* a) {
       QTreeWidget* l = a->Liste();
