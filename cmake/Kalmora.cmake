@@ -95,8 +95,11 @@ function(kalmora_program name)
   target_link_libraries(${name} PRIVATE ${K_DEPS})
 endfunction()
 
-# The include check's own test; the check itself runs before the build (test.sh, .ci/run).
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-add_test(NAME check_includes_test
-  COMMAND Python3::Interpreter ${KALMORA_ROOT}/scripts/check_includes_test.py)
-set_tests_properties(check_includes_test PROPERTIES TIMEOUT 120)
+# The include check's own test; the check itself runs before the build (test.sh, .ci/run). Only
+# test.sh installs Python, so building the programs alone (run.sh) does not need it.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+  add_test(NAME check_includes_test
+    COMMAND Python3::Interpreter ${KALMORA_ROOT}/scripts/check_includes_test.py)
+  set_tests_properties(check_includes_test PROPERTIES TIMEOUT 120)
+endif()
