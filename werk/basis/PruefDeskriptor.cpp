@@ -141,6 +141,17 @@ struct Z {
     z.d.antwortSchlecht = schlecht;
     return z;
   }
+  constexpr Z HubListe(int liste) const {
+    Z z = *this;
+    z.d.hubListe = liste;
+    return z;
+  }
+  constexpr Z Geo(HubKnopf knopf, std::string_view code, std::string_view a, std::string_view b = {},
+                  std::string_view c = {}, std::string_view e = {}, std::string_view f = {}) const {
+    Z z = *this;
+    z.d.geo = {true, knopf, code, {a, b, c, e, f}};
+    return z;
+  }
   constexpr operator PRUEFDESKRIPTOR() const { return d; }
 };
 
@@ -244,7 +255,7 @@ constexpr std::array<PRUEFDESKRIPTOR, kPruefverfahrenAnzahl> PruefDeskriptoren =
         .Blatt(kEinwaageRueckwaage, 3, B::kAlsBerechnetGemeldet, 3, true)
         .Combo("PRUEFFLUESSIGKEIT_", "Prüfflüssigkeit:"),
     Z(39),
-    Z(40).Blatt(kEinwaageRueckwaage, 3, B::kAlsBerechnetGemeldet, 2, false),
+    Z(40).Blatt(kEinwaageRueckwaage, 3, B::kAlsBerechnetGemeldet, 2, false).HubListe(1),
     Z(41),
     Z(42)
         .Dialog(A::WiderstandFrostSts, 207)
@@ -270,7 +281,7 @@ constexpr std::array<PRUEFDESKRIPTOR, kPruefverfahrenAnzahl> PruefDeskriptoren =
         .Relevanz(R::kAlleTeilpruefungen, 48, 49, 50),
     Z(52).Dialog(A::Affinitaet, 171).OhneNummerUndHub(),
     Z(53),
-    Z(54).Kleiner(),
+    Z(54).Kleiner().HubListe(2),
     Z(55).Kleiner(),
     Z(56).Kleiner(),
     Z(57).Kleiner(),
@@ -290,7 +301,7 @@ constexpr std::array<PRUEFDESKRIPTOR, kPruefverfahrenAnzahl> PruefDeskriptoren =
     Z(71),
     Z(72),
     Z(73),
-    Z(74).Blatt(kLaSplittSchotter, 1, B::kErsterWertNichtLeer),
+    Z(74).Blatt(kLaSplittSchotter, 1, B::kErsterWertNichtLeer).HubListe(3),
     Z(75).Blatt("C_B_PCDlg_FuellerWassergehalt", 1, B::kErsterWertNichtLeer),
     Z(76).Blatt(kHohlraumgehalt, 3, B::kErsterWertNichtLeer).Combo("WERKSTYPISCH_", "werkstypisch:"),
     Z(77).Blatt(kRingKugel, 1, B::kErsterWertNichtLeer),
@@ -310,7 +321,7 @@ constexpr std::array<PRUEFDESKRIPTOR, kPruefverfahrenAnzahl> PruefDeskriptoren =
     Z(91),
     Z(92).Dialog(A::ABeachafFueller, 5004),
     Z(93),
-    Z(94).Blatt(kLaSplittSchotter, 1, B::kErsterWertNichtLeer),
+    Z(94).Blatt(kLaSplittSchotter, 1, B::kErsterWertNichtLeer).HubListe(4),
     Z(95).Blatt(kHohlraumgehalt, 3, B::kErsterWertNichtLeer).Combo("WERKSTYPISCH_", "werkstypisch:"),
     Z(96).Blatt(kRingKugel, 1, B::kErsterWertNichtLeer),
     Z(97).Blatt(kFuellerWasserloes, 2, B::kImmer),
@@ -354,12 +365,17 @@ constexpr std::array<PRUEFDESKRIPTOR, kPruefverfahrenAnzahl> PruefDeskriptoren =
     Z(234),
     Z(235),
     Z(236),
-    Z(237),
-    Z(238),
-    Z(239),
-    Z(240).Kategorie(K::kBruchflaechigkeit),
-    Z(241),
-    Z(242),
+    Z(237).Geo(HubKnopf::Fliesskoeffizient, "FLIESSKOEFF", "FLIESSKOEFFIZIENT"),
+    Z(238).Geo(HubKnopf::Plattigkeit, "KORNFORM_PLATT", "PLATTIGKEITSKENNZAHL", "PLATTIGKEITSKENNZAHL_B",
+               "PLATTIGKEITSKENNZAHL_B_BOOL"),
+    Z(239).Geo(HubKnopf::Kornform, "KORNFORM_KORNFORM", "KORNFORM", "KORNFORM_B", "KORNFORM_B_BOOL"),
+    Z(240)
+        .Kategorie(K::kBruchflaechigkeit)
+        .Geo(HubKnopf::Bruchflaechigkeit, "BRUCHFLAECHIGKEIT", "BRUCHFLAECHIGKEIT", "BRUCHFLAECHIGKEIT_B1",
+             "BRUCHFLAECHIGKEIT_B2", "BRUCHFLAECHIGKEIT_B1_BOOL", "BRUCHFLAECHIGKEIT_B2_BOOL"),
+    Z(241).Geo(HubKnopf::Muschelschalengehalt, "MUSCHELSCHALENGEHALT", "MUSCHELSCHALENGEHALT",
+               "MUSCHELSCHALENGEHALT_BERECHNUNG"),
+    Z(242).Geo(HubKnopf::StofflZusammensetzung, "STOFFL_ZUSAMMENSETZUNG", "STOFFL_ZUSAMMENSETZUNG"),
 }};
 
 namespace {
@@ -392,10 +408,28 @@ constexpr bool ZeilenStimmig() {
     for (int teil : d.relevanzTeile)
       if (teil != 0 && !imKatalog(teil)) return false;
     if ((d.relevanz != RelevanzRegel::kEigeneAnforderung) != (d.relevanzTeile[0] != 0)) return false;
+    if (d.hubListe < -1 || d.hubListe >= kHubListen) return false;
+    if (d.geo.hatKnopf && (d.geo.code.empty() || d.geo.StatusSchluessel().empty())) return false;
   }
   return true;
 }
 static_assert(ZeilenStimmig());
+
+// Each geometric button opens one test; the general-data, grading and remark buttons none.
+constexpr bool GeoKnoepfeEindeutig() {
+  for (const HubKnopf k : {HubKnopf::Allgemeines, HubKnopf::Korngroessenverteilung, HubKnopf::Fliesskoeffizient,
+                           HubKnopf::Plattigkeit, HubKnopf::Kornform, HubKnopf::Bruchflaechigkeit,
+                           HubKnopf::Muschelschalengehalt, HubKnopf::StofflZusammensetzung, HubKnopf::Bemerkung}) {
+    int zeilen = 0;
+    for (const PRUEFDESKRIPTOR& d : PruefDeskriptoren)
+      if (d.geo.hatKnopf && d.geo.knopf == k) ++zeilen;
+    const bool geometrisch =
+        k != HubKnopf::Allgemeines && k != HubKnopf::Korngroessenverteilung && k != HubKnopf::Bemerkung;
+    if (zeilen != (geometrisch ? 1 : 0)) return false;
+  }
+  return true;
+}
+static_assert(GeoKnoepfeEindeutig());
 
 constexpr PRUEFDESKRIPTOR kErsatz{};
 
@@ -405,6 +439,12 @@ const PRUEFDESKRIPTOR& SuchePruefDeskriptor(int nummer) {
   const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(nummer);
   if (eintrag.nummer == 0) return kErsatz;
   return PruefDeskriptoren[static_cast<std::size_t>(&eintrag - PruefverfahrenKatalog.data())];
+}
+
+const PRUEFDESKRIPTOR* SucheGeoDeskriptor(HubKnopf knopf) {
+  for (const PRUEFDESKRIPTOR& d : PruefDeskriptoren)
+    if (d.geo.hatKnopf && d.geo.knopf == knopf) return &d;
+  return nullptr;
 }
 
 bool IstPruefungRelevant(int nummer, const std::function<bool(int)>& hatAnforderung) {

@@ -42,6 +42,35 @@ enum class Zusatzeingabe {
   kAuswaagen,   // the "AUSWAAGEN" entry of KORNSUMMENLINIE
 };
 
+// The buttons of the lab-number hub, in the order of its button row (control ids beside).
+enum class HubKnopf {
+  Allgemeines,             // 1028
+  Korngroessenverteilung,  // 1029
+  Fliesskoeffizient,       // 1026
+  Plattigkeit,             // 1024
+  Kornform,                // 1023
+  Bruchflaechigkeit,       // 1025
+  Muschelschalengehalt,    // 1027
+  StofflZusammensetzung,   // 1030
+  Bemerkung,               // 1031
+};
+
+// The five lists of the lab-number hub: physical tests, more physical tests, chemical, filler
+// and sand tests.
+inline constexpr int kHubListen = 5;
+
+// A geometric test that the hub opens by a button of its own.
+struct GEOPRUEFUNG {
+  bool hatKnopf = false;
+  HubKnopf knopf = HubKnopf::Bemerkung;
+  std::string_view code;  // the code a regulation's GEOSEITE_IDS names to require it
+  // The record keys its dialog gets and hands back; "_BOOL" keys travel as flags. The first is
+  // the key of its result and red-green status.
+  std::array<std::string_view, 5> texte{};
+
+  constexpr std::string_view StatusSchluessel() const { return texte[0]; }
+};
+
 // When the results of a calculation sheet that ended with OK are taken into the single values
 // (the raw data is always taken back).
 enum class EinzelberechnungsBedingung {
@@ -127,6 +156,12 @@ struct PRUEFDESKRIPTOR {
   std::string_view ergebnisLabel;
   bool relativeZunahme = false;  // the result is the change in per cent of the value before
 
+  // Lab-number hub: this test starts list `hubListe` (0 to kHubListen - 1), in which the tests
+  // after it in the list order stand too until the next start; -1: no start here.
+  int hubListe = -1;
+  // Geometric test: its hub button and what passes between the record and its dialog.
+  GEOPRUEFUNG geo{};
+
   // Alkali dialog: the petrographic description instead of an actual value.
   bool petrographie = false;
 
@@ -144,6 +179,10 @@ extern const std::array<PRUEFDESKRIPTOR, kPruefverfahrenAnzahl> PruefDeskriptore
 // The row of that number; for a number outside the catalogue a row of the standard dialog with
 // number 0 and nothing else set.
 const PRUEFDESKRIPTOR& SuchePruefDeskriptor(int nummer);
+
+// The row of the geometric test behind a hub button; nullptr for the buttons of no catalogue
+// test (general data, grading, remark).
+const PRUEFDESKRIPTOR* SucheGeoDeskriptor(HubKnopf knopf);
 
 // Whether the material requires test `nummer`, by its relevance rule; `hatAnforderung` says
 // whether a regulation names the code of a number.

@@ -175,6 +175,76 @@ TEST(PruefDeskriptor, YesNoTestsCarryTheirQuestion) {
   EXPECT_EQ(SuchePruefDeskriptor(98).frage, "Nicht wasserempfindlich?");
 }
 
+TEST(PruefDeskriptor, HubListsStartWhereTheFormerNumbersSetThem) {
+  // The hub's lists as the numbers 40, 54, 74 and 94 set them, tests after a start in list
+  // order staying in its list.
+  int alt = 0;
+  int neu = 0;
+  for (const int nr : PruefverfahrenReihenfolge) {
+    SCOPED_TRACE(nr);
+    if (nr == 40) alt = 1;
+    if (nr == 54) alt = 2;
+    if (nr == 74) alt = 3;
+    if (nr == 94) alt = 4;
+    if (SuchePruefDeskriptor(nr).hubListe >= 0) neu = SuchePruefDeskriptor(nr).hubListe;
+    EXPECT_EQ(neu, alt);
+  }
+  EXPECT_EQ(neu, kHubListen - 1);
+  // Rows outside the list order start nothing.
+  for (const PRUEFDESKRIPTOR& d : PruefDeskriptoren) {
+    if (d.nummer > 101) {
+      EXPECT_EQ(d.hubListe, -1) << d.nummer;
+    }
+  }
+}
+
+TEST(PruefDeskriptor, GeometricButtonsAreTheRowsOfTheirTests) {
+  struct Fall {
+    HubKnopf knopf;
+    int nummer;  // 0: no catalogue test
+    std::string code;
+    std::vector<std::string> texte;
+  };
+  const Fall faelle[] = {
+      {HubKnopf::Allgemeines, 0, "", {}},
+      {HubKnopf::Korngroessenverteilung, 0, "", {}},
+      {HubKnopf::Fliesskoeffizient, 237, "FLIESSKOEFF", {"FLIESSKOEFFIZIENT"}},
+      {HubKnopf::Plattigkeit,
+       238,
+       "KORNFORM_PLATT",
+       {"PLATTIGKEITSKENNZAHL", "PLATTIGKEITSKENNZAHL_B", "PLATTIGKEITSKENNZAHL_B_BOOL"}},
+      {HubKnopf::Kornform, 239, "KORNFORM_KORNFORM", {"KORNFORM", "KORNFORM_B", "KORNFORM_B_BOOL"}},
+      {HubKnopf::Bruchflaechigkeit,
+       240,
+       "BRUCHFLAECHIGKEIT",
+       {"BRUCHFLAECHIGKEIT", "BRUCHFLAECHIGKEIT_B1", "BRUCHFLAECHIGKEIT_B2", "BRUCHFLAECHIGKEIT_B1_BOOL",
+        "BRUCHFLAECHIGKEIT_B2_BOOL"}},
+      {HubKnopf::Muschelschalengehalt,
+       241,
+       "MUSCHELSCHALENGEHALT",
+       {"MUSCHELSCHALENGEHALT", "MUSCHELSCHALENGEHALT_BERECHNUNG"}},
+      {HubKnopf::StofflZusammensetzung, 242, "STOFFL_ZUSAMMENSETZUNG", {"STOFFL_ZUSAMMENSETZUNG"}},
+      {HubKnopf::Bemerkung, 0, "", {}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.nummer);
+    const PRUEFDESKRIPTOR* d = SucheGeoDeskriptor(f.knopf);
+    if (f.nummer == 0) {
+      EXPECT_EQ(d, nullptr);
+      continue;
+    }
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->nummer, f.nummer);
+    EXPECT_EQ(d, &SuchePruefDeskriptor(f.nummer));
+    EXPECT_EQ(d->geo.code, f.code);
+    std::vector<std::string> texte;
+    for (std::string_view t : d->geo.texte)
+      if (!t.empty()) texte.emplace_back(t);
+    EXPECT_EQ(texte, f.texte);
+    EXPECT_EQ(d->geo.StatusSchluessel(), f.texte.front());
+  }
+}
+
 }  // namespace
 
 }  // namespace kalmora

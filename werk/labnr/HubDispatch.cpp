@@ -46,85 +46,29 @@ PruefDialogWahl WaehlePruefDialog(int nr, const std::string& key) {
 }
 
 std::string_view LeseCode(HubKnopf knopf) {
-  switch (knopf) {
-    case HubKnopf::Fliesskoeffizient:
-      return "FLIESSKOEFF";
-    case HubKnopf::Plattigkeit:
-      return "KORNFORM_PLATT";
-    case HubKnopf::Kornform:
-      return "KORNFORM_KORNFORM";
-    case HubKnopf::Bruchflaechigkeit:
-      return "BRUCHFLAECHIGKEIT";
-    case HubKnopf::Muschelschalengehalt:
-      return "MUSCHELSCHALENGEHALT";
-    case HubKnopf::StofflZusammensetzung:
-      return "STOFFL_ZUSAMMENSETZUNG";
-    default:
-      return {};
-  }
+  const kalmora::PRUEFDESKRIPTOR* d = kalmora::SucheGeoDeskriptor(knopf);
+  return d != nullptr ? d->geo.code : std::string_view();
 }
 
 std::string_view StatusSchluessel(HubKnopf knopf) {
-  switch (knopf) {
-    case HubKnopf::Allgemeines:
-      return "ALLGEMEINES";
-    case HubKnopf::Korngroessenverteilung:
-      return "KORNSUMMENLINIE";
-    case HubKnopf::Fliesskoeffizient:
-      return "FLIESSKOEFFIZIENT";
-    case HubKnopf::Plattigkeit:
-      return "PLATTIGKEITSKENNZAHL";
-    case HubKnopf::Kornform:
-      return "KORNFORM";
-    case HubKnopf::Bruchflaechigkeit:
-      return "BRUCHFLAECHIGKEIT";
-    case HubKnopf::Muschelschalengehalt:
-      return "MUSCHELSCHALENGEHALT";
-    case HubKnopf::StofflZusammensetzung:
-      return "STOFFL_ZUSAMMENSETZUNG";
-    case HubKnopf::Bemerkung:
-      return {};
-  }
+  if (const kalmora::PRUEFDESKRIPTOR* d = kalmora::SucheGeoDeskriptor(knopf)) return d->geo.StatusSchluessel();
+  // The buttons of no catalogue test; the remark has no status.
+  if (knopf == HubKnopf::Allgemeines) return "ALLGEMEINES";
+  if (knopf == HubKnopf::Korngroessenverteilung) return "KORNSUMMENLINIE";
   return {};
 }
 
 std::vector<std::string> GeoTexte(HubKnopf knopf) {
-  switch (knopf) {
-    case HubKnopf::Kornform:
-      return {"KORNFORM", "KORNFORM_B", "KORNFORM_B_BOOL"};
-    case HubKnopf::Plattigkeit:
-      return {"PLATTIGKEITSKENNZAHL", "PLATTIGKEITSKENNZAHL_B", "PLATTIGKEITSKENNZAHL_B_BOOL"};
-    case HubKnopf::Bruchflaechigkeit:
-      return {"BRUCHFLAECHIGKEIT", "BRUCHFLAECHIGKEIT_B1", "BRUCHFLAECHIGKEIT_B2", "BRUCHFLAECHIGKEIT_B1_BOOL",
-              "BRUCHFLAECHIGKEIT_B2_BOOL"};
-    case HubKnopf::Fliesskoeffizient:
-      return {"FLIESSKOEFFIZIENT"};
-    case HubKnopf::Muschelschalengehalt:
-      return {"MUSCHELSCHALENGEHALT", "MUSCHELSCHALENGEHALT_BERECHNUNG"};
-    case HubKnopf::StofflZusammensetzung:
-      return {"STOFFL_ZUSAMMENSETZUNG"};
-    default:
-      return {};
-  }
+  std::vector<std::string> texte;
+  if (const kalmora::PRUEFDESKRIPTOR* d = kalmora::SucheGeoDeskriptor(knopf))
+    for (const std::string_view text : d->geo.texte)
+      if (!text.empty()) texte.emplace_back(text);
+  return texte;
 }
 
 int GeoPruefNr(HubKnopf knopf) {
-  switch (knopf) {
-    case HubKnopf::Fliesskoeffizient:
-      return 237;
-    case HubKnopf::Plattigkeit:
-      return 238;
-    case HubKnopf::Kornform:
-      return 239;
-    case HubKnopf::Bruchflaechigkeit:
-      return 240;
-    case HubKnopf::Muschelschalengehalt:
-      return 241;
-    case HubKnopf::StofflZusammensetzung:
-      return 242;
-    default:
-      return 0;
-  }
+  const kalmora::PRUEFDESKRIPTOR* d = kalmora::SucheGeoDeskriptor(knopf);
+  return d != nullptr ? d->nummer : 0;
 }
 
 bool IstGueltig(const Datum& datum) {
@@ -148,10 +92,8 @@ HubListen BaueHubListen(const CLaborNr& nr, const IHubDialogFabrik& fabrik) {
   for (const int nummer : kalmora::PruefverfahrenReihenfolge) {
     const kalmora::PRUEFVERFAHREN& eintrag = kalmora::SuchePruefverfahren(nummer);
     if (eintrag.IstVersteckt()) continue;
-    if (nummer == 40) gruppe = 1;
-    if (nummer == 54) gruppe = 2;
-    if (nummer == 74) gruppe = 3;
-    if (nummer == 94) gruppe = 4;
+    const int start = kalmora::SuchePruefDeskriptor(nummer).hubListe;
+    if (start >= 0) gruppe = static_cast<std::size_t>(start);
     HubZeile zeile;
     zeile.zeile = kalmora::FormatierePruefverfahren(eintrag);
     zeile.nummer = nummer;
@@ -188,7 +130,7 @@ CHubDispatch::CHubDispatch(CLaborNr& nr, IHubDialogFabrik& fabrik) : m_nr(nr), m
 void CHubDispatch::Oeffne() {
   m_geoIds = LeseGeoSeitenIds(m_nr);
   m_altModus = false;
-  AktualisiereGeoStatus();
+  ErneuereGeoStatus();
   m_gespeicherterGeoStatus = Wert(m_nr, "STATUS_GEO_V2");
   m_gespeicherterPruefStatus = Wert(m_nr, "STATUS_PCFS_V2");
 }
@@ -205,8 +147,23 @@ bool CHubDispatch::IstKnopfAktiv(HubKnopf knopf) const {
 
 bool CHubDispatch::IstNurLesend(std::string_view code) const { return m_altModus && !GeoIdsEnthalten(m_geoIds, code); }
 
+bool CHubDispatch::BruchflaechigkeitOhnePruefung() const {
+  if (!IstGefordert(HubKnopf::Bruchflaechigkeit) || m_nr.HoleMaterial() == nullptr) return false;
+  for (const VORSCHRIFT& vorschrift : *m_nr.HoleVorschriften()) {
+    const std::string kat = m_nr.HoleMaterial()->HoleVorschriftWert(vorschrift.ID, "BRUCHFLAECHIGKEIT_KAT");
+    if (kat.find("ohne Prüfung") != std::string::npos) return true;
+  }
+  return false;
+}
+
+void CHubDispatch::SetzeBruchflaechigkeitOhnePruefungImSpeicher() {
+  if (BruchflaechigkeitOhnePruefung())
+    m_nr.SetzeRotGruenStatus(std::string(StatusSchluessel(HubKnopf::Bruchflaechigkeit)), "1");
+}
+
 const std::string& CHubDispatch::AktualisiereGeoStatus() {
   m_geoStatus.clear();
+  const bool ohnePruefung = BruchflaechigkeitOhnePruefung();
   for (std::size_t i = 0; i < kStatusKnoepfe.size(); ++i) {
     const HubKnopf knopf = kStatusKnoepfe[i];
     m_geoIcons[i] = -1;
@@ -215,21 +172,19 @@ const std::string& CHubDispatch::AktualisiereGeoStatus() {
     if (!IstGefordert(knopf)) continue;
     int s = m_nr.HoleRotGruenStatus(std::string(StatusSchluessel(knopf)));
     int icon = (s == 4 || (s >= 0 && s <= 3)) ? s : 3;
-    if (knopf == HubKnopf::Bruchflaechigkeit && m_nr.HoleMaterial() != nullptr) {
-      for (const VORSCHRIFT& vorschrift : *m_nr.HoleVorschriften()) {
-        const std::string kat = m_nr.HoleMaterial()->HoleVorschriftWert(vorschrift.ID, "BRUCHFLAECHIGKEIT_KAT");
-        if (kat.find("ohne Prüfung") != std::string::npos) {
-          m_nr.SetzeRotGruenStatus("BRUCHFLAECHIGKEIT", "1");
-          s = 1;
-          icon = 1;
-          break;
-        }
-      }
+    if (knopf == HubKnopf::Bruchflaechigkeit && ohnePruefung) {
+      s = 1;
+      icon = 1;
     }
     m_geoStatus += kalmora::FormatInt(s);
     m_geoIcons[i] = icon;
   }
   return m_geoStatus;
+}
+
+void CHubDispatch::ErneuereGeoStatus() {
+  SetzeBruchflaechigkeitOhnePruefungImSpeicher();
+  AktualisiereGeoStatus();
 }
 
 HubErgebnis CHubDispatch::Speichere(const std::function<void(CLaborNr&)>& aendere) {
@@ -312,7 +267,7 @@ HubErgebnis CHubDispatch::OeffneGeoDialog(HubKnopf knopf) {
     const std::string key(StatusSchluessel(knopf));
     nr.UebernehmeErgebnis(key, Wert(nr, key), ausgabe.ergebnisListe, ausgabe.status);
   });
-  if (ergebnis == HubErgebnis::Gespeichert) AktualisiereGeoStatus();
+  if (ergebnis == HubErgebnis::Gespeichert) ErneuereGeoStatus();
   return ergebnis;
 }
 
@@ -347,7 +302,7 @@ HubErgebnis CHubDispatch::OeffneKornsummenlinie() {
     nr.SetzeWert("KORNSUMMENLINIE_KLEINER0063", ausgabe.kleiner0063);
     nr.SetzeRotGruenStatus("KORNSUMMENLINIE", ausgabe.status);
   });
-  if (ergebnis == HubErgebnis::Gespeichert) AktualisiereGeoStatus();
+  if (ergebnis == HubErgebnis::Gespeichert) ErneuereGeoStatus();
   return ergebnis;
 }
 
@@ -377,7 +332,7 @@ HubErgebnis CHubDispatch::OeffneAllgemeines(bool recyclingWerk) {
     nr.SetzeWert("WIEDERHOLUNGSPRUEFUNG", daten.wiederholung ? "1" : "0");
     nr.SetzeRotGruenStatus("ALLGEMEINES", daten.status);
   });
-  if (ergebnis == HubErgebnis::Gespeichert) AktualisiereGeoStatus();
+  if (ergebnis == HubErgebnis::Gespeichert) ErneuereGeoStatus();
   return ergebnis;
 }
 

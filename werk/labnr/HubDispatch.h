@@ -60,18 +60,6 @@ class IPruefDialog {
 
 // ---- Buttons of the hub ----------------------------------------------------------------------
 
-enum class HubKnopf {
-  Allgemeines,             // 1028
-  Korngroessenverteilung,  // 1029
-  Fliesskoeffizient,       // 1026
-  Plattigkeit,             // 1024
-  Kornform,                // 1023
-  Bruchflaechigkeit,       // 1025
-  Muschelschalengehalt,    // 1027
-  StofflZusammensetzung,   // 1030
-  Bemerkung,               // 1031
-};
-
 // The buttons whose status makes up STATUS_GEO_V2, in its digit order.
 inline constexpr std::array<HubKnopf, 8> kStatusKnoepfe = {HubKnopf::Allgemeines,
                                                            HubKnopf::Korngroessenverteilung,
@@ -86,13 +74,14 @@ inline constexpr std::array<HubKnopf, 6> kGeoKnoepfe = {
     HubKnopf::Fliesskoeffizient, HubKnopf::Plattigkeit,          HubKnopf::Kornform,
     HubKnopf::Bruchflaechigkeit, HubKnopf::Muschelschalengehalt, HubKnopf::StofflZusammensetzung};
 
+// What the geometric buttons open comes from the descriptor row of their test.
 // The code a regulation's GEOSEITE_IDS names for a geometric button ("" for the others).
 std::string_view LeseCode(HubKnopf knopf);
 // The key of the button's red-green status ("" for the remark).
 std::string_view StatusSchluessel(HubKnopf knopf);
 // The record keys a geometric dialog gets and hands back; "_BOOL" keys travel as flags.
 std::vector<std::string> GeoTexte(HubKnopf knopf);
-// The catalogue number of a geometric dialog (237 to 242; 0 for the other buttons).
+// The catalogue number of a geometric dialog (0 for the other buttons).
 int GeoPruefNr(HubKnopf knopf);
 
 struct GeoDialogEingabe {
@@ -206,7 +195,7 @@ struct HubZeile {
 };
 // The five lists in group order: physical tests 2 to 38, physical tests from 40 on, chemical,
 // filler and sand tests. Hidden entries are left out.
-using HubListen = std::array<std::vector<HubZeile>, 5>;
+using HubListen = std::array<std::vector<HubZeile>, kalmora::kHubListen>;
 HubListen BaueHubListen(const CLaborNr& nr, const IHubDialogFabrik& fabrik);
 
 // " " followed by the GEOSEITE_IDS value of every regulation of the record, each followed by " ".
@@ -254,9 +243,14 @@ class CHubDispatch {
   bool IstNurLesend(std::string_view code) const;
 
   // Rebuilds the geometric status: one digit, the red-green status, per status button whose test
-  // the material requires (1028 and 1029 always), and the icon number of each of these buttons.
-  // Done at opening and after every geometric, grading and general-data dialog that stored.
+  // the material requires (1028 and 1029 always), and the icon number of each of these buttons;
+  // crushed surfaces "ohne Prüfung" count 1. Reads the record only.
   const std::string& AktualisiereGeoStatus();
+  // Crushed surfaces that a regulation asks for "ohne Prüfung" count as fulfilled: the record's
+  // red-green status of BRUCHFLAECHIGKEIT becomes "1" in memory only, without a write (the
+  // record's next save, such as the one at closing, takes it along). Done with the geometric
+  // status at opening and after every geometric, grading and general-data dialog that stored.
+  void SetzeBruchflaechigkeitOhnePruefungImSpeicher();
   const std::string& GeoStatus() const { return m_geoStatus; }
   // Per status button (kStatusKnoepfe order) its icon 0 to 4, or -1 when it keeps its icon.
   const std::array<int, kStatusKnoepfe.size()>& GeoIcons() const { return m_geoIcons; }
@@ -281,6 +275,11 @@ class CHubDispatch {
  private:
   // AendereUndSpeichere with the hub's writer and report.
   HubErgebnis Speichere(const std::function<void(CLaborNr&)>& aendere);
+  // The crushed surfaces are required, and a regulation asks for them "ohne Prüfung".
+  bool BruchflaechigkeitOhnePruefung() const;
+  // At opening and after a dialog stored: the in-memory crushed-surface status, then the
+  // geometric status.
+  void ErneuereGeoStatus();
 
   CLaborNr& m_nr;
   IHubDialogFabrik& m_fabrik;

@@ -533,6 +533,11 @@ TEST_F(HubDispatchTest, CrushedSurfacesWithoutTestCountAsFulfilled) {
   EXPECT_EQ(nr->HoleRotGruenStatus("BRUCHFLAECHIGKEIT"), 1);
   // Set in memory only.
   EXPECT_EQ(AufDerPlatte().count("BRUCHFLAECHIGKEIT_ROT_GRUEN_STATUS"), 0u);
+  // Rebuilding the geometric status only reads the record: it counts 1 all the same.
+  nr->SetzeRotGruenStatus("BRUCHFLAECHIGKEIT", "2");
+  EXPECT_EQ(hub->AktualisiereGeoStatus(), "9991");
+  EXPECT_EQ(hub->GeoIcons()[5], 1);
+  EXPECT_EQ(nr->HoleRotGruenStatus("BRUCHFLAECHIGKEIT"), 2);
 }
 
 TEST_F(HubDispatchTest, ClosingWritesTheStatusKeysOnlyWhenChanged) {

@@ -45,6 +45,8 @@ PruefWerte BaueAffinitaetWerte(const AffinitaetEingabe& e, const CSollListe_eine
   w.komplett = IstAffinitaetKomplett(e);
   const std::string werte = BaueAffinitaetWerteText(FormatiereAffinitaet(e.werte));
   w.wertteil = werte + "|" + EntschaerfeBeschreibung(Trim(e.bitumen)) + "|" + EntschaerfeBeschreibung(e.additiv);
+  // The additive stands last and is stored as typed.
+  w.wertteilUngekuerzt = true;
   w.zweiterTeil = werte;
   w.bewertungen.push_back(SollBewertung{&liste, w.komplett ? "1" : "", ""});
   return w;

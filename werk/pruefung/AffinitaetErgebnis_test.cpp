@@ -61,6 +61,25 @@ TEST_F(AffinitaetTest, ValuesTextStandsTwiceAndTheListIsJudgedWithOne) {
   EXPECT_EQ(LeseAffinitaetErgebnis("[1][x|d|k|6 12/5][]").werte[0], "");  // a token without "/"
 }
 
+TEST_F(AffinitaetTest, AdditiveIsStoredAsTyped) {
+  struct Fall {
+    std::string additiv;
+    std::string gespeichert;
+  };
+  const Fall faelle[] = {
+      {"  Haftmittel  ", "  Haftmittel  "},
+      {" a|b [c] ", " a;b (c) "},
+      {"   ", "   "},
+      {"", ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.additiv);
+    const PruefErgebnis r = Ergebnis({{"", "", "80", "", ""}, "50/70", f.additiv});
+    EXPECT_NE(r.ergebnis.find("|50/70|" + f.gespeichert + "][6/"), std::string::npos) << r.ergebnis;
+    EXPECT_EQ(LeseAffinitaetErgebnis(r.ergebnis).additiv, f.gespeichert);
+  }
+}
+
 }  // namespace
 
 }  // namespace kalmora

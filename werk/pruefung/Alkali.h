@@ -9,6 +9,11 @@ namespace kalmora {
 // Alkali-sensitive constituents: the summary text of the alkali test and the worksheet that
 // computes it from the weighings of the petrographic test, the flint density and the NaOH test.
 
+// The two sheets of the alkali test dialog, by the names the sheet table knows them: the form
+// for the summary values and the worksheet.
+inline constexpr std::string_view kAlkaliEingabeBlatt = "CPcDlg_B_AlkaliEin";
+inline constexpr std::string_view kAlkaliRechenBlatt = "CPcDlg_B_AlkaliRech";
+
 // Summary text: four "|" fields of "@" lists: 12 petrographic values, 30 NaOH-test values, 10
 // class indices (0 none, 1..3 classes I..III; opal sandstone of the five grain classes, then
 // opal sandstone and flint), 5 check states.

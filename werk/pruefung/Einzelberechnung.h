@@ -23,6 +23,7 @@ struct EinzelberechnungsAusgabe {
   std::vector<std::string> werte;  // its results, in order
   bool berechnet = false;          // weigh-in sheet: results were computed
   std::string kornform;            // impact sheet of test 28, particle-shape sheet
+  std::string zusammenfassung{};   // alkali worksheet: the summary text with its results written in
 };
 
 // Takes a sheet's output after OK: the raw data always; the results into the single values

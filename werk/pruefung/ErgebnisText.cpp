@@ -71,7 +71,7 @@ std::string BaueErgebnisText(const ErgebnisTeile& teile) {
     ergebnis += '|';
     ergebnis += teile.wertteil;
   }
-  ergebnis = TrimRight(ergebnis);
+  if (!teile.wertteilUngekuerzt) ergebnis = TrimRight(ergebnis);
   ergebnis += "][";
   ergebnis += teile.zweiterTeil;
   ergebnis += "][";

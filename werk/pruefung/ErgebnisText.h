@@ -40,10 +40,12 @@ struct ErgebnisTeile {
   std::string bemerkung;      // as BaueBemerkung gives it
   std::string suffix;         // appended as it is (usually further groups)
   bool ohneWertteil = false;  // group 1 ends after the grading: no "|" and no value part
+  // The value part ends with a text kept as typed: its trailing blanks are not cut.
+  bool wertteilUngekuerzt = false;
 };
 
 // "[1]" or "[0]", "[" expression + "{{ERGAENZENDE_BEZ}}" "|" date "|" grading "|" value part
-// (trailing white space of the whole text cut here) "][" second part "][" remark
+// (trailing white space of the whole text cut here, unless wertteilUngekuerzt) "][" second part "][" remark
 // "][{{SOLL}}|{{IST}}|{{ERFUELLT}}]" and the suffix. Expression, date and grading are passed
 // through EntschaerfeFeldtext and the remark through EntschaerfeFreitext; value part, second
 // part and suffix are the dialog's own and go in unchanged.

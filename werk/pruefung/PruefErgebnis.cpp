@@ -30,6 +30,7 @@ ErgebnisTeile BaueErgebnisTeile(const PruefKopf& kopf, const PruefWerte& werte) 
   teile.zweiterTeil = werte.zweiterTeil;
   teile.suffix = werte.suffix;
   teile.ohneWertteil = werte.ohneWertteil;
+  teile.wertteilUngekuerzt = werte.wertteilUngekuerzt;
   return teile;
 }
 

@@ -69,6 +69,8 @@ struct PruefWerte {
   std::vector<SollBewertung> bewertungen;
   // Group 1 ends after the test grading (no "|" and value part).
   bool ohneWertteil = false;
+  // The value part ends with a text kept as typed, trailing blanks included.
+  bool wertteilUngekuerzt = false;
   // Set: the dialog's own status instead of the one over the lists.
   std::optional<std::string> status;
 };

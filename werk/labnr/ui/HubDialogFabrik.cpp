@@ -190,7 +190,7 @@ class GeoDialog : public IGeoDialog {
     if (!blatt) return {};
     return [blatt](QWidget* parent, std::string& rohdaten, std::string& ergebnis) {
       EinzelberechnungsEingabe ein;
-      ein.pruefNr = 241;
+      ein.pruefNr = GeoPruefNr(HubKnopf::Muschelschalengehalt);
       ein.rohdaten = rohdaten;
       EinzelberechnungsAusgabe aus;
       if (!blatt(parent, ein, aus)) return false;

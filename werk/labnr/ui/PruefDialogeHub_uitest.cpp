@@ -3,6 +3,7 @@
 // file then holds the result, the texts per regulation and the status.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +19,8 @@
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/ui/LaborNrTestUmgebung.h"
 #include "werk/labnr/ui/LabornrDlg.h"
+#include "werk/pruefung/Alkali.h"
+#include "werk/pruefung/ErgebnisText.h"
 #include "werk/pruefung/ui/PCDlg3RohWasser.h"
 #include "werk/pruefung/ui/PCDlgABeachafFueller.h"
 #include "werk/pruefung/ui/PCDlgAffinitaet.h"
@@ -28,6 +31,8 @@
 #include "werk/pruefung/ui/PCDlgStd2Klassen.h"
 #include "werk/pruefung/ui/PCDlgWiderstandFrost.h"
 #include "werk/pruefung/ui/PCDlgWiderstandFrostSts.h"
+#include "werk/pruefung/ui/PcDlgBAlkaliEin.h"
+#include "werk/pruefung/ui/PcDlgBAlkaliRech.h"
 
 namespace kalmora {
 
@@ -278,13 +283,118 @@ TEST_F(PruefDialogeHubTest, PetrographyAndAlkaliTexts) {
         EXPECT_FALSE(ist->isEnabled());  // mode 0 until "Standard"
         QTest::mouseClick(Kind<QPushButton>(d, "standard"), Qt::LeftButton);
         EXPECT_TRUE(ist->isEnabled());
-        EXPECT_FALSE(Kind<QPushButton>(d, "eintragen")->isEnabled());  // no sheet yet
+        EXPECT_TRUE(Kind<QPushButton>(d, "eintragen")->isEnabled());
+        EXPECT_TRUE(Kind<QPushButton>(d, "berechnen")->isEnabled());
         TippeFeld(d, "istwert", "  E I  ");
       },
       0);
   EXPECT_TRUE(EndsWith(AufDerPlatte().at("PC_ALKALIKIESELSAEURE_REAKTIVITAET"),
                        "|E I][][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][1][][]"))
       << AufDerPlatte().at("PC_ALKALIKIESELSAEURE_REAKTIVITAET");
+}
+
+TEST_F(PruefDialogeHubTest, AffinityAdditiveIsStoredAsTyped) {
+  // Blanks at both ends stay; brackets and "|" are cleaned as in every field of the result.
+  Pruefe<C_PCDlg_affinitaet>(
+      52,
+      [](C_PCDlg_affinitaet* d) {
+        TippeFeld(d, "wert24", "80");
+        TippeCombo(d, "bitumen", "50/70");
+        TippeCombo(d, "additiv", "  Haft|mittel [neu]  ");
+      },
+      0);
+  const std::string r = AufDerPlatte().at("PC_AFFINITAET");
+  EXPECT_NE(r.find("|50/70|  Haft;mittel (neu)  ][6/ 12/ 24/80 36/ 72/ ]"), std::string::npos) << r;
+  EXPECT_NE(AufDerPlatte().at("001#PC_AFFINITAET").find("|  Haft;mittel (neu)  ]"), std::string::npos);
+  // Opened again it shows as stored.
+  Pruefe<C_PCDlg_affinitaet>(
+      52,
+      [](C_PCDlg_affinitaet* d) {
+        EXPECT_EQ(Kind<QComboBox>(d, "additiv")->currentText(), QStringLiteral("  Haft;mittel (neu)  "));
+      },
+      0);
+  EXPECT_EQ(AufDerPlatte().at("PC_AFFINITAET"), r);
+}
+
+// The two alkali sheets open from the buttons of the result dialog. The form writes the summary
+// text; the worksheet gets it, writes its percentages and classes into it (the form's marks of
+// "Einstufung" kept) and hands both texts back, which the dialog stores with the mode.
+TEST_F(PruefDialogeHubTest, AlkaliSheetsOpenFromTheResultDialogAndHandBackTheSummary) {
+  Fordere({{"ALKALIKIESELSAEURE_REAKTIVITAET", kErmitteln}});
+  Pruefe<C_PCDlg_alkali>(
+      64,
+      [](C_PCDlg_alkali* d) {
+        QPushButton* eintragen = Kind<QPushButton>(d, "eintragen");
+        QPushButton* berechnen = Kind<QPushButton>(d, "berechnen");
+        EXPECT_FALSE(eintragen->isEnabled());  // mode 0
+        labnrtest::Klicke(Kind<QPushButton>(d, "standard"));
+        ASSERT_TRUE(eintragen->isEnabled());
+        ASSERT_TRUE(berechnen->isEnabled());
+        TippeFeld(d, "istwert", "unbedenklich");
+
+        bool formGelaufen = false;
+        BeiModalemDialog<CPcDlg_B_AlkaliEin>([&](CPcDlg_B_AlkaliEin* form) {
+          formGelaufen = true;
+          EXPECT_EQ(form->windowTitle(), d->windowTitle());
+          TippeFeld(form, "petro0", "1000");  // Einwaage 4/8
+          TippeFeld(form, "naoh21", "2500");  // flint density 4/8
+          QCheckBox* einstufung = Kind<QCheckBox>(form, "einstufung0");
+          // On its box: the cell is wider than box and caption.
+          QTest::mouseClick(einstufung, Qt::LeftButton, {}, QPoint(6, einstufung->height() / 2));
+          EXPECT_TRUE(einstufung->isChecked());
+          DrueckeOk(form);
+        });
+        labnrtest::Klicke(eintragen);
+        ASSERT_TRUE(formGelaufen);
+        EXPECT_TRUE(eintragen->isEnabled());  // mode 2
+        EXPECT_FALSE(berechnen->isEnabled());
+
+        // Cancelled, the worksheet changes nothing.
+        labnrtest::Klicke(Kind<QPushButton>(d, "standard"));
+        BeiModalemDialog<CPcDlg_B_AlkaliRech>([](CPcDlg_B_AlkaliRech* blatt) { blatt->reject(); });
+        labnrtest::Klicke(berechnen);
+        EXPECT_TRUE(eintragen->isEnabled());  // still mode 1
+
+        bool blattGelaufen = false;
+        BeiModalemDialog<CPcDlg_B_AlkaliRech>([&](CPcDlg_B_AlkaliRech* blatt) {
+          blattGelaufen = true;
+          TippeFeld(blatt, "M201", "600");
+          TippeFeld(blatt, "M203", "300");
+          TippeFeld(blatt, "M205", "100");
+          TippeFeld(blatt, "M214", "98");  // the NaOH test weighs in the opal mass
+          EXPECT_EQ(Kind<QLineEdit>(blatt, "M216")->text(), QStringLiteral("0.2"));
+          DrueckeOk(blatt);
+        });
+        labnrtest::Klicke(berechnen);
+        ASSERT_TRUE(blattGelaufen);
+        EXPECT_FALSE(eintragen->isEnabled());  // mode 3
+        EXPECT_TRUE(berechnen->isEnabled());
+      },
+      0);
+  const std::string r = AufDerPlatte().at("PC_ALKALIKIESELSAEURE_REAKTIVITAET");
+  EXPECT_EQ(ErgebnisFeld(r, 1, 4), "unbedenklich");
+  EXPECT_EQ(ErgebnisGruppe(r, 5), "3");
+  const std::string zusammenfassung = ErgebnisGruppe(r, 6);
+  const std::vector<std::string> petro = LeseListenFeld(zusammenfassung, kAlkaliPetro, 0);
+  // Einwaage and the shares of 4/8 from the worksheet.
+  EXPECT_EQ(petro[0], "1000.0") << zusammenfassung;
+  EXPECT_EQ(petro[3], "60.0");
+  EXPECT_EQ(petro[6], "30.0");
+  EXPECT_EQ(petro[9], "10.0");
+  const std::vector<std::string> naoh = LeseListenFeld(zusammenfassung, kAlkaliNaoh, 1);
+  EXPECT_EQ(naoh[2], "100.0");  // NaOH Einwaage of 4/8: the opal mass
+  EXPECT_EQ(naoh[7], "98.00");
+  EXPECT_EQ(naoh[12], "2.00");  // WO>4 of 4/8
+  EXPECT_EQ(naoh[21], "");      // the form's flint density: the worksheet computed none
+  // Opal class I of 4/8; no flint class without a flint density.
+  EXPECT_EQ(LeseZahlenFeld(zusammenfassung, kAlkaliKlassen, 2), (std::vector<int>{0, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
+  // The form's "Einstufung" marks stay.
+  EXPECT_EQ(LeseZahlenFeld(zusammenfassung, kAlkaliEinstufungen, 3), (std::vector<int>{1, 0, 0, 0, 0}))
+      << zusammenfassung;
+  const ALKALI_BLATT blatt = LeseAlkaliArbeitsblatt(ErgebnisGruppe(r, 7));
+  EXPECT_EQ(blatt.Wert(2, 1), "600.0");
+  EXPECT_EQ(blatt.Wert(2, 14), "98.00");
+  EXPECT_EQ(blatt.marken[6 * 2 + 0], "X");
 }
 
 TEST_F(PruefDialogeHubTest, FillerDialogs) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "werk/pruefung/Alkali.h"
 #include "werk/pruefung/Dichteblaetter.h"
 #include "werk/pruefung/DreiRohWasser.h"
 #include "werk/pruefung/EigenstaendigeBlaetter.h"
@@ -12,17 +13,44 @@
 #include "werk/pruefung/Schlagversuch.h"
 #include "werk/pruefung/SchuettelabriebBlatt.h"
 #include "werk/pruefung/ui/BerechnungsblattDlg.h"
+#include "werk/pruefung/ui/PcDlgBAlkaliEin.h"
+#include "werk/pruefung/ui/PcDlgBAlkaliRech.h"
 
 namespace kalmora {
 
 namespace {
+
+using Fenster = bool (*)(QWidget* parent, const EinzelberechnungsEingabe& eingabe,
+                         kalmora::EinzelberechnungsAusgabe& ausgabe);
 
 struct Blatt {
   std::string_view name;
   kalmora::BlattBeschreibung (*beschreibung)() = nullptr;
   // For a sheet whose cells or compute depend on the test and the rows in use.
   kalmora::BlattBeschreibung (*fuerPruefung)(int pruefNr, int portionen) = nullptr;
+  // A sheet with a window of its own instead of a description for the sheet frame.
+  Fenster fenster = nullptr;
 };
+
+// The alkali form: the summary text is its raw data.
+bool AlkaliEingabe(QWidget* parent, const EinzelberechnungsEingabe& eingabe,
+                   kalmora::EinzelberechnungsAusgabe& ausgabe) {
+  CPcDlg_B_AlkaliEin dlg(eingabe.rohdaten, parent);
+  if (dlg.exec() != QDialog::Accepted) return false;
+  ausgabe.rohdaten = dlg.Zusammenfassung();
+  return true;
+}
+
+// The alkali worksheet: its own text is the raw data; it also gets the summary text, writes its
+// percentages and classes into it and hands both back.
+bool AlkaliRechnung(QWidget* parent, const EinzelberechnungsEingabe& eingabe,
+                    kalmora::EinzelberechnungsAusgabe& ausgabe) {
+  CPcDlg_B_AlkaliRech dlg(eingabe.rohdaten, eingabe.zusammenfassung, parent);
+  if (dlg.exec() != QDialog::Accepted) return false;
+  ausgabe.rohdaten = dlg.Arbeitsblatt();
+  ausgabe.zusammenfassung = dlg.Zusammenfassung();
+  return true;
+}
 
 // One line per calculation sheet, its description from the test-procedures library:
 // {"C_PC_B_Schuettdichte", &kalmora::SchuettdichteBlatt}. The sheet frame shows it.
@@ -50,6 +78,8 @@ constexpr std::array kBlaetter{
     Blatt{"C_B_PCDlg_Polieren", &kalmora::PolierenBlatt},
     Blatt{"C_PCDlg_B_Schuettelabrieb", &kalmora::SchuettelabriebBlatt},
     Blatt{"C_B_PCDlg_FrostBerech2", &kalmora::FrostBlatt},
+    Blatt{kalmora::kAlkaliEingabeBlatt, nullptr, nullptr, &AlkaliEingabe},
+    Blatt{kalmora::kAlkaliRechenBlatt, nullptr, nullptr, &AlkaliRechnung},
 };
 
 }  // namespace
@@ -57,6 +87,7 @@ constexpr std::array kBlaetter{
 EinzelberechnungsBlatt SucheEinzelberechnungsBlatt(std::string_view blatt) {
   for (const Blatt& b : kBlaetter) {
     if (b.name != blatt) continue;
+    if (b.fenster != nullptr) return b.fenster;
     if (b.fuerPruefung != nullptr) return BlattAusBeschreibung(b.fuerPruefung);
     if (b.beschreibung != nullptr) return BlattAusBeschreibung(b.beschreibung());
   }

@@ -19,6 +19,8 @@ struct EinzelberechnungsEingabe {
   std::string rohdaten;
   QString ueberschrift;  // weigh-in sheet only
   int portionen = 0;     // weigh-in sheet only
+  // Alkali worksheet only: the summary text it writes its results into.
+  std::string zusammenfassung;
 };
 
 // Runs the sheet modally (a given parent lends it its title); true when it ended with OK, then

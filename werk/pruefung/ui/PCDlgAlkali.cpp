@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "werk/pruefung/Alkali.h"
 #include "werk/pruefung/AlkaliErgebnis.h"
 
 namespace kalmora {
@@ -13,9 +14,6 @@ namespace kalmora {
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-constexpr std::string_view kEingabeBlatt = "CPcDlg_B_AlkaliEin";
-constexpr std::string_view kRechenBlatt = "CPcDlg_B_AlkaliRech";
 
 class CAlkaliPanel : public CBlattWertePanel {
  public:
@@ -83,25 +81,28 @@ class CAlkaliPanel : public CBlattWertePanel {
     schalte(m_istwert, m.istwert);
     schalte(m_eingabeKnopf, m.eingabe);
     schalte(m_rechenKnopf, m.berechnung);
-    if (m.eingabe) RichteKnopfEin(m_eingabeKnopf, kEingabeBlatt);
-    if (m.berechnung) RichteKnopfEin(m_rechenKnopf, kRechenBlatt);
+    if (m.eingabe) RichteKnopfEin(m_eingabeKnopf, kalmora::kAlkaliEingabeBlatt);
+    if (m.berechnung) RichteKnopfEin(m_rechenKnopf, kalmora::kAlkaliRechenBlatt);
   }
 
-  bool FuehreAus(std::string_view blatt, std::string& rohdaten) {
+  // The input form works on the summary text, which is its raw data.
+  void Eingeben() {
     EinzelberechnungsEingabe eingabe;
     eingabe.pruefNr = m_pruefNr;
     kalmora::EinzelberechnungsAusgabe ausgabe;
-    return FuehreBlattAus(blatt, eingabe, rohdaten, ausgabe);
+    if (FuehreBlattAus(kalmora::kAlkaliEingabeBlatt, eingabe, m_e.eingabeRohdaten, ausgabe)) SetzeModus(2);
   }
 
-  void Eingeben() {
-    if (FuehreAus(kEingabeBlatt, m_e.eingabeRohdaten)) SetzeModus(2);
-  }
-
-  // The calculation sheet also reads the input sheet's raw data; the sheet interface carries one
-  // raw text so far, so this hands over its own.
+  // The worksheet gets both texts and hands both back: its own, and the summary text with its
+  // percentages and classes written in.
   void Rechnen() {
-    if (FuehreAus(kRechenBlatt, m_e.berechnungRohdaten)) SetzeModus(3);
+    EinzelberechnungsEingabe eingabe;
+    eingabe.pruefNr = m_pruefNr;
+    eingabe.zusammenfassung = m_e.eingabeRohdaten;
+    kalmora::EinzelberechnungsAusgabe ausgabe;
+    if (!FuehreBlattAus(kalmora::kAlkaliRechenBlatt, eingabe, m_e.berechnungRohdaten, ausgabe)) return;
+    m_e.eingabeRohdaten = ausgabe.zusammenfassung;
+    SetzeModus(3);
   }
 
   const int m_pruefNr;
