@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "common/Fields.h"
+#include "common/NameCheck.h"
 
 namespace kalmora {
 
@@ -29,18 +30,24 @@ kalmora::FileResult SaveFailure(std::string detail) {
 }  // namespace
 
 bool CComboTextStore::Load(const fs::path& dataFolder, std::string_view name) {
-  const fs::path folder = kalmora::ComboTextFolder(dataFolder);
-  std::error_code ec;
-  if (!fs::exists(folder, ec)) fs::create_directory(folder, ec);  // one level only
-  m_filePath = folder / (std::string(name) + ".comboboxtexte");
   m_entries.clear();
   m_prepended.clear();
   m_replaced.clear();
   m_changed = false;
   m_unreadable = false;
+  m_readProblem.clear();
+  m_filePath.clear();
+  // The name comes from a plant id: it never leads out of the folder (a save then fails, told).
+  if (!IsSafeNamePart(name)) return false;
+  const fs::path folder = kalmora::ComboTextFolder(dataFolder);
+  std::error_code ec;
+  if (!fs::exists(folder, ec)) fs::create_directory(folder, ec);  // one level only
+  m_filePath = folder / (std::string(name) + ".comboboxtexte");
   std::string text;
-  if (!kalmora::ReadTextFile(m_filePath, text)) {
-    m_unreadable = fs::exists(m_filePath, ec);
+  const TextReadStatus status = ReadTextFileStatus(m_filePath, text);
+  if (status != TextReadStatus::Ok) {
+    m_unreadable = status != TextReadStatus::Missing;
+    if (m_unreadable) m_readProblem = ReadProblemText(m_filePath, status);
     return false;
   }
   kalmora::ParseComboTextFile(text, m_entries);

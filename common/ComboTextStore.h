@@ -35,12 +35,16 @@ class CComboTextStore {
   void Set(const std::string& key, std::string_view list);
 
   bool Changed() const { return m_changed; }
+  // Why the file that exists could not be read at Load (German, naming it); "" when it was read or
+  // did not exist. Such a file is never overwritten.
+  const std::string& ReadProblem() const { return m_readProblem; }
   const std::filesystem::path& FilePath() const { return m_filePath; }
   const EntryMap& Entries() const { return m_entries; }
 
  private:
   bool m_changed = false;
   bool m_unreadable = false;  // the file exists but Load could not read it
+  std::string m_readProblem;
   EntryMap m_entries;
   // This run's changes, for the merge at Save: texts prepended per key (oldest first) and the keys
   // whose list was replaced.

@@ -1,5 +1,6 @@
 #include "common/TextFile.h"
 
+#include "common/Strings.h"
 #include "common/Utf8.h"
 
 #include <fcntl.h>
@@ -161,22 +162,24 @@ size_t NextSpecial(std::string_view bytes, size_t i, bool withCr) {
   return n;
 }
 
-// Decodes 1252 to UTF-8 into `out` (replacing its content); with `dropCrBeforeLf` a CR directly
-// before an LF is left out. Runs of plain ASCII are copied in one piece.
-void DecodeBytesInto(std::string_view bytes, bool dropCrBeforeLf, std::string& out) {
+// Decodes 1252 to UTF-8 into `out` (replacing its content); with `lineEnds` a CR directly before
+// an LF is left out, and in a file without any LF (its lines end in a lone CR, as an old editor or
+// a transfer left them) every CR becomes "\n". Runs of plain ASCII are copied in one piece.
+void DecodeBytesInto(std::string_view bytes, bool lineEnds, std::string& out) {
   out.clear();
   out.reserve(bytes.size() + bytes.size() / 16);
   const size_t n = bytes.size();
+  const bool crEndsLine = lineEnds && std::memchr(bytes.data(), '\n', n) == nullptr;
   size_t i = 0;
   while (i < n) {
-    const size_t special = NextSpecial(bytes, i, dropCrBeforeLf);
+    const size_t special = NextSpecial(bytes, i, lineEnds);
     out.append(bytes.data() + i, special - i);
     if (special == n) break;
     const auto b = static_cast<unsigned char>(bytes[special]);
     i = special + 1;
     if (b == '\r') {
       if (i < n && bytes[i] == '\n') continue;
-      out += '\r';
+      out += crEndsLine ? '\n' : '\r';
       continue;
     }
     const HighForm& f = kHighForms[b - 0x80];
@@ -184,9 +187,9 @@ void DecodeBytesInto(std::string_view bytes, bool dropCrBeforeLf, std::string& o
   }
 }
 
-std::string DecodeBytes(std::string_view bytes, bool dropCrBeforeLf) {
+std::string DecodeBytes(std::string_view bytes, bool lineEnds) {
   std::string out;
-  DecodeBytesInto(bytes, dropCrBeforeLf, out);
+  DecodeBytesInto(bytes, lineEnds, out);
   return out;
 }
 
@@ -415,17 +418,43 @@ bool ReadFileBytes(const fs::path& path, std::string& bytes) {
   return true;
 }
 
-bool ReadTextFile(const fs::path& path, std::string& text) {
+TextReadStatus ReadTextFileStatus(const fs::path& path, std::string& text) {
   // Reused per thread: loading reads thousands of files one after the other.
   thread_local std::string bytes;
-  const bool ok = ReadFileBytes(path, bytes);
-  if (!ok) {
-    text.clear();
-  } else {
-    DecodeBytesInto(bytes, true, text);
+  TextReadStatus status = TextReadStatus::Ok;
+  if (!ReadFileBytes(path, bytes)) {
+    struct stat st {};
+    status = ::stat(path.c_str(), &st) != 0 && errno == ENOENT ? TextReadStatus::Missing : TextReadStatus::Unreadable;
+  } else if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr) {
+    // No text file of ours holds a NUL byte: this one is damaged or something else, and a reader
+    // that went on would take it apart and write the pieces back.
+    status = TextReadStatus::NotText;
   }
+  if (status == TextReadStatus::Ok)
+    DecodeBytesInto(bytes, true, text);
+  else
+    text.clear();
   if (bytes.capacity() > (size_t{1} << 20)) std::string().swap(bytes);  // keep no large buffer
-  return ok;
+  return status;
+}
+
+bool ReadTextFile(const fs::path& path, std::string& text) {
+  return ReadTextFileStatus(path, text) == TextReadStatus::Ok;
+}
+
+std::string ReadProblemText(const fs::path& path, TextReadStatus status) {
+  const std::string datei = "Die Datei \"" + path.string() + "\"";
+  switch (status) {
+    case TextReadStatus::Ok:
+      return {};
+    case TextReadStatus::Missing:
+      return datei + " fehlt.";
+    case TextReadStatus::Unreadable:
+      return datei + " kann nicht gelesen werden.";
+    case TextReadStatus::NotText:
+      return datei + " ist beschädigt: sie enthält Binärdaten statt Text.";
+  }
+  return {};
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -441,6 +470,22 @@ std::vector<std::string> SplitLines(std::string_view text) {
     start = end + 1;
   }
   return lines;
+}
+
+std::vector<std::string> IndexEntries(std::string_view text) {
+  std::vector<std::string> entries;
+  bool first = true;
+  for (const std::string& line : SplitLines(text)) {
+    std::string entry = Trim(line);
+    if (first) {
+      first = false;
+      const bool mark =
+          entry.size() >= 2 && entry[0] == 'v' && entry.find_first_not_of("0123456789", 1) == std::string::npos;
+      if (mark) continue;
+    }
+    if (!entry.empty()) entries.push_back(std::move(entry));
+  }
+  return entries;
 }
 
 FileResult CopyFileOver(const fs::path& from, const fs::path& to) {

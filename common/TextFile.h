@@ -17,8 +17,9 @@ namespace fs = std::filesystem;
 std::string DecodeCp1252(std::string_view bytes);
 std::string EncodeCp1252(std::string_view utf8);
 
-// File text -> program text: decode 1252, CR LF and a bare LF become "\n"; a lone CR stays as it
-// is, so a file with one reads and writes back byte for byte.
+// File text -> program text: decode 1252, CR LF and a bare LF become "\n". A lone CR inside a file
+// with LF line ends stays as it is (it is part of a value), so such a file reads and writes back
+// byte for byte; in a file without any LF the lines end in lone CRs, and each becomes "\n".
 std::string FileBytesToText(std::string_view bytes);
 // Program text -> file bytes: "\n" becomes CR LF (an existing "\r\n" stays one CR LF), encode 1252.
 std::string TextToFileBytes(std::string_view text);
@@ -53,8 +54,24 @@ FileResult WriteTextFile(const fs::path& target, std::string_view text, FileWrit
 
 // Reads the whole file; false when it cannot be opened or read.
 bool ReadFileBytes(const fs::path& path, std::string& bytes);
-// ReadFileBytes + FileBytesToText.
+
+enum class TextReadStatus {
+  Ok,
+  Missing,     // no such file
+  Unreadable,  // exists but cannot be opened or read
+  NotText,     // holds a NUL byte: damaged or no text file; never to be taken apart and written back
+};
+// ReadFileBytes + FileBytesToText; `text` is empty unless the result is Ok.
+TextReadStatus ReadTextFileStatus(const fs::path& path, std::string& text);
+// The same, true for Ok.
 bool ReadTextFile(const fs::path& path, std::string& text);
+// Why a file could not be read, in German, naming the file ("" for Ok).
+std::string ReadProblemText(const fs::path& path, TextReadStatus status);
+
+// The entries of an index or list file ("v0", then one name per line): every line, trimmed, empty
+// ones left out, without the first line when it is the format mark ("v" and digits). A file that
+// lost its first line keeps every name.
+std::vector<std::string> IndexEntries(std::string_view text);
 // Splits program text into lines (without "\n"); a last line without "\n" counts, a final "\n"
 // adds no empty line.
 std::vector<std::string> SplitLines(std::string_view text);

@@ -28,7 +28,7 @@ std::string Bytes(const fs::path& p) {
 
 TEST(TextFile, EveryByteSurvivesReadThenWrite) {
   std::string all;
-  for (int b = 0; b < 256; ++b)
+  for (int b = 1; b < 256; ++b)  // a NUL byte marks a damaged file (below)
     if (b != '\n' && b != '\r') all += static_cast<char>(b);
   all += "\r\nzweite Zeile\r\n\r\n";
   TestTempDir dir;
@@ -62,7 +62,8 @@ TEST(TextFile, DecodesAndEncodesWindows1252) {
 
 TEST(TextFile, LineEnds) {
   EXPECT_EQ(FileBytesToText("a\r\nb\nc\r\n"), "a\nb\nc\n");
-  EXPECT_EQ(FileBytesToText("a\rb"), "a\rb");  // a lone CR is not a line end
+  EXPECT_EQ(FileBytesToText("a\rb\r\n"), "a\rb\n");  // a lone CR among LF line ends is part of a value
+  EXPECT_EQ(FileBytesToText("a\rb\nc\r"), "a\rb\nc\r");
   EXPECT_EQ(TextToFileBytes("a\nb\r\nc\n"), "a\r\nb\r\nc\r\n");
   EXPECT_EQ(SplitLines("a\n\nb"), (std::vector<std::string>{"a", "", "b"}));
   EXPECT_EQ(SplitLines("a\n"), (std::vector<std::string>{"a"}));
@@ -245,6 +246,10 @@ TEST(TextFile, DecodingMatchesByteByByteAtEveryPosition) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
       const auto b = static_cast<unsigned char>(bytes[i]);
       if (zeilen && b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+      if (zeilen && b == '\r' && bytes.find('\n') == std::string_view::npos) {
+        out += '\n';  // no LF anywhere: the lone CRs end the lines
+        continue;
+      }
       out += b < 0x80 ? std::string(1, static_cast<char>(b)) : DecodeCp1252(std::string(1, static_cast<char>(b)));
     }
     return out;
@@ -256,6 +261,47 @@ TEST(TextFile, DecodingMatchesByteByByteAtEveryPosition) {
       EXPECT_EQ(DecodeCp1252(bytes), einzeln(bytes, false)) << vor;
     }
   }
+}
+
+// Files reach the data folder from other tools: lines ending in a lone CR (no LF anywhere) are read
+// line by line, never as one long line that a save would write back as one.
+TEST(TextFile, LinesEndingInALoneCrAreLines) {
+  EXPECT_EQ(FileBytesToText("START\r[1|A]\r[2|B]\rSTOPP\r"), "START\n[1|A]\n[2|B]\nSTOPP\n");
+  EXPECT_EQ(SplitLines(FileBytesToText("v0\r#a.material\r\r#b.material")),
+            (std::vector<std::string>{"v0", "#a.material", "", "#b.material"}));
+  TestTempDir dir;
+  ASSERT_TRUE(WriteFileAtomic(dir / "f", "ID=7\rNAME=\xC4rger\r\r\r"));
+  std::string text;
+  ASSERT_EQ(ReadTextFileStatus(dir / "f", text), TextReadStatus::Ok);
+  EXPECT_EQ(text, "ID=7\nNAME=\u00C4rger\n\n\n");
+}
+
+TEST(TextFile, ReadStatusTellsMissingFromDamaged) {
+  TestTempDir dir;
+  std::string text = "alt";
+  EXPECT_EQ(ReadTextFileStatus(dir / "fehlt", text), TextReadStatus::Missing);
+  EXPECT_EQ(ReadTextFileStatus(dir.path(), text), TextReadStatus::Unreadable);
+  ASSERT_TRUE(WriteFileAtomic(dir / "binaer", std::string("START\r\n\0\x01\xFF", 10)));
+  EXPECT_EQ(ReadTextFileStatus(dir / "binaer", text), TextReadStatus::NotText);
+  EXPECT_TRUE(text.empty());
+  EXPECT_FALSE(ReadTextFile(dir / "binaer", text));
+  const std::string warum = ReadProblemText(dir / "binaer", TextReadStatus::NotText);
+  EXPECT_NE(warum.find((dir / "binaer").string()), std::string::npos) << warum;
+  EXPECT_NE(warum.find("Binärdaten"), std::string::npos) << warum;
+  EXPECT_EQ(ReadProblemText(dir / "fehlt", TextReadStatus::Missing),
+            "Die Datei \"" + (dir / "fehlt").string() + "\" fehlt.");
+  EXPECT_EQ(ReadProblemText(dir / "f", TextReadStatus::Ok), "");
+}
+
+TEST(TextFile, IndexEntriesKeepEveryNameWhenTheMarkIsMissing) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(IndexEntries("v0\n#a.labnr\n #b.labnr \n\n"), (V{"#a.labnr", "#b.labnr"}));
+  EXPECT_EQ(IndexEntries("#a.labnr\n#b.labnr\n"), (V{"#a.labnr", "#b.labnr"}));
+  EXPECT_EQ(IndexEntries("v12\n#a\n"), (V{"#a"}));
+  EXPECT_EQ(IndexEntries("\n#a\n"), (V{"#a"}));
+  EXPECT_EQ(IndexEntries("v0\n"), V{});
+  EXPECT_EQ(IndexEntries(""), V{});
+  EXPECT_EQ(IndexEntries("vx\n#a"), (V{"vx", "#a"}));
 }
 
 TEST(TextFile, ReadsFilesOfEverySizeWhole) {

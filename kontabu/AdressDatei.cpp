@@ -20,10 +20,14 @@ fs::path CAdressDatei::KopiePfad() const { return fs::path(m_pfad.string() + "~"
 
 CAdressDatei::Lesestand CAdressDatei::LeseAdressen() {
   m_adressen.clear();
+  m_gespeichert.reset();
+  m_leseproblem.clear();
   std::string text;
-  if (!kalmora::ReadTextFile(m_pfad, text)) {
-    std::error_code ec;
-    m_lesestand = fs::exists(m_pfad, ec) ? Lesestand::NichtLesbar : Lesestand::DateiFehlt;
+  const kalmora::TextReadStatus status = kalmora::ReadTextFileStatus(m_pfad, text);
+  if (status != kalmora::TextReadStatus::Ok) {
+    m_lesestand = status == kalmora::TextReadStatus::Missing ? Lesestand::DateiFehlt : Lesestand::NichtLesbar;
+    if (m_lesestand == Lesestand::NichtLesbar) m_leseproblem = kalmora::ReadProblemText(m_pfad, status);
+    m_gespeichert = ErzeugeText();  // what counts as no change: the empty list
     return m_lesestand;
   }
   bool gestartet = false;
@@ -36,6 +40,10 @@ CAdressDatei::Lesestand CAdressDatei::LeseAdressen() {
     FuegeAdresseHinzu(zeile);
   }
   m_lesestand = gestartet ? Lesestand::Gelesen : Lesestand::OhneStart;
+  m_gespeichert = ErzeugeText();
+  if (!gestartet)
+    m_leseproblem =
+        "Die Datei \"" + m_pfad.string() + "\" enthält keine Zeile \"START\", nach der die Adressen stehen.";
   return m_lesestand;
 }
 
@@ -62,7 +70,17 @@ std::string CAdressDatei::ErzeugeText() const {
   return text;
 }
 
-kalmora::FileResult CAdressDatei::SpeichereAdressen(kalmora::FileWriter* writer) const {
+std::string CAdressDatei::LeseProblem() const {
+  if (m_leseproblem.empty()) return {};
+  return m_leseproblem +
+         "\n\nDie Adressdatei wurde nicht vollständig gelesen. Sie wird nicht gespeichert, damit keine Adressen "
+         "verloren gehen.";
+}
+
+kalmora::FileResult CAdressDatei::SpeichereAdressen(kalmora::FileWriter* writer) {
+  // No write without a change: the file and its copy stay as they are.
+  std::string text = ErzeugeText();
+  if (m_gespeichert && *m_gespeichert == text) return {};
   if (m_lesestand != Lesestand::Gelesen) {
     kalmora::FileResult abgelehnt;
     abgelehnt.ok = false;
@@ -72,9 +90,11 @@ kalmora::FileResult CAdressDatei::SpeichereAdressen(kalmora::FileWriter* writer)
     return abgelehnt;
   }
   const fs::path kopie = KopiePfad();
-  kalmora::FileResult ergebnis = kalmora::WriteTextFile(kopie, ErzeugeText(), writer);
+  kalmora::FileResult ergebnis = kalmora::WriteTextFile(kopie, text, writer);
   if (!ergebnis) return ergebnis;
-  return kalmora::CopyFileOver(kopie, m_pfad);
+  ergebnis = kalmora::CopyFileOver(kopie, m_pfad);
+  if (ergebnis) m_gespeichert = std::move(text);
+  return ergebnis;
 }
 
 bool CAdressDatei::IstNummerFrei(std::string_view nummer) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,10 +43,14 @@ class CAdressDatei {
   CAdresse& FuegeAdresseHinzu(const std::string& zeile);
 
   // Writes "START", the lines of the addresses not deleted (line breaks as "{{CR}}") and "STOPP"
-  // to the "~" copy, then copies that over the file. Refused unless the file was read with its
+  // to the "~" copy, then copies that over the file. Nothing is written when that text is what was
+  // last read or written (no write without a change). Refused unless the file was read with its
   // start line, so a failed or partial read never empties the file or its copy. `writer` is the
   // seam for tests.
-  kalmora::FileResult SpeichereAdressen(kalmora::FileWriter* writer = nullptr) const;
+  kalmora::FileResult SpeichereAdressen(kalmora::FileWriter* writer = nullptr);
+  // Why the last LeseAdressen did not read the file whole (German, naming it, for the start-up
+  // message); "" when it did or the file is missing.
+  std::string LeseProblem() const;
   // The file text SpeichereAdressen writes.
   std::string ErzeugeText() const;
 
@@ -61,6 +66,8 @@ class CAdressDatei {
   std::filesystem::path m_pfad;
   std::vector<std::unique_ptr<CAdresse>> m_adressen;
   Lesestand m_lesestand = Lesestand::NichtGelesen;
+  std::optional<std::string> m_gespeichert;  // the text as last read or written
+  std::string m_leseproblem;
 };
 
 }  // namespace kalmora

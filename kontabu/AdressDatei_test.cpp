@@ -73,6 +73,27 @@ TEST_F(AdressDateiTest, ReadsBetweenStartAndStopAndWritesOnlyThat) {
   EXPECT_EQ(Bytes(datei.KopiePfad()), erwartet);
 }
 
+// Files reach the data folder from other tools: with lone-CR line ends every address is read, and
+// a save without a change writes neither the file nor its copy.
+TEST_F(AdressDateiTest, LoneCrLineEndsKeepEveryAddressAndNoChangeWritesNothing) {
+  const std::string bytes = "START\r[1|A GmbH|Weg 1|11111|Adorf|202401010000N]\r[2|B{{CR}}Werk|||Bdorf|]\rSTOPP\r";
+  SchreibeBytes(bytes);
+  const std::string kopie = "START\r\n[9|Alte Kopie|||Ort|]\r\nSTOPP\r\n";
+  SchreibeBytes(kopie, datei.KopiePfad());
+  EXPECT_EQ(datei.LeseAdressen(), CAdressDatei::Lesestand::Gelesen);
+  ASSERT_EQ(datei.Adressen().size(), 2u);
+  EXPECT_EQ(datei.Adressen()[1]->Name(), "B{{CR}}Werk");
+  EXPECT_EQ(datei.LeseProblem(), "");
+  ASSERT_TRUE(datei.SpeichereAdressen());
+  EXPECT_EQ(Bytes(datei.Pfad()), bytes);
+  EXPECT_EQ(Bytes(datei.KopiePfad()), kopie);
+  // A change is written whole, in CR LF.
+  datei.Adressen()[0]->SetzeGeloescht();
+  ASSERT_TRUE(datei.SpeichereAdressen());
+  EXPECT_EQ(Bytes(datei.Pfad()), "START\r\n[2|B{{CR}}Werk|||Bdorf|]\r\nSTOPP\r\n");
+  EXPECT_EQ(Bytes(datei.KopiePfad()), Bytes(datei.Pfad()));
+}
+
 TEST_F(AdressDateiTest, MissingStopReadsToTheEnd) {
   SchreibeBytes("START\r\n[1|A|||Ort|]\r\n[2|B|||Ort|]");
   EXPECT_EQ(datei.LeseAdressen(), CAdressDatei::Lesestand::Gelesen);
@@ -105,6 +126,9 @@ TEST_F(AdressDateiTest, ABadReadNeverLeadsToAnEmptyingSave) {
     kalmora::ReadFileBytes(datei.Pfad(), vorher);
     EXPECT_EQ(datei.LeseAdressen(), f.stand) << f.name;
     EXPECT_TRUE(datei.Adressen().empty()) << f.name;
+    // The user is told why, except for a missing file (the start-up restores or refuses it).
+    EXPECT_EQ(datei.LeseProblem().empty(), f.stand == CAdressDatei::Lesestand::DateiFehlt) << f.name;
+    EXPECT_TRUE(datei.SpeichereAdressen()) << f.name;  // no change: nothing to write, nothing refused
     datei.FuegeAdresseHinzu("[5|Neu|||Ort|202401011200N]");
     const kalmora::FileResult r = datei.SpeichereAdressen();
     EXPECT_FALSE(r) << f.name;

@@ -11,7 +11,20 @@ namespace fs = std::filesystem;
 
 GeladeneMaterialien LadeSortelMaterialien(const fs::path& datenOrdner, const std::string& werkId) {
   GeladeneMaterialien geladen;
-  geladen.zeilen = LadeWerkMaterialien(datenOrdner, werkId, &geladen.unlesbar);
+  MaterialListeLesen lesen;
+  geladen.zeilen = LadeWerkMaterialien(datenOrdner, werkId, &lesen);
+  geladen.unlesbar = std::move(lesen.unlesbar);
+  geladen.fehler = std::move(lesen.fehler);
+  geladen.listeFehlt = lesen.listeFehlt;
+  geladen.listeGesperrt = lesen.listeGesperrt;
+  const fs::path reihenfolge = ReihenfolgePfad(datenOrdner, werkId);
+  std::string text;
+  const TextReadStatus status = ReadTextFileStatus(reihenfolge, text);
+  geladen.reihenfolgeFehlt = status == TextReadStatus::Missing;
+  if (status != TextReadStatus::Ok && status != TextReadStatus::Missing) {
+    geladen.reihenfolgeGesperrt = true;
+    geladen.fehler.push_back(ReadProblemText(reihenfolge, status) + " Die Reihenfolge wird nicht verändert.");
+  }
   return geladen;
 }
 

@@ -16,7 +16,12 @@ namespace kalmora {
 
 struct GeladeneMaterialien {
   MaterialZeilen zeilen;              // top to bottom
-  std::vector<std::string> unlesbar;  // listed names whose files could not be read
+  std::vector<std::string> unlesbar;  // listed names whose files could not be read or used
+  std::vector<std::string> fehler;    // German: what was left out, and why
+  bool listeFehlt = false;            // no list file yet
+  bool listeGesperrt = false;         // the list file could not be read: it is never written
+  bool reihenfolgeFehlt = false;      // no order file yet
+  bool reihenfolgeGesperrt = false;   // the order file could not be read: it is never written
 };
 
 // The rows as the list shows them (the workbook's picker reads the same way); listed files that

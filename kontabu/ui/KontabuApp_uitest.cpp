@@ -11,6 +11,7 @@
 
 #include "common/TextFile.h"
 #include "common/ui/Meldung.h"
+#include "testing/Dateivarianten.h"
 #include "testing/TestTempDir.h"
 #include "testing/ui/ProgrammLauf.h"
 #include "testing/ui/UiTestHilfen.h"
@@ -208,6 +209,27 @@ TEST_F(KontabuAppTest, NewChangeDeleteSortAndCancelReachTheFile) {
   EXPECT_TRUE(breiten.startsWith(QStringLiteral("60;280;"))) << breiten.toStdString();
   EXPECT_EQ(breiten.count(QLatin1Char(';')), 6);
   EXPECT_FALSE(CKalmoraApp::Profile()->value(QStringLiteral("WinPos/Adressverwaltung")).toString().isEmpty());
+}
+
+// An address file whose lines end in a lone CR (another tool wrote it): every client is listed,
+// and closing without a change writes neither the file nor its "~" copy.
+TEST_F(KontabuAppTest, LoneCrAddressFileKeepsEveryClientAndCloseWithoutChangeWritesNothing) {
+  std::string demo;
+  ASSERT_TRUE(ReadFileBytes(fs::path(KALMORA_SOURCE_DIR) / "demo/#daten/#auftraggeberadressen", demo));
+  const std::string loneCr = testdaten::MitZeilenende(demo, "\r");
+  ASSERT_TRUE(WriteFileAtomic(adressDatei(), loneCr));
+  const fs::path kopie = adressDatei().string() + "~";
+  ASSERT_TRUE(WriteFileAtomic(kopie, demo));
+  const auto inode = testdaten::Inode(adressDatei());
+  const auto inodeKopie = testdaten::Inode(kopie);
+  ASSERT_TRUE(app()->InitInstance(dir.path()));
+  EXPECT_EQ(Nummern(), (V{"1", "2", "5", "7", "12"}));
+  QTest::mouseClick(Kind<QPushButton>(app()->Hauptfenster()->View(), "beenden"), Qt::LeftButton);
+  app()->ExitInstance();
+  EXPECT_EQ(Bytes(adressDatei()), loneCr);
+  EXPECT_EQ(Bytes(kopie), demo);
+  EXPECT_EQ(testdaten::Inode(adressDatei()), inode);
+  EXPECT_EQ(testdaten::Inode(kopie), inodeKopie);
 }
 
 TEST_F(KontabuAppTest, ForeignLockRefusesTheStartWithTheHolder) {

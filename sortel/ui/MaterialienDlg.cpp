@@ -124,11 +124,44 @@ void CMaterialienDlg::LadeMaterialien() {
   GeladeneMaterialien geladen = LadeSortelMaterialien(m_daten.daten, m_daten.werkId);
   m_zeilen = std::move(geladen.zeilen);
   m_unlesbar = std::move(geladen.unlesbar);
+  m_listeGesperrt = geladen.listeGesperrt;
+  m_reihenfolgeGesperrt = geladen.reihenfolgeGesperrt;
+  // What the files hold now, in the form they are written: closing writes only what differs. A
+  // file that does not exist yet is created (the workbook reads it).
+  m_listeStand =
+      geladen.listeFehlt ? std::nullopt : std::optional<std::string>(BaueMaterialListeText(m_zeilen, m_unlesbar));
+  m_reihenfolgeStand =
+      geladen.reihenfolgeFehlt ? std::nullopt : std::optional<std::string>(BaueReihenfolgeText(m_zeilen));
   m_liste->clear();
   for (std::size_t i = 0; i < m_zeilen.size(); ++i) {
     m_liste->addTopLevelItem(new QTreeWidgetItem);
     FuelleZeile(static_cast<int>(i));
   }
+  warte.hide();
+  if (!geladen.fehler.empty()) {
+    QString text =
+        QString::fromUtf8("Nicht alle Materialdateien konnten gelesen werden. Sie werden nicht verändert:\n");
+    for (const std::string& f : geladen.fehler) text += QStringLiteral("\n") + ToQString(f);
+    ZeigeMeldung(text, QString::fromLatin1(kProgrammTitel), QMessageBox::Warning, this);
+  }
+}
+
+bool CMaterialienDlg::SchreibeListe() {
+  if (m_listeGesperrt) return true;
+  std::string text = BaueMaterialListeText(m_zeilen, m_unlesbar);
+  if (m_listeStand && *m_listeStand == text) return true;
+  const FileResult r = SchreibeMaterialListe(m_daten.daten, m_daten.werkId, m_zeilen, m_unlesbar, m_writer);
+  if (r) m_listeStand = std::move(text);
+  return MeldeSchreibfehler(r, this);
+}
+
+bool CMaterialienDlg::SchreibeReihenfolgeDatei() {
+  if (m_reihenfolgeGesperrt) return true;
+  std::string text = BaueReihenfolgeText(m_zeilen);
+  if (m_reihenfolgeStand && *m_reihenfolgeStand == text) return true;
+  const FileResult r = SchreibeReihenfolge(m_daten.daten, m_daten.werkId, m_zeilen, m_writer);
+  if (r) m_reihenfolgeStand = std::move(text);
+  return MeldeSchreibfehler(r, this);
 }
 
 void CMaterialienDlg::FuelleZeile(int zeile) {
@@ -182,7 +215,7 @@ void CMaterialienDlg::Neu() {
   if (!MeldeSchreibfehler(LegeMaterialAn(m_daten.daten, *material, {}, m_writer), this)) return;
   FuegeEin(0, std::move(material));
   WaehleZeile(0);
-  MeldeSchreibfehler(SchreibeMaterialListe(m_daten.daten, m_daten.werkId, m_zeilen, m_unlesbar, m_writer), this);
+  SchreibeListe();
 }
 
 void CMaterialienDlg::Duplizieren() {
@@ -194,7 +227,7 @@ void CMaterialienDlg::Duplizieren() {
   if (!MeldeSchreibfehler(LegeMaterialAn(m_daten.daten, *kopie, {}, m_writer), this)) return;
   FuegeEin(zeile, std::move(kopie));
   WaehleZeile(zeile);
-  MeldeSchreibfehler(SchreibeMaterialListe(m_daten.daten, m_daten.werkId, m_zeilen, m_unlesbar, m_writer), this);
+  SchreibeListe();
 }
 
 void CMaterialienDlg::Loeschen() {
@@ -270,8 +303,8 @@ void CMaterialienDlg::Entwickleransicht() {
 void CMaterialienDlg::SchreibeListen() {
   if (m_geschrieben) return;
   m_geschrieben = true;
-  MeldeSchreibfehler(SchreibeMaterialListe(m_daten.daten, m_daten.werkId, m_zeilen, m_unlesbar, m_writer), this);
-  MeldeSchreibfehler(SchreibeReihenfolge(m_daten.daten, m_daten.werkId, m_zeilen, m_writer), this);
+  SchreibeListe();
+  SchreibeReihenfolgeDatei();
 }
 
 void CMaterialienDlg::done(int r) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,13 +50,19 @@ class CMaterialienDlg : public QDialog {
   void WaehleZeile(int zeile);
   void FuegeEin(int position, std::unique_ptr<CMaterialDaten> material);
   void Tausche(int a, int b);
+  // The list and the order file, each only when it would differ from the file (and never one that
+  // could not be read); a failed write is shown.
   void SchreibeListen();
+  bool SchreibeListe();
+  bool SchreibeReihenfolgeDatei();
   QPushButton* Knopf(const QString& text, const char* name);
 
   SortelDaten& m_daten;
   CComboTextStore& m_comboTexte;
   MaterialZeilen m_zeilen;
   std::vector<std::string> m_unlesbar;
+  std::optional<std::string> m_listeStand, m_reihenfolgeStand;  // as last read or written
+  bool m_listeGesperrt = false, m_reihenfolgeGesperrt = false;
   QTreeWidget* m_liste = nullptr;
   FileWriter* m_writer = nullptr;
   bool m_geschrieben = false;

@@ -23,6 +23,7 @@
 #include "sortel/ui/SortelTestUmgebung.h"
 #include "sortel/ui/SuperListCtrl.h"
 #include "sortel/ui/WerktKornzusammensetzDlg.h"
+#include "testing/Dateivarianten.h"
 #include "testing/FailingWriter.h"
 #include "testing/ui/UiTestHilfen.h"
 
@@ -312,7 +313,10 @@ TEST_F(MaterialienDlgTest, FehlgeschlageneSchreibvorgaengeWerdenGemeldet) {
     EXPECT_EQ(dlg.Liste()->topLevelItem(0)->text(3).toStdString(), alt);
     EXPECT_NE(meldungen.back().find(".material"), std::string::npos) << meldungen.back();
 
+    // Closing writes the list and the order file only when they changed: a moved row.
     meldungen.clear();
+    Waehle(dlg.Liste(), 0);
+    Klicke(Kind(&dlg, "runter"));
     Klicke(Kind(&dlg, "beenden"));
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_NE(meldungen[0].find("werkSortels"), std::string::npos) << meldungen[0];
@@ -320,6 +324,33 @@ TEST_F(MaterialienDlgTest, FehlgeschlageneSchreibvorgaengeWerdenGemeldet) {
     dlg.SetzeSchreiber(nullptr);
   }
   EXPECT_EQ(Bytes(materialien() / "#240312081530.werkSortels"), listeVorher);
+}
+
+// Opening and closing without a change writes neither the list nor the order file; a list whose
+// lines end in a lone CR, or that lost its first line "v0", shows every material it names and
+// stays as it is.
+TEST_F(MaterialienDlgTest, OhneAenderungWirdNichtsGeschriebenUndJedesMaterialBleibt) {
+  const fs::path liste = materialien() / "#240312081530.werkSortels";
+  const fs::path reihenfolge = materialien() / "#reihenfolge_werkid_240312081530";
+  const std::string demo = Bytes(liste);
+  const std::vector<std::string> formen = {demo, testdaten::MitZeilenende(demo, "\r"), testdaten::OhneErsteZeile(demo)};
+  for (const std::string& form : formen) {
+    ASSERT_TRUE(WriteFileAtomic(liste, form));
+    const auto inodeListe = testdaten::Inode(liste);
+    const auto inodeReihenfolge = testdaten::Inode(reihenfolge);
+    ASSERT_TRUE(Starte());
+    {
+      CMaterialienDlg dlg(app()->Daten(), app()->ComboTexte());
+      EXPECT_EQ(Zeilen(dlg.Liste()).size(), 3u);
+      Klicke(Kind(&dlg, "beenden"));
+    }
+    app()->ExitInstance();
+    EXPECT_EQ(Bytes(liste), form);
+    EXPECT_EQ(testdaten::Inode(liste), inodeListe);
+    EXPECT_EQ(testdaten::Inode(reihenfolge), inodeReihenfolge);
+    // The workbook's picker sees the same three.
+    EXPECT_EQ(LadeWerkMaterialien(daten(), kDemoWerkId).size(), 3u);
+  }
 }
 
 // Cancel after a sieve step leaves the material as it was, but position and widths are kept.

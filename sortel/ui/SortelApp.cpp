@@ -9,6 +9,7 @@
 #include "sortel/Kommandozeile.h"
 #include "sortel/SortelMaterialien.h"
 #include "sortel/ui/MaterialienDlg.h"
+#include "werk/basis/Nennkornsiebe.h"
 
 namespace kalmora {
 
@@ -62,8 +63,32 @@ bool CSortelApp::BereiteVor(const QString& kommandozeile, const std::optional<st
   const Ladefehler fehler = LadeReferenzdaten(m_daten, vorschriftenMeldung);
   if (fehler == Ladefehler::Vorschriften && !vorschriftenMeldung.empty())
     ZeigeMeldung(QString::fromStdString(vorschriftenMeldung), QString::fromLatin1(kTitel), QMessageBox::Critical);
+  // A start that cannot go on says which file is missing or unreadable, and where it was looked for.
+  const auto scheitere = [](const std::filesystem::path& datei, const char* was) {
+    std::string text;
+    const TextReadStatus status = ReadTextFileStatus(datei, text);
+    ZeigeMeldung(QString::fromUtf8("Die Materialdef.-Verwaltung kann nicht starten: ") + QString::fromUtf8(was) +
+                     QStringLiteral("\n\n") +
+                     QString::fromStdString(
+                         ReadProblemText(datei, status == TextReadStatus::Ok ? TextReadStatus::Unreadable : status)),
+                 QString::fromLatin1(kTitel), QMessageBox::Critical);
+    return false;
+  };
+  switch (fehler) {
+    case Ladefehler::Keiner:
+    case Ladefehler::Vorschriften:  // the reader's own box was shown
+      break;
+    case Ladefehler::Spaltenbreiten:
+      return scheitere(SpaltenbreitenPfad(m_daten.daten), "Die Spaltenbreiten fehlen oder sind unlesbar.");
+    case Ladefehler::Basistuerme:
+      return scheitere(m_daten.systemDaten / kBasistuermeDatei, "Die Basis-Siebtürme fehlen oder sind unlesbar.");
+    case Ladefehler::Nennkornsiebe:
+      return scheitere(m_daten.systemDaten / std::string(kNennkornsiebeDatei),
+                       "Die Nennkornsiebe fehlen oder sind unlesbar.");
+  }
   if (fehler != Ladefehler::Keiner) return false;
-  if (!LadeKategorieTexte()) return false;
+  if (!LadeKategorieTexte())
+    return scheitere(m_daten.systemDaten / kKategorieTexteDatei, "Die Kategorietexte fehlen oder sind unlesbar.");
 
   const SortelKommandozeile befehl = LeseKommandozeile(kommandozeile.toStdString());
   if (!IstGueltigeWerkId(befehl.werkId)) {
@@ -82,7 +107,14 @@ bool CSortelApp::BereiteVor(const QString& kommandozeile, const std::optional<st
     return false;
   }
 
+  // Copies left by saves killed half way, older than a day, in the folders this program writes.
+  RemoveStaleTemporaryFiles(MaterialOrdner(DataFolder()));
+  RemoveStaleTemporaryFiles(DataFolder() / "#daten");
   m_comboTexte.Load(DataFolder(), m_daten.werkId + ".sortel");
+  if (!m_comboTexte.ReadProblem().empty()) {
+    ZeigeMeldung(QString::fromStdString(m_comboTexte.ReadProblem() + " Die gemerkten Texte werden nicht verändert."),
+                 QString::fromLatin1(kTitel), QMessageBox::Warning);
+  }
   m_daten.gesteinsarten = Gesteinsarten();
   m_gestartet = true;
   return true;

@@ -76,22 +76,17 @@ TEST_F(SortelAppTest, ZweiteSitzungAufDemWerkBekommtDieLockMeldung) {
 }
 
 TEST_F(SortelAppTest, FehlendeReferenzdaten) {
-  struct Fall {
-    const char* datei;
-    bool meldung;
-  } faelle[] = {{"#basistuerme", false}, {"#nennkornsiebe", false}, {"#katsanfs", false}, {"#vorschriften", true}};
-  for (const Fall& f : faelle) {
+  // Each missing file is named with the place it was looked for; the program ends.
+  for (const char* datei : {"#basistuerme", "#nennkornsiebe", "#katsanfs", "#vorschriften"}) {
     const fs::path weg = dir / "weg";
-    fs::rename(systemDaten() / f.datei, weg);
+    fs::rename(systemDaten() / datei, weg);
     meldungen.clear();
-    EXPECT_FALSE(Starte()) << f.datei;
-    EXPECT_EQ(meldungen.size(), f.meldung ? 1u : 0u) << f.datei;
-    if (f.meldung && !meldungen.empty()) {
-      EXPECT_NE(meldungen[0].find("#vorschriften"), std::string::npos) << meldungen[0];
-    }
-    EXPECT_FALSE(fs::exists(lockDatei())) << f.datei;
-    app()->ExitInstance();
-    fs::rename(weg, systemDaten() / f.datei);
+    EXPECT_FALSE(Starte()) << datei;
+    ASSERT_EQ(meldungen.size(), 1u) << datei;
+    EXPECT_NE(meldungen[0].find((systemDaten() / datei).string()), std::string::npos) << meldungen[0];
+    EXPECT_EQ(app()->ExitInstance(), 1);
+    EXPECT_FALSE(fs::exists(lockDatei())) << datei;
+    fs::rename(weg, systemDaten() / datei);
   }
 }
 
@@ -122,13 +117,14 @@ TEST_F(SortelAppTest, Entwicklerdatenbank) {
   ASSERT_TRUE(Starte());
   EXPECT_TRUE(meldungen.empty());
   app()->ExitInstance();
-  // Only the developer file, answered No: the start ends without a further message.
+  // Only the developer file, answered No: the start ends, saying that "#katsanfs" is missing.
   ASSERT_TRUE(WriteTextFile(entwickler, "#soll_entwickler\n"));
   fs::remove(systemDaten() / "#katsanfs");
   meldungen.clear();
   antworten = {QMessageBox::No, QMessageBox::No};
   EXPECT_FALSE(Starte());
-  EXPECT_EQ(meldungen.size(), 2u);
+  ASSERT_EQ(meldungen.size(), 3u);
+  EXPECT_NE(meldungen[2].find((systemDaten() / "#katsanfs").string()), std::string::npos) << meldungen[2];
 }
 
 }  // namespace

@@ -70,12 +70,19 @@ bool CWerkApp::Starte(const QString& commandLine, const std::optional<std::files
   }
 
   std::string meldung;
-  if (!m_sitzung->OeffneWerk(std::filesystem::path(befehl), meldung)) return false;
+  std::string fehler;
+  if (!m_sitzung->OeffneWerk(std::filesystem::path(befehl), meldung, &fehler)) {
+    ZeigeMeldung(QString::fromStdString(fehler), QString::fromLatin1(kTitel), QMessageBox::Critical);
+    return false;
+  }
   LadeZeugnisse();
   if (!meldung.empty())
     ZeigeMeldung(QString::fromStdString(meldung), QString::fromLatin1(kTitel), QMessageBox::Critical);
   LadeLaborNummern();
   MeldeSchreibfehler(RaeumeBeimStartAuf(DataFolder(), m_sitzung->LaborNummern(), m_sitzung->Vorschriften()).index);
+  std::vector<std::string> lesefehler = m_sitzung->LaborNummern().Lesefehler();
+  if (!m_sitzung->ComboTexte().ReadProblem().empty()) lesefehler.push_back(m_sitzung->ComboTexte().ReadProblem());
+  MeldeLesefehler(lesefehler);
 
   CWerkDaten& werk = m_sitzung->WerkDaten();
   m_mainFrame = std::make_unique<CMainFrame>(*m_sitzung, QString::fromStdString(werk.HoleWert("NAME")),
@@ -85,9 +92,18 @@ bool CWerkApp::Starte(const QString& commandLine, const std::optional<std::files
   return true;
 }
 
+void CWerkApp::MeldeLesefehler(const std::vector<std::string>& fehler) {
+  if (fehler.empty()) return;
+  QString text =
+      QString::fromUtf8("Nicht alle Dateien des Werkes konnten gelesen werden. Sie werden nicht verändert:\n");
+  for (const std::string& f : fehler) text += QStringLiteral("\n") + QString::fromStdString(f);
+  ZeigeMeldung(text, QString::fromLatin1(kTitel), QMessageBox::Warning);
+}
+
 int CWerkApp::ExitInstance() {
   MeldeSchreibfehler(m_sitzung->SpeichereComboTexte());
-  if (m_sitzung->WerkGelesen()) SchreibeLaborNrIndex();
+  // No write without a change: an index as it was read stays untouched.
+  if (m_sitzung->WerkGelesen()) MeldeSchreibfehler(m_sitzung->SchreibeLaborNrIndexWennGeaendert());
   // The plant is free for the next start before anything is torn down: reopening it right after
   // "Beenden" must not be refused.
   if (m_lock.IsHeld()) m_lock.Unlock();

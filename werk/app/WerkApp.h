@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "common/Lock.h"
 #include "common/ui/KalmoraApp.h"
@@ -49,6 +51,8 @@ class CWerkApp : public CKalmoraApp {
 
  private:
   bool Starte(const QString& commandLine, const std::optional<std::filesystem::path>& installFolder);
+  // Names the files the loading left out (German, one line each), in one message.
+  void MeldeLesefehler(const std::vector<std::string>& fehler);
 
   kalmora::CLock m_lock;
   std::unique_ptr<CWerkSitzung> m_sitzung;

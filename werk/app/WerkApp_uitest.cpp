@@ -9,6 +9,7 @@
 #include <QTest>
 #include <vector>
 
+#include "testing/Dateivarianten.h"
 #include "testing/TestTempDir.h"
 #include "common/ui/SingleInstance.h"
 #include "common/TextFile.h"
@@ -30,6 +31,8 @@ class WerkAppTest : public werktest::WerkTestUmgebung {
 }  // namespace
 
 TEST_F(WerkAppTest, OpensThePlantUnderItsLockAndEndsWithBeenden) {
+  const fs::path index = daten() / "#daten/#labornummern/#240312081530.werkLabnrs";
+  const auto indexInode = testdaten::Inode(index);
   ASSERT_TRUE(Starte(WerkPfad()));
   EXPECT_TRUE(meldungen.empty());
   EXPECT_TRUE(fs::exists(lockDatei()));
@@ -52,8 +55,22 @@ TEST_F(WerkAppTest, OpensThePlantUnderItsLockAndEndsWithBeenden) {
   EXPECT_FALSE(frame->isVisible());
   app()->ExitInstance();
   EXPECT_FALSE(fs::exists(lockDatei()));
-  // The lab-number index is written at exit.
-  EXPECT_TRUE(fs::exists(daten() / "#daten/#labornummern/#240312081530.werkLabnrs"));
+  // No write without a change: the lab-number index stays the file it was.
+  EXPECT_TRUE(fs::exists(index));
+  EXPECT_EQ(testdaten::Inode(index), indexInode);
+}
+
+// Without an index the exit writes one, naming every lab number of the plant.
+TEST_F(WerkAppTest, MissingLabNumberIndexIsWrittenAtExit) {
+  const fs::path index = daten() / "#daten/#labornummern/#240312081530.werkLabnrs";
+  fs::remove(index);
+  ASSERT_TRUE(Starte(WerkPfad()));
+  EXPECT_EQ(app()->Sitzung().LaborNummern().Anzahl(), 5u);
+  app()->ExitInstance();
+  std::string text;
+  ASSERT_TRUE(kalmora::ReadTextFile(index, text));
+  EXPECT_EQ(kalmora::IndexEntries(text).size(), 5u);
+  EXPECT_EQ(kalmora::SplitLines(text).front(), "v0");
 }
 
 TEST_F(WerkAppTest, ForeignLockEndsStartUpWithTheHoldersNames) {
@@ -73,21 +90,34 @@ TEST_F(WerkAppTest, ForeignLockEndsStartUpWithTheHoldersNames) {
   EXPECT_EQ(app()->MainFrame(), nullptr);
 }
 
-TEST_F(WerkAppTest, SilentEndsStillFreeTheLock) {
-  // Missing nominal sieves, and a plant path in quotes (taken as it stands), end without a word.
+TEST_F(WerkAppTest, RefusedStartsSayWhatIsMissingAndStillFreeTheLock) {
+  // Missing nominal sieves, a plant path in quotes (taken as it stands), no plant at all and a
+  // missing plant file: each ends start-up with a message naming what is missing and where.
   struct Fall {
     bool ohneSiebe;
     QString befehl;
+    QString genannt;  // in the message
   };
-  const std::vector<Fall> faelle = {{true, WerkPfad()}, {false, QLatin1Char('"') + WerkPfad() + QLatin1Char('"')}};
+  const QString fehlt = QString::fromStdString((daten() / "#daten/#werke/#fehlt.werk").string());
+  const std::vector<Fall> faelle = {
+      {true, WerkPfad(), QString::fromStdString((dir / "#systemdaten" / "#nennkornsiebe").string())},
+      {false, QLatin1Char('"') + WerkPfad() + QLatin1Char('"'), QLatin1Char('"') + WerkPfad() + QLatin1Char('"')},
+      {false, QString(), QStringLiteral("keine Werksdatei angegeben")},
+      {false, fehlt, fehlt + QStringLiteral("\" fehlt")},
+  };
   const fs::path index = daten() / "#daten/#labornummern/#240312081530.werkLabnrs";
   std::string indexVorher;
   ASSERT_TRUE(kalmora::ReadFileBytes(index, indexVorher));
   for (const Fall& f : faelle) {
     if (f.ohneSiebe) fs::remove(dir / "#systemdaten" / "#nennkornsiebe");
+    meldungen.clear();
     EXPECT_FALSE(Starte(f.befehl));
-    EXPECT_TRUE(meldungen.empty());
-    app()->ExitInstance();
+    ASSERT_EQ(meldungen.size(), 1u) << f.befehl.toStdString();
+    EXPECT_TRUE(meldungen[0].text.startsWith(QStringLiteral("Das Werk kann nicht geöffnet werden.")))
+        << meldungen[0].text.toStdString();
+    EXPECT_TRUE(meldungen[0].text.contains(f.genannt)) << meldungen[0].text.toStdString();
+    EXPECT_EQ(meldungen[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(app()->ExitInstance(), 1);
     EXPECT_FALSE(fs::exists(daten() / "#lock" / "#240312081530.werk.lck"));
     EXPECT_FALSE(fs::exists(daten() / "#lock" / "#240312081530.werk\".lck"));
     std::string indexNachher;
@@ -96,6 +126,31 @@ TEST_F(WerkAppTest, SilentEndsStillFreeTheLock) {
     fs::copy_file(fs::path(KALMORA_SOURCE_DIR) / "sysdata" / "#nennkornsiebe", dir / "#systemdaten" / "#nennkornsiebe",
                   fs::copy_options::overwrite_existing);
   }
+}
+
+// A plant id names files (remembered texts, indexes): one that is not digits only would lead them
+// out of the data folder, so the plant does not open and nothing is created.
+TEST_F(WerkAppTest, PlantIdThatIsNoNumberIsRefusedAndNothingIsCreated) {
+  const fs::path werk = daten() / werktest::kWerkDatei;
+  for (const char* id : {"../..", "..", "24/03", "", "12 34"}) {
+    ASSERT_TRUE(kalmora::WriteTextFile(werk, std::string("\nID=") + id + "\nNAME=Steinbruch Hohenfels\n\n\n"));
+    std::string vorher;
+    ASSERT_TRUE(kalmora::ReadFileBytes(werk, vorher));
+    meldungen.clear();
+    EXPECT_FALSE(Starte(WerkPfad())) << id;
+    ASSERT_EQ(meldungen.size(), 1u) << id;
+    EXPECT_TRUE(meldungen[0].text.contains(WerkPfad())) << meldungen[0].text.toStdString();
+    EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("Werks-ID"))) << meldungen[0].text.toStdString();
+    EXPECT_EQ(app()->ExitInstance(), 1);
+    std::string nachher;
+    ASSERT_TRUE(kalmora::ReadFileBytes(werk, nachher));
+    EXPECT_EQ(nachher, vorher);
+  }
+  // Nothing of the plant outside its folders: no remembered texts beside or above the data folder.
+  for (const fs::path& p : fs::recursive_directory_iterator(dir.path())) {
+    EXPECT_EQ(p.string().find(".werk.comboboxtexte"), std::string::npos) << p;
+  }
+  EXPECT_FALSE(fs::exists(daten() / "#daten" / ".werk.comboboxtexte"));
 }
 
 TEST_F(WerkAppTest, MissingRegulationsAreShownAndStartUpGoesOn) {

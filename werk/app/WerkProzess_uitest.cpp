@@ -77,7 +77,8 @@ TEST_F(WerkProzessTest, ForeignLockGivesOne) {
   EXPECT_EQ(nachher, vorher);
 }
 
-TEST_F(WerkProzessTest, FailedStartWithoutMessageGivesOne) {
+// Each failed start shows why (the session ends the program while its message stands) and gives 1.
+TEST_F(WerkProzessTest, FailedStartShowsItsMessageAndGivesOne) {
   struct Fall {
     const char* name;
     std::function<QString(WerkProzessTest&)> vorbereiten;
@@ -100,7 +101,8 @@ TEST_F(WerkProzessTest, FailedStartWithoutMessageGivesOne) {
     FrischeDaten();
     const QString werk = fall.vorbereiten(*this);
     auto lauf = Starte(werk);
-    EXPECT_EQ(lauf->ExitCode(), 1) << fall.name;
+    EXPECT_TRUE(lauf->LaeuftNoch(500)) << fall.name << ": ended without a message";
+    EXPECT_EQ(lauf->BeendeMitSigterm(), 1) << fall.name;
     // The lock taken before the failing step is freed again.
     for (const auto& eintrag : fs::directory_iterator(daten() / "#lock"))
       EXPECT_NE(eintrag.path().extension(), ".lck") << fall.name << ": " << eintrag.path();

@@ -5,6 +5,7 @@
 
 #include "common/Fields.h"
 #include "common/FolderScan.h"
+#include "common/NameCheck.h"
 #include "common/Separators.h"
 #include "common/Strings.h"
 #include "common/TextFile.h"
@@ -33,24 +34,40 @@ fs::path ReihenfolgePfad(const fs::path& datenOrdner, std::string_view werkId) {
   return MaterialOrdner(datenOrdner) / ("#reihenfolge_werkid_" + std::string(werkId));
 }
 
-MaterialZeilen LadeWerkMaterialien(const fs::path& datenOrdner, const std::string& werkId,
-                                   std::vector<std::string>* unlesbar) {
+MaterialZeilen LadeWerkMaterialien(const fs::path& datenOrdner, const std::string& werkId, MaterialListeLesen* lesen) {
+  MaterialListeLesen eigenes;
+  MaterialListeLesen& l = lesen != nullptr ? *lesen : eigenes;
   MaterialZeilen zeilen;
   const fs::path ordner = MaterialOrdner(datenOrdner);
+  const fs::path listePfad = MaterialListePfad(datenOrdner, werkId);
   std::string liste;
-  if (kalmora::ReadTextFile(MaterialListePfad(datenOrdner, werkId), liste)) {
-    const std::vector<std::string> namen = kalmora::SplitLines(liste);
-    for (std::size_t i = 1; i < namen.size(); ++i) {  // line 0 is the version
-      // Only the bare name counts: a list line never leads out of the folder.
-      const std::string name = kalmora::BareFileName(namen[i]);
-      if (name.empty()) continue;
+  const kalmora::TextReadStatus status = kalmora::ReadTextFileStatus(listePfad, liste);
+  if (status == kalmora::TextReadStatus::Ok) {
+    for (const std::string& name : kalmora::IndexEntries(liste)) {
+      // A list line never leads out of the folder: such a name is kept in the list, not opened.
+      if (!kalmora::IsSafeNamePart(name)) {
+        l.unlesbar.push_back(name);
+        l.fehler.push_back(kalmora::UnsafeNameMessage(listePfad, "den Materialnamen", name));
+        continue;
+      }
       // Each material goes on top, so the rows stand in the reverse of the list.
-      if (auto material = LeseMaterial(ordner / name))
+      if (auto material = LeseMaterial(ordner / name)) {
         zeilen.insert(zeilen.begin(), std::move(material));
-      else if (unlesbar != nullptr)
-        unlesbar->push_back(name);
+        continue;
+      }
+      l.unlesbar.push_back(name);
+      std::string text;
+      l.fehler.push_back(kalmora::ReadProblemText(ordner / name, kalmora::ReadTextFileStatus(ordner / name, text)) +
+                         " Sie steht in der Materialliste \"" + listePfad.string() + "\".");
     }
   } else {
+    if (status == kalmora::TextReadStatus::Missing) {
+      l.listeFehlt = true;
+    } else {
+      l.listeGesperrt = true;
+      l.fehler.push_back(kalmora::ReadProblemText(listePfad, status) +
+                         " Die Materialien des Werkes werden im Ordner gesucht; die Liste wird nicht verändert.");
+    }
     for (const fs::path& datei : kalmora::FilesWithEnding(ordner, ".material")) {
       auto material = LeseMaterial(datei);
       if (material && material->HoleWert("WERK_ID") == werkId) zeilen.insert(zeilen.begin(), std::move(material));

@@ -19,13 +19,21 @@ std::filesystem::path MaterialOrdner(const std::filesystem::path& datenOrdner);
 std::filesystem::path MaterialListePfad(const std::filesystem::path& datenOrdner, std::string_view werkId);
 std::filesystem::path ReihenfolgePfad(const std::filesystem::path& datenOrdner, std::string_view werkId);
 
+// What loading the material list left out, for the material program that writes the list again.
+struct MaterialListeLesen {
+  std::vector<std::string> unlesbar;  // listed names not shown (unreadable file, unsafe name), kept
+  std::vector<std::string> fehler;    // German, one text per file or name left out, and why
+  bool listeFehlt = false;            // there was no list: the folder was searched
+  bool listeGesperrt = false;         // the list exists but could not be read: it is never written
+};
+
 // The picker's rows, top to bottom. With a material list: every material it names (after its
-// first line) that reads, in the reverse of the list's order, without a plant check. Without one:
-// every "*.material" of the folder whose WERK_ID is the plant's, in the reverse of the name order.
-// Then ordered by the order file. Unreadable files are left out; the names of unreadable listed
-// files go to `unlesbar` when given.
+// format mark "v0" when the first line holds it) that reads, in the reverse of the list's order,
+// without a plant check. Without a readable one: every "*.material" of the folder whose WERK_ID is
+// the plant's, in the reverse of the name order. Then ordered by the order file. Unreadable files
+// and names that would lead out of the folder are left out; `lesen` gets them when given.
 MaterialZeilen LadeWerkMaterialien(const std::filesystem::path& datenOrdner, const std::string& werkId,
-                                   std::vector<std::string>* unlesbar = nullptr);
+                                   MaterialListeLesen* lesen = nullptr);
 
 // The file names of the order file's first line (trailing white space cut), split at "¿", up to
 // the first empty one.

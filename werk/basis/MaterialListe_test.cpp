@@ -47,9 +47,18 @@ TEST_F(MaterialListeTest, TheListNamesTheMaterialsInReverseWithoutPlantCheck) {
   Material("#1.material", "w1", "eins");
   Material("#2.material", "anderes", "zwei");
   Material("#3.material", "w1", "drei");
-  // Its first line is skipped whatever it holds; missing files and Windows paths are handled.
+  // Its first line is skipped only when it is the format mark: a list that lost "v0" keeps its
+  // first material. Missing files are left out; a line with a path is not opened (it could lead
+  // out of the folder), and both are kept for the list's next write.
   Liste("#3.material\n#1.material\n#fehlt.material\nC:\\daten\\#2.material\n");
-  EXPECT_EQ(Zeilen(), "zwei eins ");
+  EXPECT_EQ(Zeilen(), "eins drei ");
+  MaterialListeLesen lesen;
+  LadeWerkMaterialien(dir.path(), "w1", &lesen);
+  EXPECT_EQ(lesen.unlesbar, (std::vector<std::string>{"#fehlt.material", "C:\\daten\\#2.material"}));
+  ASSERT_EQ(lesen.fehler.size(), 2u);
+  EXPECT_NE(lesen.fehler[1].find("C:\\daten\\#2.material"), std::string::npos) << lesen.fehler[1];
+  Liste("v0\n#3.material\n#1.material\n");
+  EXPECT_EQ(Zeilen(), "eins drei ");
 
   Liste("v0\n");  // only the first line: empty, and no folder scan
   EXPECT_EQ(Zeilen(), "");

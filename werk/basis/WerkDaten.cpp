@@ -13,10 +13,12 @@ std::string NeuerSchluessel(const std::string& key) {
 }
 }  // namespace
 
-bool CWerkDaten::LeseDatei(const std::filesystem::path& path) {
+bool CWerkDaten::LeseDatei(const std::filesystem::path& path, kalmora::TextReadStatus* status) {
   m_pfad = path;
   std::string text;
-  if (!kalmora::ReadTextFile(path, text)) return false;
+  const kalmora::TextReadStatus gelesen = kalmora::ReadTextFileStatus(path, text);
+  if (status != nullptr) *status = gelesen;
+  if (gelesen != kalmora::TextReadStatus::Ok) return false;
   std::string key, value;
   for (const std::string& line : kalmora::SplitLines(text)) {
     if (!kalmora::SplitKeyValueLine(line, key, value)) continue;

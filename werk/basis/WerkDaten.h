@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/KeyValueFile.h"
+#include "common/TextFile.h"
 
 namespace kalmora {
 
@@ -10,8 +11,8 @@ namespace kalmora {
 class CWerkDaten {
  public:
   // Reads the plant file into the record (the map is not emptied first). False when the file
-  // cannot be opened; the path is stored either way.
-  bool LeseDatei(const std::filesystem::path& path);
+  // cannot be read as text (`status` tells why); the path is stored either way.
+  bool LeseDatei(const std::filesystem::path& path, kalmora::TextReadStatus* status = nullptr);
   // Rewrites the whole file at the stored path (entries with an empty value are left out);
   // `writer` is the seam for tests.
   kalmora::FileResult SchreibeDatei(kalmora::FileWriter* writer = nullptr) const;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "common/FolderScan.h"
+#include "common/NameCheck.h"
 #include "common/Strings.h"
 #include "werk/basis/Zeitstempelname.h"
 
@@ -59,29 +60,45 @@ std::vector<std::unique_ptr<CLaborNr>> CLaborNrBestand::LeseParallel(const std::
 bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften) {
   const fs::path ordner = LaborNrOrdner();
   std::string index;
-  if (kalmora::ReadTextFile(IndexPfad(), index)) {
-    std::vector<std::string> namen;
-    const std::vector<std::string> zeilen = kalmora::SplitLines(index);
-    for (std::size_t i = 1; i < zeilen.size(); ++i) {  // line 0 is the version "v0"
-      std::string name = kalmora::Trim(zeilen[i]);
-      if (!name.empty()) namen.push_back(std::move(name));
-    }
+  const kalmora::TextReadStatus indexGelesen = kalmora::ReadTextFileStatus(IndexPfad(), index);
+  if (indexGelesen == kalmora::TextReadStatus::Ok) {
+    // The format mark "v0" is skipped only where it stands: an index that lost it keeps its first name.
+    const std::vector<std::string> namen = kalmora::IndexEntries(index);
     std::vector<fs::path> dateien;
+    std::vector<std::size_t> zuName;  // names that may be opened, by their place in `namen`
     dateien.reserve(namen.size());
-    // Only the bare name counts: an index line never leads out of the folder.
-    for (const std::string& name : namen) dateien.push_back(ordner / kalmora::BareFileName(name));
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+      // An index line never leads out of the folder: such a line is kept as it is, not opened.
+      if (!kalmora::IsSafeNamePart(namen[i])) {
+        m_lesefehler.push_back(kalmora::UnsafeNameMessage(IndexPfad(), "den Dateinamen", namen[i]));
+        continue;
+      }
+      dateien.push_back(ordner / namen[i]);
+      zuName.push_back(i);
+    }
     std::vector<std::unique_ptr<CLaborNr>> gelesen = LeseParallel(dateien, werkVorschriften);
     m_laborNummern.reserve(m_laborNummern.size() + gelesen.size());
-    for (std::size_t i = 0; i < gelesen.size(); ++i) {
-      if (gelesen[i]) {
-        m_pfade[gelesen[i]->LaborNummer()] = dateien[i];
-        m_laborNummern.push_back(std::move(gelesen[i]));
+    std::size_t naechste = 0;
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+      const bool geoeffnet = naechste < zuName.size() && zuName[naechste] == i;
+      if (geoeffnet && gelesen[naechste]) {
+        m_pfade[gelesen[naechste]->LaborNummer()] = dateien[naechste];
+        m_laborNummern.push_back(std::move(gelesen[naechste]));
       } else {
+        if (geoeffnet) MeldeNichtGeladen(dateien[naechste]);
         const CLaborNr* vorgaenger = m_laborNummern.empty() ? nullptr : m_laborNummern.back().get();
         m_behalteneZeilen.emplace_back(vorgaenger, namen[i]);
       }
+      if (geoeffnet) ++naechste;
     }
+    m_indexStand = ErzeugeIndexText();
     return true;
+  }
+  if (indexGelesen != kalmora::TextReadStatus::Missing) {
+    // An index that cannot be read is left as it is; the folder still gives every lab number.
+    m_indexGesperrt = true;
+    m_lesefehler.push_back(kalmora::ReadProblemText(IndexPfad(), indexGelesen) +
+                           " Die Labornummern werden aus dem Ordner gelesen; der Index wird nicht verändert.");
   }
 
   // No index: every lab-number file of the folder, by name (the order a Windows folder listing
@@ -94,6 +111,18 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
     m_laborNummern.push_back(std::move(gelesen[i]));
   }
   return true;
+}
+
+void CLaborNrBestand::MeldeNichtGeladen(const fs::path& datei) {
+  std::string text;
+  const kalmora::TextReadStatus status = kalmora::ReadTextFileStatus(datei, text);
+  const std::string index = " Sie steht im Labornummern-Index \"" + IndexPfad().string() + "\".";
+  if (status != kalmora::TextReadStatus::Ok) {
+    m_lesefehler.push_back(kalmora::ReadProblemText(datei, status) + index);
+    return;
+  }
+  m_lesefehler.push_back("Die Datei \"" + datei.string() + "\" gehört nicht zu diesem Werk (WERK_ID \"" + m_werkId +
+                         "\" fehlt)." + index);
 }
 
 std::string CLaborNrBestand::ErzeugeIndexText() const {
@@ -114,8 +143,17 @@ std::string CLaborNrBestand::ErzeugeIndexText() const {
   return text;
 }
 
-kalmora::FileResult CLaborNrBestand::SchreibeLaborNrIndex(kalmora::FileWriter* writer) const {
-  return kalmora::WriteTextFile(IndexPfad(), ErzeugeIndexText(), writer);
+kalmora::FileResult CLaborNrBestand::SchreibeLaborNrIndex(kalmora::FileWriter* writer) {
+  if (m_indexGesperrt) return {};
+  std::string text = ErzeugeIndexText();
+  kalmora::FileResult ergebnis = kalmora::WriteTextFile(IndexPfad(), text, writer);
+  if (ergebnis) m_indexStand = std::move(text);
+  return ergebnis;
+}
+
+kalmora::FileResult CLaborNrBestand::SchreibeLaborNrIndexWennGeaendert() {
+  if (m_indexStand && *m_indexStand == ErzeugeIndexText()) return {};
+  return SchreibeLaborNrIndex();
 }
 
 kalmora::FileResult CLaborNrBestand::FuegeLaborNrHinzu(std::unique_ptr<CLaborNr> nr) {
@@ -165,8 +203,11 @@ kalmora::FileResult CLaborNrBestand::VeroeffentlicheNeueLaborNr(CLaborNr& nr, co
   nr.SetzeDateipfad(pfad);
   // The record is published whatever happens to the index now: a failed write here is reported
   // by the index write of FuegeLaborNrHinzu that follows, and the next start lists the file anyway.
+  // An index that could not be read stays as it is: the folder lists the new file as well.
   const kalmora::FileResult index =
-      kalmora::WriteTextFile(IndexPfad(), ErzeugeIndexText() + kalmora::BareFileName(pfad.string()) + "\n");
+      m_indexGesperrt
+          ? kalmora::FileResult{}
+          : kalmora::WriteTextFile(IndexPfad(), ErzeugeIndexText() + kalmora::BareFileName(pfad.string()) + "\n");
   if (index && hook && !hook("index")) {
     kalmora::FileResult angehalten;
     angehalten.ok = false;
@@ -188,10 +229,9 @@ std::string Namensschluessel(std::string_view gespeicherterName) {
 std::size_t CLaborNrBestand::NimmUngelisteteAuf(const VorschriftenListe& werkVorschriften,
                                                 kalmora::FileResult* fehler) {
   std::string index;
-  if (!kalmora::ReadTextFile(IndexPfad(), index)) return 0;
+  if (m_indexGesperrt || !kalmora::ReadTextFile(IndexPfad(), index)) return 0;
   std::set<std::string> genannt;
-  const std::vector<std::string> zeilen = kalmora::SplitLines(index);
-  for (std::size_t i = 1; i < zeilen.size(); ++i) genannt.insert(Namensschluessel(kalmora::Trim(zeilen[i])));
+  for (const std::string& name : kalmora::IndexEntries(index)) genannt.insert(Namensschluessel(name));
   for (const auto& nr : m_laborNummern) genannt.insert(Namensschluessel(nr->HoleDateipfad().string()));
   for (const auto& [anker, zeile] : m_behalteneZeilen) genannt.insert(Namensschluessel(zeile));
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,8 +43,14 @@ class CLaborNrBestand {
   // "v0", then the bare file name of every record in list order (lines that did not load at
   // their old places).
   std::string ErzeugeIndexText() const;
-  // Writes the index (atomic).
-  kalmora::FileResult SchreibeLaborNrIndex(kalmora::FileWriter* writer = nullptr) const;
+  // Writes the index (atomic). An index that existed but could not be read is never written:
+  // the folder scan keeps finding every lab number.
+  kalmora::FileResult SchreibeLaborNrIndex(kalmora::FileWriter* writer = nullptr);
+  // The same, only when the index would differ from what was last read or written (the exit step).
+  kalmora::FileResult SchreibeLaborNrIndexWennGeaendert();
+  // What LadeLaborNummern could not use, in German, one text per file: listed files that did not
+  // load, unsafe index lines, an unreadable index. Their lines and files are kept as they are.
+  const std::vector<std::string>& Lesefehler() const { return m_lesefehler; }
   // Enters LABORNUMMER -> path, appends the record and rewrites the index; the record is kept
   // even when the index write fails.
   kalmora::FileResult FuegeLaborNrHinzu(std::unique_ptr<CLaborNr> nr);
@@ -78,6 +85,7 @@ class CLaborNrBestand {
 
  private:
   // Reads the files on all cores; slot i holds the record of file i, null where it did not load.
+  void MeldeNichtGeladen(const std::filesystem::path& datei);
   std::vector<std::unique_ptr<CLaborNr>> LeseParallel(const std::vector<std::filesystem::path>& dateien,
                                                       const VorschriftenListe& werkVorschriften) const;
 
@@ -88,6 +96,11 @@ class CLaborNrBestand {
   // Index lines whose file did not load, each after the record that preceded it in the index
   // (null: before the first one).
   std::vector<std::pair<const CLaborNr*, std::string>> m_behalteneZeilen;
+  std::vector<std::string> m_lesefehler;
+  // The index text as last read (in the form ErzeugeIndexText gives it) or written; none while
+  // there was no index.
+  std::optional<std::string> m_indexStand;
+  bool m_indexGesperrt = false;  // the index exists but could not be read
 };
 
 }  // namespace kalmora

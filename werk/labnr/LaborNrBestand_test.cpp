@@ -93,14 +93,19 @@ TEST(LaborNrBestand, IndexLinesAreBareFileNames) {
   fs::create_directories(d.Pfad() / "anderswo");
   ASSERT_TRUE(kalmora::WriteTextFile(d.Pfad() / "anderswo" / "#c.labnr", "LABORNUMMER=C\nWERK_ID=w1\n"));
   d.Schreibe("#w1.werkLabnrs",
-             "v0\nC:\\daten\\#daten\\#labornummern\\#a.labnr\n../../anderswo/#c.labnr\nsub/#b.labnr\n");
+             "v0\n#a.labnr\nC:\\daten\\#daten\\#labornummern\\#a.labnr\n../../anderswo/#c.labnr\nsub/#b.labnr\n");
 
   CLaborNrBestand bestand(d.Pfad(), "w1");
   bestand.LadeLaborNummern({});
-  // Only the last path part counts, so no line reads a file outside the folder.
-  EXPECT_EQ(Labornummern(bestand), (std::vector<std::string>{"A", "B"}));
+  // A line with a path part is not opened, so no line reads a file outside the folder; the user
+  // is told which and the lines stay in the index as they were.
+  EXPECT_EQ(Labornummern(bestand), (std::vector<std::string>{"A"}));
   EXPECT_EQ(bestand.Hole(0)->HoleDateipfad(), d.Ordner() / "#a.labnr");
-  EXPECT_EQ(bestand.ErzeugeIndexText(), "v0\n#a.labnr\n../../anderswo/#c.labnr\n#b.labnr\n");
+  EXPECT_EQ(bestand.ErzeugeIndexText(),
+            "v0\n#a.labnr\nC:\\daten\\#daten\\#labornummern\\#a.labnr\n../../anderswo/#c.labnr\nsub/#b.labnr\n");
+  ASSERT_EQ(bestand.Lesefehler().size(), 3u);
+  EXPECT_NE(bestand.Lesefehler()[1].find("../../anderswo/#c.labnr"), std::string::npos) << bestand.Lesefehler()[1];
+  EXPECT_NE(bestand.Lesefehler()[1].find("#w1.werkLabnrs"), std::string::npos) << bestand.Lesefehler()[1];
 
   // A path holding "#" elsewhere still gives the last part.
   auto nr = std::make_unique<CLaborNr>();

@@ -34,11 +34,21 @@ TEST(StartAufraeumen, RemovesOldTemporaryCopiesAndAddsUnlistedLabNumbers) {
   Alt(dir / "#lock/#1.werk.lck.tmp77_1_13", "x");
   Alt(dir / "#daten/#comboboxtexte/#1.werk.comboboxtexte.tmp5_0_1", "x");
   Alt(dir / "#daten/#listen_erweiterbar~", "x");  // the "~" copy is no temporary file
+  // The materials folder too, as every other folder the programs save into; a copy of today may
+  // belong to a save in progress, and a file of another tool stays.
+  Alt(dir / "#daten/#materialien/#240312090512.material.tmp88_0_4", "x");
+  Alt(dir / "#daten/#materialien/#reihenfolge_werkid_1.tmp88_1_5", "x");
+  ASSERT_TRUE(kalmora::WriteFileAtomic(dir / "#daten/#materialien/#neu.material.tmp99_0_1", "x"));
+  Alt(dir / "#daten/#materialien/#240312090512.material.tmp", "x");
 
   CLaborNrBestand bestand(dir.path(), "w1");
   bestand.LadeLaborNummern({});
   const StartAufraeumErgebnis ergebnis = RaeumeBeimStartAuf(dir.path(), bestand, {});
-  EXPECT_EQ(ergebnis.entfernteTemporaere, 3);
+  EXPECT_EQ(ergebnis.entfernteTemporaere, 5);
+  EXPECT_FALSE(fs::exists(dir / "#daten/#materialien/#240312090512.material.tmp88_0_4"));
+  EXPECT_FALSE(fs::exists(dir / "#daten/#materialien/#reihenfolge_werkid_1.tmp88_1_5"));
+  EXPECT_TRUE(fs::exists(dir / "#daten/#materialien/#neu.material.tmp99_0_1"));
+  EXPECT_TRUE(fs::exists(dir / "#daten/#materialien/#240312090512.material.tmp"));
   EXPECT_EQ(ergebnis.aufgenommeneLaborNummern, 1u);
   EXPECT_TRUE(ergebnis.index.ok);
   EXPECT_EQ(bestand.Anzahl(), 2u);

@@ -1,14 +1,38 @@
 #include "werk/sitzung/WerkSitzung.h"
 
+#include "common/NameCheck.h"
+
 namespace kalmora {
 
 CWerkSitzung::CWerkSitzung(kalmora::AppFolders ordner) : m_ordner(std::move(ordner)) {}
 
-bool CWerkSitzung::OeffneWerk(const std::filesystem::path& werkDatei, std::string& vorschriftenMeldung) {
-  if (!LadeNennkornsiebe(SystemDataFolder(), m_nennkornsiebe)) return false;
+bool CWerkSitzung::OeffneWerk(const std::filesystem::path& werkDatei, std::string& vorschriftenMeldung,
+                              std::string* fehler) {
+  const auto scheitere = [fehler](const std::string& grund) {
+    if (fehler != nullptr) *fehler = "Das Werk kann nicht geöffnet werden.\n\n" + grund;
+    return false;
+  };
+  if (werkDatei.empty()) {
+    return scheitere(
+        "Auf der Befehlszeile ist keine Werksdatei angegeben. Ein Werk wird aus der Werkeverwaltung geöffnet.");
+  }
+  if (!LadeNennkornsiebe(SystemDataFolder(), m_nennkornsiebe)) {
+    const std::filesystem::path siebe = SystemDataFolder() / std::string(kNennkornsiebeDatei);
+    std::string text;
+    return scheitere("Die Liste der Nennkornsiebe fehlt oder ist unlesbar.\n" +
+                     kalmora::ReadProblemText(siebe, kalmora::ReadTextFileStatus(siebe, text)));
+  }
   m_vorschriftenKuerzel = LadeVorschriftenKuerzel(DataFolder());
 
-  if (!m_werk.LeseDatei(werkDatei)) return false;
+  kalmora::TextReadStatus gelesen = kalmora::TextReadStatus::Ok;
+  if (!m_werk.LeseDatei(werkDatei, &gelesen)) return scheitere(kalmora::ReadProblemText(werkDatei, gelesen));
+  // The id names the plant's files in the shared folder.
+  if (!kalmora::IsValidId(m_werk.WerkId())) {
+    const std::string datei = "Die Werksdatei \"" + werkDatei.string() + "\"";
+    return scheitere(m_werk.WerkId().empty() ? datei + " enthält keine Werks-ID (Zeile \"ID=\")."
+                                             : datei + " enthält die ungültige Werks-ID \"" + m_werk.WerkId() +
+                                                   "\"; erlaubt sind nur Ziffern.");
+  }
   m_werkGelesen = true;
   m_zeugnisse = CZeugnisBestand(DataFolder(), werkDatei, m_werk.WerkId());
 
@@ -20,7 +44,11 @@ bool CWerkSitzung::OeffneWerk(const std::filesystem::path& werkDatei, std::strin
 
 bool CWerkSitzung::LadeLaborNummern() { return m_laborNummern.LadeLaborNummern(m_vorschriften); }
 
-kalmora::FileResult CWerkSitzung::SchreibeLaborNrIndex() const { return m_laborNummern.SchreibeLaborNrIndex(); }
+kalmora::FileResult CWerkSitzung::SchreibeLaborNrIndex() { return m_laborNummern.SchreibeLaborNrIndex(); }
+
+kalmora::FileResult CWerkSitzung::SchreibeLaborNrIndexWennGeaendert() {
+  return m_laborNummern.SchreibeLaborNrIndexWennGeaendert();
+}
 
 kalmora::FileResult CWerkSitzung::LoescheLaborNr(CLaborNr* nr) { return m_laborNummern.LoescheLaborNr(nr); }
 

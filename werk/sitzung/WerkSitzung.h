@@ -22,15 +22,20 @@ class CWerkSitzung {
   explicit CWerkSitzung(kalmora::AppFolders ordner = {});
 
   // Reads the nominal sieves, the regulation codes, the plant file `werkDatei`, the regulations
-  // and the remembered texts, and sets up the lab-number store (not loaded yet). False when the
-  // sieves or the plant file cannot be read: the plant does not open (nothing is reported).
-  // Missing regulations do not stop it; their message lands in `vorschriftenMeldung`.
-  bool OeffneWerk(const std::filesystem::path& werkDatei, std::string& vorschriftenMeldung);
+  // and the remembered texts, and sets up the lab-number store (not loaded yet). False when no
+  // plant file is named, the sieves or the plant file cannot be read, or the plant's id is not
+  // digits only (it names files): the plant does not open and `fehler` gets the German reason,
+  // naming what is missing and where it was looked for. Missing regulations do not stop it; their
+  // message lands in `vorschriftenMeldung`.
+  bool OeffneWerk(const std::filesystem::path& werkDatei, std::string& vorschriftenMeldung,
+                  std::string* fehler = nullptr);
   // The plant file was read: the exit steps write the lab-number index.
   bool WerkGelesen() const { return m_werkGelesen; }
 
   bool LadeLaborNummern();
-  kalmora::FileResult SchreibeLaborNrIndex() const;
+  kalmora::FileResult SchreibeLaborNrIndex();
+  // The exit step: the index is written only when it would differ from the file.
+  kalmora::FileResult SchreibeLaborNrIndexWennGeaendert();
   // Moves the file aside and drops the record; on failure the record stays and the failure is
   // returned.
   kalmora::FileResult LoescheLaborNr(CLaborNr* nr);

@@ -1,0 +1,19 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kalmora {
+
+// Names read from files or typed (plant ids, lab numbers, report and material file names) become
+// parts of paths in the shared data folder; these checks keep every such path inside it.
+
+// A name that may stand as one part of a path: not empty, no "/", "\", "..", control character.
+bool IsSafeNamePart(std::string_view name);
+// A plant id: digits only, not empty.
+bool IsValidId(std::string_view id);
+
+// The German refusal of `name`, read as `what` (e.g. "Werks-ID") from `file`.
+std::string UnsafeNameMessage(const std::filesystem::path& file, std::string_view what, std::string_view name);
+
+}  // namespace kalmora

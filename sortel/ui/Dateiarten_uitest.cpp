@@ -1,0 +1,128 @@
+// The files the material program reads, in every form they may reach the shared folder in, loaded
+// through its own start, material list and "Beenden" with no change by the user: afterwards every
+// file holds what it held, and every listed material is shown or the user was told which file
+// could not be read.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <cctype>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/ComboTextStore.h"
+#include "common/TextFile.h"
+#include "common/ui/Meldung.h"
+#include "sortel/ui/MaterialienDlg.h"
+#include "sortel/ui/SortelTestUmgebung.h"
+#include "testing/Dateivarianten.h"
+
+namespace kalmora {
+
+namespace {
+
+namespace fs = std::filesystem;
+using testdaten::Dateivarianten;
+
+constexpr const char* kComboTexte = "[KATEGORIE_LA][LA<t>30<n>|LA<t>25<n>]\n[SIEBTURM][Basisturm 1]\n";
+
+struct Dateiart {
+  const char* name;
+  const char* datei;
+  // Every record of the file (as read from `text`) shows in the program.
+  std::function<bool(const CMaterialienDlg&, CComboTextStore&, const std::string& text)> allesDa;
+};
+
+const std::vector<Dateiart>& Dateiarten() {
+  static const std::vector<Dateiart> arten = {
+      {"material", "#daten/#materialien/#240312090512.material",
+       [](const CMaterialienDlg& dlg, CComboTextStore&, const std::string&) { return dlg.Zeilen().size() == 3; }},
+      {"material list", "#daten/#materialien/#240312081530.werkSortels",
+       [](const CMaterialienDlg& dlg, CComboTextStore&, const std::string& text) {
+         for (const std::string& name : IndexEntries(text)) {
+           bool gezeigt = false;
+           for (const auto& m : dlg.Zeilen()) gezeigt = gezeigt || MaterialDateiname(*m) == name;
+           if (!gezeigt) return false;
+         }
+         return true;
+       }},
+      {"remembered texts", "#daten/#comboboxtexte/240312081530.sortel.comboboxtexte",
+       [](const CMaterialienDlg&, CComboTextStore& texte, const std::string& text) {
+         CComboTextStore::EntryMap erwartet;
+         ParseComboTextFile(text, erwartet);
+         for (const auto& [key, liste] : erwartet)
+           if (texte.Get(key) != liste) return false;
+         return true;
+       }},
+  };
+  return arten;
+}
+
+struct Fall {
+  std::size_t art;
+  std::size_t variante;
+};
+
+class SortelDateiartenTest : public SortelTestUmgebung, public ::testing::WithParamInterface<Fall> {};
+
+std::string FallName(const ::testing::TestParamInfo<Fall>& info) {
+  std::string name = std::string(Dateiarten()[info.param.art].name) + "_" + Dateivarianten()[info.param.variante].name;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+std::vector<Fall> AlleFaelle() {
+  std::vector<Fall> faelle;
+  for (std::size_t a = 0; a < Dateiarten().size(); ++a)
+    for (std::size_t v = 0; v < Dateivarianten().size(); ++v) faelle.push_back({a, v});
+  return faelle;
+}
+
+}  // namespace
+
+TEST_P(SortelDateiartenTest, LoadAndExitKeepEveryFileAndEveryRecordOrTellTheUser) {
+  const Dateiart& art = Dateiarten()[GetParam().art];
+  const testdaten::Dateivariante& variante = Dateivarianten()[GetParam().variante];
+  fs::create_directories(daten() / "#daten/#comboboxtexte");
+  ASSERT_TRUE(WriteTextFile(daten() / "#daten/#comboboxtexte/240312081530.sortel.comboboxtexte", kComboTexte));
+  const fs::path datei = daten() / art.datei;
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes)) << datei;
+  const std::string varianteBytes = variante.mache(bytes);
+  ASSERT_TRUE(WriteFileAtomic(datei, varianteBytes));
+  const auto vorher = testdaten::AlleDateien(daten());
+
+  std::vector<QString> meldungen;
+  CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+    meldungen.push_back(m.text);
+    return QMessageBox::Ok;
+  });
+  bool allesDa = false;
+  if (Starte()) {
+    CMaterialienDlg dlg(app()->Daten(), app()->ComboTexte());
+    dlg.show();
+    allesDa = art.allesDa(dlg, app()->ComboTexte(), FileBytesToText(varianteBytes));
+    QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("beenden")), Qt::LeftButton);
+  }
+  app()->ExitInstance();
+
+  bool gesagt = false;
+  for (const QString& m : meldungen) gesagt = gesagt || m.contains(QString::fromStdString(datei.filename().string()));
+  EXPECT_TRUE(allesDa || gesagt) << "neither every record shown nor the user told";
+
+  const auto nachher = testdaten::AlleDateien(daten());
+  for (const auto& [name, alt] : vorher) {
+    const auto it = nachher.find(name);
+    ASSERT_NE(it, nachher.end()) << name << " is gone";
+    if (it->second != alt) {
+      EXPECT_TRUE(testdaten::BehaeltJedeZeile(alt, it->second)) << name << " lost records";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dateien, SortelDateiartenTest, ::testing::ValuesIn(AlleFaelle()), FallName);
+
+}  // namespace kalmora

@@ -1,0 +1,123 @@
+#pragma once
+// Test support: the forms in which a data file reaches the shared folder from other tools,
+// transfers and crashes, made from its proper CR LF bytes.
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "common/TextFile.h"
+
+namespace kalmora {
+
+namespace testdaten {
+
+struct Dateivariante {
+  const char* name;
+  std::string (*mache)(const std::string& bytes);
+};
+
+inline std::string MitZeilenende(const std::string& bytes, std::string_view ende) {
+  std::string out;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+      out += ende;
+      ++i;
+    } else if (bytes[i] == '\n') {
+      out += ende;
+    } else {
+      out += bytes[i];
+    }
+  }
+  return out;
+}
+
+// Cut in the middle of a line near the middle of the file (as a copy that broke off).
+inline std::string MittenInDerZeileAbgeschnitten(const std::string& bytes) {
+  std::size_t schnitt = bytes.size() / 2;
+  while (schnitt < bytes.size() && (bytes[schnitt] == '\r' || bytes[schnitt] == '\n')) ++schnitt;
+  // Two characters into the line, so the line is cut and not merely missing.
+  const std::size_t anfang = bytes.rfind('\n', schnitt);
+  const std::size_t zeile = anfang == std::string::npos ? 0 : anfang + 1;
+  const std::size_t ende = bytes.find_first_of("\r\n", zeile);
+  if (ende != std::string::npos && ende > zeile + 2) schnitt = zeile + (ende - zeile) / 2;
+  return bytes.substr(0, schnitt);
+}
+
+inline std::string OhneErsteZeile(const std::string& bytes) {
+  const std::size_t lf = bytes.find('\n');
+  return lf == std::string::npos ? std::string() : bytes.substr(lf + 1);
+}
+
+// Bytes of every value, NUL included, the same in every run.
+inline std::string Binaermuell(const std::string&) {
+  std::string out;
+  std::uint32_t x = 2463534242u;
+  for (int i = 0; i < 1500; ++i) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    out += static_cast<char>(x & 0xFF);
+  }
+  out[7] = '\0';
+  return out;
+}
+
+inline const std::vector<Dateivariante>& Dateivarianten() {
+  static const std::vector<Dateivariante> varianten = {
+      {"lone-CR line ends", [](const std::string& b) { return MitZeilenende(b, "\r"); }},
+      {"LF only", [](const std::string& b) { return MitZeilenende(b, "\n"); }},
+      {"truncated mid-line", MittenInDerZeileAbgeschnitten},
+      {"missing first line", OhneErsteZeile},
+      {"binary garbage", Binaermuell},
+      {"empty", [](const std::string&) { return std::string(); }},
+  };
+  return varianten;
+}
+
+// Every file below `ordner` (relative path -> bytes), lock files and temporary copies left out.
+inline std::map<std::string, std::string> AlleDateien(const std::filesystem::path& ordner) {
+  std::map<std::string, std::string> dateien;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(ordner, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file()) continue;
+    const std::string rel = std::filesystem::relative(it->path(), ordner).string();
+    if (rel.rfind("#lock", 0) == 0) continue;
+    std::string bytes;
+    ReadFileBytes(it->path(), bytes);
+    dateien[rel] = bytes;
+  }
+  return dateien;
+}
+
+// The file's inode: a save replaces the file (temporary copy renamed over it), so an unchanged
+// inode shows that nothing was written.
+inline unsigned long long Inode(const std::filesystem::path& pfad) {
+  struct stat st {};
+  return ::stat(pfad.c_str(), &st) == 0 ? static_cast<unsigned long long>(st.st_ino) : 0;
+}
+
+// True when `nachher` holds every line of `vorher` that carries something (a file correctly
+// written again with every record it held; line ends and the order of the lines may differ).
+inline bool BehaeltJedeZeile(const std::string& vorher, const std::string& nachher) {
+  const std::string alt = FileBytesToText(vorher);
+  const std::string neu = FileBytesToText(nachher);
+  const std::vector<std::string> neueZeilen = SplitLines(neu);
+  for (const std::string& zeile : SplitLines(alt)) {
+    if (zeile.find_first_not_of(" \t\r") == std::string::npos) continue;
+    bool gefunden = false;
+    for (const std::string& n : neueZeilen) gefunden = gefunden || n == zeile;
+    if (!gefunden) return false;
+  }
+  return vorher.find('\0') == std::string::npos;  // a damaged file is never written
+}
+
+}  // namespace testdaten
+
+}  // namespace kalmora
