@@ -261,7 +261,11 @@ void CGeo_KornsummenlinieDlg::OnDiagrammKlick(Qt::KeyboardModifiers modifiers) {
   if (m_trockenmasse->text().trimmed().isEmpty()) return;
   LeseFelder();
   std::string text = m_modell.EditorText();
+  const std::string vorher = text;
   if (!m_editorLauf(text, m_modell.Dreiecke())) return;
+  // The passings are whole percent: masses taken back from an unchanged curve would differ from
+  // the weighed ones.
+  if (text == vorher) return;
   m_modell.UebernimmEditorText(text);
   SchreibeFelder();
   ZeigeAuswertung();

@@ -228,6 +228,28 @@ TEST_F(KornsummenlinieDlgTest, ShiftAltClickOpensTheEditorAndItsCurveComesBackAs
   EXPECT_EQ(dlg.exec(), QDialog::Rejected);
 }
 
+// The editor confirmed without a change in the curve: the weighed masses stay as they were.
+TEST_F(KornsummenlinieDlgTest, AnUnchangedCurveFromTheEditorKeepsTheMasses) {
+  CGeo_KornsummenlinieDlg dlg(eingabe, "[T] x");
+  int editorLaeufe = 0;
+  dlg.SetzeEditorLauf([&](std::string&, const std::vector<VSE_DREIECK>&) {
+    ++editorLaeufe;
+    return true;
+  });
+  BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* d) {
+    TippeSiebanalyse(d);
+    Tippe(d, QStringLiteral("masse1"), QStringLiteral("1093"));  // passes 15.03 %, shown as 15
+    std::vector<std::string> vorher;
+    for (int i = 0; i < 15; ++i) vorher.push_back(Feldtext(d, QStringLiteral("masse%1").arg(i)));
+    QTest::mouseClick(Kind<CKornDiagrammFlaeche>(d, "diagramm"), Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_EQ(editorLaeufe, 1);
+    for (int i = 0; i < 15; ++i)
+      EXPECT_EQ(Feldtext(d, QStringLiteral("masse%1").arg(i)), vorher[static_cast<std::size_t>(i)]) << i;
+    Klicke(Kind<QPushButton>(d, "abbrechen"));
+  });
+  EXPECT_EQ(dlg.exec(), QDialog::Rejected);
+}
+
 TEST_F(KornsummenlinieDlgTest, DefaultsFileCreatedAndAFailedWriteReported) {
   CGeo_KornsummenlinieDlg dlg(eingabe, "[T] x");
   std::vector<Meldung> meldungen;
