@@ -30,6 +30,10 @@ QHBoxLayout* CKalmoraDialog::OkAbbrechenZeile() {
   return knoepfe;
 }
 
+void CKalmoraDialog::SetzeTabFolge(const QList<QWidget*>& felder) {
+  for (qsizetype i = 1; i < felder.size(); ++i) setTabOrder(felder[i - 1], felder[i]);
+}
+
 void CKalmoraDialog::TrenneKinder() {
   for (QObject* kind : findChildren<QObject*>()) kind->disconnect(this);
 }

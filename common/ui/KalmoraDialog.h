@@ -19,6 +19,8 @@ class CKalmoraDialog : public QDialog {
   // "OK" (default, object name "ok") and "Abbrechen" ("abbrechen") at the right, wired to
   // accept and reject.
   QHBoxLayout* OkAbbrechenZeile();
+  // Tab visits `felder` in this order (fields created in another order than they stand).
+  void SetzeTabFolge(const QList<QWidget*>& felder);
   // For a subclass's destructor: the children's signals no longer reach this dialog. A dialog
   // destroyed while shown hides itself in the base destructor, and the focused edit's
   // "editing finished" would otherwise call into members already gone.

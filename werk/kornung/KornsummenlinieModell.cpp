@@ -18,11 +18,12 @@ namespace {
 
 constexpr std::string_view kXBeschriftungen = "0.02 0.06 0.1 0.2 0.6 1 2 6 10 20 60";
 
-// All 25 rows, each followed by ";", the last ";" cut: always 25 fields.
+// All 25 rows, each followed by ";", then every trailing ";" cut: the empty rows at the end leave
+// no trace, as in the lists the earlier program stored, so an unchanged analysis keeps its bytes.
 std::string Liste25(const std::array<std::string, CKornsummenlinieModell::kZeilen>& texte) {
   std::string liste;
   for (const std::string& t : texte) liste += t + ";";
-  liste.pop_back();
+  while (!liste.empty() && liste.back() == ';') liste.pop_back();
   return liste;
 }
 

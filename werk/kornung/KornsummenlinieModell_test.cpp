@@ -90,13 +90,11 @@ TEST_F(ModellTest, TypingMassesAndTheRecordWrittenAtOk) {
   kalmora::KeyValueMap satz;
   LeseListeInMap(a.kornsummenlinie, satz);
   EXPECT_EQ(satz["X"], "fremd");
-  const std::string leer(20, ';');
-  EXPECT_EQ(satz["AUSWAAGEN"], "50.0;200.0;300.0;450.0;1000.0" + leer);
-  EXPECT_EQ(satz["PROZ"], "5.0;20.0;30.0;45.0;100.0" + leer);
-  EXPECT_EQ(satz["SUMPROZ"], "5.0;25;55;100;" + leer);
+  // The empty rows at the end leave no ";" behind; the sum row has no passing.
+  EXPECT_EQ(satz["AUSWAAGEN"], "50.0;200.0;300.0;450.0;1000.0");
+  EXPECT_EQ(satz["PROZ"], "5.0;20.0;30.0;45.0;100.0");
+  EXPECT_EQ(satz["SUMPROZ"], "5.0;25;55;100");
   EXPECT_EQ(satz["GUI_VORSCHRIFT"], "0");
-  for (const char* key : {"AUSWAAGEN", "PROZ", "SUMPROZ"})
-    EXPECT_EQ(CountFields(SucheListenWert(a.kornsummenlinie, key), ';'), 25) << key;
   // NOUEBERKORN is written with an empty value.
   EXPECT_NE(a.kornsummenlinie.find("NOUEBERKORN" + kBF + "|"), std::string::npos);
   EXPECT_TRUE(a.hatDaten);

@@ -94,18 +94,13 @@ void CGeo_StofflZusammensetzungDlg::OnInitDialog() {
   for (int r = 0; r < kStofflZeilen; ++r) {
     Zeile& z = m_zeilen[static_cast<std::size_t>(r)];
     // The classes of the requirement kind are fixed; further rows take a name of their own.
-    if (r < fest) {
-      MacheFeldNurLesend(z.name);
-      z.name->setFocusPolicy(Qt::NoFocus);
-    }
+    if (r < fest) MacheFeldNurLesend(z.name);
   }
   // The floating particles only count for the 2016 circular.
   if (m_stoffl.typ != kStofflArs2016) {
     const Zeile& letzte = m_zeilen.back();
     MacheFeldNurLesend(letzte.masse);
     MacheFeldNurLesend(letzte.name);
-    letzte.masse->setFocusPolicy(Qt::NoFocus);
-    letzte.name->setFocusPolicy(Qt::NoFocus);
   }
   BerechneStoffl(m_stoffl);
   Zeige();

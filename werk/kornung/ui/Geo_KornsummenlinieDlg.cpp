@@ -12,6 +12,7 @@
 
 #include "common/ui/DialogMass.h"
 #include "common/ui/Meldung.h"
+#include "common/ui/NurLesen.h"
 #include "werk/anforderung/ui/SollListCtrlEineVorsch.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/kornung/KornKennwerte.h"
@@ -29,8 +30,9 @@ QLineEdit* Feld(QWidget* eltern, const QString& name, bool nurLesen, int breite)
   auto* feld = new QLineEdit(eltern);
   feld->setObjectName(name);
   feld->setAlignment(Qt::AlignCenter);
-  feld->setReadOnly(nurLesen);
-  if (nurLesen) feld->setFocusPolicy(Qt::NoFocus);
+  // A computed field takes the focus on a click like any field, so typing never lands in the
+  // field that had the focus before.
+  if (nurLesen) MacheFeldNurLesend(feld);
   feld->setFixedWidth(breite);
   return feld;
 }
@@ -190,8 +192,7 @@ void CGeo_KornsummenlinieDlg::OnInitDialog() {
     m_durchgang[z]->setVisible(sichtbar && i != summe);
     m_beschriftung[z]->setVisible(sichtbar);
     if (i == summe) {
-      m_masse[z]->setReadOnly(true);
-      m_masse[z]->setFocusPolicy(Qt::NoFocus);
+      MacheFeldNurLesend(m_masse[z]);
     }
   }
   m_diagramm->SetzeDiagramm(&m_modell.Diagramm());
@@ -260,7 +261,11 @@ void CGeo_KornsummenlinieDlg::OnDiagrammKlick(Qt::KeyboardModifiers modifiers) {
   if (m_trockenmasse->text().trimmed().isEmpty()) return;
   LeseFelder();
   std::string text = m_modell.EditorText();
+  const std::string vorher = text;
   if (!m_editorLauf(text, m_modell.Dreiecke())) return;
+  // The passings are whole percent: masses taken back from an unchanged curve would differ from
+  // the weighed ones.
+  if (text == vorher) return;
   m_modell.UebernimmEditorText(text);
   SchreibeFelder();
   ZeigeAuswertung();

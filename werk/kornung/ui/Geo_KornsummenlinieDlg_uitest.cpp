@@ -138,7 +138,7 @@ TEST_F(KornsummenlinieDlgTest, TypedAnalysisSwitchedRegulationAndOk) {
   const KornsummenlinieModellAusgabe& a = dlg.Ausgabe();
   EXPECT_EQ(SucheListenWert(a.kornsummenlinie, "X"), "bleibt");
   EXPECT_EQ(SucheListenWert(a.kornsummenlinie, "GUI_VORSCHRIFT"), "1");
-  EXPECT_EQ(SucheListenWert(a.kornsummenlinie, "SUMPROZ"), "4.1;15;21;28;36;45;52;62;72;83;96;100;100;;;;;;;;;;;;");
+  EXPECT_EQ(SucheListenWert(a.kornsummenlinie, "SUMPROZ"), "4.1;15;21;28;36;45;52;62;72;83;96;100;100");
   EXPECT_EQ(a.kennwertAuswahl, "#kw_U#kw_d60#");
   EXPECT_EQ(a.kennwerte.substr(0, 7), "U [-]" + std::string(kSepBF));
   EXPECT_NE(a.kennwerte.find("|d60 [mm]" + std::string(kSepBF)), std::string::npos);
@@ -152,6 +152,52 @@ TEST_F(KornsummenlinieDlgTest, TypedAnalysisSwitchedRegulationAndOk) {
   EXPECT_NE(a.ergebnisText.find("[004#UEBERK_GR_D="), std::string::npos);
   // 16 mm passes 72 %, above the 71 % that 004 allows there.
   EXPECT_EQ(a.status, "2");
+}
+
+// The computed fields look read-only; a click on one takes the focus, so what is typed next lands
+// nowhere instead of in the field the cursor was in before.
+TEST_F(KornsummenlinieDlgTest, TypingAfterAClickOnAComputedFieldChangesNothing) {
+  CGeo_KornsummenlinieDlg dlg(eingabe, "[T] x");
+  BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* d) {
+    TippeSiebanalyse(d);
+    auto* trocken = Kind<QLineEdit>(d, "trockenmasse");
+    const QColor weiss = trocken->palette().color(QPalette::Base);
+    struct Werte {
+      std::string trocken, gewaschen, anteil1, durchgang1, masse1;
+    };
+    auto stand = [&] {
+      return Werte{Feldtext(d, "trockenmasse"), Feldtext(d, "gewaschen"), Feldtext(d, "anteil1"),
+                   Feldtext(d, "durchgang1"), Feldtext(d, "masse1")};
+    };
+    for (const char* name : {"gewaschen", "masse0", "anteil3", "durchgang3", "masse14", "kw_U_wert"}) {
+      SCOPED_TRACE(name);
+      auto* feld = Kind<QLineEdit>(d, name);
+      EXPECT_TRUE(feld->isReadOnly());
+      EXPECT_NE(feld->palette().color(QPalette::Base), weiss) << "looks like an input";
+      EXPECT_FALSE(feld->focusPolicy() & Qt::TabFocus) << "Tab skips it";
+      // The cursor in the dry mass, as after typing it; then a click on the computed field.
+      Tippe(d, QStringLiteral("trockenmasse"), QStringLiteral("10000"));
+      trocken->setFocus();
+      ASSERT_TRUE(QTest::qWaitFor([trocken] { return trocken->hasFocus(); }));
+      trocken->selectAll();
+      const Werte vorher = stand();
+      QTest::mouseClick(feld, Qt::LeftButton);
+      QWidget* ziel = QApplication::focusWidget();
+      ASSERT_NE(ziel, nullptr);
+      EXPECT_EQ(ziel, feld);
+      QTest::keyClicks(ziel, QStringLiteral("4750,0"));
+      QTest::keyClick(ziel, Qt::Key_Tab);
+      const Werte nachher = stand();
+      EXPECT_EQ(nachher.trocken, "10000.0");
+      EXPECT_EQ(nachher.trocken, vorher.trocken);
+      EXPECT_EQ(nachher.gewaschen, vorher.gewaschen);
+      EXPECT_EQ(nachher.anteil1, vorher.anteil1);
+      EXPECT_EQ(nachher.durchgang1, vorher.durchgang1);
+      EXPECT_EQ(nachher.masse1, vorher.masse1);
+    }
+    Klicke(Kind<QPushButton>(d, "abbrechen"));
+  });
+  EXPECT_EQ(dlg.exec(), QDialog::Rejected);
 }
 
 TEST_F(KornsummenlinieDlgTest, ShiftAltClickOpensTheEditorAndItsCurveComesBackAsMasses) {
@@ -177,6 +223,28 @@ TEST_F(KornsummenlinieDlgTest, ShiftAltClickOpensTheEditorAndItsCurveComesBackAs
     EXPECT_EQ(editorText.substr(0, 30), "[0.063;100.0;1][0.5;100;1][1;1");
     EXPECT_EQ(Feldtext(d, "masse1"), "300.0");
     EXPECT_EQ(Feldtext(d, "masse2"), "200.0");
+    Klicke(Kind<QPushButton>(d, "abbrechen"));
+  });
+  EXPECT_EQ(dlg.exec(), QDialog::Rejected);
+}
+
+// The editor confirmed without a change in the curve: the weighed masses stay as they were.
+TEST_F(KornsummenlinieDlgTest, AnUnchangedCurveFromTheEditorKeepsTheMasses) {
+  CGeo_KornsummenlinieDlg dlg(eingabe, "[T] x");
+  int editorLaeufe = 0;
+  dlg.SetzeEditorLauf([&](std::string&, const std::vector<VSE_DREIECK>&) {
+    ++editorLaeufe;
+    return true;
+  });
+  BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* d) {
+    TippeSiebanalyse(d);
+    Tippe(d, QStringLiteral("masse1"), QStringLiteral("1093"));  // passes 15.03 %, shown as 15
+    std::vector<std::string> vorher;
+    for (int i = 0; i < 15; ++i) vorher.push_back(Feldtext(d, QStringLiteral("masse%1").arg(i)));
+    QTest::mouseClick(Kind<CKornDiagrammFlaeche>(d, "diagramm"), Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_EQ(editorLaeufe, 1);
+    for (int i = 0; i < 15; ++i)
+      EXPECT_EQ(Feldtext(d, QStringLiteral("masse%1").arg(i)), vorher[static_cast<std::size_t>(i)]) << i;
     Klicke(Kind<QPushButton>(d, "abbrechen"));
   });
   EXPECT_EQ(dlg.exec(), QDialog::Rejected);

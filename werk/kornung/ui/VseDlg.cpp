@@ -21,6 +21,8 @@ CVseDlg::CVseDlg(QWidget* parent) : QDialog(parent) {
   m_ende->setObjectName(QStringLiteral("ende"));
   m_ende->setDefault(true);
   connect(m_ende, &QPushButton::clicked, this, &CVseDlg::OnOK);
+  // Below this the plot would have no height left for the points.
+  setMinimumSize(420, 300);
   resize(900, 600);
 }
 
@@ -41,9 +43,14 @@ void CVseDlg::OnOK() {
   frage.eltern = this;
   const QMessageBox::StandardButton antwort = ZeigeMeldung(frage);
   if (antwort == QMessageBox::Yes) {
-    std::vector<double> durchgaenge;
-    for (int i = 0; i < m_anzahl; ++i) durchgaenge.push_back(DurchgangAusY(m_punkte[static_cast<std::size_t>(i)].y));
-    m_kurve = SetzeEditorDurchgaenge(m_kurve, durchgaenge);
+    // A point that was not moved comes back as it was handed in.
+    std::string neu;
+    for (int i = 0; i < m_anzahl; ++i) {
+      const auto z = static_cast<std::size_t>(i);
+      const std::string gruppe = "[" + GetBracketGroup(m_kurve, '[', ']', i) + "]";
+      neu += m_punkte[z].durchgang == m_anfang[z] ? gruppe : SetzeEditorDurchgaenge(gruppe, {m_punkte[z].durchgang});
+    }
+    m_kurve = neu;
     QDialog::done(QDialog::Accepted);
   } else if (antwort == QMessageBox::No) {
     QDialog::done(QDialog::Rejected);
@@ -54,49 +61,19 @@ double CVseDlg::Skala() const { return logicalDpiX() / 2540.0; }
 
 QPointF CVseDlg::Pixel(double x, double y) const { return {x * Skala(), -y * Skala()}; }
 
-void CVseDlg::Einheiten(QPoint pixel, int& x, int& y) const {
-  x = static_cast<int>(pixel.x() / Skala());
-  y = static_cast<int>(-pixel.y() / Skala());
-}
+QPointF CVseDlg::Einheiten(QPointF pixel) const { return {pixel.x() / Skala(), -pixel.y() / Skala()}; }
 
-int CVseDlg::YAusDurchgang(double p) const {
-  const int H = m_diagramm.Parameter().hoehe;
-  const int O = m_diagramm.OriginVersatzY();
-  return -H - static_cast<int>(H * p / -100.0) - O;
-}
-
-double CVseDlg::DurchgangAusY(double y) const {
-  const int H = m_diagramm.Parameter().hoehe;
-  if (H == 0) return 0;
-  return 100 - (-m_diagramm.OriginVersatzY() - y) * 100.0 / H;
-}
-
-QPoint CVseDlg::PunktPosition(int i) const {
-  if (i < 0 || i >= m_anzahl) return {};
-  return Pixel(m_punkte[static_cast<std::size_t>(i)].x, m_punkte[static_cast<std::size_t>(i)].y).toPoint();
-}
-
-void CVseDlg::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  const QSize g = m_ende->sizeHint();
-  m_ende->setGeometry(width() - g.width() - 8, height() - g.height() - 8, g.width(), g.height());
-}
-
-void CVseDlg::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.fillRect(rect(), Qt::white);
+LOGDIA_PARAMETER CVseDlg::Parameter() const {
   const double s = Skala();
   const int w = static_cast<int>(width() / s);
   const int h = static_cast<int>(height() / s);
-
   LOGDIA_PARAMETER p;
   p.originX = 700;
   p.originY = -150;
   // Room right of and below the plot for the axis titles and "Ende ...", which the
   // plain w - 800 by h - 700 left outside the window.
-  p.breite = w - 2200;
-  p.hoehe = h - 1750;
+  p.breite = std::max(100, w - 2200);
+  p.hoehe = std::max(100, h - 1750);
   p.xVon = 0.02;
   p.xBis = 100;
   p.yBeschriftungSchrift = QStringLiteral("Arial");
@@ -112,7 +89,66 @@ void CVseDlg::paintEvent(QPaintEvent*) {
   p.xTitelSchrift = QStringLiteral("Arial");
   p.xTitelHoehe = 400;
   p.xTitelAbstand = 870;
-  m_diagramm.Create(p);
+  return p;
+}
+
+double CVseDlg::XAusGroesse(double groesse) const {
+  const LOGDIA_PARAMETER p = Parameter();
+  if (groesse <= 0) return p.originX;
+  return p.originX + (std::log10(groesse) - std::log10(p.xVon)) * p.breite / (std::log10(p.xBis) - std::log10(p.xVon));
+}
+
+double CVseDlg::GroesseAusX(double x) const {
+  const LOGDIA_PARAMETER p = Parameter();
+  const double dekaden = std::log10(p.xBis) - std::log10(p.xVon);
+  return std::pow(10.0, std::log10(p.xVon) + (x - p.originX) * dekaden / p.breite);
+}
+
+double CVseDlg::YAusDurchgang(double durchgang) const {
+  const LOGDIA_PARAMETER p = Parameter();
+  return p.originY - p.hoehe + p.hoehe * durchgang / 100.0;
+}
+
+double CVseDlg::DurchgangAusY(double y) const {
+  const LOGDIA_PARAMETER p = Parameter();
+  return 100.0 + (y - p.originY) * 100.0 / p.hoehe;
+}
+
+QPoint CVseDlg::PunktPosition(int i) const {
+  if (i < 0 || i >= m_anzahl) return {};
+  const Punkt& pt = m_punkte[static_cast<std::size_t>(i)];
+  return Pixel(XAusGroesse(pt.groesse), YAusDurchgang(pt.durchgang)).toPoint();
+}
+
+void CVseDlg::LeseKurve() {
+  if (m_gelesen) return;
+  std::string kopie = m_kurve;
+  ReplaceAll(kopie, ",", ".");
+  m_anzahl = std::min(100, ReplaceAll(kopie, "[", "["));
+  for (int i = 0; i < m_anzahl; ++i) {
+    const std::string gruppe = GetBracketGroup(kopie, '[', ']', i);
+    Punkt& pt = m_punkte[static_cast<std::size_t>(i)];
+    pt.groesse = LeseZahlMitPunkt(GetField(gruppe, ';', 0));
+    pt.durchgang = LeseZahlMitPunkt(GetField(gruppe, ';', 1));
+    pt.ziehbar = GetField(gruppe, ';', 2) == "1";
+    m_anfang[static_cast<std::size_t>(i)] = pt.durchgang;
+  }
+  m_gelesen = true;
+}
+
+void CVseDlg::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  const QSize g = m_ende->sizeHint();
+  m_ende->setGeometry(width() - g.width() - 8, height() - g.height() - 8, g.width(), g.height());
+}
+
+void CVseDlg::paintEvent(QPaintEvent*) {
+  LeseKurve();
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.fillRect(rect(), Qt::white);
+  const double s = Skala();
+  m_diagramm.Create(Parameter());
   const struct {
     double wert;
     const char* text;
@@ -130,8 +166,8 @@ void CVseDlg::paintEvent(QPaintEvent*) {
   for (int i = 0;; ++i) {
     const std::string gruppe = GetBracketGroup(m_kurve, '[', ']', i);
     if (gruppe.empty()) break;
-    start.push_back({static_cast<double>(m_diagramm.KornZuX(LeseZahlMitPunkt(GetField(gruppe, ';', 0)), true)),
-                     static_cast<double>(YAusDurchgang(LeseZahlMitPunkt(GetField(gruppe, ';', 1))))});
+    start.push_back({XAusGroesse(LeseZahlMitPunkt(GetField(gruppe, ';', 0))),
+                     YAusDurchgang(LeseZahlMitPunkt(GetField(gruppe, ';', 1)))});
   }
   const QColor grau(191, 191, 191);
   m_polygone[1].Neu(0, start);
@@ -145,21 +181,6 @@ void CVseDlg::paintEvent(QPaintEvent*) {
   for (const CPunkt& pt : start)
     if (pt.x > 0) painter.drawEllipse(Pixel(pt.x, pt.y), 100 * s, 100 * s);
 
-  if (m_ersteZeichnung) {
-    m_linie100 = YAusDurchgang(100);
-    m_linie0 = YAusDurchgang(0);
-    std::string kopie = m_kurve;
-    ReplaceAll(kopie, ",", ".");
-    m_anzahl = std::min(100, ReplaceAll(kopie, "[", "["));
-    for (int i = 0; i < m_anzahl; ++i) {
-      const std::string gruppe = GetBracketGroup(kopie, '[', ']', i);
-      Punkt& pt = m_punkte[static_cast<std::size_t>(i)];
-      pt.x = m_diagramm.KornZuX(LeseZahlMitPunkt(GetField(gruppe, ';', 0)), true);
-      pt.y = YAusDurchgang(LeseZahlMitPunkt(GetField(gruppe, ';', 1)));
-      pt.ziehbar = GetField(gruppe, ';', 2) == "1";
-    }
-    m_ersteZeichnung = false;
-  }
   // The current curve is drawn at every paint, so covering the window never loses it.
   ZeichneKurve(painter);
 }
@@ -171,8 +192,10 @@ void CVseDlg::ZeichneKurve(QPainter& painter) {
   std::vector<CPunkt> punkte;
   for (int i = 0; i < m_anzahl; ++i) {
     const Punkt& pt = m_punkte[static_cast<std::size_t>(i)];
-    punkte.push_back({static_cast<double>(pt.x), static_cast<double>(pt.y)});
-    if (pt.ziehbar) painter.drawEllipse(Pixel(pt.x, pt.y), 150 * s, 150 * s);
+    const double x = XAusGroesse(pt.groesse);
+    const double y = YAusDurchgang(pt.durchgang);
+    punkte.push_back({x, y});
+    if (pt.ziehbar) painter.drawEllipse(Pixel(x, y), 150 * s, 150 * s);
   }
   m_polygone[1].Neu(0, punkte);
   const std::vector<CPunkt>& linie = m_polygone[1].Kurvenpunkte();
@@ -181,41 +204,48 @@ void CVseDlg::ZeichneKurve(QPainter& painter) {
 }
 
 void CVseDlg::mouseMoveEvent(QMouseEvent* event) {
-  int mx = 0;
-  int my = 0;
-  Einheiten(event->position().toPoint(), mx, my);
+  LeseKurve();
+  const QPointF maus = Einheiten(event->position());
   if (!m_ziehen) {
-    m_heiss = -1;
-    for (int i = 0; i < m_anzahl && !m_ersteZeichnung; ++i) {
-      const Punkt& pt = m_punkte[static_cast<std::size_t>(i)];
-      if (pt.ziehbar && pt.x - 200 <= mx && mx < pt.x + 200 && pt.y - 200 <= my && my < pt.y + 200) {
-        m_heiss = i;
-        break;
-      }
-    }
+    m_heiss = Treffer(maus);
     if (m_heiss >= 0)
       setCursor(Qt::SizeVerCursor);
     else
       unsetCursor();
     setWindowTitle(QStringLiteral("VSE                                %1 mm          %2 %")
-                       .arg(QString::fromStdString(FormatFixed(m_diagramm.XZuKorn(mx), 2)),
-                            QString::fromStdString(FormatFixed(DurchgangAusY(my), 1))));
+                       .arg(QString::fromStdString(FormatFixed(GroesseAusX(maus.x()), 2)),
+                            QString::fromStdString(FormatFixed(DurchgangAusY(maus.y()), 1))));
     return;
   }
   setWindowTitle(QStringLiteral("VSE"));
-  Punkt& pt = m_punkte[static_cast<std::size_t>(m_heiss)];
-  pt.y = m_schnappschuss[static_cast<std::size_t>(m_heiss)].y + (my - m_ziehStart);
-  const int unten = m_heiss == 0 ? m_linie0 : m_punkte[static_cast<std::size_t>(m_heiss - 1)].y;
-  if (pt.y < unten) pt.y = unten;
-  const int oben = m_heiss == m_anzahl - 1 ? m_linie100 : m_punkte[static_cast<std::size_t>(m_heiss + 1)].y;
-  if (pt.y > oben) pt.y = oben;
+  const auto h = static_cast<std::size_t>(m_heiss);
+  Punkt& pt = m_punkte[h];
+  pt.durchgang = m_schnappschuss[h].durchgang + (DurchgangAusY(maus.y()) - m_ziehStart);
+  const double unten = m_heiss == 0 ? 0.0 : m_punkte[h - 1].durchgang;
+  if (pt.durchgang < unten) pt.durchgang = unten;
+  const double oben = m_heiss == m_anzahl - 1 ? 100.0 : m_punkte[h + 1].durchgang;
+  if (pt.durchgang > oben) pt.durchgang = oben;
   update();
 }
 
+int CVseDlg::Treffer(QPointF maus) const {
+  for (int i = 0; i < m_anzahl; ++i) {
+    const Punkt& pt = m_punkte[static_cast<std::size_t>(i)];
+    const double x = XAusGroesse(pt.groesse);
+    const double y = YAusDurchgang(pt.durchgang);
+    if (pt.ziehbar && x - 200 <= maus.x() && maus.x() < x + 200 && y - 200 <= maus.y() && maus.y() < y + 200) return i;
+  }
+  return -1;
+}
+
 void CVseDlg::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || m_heiss < 0) return;
-  int mx = 0;
-  Einheiten(event->position().toPoint(), mx, m_ziehStart);
+  if (event->button() != Qt::LeftButton) return;
+  LeseKurve();
+  // Hit anew: the window may have changed its size since the last move.
+  const QPointF maus = Einheiten(event->position());
+  m_heiss = Treffer(maus);
+  if (m_heiss < 0) return;
+  m_ziehStart = DurchgangAusY(maus.y());
   m_ziehen = true;
   m_schnappschuss = m_punkte;
 }

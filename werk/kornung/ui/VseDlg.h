@@ -42,29 +42,37 @@ class CVseDlg : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // A point keeps its values; where it lies on the screen follows from the window's size at the
+  // moment of drawing or of a mouse event, so resizing moves it with the chart and never changes it.
   struct Punkt {
-    int x = 0;
-    int y = 0;
+    double groesse = 0;    // mm
+    double durchgang = 0;  // %
     bool ziehbar = false;
   };
   double Skala() const;  // pixels per 0.01 mm
   QPointF Pixel(double x, double y) const;
-  void Einheiten(QPoint pixel, int& x, int& y) const;
-  int YAusDurchgang(double p) const;
+  QPointF Einheiten(QPointF pixel) const;
+  // The chart's settings for the window's current size.
+  LOGDIA_PARAMETER Parameter() const;
+  double XAusGroesse(double groesse) const;
+  double GroesseAusX(double x) const;
+  double YAusDurchgang(double p) const;
   double DurchgangAusY(double y) const;
+  void LeseKurve();
+  // The draggable point whose square of 2 mm around it holds `maus` (chart units); -1 for none.
+  int Treffer(QPointF maus) const;
   void ZeichneKurve(QPainter& painter);
 
   QPushButton* m_ende = nullptr;
-  int m_linie100 = 0;
-  int m_linie0 = 0;
   bool m_geaendert = false;
   bool m_ziehen = false;
-  int m_ziehStart = 0;
+  double m_ziehStart = 0;  // passing under the mouse when the drag began
   int m_heiss = -1;
-  bool m_ersteZeichnung = true;
+  bool m_gelesen = false;
   std::array<CPolygonMonoton, 3> m_polygone;
   std::array<Punkt, 100> m_punkte{};
   std::array<Punkt, 100> m_schnappschuss{};
+  std::array<double, 100> m_anfang{};  // the passings as handed in
   int m_anzahl = 0;
   CLogDia m_diagramm;
 };

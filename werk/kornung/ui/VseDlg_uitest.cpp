@@ -82,6 +82,52 @@ TEST_F(VseDlgTest, DraggedPointsStayBetweenTheirNeighboursAndComeBackOnYes) {
   EXPECT_NEAR(std::stod(GetField(GetBracketGroup(dlg.m_kurve, '[', ']', 2), ';', 1)), 100.0, 0.15);
 }
 
+// The window is resized after opening: the points move with the chart, keep their values and
+// stay where the mouse can grab them.
+TEST_F(VseDlgTest, ResizingKeepsTheValuesAndThePointsWithinReach) {
+  Oeffne(kKurve);
+  for (const QSize groesse : {QSize(1300, 900), QSize(480, 340), QSize(1000, 700)}) {
+    dlg.resize(groesse);
+    QApplication::processEvents();
+    ASSERT_EQ(dlg.size(), groesse);
+    for (int i = 0; i < dlg.AnzahlPunkte(); ++i)
+      EXPECT_TRUE(dlg.rect().contains(dlg.PunktPosition(i))) << "point " << i << " outside at " << groesse.width();
+    // The mouse finds the point where it is drawn: the title shows its passing.
+    QTest::mouseMove(&dlg, dlg.PunktPosition(1) + QPoint(2, 0));
+    QTest::mouseMove(&dlg, dlg.PunktPosition(1));
+    EXPECT_TRUE(dlg.windowTitle().contains(QStringLiteral(" 40.0 %")) ||
+                dlg.windowTitle().contains(QStringLiteral(" 39.9 %")) ||
+                dlg.windowTitle().contains(QStringLiteral(" 40.1 %")))
+        << dlg.windowTitle().toStdString();
+  }
+  // One click on the middle point without moving it, then "Ja": nothing changes.
+  const QPoint mitte = dlg.PunktPosition(1);
+  QTest::mouseMove(&dlg, mitte);
+  QTest::mousePress(&dlg, Qt::LeftButton, {}, mitte);
+  QTest::mouseRelease(&dlg, Qt::LeftButton, {}, mitte);
+  EXPECT_TRUE(dlg.Geaendert());
+  EXPECT_EQ(Beende(QMessageBox::Yes), QMessageBox::Yes);
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(dlg.m_kurve, kKurve);
+}
+
+// Shrunk, a point can still be grabbed and dragged; the untouched points come back as they were.
+TEST_F(VseDlgTest, ADragAfterShrinkingChangesOnlyThatPoint) {
+  Oeffne(kKurve);
+  dlg.resize(500, 360);
+  QApplication::processEvents();
+  Ziehe(0, -15);
+  ASSERT_TRUE(dlg.Geaendert());
+  dlg.resize(1200, 800);
+  QApplication::processEvents();
+  EXPECT_EQ(Beende(QMessageBox::Yes), QMessageBox::Yes);
+  const double p0 = std::stod(GetField(GetBracketGroup(dlg.m_kurve, '[', ']', 0), ';', 1));
+  EXPECT_GT(p0, 3.5);
+  EXPECT_LT(p0, 40.0);
+  EXPECT_EQ(GetBracketGroup(dlg.m_kurve, '[', ']', 1), "2;40;1");
+  EXPECT_EQ(GetBracketGroup(dlg.m_kurve, '[', ']', 2), "8;100.0;0");
+}
+
 TEST_F(VseDlgTest, NoAndCancelAndEscape) {
   Oeffne(kKurve);
   QTest::keyClick(&dlg, Qt::Key_Escape);

@@ -1,7 +1,6 @@
 #include "werk/labnr/ui/LaborNrAllgemeinesDlg.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ui/DatumEdit.h"
 #include "common/ui/DialogMass.h"
 
 namespace kalmora {
@@ -16,10 +16,8 @@ namespace kalmora {
 CLaborNrAllgemeinesDlg::CLaborNrAllgemeinesDlg(QString hubTitel, QWidget* parent)
     : CKalmoraDialog(parent), m_hubTitel(std::move(hubTitel)) {
   setWindowTitle(QStringLiteral("Allgemeine Angaben"));
-  m_datum = new QDateEdit(this);
+  m_datum = new CDatumEdit(this);
   m_datum->setObjectName(QStringLiteral("datum"));
-  m_datum->setCalendarPopup(true);
-  m_datum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
   m_stelle = new QLineEdit(this);
   m_stelle->setObjectName(QStringLiteral("entnahmestelle"));
   m_deklarationLabel = new QLabel(QStringLiteral("Deklaration:"), this);

@@ -167,6 +167,38 @@ TEST_F(LaborNrHubTest, GeneralDataThroughTheHub) {
   hub.reject();
 }
 
+// Tab in the sampling date goes on to the sampling place, and what is typed there is kept; the
+// date stays as it was.
+TEST_F(LaborNrHubTest, TabLeavesTheSamplingDateForThePlace) {
+  CLaborNr* nr = LaborNr("HO-24-001");
+  ASSERT_NE(nr, nullptr);
+  CLabornrDlg hub(*sitzung);
+  hub.SetzeLaborNr(nr);
+  hub.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
+  bool gelaufen = false;
+  BeiModalemDialog<CLaborNrAllgemeinesDlg>([&](CLaborNrAllgemeinesDlg* dlg) {
+    gelaufen = true;
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+    dlg->DatumEdit()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([dlg] { return dlg->DatumEdit()->hasFocus(); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dlg->StelleEdit());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Halde 4"));
+    // Shift+Tab goes back to the date.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(dlg->DatumEdit()->hasFocus());
+    uitest::Klicke(dlg->findChild<QPushButton*>(QStringLiteral("ok")));
+  });
+  QTest::mouseClick(hub.Knopf(HubKnopf::Allgemeines), Qt::LeftButton);
+  ASSERT_TRUE(gelaufen);
+  const kalmora::KeyValueMap platte = AufDerPlatte();
+  EXPECT_EQ(platte.at("PROBENAHME_DATUM"), "20240403");
+  EXPECT_EQ(platte.at("PROBENAHME_STELLE"), "Halde 4");
+  hub.reject();
+}
+
 TEST_F(LaborNrHubTest, PaleTestOpensReadOnlyWithAltAndStoresNothing) {
   CLaborNr* nr = LaborNr("HO-24-001");
   ASSERT_NE(nr, nullptr);

@@ -9,6 +9,7 @@
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Separators.h"
+#include "common/TextFile.h"
 #include "werk/basis/GepackteListen.h"
 #include "werk/kornung/ui/Geo_KornsummenlinieDlg.h"
 #include "werk/kornung/ui/KornDiagramm.h"
@@ -138,6 +139,74 @@ TEST_F(KornsummenlinieHubTest, SieveAnalysisThroughTheHubReachesTheLabNumberFile
   // What the lab number held before stays.
   EXPECT_EQ(wert("GEO_BEMERKUNG"), "Probe nach Starkregen entnommen");
   EXPECT_EQ(nr->HoleWert("KORNSUMMENLINIE"), satz);
+}
+
+// A grading record as the earlier program stored it (no empty tail after the last filled row)
+// opened and confirmed without a change: the lab-number file keeps its bytes.
+TEST_F(KornsummenlinieHubTest, UnchangedOkKeepsTheFilesBytes) {
+  const fs::path datei = daten() / kLaborNrDatei;
+  {
+    CLabornrDlg hub(*sitzung);
+    hub.SetzeLaborNr(LaborNr("HO-24-002"));
+    hub.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
+    BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* dlg) {
+      Tippe(dlg, QStringLiteral("trockenmasse"), QStringLiteral("12480"));
+      const char* massen[] = {"1090", "1300", "1700", "1700", "1000", "1100", "1300", "400", "0"};
+      for (int i = 0; i < 9; ++i) Tippe(dlg, QStringLiteral("masse%1").arg(i + 1), QString::fromLatin1(massen[i]));
+      auto* combo = dlg->findChild<QComboBox*>(QStringLiteral("vorschrift"));
+      combo->setFocus();
+      QTest::keyClick(combo, Qt::Key_Down);
+      Klicke(dlg->findChild<QPushButton*>(QStringLiteral("ok")));
+    });
+    Klicke(hub.Knopf(HubKnopf::Korngroessenverteilung));
+  }
+  // The lists as the earlier program wrote them: every ";" after the last filled row cut.
+  std::string text;
+  ASSERT_TRUE(ReadTextFile(datei, text));
+  const std::string kopf = "\nKORNSUMMENLINIE=";
+  const std::size_t anfang = text.find(kopf);
+  ASSERT_NE(anfang, std::string::npos);
+  const std::size_t ende = text.find('\n', anfang + kopf.size());
+  std::string zeile = text.substr(anfang, ende - anfang);
+  for (const char* schluessel : {"AUSWAAGEN", "PROZ", "SUMPROZ"}) {
+    const std::string eintrag = std::string(schluessel) + std::string(kSepBF);
+    std::size_t von = zeile.find("|" + eintrag);
+    von = von == std::string::npos ? zeile.find("=" + eintrag) : von;
+    ASSERT_NE(von, std::string::npos) << schluessel;
+    std::size_t bis = zeile.find('|', von + 1);
+    if (bis == std::string::npos) bis = zeile.size();
+    std::size_t schnitt = bis;
+    while (zeile[schnitt - 1] == ';') --schnitt;
+    zeile.erase(schnitt, bis - schnitt);
+  }
+  text.replace(anfang, ende - anfang, zeile);
+  ASSERT_TRUE(WriteTextFile(datei, text));
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes));
+  EXPECT_EQ(SucheListenWert(LaborNrAufDerPlatte(datei).at("KORNSUMMENLINIE"), "AUSWAAGEN").back(), '0');
+
+  // Opened afresh, confirmed without a change.
+  sitzung.reset();
+  sitzung = std::make_unique<CWerkSitzung>(kalmora::AppFolders{dir / "#systemdaten", dir.path(), daten(), false});
+  std::string meldung;
+  ASSERT_TRUE(sitzung->OeffneWerk(daten() / labnrtest::kWerkDatei, meldung));
+  sitzung->LadeLaborNummern();
+  CLabornrDlg hub(*sitzung);
+  hub.SetzeLaborNr(LaborNr("HO-24-002"));
+  hub.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
+  bool gelaufen = false;
+  BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* dlg) {
+    gelaufen = true;
+    EXPECT_EQ(dlg->findChild<QLineEdit*>(QStringLiteral("trockenmasse"))->text(), QStringLiteral("12480.0"));
+    Klicke(dlg->findChild<QPushButton*>(QStringLiteral("ok")));
+  });
+  Klicke(hub.Knopf(HubKnopf::Korngroessenverteilung));
+  ASSERT_TRUE(gelaufen);
+  std::string nachher;
+  ASSERT_TRUE(ReadFileBytes(datei, nachher));
+  EXPECT_EQ(nachher, bytes);
 }
 
 TEST_F(KornsummenlinieHubTest, CancelStoresNothing) {

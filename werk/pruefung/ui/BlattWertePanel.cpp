@@ -37,7 +37,6 @@ QLineEdit* CBlattWertePanel::NeueAnzeige(const QString& name) {
   auto* edit = new QLineEdit(this);
   edit->setObjectName(name);
   MacheFeldNurLesend(edit);
-  edit->setFocusPolicy(Qt::NoFocus);
   return edit;
 }
 

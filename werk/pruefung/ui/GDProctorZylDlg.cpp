@@ -48,6 +48,13 @@ CGD_ProctorZylDlg::CGD_ProctorZylDlg(QWidget* parent) : CKalmoraDialog(parent) {
   auto* haupt = new QVBoxLayout(this);
   haupt->addLayout(form);
   haupt->addLayout(OkAbbrechenZeile());
+
+  // Tab follows the fields as they stand, top to bottom, then OK and "Abbrechen".
+  QList<QWidget*> folge{m_edits[0], m_edits[9], m_form};
+  for (std::size_t i = 1; i <= 8; ++i) folge.append(m_edits[i]);
+  folge.append(findChild<QWidget*>(QStringLiteral("ok")));
+  folge.append(findChild<QWidget*>(QStringLiteral("abbrechen")));
+  SetzeTabFolge(folge);
 }
 
 void CGD_ProctorZylDlg::OnInitDialog() {

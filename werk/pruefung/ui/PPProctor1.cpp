@@ -165,10 +165,7 @@ void CPP_Proctor1::BaueSeite() {
   raster->setColumnStretch(13, 1);
 
   for (SpaltenFelder& f : m_spalten) {
-    for (QLineEdit* e : {f.mz, f.h}) {
-      MacheFeldNurLesend(e);
-      e->setFocusPolicy(Qt::NoFocus);
-    }
+    for (QLineEdit* e : {f.mz, f.h}) MacheFeldNurLesend(e);
   }
 
   m_hinweis = new QLabel(this);
@@ -272,7 +269,8 @@ void CPP_Proctor1::SetzeManuellModus() {
       e->setFocusPolicy(manuell ? Qt::NoFocus : Qt::StrongFocus);
     }
     f.w->setReadOnly(!manuell);
-    f.w->setFocusPolicy(manuell ? Qt::StrongFocus : Qt::NoFocus);
+    // Computed, it still takes the focus on a click, so typing never lands in another field.
+    f.w->setFocusPolicy(manuell ? Qt::StrongFocus : Qt::ClickFocus);
   }
 }
 

@@ -37,7 +37,6 @@ CStandardWertePanel::CStandardWertePanel(int pruefNr, QWidget* parent, bool mitZ
   m_istwertEdit->setObjectName(QStringLiteral("istwert"));
   // Always the computed mean.
   MacheFeldNurLesend(m_istwertEdit);
-  m_istwertEdit->setFocusPolicy(Qt::NoFocus);
   m_imLabel = new QLabel(QStringLiteral("i.M."), this);
 
   m_berechnenKnopf = new QPushButton(QStringLiteral("Berechnen"), this);

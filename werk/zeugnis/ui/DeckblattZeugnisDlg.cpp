@@ -1,17 +1,16 @@
 #include "werk/zeugnis/ui/DeckblattZeugnisDlg.h"
 
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+#include "common/ui/DatumEdit.h"
 
 namespace kalmora {
 
 CDeckblattZeugnisDlg::CDeckblattZeugnisDlg(QWidget* parent) : CKalmoraDialog(parent) {
   setWindowTitle(QString::fromUtf8("Deckblattdaten für Prüfbericht / Befund"));
-  m_datum = new QDateEdit(this);
-  m_datum->setCalendarPopup(true);
-  m_datum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  m_datum = new CDatumEdit(this);
   m_datum->setObjectName(QStringLiteral("datum"));
   m_ort = new QLineEdit(this);
   m_ort->setObjectName(QStringLiteral("ort"));

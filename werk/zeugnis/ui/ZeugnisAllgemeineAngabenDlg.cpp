@@ -73,6 +73,8 @@ CZeugnisAllgemeineAngabenDlg::CZeugnisAllgemeineAngabenDlg(CWerkSitzung& sitzung
     auto* e = new QPlainTextEdit(this);
     e->setObjectName(QString::fromLatin1(name));
     e->setFixedHeight(fontMetrics().height() * 4);
+    // Tab goes on to the next field, as in the other fields; a tab character has no place here.
+    e->setTabChangesFocus(true);
     return e;
   };
   m_institution = mehrzeilig("feld3");
@@ -116,6 +118,12 @@ CZeugnisAllgemeineAngabenDlg::CZeugnisAllgemeineAngabenDlg(CWerkSitzung& sitzung
   layout->addLayout(g);
   layout->addLayout(OkAbbrechenZeile());
   resize(sizeHint().expandedTo(QSize(900, 0)));
+  // Tab follows the fields as they stand, not as they were created.
+  QList<QWidget*> folge{m_konformitaet, m_combos[1], m_combos[2], m_institution};
+  for (int feld : {4, 5, 19, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) folge.append(m_combos[feld]);
+  folge << m_beurteilung << m_bemerkungen << m_links << m_rechts << m_unterschriften
+        << findChild<QWidget*>(QStringLiteral("ok")) << findChild<QWidget*>(QStringLiteral("abbrechen"));
+  SetzeTabFolge(folge);
 
   connect(m_konformitaet, &QCheckBox::toggled, this, [this] { AktualisiereFreigabe(); });
   connect(m_unterschriften, &QPushButton::clicked, this, &CZeugnisAllgemeineAngabenDlg::OnUnterschriftenBearbeiten);

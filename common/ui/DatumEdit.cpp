@@ -1,0 +1,26 @@
+#include "common/ui/DatumEdit.h"
+
+#include <QKeyEvent>
+
+namespace kalmora {
+
+CDatumEdit::CDatumEdit(QWidget* parent) : QDateEdit(parent) {
+  setCalendarPopup(true);
+  setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+}
+
+bool CDatumEdit::event(QEvent* event) {
+  // The date edit of Qt takes Tab to step from day to month to year; here it moves the focus on.
+  if (event->type() == QEvent::KeyPress) {
+    const auto* taste = static_cast<QKeyEvent*>(event);
+    const bool tab = taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab;
+    if (tab && !(taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      const bool vor = taste->key() == Qt::Key_Tab && !(taste->modifiers() & Qt::ShiftModifier);
+      QWidget::focusNextPrevChild(vor);
+      return true;
+    }
+  }
+  return QDateEdit::event(event);
+}
+
+}  // namespace kalmora
