@@ -123,7 +123,7 @@ std::string FormatComboTextFile(const CComboTextStore::EntryMap& entries) {
   std::string text;
   for (const auto& [key, list] : entries) {
     if (list.empty()) continue;
-    text += "[" + key + "][" + list + "]\n";
+    text += "[" + WithoutLineBreaks(key) + "][" + WithoutLineBreaks(list) + "]\n";
   }
   return text;
 }

@@ -83,6 +83,13 @@ TEST_F(ComboTextStoreTest, BracketsInEntriesSurviveTheRoundTrip) {
   EXPECT_EQ(again.Get("L"), "danach");
 }
 
+// The file's writer keeps every list on its line, even one handed over with line breaks.
+TEST_F(ComboTextStoreTest, WriterKeepsEveryListOnItsLine) {
+  const CComboTextStore::EntryMap listen{{"K", "a\r\nb|c\rd|e\nf"}, {"L", "x"}};
+  const std::string text = FormatComboTextFile(listen);
+  EXPECT_EQ(text, "[K][a b|c d|e f]\n[L][x]\n");
+}
+
 TEST_F(ComboTextStoreTest, PrependAndSetRules) {
   CComboTextStore store;
   store.Set("K", "");

@@ -41,6 +41,15 @@ std::string EscapeEditLines(const std::vector<std::string>& lines) {
   return joined;
 }
 
+std::string EscapeValueLineBreaks(std::string_view value) {
+  if (value.find_first_of("\r\n") == std::string_view::npos) return std::string(value);
+  std::string out(value);
+  ReplaceAll(out, "\r\n", "\n");
+  ReplaceAll(out, "\r", "\n");
+  ReplaceAll(out, "\n", kLineBreakEscape);
+  return out;
+}
+
 std::string BoolToText(bool value) { return value ? "1" : "0"; }
 
 bool TextToBool(std::string_view text) { return TrimRight(text) == "1"; }

@@ -15,6 +15,9 @@ std::string ToggleLineBreakEscape(std::string_view text, std::string_view unesca
 // The displayed lines of a multi-line edit in their stored form: each line cut to 254 characters,
 // the lines joined, the whole trimmed, every line break stored as "{{CR}}".
 std::string EscapeEditLines(const std::vector<std::string>& lines);
+// A value as it may stand in one line of a file: every line break (CR LF, a lone CR or LF) written
+// as "{{CR}}". The writers of stored values pass every value through here, whatever they are handed.
+std::string EscapeValueLineBreaks(std::string_view value);
 // "1" / "0".
 std::string BoolToText(bool value);
 // True only for "1" with trailing white space cut.

@@ -33,6 +33,19 @@ TEST(ToggleLineBreakEscape, EscapesOrUnescapesButNeverMixes) {
   EXPECT_EQ(ToggleLineBreakEscape(ToggleLineBreakEscape("x\ny\nz")), "x\ny\nz");
 }
 
+TEST(EscapeValueLineBreaks, EveryBreakBecomesTheEscape) {
+  struct Case {
+    const char* value;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"a\r\nb", "a{{CR}}b"},       {"a\nb", "a{{CR}}b"},           {"a\rb", "a{{CR}}b"},
+      {"a\r\rb", "a{{CR}}{{CR}}b"}, {"a\n\r\nb", "a{{CR}}{{CR}}b"}, {"\ra\n", "{{CR}}a{{CR}}"},
+      {"a{{CR}}b", "a{{CR}}b"},     {"plain ", "plain "},           {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EscapeValueLineBreaks(c.value), c.stored) << '"' << c.value << '"';
+}
+
 TEST(EscapeEditLines, JoinsTrimsAndEscapes) {
   EXPECT_EQ(EscapeEditLines({"a", "b"}), "a{{CR}}b");
   EXPECT_EQ(EscapeEditLines({"a", "b", "", ""}), "a{{CR}}b");

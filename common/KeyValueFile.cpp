@@ -1,5 +1,7 @@
 #include "common/KeyValueFile.h"
 
+#include "common/Escapes.h"
+
 namespace kalmora {
 
 namespace {
@@ -41,7 +43,7 @@ std::string FormatKeyValueLines(const KeyValueMap& map) {
     if (value.empty()) continue;
     out += key;
     out += '=';
-    out += value;
+    out += EscapeValueLineBreaks(value);
     out += '\n';
   }
   return out;

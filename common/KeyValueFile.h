@@ -29,7 +29,8 @@ struct KeyValueReadOptions {
 // Every entry line of `text` into `map`; a later key wins. The map is not emptied first.
 void ParseKeyValueText(std::string_view text, KeyValueMap& map, const KeyValueReadOptions& options = {});
 
-// "KEY=VALUE\n" for every entry whose value is not empty, in map order.
+// "KEY=VALUE\n" for every entry whose value is not empty, in map order; a line break inside a
+// value is written as "{{CR}}", so no value can end its line early or add a key.
 std::string FormatKeyValueLines(const KeyValueMap& map);
 // FormatKeyValueLines followed by the two closing line breaks of a record file.
 std::string FormatKeyValueFile(const KeyValueMap& map);

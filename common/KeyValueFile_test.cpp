@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/FeindlicheWerte.h"
+
 namespace kalmora {
 
 using namespace kalmora;
@@ -45,6 +47,19 @@ TEST(KeyValueFile, LaterKeyWinsAndEmptyValuesPerFile) {
 TEST(KeyValueFile, WriterLeavesOutEmptyValuesAndEndsWithTwoBreaks) {
   EXPECT_EQ(FormatKeyValueFile({{"A", "1"}, {"B", ""}, {"C", "x=y"}}), "A=1\nC=x=y\n\n\n");
   EXPECT_EQ(FormatKeyValueFile({}), "\n\n");
+}
+
+// Whatever a caller hands the writer, a value stays on its own line: a pasted line break never
+// ends it early or adds a key.
+TEST(KeyValueFile, WriterKeepsEveryValueOnItsLine) {
+  for (const FeindlicherWert& w : FeindlicheWerte()) {
+    const std::string text = FormatKeyValueFile({{"ID", "1"}, {"NAME", w.getippt}, {"ORT", "Adorf"}});
+    EXPECT_EQ(text.find('\r'), std::string::npos) << w.getippt;
+    KeyValueMap gelesen;
+    ParseKeyValueText(text, gelesen);
+    EXPECT_EQ(gelesen, (KeyValueMap{{"ID", "1"}, {"NAME", w.gespeichert}, {"ORT", "Adorf"}})) << w.getippt;
+  }
+  EXPECT_EQ(FormatKeyValueLines({{"A", "x\r\ny"}}), "A=x{{CR}}y\n");
 }
 
 TEST(KeyValueFile, BlockLines) {

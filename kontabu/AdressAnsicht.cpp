@@ -44,13 +44,13 @@ bool NichtLeer(const std::filesystem::path& pfad) {
 
 std::string AdressSpaltenText(const CAdresse& adresse, int spalte) {
   std::string text = Feld(adresse, spalte);
-  if (spalte == 1) ReplaceAll(text, kZeilenumbruch, ", ");
+  if (spalte >= 1 && spalte <= 4) ReplaceAll(text, kZeilenumbruch, ", ");
   return text;
 }
 
 std::string AdressDetailText(const CAdresse& adresse) {
-  return "Nr.:  " + adresse.Nummer() + "\n" + NameAusDatei(adresse.Name()) + "\n" + adresse.Strasse() + "\n\n" +
-         adresse.PLZ() + "  " + adresse.Ort();
+  return "Nr.:  " + adresse.Nummer() + "\n" + NameAusDatei(adresse.Name()) + "\n" + NameAusDatei(adresse.Strasse()) +
+         "\n\n" + NameAusDatei(adresse.PLZ()) + "  " + NameAusDatei(adresse.Ort());
 }
 
 std::string NameAusDatei(const std::string& gespeichert) {
@@ -64,6 +64,12 @@ std::string NameFuerDatei(const std::string& getippt) {
   ReplaceAll(name, "\r\n", "\n");
   ReplaceAll(name, "\n", kZeilenumbruch);
   return name;
+}
+
+std::string FeldAusDatei(const std::string& gespeichert) {
+  std::string feld = gespeichert;
+  ReplaceAll(feld, kZeilenumbruch, " ");
+  return feld;
 }
 
 int VergleicheAdressen(const CAdresse& a, const CAdresse& b, int parameter) {

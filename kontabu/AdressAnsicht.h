@@ -11,15 +11,18 @@ namespace kalmora {
 
 // The six list columns: "Nr.", "Name", "Strasse", "PLZ", "Ort", "Zeitstempel".
 inline constexpr int kAdressSpalten = 6;
-// The text of column `spalte`; the name with its stored line breaks as ", ".
+// The text of column `spalte`; stored line breaks (of any field) as ", ".
 std::string AdressSpaltenText(const CAdresse& adresse, int spalte);
 
-// "Nr.:  " Nummer, the name on its lines, the street, an empty line, PLZ "  " Ort ("\n" between).
+// "Nr.:  " Nummer, the name on its lines, the street, an empty line, PLZ "  " Ort ("\n" between);
+// a stored line break of any field is shown as one.
 std::string AdressDetailText(const CAdresse& adresse);
 
 // The name between the edit ("\n" or "\r\n" line breaks) and the file ("{{CR}}").
 std::string NameAusDatei(const std::string& gespeichert);
 std::string NameFuerDatei(const std::string& getippt);
+// A one-line field (street, postcode, place) as its edit shows it: a stored line break as a blank.
+std::string FeldAusDatei(const std::string& gespeichert);
 
 // Sort parameter: the column, plus 100 for descending. Compares column 0 as right-aligned numbers
 // of ten characters (so "2" comes before "10"), the others as texts, ignoring case. <0, 0, >0.

@@ -7,6 +7,7 @@
 
 #include "testing/FailingWriter.h"
 #include "common/KeyValueFile.h"
+#include "testing/FeindlicheWerte.h"
 #include "testing/TestTempDir.h"
 
 namespace kalmora {
@@ -92,6 +93,28 @@ TEST_F(AdressDateiTest, LoneCrLineEndsKeepEveryAddressAndNoChangeWritesNothing) 
   ASSERT_TRUE(datei.SpeichereAdressen());
   EXPECT_EQ(Bytes(datei.Pfad()), "START\r\n[2|B{{CR}}Werk|||Bdorf|]\r\nSTOPP\r\n");
   EXPECT_EQ(Bytes(datei.KopiePfad()), Bytes(datei.Pfad()));
+}
+
+// Whatever a field holds, its address stays one line with six fields: line breaks are stored as
+// "{{CR}}", "|" and "]" cannot shift or cut the fields.
+TEST_F(AdressDateiTest, TypedFieldsNeverBreakTheirLine) {
+  for (const FeindlicherWert& w : FeindlicheWerte()) {
+    SchreibeBytes("START\r\nSTOPP\r\n");
+    ASSERT_EQ(datei.LeseAdressen(), CAdressDatei::Lesestand::Gelesen);
+    datei.FuegeAdresseHinzu(BildeAdressZeile("7", w.getippt, w.getippt, w.getippt, w.getippt, "202401010000N"));
+    ASSERT_TRUE(datei.SpeichereAdressen());
+    const std::string bytes = Bytes(datei.Pfad());
+    EXPECT_TRUE(NurCrLfZeilenenden(bytes)) << w.getippt;
+    EXPECT_EQ(ZeilenMit(bytes, "["), 1) << bytes;
+    EXPECT_TRUE(bytes.ends_with("|202401010000N]\r\nSTOPP\r\n")) << bytes;
+    ASSERT_EQ(datei.LeseAdressen(), CAdressDatei::Lesestand::Gelesen);
+    ASSERT_EQ(datei.Adressen().size(), 1u) << bytes;
+    const CAdresse& a = *datei.Adressen()[0];
+    EXPECT_EQ(a.Nummer(), "7");
+    EXPECT_EQ(a.Zeitstempel(), "202401010000N");
+    for (const std::string* feld : {&a.Name(), &a.Strasse(), &a.PLZ(), &a.Ort()})
+      EXPECT_EQ(*feld, w.gespeichert == "x]y" ? "x)y" : w.gespeichert == "p|q" ? "p;q" : w.gespeichert);
+  }
 }
 
 TEST_F(AdressDateiTest, MissingStopReadsToTheEnd) {

@@ -1,5 +1,7 @@
 #include "kontabu/Adresse.h"
 
+#include <regex>
+
 #include "common/Fields.h"
 #include "common/Strings.h"
 
@@ -28,6 +30,26 @@ std::string BereinigeAdressFeld(std::string_view feld) {
       c = ')';
   }
   return text;
+}
+
+bool IstPostleitzahl(std::string_view plz) {
+  static const std::regex kForm(
+      "(?:[A-Za-z]{1,3}-)?"                                // country code: D-, A-, CH-, NL-, PL- ...
+      "(?:[0-9]{3,6}"                                      // most of Europe
+      "|[0-9]{4} ?[A-Za-z]{2}"                             // the Netherlands
+      "|[0-9]{2,4}-[0-9]{3,4}"                             // Poland, Portugal
+      "|[0-9]{3} [0-9]{2}"                                 // Czechia, Slovakia, Sweden, Greece
+      "|[A-Za-z]{1,2}[0-9][A-Za-z0-9]? ?[0-9][A-Za-z]{2}"  // United Kingdom
+      "|[A-Za-z][0-9][A-Za-z] ?[0-9][A-Za-z][0-9])");      // Canada
+  const std::string text = Trim(plz);
+  return text.empty() || std::regex_match(text, kForm);
+}
+
+std::string PostleitzahlHinweis(std::string_view plz) {
+  return "\"" + Trim(plz) +
+         "\" ist keine Postleitzahl.\n\nDie PLZ besteht aus Ziffern, wie \"35789\", auf Wunsch mit der "
+         "Länderkennung davor (\"D-35789\", \"A-1010\", \"CH-8000\"); andere Länder schreiben sie so: "
+         "\"1234 AB\", \"00-950\", \"123 45\", \"SW1A 1AA\". Das Feld darf auch leer bleiben.";
 }
 
 std::string BildeAdressZeile(std::string_view nummer, std::string_view name, std::string_view strasse,

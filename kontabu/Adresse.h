@@ -41,6 +41,13 @@ class CAdresse {
 // fields when the line is read again, so they become ";", "(" and ")".
 std::string BereinigeAdressFeld(std::string_view feld);
 
+// A postcode as the field takes it: empty, or digits in the forms postcodes have, optionally
+// after a country code with "-": "35789", "D-35789", "A-1010", "CH-8000", "1234 AB", "00-950",
+// "123 45", "SW1A 1AA", "K1A 0B1". Blanks around it do not count.
+bool IstPostleitzahl(std::string_view plz);
+// The German refusal of a postcode that is none, naming the forms the field takes.
+std::string PostleitzahlHinweis(std::string_view plz);
+
 // "[" Nummer "|" Name "|" Strasse "|" PLZ "|" Ort "|" Zeitstempel "]", every field cleaned with
 // BereinigeAdressFeld. The caller stores the name's line breaks as "{{CR}}" first.
 std::string BildeAdressZeile(std::string_view nummer, std::string_view name, std::string_view strasse,

@@ -63,6 +63,18 @@ TEST(Adresse, ParseTrimsAndToleratesBrokenLines) {
   ErwarteGleich(Lies("[1|A|B|C|D|E]|F]"), {"1", "A", "B", "C", "D", "E"}, "after bracket");
 }
 
+TEST(Adresse, PostcodesInTheFormsPostcodesHave) {
+  for (const char* plz : {"", "35789", "D-35789", "A-1010", "CH-8000", "L-1234", "1234 AB", "1234AB", "NL-1234 AB",
+                          "00-950", "PL-00-950", "1000-001", "123 45", "SW1A 1AA", "EC1A 1BB", "K1A 0B1", " 35789 "})
+    EXPECT_TRUE(IstPostleitzahl(plz)) << plz;
+  for (const char* plz : {"Ringstr. 1", "zwei", "35 789", "D35789", "D-", "35789 Wetzlar", "12", "1234567", "ABCD-1234",
+                          "35789-", "Hof 2"})
+    EXPECT_FALSE(IstPostleitzahl(plz)) << plz;
+  const std::string hinweis = PostleitzahlHinweis(" Ringstr. 1 ");
+  EXPECT_TRUE(hinweis.starts_with("\"Ringstr. 1\" ist keine Postleitzahl.")) << hinweis;
+  EXPECT_NE(hinweis.find("\"D-35789\", \"A-1010\", \"CH-8000\""), std::string::npos) << hinweis;
+}
+
 TEST(Adresse, DeletedFlag) {
   CAdresse a;
   EXPECT_FALSE(a.IstGeloescht());

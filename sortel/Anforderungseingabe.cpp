@@ -5,10 +5,17 @@
 #include "common/Markup.h"
 #include "common/Numbers.h"
 #include "common/Separators.h"
+#include "common/Strings.h"
+#include "werk/anforderung/Anforderung.h"
 
 namespace kalmora {
 
 namespace {
+
+std::string KommaAlsPunkt(std::string text) {
+  ReplaceAll(text, ",", ".");
+  return text;
+}
 
 bool BeginntMit(std::string_view text, std::string_view anfang) { return text.substr(0, anfang.size()) == anfang; }
 
@@ -171,11 +178,72 @@ std::string SchreibeSiebanforderung(const Siebanforderung& a) {
          "|" + (a.grafik ? "1" : "0");
 }
 
-std::string PruefeSiebanforderung(const Siebanforderung& a) {
+std::string PruefeSiebanforderung(Siebanforderung& a) {
   if (a.sieb1.empty() && !a.keine) return "Bitte noch Sieb auswählen!";
   if (!a.sieb2.empty() && !a.keine && ParseNumber(a.sieb1) + 0.0001 > ParseNumber(a.sieb2))
     return "Das zweite Sieb muss 'größer' sein als das erste!";
+  if (a.keine) return {};
+  const std::string code = ConvertOperatorCode(a.operatorZeichen);
+  if (code.empty())
+    return "Bitte noch einen Vergleich auswählen: \"<\", \"<=\", \">\", \">=\", \"=\" oder \"-\" für einen Bereich!";
+  std::string unten = KommaAlsPunkt(Trim(a.unten));
+  std::string wert = KommaAlsPunkt(Trim(a.wert));
+  // The condition exactly as the grading check puts it together.
+  const std::string bedingung = code == "SP" ? unten + "-" + wert : code + "_" + wert;
+  if (!IstLesbareBedingung(bedingung, BedingungsArt::Sieb))
+    return code == "SP" ? "Für den Bereich \"-\" bitte die untere und die obere Grenze als Zahlen eingeben, z.B. "
+                          "\"10\" und \"30\" oder \"2.5\" (die untere Grenze nicht über der oberen)!"
+                        : "Bitte den Wert [M.-%] als Zahl eingeben, z.B. \"30\" oder \"2.5\"!";
+  if (code == "SP") a.unten = unten;
+  a.wert = wert;
   return {};
+}
+
+std::string PruefeSiebbedingungEingabe(std::string& text) {
+  std::string t = Trim(text);
+  if (t.empty() || IstLesbareBedingung(t, BedingungsArt::Sieb)) {
+    text = t;
+    return {};
+  }
+  // A decimal comma the grading check would cut the number at.
+  if (const std::string punkt = KommaAlsPunkt(t); IstLesbareBedingung(punkt, BedingungsArt::Sieb)) {
+    text = punkt;
+    return {};
+  }
+  return "\"" + t +
+         "\" ist keine Anforderung, die das Programm prüfen kann.\n\n"
+         "Möglich sind:\n"
+         "- ein Bereich: untere und obere Grenze mit \"-\", z.B. \"0-35\" oder \"85-100\"\n"
+         "- \"100\" (der Durchgang muss 100 sein)\n"
+         "- ein Vergleich: \"LE_10\" (höchstens), \"LT_10\" (kleiner als), \"GE_90\" (mindestens), "
+         "\"GT_90\" (größer als), \"EQ_0\" (gleich)\n"
+         "- \"NURERMITTELN\" oder ein Text mit \"keine Anforderung\" (nur ermitteln)\n"
+         "- nichts (keine Anforderung)\n\n"
+         "Zahlen mit Dezimalpunkt oder -komma, z.B. \"2.5\".";
+}
+
+std::string PruefePlatzhalterBedingung(std::string_view testSchluessel, std::string_view eintrag,
+                                       const Platzhalter& werte) {
+  // The item is g0|g1 (crushed particles: g0|g1 g2 g3); the check reads the part after "|".
+  const std::string vorlage = GetField(eintrag, '|', 1);
+  if (vorlage.find("XXX") == std::string::npos && vorlage.find("YYY") == std::string::npos &&
+      vorlage.find("ZZZ") == std::string::npos)
+    return {};
+  const Platzhalter gespeichert{EntschaerfePlatzhalter(werte.xxx), EntschaerfePlatzhalter(werte.yyy),
+                                EntschaerfePlatzhalter(werte.zzz)};
+  std::string bedingung = std::string(eintrag);
+  std::string ungefuellt;
+  if (ErsetzePlatzhalter(bedingung, gespeichert, ungefuellt) < 0) return {};  // the missing value has its own message
+  bedingung = GetField(bedingung, '|', 1);
+  const BedingungsArt art = testSchluessel == "bruchflaechigkeit" ? BedingungsArt::Bruchflaechigkeit
+                            : testSchluessel == "min_feinanteile" || testSchluessel == "max_feinanteile"
+                                ? BedingungsArt::Sieb
+                                : BedingungsArt::Einzelpruefung;
+  if (IstLesbareBedingung(bedingung, art)) return {};
+  return "Mit den eingegebenen Werten lautet die Anforderung \"" + bedingung +
+         "\"; die kann das Programm nicht prüfen.\n\n"
+         "Für XXX, YYY und ZZZ bitte Zahlen eingeben, z.B. \"30\" oder \"0.5\" (Dezimalpunkt); bei einem "
+         "Bereich die untere Grenze nicht über der oberen.";
 }
 
 GrafikTexte LiesGrafikTexte(std::string_view wert, std::string_view vorgabeOben) {

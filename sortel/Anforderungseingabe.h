@@ -64,8 +64,23 @@ struct Siebanforderung {
 };
 Siebanforderung LiesSiebanforderung(std::string_view text);
 std::string SchreibeSiebanforderung(const Siebanforderung& a);
-// The refusal message, empty when the requirement may be stored.
-std::string PruefeSiebanforderung(const Siebanforderung& a);
+// The refusal message, empty when the requirement may be stored. An active requirement needs an
+// operator and values the grading check reads as numbers; a decimal comma in the values becomes a
+// point and blanks around them go (so `a` is what to store).
+std::string PruefeSiebanforderung(Siebanforderung& a);
+
+// The undersize or oversize condition typed into a cell ("Eingabe" of the rows "Unterkorn" and
+// "Überkorn"): empty (no requirement), "100", a range such as "0-35", an operator with a value such
+// as "LE_10", "NURERMITTELN" or a text with "keine Anforderung", as the grading check reads them.
+// Blanks around the text go and a decimal comma becomes a point (so `text` is what to store). The
+// refusal message names the forms; empty when the text may be stored.
+std::string PruefeSiebbedingungEingabe(std::string& text);
+
+// A category or requirement built from an item whose condition holds placeholders: the refusal
+// message when the filled condition is one the check would not read (a placeholder value that is
+// no number), empty otherwise.
+std::string PruefePlatzhalterBedingung(std::string_view testSchluessel, std::string_view eintrag,
+                                       const Platzhalter& werte);
 
 // Chart texts: upper, 0xBF, lower with its line breaks as "{{CR}}".
 struct GrafikTexte {

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <system_error>
 
+#include "common/Escapes.h"
 #include "common/FolderScan.h"
 #include "common/Lock.h"
 #include "common/Strings.h"
@@ -50,7 +51,7 @@ std::vector<fs::path> FindeWerkDateien(const fs::path& ordner, std::string_view 
 }
 
 std::string NeueWerkDateiText(std::string_view id, std::string_view name) {
-  return "\nID=" + std::string(id) + "\nNAME=" + std::string(name) + "\n";
+  return "\nID=" + kalmora::EscapeValueLineBreaks(id) + "\nNAME=" + kalmora::EscapeValueLineBreaks(name) + "\n";
 }
 
 kalmora::FileResult LegeNeuesWerkAn(const fs::path& werkeOrdner, std::string_view name, fs::path& pfad,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/Lock.h"
+#include "testing/FeindlicheWerte.h"
 #include "testing/TestTempDir.h"
 #include "werk/basis/WerkDaten.h"
 
@@ -55,6 +56,23 @@ TEST(WerkeDateien, ListsFilesOfOneViewOnly) {
 TEST(WerkeDateien, NewPlantFileText) {
   EXPECT_EQ(NeueWerkDateiText("240312081530", "Kiesgrube Süd"), "\nID=240312081530\nNAME=Kiesgrube Süd\n");
   EXPECT_EQ(NeueWerkDateiText("240312081530", ""), "\nID=240312081530\nNAME=\n");
+}
+
+// A pasted "Name\nID=999" never gives the new plant file a second ID line: the reader would take
+// 999, which names the lock file, the material list and the material program's command line.
+TEST(WerkeDateien, NewPlantNameStaysOnItsLine) {
+  TestTempDir dir;
+  for (const FeindlicherWert& w : FeindlicheWerte()) {
+    fs::path pfad;
+    ASSERT_TRUE(LegeNeuesWerkAn(dir.path(), w.getippt, pfad));
+    const std::string bytes = Bytes(pfad);
+    EXPECT_TRUE(NurCrLfZeilenenden(bytes)) << w.getippt;
+    EXPECT_EQ(ZeilenMit(bytes, "ID="), 1) << bytes;
+    CWerkDaten werk;
+    ASSERT_TRUE(werk.LeseDatei(pfad));
+    EXPECT_EQ("#" + werk.WerkId() + ".werk", pfad.filename().string());
+    EXPECT_EQ(werk.HoleWert("NAME"), w.gespeichert);
+  }
 }
 
 TEST(WerkeDateien, NewPlantsInOneSecondGetTwoIds) {

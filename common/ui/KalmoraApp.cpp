@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <clocale>
 
+#include "common/ui/TexteingabeWaechter.h"
+
 namespace kalmora {
 
 CKalmoraApp::CKalmoraApp(int& argc, char** argv) : QApplication(argc, argv) {
@@ -12,6 +14,8 @@ CKalmoraApp::CKalmoraApp(int& argc, char** argv) : QApplication(argc, argv) {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   setOrganizationName("Tilvo Marquen GmbH");
   setApplicationName("KALMORA");
+  // What is typed into any edit must fit the one-line, Windows-1252 files it is stored in.
+  InstalliereTexteingabeWaechter();
 }
 
 CKalmoraApp::~CKalmoraApp() = default;

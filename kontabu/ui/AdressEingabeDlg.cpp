@@ -6,6 +6,9 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "common/ui/Meldung.h"
+#include "kontabu/Adresse.h"
+
 namespace kalmora {
 
 namespace {
@@ -61,6 +64,12 @@ void CAdressEingabeDlg::accept() {
   texte.strasse = m_strasse->text().toStdString();
   texte.plz = m_plz->text().toStdString();
   texte.ort = m_ort->text().toStdString();
+  if (!IstPostleitzahl(texte.plz)) {
+    ZeigeMeldung(QString::fromStdString(PostleitzahlHinweis(texte.plz)), QStringLiteral("PLZ"), QMessageBox::Warning,
+                 this);
+    m_plz->setFocus();
+    return;
+  }
   if (!OnOK(texte)) return;
   m_texte = texte;
   CKalmoraDialog::accept();

@@ -232,6 +232,77 @@ TEST_F(KontabuAppTest, LoneCrAddressFileKeepsEveryClientAndCloseWithoutChangeWri
   EXPECT_EQ(testdaten::Inode(kopie), inodeKopie);
 }
 
+// Line breaks stored in street, postcode and place show as line breaks after a reload, as the
+// name's do: never as "{{CR}}".
+TEST_F(KontabuAppTest, StoredLineBreaksOfEveryFieldShowAfterAReload) {
+  SchreibeAdressen(
+      "START\n[3|Kies{{CR}}AG|Hof 2{{CR}}Haus B|35390|Gie{{CR}}\xC3\x9F"
+      "en|202401010000N]\nSTOPP\n");
+  ASSERT_TRUE(app()->InitInstance(dir.path()));
+  CKontabuView* view = app()->Hauptfenster()->View();
+  QTableWidget* liste = view->Liste();
+  ASSERT_EQ(liste->rowCount(), 1);
+  EXPECT_EQ(liste->item(0, 1)->text(), QStringLiteral("Kies, AG"));
+  EXPECT_EQ(liste->item(0, 2)->text(), QStringLiteral("Hof 2, Haus B"));
+  EXPECT_EQ(liste->item(0, 4)->text(), QString::fromUtf8("Gie, ßen"));
+  liste->setCurrentCell(0, 0);
+  EXPECT_EQ(Kind<QPlainTextEdit>(view, "detail")->toPlainText(),
+            QString::fromUtf8("Nr.:  3\nKies\nAG\nHof 2\nHaus B\n\n35390  Gie\nßen"));
+  uitest::BeiModalemDialog<CAendDlg>([&](CAendDlg* dlg) {
+    EXPECT_EQ(Kind<QLineEdit>(dlg, "strasse")->text(), QStringLiteral("Hof 2 Haus B"));
+    EXPECT_EQ(Kind<QLineEdit>(dlg, "ort")->text(), QString::fromUtf8("Gie ßen"));
+    QTest::mouseClick(Kind<QPushButton>(dlg, "abbrechen"), Qt::LeftButton);
+  });
+  QTest::mouseClick(Kind<QPushButton>(view, "aendern"), Qt::LeftButton);
+  for (int spalte = 0; spalte < liste->columnCount(); ++spalte)
+    EXPECT_FALSE(liste->item(0, spalte)->text().contains(QStringLiteral("{{CR}}"))) << spalte;
+}
+
+// The new-address dialog as a user fills it: a postcode must be one, a character the file cannot
+// hold is refused where it is pasted, and a pasted line break in a one-line field is a blank.
+TEST_F(KontabuAppTest, PostcodeAndCharactersAreCheckedWhereTyped) {
+  SchreibeAdressen("START\nSTOPP\n");
+  ASSERT_TRUE(app()->InitInstance(dir.path()));
+  CKontabuView* view = app()->Hauptfenster()->View();
+  QStringList meldungen;
+  CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+    meldungen << m.text;
+    return QMessageBox::Ok;
+  });
+  bool offenNachPlz = false;
+  uitest::BeiModalemDialog<CNeuDlg>([&](CNeuDlg* dlg) {
+    auto* name = Kind<QPlainTextEdit>(dlg, "name");
+    auto* ort = Kind<QLineEdit>(dlg, "ort");
+    auto* plz = Kind<QLineEdit>(dlg, "plz");
+    uitest::FuegeEin(name, QString::fromUtf8("Transport Łódź"));
+    uitest::FuegeEin(ort, QString::fromUtf8("Łódź"));
+    QApplication::processEvents();
+    EXPECT_EQ(ort->text(), QString());
+    EXPECT_EQ(name->toPlainText(), QString::fromUtf8("Transport ód"));
+    uitest::FuegeEin(ort, QStringLiteral("Lodz"));
+    uitest::FuegeEin(Kind<QLineEdit>(dlg, "strasse"), QStringLiteral("Hof 2\nHaus B"));
+    uitest::FuegeEin(plz, QStringLiteral("Ringstr. 1"));
+    QTest::mouseClick(Kind<QPushButton>(dlg, "ok"), Qt::LeftButton);
+    offenNachPlz = dlg->isVisible();
+    uitest::FuegeEin(plz, QStringLiteral("PL-90-001"));
+    QTest::mouseClick(Kind<QPushButton>(dlg, "ok"), Qt::LeftButton);
+  });
+  QTest::mouseClick(Kind<QPushButton>(view, "neu"), Qt::LeftButton);
+  EXPECT_TRUE(offenNachPlz);
+  ASSERT_EQ(meldungen.size(), 3) << meldungen.join(QStringLiteral(" / ")).toStdString();
+  EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8("„Ł“"))) << meldungen[0].toStdString();
+  EXPECT_TRUE(meldungen[1].contains(QString::fromUtf8("„Ł“"))) << meldungen[1].toStdString();
+  EXPECT_TRUE(meldungen[2].startsWith(QStringLiteral("\"Ringstr. 1\" ist keine Postleitzahl")))
+      << meldungen[2].toStdString();
+  EXPECT_TRUE(meldungen[2].contains(QStringLiteral("\"D-35789\""))) << meldungen[2].toStdString();
+  const std::string datei = Bytes(adressDatei());
+  EXPECT_NE(datei.find("[1|Transport \xF3"
+                       "d|Hof 2 Haus B|PL-90-001|Lodz|"),
+            std::string::npos)
+      << datei;
+  EXPECT_EQ(datei.find('?'), std::string::npos) << datei;
+}
+
 TEST_F(KontabuAppTest, ForeignLockRefusesTheStartWithTheHolder) {
   SchreibeAdressen("START\nSTOPP\n");
   ASSERT_TRUE(

@@ -224,8 +224,12 @@ void CKontabuView::Sortiere(int spalte) {
 void CKontabuView::AendereAdresse() {
   CAdresse* adresse = AdresseDerZeile(m_aktuelleZeile);
   if (adresse == nullptr) return;
-  AdressTexte texte{adresse->Nummer(), NameAusDatei(adresse->Name()), adresse->Strasse(), adresse->PLZ(),
-                    adresse->Ort(),    adresse->Zeitstempel()};
+  AdressTexte texte{adresse->Nummer(),
+                    NameAusDatei(adresse->Name()),
+                    FeldAusDatei(adresse->Strasse()),
+                    FeldAusDatei(adresse->PLZ()),
+                    FeldAusDatei(adresse->Ort()),
+                    adresse->Zeitstempel()};
   CAendDlg dlg(texte, this);
   if (dlg.exec() == QDialog::Accepted) {
     const AdressTexte& neu = dlg.Ausgabe();

@@ -128,7 +128,7 @@ Siebanforderung CAllgSiebanforderungDlg::AusFeldern() const {
 }
 
 void CAllgSiebanforderungDlg::accept() {
-  const Siebanforderung a = AusFeldern();
+  Siebanforderung a = AusFeldern();
   const std::string fehler = PruefeSiebanforderung(a);
   if (!fehler.empty()) {
     ZeigeMeldung({QString::fromStdString(fehler), QStringLiteral("sortel"), QMessageBox::NoIcon, QMessageBox::Ok,

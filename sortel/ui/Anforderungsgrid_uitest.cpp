@@ -15,7 +15,9 @@
 
 #include "common/Fields.h"
 #include "common/ui/Meldung.h"
+#include "common/ComboTextStore.h"
 #include "common/ui/RecentComboBox.h"
+#include "sortel/SortelMaterialien.h"
 #include "sortel/ui/AllgSiebanforderungDlg.h"
 #include "sortel/ui/EditListCtrl.h"
 #include "sortel/ui/Eingabe1Dlg.h"
@@ -241,7 +243,8 @@ TEST_F(AnforderungsgridTest, HovermarkeFolgtDerMaus) {
 
 // Separators typed into a placeholder edit do not split the requirement string.
 TEST_F(AnforderungsgridTest, PlatzhalterMitTrennzeichenBleibtSechsFelder) {
-  const std::vector<std::string> texte{"#soll_losangelessplitt!gg\u00BF[LA<t>XXX<n>|LE_XXX]\u00BF"};
+  // The placeholder only names the category here: a value with separators is no number for a limit.
+  const std::vector<std::string> texte{"#soll_losangelessplitt!gg\u00BF[LA<t>XXX<n>|LE_30]\u00BF"};
   const std::map<std::string, std::string> arten = Gesteinsarten();
   for (const QString& getippt : {QStringLiteral("2|5"), QStringLiteral("2@5]"), QStringLiteral("[2\u00BF5")}) {
     CKategorieDlg dlg(texte, arten);
@@ -258,13 +261,219 @@ TEST_F(AnforderungsgridTest, PlatzhalterMitTrennzeichenBleibtSechsFelder) {
     EXPECT_EQ(GetField(wert, '|', 0), "gg");
     const std::string gruppe = GetBracketGroup(GetField(wert, '|', 5), '[', ']', 0);
     EXPECT_EQ(std::count(gruppe.begin(), gruppe.end(), '@'), 4) << wert;
-    EXPECT_EQ(GetField(gruppe, '@', 3) + "|" + GetField(gruppe, '@', 4), "LA<t>XXX<n>|LE_XXX") << wert;
+    EXPECT_EQ(GetField(gruppe, '@', 3) + "|" + GetField(gruppe, '@', 4), "LA<t>XXX<n>|LE_30") << wert;
     // Reopened, the cell selects its entry again and shows the cleaned value.
     CKategorieDlg wieder(texte, arten);
     wieder.SetzeEingabe("losangelessplitt", "001", wert, "Los Angeles Splitt");
     wieder.show();
     EXPECT_EQ(wieder.Kategorien()->currentRow(), 1) << wert;
     EXPECT_EQ(wieder.Xxx()->text().toStdString(), GetField(gruppe, '@', 0));
+  }
+}
+
+// Runs a cell dialog on `wert` like a user: what `eingabe` does, then OK. The message shown, if
+// any, in `meldung`; the dialog cancelled after a refusal, so its value is what the cell keeps.
+template <typename Dlg>
+void Bestaetige(Dlg& dlg, const std::function<void()>& eingabe, QString& meldung) {
+  meldung.clear();
+  CMeldungsAntwort antwort([&meldung](const Meldung& m) {
+    meldung = m.text;
+    return QMessageBox::Ok;
+  });
+  dlg.show();
+  eingabe();
+  Klicke(dlg.template findChild<QPushButton*>(QStringLiteral("ok")));
+  if (dlg.isVisible()) Klicke(dlg.template findChild<QPushButton*>(QStringLiteral("abbrechen")));
+}
+
+// Undersize and oversize cells take only what the grading check reads; anything else is refused
+// with the forms named, and the cell keeps its value.
+TEST_F(AnforderungsgridTest, UeberUnterkornNimmtNurPruefbareAnforderungen) {
+  struct Fall {
+    const char* getippt;
+    const char* gespeichert;  // nullptr: refused
+  } const faelle[] = {
+      {"0-35", "0-35"},
+      {"85-100", "85-100"},
+      {"100", "100"},
+      {" 90-100 ", "90-100"},
+      {"LE_10", "LE_10"},
+      {"GE_90", "GE_90"},
+      {"EQ_0", "EQ_0"},
+      {"0-3,5", "0-3.5"},
+      {"LT_2,5", "LT_2.5"},
+      {"NURERMITTELN", "NURERMITTELN"},
+      {"", ""},
+      {"keine Anforderung", "keine Anforderung"},
+      {"abc", nullptr},
+      {"90", nullptr},
+      {"<=10", nullptr},
+      {"LE_abc", nullptr},
+      {"LX_5", nullptr},
+      {"100-85", nullptr},
+      {"12a-20", nullptr},
+      {"1-2-3", nullptr},
+      {"LE_10 %", nullptr},
+      {"0-", nullptr},
+  };
+  for (const Fall& f : faelle) {
+    CComboTextStore texte;
+    CEingabe1Dlg dlg(texte, "UEBERKORN_1");
+    dlg.SetzeWert("85-99");
+    QString meldung;
+    Bestaetige(
+        dlg,
+        [&] {
+          dlg.Combo()->lineEdit()->clear();
+          QTest::keyClicks(dlg.Combo()->lineEdit(), QString::fromUtf8(f.getippt));
+        },
+        meldung);
+    if (f.gespeichert) {
+      EXPECT_EQ(dlg.result(), QDialog::Accepted) << f.getippt;
+      EXPECT_EQ(dlg.Wert(), f.gespeichert) << f.getippt;
+      EXPECT_TRUE(meldung.isEmpty()) << f.getippt;
+    } else {
+      EXPECT_EQ(dlg.result(), QDialog::Rejected) << f.getippt;
+      EXPECT_EQ(dlg.Wert(), "85-99") << f.getippt;
+      EXPECT_TRUE(meldung.contains(QStringLiteral("\"85-100\"")) && meldung.contains(QStringLiteral("\"LE_10\"")))
+          << f.getippt << ": " << meldung.toStdString();
+    }
+  }
+  // The application area is free text.
+  CComboTextStore texte;
+  CAnwBereichDlg bereich(texte);
+  QString meldung;
+  Bestaetige(
+      bereich, [&] { QTest::keyClicks(bereich.Combo()->lineEdit(), QStringLiteral("abc")); }, meldung);
+  EXPECT_EQ(bereich.Wert(), "abc");
+}
+
+// The reproduction: "abc" for "Überkorn bei D", OK in the cell and in the material dialog; the
+// material file keeps the range it had.
+TEST_F(AnforderungsgridTest, UeberkornAbcBleibtAusDerMaterialdatei) {
+  ASSERT_TRUE(Starte());
+  const std::string id = app()->Daten().vorschriften.at(0).ID;
+  std::string vorher;
+  QStringList meldungen;
+  CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+    meldungen << m.text;
+    return QMessageBox::Ok;
+  });
+  InMaterialdialog(app()->Daten(), app()->ComboTexte(), [&](CMaterialDlg* m) {
+    vorher = m->GeometrieGrid()->Zellen()[7][0];
+    BeiDialog<CEingabe1Dlg>(m, [](CEingabe1Dlg* e) {
+      e->Combo()->lineEdit()->clear();
+      QTest::keyClicks(e->Combo()->lineEdit(), QStringLiteral("abc"));
+      Klicke(e->findChild<QPushButton*>(QStringLiteral("ok")));
+      EXPECT_TRUE(e->isVisible());
+      Klicke(e->findChild<QPushButton*>(QStringLiteral("abbrechen")));
+    });
+    KlickeZelle(m, m->GeometrieGrid(), 7, 0);
+    EXPECT_EQ(m->GeometrieGrid()->Zellen()[7][0], vorher);
+  });
+  ASSERT_FALSE(meldungen.isEmpty());
+  EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("\"abc\" ist keine Anforderung"))) << meldungen[0].toStdString();
+  const MaterialZeilen materialien = LadeWerkMaterialien(daten(), kDemoWerkId);
+  int gefunden = 0;
+  for (const auto& material : materialien) {
+    if (material->HoleWert("BEZEICHNUNG") != "Edelsplitt") continue;
+    ++gefunden;
+    EXPECT_EQ(material->HoleVorschriftWert(id, "UEBERK_GR_D"), vorher);
+  }
+  EXPECT_EQ(gefunden, 1);
+}
+
+// A sieve requirement needs an operator and numbers the grading check reads.
+TEST_F(AnforderungsgridTest, SiebanforderungNimmtNurZahlen) {
+  struct Fall {
+    const char* op;
+    const char* unten;
+    const char* wert;
+    const char* gespeichert;  // nullptr: refused
+  } const faelle[] = {
+      {"-", "10", "30", "1|4||10|SP|30|1|0"},
+      {"-", "2,5", "7,5", "1|4||2.5|SP|7.5|1|0"},
+      {"<=", "", "30", "1|4|||LE|30|1|0"},
+      {">", "", " 5 ", "1|4|||GT|5|1|0"},
+      {"-", "abc", "30", nullptr},
+      {"-", "30", "10", nullptr},
+      {"<=", "", "zwei", nullptr},
+      {"<=", "", "", nullptr},
+      {" ", "", "30", nullptr},
+      {"=", "", "12a", nullptr},
+  };
+  for (const Fall& f : faelle) {
+    CAllgSiebanforderungDlg dlg("0.063 2 4 8", true, false);
+    dlg.SetzeWert("1|4|||LE|50|1|0");
+    QString meldung;
+    Bestaetige(
+        dlg,
+        [&] {
+          dlg.Sieb1()->setCurrentIndex(dlg.Sieb1()->findText(QStringLiteral("4")));
+          dlg.Operator()->setCurrentIndex(dlg.Operator()->findText(QString::fromLatin1(f.op)));
+          dlg.Unten()->setText(QString::fromLatin1(f.unten));
+          dlg.WertFeld()->setText(QString::fromLatin1(f.wert));
+        },
+        meldung);
+    if (f.gespeichert) {
+      EXPECT_EQ(dlg.Wert(), f.gespeichert) << f.op << f.unten << f.wert << meldung.toStdString();
+    } else {
+      EXPECT_EQ(dlg.Wert(), "1|4|||LE|50|1|0") << f.op << f.unten << f.wert;
+      EXPECT_FALSE(meldung.isEmpty());
+    }
+  }
+  // "keine Anforderung" takes whatever stands in the covered fields.
+  CAllgSiebanforderungDlg keine("0.063 2 4 8", false, false);
+  QString meldung;
+  Bestaetige(
+      keine,
+      [&] {
+        keine.WertFeld()->setText(QStringLiteral("abc"));
+        keine.Keine()->setChecked(true);
+      },
+      meldung);
+  EXPECT_EQ(keine.result(), QDialog::Accepted) << meldung.toStdString();
+}
+
+// A placeholder that lands in the limit must be a number; one that only names the category is free.
+TEST_F(AnforderungsgridTest, PlatzhalterImGrenzwertNurAlsZahl) {
+  const std::vector<std::string> texte{
+      "#soll_losangelessplitt!gg\u00BF[LA<t>XXX<n>|LE_XXX]\u00BF",
+      "#soll_fuellerhohlraum\u00BF[V<t>XXX/YYY<n>|XXX-YYY]\u00BF",
+      "#soll_bruchflaechigkeit!gg\u00BF[C<t>XXX/YYY<n>|-|GE_XXX|LE_YYY]\u00BF",
+  };
+  struct Fall {
+    const char* schluessel;
+    const char* xxx;
+    const char* yyy;
+    const char* bedingung;  // field 3 stored; nullptr: refused
+  } const faelle[] = {
+      {"losangelessplitt", "25", "", "LE_25"},        {"losangelessplitt", "2,5", "", "LE_2,5"},
+      {"losangelessplitt", "abc", "", nullptr},       {"losangelessplitt", "25a", "", nullptr},
+      {"fuellerhohlraum", "28", "45", "28-45"},       {"fuellerhohlraum", "45", "28", nullptr},
+      {"fuellerhohlraum", "x", "45", nullptr},        {"bruchflaechigkeit", "90", "1", "- GE_90 LE_1"},
+      {"bruchflaechigkeit", "neunzig", "1", nullptr},
+  };
+  const std::map<std::string, std::string> arten = Gesteinsarten();
+  for (const Fall& f : faelle) {
+    CKategorieDlg dlg(texte, arten);
+    dlg.SetzeEingabe(f.schluessel, "001", "", "Test");
+    QString meldung;
+    Bestaetige(
+        dlg,
+        [&] {
+          ASSERT_EQ(dlg.Kategorien()->count(), f.schluessel == std::string("bruchflaechigkeit") ? 3 : 2);
+          dlg.Kategorien()->setCurrentRow(dlg.Kategorien()->count() - 1);
+          QTest::keyClicks(dlg.Xxx(), QString::fromLatin1(f.xxx));
+          if (dlg.Yyy()->isEnabled()) QTest::keyClicks(dlg.Yyy(), QString::fromLatin1(f.yyy));
+        },
+        meldung);
+    if (f.bedingung) {
+      EXPECT_EQ(GetField(dlg.Wert(), '|', 3), f.bedingung) << f.xxx << " " << meldung.toStdString();
+    } else {
+      EXPECT_EQ(dlg.Wert(), "") << f.xxx;
+      EXPECT_TRUE(meldung.contains(QStringLiteral("Zahlen"))) << f.xxx << " " << meldung.toStdString();
+    }
   }
 }
 

@@ -3,13 +3,15 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "common/ui/Meldung.h"
 #include "common/ui/RecentComboBox.h"
 #include "sortel/Anforderungseingabe.h"
 
 namespace kalmora {
 
 CEingabe1Dlg::CEingabe1Dlg(CComboTextStore& store, const std::string& schluessel, QWidget* parent)
-    : CKalmoraDialog(parent) {
+    : CKalmoraDialog(parent),
+      m_bedingung(schluessel.starts_with("UNTERKORN_") || schluessel.starts_with("UEBERKORN_")) {
   setWindowTitle(QStringLiteral("Eingabe"));
   m_combo = new CRecentComboBox(this);
   m_combo->setObjectName(QStringLiteral("eingabe"));
@@ -31,6 +33,16 @@ void CEingabe1Dlg::SetzeHinweis(const QString& text) {
 void CEingabe1Dlg::OnInitDialog() { m_combo->setCurrentText(QString::fromStdString(m_wert)); }
 
 void CEingabe1Dlg::accept() {
+  if (m_bedingung) {
+    std::string text = m_combo->currentText().toStdString();
+    const std::string fehler = PruefeSiebbedingungEingabe(text);
+    if (!fehler.empty()) {
+      ZeigeMeldung({QString::fromStdString(fehler), QStringLiteral("Eingabe"), QMessageBox::Warning, QMessageBox::Ok,
+                    QMessageBox::NoButton, this});
+      return;
+    }
+    m_combo->setCurrentText(QString::fromStdString(text));
+  }
   m_combo->RememberText();
   m_wert = EntschaerfeZelltext(m_combo->currentText().toStdString());
   CKalmoraDialog::accept();

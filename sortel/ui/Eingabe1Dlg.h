@@ -27,6 +27,8 @@ class CEingabe1Dlg : public CKalmoraDialog {
 
  private:
   std::string m_wert;
+  // Undersize and oversize cells hold a condition the grading check reads; other texts are free.
+  bool m_bedingung = false;
   CRecentComboBox* m_combo = nullptr;
   QLabel* m_hinweis = nullptr;
 };

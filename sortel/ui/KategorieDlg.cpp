@@ -187,6 +187,12 @@ void CKategorieDlg::accept() {
     CKalmoraDialog::accept();
     return;
   }
+  if (const std::string fehler = PruefePlatzhalterBedingung(m_testSchluessel, wahl.eintrag, wahl.platzhalter);
+      !fehler.empty()) {
+    ZeigeMeldung({QString::fromStdString(fehler), QStringLiteral("Platzhalter"), QMessageBox::Warning, QMessageBox::Ok,
+                  QMessageBox::NoButton, this});
+    return;
+  }
   std::string wert;
   if (!BaueAnforderung(m_texte, m_testSchluessel, m_vorschriftId, wahl, wert)) {
     ZeigeMeldung({QStringLiteral("Für mind. einen der Platzhalter XXX, YYY und ZZZ fehlt noch eine Wertangabe!"),

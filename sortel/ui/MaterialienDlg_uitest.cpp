@@ -25,6 +25,7 @@
 #include "sortel/ui/WerktKornzusammensetzDlg.h"
 #include "testing/Dateivarianten.h"
 #include "testing/FailingWriter.h"
+#include "testing/FeindlicheWerte.h"
 #include "testing/ui/UiTestHilfen.h"
 
 namespace kalmora {
@@ -286,6 +287,35 @@ TEST_F(MaterialienDlgTest, WieEinBenutzer) {
 }
 
 // Every failed write is reported naming the file, and the rows show what the files hold.
+// A name pasted with line breaks stays one line of the material file: the lines after the break
+// never become keys or regulation blocks.
+TEST_F(MaterialienDlgTest, EingefuegterNameMitZeilenumbruchBleibtEineZeile) {
+  ASSERT_TRUE(Starte());
+  CMaterialienDlg dlg(app()->Daten(), app()->ComboTexte());
+  dlg.show();
+  Waehle(dlg.Liste(), 0);
+  const fs::path datei = dlg.Zeilen()[0]->HoleDateipfad();
+  BeiDialog<CMaterialDlg>(&dlg, [](CMaterialDlg* m) {
+    uitest::FuegeEin(Kind<QLineEdit>(m, "bezeichnung"),
+                     QStringLiteral("Splitt 2/8\r\nVORSCHRIFT_START\r\nID=999\r\nVORSCHRIFT_STOPP"));
+    EXPECT_EQ(Kind<QLineEdit>(m, "bezeichnung")->text(),
+              QStringLiteral("Splitt 2/8 VORSCHRIFT_START ID=999 VORSCHRIFT_STOPP"));
+    Klicke(Kind(m, "ok"));
+  });
+  Klicke(Kind(&dlg, "aendern"));
+  const std::string bytes = Bytes(datei);
+  EXPECT_TRUE(NurCrLfZeilenenden(bytes));
+  CMaterialDaten gelesen;
+  ASSERT_TRUE(gelesen.LeseDatei(datei));
+  EXPECT_EQ(gelesen.Vorschriften().count("999"), 0u);
+  EXPECT_EQ(ZeilenMit(bytes, "VORSCHRIFT_START"), static_cast<int>(gelesen.Vorschriften().size())) << bytes;
+  EXPECT_EQ(ZeilenMit(bytes, "ID=999"), 0) << bytes;
+  EXPECT_NE(bytes.find("BEZEICHNUNG=Splitt 2/8 VORSCHRIFT_START ID=999 VORSCHRIFT_STOPP\r\n"), std::string::npos)
+      << bytes;
+  EXPECT_EQ(dlg.Liste()->topLevelItem(0)->text(3),
+            QStringLiteral("Splitt 2/8 VORSCHRIFT_START ID=999 VORSCHRIFT_STOPP"));
+}
+
 TEST_F(MaterialienDlgTest, FehlgeschlageneSchreibvorgaengeWerdenGemeldet) {
   ASSERT_TRUE(Starte());
   std::vector<std::string> meldungen;

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -49,6 +50,15 @@ inline void BeantworteMeldung(QMessageBox::StandardButton knopf, QString* text =
 }
 
 inline void Klicke(QAbstractButton* knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
+
+// Pastes `text` into the edit with Ctrl+V, replacing what it holds, as a user who copied it
+// from another program.
+inline void FuegeEin(QWidget* edit, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
 
 inline void Screenshot(QWidget* w, const char* name) {
   std::filesystem::create_directories(KALMORA_SCREENSHOTS);

@@ -78,6 +78,47 @@ std::string KommaAlsPunkt(std::string_view text) {
   return t;
 }
 
+// The number reading of the checks (LeseAnforderungsZahl): the position after the number, 0 when
+// the text holds none (`wert` is then 0).
+std::size_t LiesZahl(std::string_view text, double& wert) {
+  wert = 0.0;
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  bool negativ = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negativ = text[i] == '-';
+    ++i;
+  }
+  // Only a digit or a point starts a number: "inf" and "nan" are none here.
+  if (i >= text.size() || !((text[i] >= '0' && text[i] <= '9') || text[i] == '.')) return 0;
+  double gelesen = 0.0;
+  const auto [ende, fehler] =
+      std::from_chars(text.data() + i, text.data() + text.size(), gelesen, std::chars_format::general);
+  // A value no double holds would hand an infinity to the comparisons.
+  if (fehler != std::errc()) return 0;
+  wert = negativ ? -gelesen : gelesen;
+  return static_cast<std::size_t>(ende - text.data());
+}
+
+// A bound as the checks read it, with nothing left over ("12a" and "3,5" read as 12 and 3).
+bool IstGanzeZahl(std::string_view text, double* wert = nullptr) {
+  double gelesen = 0.0;
+  const std::size_t ende = LiesZahl(text, gelesen);
+  if (wert) *wert = gelesen;
+  return ende > 0 && ende == text.size();
+}
+
+// A range "a-b" (exactly two bounds, a not above b) or, with `operatorForm`, "CODE_value" with a
+// code the checks know.
+bool IstLesbareGrenzform(std::string_view text, bool mitGleich, bool operatorForm = false) {
+  const char trenner = operatorForm ? '_' : '-';
+  if (kalmora::CountFieldsByChar(text, trenner) != 2) return false;
+  const std::string links = kalmora::GetField(text, trenner, 0);
+  const std::string rechts = kalmora::GetField(text, trenner, 1);
+  double unten = 0.0, oben = 0.0;
+  if (operatorForm) return PruefeOperator(links, 0.0, 0.0, mitGleich).has_value() && IstGanzeZahl(rechts);
+  return IstGanzeZahl(links, &unten) && IstGanzeZahl(rechts, &oben) && unten <= oben;
+}
 }  // namespace
 
 std::string UrteilText(int ergebnis) {
@@ -94,22 +135,35 @@ std::string UrteilText(int ergebnis) {
 }
 
 double LeseAnforderungsZahl(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-  bool negativ = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negativ = text[i] == '-';
-    ++i;
-  }
-  // Only a digit or a point starts a number: "inf" and "nan" are none here.
-  if (i >= text.size() || !((text[i] >= '0' && text[i] <= '9') || text[i] == '.')) return 0.0;
   double wert = 0.0;
-  const auto [ende, fehler] =
-      std::from_chars(text.data() + i, text.data() + text.size(), wert, std::chars_format::general);
-  (void)ende;
-  // A value no double holds would hand an infinity to the comparisons.
-  if (fehler != std::errc()) return 0.0;
-  return negativ ? -wert : wert;
+  LiesZahl(text, wert);
+  return wert;
+}
+
+bool IstLesbareBedingung(std::string_view bedingung, BedingungsArt art) {
+  std::string text = kalmora::Trim(bedingung);
+  if (art == BedingungsArt::Einzelpruefung) text = KommaAlsPunkt(text);
+  if (art == BedingungsArt::Bruchflaechigkeit) {
+    if (kalmora::CountFieldsByChar(text, ' ') != 3) return false;
+    for (int i = 0; i < 3; ++i) {
+      const std::string teil = kalmora::GetField(text, ' ', i);
+      if (teil == "-") continue;
+      // As PruefeBedingungOderWert: a range, an operator, else a number compared as it stands.
+      const bool lesbar = IstBereich(teil) ? IstLesbareGrenzform(teil, false)
+                          : teil.size() > 1 && teil.find('_', 1) != std::string::npos
+                              ? IstLesbareGrenzform(teil, false, true)
+                              : IstGanzeZahl(teil);
+      if (!lesbar) return false;
+    }
+    return true;
+  }
+  if (text == "NURERMITTELN" || Enthaelt(text, "keine Anforderung")) return true;
+  if (art == BedingungsArt::Sieb && text == "100") return true;
+  // An exponent's "-" is no range separator (single tests only; the grading check knows none).
+  const std::size_t e = text.find('e');
+  const bool exponent = art == BedingungsArt::Einzelpruefung && e != std::string::npos && e > 0;
+  if (!exponent && IstBereich(text)) return IstLesbareGrenzform(text, false);
+  return IstLesbareGrenzform(text, art == BedingungsArt::Sieb, true);
 }
 
 void PruefeAnforderung(std::string_view soll, std::string_view ist, std::string_view key, int& ergebnis) {

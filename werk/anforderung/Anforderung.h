@@ -27,6 +27,21 @@ std::string UrteilText(int ergebnis);
 // other character, so a "," ends the number. No number gives 0.
 double LeseAnforderungsZahl(std::string_view text);
 
+// How a check reads a condition it is handed.
+enum class BedingungsArt {
+  Einzelpruefung,     // field 3 of a single-test requirement: range, "LE"/"LT"/"GE"/"GT" with a value,
+                      // "NURERMITTELN" or a text with "keine Anforderung" ("," read as ".")
+  Sieb,               // a grading condition: "100", a range, the operators with "EQ", "NURERMITTELN" or
+                      // a text with "keine Anforderung"
+  Bruchflaechigkeit,  // three blank-separated parts, each "-", a range, an operator or a number
+};
+// True when the checks read the condition as a limit or as "determine only"; false for a text
+// they would judge "nein" whatever the measured value: words, a plain number where an operator is
+// needed, an unknown operator code, a bound that is no number or has more after it ("12a", "3,5"
+// where only "." is read), a range whose lower bound lies above its upper one. The material program
+// asks this before it stores what was typed.
+bool IstLesbareBedingung(std::string_view bedingung, BedingungsArt art);
+
 // Single-test requirement. key is the catalogue code of the test (the test key without "PC_")
 // or a geometric category key. ergebnis receives kErmittelt, kErfuellt or kNichtErfuellt.
 void PruefeAnforderung(std::string_view soll, std::string_view ist, std::string_view key, int& ergebnis);

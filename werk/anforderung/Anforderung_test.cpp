@@ -311,4 +311,57 @@ TEST(ErmittleSiebGruppe, Schluessel) {
 
 }  // namespace
 
+// What the material program may store: the forms the checks read, never a text they would judge
+// "nein" whatever the value.
+TEST(Anforderung, LesbareBedingungen) {
+  using A = BedingungsArt;
+  struct Fall {
+    const char* bedingung;
+    A art;
+    bool lesbar;
+  } const faelle[] = {
+      {"LE_30", A::Einzelpruefung, true},
+      {"GE_0.5", A::Einzelpruefung, true},
+      {"LT_1e-5", A::Einzelpruefung, true},
+      {"GE_-3", A::Einzelpruefung, true},
+      {"0.5-2.0", A::Einzelpruefung, true},
+      {"0,5-2,0", A::Einzelpruefung, true},
+      {"LE_2,5", A::Einzelpruefung, true},
+      {"NURERMITTELN", A::Einzelpruefung, true},
+      {"keine Anforderung", A::Einzelpruefung, true},
+      {"EQ_0", A::Einzelpruefung, false},
+      {"30", A::Einzelpruefung, false},
+      {"abc", A::Einzelpruefung, false},
+      {"LE_abc", A::Einzelpruefung, false},
+      {"LE_12a", A::Einzelpruefung, false},
+      {"LE_", A::Einzelpruefung, false},
+      {"20-10", A::Einzelpruefung, false},
+      {"1-2-3", A::Einzelpruefung, false},
+      {"", A::Einzelpruefung, false},
+      {"100", A::Einzelpruefung, false},
+      {"100", A::Sieb, true},
+      {"85-100", A::Sieb, true},
+      {"EQ_0", A::Sieb, true},
+      {"LE_10", A::Sieb, true},
+      {"0-3,5", A::Sieb, false},
+      {"90", A::Sieb, false},
+      {"<=10", A::Sieb, false},
+      {"LX_5", A::Sieb, false},
+      {"- GE_90 LE_1", A::Bruchflaechigkeit, true},
+      {"- - -", A::Bruchflaechigkeit, true},
+      {"90-100 - 2.5", A::Bruchflaechigkeit, true},
+      {"- GE_x LE_1", A::Bruchflaechigkeit, false},
+      {"- GE_90", A::Bruchflaechigkeit, false},
+      {"- GE_90,5 -", A::Bruchflaechigkeit, false},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(IstLesbareBedingung(f.bedingung, f.art), f.lesbar) << f.bedingung << " " << static_cast<int>(f.art);
+  // Every readable limit the checks judge both ways; an unreadable one only "nein".
+  int ergebnis = kKeinUrteil;
+  PruefeAnforderung("||x|LE_30|", "20", "LA_SPLITT", ergebnis);
+  EXPECT_EQ(ergebnis, kErfuellt);
+  PruefeAnforderung("||x|abc|", "20", "LA_SPLITT", ergebnis);
+  EXPECT_EQ(ergebnis, kNichtErfuellt);
+}
+
 }  // namespace kalmora

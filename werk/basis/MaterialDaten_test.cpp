@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/FailingWriter.h"
+#include "testing/FeindlicheWerte.h"
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
@@ -128,6 +129,29 @@ TEST(MaterialDaten, ReadWriteReadKeepsEveryEntry) {
   const CMaterialDaten wieder = AusText(text);
   EXPECT_EQ(wieder.Werte(), m.Werte());
   EXPECT_EQ(Bloecke(wieder), Bloecke(m));
+}
+
+// A pasted name or requirement text never cuts its line: no key and no regulation block comes of it.
+TEST(MaterialDaten, TypedValuesStayOnTheirLine) {
+  kalmora::TestTempDir dir;
+  for (const kalmora::FeindlicherWert& w : kalmora::FeindlicheWerte()) {
+    CMaterialDaten m = AusText("VORSCHRIFT_START\nID=001\nVORSCHRIFT_STOPP\n");
+    m.Werte()["MATERIALBEZEICHNUNG"] = w.getippt;
+    m.Werte()["ID"] = "7";
+    m.Vorschriften()["001"]["ERGAENZENDE_BEZ"] = w.getippt;
+    m.SetzeDateipfad(dir / "#1.material");
+    ASSERT_TRUE(m.SchreibeDatei());
+    std::string bytes;
+    ASSERT_TRUE(kalmora::ReadFileBytes(dir / "#1.material", bytes));
+    EXPECT_TRUE(kalmora::NurCrLfZeilenenden(bytes)) << w.getippt;
+    EXPECT_EQ(kalmora::ZeilenMit(bytes, "VORSCHRIFT_START"), 1) << bytes;
+    CMaterialDaten wieder;
+    ASSERT_TRUE(wieder.LeseDatei(dir / "#1.material"));
+    EXPECT_EQ(wieder.HoleWert("MATERIALBEZEICHNUNG"), w.gespeichert);
+    EXPECT_EQ(wieder.HoleWert("ID"), "7");
+    EXPECT_EQ(wieder.HoleVorschriftWert("001", "ERGAENZENDE_BEZ"), w.gespeichert);
+    EXPECT_EQ(wieder.Vorschriften().size(), 1u);
+  }
 }
 
 TEST(MaterialDaten, WritesTheFileInWindowsForm) {

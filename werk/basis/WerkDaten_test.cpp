@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/FeindlicheWerte.h"
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
@@ -45,6 +46,27 @@ TEST(WerkDaten, WritesBackInFileForm) {
             "d\r\nPETROGR_TYP=Diabas\r\n"
             "UNBEKANNT_XY=bleibt erhalten\r\nWBK_INTERN=wird \xFC"
             "berschrieben\r\nWBK_INTERN_ADRESSE=Labor Nord\r\n\r\n\r\n");
+}
+
+// A pasted line break in the name never gives the plant file a second ID line.
+TEST(WerkDaten, TypedValuesStayOnTheirLine) {
+  TestTempDir dir;
+  for (const kalmora::FeindlicherWert& w : kalmora::FeindlicheWerte()) {
+    fs::remove(dir / "#1.werk");
+    CWerkDaten werk;
+    ASSERT_FALSE(werk.LeseDatei(dir / "#1.werk"));
+    werk.SetzeWert("ID", "1");
+    werk.SetzeWert("NAME", w.getippt);
+    ASSERT_TRUE(werk.SchreibeDatei());
+    std::string bytes;
+    ASSERT_TRUE(kalmora::ReadFileBytes(dir / "#1.werk", bytes));
+    EXPECT_TRUE(kalmora::NurCrLfZeilenenden(bytes)) << w.getippt;
+    EXPECT_EQ(kalmora::ZeilenMit(bytes, "ID="), 1) << bytes;
+    CWerkDaten wieder;
+    ASSERT_TRUE(wieder.LeseDatei(dir / "#1.werk"));
+    EXPECT_EQ(wieder.HoleWert("ID"), "1");
+    EXPECT_EQ(wieder.HoleWert("NAME"), w.gespeichert);
+  }
 }
 
 TEST(WerkDaten, LegacyKeyIsWrittenUnderItsNewName) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "common/Escapes.h"
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Separators.h"
@@ -211,7 +212,7 @@ std::string CLaborNr::ErzeugeText() const {
     if (value.empty()) return;
     text += key;
     text += '=';
-    text += value;
+    text += kalmora::EscapeValueLineBreaks(value);
     text += '\n';
   });
   text += "\n\n";

@@ -4,6 +4,7 @@
 
 #include "testing/FailingWriter.h"
 #include "common/Separators.h"
+#include "testing/FeindlicheWerte.h"
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 #include "werk/basis/Pruefverfahren.h"
@@ -148,6 +149,26 @@ TEST(LaborNr, WritesBackInFileForm) {
   EXPECT_EQ(wieder.Werte(), nr.Werte());
   EXPECT_EQ(*wieder.HoleVorschriften(), *nr.HoleVorschriften());
   EXPECT_EQ(wieder.HoleMaterial()->ErzeugeText(), nr.HoleMaterial()->ErzeugeText());
+}
+
+// A pasted line break in a typed value never ends its line: no second WERK_ID, no block line.
+TEST(LaborNr, TypedValuesStayOnTheirLine) {
+  TestTempDir dir;
+  for (const kalmora::FeindlicherWert& w : kalmora::FeindlicheWerte()) {
+    auto nr = LaborNrMit(dir, "LABORNUMMER=1/24\n", WerkVorschriften(), "");
+    nr->SetzeWert("PROBENAHME_STELLE", w.getippt);
+    nr->SetzeWert("PC_LA_SPLITT", "[1][" + w.getippt + "]");
+    ASSERT_TRUE(nr->SchreibeDatei());
+    std::string bytes;
+    ASSERT_TRUE(kalmora::ReadFileBytes(dir / "#240101000000.labnr", bytes));
+    EXPECT_TRUE(kalmora::NurCrLfZeilenenden(bytes)) << w.getippt;
+    EXPECT_EQ(kalmora::ZeilenMit(bytes, "WERK_ID="), 1) << bytes;
+    EXPECT_EQ(kalmora::ZeilenMit(bytes, "ID=999") + kalmora::ZeilenMit(bytes, "ID=X"), 0) << bytes;
+    CLaborNr wieder;
+    ASSERT_TRUE(wieder.LeseDatei(dir / "#240101000000.labnr", "w1", {}));
+    EXPECT_EQ(wieder.HoleWert("PROBENAHME_STELLE"), w.gespeichert);
+    EXPECT_EQ(wieder.HoleWert("PC_LA_SPLITT"), "[1][" + w.gespeichert + "]");
+  }
 }
 
 TEST(LaborNr, RegulationsOfOlderFilesComeFromThePlantList) {

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "common/Escapes.h"
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
@@ -26,7 +27,7 @@ std::vector<std::string> LeseGeraeteliste(std::string_view text) {
 
 std::string SchreibeGeraeteliste(const std::vector<std::string>& saetze) {
   std::string text;
-  for (const std::string& satz : saetze) text += "\n[" + satz + "]";
+  for (const std::string& satz : saetze) text += "\n[" + EscapeValueLineBreaks(satz) + "]";
   text += "\n\n";
   return text;
 }
@@ -59,6 +60,9 @@ std::string ReinigeGeraetewert(std::string_view wert) {
   ReplaceAll(s, "]", ")");
   ReplaceAll(s, "|", ";");
   ReplaceAll(s, "@", "");
+  ReplaceAll(s, "\r\n", " ");
+  ReplaceAll(s, "\r", " ");
+  ReplaceAll(s, "\n", " ");
   return Trim(s);
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/TextFile.h"
 #include "testing/FailingWriter.h"
+#include "testing/FeindlicheWerte.h"
 #include "testing/TestTempDir.h"
 
 namespace kalmora {
@@ -62,13 +63,23 @@ TEST(ProctorGeraeteliste, CleansTypedValues) {
   struct Fall {
     const char *typed, *gespeichert;
   } faelle[] = {
-      {"a|b", "a;b"}, {"[x]", "(x)"}, {"m@i@l", "mil"}, {"  frei  ", "frei"}, {"", ""},
+      {"a|b", "a;b"}, {"[x]", "(x)"}, {"m@i@l", "mil"}, {"  frei  ", "frei"}, {"", ""}, {"Zyl\r\n1\n2\r3", "Zyl 1 2 3"},
   };
   for (const Fall& f : faelle) EXPECT_EQ(ReinigeGeraetewert(f.typed), f.gespeichert);
   ZylinderWerte w;
   w[0] = "Zyl|[1]";
   EXPECT_EQ(BaueZylinderSatz(w, -1), "999|Zyl;(1)|||||||||||||-1");
   EXPECT_EQ(FormBuchstabe("999|Zyl;(1)|||||||||||||-1"), "C");
+}
+
+// Whatever a device record holds, it is written as one bracketed line.
+TEST(ProctorGeraeteliste, EveryRecordStaysOnItsLine) {
+  for (const FeindlicherWert& w : FeindlicheWerte()) {
+    if (w.getippt.find_first_of("\r\n") == std::string::npos) continue;  // "]" and "|" are cleaned when typed
+    const std::string text = SchreibeGeraeteliste({"999|" + w.getippt + "|100.0"});
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    EXPECT_EQ(LeseGeraeteliste(text), std::vector<std::string>{"999|" + w.gespeichert + "|100.0"}) << text;
+  }
 }
 
 TEST(ProctorGeraeteliste, EditorValuesAndPresets) {

@@ -25,6 +25,22 @@ VerteilerTabelle LeseVerteiler(std::string_view wert) {
   return zeilen;
 }
 
+int ErsteUngueltigeAnzahl(const VerteilerTabelle& zeilen) {
+  for (int i = 0; i < kVerteilerZeilen; ++i) {
+    if (kalmora::Trim(zeilen[i].name).empty()) continue;
+    const std::string anzahl = kalmora::Trim(zeilen[i].anzahl);
+    for (char c : anzahl)
+      if (c < '0' || c > '9') return i;
+  }
+  return -1;
+}
+
+std::string AnzahlHinweis(const VerteilerZeile& zeile) {
+  return "Die Anzahl \"" + kalmora::Trim(zeile.anzahl) + "\" bei \"" + kalmora::Trim(zeile.name) +
+         "\" ist keine Zahl.\n\nBitte die Zahl der Exemplare in Ziffern eingeben, z.B. \"2\" (oder das Feld leer "
+         "lassen).";
+}
+
 std::string BaueVerteiler(VerteilerTabelle& zeilen) {
   std::string wert;
   for (VerteilerZeile& zeile : zeilen) {

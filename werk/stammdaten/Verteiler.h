@@ -18,6 +18,12 @@ using VerteilerTabelle = std::array<VerteilerZeile, kVerteilerZeilen>;
 // The first ten entries of a stored table; rows beyond its entries stay empty.
 VerteilerTabelle LeseVerteiler(std::string_view wert);
 
+// The first row with a name whose count is not a whole number of copies ("2"; empty is allowed),
+// or -1 when every count may be stored. Blanks around a count do not count.
+int ErsteUngueltigeAnzahl(const VerteilerTabelle& zeilen);
+// The German refusal of that row's count.
+std::string AnzahlHinweis(const VerteilerZeile& zeile);
+
 // The stored table: rows in order, names and counts trimmed (the rows too), rows without a name
 // dropped with their count; "@" and "|" removed from what was typed and line breaks turned into
 // blanks, so no text can shift an entry.

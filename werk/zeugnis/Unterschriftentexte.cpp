@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Escapes.h"
 #include "common/Fields.h"
 #include "common/Strings.h"
 
@@ -37,7 +38,7 @@ bool LeseUnterschriften(const fs::path& datei, std::vector<std::string>& eintrae
 
 std::string SchreibeUnterschriftenText(const std::vector<std::string>& eintraege) {
   std::string text;
-  for (const std::string& e : eintraege) text += "[" + e + "]\n";
+  for (const std::string& e : eintraege) text += "[" + kalmora::EscapeValueLineBreaks(e) + "]\n";
   return text;
 }
 

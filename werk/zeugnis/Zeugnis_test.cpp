@@ -4,6 +4,7 @@
 
 #include "common/TextFile.h"
 #include "testing/FailingWriter.h"
+#include "testing/FeindlicheWerte.h"
 #include "testing/TestTempDir.h"
 
 namespace kalmora {
@@ -34,6 +35,28 @@ TEST(Zeugnis, DateiInBeideRichtungenWieImOriginal) {
   EXPECT_EQ(geschrieben,
             "DB_PROBENAHMEORT=Halde S\xFC"
             "d\r\nNR=5/12-#/25\r\nV_001_DB_BEMERKUNG=a{{CR}}b\r\nWERK_ID=w1\r\n\r\n\r\n");
+}
+
+// A pasted line break in a typed report value never adds a key, not even a second WERK_ID.
+TEST(Zeugnis, GetippteWerteBleibenInIhrerZeile) {
+  TestTempDir dir;
+  for (const FeindlicherWert& w : FeindlicheWerte()) {
+    ZEUGN_ITEM z;
+    z.pfad = dir / "#250101120000.zeugn";
+    z.SetzeWert("WERK_ID", "w1");
+    z.SetzeWert("DB_PROBENAHMEORT", w.getippt);
+    z.SetzeWert("NR", "5/" + w.getippt);
+    ASSERT_TRUE(z.Speichere());
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(z.pfad, bytes));
+    EXPECT_TRUE(NurCrLfZeilenenden(bytes)) << w.getippt;
+    EXPECT_EQ(ZeilenMit(bytes, "WERK_ID="), 1) << bytes;
+    auto wieder = LeseZeugnisDatei(z.pfad, "w1");
+    ASSERT_TRUE(wieder);
+    EXPECT_EQ(wieder->Wert("DB_PROBENAHMEORT"), w.gespeichert);
+    EXPECT_EQ(wieder->Wert("NR"), "5/" + w.gespeichert);
+    EXPECT_EQ(wieder->keys.count("ID"), 0u);
+  }
 }
 
 TEST(Zeugnis, NurDieBerichteDesWerks) {

@@ -18,11 +18,13 @@
 #include <sys/stat.h>
 
 #include "common/Lock.h"
+#include "testing/FeindlicheWerte.h"
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 #include "testing/ui/UiTestHilfen.h"
 #include "common/ui/DialogMass.h"
 #include "common/ui/KalmoraApp.h"
+#include "werk/basis/WerkDaten.h"
 #include "werke/WerkeDateien.h"
 #include "werke/ui/WerkdatenDlg.h"
 #include "werke/ui/WerkeListCtrl.h"
@@ -241,6 +243,26 @@ TEST_F(WerkeDlgTest, NewPlantThatCannotBeCreatedIsReported) {
   BeimNaechstenDialog([](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("abbrechen"))->click(); });
   QTest::mouseClick(Knopf(&dlg, "neu"), Qt::LeftButton);
   EXPECT_TRUE(fs::is_empty(Werke()));
+}
+
+// A name pasted with a line break stays one line of the new plant file: no second ID line, whose
+// value the reader would take as the plant's ID.
+TEST_F(WerkeDlgTest, PastedNameWithALineBreakKeepsThePlantsId) {
+  CWerkeDlg dlg(dir.path());
+  BeimNaechstenDialog([](QWidget* w) {
+    uitest::FuegeEin(w->findChild<QLineEdit*>(QStringLiteral("name")), QStringLiteral("Kieswerk\nID=999"));
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+  });
+  QTest::mouseClick(Knopf(&dlg, "neu"), Qt::LeftButton);
+  const std::vector<fs::path> dateien = FindeWerkDateien(Werke(), "werk");
+  ASSERT_EQ(dateien.size(), 1u);
+  const std::string bytes = Bytes(dateien[0]);
+  EXPECT_EQ(ZeilenMit(bytes, "ID="), 1) << bytes;
+  EXPECT_NE(bytes.find("\r\nNAME=Kieswerk ID=999\r\n"), std::string::npos) << bytes;
+  CWerkDaten werk;
+  ASSERT_TRUE(werk.LeseDatei(dateien[0]));
+  EXPECT_EQ("#" + werk.WerkId() + ".werk", dateien[0].filename().string());
+  EXPECT_EQ(Spalte(dlg, 1), QStringList{QStringLiteral("Kieswerk ID=999")});
 }
 
 TEST_F(WerkeDlgTest, OpenStartsTheWorkbookAndRefreshesTheRowWhenItEnds) {

@@ -3,9 +3,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "common/ui/DialogMass.h"
+#include "common/ui/Meldung.h"
 
 namespace kalmora {
 
@@ -27,6 +29,9 @@ CVerteilerDlg::CVerteilerDlg(const Eingabe& eingabe, QWidget* parent)
       m_namen[i]->setObjectName(QStringLiteral("name%1").arg(i + 1));
       m_anzahlen[i] = new QLineEdit(this);
       m_anzahlen[i]->setObjectName(QStringLiteral("anzahl%1").arg(i + 1));
+      // A number of copies: digits only.
+      m_anzahlen[i]->setValidator(
+          new QRegularExpressionValidator(QRegularExpression(QStringLiteral(" *[0-9]{0,4} *")), m_anzahlen[i]));
       m_namen[i]->setMinimumWidth(DialogBreite(*this, 90));
       raster->addWidget(m_namen[i], zeile, spalte + 1);
       raster->addWidget(m_anzahlen[i], zeile + 1, spalte + 1);
@@ -62,6 +67,14 @@ void CVerteilerDlg::accept() {
   for (int i = 0; i < kVerteilerZeilen; ++i) {
     tabelle[i].name = m_namen[i]->text().toStdString();
     tabelle[i].anzahl = m_anzahlen[i]->text().toStdString();
+  }
+  // A count stored before may still hold letters.
+  if (const int zeile = ErsteUngueltigeAnzahl(tabelle); zeile >= 0) {
+    ZeigeMeldung(QString::fromStdString(AnzahlHinweis(tabelle[zeile])), QStringLiteral("Verteiler"),
+                 QMessageBox::Warning, this);
+    m_anzahlen[zeile]->setFocus();
+    m_anzahlen[zeile]->selectAll();
+    return;
   }
   m_ergebnis.wert = BaueVerteiler(tabelle);
   // The edits show what is stored: trimmed names.

@@ -1,0 +1,129 @@
+#include "common/ui/TexteingabeWaechter.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "common/ui/Meldung.h"
+#include "testing/ui/UiTestHilfen.h"
+
+namespace kalmora {
+
+namespace {
+
+// A window with the edits the programs use, the guard installed as the programs' application does.
+struct Fenster {
+  Fenster() {
+    InstalliereTexteingabeWaechter();
+    auto* layout = new QVBoxLayout(&dlg);
+    for (QWidget* w : std::initializer_list<QWidget*>{zeile, ziffern, combo, mehrzeilig}) layout->addWidget(w);
+    ziffern->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ziffern));
+    combo->setEditable(true);
+    dlg.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  }
+  // The hints shown since the last call, after the edits have finished their changes.
+  QStringList Hinweise() {
+    QApplication::processEvents();
+    QStringList h = hinweise;
+    hinweise.clear();
+    return h;
+  }
+
+  QDialog dlg;
+  QLineEdit* zeile = new QLineEdit(&dlg);
+  QLineEdit* ziffern = new QLineEdit(&dlg);
+  QComboBox* combo = new QComboBox(&dlg);
+  QPlainTextEdit* mehrzeilig = new QPlainTextEdit(&dlg);
+  QStringList hinweise;
+  CMeldungsAntwort antwort{[this](const Meldung& m) {
+    hinweise << m.text;
+    return QMessageBox::Ok;
+  }};
+};
+
+TEST(TexteingabeWaechter, OneLineEditsTurnPastedLineBreaksIntoBlanks) {
+  Fenster f;
+  struct Fall {
+    const char* eingefuegt;
+    const char* gezeigt;
+  } const faelle[] = {
+      {"Name\nID=999", "Name ID=999"},
+      {"Kies\r\nwerk", "Kies werk"},
+      {"a\rb", "a b"},
+      {"Zeile 1\n\nZeile 3", "Zeile 1  Zeile 3"},
+  };
+  for (const Fall& fall : faelle) {
+    for (QLineEdit* edit : {f.zeile, f.combo->lineEdit()}) {
+      uitest::FuegeEin(edit, QString::fromUtf8(fall.eingefuegt));
+      EXPECT_EQ(edit->text(), QString::fromUtf8(fall.gezeigt)) << fall.eingefuegt;
+    }
+  }
+  EXPECT_TRUE(f.Hinweise().isEmpty());
+  // The edit's own validator still decides: digits only, and a blank is no digit.
+  uitest::FuegeEin(f.ziffern, QStringLiteral("12"));
+  uitest::FuegeEin(f.ziffern, QStringLiteral("3\n4"));
+  EXPECT_EQ(f.ziffern->text(), QStringLiteral("12"));
+  f.ziffern->end(false);
+  QTest::keyClicks(f.ziffern, QStringLiteral("x5"));
+  EXPECT_EQ(f.ziffern->text(), QStringLiteral("125"));
+  // Line breaks stay line breaks where the field has lines.
+  uitest::FuegeEin(f.mehrzeilig, QStringLiteral("a\nb"));
+  EXPECT_EQ(f.mehrzeilig->toPlainText(), QStringLiteral("a\nb"));
+}
+
+TEST(TexteingabeWaechter, CharactersWithoutAWindows1252FormAreRefusedWithAHint) {
+  Fenster f;
+  f.zeile->setText(QString::fromUtf8("Köln"));
+  uitest::FuegeEin(f.zeile, QString::fromUtf8("Łódź"));
+  EXPECT_EQ(f.zeile->text(), QString::fromUtf8("Köln"));
+  QStringList h = f.Hinweise();
+  ASSERT_EQ(h.size(), 1);
+  EXPECT_TRUE(h[0].contains(QString::fromUtf8("„Ł“"))) << h[0].toStdString();
+
+  // Typed: the character is refused, the rest goes in.
+  f.zeile->clear();
+  f.zeile->setFocus();
+  QTest::keyClicks(f.zeile, QStringLiteral("Gda"));
+  QKeyEvent taste(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("ń"));
+  QApplication::sendEvent(f.zeile, &taste);
+  QTest::keyClicks(f.zeile, QStringLiteral("sk"));
+  EXPECT_EQ(f.zeile->text(), QString::fromUtf8("Gdask"));
+  h = f.Hinweise();
+  ASSERT_FALSE(h.isEmpty());
+  EXPECT_TRUE(h[0].contains(QString::fromUtf8("„ń“"))) << h[0].toStdString();
+
+  // Editable combo boxes and multi-line edits the same; "€", umlauts and "ß" are Windows-1252.
+  uitest::FuegeEin(f.combo->lineEdit(), QString::fromUtf8("Ωmega"));
+  EXPECT_EQ(f.combo->currentText(), QString());
+  EXPECT_EQ(f.Hinweise().size(), 1);
+  uitest::FuegeEin(f.mehrzeilig, QString::fromUtf8("Łódź\nStraße 5 €"));
+  const QStringList mehr = f.Hinweise();
+  EXPECT_EQ(f.mehrzeilig->toPlainText(), QString::fromUtf8("ód\nStraße 5 €"));
+  ASSERT_EQ(mehr.size(), 1);
+  EXPECT_TRUE(mehr[0].contains(QString::fromUtf8("„Ł“"))) << mehr[0].toStdString();
+  uitest::FuegeEin(f.zeile, QString::fromUtf8("Müller & Söhne, 5 € – „gut“"));
+  EXPECT_EQ(f.zeile->text(), QString::fromUtf8("Müller & Söhne, 5 € – „gut“"));
+  EXPECT_TRUE(f.Hinweise().isEmpty());
+}
+
+TEST(TexteingabeWaechter, TheOneLineRuleAsAFunction) {
+  QString zeichen;
+  EXPECT_EQ(EinzeiligeEingabe(QStringLiteral("a\r\nb\nc"), &zeichen), QStringLiteral("a b c"));
+  EXPECT_TRUE(zeichen.isEmpty());
+  EXPECT_EQ(EinzeiligeEingabe(QString::fromUtf8("Łódź\nx"), &zeichen), QString::fromUtf8("Łódź x"));
+  EXPECT_EQ(zeichen, QString::fromUtf8("Ł"));
+  EXPECT_EQ(EinzeiligeEingabe(QString(QChar(0x2029)) + QStringLiteral("x"), &zeichen), QStringLiteral(" x"));
+  EXPECT_TRUE(zeichen.isEmpty());
+}
+
+}  // namespace
+
+}  // namespace kalmora
