@@ -1,6 +1,7 @@
 #include "werk/labnr/LaborNrBestand.h"
 
 #include <algorithm>
+#include <map>
 #include <atomic>
 #include <cerrno>
 #include <set>
@@ -68,8 +69,24 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
     }
     std::vector<fs::path> dateien;
     dateien.reserve(namen.size());
-    // Only the bare name counts: an index line never leads out of the folder.
-    for (const std::string& name : namen) dateien.push_back(ordner / kalmora::BareFileName(name));
+    // Only the bare name counts: an index line never leads out of the folder. Windows wrote the
+    // index: a name that differs from its file only in case still names that file.
+    std::map<std::string, fs::path> ohneFall;
+    bool ordnerGelesen = false;
+    for (const std::string& name : namen) {
+      fs::path datei = ordner / kalmora::BareFileName(name);
+      std::error_code ec;
+      if (!fs::exists(datei, ec)) {
+        if (!ordnerGelesen) {
+          ordnerGelesen = true;
+          for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec))
+            ohneFall.emplace(kalmora::ToLowerAscii(it->path().filename().string()), it->path());
+        }
+        const auto it = ohneFall.find(kalmora::ToLowerAscii(kalmora::BareFileName(name)));
+        if (it != ohneFall.end()) datei = it->second;
+      }
+      dateien.push_back(std::move(datei));
+    }
     std::vector<std::unique_ptr<CLaborNr>> gelesen = LeseParallel(dateien, werkVorschriften);
     m_laborNummern.reserve(m_laborNummern.size() + gelesen.size());
     for (std::size_t i = 0; i < gelesen.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "werk/pruefung/PolierenBlatt.h"
 
+#include <optional>
+
 #include "common/Numbers.h"
 #include "werk/pruefung/BlattBau.h"
 
@@ -67,7 +69,8 @@ BlattBeschreibung PolierenBlatt() {
     for (int z = 0; z < 8; ++z) {
       for (int s = 4; s <= 6; ++s) {
         std::string& text = w[zelle(z, s)];
-        const double wert = RoundNumberText(text, 0);
+        const std::optional<double> zahl = RoundTypedNumber(text, 0);
+        const double wert = zahl.value_or(0.0);
         if (!text.empty()) {
           summe += wert;
           ++anzahl;
