@@ -113,7 +113,7 @@ class CLaSzPanel : public CBlattWertePanel {
       raster->addWidget(l, zeile, 0);
     }
     for (int i = 0; i < 3; ++i) {
-      QLineEdit* edit = NeuesFeld(QStringLiteral("wert%1_%2").arg(reihe + 1).arg(i + 1));
+      QLineEdit* edit = NeuesZahlFeld(QStringLiteral("wert%1_%2").arg(reihe + 1).arg(i + 1));
       m_edits[static_cast<std::size_t>(reihe * 3 + i)] = edit;
       raster->addWidget(edit, zeile, i + 1);
     }

@@ -8,6 +8,7 @@
 
 #include "common/ComboTextStore.h"
 #include "common/Fields.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/pruefung/EinwaageBlaetter.h"
@@ -137,6 +138,16 @@ TEST(PruefDialoge, LosAngelesValueOfAPairedRowIsRoundedOnce) {
   QTest::mouseClick(knopf, Qt::LeftButton);
   EXPECT_EQ(Feld(dlg, "wert2_1")->text(), QStringLiteral("30"));
   EXPECT_EQ(Feld(dlg, "mittel2")->text(), QStringLiteral("30"));
+
+  // A typo in row 3 is kept and marked; the row has no mean, the dialog no result.
+  QLineEdit* zeile3 = Feld(dlg, "wert3_1");
+  zeile3->setFocus();
+  QTest::keyClicks(zeile3, QStringLiteral("2O"));
+  QTest::keyClick(zeile3, Qt::Key_Tab);
+  EXPECT_EQ(zeile3->text(), QStringLiteral("2O"));
+  EXPECT_TRUE(IstAlsKeineZahlMarkiert(zeile3));
+  EXPECT_EQ(Feld(dlg, "mittel3")->text(), QString());
+  EXPECT_EQ(Feld(dlg, "ergebnis")->text(), QString());
 }
 
 }  // namespace
