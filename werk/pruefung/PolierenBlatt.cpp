@@ -50,6 +50,8 @@ BlattBeschreibung PolierenBlatt() {
       const int nachkomma = s < 7 ? 0 : (s == 9 && z < 4 ? 4 : 1);
       b.zellen.push_back(s < 7 ? EingabeZelle(id, GitterZeile(z), s + 2, nachkomma, 0, z * 10 + s)
                                : ErgebnisZelle(id, GitterZeile(z), s + 2, nachkomma, 0, z * 10 + s));
+      // Number, mark and the two dot columns are notes; only the readings are numbers.
+      b.zellen.back().text = s < 4;
     }
   }
   b.beschriftungen.push_back({13, 0, " PSV"});
