@@ -213,6 +213,10 @@ TEST(Rechenblaetter, TheDialogRoundsASheetsValueOnlyOnce) {
        "2.5",
        "2.5"},
       {31, Fest(PolierenBlatt), PolierenBeispiel(true), "ewMittel", "60", "60"},
+      // 4.34 x 100 / 3000 = 0.1447: 0.14 in the sheet and the dialog ("1, 2").
+      {63, Fest(GrobeOrgVerunrBlatt), {{"M", "3000"}, {"m", "4.34"}}, "ist", "0.14", "0.14"},
+      // 7.24 x 100 / 500 = 1.448: 1.4 ("4, 1") and 1.4.
+      {36, Fest(WasseraufnVerwitterungBlatt), {{"M_I", "500"}, {"M1_I", "507.24"}}, "p_MW", "1.4", "1.4"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.nr);
