@@ -241,4 +241,55 @@ double RoundToOneDecimal(double value) {
 
 void RoundToOneDecimal(double& value, int) { value = RoundToOneDecimal(value); }
 
+std::optional<double> ReadTypedNumber(std::string_view text) {
+  const std::string t = Trim(text);
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  std::size_t ziffern = 0;
+  bool trenner = false;
+  for (; i < t.size(); ++i) {
+    if (IsDigit(t[i])) {
+      ++ziffern;
+    } else if ((t[i] == '.' || t[i] == ',') && !trenner) {
+      trenner = true;
+    } else {
+      break;
+    }
+  }
+  if (ziffern == 0) return std::nullopt;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    const std::size_t anfang = i;
+    while (i < t.size() && IsDigit(t[i])) ++i;
+    if (i == anfang) return std::nullopt;
+  }
+  if (i != t.size()) return std::nullopt;
+  std::string zahl = t;
+  std::replace(zahl.begin(), zahl.end(), ',', '.');
+  std::size_t start = 0;
+  const bool negative = zahl[0] == '-';
+  if (zahl[0] == '+' || zahl[0] == '-') start = 1;
+  double value = 0.0;
+  const auto result =
+      std::from_chars(zahl.data() + start, zahl.data() + zahl.size(), value, std::chars_format::general);
+  // A value no double holds (1e999) is no number either.
+  if (result.ec != std::errc() || result.ptr != zahl.data() + zahl.size() || !std::isfinite(value)) return std::nullopt;
+  return negative ? -value : value;
+}
+
+bool IsNotANumber(std::string_view text) { return !Trim(text).empty() && !ReadTypedNumber(text).has_value(); }
+
+std::string FormatTypedNumber(std::string_view text, int decimals) {
+  if (IsNotANumber(text)) return std::string(text);
+  return FormatScaledNumber(text, decimals, 1.0);
+}
+
+std::optional<double> RoundTypedNumber(std::string& text, int decimals) {
+  if (IsNotANumber(text)) return std::nullopt;
+  text = Trim(text);
+  if (text.empty()) return std::nullopt;
+  return RoundNumberText(text, decimals);
+}
+
 }  // namespace kalmora

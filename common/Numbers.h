@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,21 @@ bool MeanOfThreeTexts(int sumDecimals, std::string& out, std::string_view a, std
 bool MeanOfFourTexts(int sumDecimals, std::string& out, std::string_view a, std::string_view b, std::string_view c,
                      std::string_view d, int meanDecimals);
 double RoundToOneDecimal(double value);
+
+// Typed numbers. A field a user types a number into is read strictly, once: the trimmed text is
+// an optional sign, digits with at most one "." or "," (a digit on at least one side of it) and
+// an optional exponent ("1,5e-3"). The empty text is no value; so is any other text ("abc",
+// "12a", "1,2,3", "-"), which must never count as 0: it stays as typed, is shown marked and
+// leaves empty whatever depends on it.
+std::optional<double> ReadTypedNumber(std::string_view text);
+// The trimmed text is not empty and not a number.
+bool IsNotANumber(std::string_view text);
+// FormatScaledNumber(text, decimals, 1.0) for a number; the empty text gives ""; a text that is
+// not a number comes back unchanged.
+std::string FormatTypedNumber(std::string_view text, int decimals);
+// RoundNumberText for a number (its value); the empty text gives no value; a text that is not a
+// number is left as typed and gives no value.
+std::optional<double> RoundTypedNumber(std::string& text, int decimals);
 void RoundToOneDecimal(double& value, int);  // in-place form, kept for symmetry with callers
 
 }  // namespace kalmora

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,59 @@ TEST(ParseNumber, NeverGivesInfinityOrNan) {
   EXPECT_EQ(ParseNumber("1e-999"), 0.0);
 }
 
+TEST(ReadTypedNumber, AnythingButAWholeNumberIsNoValue) {
+  struct Fall {
+    const char* text;
+    std::optional<double> wert;
+    bool keineZahl;  // not empty and not a number: shown marked
+  };
+  const Fall faelle[] = {
+      {"abc", std::nullopt, true},
+      {"1,2,3", std::nullopt, true},
+      {"12a", std::nullopt, true},
+      {"-", std::nullopt, true},
+      {"", std::nullopt, false},
+      {"   ", std::nullopt, false},
+      {"0", 0.0, false},
+      {"0,0", 0.0, false},
+      {" 3,5 ", 3.5, false},
+      {"-3,25", -3.25, false},
+      {"+2.5", 2.5, false},
+      {",5", 0.5, false},
+      {"5.", 5.0, false},
+      {"1,5e-3", 0.0015, false},
+      {"2.400E+004", 24000.0, false},
+      {"1.234,5", std::nullopt, true},
+      {"3,5 mm", std::nullopt, true},
+      {"1 000", std::nullopt, true},
+      {".", std::nullopt, true},
+      {"1e", std::nullopt, true},
+      {"1e999", std::nullopt, true},
+      {"inf", std::nullopt, true},
+      {"nan", std::nullopt, true},
+      {"0x1A", std::nullopt, true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    const std::optional<double> wert = ReadTypedNumber(f.text);
+    EXPECT_EQ(wert.has_value(), f.wert.has_value());
+    if (wert && f.wert) EXPECT_DOUBLE_EQ(*wert, *f.wert);
+    EXPECT_EQ(IsNotANumber(f.text), f.keineZahl);
+    // Rounding keeps a non-number as typed and never makes a value of it.
+    std::string text = f.text;
+    const std::optional<double> gerundet = RoundTypedNumber(text, 1);
+    EXPECT_EQ(gerundet.has_value(), f.wert.has_value());
+    if (f.keineZahl) {
+      EXPECT_EQ(text, f.text);
+      EXPECT_EQ(FormatTypedNumber(f.text, 1), f.text);
+    }
+  }
+  std::string null = "0,0";
+  EXPECT_EQ(RoundTypedNumber(null, 2), 0.0);
+  EXPECT_EQ(null, "0.00");
+  EXPECT_EQ(FormatTypedNumber(" 3,5 ", 2), "3.50");
+}
+
 struct FixedCase {
   double value;
   int decimals;
@@ -65,6 +119,7 @@ TEST(FormatFixed, RoundsTheBinaryValueAndSendsExactTiesAwayFromZero) {
       {0.5, 0, "1"},
       {-0.5, 0, "-1"},
       {9.5, 0, "10"},
+      {-9.5, 0, "-10"},  // a negative tie carries into a new digit after the sign
       {0.125, 2, "0.13"},
       {0.625, 2, "0.63"},                              // ties-to-even would give 0.62
       {2.675, 2, "2.67"},                              // held just below 2.675: no tie

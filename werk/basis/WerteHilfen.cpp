@@ -1,5 +1,7 @@
 #include "werk/basis/WerteHilfen.h"
 
+#include <optional>
+
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
@@ -48,6 +50,8 @@ std::string FormatiereWieVorlage(std::string_view vorlage, std::string_view wert
 }
 
 std::string NormiereZahlText(std::string_view text) {
+  // A text that is not a number stays as typed: it is never shown as 0.
+  if (kalmora::IsNotANumber(text)) return std::string(text);
   std::string zahl = kalmora::Trim(text);
   if (zahl.empty()) return {};
   kalmora::ReplaceAll(zahl, ",", ".");
@@ -55,10 +59,13 @@ std::string NormiereZahlText(std::string_view text) {
 }
 
 void FormatiereWert(std::string_view code, std::string& wert) {
-  wert = kalmora::Trim(wert);
-  if (wert.empty()) return;
-  kalmora::ReplaceAll(wert, ",", ".");
-  wert = FormatiereZahl(code, kalmora::ParseNumber(wert));
+  // A text that is not a number stays as typed: it is never shown as 0.
+  const std::optional<double> zahl = kalmora::ReadTypedNumber(wert);
+  if (!zahl) {
+    if (kalmora::Trim(wert).empty()) wert.clear();
+    return;
+  }
+  wert = FormatiereZahl(code, *zahl);
 }
 
 std::string FormatiereZahl(std::string_view code, double x) {

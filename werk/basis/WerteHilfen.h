@@ -11,12 +11,14 @@ namespace kalmora {
 // trailing white space cut first): the rounding of FormatScaledNumber. An empty value gives "".
 std::string FormatiereWieVorlage(std::string_view vorlage, std::string_view wert);
 
-// The number reprinted "%.*f" with its own count of decimals; "," read as "."; blanks -> "".
+// The number reprinted "%.*f" with its own count of decimals; "," read as "."; blanks -> "". A
+// text that is not a number comes back as it is.
 std::string NormiereZahlText(std::string_view text);
 
 // Formats `wert` in place by a format code: "g" ("%g"), "e" ("%E") or "e<n>" ("%.*E", n decimals,
 // exponent without leading zeros: 1500 with "e2" -> "1.5E+3"), otherwise a decimal count
-// ("%.*f", no negative zero). An empty value stays empty.
+// ("%.*f", no negative zero). An empty value stays empty; a text that is not a number stays as
+// typed (never 0).
 void FormatiereWert(std::string_view code, std::string& wert);
 // The number itself by a format code as FormatiereWert; a mean or difference goes this way, so a
 // value of 1e-7 keeps its digits.

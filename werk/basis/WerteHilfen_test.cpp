@@ -29,7 +29,7 @@ TEST(WerteHilfen, FormatiereWieVorlage) {
 TEST(WerteHilfen, NormiereZahlText) {
   const Fall faelle[] = {
       {"1,50", nullptr, "1.50"},   {"   ", nullptr, ""},      {"", nullptr, ""},           {" 7 ", nullptr, "7"},
-      {"2.345", nullptr, "2.345"}, {"-3,0", nullptr, "-3.0"}, {"0,125", nullptr, "0.125"}, {"abc", nullptr, "0"},
+      {"2.345", nullptr, "2.345"}, {"-3,0", nullptr, "-3.0"}, {"0,125", nullptr, "0.125"}, {"abc", nullptr, "abc"},
   };
   for (const Fall& f : faelle) EXPECT_EQ(NormiereZahlText(f.a), f.erwartet) << f.a;
 }
@@ -63,6 +63,13 @@ TEST(WerteHilfen, FormatiereWert) {
       {"3", "1", "1.000"},
       {"2", "", ""},
       {"2", "   ", ""},
+      // an exact half: ties go away from zero, the exponent without leading zeros
+      {"e1", "1.25", "1.3E+0"},
+      {"g", "1234565", "1.23457e+06"},
+      // a text that is not a number stays as typed
+      {"1", "abc", "abc"},
+      {"1", "12a", "12a"},
+      {"e2", "1,2,3", "1,2,3"},
   };
   for (const Fall& f : faelle) {
     std::string wert = f.b;

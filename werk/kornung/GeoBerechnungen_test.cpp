@@ -130,11 +130,31 @@ TEST(KornformBerechnung, ShapeIndexOverAllFractions) {
   EXPECT_EQ(b.gesamt.schlecht, "32.0");
   EXPECT_EQ(KornformErgebnis(b), "15");  // 32 / 220
 
-  // All well shaped: a real sample with the index 0; nothing weighed: no result.
+  // All well shaped, the poorly shaped mass typed as 0: a real sample with the index 0; the
+  // poorly shaped column never filled: not measured, no index; nothing weighed: no result.
   KornformBlatt gut;
+  gut.zeilen[0].schlecht = "0";
   gut.zeilen[0].gut = "300";
   BerechneKornform(gut);
   EXPECT_EQ(KornformErgebnis(gut), "0");
+  KornformBlatt halb;
+  halb.zeilen[0].gut = "300";
+  halb.zeilen[1].gut = "200";
+  BerechneKornform(halb);
+  EXPECT_EQ(halb.gesamt.schlecht, "");
+  EXPECT_EQ(KornformErgebnis(halb), "");
+  KornformBlatt ohneGut;
+  ohneGut.zeilen[0].schlecht = "30";
+  BerechneKornform(ohneGut);
+  EXPECT_EQ(KornformErgebnis(ohneGut), "");
+  // A mass that is not a number stays as typed and leaves the totals empty.
+  KornformBlatt tippfehler = b;
+  tippfehler.zeilen[5].gut = "12a";
+  BerechneKornform(tippfehler);
+  EXPECT_EQ(tippfehler.zeilen[5].gut, "12a");
+  EXPECT_EQ(tippfehler.zeilen[2].anteilSchlecht, "6");
+  EXPECT_EQ(tippfehler.gesamt.schlecht, "");
+  EXPECT_EQ(KornformErgebnis(tippfehler), "");
   KornformBlatt leer;
   leer.zeilen[0].schlecht = "0.5";
   BerechneKornform(leer);
@@ -161,15 +181,34 @@ TEST(PlattigkeitBerechnung, FlakinessIndexAndRawLayout) {
   BerechnePlattigkeit(ohne);
   EXPECT_EQ(ohne.fl[5], "");
   EXPECT_EQ(ohne.m2, "30.0");
-  // Nothing through any bar sieve: the index 0; no masses at all: no index.
+  // Nothing through any bar sieve, typed as 0: the index 0; the bar-sieve column never filled:
+  // not measured, no index; no masses at all: no index.
   PlattigkeitBlatt keinDurchgang;
   keinDurchgang.r[0] = "400";
+  keinDurchgang.m[0] = "0,0";
   BerechnePlattigkeit(keinDurchgang);
   EXPECT_EQ(keinDurchgang.m2, "0.0");
   EXPECT_EQ(keinDurchgang.fi, "0");
+  PlattigkeitBlatt halb;
+  halb.r[0] = "400";
+  halb.r[3] = "250";
+  BerechnePlattigkeit(halb);
+  EXPECT_EQ(halb.m1, "650.0");
+  EXPECT_EQ(halb.m2, "");
+  EXPECT_EQ(halb.fi, "");
   PlattigkeitBlatt nichts;
   BerechnePlattigkeit(nichts);
   EXPECT_EQ(nichts.fi, "");
+  // A mass that is not a number stays as typed; its row and the totals stay empty.
+  PlattigkeitBlatt tippfehler = b;
+  tippfehler.m[4] = "abc";
+  tippfehler.r[4] = "100";
+  BerechnePlattigkeit(tippfehler);
+  EXPECT_EQ(tippfehler.m[4], "abc");
+  EXPECT_EQ(tippfehler.fl[4], "");
+  EXPECT_EQ(tippfehler.fl[1], "12.0");
+  EXPECT_EQ(tippfehler.m1, "");
+  EXPECT_EQ(tippfehler.fi, "");
 
   // The last five rows follow the first thirteen in the raw data.
   b.r[13] = "7";

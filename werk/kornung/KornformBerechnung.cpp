@@ -1,5 +1,7 @@
 #include "werk/kornung/KornformBerechnung.h"
 
+#include <optional>
+
 #include "common/Fields.h"
 #include "common/Numbers.h"
 
@@ -31,22 +33,36 @@ std::string_view KornformFraktion(int zeile) {
 void BerechneKornform(KornformBlatt& blatt) {
   double summeSchlecht = 0.0;
   double summeGut = 0.0;
+  bool mitSchlecht = false;
+  bool mitGut = false;
+  bool keineZahl = false;
   for (KornformZeile& z : blatt.zeilen) {
-    z.schlecht = FormatScaledNumber(z.schlecht, 1, 1.0);
-    z.gut = FormatScaledNumber(z.gut, 1, 1.0);
+    z.schlecht = FormatTypedNumber(z.schlecht, 1);
+    z.gut = FormatTypedNumber(z.gut, 1);
     z.summe.clear();
     z.anteilSchlecht.clear();
     z.anteilGut.clear();
-    if (!z.schlecht.empty() && !z.gut.empty()) Anteile(z);
-    if (!z.schlecht.empty()) summeSchlecht += ParseNumber(z.schlecht);
-    if (!z.gut.empty()) summeGut += ParseNumber(z.gut);
+    const std::optional<double> schlecht = ReadTypedNumber(z.schlecht);
+    const std::optional<double> gut = ReadTypedNumber(z.gut);
+    keineZahl = keineZahl || IsNotANumber(z.schlecht) || IsNotANumber(z.gut);
+    if (schlecht && gut) Anteile(z);
+    if (schlecht) {
+      summeSchlecht += *schlecht;
+      mitSchlecht = true;
+    }
+    if (gut) {
+      summeGut += *gut;
+      mitGut = true;
+    }
   }
   KornformZeile& g = blatt.gesamt;
   g = KornformZeile{};
-  // A column of 1 g or less is no measurement; but a real sample without poorly shaped
-  // particles has the shape index 0.
-  if (summeSchlecht > 1.0 || summeGut > 1.0) g.schlecht = FormatFixed(summeSchlecht, 1);
-  if (summeGut > 1.0) g.gut = FormatFixed(summeGut, 1);
+  // The totals depend on every row: a text that is not a number leaves them empty.
+  if (keineZahl) return;
+  // A column nobody filled is not measured, and a column of 1 g or less is no measurement; but a
+  // sample with the poorly shaped mass typed as 0 has the shape index 0.
+  if (mitSchlecht && (summeSchlecht > 1.0 || summeGut > 1.0)) g.schlecht = FormatFixed(summeSchlecht, 1);
+  if (mitGut && summeGut > 1.0) g.gut = FormatFixed(summeGut, 1);
   if (!g.schlecht.empty() && !g.gut.empty()) Anteile(g);
 }
 

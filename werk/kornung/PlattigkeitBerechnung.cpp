@@ -1,5 +1,7 @@
 #include "werk/kornung/PlattigkeitBerechnung.h"
 
+#include <optional>
+
 #include "common/Fields.h"
 #include "common/Numbers.h"
 
@@ -47,19 +49,27 @@ void BerechnePlattigkeit(PlattigkeitBlatt& blatt) {
   blatt.fi.clear();
   double summeR = 0.0;
   double summeM = 0.0;
+  bool mitM = false;
+  bool keineZahl = false;
   for (std::size_t i = 0; i < kKlassen.size(); ++i) {
-    blatt.r[i] = FormatScaledNumber(blatt.r[i], 1, 1.0);
-    blatt.m[i] = FormatScaledNumber(blatt.m[i], 1, 1.0);
-    const double r = ParseNumber(blatt.r[i]);
-    const double m = ParseNumber(blatt.m[i]);
-    blatt.fl[i] = !blatt.r[i].empty() && !blatt.m[i].empty() && r > 0.001 ? FormatFixed(m * (100.0 / r), 1) : "";
-    if (!blatt.r[i].empty()) summeR += r;
-    if (!blatt.m[i].empty()) summeM += m;
+    blatt.r[i] = FormatTypedNumber(blatt.r[i], 1);
+    blatt.m[i] = FormatTypedNumber(blatt.m[i], 1);
+    const std::optional<double> r = ReadTypedNumber(blatt.r[i]);
+    const std::optional<double> m = ReadTypedNumber(blatt.m[i]);
+    keineZahl = keineZahl || IsNotANumber(blatt.r[i]) || IsNotANumber(blatt.m[i]);
+    blatt.fl[i] = r && m && *r > 0.001 ? FormatFixed(*m * (100.0 / *r), 1) : "";
+    if (r) summeR += *r;
+    if (m) {
+      summeM += *m;
+      mitM = true;
+    }
   }
-  // A sample without flaky grains has the index 0.
+  // The totals depend on every row: a text that is not a number leaves them empty.
+  if (keineZahl) return;
   if (summeR > 0.0) blatt.m1 = FormatFixed(summeR, 1);
-  if (summeM > 0.0 || summeR > 0.0) blatt.m2 = FormatFixed(summeM, 1);
-  if (summeR > 0.0) blatt.fi = FormatFixed(100.0 / summeR * summeM, 0);
+  // A bar-sieve column nobody filled is not measured; a typed 0 is a sample without flaky grains.
+  if (mitM) blatt.m2 = FormatFixed(summeM, 1);
+  if (summeR > 0.0 && mitM) blatt.fi = FormatFixed(100.0 / summeR * summeM, 0);
 }
 
 std::string PackePlattigkeit(const PlattigkeitBlatt& blatt) {

@@ -1,6 +1,7 @@
 #include "werk/labnr/LaborNrBestand.h"
 
 #include <algorithm>
+#include <map>
 #include <atomic>
 #include <cerrno>
 #include <set>
@@ -67,13 +68,27 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
     std::vector<fs::path> dateien;
     std::vector<std::size_t> zuName;  // names that may be opened, by their place in `namen`
     dateien.reserve(namen.size());
+    // Windows wrote the index: a name that differs from its file only in case still names that file.
+    std::map<std::string, fs::path> ohneFall;
+    bool ordnerGelesen = false;
     for (std::size_t i = 0; i < namen.size(); ++i) {
       // An index line never leads out of the folder: such a line is kept as it is, not opened.
       if (!kalmora::IsSafeNamePart(namen[i])) {
         m_lesefehler.push_back(kalmora::UnsafeNameMessage(IndexPfad(), "den Dateinamen", namen[i]));
         continue;
       }
-      dateien.push_back(ordner / namen[i]);
+      fs::path datei = ordner / namen[i];
+      std::error_code ec;
+      if (!fs::exists(datei, ec)) {
+        if (!ordnerGelesen) {
+          ordnerGelesen = true;
+          for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec))
+            ohneFall.emplace(kalmora::ToLowerAscii(it->path().filename().string()), it->path());
+        }
+        const auto it = ohneFall.find(kalmora::ToLowerAscii(namen[i]));
+        if (it != ohneFall.end()) datei = it->second;
+      }
+      dateien.push_back(std::move(datei));
       zuName.push_back(i);
     }
     std::vector<std::unique_ptr<CLaborNr>> gelesen = LeseParallel(dateien, werkVorschriften);

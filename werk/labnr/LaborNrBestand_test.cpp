@@ -84,6 +84,19 @@ TEST(LaborNrBestand, IndexRoundTripKeepsLinesThatDidNotLoad) {
   // Deleting the first record moves the lines that followed it up to the front.
   ASSERT_TRUE(nochmal.LoescheLaborNr(nochmal.Hole(0)));
   EXPECT_EQ(d.Lies("#w1.werkLabnrs"), "v0\n#fehlt1.labnr\n#fehlt2.labnr\n#fremd.labnr\n#b.labnr\n#a.labnr\n");
+
+  // Deleting a record in the middle: the unreadable line after it now follows its predecessor.
+  Datenordner m;
+  m.Labnr("#a.labnr", "A");
+  m.Labnr("#b.labnr", "B");
+  m.Labnr("#c.labnr", "C");
+  m.Schreibe("#kaputt.labnr", "kaputt ohne Werk\n");
+  m.Schreibe("#w1.werkLabnrs", "v0\n#a.labnr\n#b.labnr\n#kaputt.labnr\n#c.labnr\n");
+  CLaborNrBestand mitte(m.Pfad(), "w1");
+  mitte.LadeLaborNummern({});
+  ASSERT_TRUE(mitte.LoescheLaborNr(mitte.Hole(1)));
+  EXPECT_EQ(Labornummern(mitte), (std::vector<std::string>{"A", "C"}));
+  EXPECT_EQ(m.Lies("#w1.werkLabnrs"), "v0\n#a.labnr\n#kaputt.labnr\n#c.labnr\n");
 }
 
 TEST(LaborNrBestand, IndexLinesAreBareFileNames) {
@@ -289,6 +302,19 @@ TEST(LaborNrBestand, UnlistedFilesOfThePlantComeBackAfterTheListedOnes) {
   nochmal.LadeLaborNummern({});
   EXPECT_EQ(nochmal.NimmUngelisteteAuf({}), 0u);
   EXPECT_EQ(Labornummern(nochmal), (std::vector<std::string>{"B", "A", "C", "D"}));
+
+  // An index written on Windows may name a file in another case: it is that file, in its place,
+  // and it is not taken a second time.
+  Datenordner w;
+  w.Labnr("#a.labnr", "A");
+  w.Labnr("#b.labnr", "B");
+  w.Schreibe("#w1.werkLabnrs", "v0\n#B.LABNR\n#a.labnr\n");
+  CLaborNrBestand windows(w.Pfad(), "w1");
+  windows.LadeLaborNummern({});
+  EXPECT_EQ(Labornummern(windows), (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(windows.LaborNrPfade().at("B"), w.Ordner() / "#b.labnr");
+  EXPECT_EQ(windows.NimmUngelisteteAuf({}), 0u);
+  EXPECT_EQ(Labornummern(windows), (std::vector<std::string>{"B", "A"}));
 }
 
 TEST(LaborNrBestand, WithoutAnIndexNothingIsAddedTwice) {

@@ -1,6 +1,7 @@
 #include "werk/pruefung/Berechnungsblatt.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
@@ -70,15 +71,32 @@ std::string BlattZahl(const BlattBeschreibung& blatt, std::string_view id, doubl
   return FormatFixed(wert, zelle != nullptr ? zelle->nachkomma : 2);
 }
 
+std::string GenauId(std::string_view id) { return std::string(id) + "~genau"; }
+
+std::string GenauText(double wert) { return std::isfinite(wert) ? FormatExponent(wert, 16) : std::string(); }
+
 std::string ZellText(const BlattWerte& werte, std::string_view id) {
   const auto it = werte.find(id);
   return it != werte.end() ? it->second : std::string();
 }
 
-double RundeZelle(const BlattBeschreibung& blatt, BlattWerte& werte, std::string_view id) {
+std::optional<double> RundeZelle(const BlattBeschreibung& blatt, BlattWerte& werte, std::string_view id) {
   const BlattZelle* zelle = blatt.Zelle(id);
   std::string& text = werte[std::string(id)];
-  return RoundNumberText(text, zelle != nullptr ? zelle->nachkomma : 2);
+  return RoundTypedNumber(text, zelle != nullptr ? zelle->nachkomma : 2);
+}
+
+std::optional<double> RundeZelleLeerNull(const BlattBeschreibung& blatt, BlattWerte& werte, std::string_view id) {
+  const std::optional<double> wert = RundeZelle(blatt, werte, id);
+  if (wert || IsNotANumber(ZellText(werte, id))) return wert;
+  return 0.0;
+}
+
+std::vector<std::string> KeineZahlZellen(const BlattBeschreibung& blatt, const BlattWerte& eingaben) {
+  std::vector<std::string> ids;
+  for (const BlattZelle& z : blatt.zellen)
+    if (z.art == ZellArt::kEingabe && !z.text && IsNotANumber(ZellText(eingaben, z.id))) ids.push_back(z.id);
+  return ids;
 }
 
 std::string PackeRohdaten(const BlattBeschreibung& blatt, const BlattWerte& eingaben) {
@@ -144,7 +162,38 @@ BlattWerte LeseRohdaten(const BlattBeschreibung& blatt, std::string_view rohdate
 }
 
 BlattWerte BerechneBlatt(const BlattBeschreibung& blatt, const BlattWerte& eingaben) {
-  return blatt.rechne ? blatt.rechne(blatt, eingaben) : BlattWerte{};
+  if (!blatt.rechne) return {};
+  BlattWerte aus = blatt.rechne(blatt, eingaben);
+  const std::vector<std::string> keineZahlen = KeineZahlZellen(blatt, eingaben);
+  if (keineZahlen.empty()) return aus;
+  // A computed cell that moves when a cell that is not a number takes other values depends on
+  // it: it stays empty, whatever the compute made of the text. Each such cell is tried on its
+  // own, the others held at one value, so that a difference of two of them cannot cancel out.
+  static constexpr const char* kProben[] = {"0", "1", "7.3", "1234.5"};
+  std::vector<BlattWerte> versuche;
+  for (const std::string& id : keineZahlen) {
+    for (const char* probe : kProben) {
+      BlattWerte e = eingaben;
+      for (const std::string& andere : keineZahlen) e[andere] = "7.3";
+      e[id] = probe;
+      versuche.push_back(blatt.rechne(blatt, e));
+    }
+  }
+  for (auto& [id, text] : aus) {
+    if (std::find(keineZahlen.begin(), keineZahlen.end(), id) != keineZahlen.end()) {
+      text = ZellText(eingaben, id);
+      continue;
+    }
+    const BlattZelle* zelle = blatt.Zelle(id);
+    if (zelle != nullptr && zelle->art == ZellArt::kEingabe) continue;
+    for (const BlattWerte& v : versuche) {
+      if (ZellText(v, id) != text) {
+        text.clear();
+        break;
+      }
+    }
+  }
+  return aus;
 }
 
 BlattWerte AlleZellen(const BlattBeschreibung& blatt, const BlattWerte& eingaben) {
@@ -162,7 +211,13 @@ EinzelberechnungsAusgabe BlattAusgabe(const BlattBeschreibung& blatt, const Blat
     blatt.uebergabe(blatt, werte, ausgabe);
     return ausgabe;
   }
-  for (const std::string& id : blatt.einzelwerte) ausgabe.werte.push_back(ZellText(werte, id));
+  for (const std::string& id : blatt.einzelwerte) {
+    ausgabe.werte.push_back(ZellText(werte, id));
+    // The unrounded value only where the compute gave one and the shown cell is not empty.
+    std::optional<double> genau;
+    if (!ZellText(werte, id).empty()) genau = ReadTypedNumber(ZellText(werte, GenauId(id)));
+    ausgabe.genau.push_back(genau);
+  }
   return ausgabe;
 }
 

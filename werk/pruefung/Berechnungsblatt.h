@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@ struct BlattZelle {
   // too, and the places no cell takes stay empty; otherwise it holds the typed and hidden cells in
   // order.
   int feld = -1;
+  // A typed designation (a pyknometer number), not a number: never rounded or checked.
+  bool text = false;
 };
 
 // A fixed text on the sheet: a caption, a row or column heading, a unit.
@@ -88,18 +91,31 @@ struct BlattBeschreibung {
 // `wert` with the decimals of the cell (2 for an unknown id); "" when not finite.
 std::string BlattZahl(const BlattBeschreibung& blatt, std::string_view id, double wert);
 
+// A compute may give, beside a result cell handed back to the dialog, that result unrounded
+// under GenauId(id) (as GenauText); the dialog then rounds it once, to its own decimals. The
+// frame shows no such entry.
+std::string GenauId(std::string_view id);
+std::string GenauText(double wert);
+
 // Text of cell `id` in `werte`; "" when it has none.
 std::string ZellText(const BlattWerte& werte, std::string_view id);
-// Rounds the text of cell `id` in place to the cell's decimals (an empty text stays empty) and
-// gives its value (0 for empty or not a number).
-double RundeZelle(const BlattBeschreibung& blatt, BlattWerte& werte, std::string_view id);
+// The value of cell `id`, parsed once: a number is rounded in place to the cell's decimals and
+// gives its value; an empty cell gives no value; a text that is not a number is left as typed
+// and gives no value (never 0), so nothing computed from it is shown.
+std::optional<double> RundeZelle(const BlattBeschreibung& blatt, BlattWerte& werte, std::string_view id);
+// The same where the sheet counts an empty cell as 0; a text that is not a number still gives
+// no value.
+std::optional<double> RundeZelleLeerNull(const BlattBeschreibung& blatt, BlattWerte& werte, std::string_view id);
+// The typed number cells whose text is not a number.
+std::vector<std::string> KeineZahlZellen(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
 
 // The kept cells as raw data; an empty sheet gives the separators only.
 std::string PackeRohdaten(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
 // The kept cells from raw data (missing ones empty); PackeRohdaten read back.
 BlattWerte LeseRohdaten(const BlattBeschreibung& blatt, std::string_view rohdaten);
 
-// The computed cells for the typed ones ({} without a compute function).
+// The computed cells for the typed ones ({} without a compute function). A typed text that is
+// not a number comes back as typed, and every computed cell that depends on it stays empty.
 BlattWerte BerechneBlatt(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
 // Every cell after the compute: the typed (as rounded), hidden and computed ones.
 BlattWerte AlleZellen(const BlattBeschreibung& blatt, const BlattWerte& eingaben);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <tuple>
 
 #include "common/Numbers.h"
@@ -120,11 +121,11 @@ TEST(Berechnungsblatt, CellsAtFixedPlacesRoundedInputsAndTheComputedFlag) {
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
     BlattWerte aus;
-    const double a = RundeZelle(blatt, w, "a");
-    const double bWert = RundeZelle(blatt, w, "b");
+    const std::optional<double> a = RundeZelle(blatt, w, "a");
+    const std::optional<double> bWert = RundeZelle(blatt, w, "b");
     aus["a"] = w["a"];
     aus["b"] = w["b"];
-    aus["summe"] = w["a"].empty() || w["b"].empty() ? "" : BlattZahl(blatt, "summe", a + bWert);
+    aus["summe"] = !a || !bWert ? "" : BlattZahl(blatt, "summe", *a + *bWert);
     return aus;
   };
   const BlattWerte ein = {{"a", " 1,25"}, {"b", "2"}, {"summe", "alt"}, {"frei", "x"}};
@@ -143,6 +144,62 @@ TEST(Berechnungsblatt, CellsAtFixedPlacesRoundedInputsAndTheComputedFlag) {
   b.zellen[2].gruppe = 1;
   EXPECT_EQ(PackeRohdaten(b, nach), "1.3@@@3.3@|@2.0@|");
   EXPECT_EQ(LeseRohdaten(b, "1.3@@@3.3@|@2.0@|"), (BlattWerte{{"a", "1.3"}, {"b", "2.0"}, {"summe", "3.3"}}));
+}
+
+// Each typed cell is read once into a value or none: a text that is not a number is shown as
+// typed, never as 0, and every cell computed from it stays empty, even where the compute itself
+// would read the text as 0 (or an empty cell counts as 0); a typed 0 stays 0.
+TEST(Berechnungsblatt, TextThatIsNoNumberIsKeptAndNothingIsComputedFromIt) {
+  BlattBeschreibung b;
+  b.zellen = {{"a", ZellArt::kEingabe, 1, 1, 1, 0},
+              {"b", ZellArt::kEingabe, 1, 2, 1, 0},
+              {"nr", ZellArt::kEingabe, 1, 3, 0, 0},
+              {"summe", ZellArt::kErgebnis, 1, 4, 1},
+              {"doppelt", ZellArt::kErgebnis, 1, 5, 1}};
+  b.zellen[2].text = true;
+  // A careless compute: every text read as a number, an empty one as 0.
+  b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
+    BlattWerte w = ein;
+    BlattWerte aus;
+    const double a = RundeZelleLeerNull(blatt, w, "a").value_or(ParseNumber(ZellText(ein, "a")));
+    const double bWert = ParseNumber(ZellText(ein, "b"));
+    aus["a"] = FormatScaledNumber(ZellText(ein, "a"), 1, 1.0);
+    aus["b"] = FormatScaledNumber(ZellText(ein, "b"), 1, 1.0);
+    aus["summe"] = BlattZahl(blatt, "summe", a + bWert);
+    aus["doppelt"] = BlattZahl(blatt, "doppelt", 2 * bWert);
+    return aus;
+  };
+  struct Fall {
+    const char* a;
+    const char* zeigtA;
+    const char* summe;
+  };
+  const Fall faelle[] = {
+      {"abc", "abc", ""},  {"1,2,3", "1,2,3", ""}, {"12a", "12a", ""},
+      {"-", "-", ""},      {"", "", "2.0"},  // an empty cell counts as 0 where the sheet says so
+      {"0", "0.0", "2.0"}, {"0,0", "0.0", "2.0"},  {" 3,5 ", "3.5", "5.5"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.a);
+    const BlattWerte nach = AlleZellen(b, {{"a", f.a}, {"b", "2"}, {"nr", "P-7"}});
+    EXPECT_EQ(ZellText(nach, "a"), f.zeigtA);
+    EXPECT_EQ(ZellText(nach, "summe"), f.summe);
+    EXPECT_EQ(ZellText(nach, "doppelt"), "4.0");  // does not depend on a
+    EXPECT_EQ(ZellText(nach, "nr"), "P-7");       // a designation is no number
+    EXPECT_EQ(KeineZahlZellen(b, {{"a", f.a}, {"nr", "P-7"}}).size(), IsNotANumber(f.a) ? 1u : 0u);
+  }
+  // Two cells that are not numbers: their difference cannot cancel out to a value.
+  const BlattWerte beide = AlleZellen(b, {{"a", "x"}, {"b", "x"}});
+  EXPECT_EQ(ZellText(beide, "summe"), "");
+  EXPECT_EQ(ZellText(beide, "doppelt"), "");
+  EXPECT_EQ(ZellText(beide, "b"), "x");
+
+  BlattWerte w = {{"a", "abc"}, {"b", ""}};
+  EXPECT_EQ(RundeZelle(b, w, "a"), std::nullopt);
+  EXPECT_EQ(RundeZelleLeerNull(b, w, "a"), std::nullopt);
+  EXPECT_EQ(w["a"], "abc");
+  EXPECT_EQ(RundeZelle(b, w, "b"), std::nullopt);
+  EXPECT_EQ(RundeZelleLeerNull(b, w, "b"), 0.0);
 }
 
 }  // namespace

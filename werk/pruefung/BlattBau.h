@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "common/Numbers.h"
 #include "werk/pruefung/Berechnungsblatt.h"
 
 namespace kalmora {
@@ -33,6 +34,14 @@ inline void RundeEingaben(const BlattBeschreibung& blatt, BlattWerte& w, BlattWe
     aus[id] = w[id];
   }
 }
+
+// The value of a typed cell: 0 when it is empty or not a number. A sheet that lets an empty cell
+// count as 0 asks KeineZahl first, so that a typo never does.
+inline double Wert(const BlattWerte& w, const std::string& id) {
+  return ReadTypedNumber(ZellText(w, id)).value_or(0.0);
+}
+inline bool IstZahl(const BlattWerte& w, const std::string& id) { return ReadTypedNumber(ZellText(w, id)).has_value(); }
+inline bool KeineZahl(const BlattWerte& w, const std::string& id) { return IsNotANumber(ZellText(w, id)); }
 
 // Row labels (text, symbol, unit) in columns 0 to 2 from row 1 on, under "Berechnung:" and the
 // column headings.

@@ -15,14 +15,16 @@ CbrWerte LeseCbrErgebnis(std::string_view ergebnis) {
   return w;
 }
 
-std::string FormatiereCbrWert(std::string_view wert) { return FormatScaledNumber(wert, 0, 1.0); }
+std::string FormatiereCbrWert(std::string_view wert) { return FormatTypedNumber(wert, 0); }
 
 PruefWerte BaueCbrWerte(const CbrWerte& w, const CSollListe_eineAnford& liste) {
   PruefWerte r;
-  r.komplett = !w.lagerung.empty() && !w.eindringung.empty() && !w.cbr.empty();
-  r.wertteil = w.lagerung + " " + w.eindringung + " " + w.cbr + " " + w.quellung;
-  r.zweiterTeil = w.cbr;
-  r.bewertungen.push_back({&liste, w.cbr, ""});
+  // A CBR value that is not a number is neither stored nor judged.
+  const std::string cbr = IsNotANumber(w.cbr) ? std::string() : w.cbr;
+  r.komplett = !w.lagerung.empty() && !w.eindringung.empty() && !cbr.empty();
+  r.wertteil = w.lagerung + " " + w.eindringung + " " + cbr + " " + w.quellung;
+  r.zweiterTeil = cbr;
+  r.bewertungen.push_back({&liste, cbr, ""});
   r.status = std::string();
   return r;
 }

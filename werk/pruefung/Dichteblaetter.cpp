@@ -1,5 +1,6 @@
 #include "werk/pruefung/Dichteblaetter.h"
 
+#include <optional>
 #include <string>
 
 #include "common/Numbers.h"
@@ -34,19 +35,23 @@ BlattBeschreibung RohdichteStandardBlatt() {
     int anzahl = 0;
     double summe = 0;
     for (const std::string spalte : {"I", "II"}) {
-      const double m1 = RundeZelle(blatt, w, SpaltenId("M1", spalte));
-      const double m2 = RundeZelle(blatt, w, SpaltenId("M2", spalte));
-      const double m3 = RundeZelle(blatt, w, SpaltenId("M3", spalte));
-      const double v = RundeZelle(blatt, w, SpaltenId("V", spalte));
-      const double rhoW = RundeZelle(blatt, w, SpaltenId("rhoW", spalte));
+      // An empty cell counts as 0; a text that is not a number leaves the column without a result.
+      const std::optional<double> z1 = RundeZelleLeerNull(blatt, w, SpaltenId("M1", spalte));
+      const std::optional<double> z2 = RundeZelleLeerNull(blatt, w, SpaltenId("M2", spalte));
+      const std::optional<double> z3 = RundeZelleLeerNull(blatt, w, SpaltenId("M3", spalte));
+      const std::optional<double> zv = RundeZelleLeerNull(blatt, w, SpaltenId("V", spalte));
+      const std::optional<double> zw = RundeZelleLeerNull(blatt, w, SpaltenId("rhoW", spalte));
       for (const char* id : {"M1", "M2", "M3", "V", "rhoW"}) aus[SpaltenId(id, spalte)] = w[SpaltenId(id, spalte)];
       std::string& rho = aus[SpaltenId("rho", spalte)];
       rho.clear();
+      if (!z1 || !z2 || !z3 || !zv || !zw) continue;
+      const double m1 = *z1, m2 = *z2, m3 = *z3, v = *zv, rhoW = *zw;
       if (rhoW > 0 && m2 - m1 > 0) {
         const double nenner = v - (m3 - m2) / rhoW;
         if (nenner != 0.0) {
           const double r = (m2 - m1) / nenner;
           FormatPositive(r, 3, rho);
+          if (r > 0) aus[GenauId(SpaltenId("rho", spalte))] = GenauText(r);
           if (r > 0) {
             ++anzahl;
             summe += r;
@@ -84,6 +89,7 @@ BlattBeschreibung RohdichteFuellerBlatt() {
       const bool eingabe = i == 0 || i == 1 || i == 2 || i == 4 || i == 5;
       b.zellen.push_back(eingabe ? EingabeZelle(SpaltenId(ids[i], spalte), i + 1, g + 3, 4, g, i)
                                  : ErgebnisZelle(SpaltenId(ids[i], spalte), i + 1, g + 3, 4, g, i));
+      b.zellen.back().text = i == 0;
     }
   }
   b.zellen.push_back(ErgebnisZelle("mittel", 11, 4, 2));
@@ -94,12 +100,14 @@ BlattBeschreibung RohdichteFuellerBlatt() {
     int anzahl = 0;
     double summe = 0;
     for (const std::string spalte : {"I", "II", "III"}) {
-      const double m1 = RundeZelle(blatt, w, SpaltenId("m1", spalte));
-      const double m2 = RundeZelle(blatt, w, SpaltenId("m2", spalte));
-      const double m3 = RundeZelle(blatt, w, SpaltenId("m3", spalte));
-      const double v = RundeZelle(blatt, w, SpaltenId("V", spalte));
+      const std::optional<double> z1 = RundeZelle(blatt, w, SpaltenId("m1", spalte));
+      const std::optional<double> z2 = RundeZelle(blatt, w, SpaltenId("m2", spalte));
+      const std::optional<double> z3 = RundeZelle(blatt, w, SpaltenId("m3", spalte));
+      const std::optional<double> zv = RundeZelle(blatt, w, SpaltenId("V", spalte));
       for (const char* id : {"m1", "m2", "m3", "V"}) aus[SpaltenId(id, spalte)] = w[SpaltenId(id, spalte)];
       for (const char* id : {"d", "w", "L", "Vs", "rho"}) aus[SpaltenId(id, spalte)].clear();
+      // Each step needs its masses above 0: a missing one (or one that is not a number) ends the column.
+      const double m1 = z1.value_or(0), m2 = z2.value_or(0), m3 = z3.value_or(0), v = zv.value_or(0);
       if (m1 <= 0 || m2 <= 0) continue;
       const double d = m2 - m1;
       FormatPositive(d, 4, aus[SpaltenId("d", spalte)]);
@@ -114,6 +122,7 @@ BlattBeschreibung RohdichteFuellerBlatt() {
       const double rho = d / vs;
       FormatPositive(vs, 4, aus[SpaltenId("Vs", spalte)]);
       FormatPositive(rho, 4, aus[SpaltenId("rho", spalte)]);
+      aus[GenauId(SpaltenId("rho", spalte))] = GenauText(rho);
       ++anzahl;
       summe += rho;
     }
@@ -147,14 +156,18 @@ BlattBeschreibung SchuettdichteBlatt() {
     int anzahl = 0;
     double summe = 0;
     for (const std::string zeile : {"1", "2", "3"}) {
-      const double m1 = RundeZelle(blatt, w, SpaltenId("m1", zeile));
-      const double v = RundeZelle(blatt, w, SpaltenId("V", zeile));
-      const double m2 = RundeZelle(blatt, w, SpaltenId("m2", zeile));
+      // An empty cell counts as 0; a text that is not a number leaves the row without a result.
+      const std::optional<double> z1 = RundeZelleLeerNull(blatt, w, SpaltenId("m1", zeile));
+      const std::optional<double> zv = RundeZelleLeerNull(blatt, w, SpaltenId("V", zeile));
+      const std::optional<double> z2 = RundeZelleLeerNull(blatt, w, SpaltenId("m2", zeile));
       for (const char* id : {"m1", "V", "m2"}) aus[SpaltenId(id, zeile)] = w[SpaltenId(id, zeile)];
       std::string& rho = aus[SpaltenId("rho", zeile)];
       rho.clear();
+      if (!z1 || !zv || !z2) continue;
+      const double m1 = *z1, v = *zv, m2 = *z2;
       if (v > 0 && (m2 - m1) / v > 0) {
         FormatPositive((m2 - m1) / v, 3, rho);
+        aus[GenauId(SpaltenId("rho", zeile))] = GenauText((m2 - m1) / v);
         ++anzahl;
         summe += (m2 - m1) / v;
       }

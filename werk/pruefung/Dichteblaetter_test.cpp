@@ -36,7 +36,20 @@ TEST(Dichteblaetter, PyknometerDensity) {
           BlattFall{"zero divisor",
                     {{"M1_I", "30"}, {"M2_I", "80"}, {"M3_I", "130"}, {"V_I", "50"}, {"rhoW_I", "1"}},
                     {{"rho_I", ""}, {"mittel", ""}}},
-          BlattFall{"a letter reads as 0", {{"M1_I", "x"}}, {{"M1_I", "0.00"}, {"rho_I", ""}}},
+          // A letter is no 0: it stays, its column has no density, and the mean over both
+          // columns is not formed while it stands there.
+          BlattFall{"a letter is kept",
+                    {{"M1_I", "x"},
+                     {"M2_I", "80"},
+                     {"M3_I", "130"},
+                     {"V_I", "80"},
+                     {"rhoW_I", "0.998"},
+                     {"M1_II", "30"},
+                     {"M2_II", "80"},
+                     {"M3_II", "129"},
+                     {"V_II", "80"},
+                     {"rhoW_II", "0.998"}},
+                    {{"M1_I", "x"}, {"rho_I", ""}, {"rho_II", "1.618"}, {"mittel", ""}}},
       });
   blatttest::PruefeRohdaten(RohdichteStandardBlatt(), "30.00@80.00@130.00@80.00@0.998@1.672@|@@@@@@|",
                             "@@@@@@|@@@@@@|");

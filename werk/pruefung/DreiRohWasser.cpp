@@ -12,10 +12,11 @@ constexpr int kSpalten = 4;
 std::string Id(const char* name, int spalte) { return name + std::to_string(spalte); }
 std::string D(int k, int spalte) { return "d" + std::to_string(k) + "_" + std::to_string(spalte); }
 
-// A mass as the sheet keeps it: two decimals, empty stays empty (value 0).
+// A mass as the sheet keeps it: two decimals, empty stays empty (value 0); a text that is not a
+// number stays as typed, and the sheet frame leaves what depends on it empty.
 double Masse(const BlattWerte& ein, BlattWerte& aus, const std::string& id) {
-  aus[id] = FormatScaledNumber(ZellText(ein, id), 2, 1.0);
-  return ParseNumber(aus[id]);
+  aus[id] = FormatTypedNumber(ZellText(ein, id), 2);
+  return ReadTypedNumber(aus[id]).value_or(0.0);
 }
 
 // Two decimals of a quotient with a positive divisor and a positive result; else not computed.
@@ -162,7 +163,11 @@ BlattBeschreibung Grundblatt(bool korb) {
   for (const Zeile& z : alle) {
     const int r = z.art == ZellArt::kVerborgen ? 0 : reihe++;
     if (z.art != ZellArt::kVerborgen) b.beschriftungen.push_back({r, 0, z.text});
-    for (int c = 1; c <= kSpalten; ++c) b.zellen.push_back({D(z.k, c), z.art, r, c, 2});
+    for (int c = 1; c <= kSpalten; ++c) {
+      b.zellen.push_back({D(z.k, c), z.art, r, c, 2});
+      // Row 0 of the pyknometer sheet holds the pyknometer's number.
+      b.zellen.back().text = z.k == 0;
+    }
   }
   b.packe = Packe;
   b.lese = Lese;

@@ -10,10 +10,11 @@ namespace kalmora {
 
 namespace {
 
-// Rounds the typed cell into `aus`; true when it is given.
+// Rounds the typed cell into `aus`; true when it holds a number (a text that is not one stays as
+// typed and counts as not given).
 bool Eingabe(const BlattWerte& ein, BlattWerte& aus, const std::string& id, int stellen) {
-  aus[id] = FormatScaledNumber(ZellText(ein, id), stellen, 1.0);
-  return !aus[id].empty();
+  aus[id] = FormatTypedNumber(ZellText(ein, id), stellen);
+  return ReadTypedNumber(aus[id]).has_value();
 }
 
 double Zahl(const BlattWerte& w, const std::string& id) { return ParseNumber(ZellText(w, id)); }

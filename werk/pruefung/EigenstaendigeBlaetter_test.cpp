@@ -117,7 +117,7 @@ TEST(EigenstaendigeBlaetter, EmptyRawDataStoresTheSeparatorsAndRawDataReadsBack)
   } faelle[] = {
       {&FuellerWassergehaltBlatt, "[;;]", "[150;148;50]", "[150.0;148.0;50.0]"},
       {&GlueverlustBlatt, "[;;;]", "[20000;21000;20950;99]", "[20000.00;21000.00;20950.00;5.0]"},
-      {&HohlraumgehaltBlatt, "[;;][;;][]", "[20;20;x][12;;12][2,7]", "[20.00;20.00;0.00][12.00;;12.00][2.70]"},
+      {&HohlraumgehaltBlatt, "[;;][;;][]", "[20;20;x][12;;12][2,7]", "[20.00;20.00;x][12.00;;12.00][2.70]"},
       {&RingKugelBlatt, "[;][;]", "[48;48,4][60;]", "[48.0;48.4][60.0;]"},
       {&KornformBlatt, "[;]", "[12;88]", "[12.0;88.0]"},
   };

@@ -1,5 +1,6 @@
 #include "werk/pruefung/EinwaageBlaetter.h"
 
+#include <optional>
 #include <string>
 
 #include "common/Numbers.h"
@@ -41,15 +42,16 @@ BlattBeschreibung EinwaageRueckwaageBlatt(int pruefNr, int portionen) {
     int gueltig = 0;
     double summe = 0;
     for (int z = 1; z <= zeilen; ++z) {
-      const std::string e = FormatScaledNumber(ZellText(ein, Id("E", z)), 1, 1.0);
-      const std::string r = FormatScaledNumber(ZellText(ein, Id("R", z)), 1, 1.0);
+      const std::string e = FormatTypedNumber(ZellText(ein, Id("E", z)), 1);
+      const std::string r = FormatTypedNumber(ZellText(ein, Id("R", z)), 1);
       aus[Id("E", z)] = e;
       aus[Id("R", z)] = r;
       std::string& ew = aus[Id("ew", z)];
       ew.clear();
-      const double einwaage = ParseNumber(e);
-      if (!e.empty() && !r.empty() && einwaage > 0.0001) {
-        ew = FormatDouble((einwaage - ParseNumber(r)) * (100 / einwaage) + 0.00001, 1);
+      const std::optional<double> einwaage = ReadTypedNumber(e);
+      const std::optional<double> rueckwaage = ReadTypedNumber(r);
+      if (einwaage && rueckwaage && *einwaage > 0.0001) {
+        ew = FormatDouble((*einwaage - *rueckwaage) * (100 / *einwaage) + 0.00001, 1);
         ++gueltig;
         summe += ParseNumber(ew);
       }
@@ -83,18 +85,21 @@ BlattBeschreibung LASplittSchotterBlatt(int pruefNr, int /*portionen*/) {
   b.einzelwerte = {"ew"};
   b.rechne = [pruefNr, methylenblau](const BlattBeschreibung&, const BlattWerte& ein) {
     BlattWerte aus;
-    std::string e = FormatScaledNumber(ZellText(ein, "E"), 1, 1.0);
-    const std::string r = FormatScaledNumber(ZellText(ein, "R"), 1, 1.0);
+    std::string e = FormatTypedNumber(ZellText(ein, "E"), 1);
+    const std::string r = FormatTypedNumber(ZellText(ein, "R"), 1);
     aus["ew"].clear();
     aus["ist"].clear();
     if (methylenblau) {
-      const double wert = RoundNumberText(e, 0);
+      const double wert = RoundTypedNumber(e, 0).value_or(0.0);
       if (wert > 0) aus["ew"] = FormatDouble(wert / (pruefNr == 2 ? 20 : 3), 1);
     } else {
-      const double einwaage = ParseNumber(e);
-      if (!e.empty() && !r.empty() && einwaage > 0.0001) {
-        const double la = (einwaage - ParseNumber(r)) * (100 / einwaage) + 0.00001;
+      const std::optional<double> einwaage = ReadTypedNumber(e);
+      const std::optional<double> rueckwaage = ReadTypedNumber(r);
+      if (einwaage && rueckwaage && *einwaage > 0.0001) {
+        const double la = (*einwaage - *rueckwaage) * (100 / *einwaage) + 0.00001;
         aus["ew"] = FormatDouble(la, 1);
+        // Handed back unrounded: the dialog's actual value is rounded from it, as "ist" is.
+        aus[GenauId("ew")] = GenauText(la);
         aus["ist"] = FormatDouble(la, 0);
       }
     }

@@ -12,7 +12,8 @@ const EINZELBERECHNUNG* SucheEinzelberechnung(int pruefNr) {
 bool HatEinzelberechnungsKnopf(int pruefNr) { return SuchePruefDeskriptor(pruefNr).berechnenKnopf; }
 
 bool UebernehmeEinzelberechnung(const EINZELBERECHNUNG& zeile, const EinzelberechnungsAusgabe& ausgabe,
-                                std::string& rohdaten, StandardEinzelwerte& werte, std::string& kornform) {
+                                std::string& rohdaten, StandardEinzelwerte& werte, std::string& kornform,
+                                StandardGenau* genau) {
   rohdaten = ausgabe.rohdaten;
   const std::string erster = ausgabe.werte.empty() ? std::string() : ausgabe.werte.front();
   switch (zeile.bedingung) {
@@ -33,6 +34,7 @@ bool UebernehmeEinzelberechnung(const EINZELBERECHNUNG& zeile, const Einzelberec
   for (int i = 0; i < k; ++i) {
     const std::size_t j = static_cast<std::size_t>(i);
     werte[j] = j < ausgabe.werte.size() ? ausgabe.werte[j] : std::string();
+    if (genau != nullptr) (*genau)[j] = j < ausgabe.genau.size() ? ausgabe.genau[j] : std::nullopt;
   }
   return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,12 +25,16 @@ struct EinzelberechnungsAusgabe {
   bool berechnet = false;          // weigh-in sheet: results were computed
   std::string kornform;            // impact sheet of test 28, particle-shape sheet
   std::string zusammenfassung{};   // alkali worksheet: the summary text with its results written in
+  // The unrounded value behind each result (none where the sheet gives only its text).
+  std::vector<std::optional<double>> genau;
 };
 
 // Takes a sheet's output after OK: the raw data always; the results into the single values
 // 1 .. k when the row's condition holds (for test 28 also the particle shape). True when the
 // single values were written (the actual value must then be computed again).
+// `genau`, when given, gets the unrounded values behind the single values written.
 bool UebernehmeEinzelberechnung(const EINZELBERECHNUNG& zeile, const EinzelberechnungsAusgabe& ausgabe,
-                                std::string& rohdaten, StandardEinzelwerte& werte, std::string& kornform);
+                                std::string& rohdaten, StandardEinzelwerte& werte, std::string& kornform,
+                                StandardGenau* genau = nullptr);
 
 }  // namespace kalmora

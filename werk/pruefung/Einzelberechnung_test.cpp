@@ -37,14 +37,14 @@ TEST(Einzelberechnung, ResultsAreTakenOnlyWhenTheConditionHolds) {
   };
   const StandardEinzelwerte alt = {"a", "b", "c", "d", "e"};
   const Fall faelle[] = {
-      {2, {"roh", {"", "x"}, false, ""}, false, alt, "k"},
-      {2, {"roh", {"17.2"}, false, ""}, true, {"17.2", "b", "c", "d", "e"}, "k"},
-      {68, {"roh", {""}, false, ""}, true, {"", "b", "c", "d", "e"}, "k"},  // taken even when empty
-      {4, {"roh", {"2.61"}, false, ""}, true, {"2.61", "", "c", "d", "e"}, "k"},
-      {37, {"roh", {"1", "2", "3"}, false, ""}, false, alt, "k"},
-      {37, {"roh", {"1", "2", "3"}, true, ""}, true, {"1", "2", "3", "d", "e"}, "k"},
-      {28, {"roh", {"20", "21", "22"}, false, ""}, false, alt, "k"},
-      {28, {"roh", {"20", "21", "22"}, false, "11.5"}, true, {"20", "21", "22", "d", "e"}, "11.5"},
+      {2, {"roh", {"", "x"}, false, "", {}}, false, alt, "k"},
+      {2, {"roh", {"17.2"}, false, "", {}}, true, {"17.2", "b", "c", "d", "e"}, "k"},
+      {68, {"roh", {""}, false, "", {}}, true, {"", "b", "c", "d", "e"}, "k"},  // taken even when empty
+      {4, {"roh", {"2.61"}, false, "", {}}, true, {"2.61", "", "c", "d", "e"}, "k"},
+      {37, {"roh", {"1", "2", "3"}, false, "", {}}, false, alt, "k"},
+      {37, {"roh", {"1", "2", "3"}, true, "", {}}, true, {"1", "2", "3", "d", "e"}, "k"},
+      {28, {"roh", {"20", "21", "22"}, false, "", {}}, false, alt, "k"},
+      {28, {"roh", {"20", "21", "22"}, false, "11.5", {}}, true, {"20", "21", "22", "d", "e"}, "11.5"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.nr);

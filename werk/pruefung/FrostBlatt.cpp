@@ -51,10 +51,11 @@ BlattBeschreibung FrostBlatt() {
     double summe2 = 0;
     int anzahl1 = 0;
     int anzahl2 = 0;
+    // Every step needs its masses above 0: an empty cell, or one that is not a number, ends it.
     for (int p = 1; p <= 3; ++p) {
-      const double t = RundeZelle(blatt, w, Id("t", p));
-      const double g = RundeZelle(blatt, w, Id("g", p));
-      const double m = RundeZelle(blatt, w, Id("m", p));
+      const double t = RundeZelle(blatt, w, Id("t", p)).value_or(0.0);
+      const double g = RundeZelle(blatt, w, Id("g", p)).value_or(0.0);
+      const double m = RundeZelle(blatt, w, Id("m", p)).value_or(0.0);
       for (const char* id : {"t", "g", "m"}) aus[Id(id, p)] = w[Id(id, p)];
       std::string& a1 = aus[Id("a1_", p)];
       std::string& rest = aus[Id("rest", p)];

@@ -28,14 +28,17 @@ FrostIstwerte BerechneFrost(const FrostWerte& werte, int zeilen, bool ohneZeile2
   FrostIstwerte r;
   for (int zeile = 0; zeile < zeilen; ++zeile) {
     std::vector<std::string> reihe;
+    bool keineZahl = false;
     for (int k = 0; k < 3; ++k) {
       const std::size_t i = static_cast<std::size_t>(zeile * 3 + k);
       // "-" marks an empty value in the stored text.
       const bool leer = werte[i] == "-" || (ohneZeile2 && zeile == 1);
-      r.werte[i] = leer ? std::string() : FormatScaledNumber(werte[i], 1, 1.0);
+      r.werte[i] = leer ? std::string() : FormatTypedNumber(werte[i], 1);
+      keineZahl = keineZahl || IsNotANumber(r.werte[i]);
       reihe.push_back(r.werte[i]);
     }
-    r.mittel[static_cast<std::size_t>(zeile)] = MittelDerVorhandenen(reihe, 1);
+    // A value that is not a number stays as typed and leaves its row without a mean.
+    if (!keineZahl) r.mittel[static_cast<std::size_t>(zeile)] = MittelDerVorhandenen(reihe, 1);
   }
   const std::string fein = FeinanteilSiebung(feinText);
   if (zeilen == 3 && !r.mittel[2].empty() && !fein.empty())
@@ -50,7 +53,8 @@ PruefWerte BaueFrostWerte(const FrostErgebnisEingabe& e, const FrostListen& list
   std::string werte;
   for (int i = 0; i < e.zeilen * 3; ++i) {
     const std::string& wert = ist.werte[static_cast<std::size_t>(i)];
-    werte += (wert.empty() ? std::string("-") : wert) + " ";
+    // A text that is not a number is no value to store.
+    werte += (wert.empty() || IsNotANumber(wert) ? std::string("-") : wert) + " ";
   }
   w.wertteil = (e.zeilen == 3 ? EntschaerfeFeldtext(e.datum2) + "|" + EntschaerfeFeldtext(e.koernung2) : "|") + "|" +
                TrimRight(werte);

@@ -56,6 +56,8 @@ TEST(Frost, MeansOverThePresentValuesAndTheSumWithTheFines) {
       // The fines are read with "." only.
       {{"", "", "", "", "", "", "0.4", "", ""}, "?datum?|2,5", {"", "", "0.4"}, "2.4"},
       {{}, "?datum?|2.5", {"", "", ""}, ""},
+      // A value that is not a number is no 0: its row has no mean, the sum none either.
+      {{"1.0", "abc", "", "", "", "", "0.4", "O,5", ""}, "?datum?|2.5", {"", "", ""}, ""},
   };
   for (const Fall& f : faelle) {
     const FrostIstwerte ist = BerechneFrost(f.werte, 3, false, f.fein);
@@ -63,6 +65,7 @@ TEST(Frost, MeansOverThePresentValuesAndTheSumWithTheFines) {
     EXPECT_EQ(ist.summe, f.summe) << f.werte[0] << " " << f.fein;
   }
   EXPECT_EQ(BerechneFrost({"1,25"}, 3, false, "").werte[0], "1.3");
+  EXPECT_EQ(BerechneFrost({"1,2,5"}, 3, false, "").werte[0], "1,2,5");
 }
 
 TEST_F(FrostTest, ResultGrammarAndEveryRegulationFilledByItsRowsOfAllLists) {

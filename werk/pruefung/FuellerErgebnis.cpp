@@ -32,7 +32,7 @@ ABeschaffWerte LeseABeschaffErgebnis(std::string_view ergebnis) {
 
 std::array<std::string, 4> FormatiereAnteile(const std::array<std::string, 4>& anteile) {
   std::array<std::string, 4> r;
-  for (std::size_t i = 0; i < r.size(); ++i) r[i] = FormatScaledNumber(anteile[i], 0, 1.0);
+  for (std::size_t i = 0; i < r.size(); ++i) r[i] = FormatTypedNumber(anteile[i], 0);
   return r;
 }
 
@@ -40,8 +40,10 @@ PruefWerte BaueABeschaffWerte(const ABeschaffWerte& werte, const CSollListe_eine
   PruefWerte w;
   w.komplett = true;
   for (const std::string& a : FormatiereAnteile(werte.anteile)) {
-    if (a.empty()) w.komplett = false;
-    w.wertteil += a + ";";
+    // A share that is not a number is neither stored nor complete.
+    const bool zahl = !a.empty() && !IsNotANumber(a);
+    if (!zahl) w.komplett = false;
+    w.wertteil += (zahl ? a : std::string()) + ";";
   }
   for (const std::string& u : werte.urteile) {
     if (u.empty()) w.komplett = false;

@@ -18,6 +18,12 @@ TEST(ABeschaff, SharesInWholePerCentAndCompleteOnlyWithAllEight) {
   const PruefWerte voll = BaueABeschaffWerte(w, liste);
   EXPECT_TRUE(voll.komplett);  // shares need not add up to 100
   EXPECT_EQ(voll.wertteil, "10;20;30;35;gleichförmig;vereinzelt;keine;porös, rau (x),y;");
+  // A share that is not a number stays as typed and is neither stored nor complete.
+  ABeschaffWerte tippfehler = w;
+  tippfehler.anteile[2] = "3O";
+  EXPECT_EQ(FormatiereAnteile(tippfehler.anteile)[2], "3O");
+  EXPECT_FALSE(BaueABeschaffWerte(tippfehler, liste).komplett);
+  EXPECT_EQ(BaueABeschaffWerte(tippfehler, liste).wertteil.substr(0, 7), "10;20;;");
   w.urteile[1] = "";
   EXPECT_FALSE(BaueABeschaffWerte(w, liste).komplett);
   EXPECT_EQ(BaueABeschaffWerte(w, liste).bewertungen.front().ist, "");

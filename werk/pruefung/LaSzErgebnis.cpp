@@ -1,5 +1,7 @@
 #include "werk/pruefung/LaSzErgebnis.h"
 
+#include <optional>
+
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
@@ -12,19 +14,23 @@ namespace kalmora {
 
 namespace {
 
-// ",", ";" and ":" read as the decimal point, "." the only one after that; an empty text stays empty.
+// ",", ";" and ":" read as the decimal point, "." the only one after that; an empty text stays
+// empty; a text that is not a number stays as typed (never 0).
 std::string FormatiereMitStellen(std::string_view text, int stellen) {
   if (Trim(text).empty()) return {};
   std::string s(text);
   ReplaceAll(s, ",", ".");
   ReplaceAll(s, ";", ".");
   ReplaceAll(s, ":", ".");
-  return FormatFixed(PunktZahl(s), stellen);
+  const std::optional<double> zahl = ReadTypedNumber(s);
+  return zahl ? FormatFixed(*zahl, stellen) : std::string(text);
 }
 
 }  // namespace
 
 bool IstLaSzEinzelwertModus(int pruefNr) { return SuchePruefDeskriptor(pruefNr).einzelwertModus; }
+
+int LaSzStellen(int pruefNr, int zeile) { return zeile == 0 ? 1 : (IstLaSzEinzelwertModus(pruefNr) ? 0 : 2); }
 
 LaSzWerte LeseLaSzErgebnis(std::string_view ergebnis) {
   LaSzWerte w;
@@ -38,8 +44,9 @@ LaSzIstwerte BerechneLaSz(int pruefNr, const LaSzWerte& werte) {
   const bool einzeln = IstLaSzEinzelwertModus(pruefNr);
   const int proZeile = einzeln ? 1 : 3;
   for (int zeile = 0; zeile < 3; ++zeile) {
-    const int stellen = zeile == 0 ? 1 : (einzeln ? 0 : 2);
+    const int stellen = LaSzStellen(pruefNr, zeile);
     std::vector<std::string> vorhanden;
+    bool keineZahl = false;
     for (int i = 0; i < 3; ++i) {
       const std::size_t j = static_cast<std::size_t>(zeile * 3 + i);
       // The fields single-value mode does not use keep what they hold ("-" as stored).
@@ -48,8 +55,11 @@ LaSzIstwerte BerechneLaSz(int pruefNr, const LaSzWerte& werte) {
         continue;
       }
       r.werte[j] = werte[j] == "-" ? std::string() : FormatiereMitStellen(werte[j], stellen);
+      keineZahl = keineZahl || IsNotANumber(r.werte[j]);
       vorhanden.push_back(r.werte[j]);
     }
+    // A value that is not a number leaves its row without a mean (and so without a result).
+    if (keineZahl) continue;
     const std::string mittel = MittelDerVorhandenen(vorhanden, 6);
     // Single-value mode shows the value itself as the mean.
     r.mittel[static_cast<std::size_t>(zeile)] = einzeln ? vorhanden.front() : FormatiereMitStellen(mittel, 1);
@@ -79,7 +89,8 @@ PruefWerte BaueLaSzWerte(int pruefNr, const LaSzWerte& werte, const CSollListe_e
   std::string teil;
   for (std::size_t i = 0; i < ist.werte.size(); ++i) {
     if (i > 0) teil += ' ';
-    teil += einzeln && i % 3 != 0 ? std::string("-") : ist.werte[i];
+    // A text that is not a number is no value to store.
+    teil += einzeln && i % 3 != 0 ? std::string("-") : (IsNotANumber(ist.werte[i]) ? std::string() : ist.werte[i]);
   }
   for (const std::string& m : ist.mittel) teil += " " + m;
   w.wertteil = teil;

@@ -18,6 +18,8 @@ class CSollListe_eineAnford;
 using LaSzWerte = std::array<std::string, 9>;
 
 bool IstLaSzEinzelwertModus(int pruefNr);
+// Decimals of a single value of row `zeile` (0 to 2).
+int LaSzStellen(int pruefNr, int zeile);
 
 // The nine values from field 3 of group 1 (blank-separated; the three means after them are not read).
 LaSzWerte LeseLaSzErgebnis(std::string_view ergebnis);

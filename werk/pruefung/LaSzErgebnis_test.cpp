@@ -62,6 +62,10 @@ TEST(LaSz, MeansAndResultsPerMode) {
       // An untouched dialog stays empty, never "0.0".
       {22, {}, {"", "", ""}, ""},
       {17, Einzeln("", "", ""), {"", "", ""}, ""},
+      // A value that is not a number is no 0: its row has no mean, so there is no result.
+      {17, Einzeln("0,8", "25", "2O"), {"0.8", "25", ""}, ""},
+      {22, {"0.4", "x", "", "21.5", "22.1", "", "19.8", "20.2", "20.0"}, {"", "21.8", "20.0"}, "1.8"},
+      {22, {"0.4", "", "", "21.5", "22,1,5", "", "19.8", "20.2", "20.0"}, {"0.4", "", "20.0"}, ""},
   };
   for (const Fall& f : faelle) {
     const LaSzIstwerte ist = BerechneLaSz(f.nr, f.werte);
@@ -70,6 +74,7 @@ TEST(LaSz, MeansAndResultsPerMode) {
   }
   EXPECT_EQ(BerechneLaSz(22, {"0,44", "", "", "21,5", "", "", "", "", ""}).werte[3], "21.50");
   EXPECT_EQ(BerechneLaSz(22, {}).werte[0], "");
+  EXPECT_EQ(BerechneLaSz(22, {"0.4", "x"}).werte[1], "x");
 }
 
 TEST_F(LaSzTest, ResultTextPartnerGroupPerRegulationAndStatus) {

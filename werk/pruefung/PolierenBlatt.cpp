@@ -1,5 +1,7 @@
 #include "werk/pruefung/PolierenBlatt.h"
 
+#include <optional>
+
 #include "common/Numbers.h"
 #include "werk/pruefung/BlattBau.h"
 
@@ -48,6 +50,8 @@ BlattBeschreibung PolierenBlatt() {
       const int nachkomma = s < 7 ? 0 : (s == 9 && z < 4 ? 4 : 1);
       b.zellen.push_back(s < 7 ? EingabeZelle(id, GitterZeile(z), s + 2, nachkomma, 0, z * 10 + s)
                                : ErgebnisZelle(id, GitterZeile(z), s + 2, nachkomma, 0, z * 10 + s));
+      // Number, mark and the two dot columns are notes; only the readings are numbers.
+      b.zellen.back().text = s < 4;
     }
   }
   b.beschriftungen.push_back({13, 0, " PSV"});
@@ -67,7 +71,8 @@ BlattBeschreibung PolierenBlatt() {
     for (int z = 0; z < 8; ++z) {
       for (int s = 4; s <= 6; ++s) {
         std::string& text = w[zelle(z, s)];
-        const double wert = RoundNumberText(text, 0);
+        const std::optional<double> zahl = RoundTypedNumber(text, 0);
+        const double wert = zahl.value_or(0.0);
         if (!text.empty()) {
           summe += wert;
           ++anzahl;

@@ -38,6 +38,9 @@ TEST(PolierenBlatt, PolishedStoneValue) {
   BlattWerte gerundet = Beispiel();
   gerundet[PolierenZelle(0, 4)] = "55,6";
   gerundet[PolierenZelle(0, 0)] = " 12,5 ";
+  BlattWerte falsch = Beispiel();
+  falsch[PolierenZelle(0, 5)] = "5b";
+  falsch[PolierenZelle(0, 0)] = "A1";
 
   blatttest::PruefeFaelle(
       PolierenBlatt(),
@@ -65,6 +68,18 @@ TEST(PolierenBlatt, PolishedStoneValue) {
           BlattFall{"55,6 reads 56; text cells stay",
                     gerundet,
                     {{PolierenZelle(0, 4), "56"}, {PolierenZelle(0, 0), " 12,5 "}, {PolierenZelle(1, 7), "56.2"}}},
+          // A reading that is not a number stays as typed and its pair, C, the PSV and the
+          // single value of its edge stay empty; a note in the number column is no reading.
+          BlattFall{"a reading typed wrong",
+                    falsch,
+                    {{PolierenZelle(0, 5), "5b"},
+                     {PolierenZelle(0, 0), "A1"},
+                     {PolierenZelle(1, 7), ""},
+                     {PolierenZelle(3, 8), ""},
+                     {"psv", ""},
+                     {"ew1", ""},
+                     {"ew2", "60"},
+                     {"ewMittel", ""}}},
           BlattFall{"no control readings",
                     ohneKontrolle,
                     {{PolierenZelle(1, 7), ""},

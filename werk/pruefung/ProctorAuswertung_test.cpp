@@ -96,6 +96,25 @@ TEST(ProctorAuswertung, OversizeCorrection) {
     EXPECT_EQ(f.ueberkorn, "");
     EXPECT_EQ(b.spalten[0].wStrich, "");
   }
+
+  // The five-point curve (wPr 10.247 %, ρPr 2.0621) with 20 % oversize of 2 % water and 2.65
+  // Mg/m³: w'Pr = 0.8 · 10.247 + 0.2 · 2 = 8.598 %, ρ'Pr = 0.8 · 2.0621 + 0.9 · 0.2 · 2.65 = 2.127.
+  ProctorEingabe fuenf = FuenfPunkte();
+  fuenf.ueberkorn = "20";
+  fuenf.wUeberkorn = "2";
+  fuenf.rhoSUeberkorn = "2.65";
+  const ProctorAuswertung k = BerechneProctor(fuenf, d, g);
+  EXPECT_NEAR(k.ergebnisse[4] * 100, 10.247, 0.05);
+  EXPECT_NEAR(k.ergebnisse[6], 0.8 * k.ergebnisse[4] + 0.2 * 0.02, 1e-12);
+  EXPECT_NEAR(k.ergebnisse[6] * 100, 8.598, 0.04);
+  EXPECT_NEAR(k.ergebnisse[7], 0.8 * k.ergebnisse[5] + 0.9 * 0.2 * 2.65, 1e-12);
+  EXPECT_EQ(k.tabelle.w[0], "8.6");
+  EXPECT_EQ(k.tabelle.wOhne, "10.2");
+  EXPECT_EQ(k.tabelle.rho[0], "2.127");
+  SpeichereProctor(fuenf, k, d);
+  EXPECT_EQ(d.HoleFeld(3, 4), "10.2");
+  EXPECT_EQ(d.HoleFeld(3, 6), "8.6");
+  EXPECT_EQ(d.HoleFeld(3, 7), "2.127");
 }
 
 TEST(ProctorAuswertung, PublishedFivePointTest) {

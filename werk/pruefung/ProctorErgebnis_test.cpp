@@ -58,6 +58,13 @@ TEST(CbrErgebnis, ResultStrings) {
   EXPECT_EQ(FormatiereCbrWert("23.6"), "24");
   EXPECT_EQ(FormatiereCbrWert("23,4"), "23");
   EXPECT_EQ(FormatiereCbrWert(""), "");
+  // A CBR value that is not a number stays as typed and is neither stored nor judged.
+  EXPECT_EQ(FormatiereCbrWert("2a"), "2a");
+  const PruefWerte tippfehler = BaueCbrWerte({"96", "2.5", "2a", "0.3"}, liste);
+  EXPECT_FALSE(tippfehler.komplett);
+  EXPECT_EQ(tippfehler.zweiterTeil, "");
+  EXPECT_EQ(tippfehler.wertteil, "96 2.5  0.3");
+  EXPECT_EQ(tippfehler.bewertungen.front().ist, "");
   struct Fall {
     CbrWerte w;
     const char* ergebnis;

@@ -26,9 +26,9 @@ BlattBeschreibung GrobeOrgVerunrBlatt() {
     RundeEingaben(blatt, w, aus, {"M", "m"});
     aus["p"].clear();
     aus["ist"].clear();
-    const double masse = ParseNumber(w["M"]);
-    if (!w["M"].empty() && !w["m"].empty() && masse != 0.0) {
-      const double p = ParseNumber(w["m"]) * 100 / masse;
+    const double masse = Wert(w, "M");
+    if (IstZahl(w, "M") && IstZahl(w, "m") && masse != 0.0) {
+      const double p = Wert(w, "m") * 100 / masse;
       aus["p"] = FormatDouble(p, 3);
       aus["ist"] = FormatDouble(p, 2);
     }
@@ -53,8 +53,8 @@ BlattBeschreibung MuschelgehaltBlatt() {
     BlattWerte aus;
     RundeEingaben(blatt, w, aus, {"M1", "M2"});
     aus["ew"].clear();
-    const double m1 = ParseNumber(w["M1"]);
-    if (!w["M1"].empty() && !w["M2"].empty() && m1 != 0.0) aus["ew"] = FormatDouble(ParseNumber(w["M2"]) * 100 / m1, 0);
+    const double m1 = Wert(w, "M1");
+    if (IstZahl(w, "M1") && IstZahl(w, "M2") && m1 != 0.0) aus["ew"] = FormatDouble(Wert(w, "M2") * 100 / m1, 0);
     return aus;
   };
   return b;
@@ -85,12 +85,13 @@ BlattBeschreibung VerschleissBlatt(int pruefNr, int /*portionen*/) {
     double summe = 0;
     for (const std::string s : {"I", "II"}) {
       RundeEingaben(blatt, w, aus, {SpaltenId("M", s), SpaltenId("M1", s)});
-      const double m = ParseNumber(w[SpaltenId("M", s)]);
-      const double m1 = ParseNumber(w[SpaltenId("M1", s)]);
+      const double m = Wert(w, SpaltenId("M", s));
+      const double m1 = Wert(w, SpaltenId("M1", s));
       std::string& v = aus[SpaltenId("v", s)];
       v.clear();
       if (m > 0 && m1 > 0) {
         FormatPositive((m - m1) / 5, 1, v);
+        aus[GenauId(SpaltenId("v", s))] = GenauText((m - m1) / 5);
         if ((m - m1) / 5 > 0) {
           ++anzahl;
           summe += (m - m1) / 5;
@@ -132,8 +133,8 @@ BlattBeschreibung WasseraufnVerwitterungBlatt() {
     double summeP = 0;
     for (const std::string s : {"I", "II", "III", "IV"}) {
       RundeEingaben(blatt, w, aus, {SpaltenId("M", s), SpaltenId("M1", s)});
-      const double m = ParseNumber(w[SpaltenId("M", s)]);
-      const double m1 = ParseNumber(w[SpaltenId("M1", s)]);
+      const double m = Wert(w, SpaltenId("M", s));
+      const double m1 = Wert(w, SpaltenId("M1", s));
       const double d = m1 - m;
       std::string& dText = aus[SpaltenId("d", s)];
       std::string& pText = aus[SpaltenId("p", s)];
@@ -187,9 +188,9 @@ BlattBeschreibung FuellerWasserloesBlatt() {
     double summe = 0;
     for (const std::string s : {"I", "II"}) {
       RundeEingaben(blatt, w, aus, {SpaltenId("M", s), SpaltenId("M1", s), SpaltenId("M2", s)});
-      const double m = ParseNumber(w[SpaltenId("M", s)]);
-      const double m1 = ParseNumber(w[SpaltenId("M1", s)]);
-      const double m2 = ParseNumber(w[SpaltenId("M2", s)]);
+      const double m = Wert(w, SpaltenId("M", s));
+      const double m1 = Wert(w, SpaltenId("M1", s));
+      const double m2 = Wert(w, SpaltenId("M2", s));
       std::string& r = aus[SpaltenId("r", s)];
       std::string& l = aus[SpaltenId("s", s)];
       r.clear();
@@ -201,6 +202,7 @@ BlattBeschreibung FuellerWasserloesBlatt() {
         summe += loeslich;
         FormatPositive(rest, 4, r);
         FormatPositive(loeslich, 2, l);
+        aus[GenauId(SpaltenId("s", s))] = GenauText(loeslich);
       }
     }
     FormatMeanIfPositive(anzahl, 1, aus["mittel"], summe);
@@ -227,13 +229,14 @@ BlattBeschreibung WasserempfFuellerBlatt() {
     BlattWerte w = ein;
     BlattWerte aus;
     RundeEingaben(blatt, w, aus, {"M", "M1", "M2"});
-    const double m = ParseNumber(w["M"]);
-    const double differenz = ParseNumber(w["M2"]) - ParseNumber(w["M1"]);
+    const double m = Wert(w, "M");
+    const double differenz = Wert(w, "M2") - Wert(w, "M1");
     aus["Ws"].clear();
     aus["auf"].clear();
-    if (m > 0 && differenz > 0) {
+    if (m > 0 && differenz > 0 && !KeineZahl(w, "M1") && !KeineZahl(w, "M2")) {
       const double ws = differenz * 100 / m;
       FormatPositive(ws, 2, aus["Ws"]);
+      aus[GenauId("Ws")] = GenauText(ws);
       // Rounded up.
       FormatPositive(ws + 0.499, 0, aus["auf"]);
     }

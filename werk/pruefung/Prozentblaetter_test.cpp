@@ -82,14 +82,20 @@ TEST(Prozentblaetter, FillerWaterSolubilityAndSensitivity) {
       });
   blatttest::PruefeRohdaten(FuellerWasserloesBlatt(), "50.0000@10.0000@50.0500@0.0500@99.50@|@@@@@|", "@@@@@|@@@@@|");
 
-  blatttest::PruefeFaelle(WasserempfFuellerBlatt(),
-                          {
-                              BlattFall{"worked example",
-                                        {{"M", "10"}, {"M1", "1"}, {"M2", "1,13"}},
-                                        {{"M", "10.000"}, {"M2", "1.130"}, {"Ws", "1.30"}, {"auf", "2"}}},
-                              BlattFall{"M2 cleared", {{"M", "10"}, {"M1", "1"}}, {{"Ws", ""}, {"auf", ""}}},
-                              BlattFall{"M = 0", {{"M", "0"}, {"M1", "1"}, {"M2", "1.13"}}, {{"Ws", ""}, {"auf", ""}}},
-                          });
+  blatttest::PruefeFaelle(
+      WasserempfFuellerBlatt(),
+      {
+          BlattFall{"worked example",
+                    {{"M", "10"}, {"M1", "1"}, {"M2", "1,13"}},
+                    {{"M", "10.000"}, {"M2", "1.130"}, {"Ws", "1.30"}, {"auf", "2"}}},
+          BlattFall{"M2 cleared", {{"M", "10"}, {"M1", "1"}}, {{"Ws", ""}, {"auf", ""}}},
+          BlattFall{"M = 0", {{"M", "0"}, {"M1", "1"}, {"M2", "1.13"}}, {{"Ws", ""}, {"auf", ""}}},
+          // A whole number is not rounded up any further: 0.3 g of 10 g is 3 %.
+          BlattFall{"whole number", {{"M", "10"}, {"M1", "1"}, {"M2", "1,3"}}, {{"Ws", "3.00"}, {"auf", "3"}}},
+          BlattFall{"M1 not a number",
+                    {{"M", "10"}, {"M1", "l,0"}, {"M2", "1.13"}},
+                    {{"M1", "l,0"}, {"Ws", ""}, {"auf", ""}}},
+      });
   // The rounded-up cell is not kept.
   blatttest::PruefeRohdaten(WasserempfFuellerBlatt(), "10.000@1.000@1.130@1.30@|", "@@@@|");
 }

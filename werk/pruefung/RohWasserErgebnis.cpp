@@ -22,13 +22,16 @@ RohWasserIstwerte BerechneRohWasser(const RohWasserWerte& werte) {
   for (int zeile = 0; zeile < kRohWasserZeilen; ++zeile) {
     const int stellen = RohWasserStellen(zeile);
     std::vector<std::string> reihe;
+    bool keineZahl = false;
     for (int k = 0; k < kRohWasserProben; ++k) {
       const std::size_t i = static_cast<std::size_t>(zeile * kRohWasserProben + k);
-      r.werte[i] = FormatScaledNumber(werte[i], stellen, 1.0);
+      r.werte[i] = FormatTypedNumber(werte[i], stellen);
+      keineZahl = keineZahl || IsNotANumber(r.werte[i]);
       reihe.push_back(r.werte[i]);
     }
+    // A value that is not a number stays as typed and leaves its row without a mean.
     std::string& mittel = r.mittel[static_cast<std::size_t>(zeile)];
-    mittel = MittelDerVorhandenen(reihe, stellen);
+    mittel = keineZahl ? std::string() : MittelDerVorhandenen(reihe, stellen);
     if (mittel.empty()) r.komplett = false;
   }
   return r;
@@ -38,7 +41,8 @@ PruefWerte BaueRohWasserWerte(const RohWasserWerte& werte, const CSollListe_eine
   const RohWasserIstwerte ist = BerechneRohWasser(werte);
   PruefWerte w;
   w.komplett = ist.komplett;
-  for (const std::string& wert : ist.werte) w.wertteil += wert + ";";
+  // A text that is not a number is no value to store.
+  for (const std::string& wert : ist.werte) w.wertteil += (IsNotANumber(wert) ? std::string() : wert) + ";";
   for (const std::string& m : ist.mittel) w.zweiterTeil += m + ";";
   w.bewertungen.push_back(SollBewertung{&liste, ist.komplett ? "0" : "", ""});
   return w;

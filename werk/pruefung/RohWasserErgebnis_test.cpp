@@ -26,6 +26,14 @@ TEST(RohWasser, ValuesFormattedPerRowAndMeansOverThePresentOnes) {
   w[4] = "";
   EXPECT_FALSE(BerechneRohWasser(w).komplett);
   EXPECT_EQ(BerechneRohWasser(w).mittel[1], "");
+  // A value that is not a number stays as typed, its row has no mean, nothing of it is stored.
+  w[4] = "2.8";
+  w[1] = "2,7O";
+  EXPECT_EQ(BerechneRohWasser(w).werte[1], "2,7O");
+  EXPECT_EQ(BerechneRohWasser(w).mittel[0], "");
+  EXPECT_FALSE(BerechneRohWasser(w).komplett);
+  CSollListe_eineAnford liste;
+  EXPECT_EQ(BaueRohWasserWerte(w, liste).wertteil.substr(0, 7), "2.65;;;");
 }
 
 TEST(RohWasser, ResultJudgedOnlyWhenEveryRowHasAMean) {

@@ -16,36 +16,42 @@ constexpr int kSummenZeile = 6;
 std::string Id(const char* name, int t) { return name + std::to_string(t); }
 std::string Id(const char* name, int t, int r) { return Id(name, t) + "_" + std::to_string(r); }
 
-std::string Fsn(const BlattWerte& ein, const std::string& id) { return FormatScaledNumber(ZellText(ein, id), 1, 1.0); }
+// A typed mass rounded to one decimal; a text that is not a number stays as typed.
+std::string Fsn(const BlattWerte& ein, const std::string& id) { return FormatTypedNumber(ZellText(ein, id), 1); }
+bool IstZahl(const std::string& text) { return ReadTypedNumber(text).has_value(); }
+double Wert(const std::string& text) { return ReadTypedNumber(text).value_or(0.0); }
 
 void Einwaagen(const BlattWerte& ein, BlattWerte& aus, int t) {
   const std::string p = aus[Id("einwaage", t)] = Fsn(ein, Id("einwaage", t));
   const std::string w = aus[Id("siebung", t)] = Fsn(ein, Id("siebung", t));
   std::string& verlust = aus[Id("verlust", t)];
-  verlust = !p.empty() && !w.empty() ? FormatFixed(ParseNumber(p) - ParseNumber(w), 1) : "";
+  verlust = IstZahl(p) && IstZahl(w) ? FormatFixed(Wert(p) - Wert(w), 1) : "";
   std::string& pp = aus[Id("einwaageProzent", t)];
   std::string& wp = aus[Id("siebungProzent", t)];
   std::string& vp = aus[Id("verlustProzent", t)];
   pp = wp = vp = "";
-  const double pv = ParseNumber(p);
-  if (p.empty() || pv <= 0.0001) return;
+  const double pv = Wert(p);
+  if (!IstZahl(p) || pv <= 0.0001) return;
   pp = FormatFixed(100, 2);
-  wp = FormatFixed(100 / pv * ParseNumber(w), 2);
-  vp = FormatFixed(100 / pv * ParseNumber(verlust), 2);
+  if (IstZahl(w)) wp = FormatFixed(100 / pv * Wert(w), 2);
+  if (!verlust.empty()) vp = FormatFixed(100 / pv * Wert(verlust), 2);
 }
 
 // The impact value of one trial. A sieve row left empty in a trial that has other masses counts
-// as 0 g retained, so that the mean over the five sieves stays a mean of five passings.
+// as 0 g retained, so that the mean over the five sieves stays a mean of five passings; a text
+// that is not a number never does: the trial then has no result.
 void Versuch(const BlattWerte& ein, BlattWerte& aus, int t) {
   double summe = 0;
+  bool keineZahl = false;
   for (int r = 0; r < kMassenZeilen; ++r) {
     const std::string m = aus[Id("masse", t, r)] = Fsn(ein, Id("masse", t, r));
-    summe += ParseNumber(m);
+    summe += Wert(m);
+    keineZahl = keineZahl || IsNotANumber(m);
   }
   aus[Id("masse", t, kSummenZeile)] = "";
   for (int r = 0; r <= kSummenZeile; ++r) aus[Id("rueckstand", t, r)] = aus[Id("durchgang", t, r)] = "";
   aus[Id("sz", t)] = "";
-  if (summe <= 0.00001) return;
+  if (keineZahl || summe <= 0.00001) return;
 
   aus[Id("masse", t, kSummenZeile)] = FormatFixed(summe + 0.00001, 1);
   double kumuliert = 0;
@@ -53,7 +59,7 @@ void Versuch(const BlattWerte& ein, BlattWerte& aus, int t) {
   for (int r = 0; r <= kSummenZeile; ++r) {
     const std::string& m = aus[Id("masse", t, r)];
     if (m.empty() && r >= kSiebe) continue;
-    const double anteil = 100 / summe * ParseNumber(m);
+    const double anteil = 100 / summe * Wert(m);
     aus[Id("rueckstand", t, r)] = FormatFixed(anteil, 2);
     kumuliert += anteil;
     if (r < kSiebe) {
@@ -116,19 +122,19 @@ BlattWerte RechneSchotterschlag(const BlattBeschreibung&, const BlattWerte& ein)
     const std::string g = aus[Id("ueber8", t)] = Fsn(ein, Id("ueber8", t));
     std::string& sd = aus[Id("sd", t)];
     sd.clear();
-    const double ev = ParseNumber(e);
-    if (!e.empty()) {
+    const double ev = Wert(e);
+    if (IstZahl(e)) {
       einwaagen += ev;
       ++nE;
     }
-    if (!e.empty() && !g.empty() && ev > 0.0001) {
-      const double wert = 100 * (ev - ParseNumber(g)) / ev + 0.00001;
+    if (IstZahl(e) && IstZahl(g) && ev > 0.0001) {
+      const double wert = 100 * (ev - Wert(g)) / ev + 0.00001;
       sd = FormatFixed(wert, 1);
       sds += wert;
       ++nSd;
     }
-    if (!k.empty()) {
-      kornformen += ParseNumber(k);
+    if (IstZahl(k)) {
+      kornformen += Wert(k);
       ++nK;
     }
   }

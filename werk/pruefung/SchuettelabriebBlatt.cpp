@@ -1,8 +1,10 @@
 #include "werk/pruefung/SchuettelabriebBlatt.h"
 
 #include <array>
+#include <optional>
 
 #include "common/Numbers.h"
+#include "common/Strings.h"
 #include "werk/pruefung/BlattBau.h"
 
 namespace kalmora {
@@ -28,8 +30,10 @@ std::string Mittel(const BlattWerte& w, int zeile) {
   int anzahl = 0;
   for (int p = 1; p <= 3; ++p) {
     const std::string text = ZellText(w, SchuettelabriebZelle(zeile, p));
-    if (text.empty()) continue;
-    summe += ParseNumber(FormatFixed(ParseNumber(text), 2));
+    if (Trim(text).empty()) continue;
+    const std::optional<double> wert = ReadTypedNumber(text);
+    if (!wert) return {};
+    summe += ParseNumber(FormatFixed(*wert, 2));
     ++anzahl;
   }
   return anzahl > 0 ? FormatDouble(summe / anzahl, 1) : std::string();
@@ -95,12 +99,12 @@ BlattBeschreibung SchuettelabriebBlatt() {
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
     const auto zelle = [&w](int z, int p) -> std::string& { return w[SchuettelabriebZelle(z, p)]; };
-    const auto da = [&zelle](int z, int p) { return !zelle(z, p).empty(); };
-    const auto wert = [&zelle](int z, int p) { return ParseNumber(zelle(z, p)); };
+    const auto da = [&zelle](int z, int p) { return ReadTypedNumber(zelle(z, p)).has_value(); };
+    const auto wert = [&zelle](int z, int p) { return ReadTypedNumber(zelle(z, p)).value_or(0.0); };
     for (int i = 0; i < 4; ++i) RundeZelle(blatt, w, "w" + std::to_string(i));
     // The weighings are rounded to 2 decimals; the mass after shaking is used as typed.
     for (const int z : {0, 1, 2, 4, 5, 8, 9}) {
-      for (int p = 1; p <= 3; ++p) RoundNumberText(zelle(z, p), 2);
+      for (int p = 1; p <= 3; ++p) RoundTypedNumber(zelle(z, p), 2);
       w[MittelId(z)] = Mittel(w, z);
     }
     for (int p = 1; p <= 3; ++p) {

@@ -24,20 +24,23 @@ SchuettelIstwerte BerechneSchuettelabrieb(const SchuettelWerte& werte, bool einz
   SchuettelIstwerte r;
   for (int i = 0; i < kSchuettelFelder; ++i)
     if (IstSchuettelFeld(i))
-      r.werte[static_cast<std::size_t>(i)] = FormatScaledNumber(werte[static_cast<std::size_t>(i)], 2, 1.0);
+      r.werte[static_cast<std::size_t>(i)] = FormatTypedNumber(werte[static_cast<std::size_t>(i)], 2);
   r.komplett = true;
   for (int serie = 0; serie < (einzelSerie ? 1 : 2); ++serie) {
     for (int zeile = 0; zeile < 3; ++zeile) {
       double summe = 0.0;
       int anzahl = 0;
+      bool keineZahl = false;
       for (int probe = 0; probe < 3; ++probe) {
         const std::string& w = r.werte[static_cast<std::size_t>(SchuettelFeld(serie, zeile, probe))];
         if (w.empty()) continue;
+        // A value that is not a number stays as typed and leaves the mean empty.
+        keineZahl = keineZahl || IsNotANumber(w);
         summe += ParseNumber(w);
         ++anzahl;
       }
       std::string& mittel = r.mittel[static_cast<std::size_t>(SchuettelMittelFeld(serie, zeile))];
-      if (anzahl > 0)
+      if (anzahl > 0 && !keineZahl)
         mittel = FormatFixed((summe + 0.00001) / anzahl, 1);
       else
         r.komplett = false;
@@ -50,7 +53,8 @@ PruefWerte BaueSchuettelWerte(const SchuettelWerte& werte, bool einzelSerie, con
   const SchuettelIstwerte ist = BerechneSchuettelabrieb(werte, einzelSerie);
   PruefWerte w;
   w.komplett = ist.komplett;
-  for (const std::string& wert : ist.werte) w.wertteil += wert + ";";
+  // A text that is not a number is no value to store.
+  for (const std::string& wert : ist.werte) w.wertteil += (IsNotANumber(wert) ? std::string() : wert) + ";";
   const std::size_t mittel = einzelSerie ? 4 : 8;
   for (std::size_t i = 0; i < mittel; ++i) w.zweiterTeil += ist.mittel[i] + ";";
   w.bewertungen.push_back(SollBewertung{&liste, ist.komplett ? "0" : "", ""});

@@ -27,6 +27,13 @@ TEST(Schuettelabrieb, MeansWithTheirSmallBiasAndCompleteness) {
   // Two series: series F is empty.
   EXPECT_FALSE(BerechneSchuettelabrieb(SerieE({"1", "", "", "1", "", "", "1", "", ""}), false).komplett);
   EXPECT_FALSE(BerechneSchuettelabrieb(SerieE({"1", "", "", "", "", "", "1", "", ""}), true).komplett);
+  // A value that is not a number is no 0: it stays, its row has no mean, the test is not complete.
+  const SchuettelIstwerte tippfehler =
+      BerechneSchuettelabrieb(SerieE({"0.12", "x", "", "1,234", "", "", "3", "3", "3"}), true);
+  EXPECT_EQ(tippfehler.werte[1], "x");
+  EXPECT_EQ(tippfehler.mittel[0], "");
+  EXPECT_EQ(tippfehler.mittel[1], "1.2");
+  EXPECT_FALSE(tippfehler.komplett);
 }
 
 TEST(Schuettelabrieb, MeansTextFourOrEightFieldsAndTheListJudgedWhenComplete) {

@@ -79,18 +79,31 @@ StandardEingabe LeseStandardErgebnis(int pruefNr, std::string_view pruefverfahre
 }
 
 StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfahren, const StandardEinzelwerte& werte,
-                                        bool kleiner) {
+                                        bool kleiner, const StandardGenau& genau) {
   StandardIstwert r;
   const int n = AnzahlEinzelwerte(pruefverfahren);
   int anzahl = 0;
   double summe = 0.0;
+  bool keineZahl = false;
+  std::optional<double> erster;
   for (int i = 0; i < n; ++i) {
-    const std::string& roh = werte[static_cast<std::size_t>(i)];
-    std::string& wert = r.einzelwerte[static_cast<std::size_t>(i)];
+    const std::size_t j = static_cast<std::size_t>(i);
+    const std::string& roh = werte[j];
+    std::string& wert = r.einzelwerte[j];
     wert = kleiner ? NormiereZahlText(roh) : FormatiereNachKatalog(pruefverfahren, roh, 0);
-    if (!wert.empty()) ++anzahl;
-    summe += ParseNumber(wert);
+    // A sheet's value is rounded once, from its unrounded value, for the field and the mean.
+    if (!kleiner && genau[j]) wert = FormatiereZahlNachKatalog(pruefverfahren, *genau[j], 0);
+    const std::optional<double> zahl = ReadTypedNumber(wert);
+    if (!zahl) {
+      keineZahl = keineZahl || IsNotANumber(wert);
+      continue;
+    }
+    const double x = !kleiner && genau[j] ? *genau[j] : *zahl;
+    if (i == 0) erster = x;
+    ++anzahl;
+    summe += x;
   }
+  if (keineZahl) return r;
 
   if (anzahl > 0) {
     if (kleiner) {
@@ -99,7 +112,7 @@ StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfa
       r.istwert = FormatiereZahlNachKatalog(pruefverfahren, summe / anzahl, 1);
     }
   }
-  if (pruefNr == 80 && !r.einzelwerte[0].empty()) r.istwert = FormatFixed(ParseNumber(r.einzelwerte[0]) + 0.499, 0);
+  if (pruefNr == 80 && erster && !kleiner) r.istwert = FormatFixed(*erster + 0.499, 0);
 
   r.auswertung = r.istwert;
   if (!r.auswertung.empty() && kleiner) r.auswertung = KnappDarunter(ParseNumber(r.auswertung));
@@ -129,13 +142,17 @@ std::string BaueStandardSuffix(int pruefNr, bool kleiner, std::string_view rohdi
 
 PruefWerte BaueStandardWerte(int pruefNr, std::string_view pruefverfahren, const StandardWerte& werte,
                              const CSollListe_eineAnford& liste) {
-  const StandardIstwert ist = BerechneStandardIstwert(pruefNr, pruefverfahren, werte.einzelwerte, werte.kleiner);
+  const StandardIstwert ist =
+      BerechneStandardIstwert(pruefNr, pruefverfahren, werte.einzelwerte, werte.kleiner, werte.genau);
   PruefWerte w;
   w.komplett = !ist.istwert.empty();
-  // Fields past the test's count keep what they hold.
+  // Fields past the test's count keep what they hold; a text that is not a number is no value to
+  // keep (it would stand on the report).
   StandardEinzelwerte einzelwerte = werte.einzelwerte;
-  for (int i = 0; i < AnzahlEinzelwerte(pruefverfahren); ++i)
-    einzelwerte[static_cast<std::size_t>(i)] = ist.einzelwerte[static_cast<std::size_t>(i)];
+  for (int i = 0; i < AnzahlEinzelwerte(pruefverfahren); ++i) {
+    const std::string& wert = ist.einzelwerte[static_cast<std::size_t>(i)];
+    einzelwerte[static_cast<std::size_t>(i)] = IsNotANumber(wert) ? std::string() : wert;
+  }
   w.wertteil = BaueStandardWertteil(einzelwerte);
   w.zweiterTeil = ist.istwert;
   w.suffix = BaueStandardSuffix(pruefNr, werte.kleiner, werte.rohdichte, werte.kornform, werte.zusatzText);

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ namespace kalmora {
 // single value", field 7 "…, code of the actual value").
 inline constexpr int kStandardEinzelwerte = 5;
 using StandardEinzelwerte = std::array<std::string, kStandardEinzelwerte>;
+// The unrounded value behind a single value that a calculation sheet handed back (none for a
+// typed one): the actual value is computed from it, so a sheet's value is rounded only once.
+using StandardGenau = std::array<std::optional<double>, kStandardEinzelwerte>;
 
 // The number before the first "," of field 6; 0 (or less) counts as 1, more than 5 as 5.
 int AnzahlEinzelwerte(std::string_view pruefverfahren);
@@ -53,10 +57,13 @@ struct StandardIstwert {
 // The single values formatted by the catalogue (in "<" mode only normalised, their decimals
 // kept); the actual value = the mean over the non-empty ones formatted by the catalogue, in "<"
 // mode the first single value instead; test 80 rounds its first value up (+0.499, no decimals).
+// A single value that a sheet handed back (the caller drops it once the field is typed in) is
+// shown and counted from its unrounded value `genau`. A single value that is not a number stays as typed and leaves
+// the actual value empty (not judged).
 // The evaluation value is the actual value, in "<" mode lowered by 0.000001 so that "< limit"
 // passes a requirement "LT limit".
 StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfahren, const StandardEinzelwerte& werte,
-                                        bool kleiner);
+                                        bool kleiner, const StandardGenau& genau = {});
 
 // The five single values joined by one blank each (empty ones included).
 std::string BaueStandardWertteil(const StandardEinzelwerte& werte);
@@ -69,13 +76,15 @@ std::string BaueStandardSuffix(int pruefNr, bool kleiner, std::string_view rohdi
 // The values of the standard dialog as typed.
 struct StandardWerte {
   StandardEinzelwerte einzelwerte;
+  StandardGenau genau;  // behind the single values a sheet handed back
   bool kleiner = false;
   std::string rohdichte;   // tests 20, 28
   std::string kornform;    // tests 20, 28
   std::string zusatzText;  // tests 31, 37, 38, 76, 95
 };
-// The standard dialog's part of the result: the single values formatted, their actual value
-// (BerechneStandardIstwert), complete when there is one, the value part, the suffix, and the
+// The standard dialog's part of the result: the single values formatted (one that is not a
+// number is stored empty), their actual value (BerechneStandardIstwert), complete when there is
+// one, the value part, the suffix, and the
 // requirement list of the frame judged against the evaluation value.
 PruefWerte BaueStandardWerte(int pruefNr, std::string_view pruefverfahren, const StandardWerte& werte,
                              const CSollListe_eineAnford& liste);

@@ -121,8 +121,21 @@ TEST(StandardErgebnis, ValuesBeyondTheCountAreIgnored) {
   EXPECT_EQ(AnzahlEinzelwerte(Zeile(12)), 5);
   EXPECT_EQ(AnzahlEinzelwerte("||||||0, 1|"), 1);
   EXPECT_EQ(AnzahlEinzelwerte("||||||9, 1|"), 5);
-  // Non-numbers count as given, with the value 0.
-  EXPECT_EQ(BerechneStandardIstwert(20, Zeile(20), {"20", "x", "", "99"}, false).istwert, "10.0");
+  // A value that is not a number stays as typed and leaves the actual value empty; a typed 0 is 0.
+  struct {
+    const char* getippt;
+    const char* einzelwert;
+    const char* istwert;
+  } const tippfehler[] = {
+      {"abc", "abc", ""}, {"1,2,3", "1,2,3", ""}, {"12a", "12a", ""},      {"-", "-", ""},
+      {"", "", "20.0"},   {"0", "0.00", "10.0"},  {"0,0", "0.00", "10.0"}, {" 3,5 ", "3.50", "11.8"},
+  };
+  for (const auto& t : tippfehler) {
+    const StandardIstwert ist = BerechneStandardIstwert(20, Zeile(20), {"20", t.getippt, "", "99"}, false);
+    EXPECT_EQ(ist.einzelwerte[1], t.einzelwert) << t.getippt;
+    EXPECT_EQ(ist.istwert, t.istwert) << t.getippt;
+    EXPECT_EQ(ist.auswertung, t.istwert) << t.getippt;
+  }
 
   const std::string gespeichert = "[1][0/32{{ERGAENZENDE_BEZ}}|05.2023|0/2|1.1 2.2 3.3 4.4][2.2][][x][7,1|9]";
   const StandardEingabe e = LeseStandardErgebnis(20, Zeile(20), gespeichert);

@@ -40,14 +40,17 @@ ZweiKlassenIstwerte BerechneZweiKlassen(std::string_view pruefverfahren, int zwe
 
   double summe = 0.0;
   int anzahl = 0;
+  bool keineZahl = false;
   for (int i = 0; i < AnzahlZweiteReihe(zweitePruefNr); ++i) {
     std::string& wert = r.reihe2[static_cast<std::size_t>(i)];
     wert = FormatiereNachKatalog(pruefverfahren, werte.reihe2[static_cast<std::size_t>(i)], 0);
+    // A value that is not a number stays as typed and leaves the mean empty.
+    keineZahl = keineZahl || IsNotANumber(wert);
     if (wert.empty()) continue;
     summe += ParseNumber(wert);
     ++anzahl;
   }
-  if (anzahl > 0) r.mittel2 = FormatiereZahlNachKatalog(pruefverfahren, summe / anzahl, 1);
+  if (anzahl > 0 && !keineZahl) r.mittel2 = FormatiereZahlNachKatalog(pruefverfahren, summe / anzahl, 1);
   // A difference against a missing mean would judge the other mean alone.
   if (!r.mittel1.empty() && !r.mittel2.empty())
     r.differenz = FormatiereZahlNachKatalog(pruefverfahren, ParseNumber(r.mittel2) - ParseNumber(r.mittel1), 1);
@@ -64,8 +67,10 @@ PruefWerte BaueZweiKlassenWerte(int pruefNr, std::string_view pruefverfahren, in
   w.komplett = !ist.mittel1.empty() && !ist.mittel2.empty();
 
   StandardEinzelwerte reihe2 = werte.reihe2;
-  for (int i = 0; i < AnzahlZweiteReihe(zweitePruefNr); ++i)
-    reihe2[static_cast<std::size_t>(i)] = ist.reihe2[static_cast<std::size_t>(i)];
+  for (int i = 0; i < AnzahlZweiteReihe(zweitePruefNr); ++i) {
+    const std::string& wert = ist.reihe2[static_cast<std::size_t>(i)];
+    reihe2[static_cast<std::size_t>(i)] = IsNotANumber(wert) ? std::string() : wert;
+  }
   w.suffix = "[][" + BaueStandardWertteil(reihe2) + "|" + ist.mittel2 + "|" + ist.differenz +
              "][{{SOLL2}}|{{IST2}}|{{ERFUELLT2}}]";
   w.bewertungen.push_back(SollBewertung{&liste2, ist.differenz, "2"});

@@ -54,6 +54,9 @@ TEST_F(ZweiKlassenTest, MeansAndDifferenceRoundedToWholeNumbers) {
       {{"12", "", "", "", ""}, {"", "", "", "", ""}, "12", "", ""},
       {{"", "", "", "", ""}, {"9", "", "", "", ""}, "", "9", ""},
       {{"", "", "", "", ""}, {"", "", "", "", ""}, "", "", ""},
+      // A value that is not a number is no 0: its row has no mean and there is no difference.
+      {{"12", "14", "13", "", ""}, {"10", "1l", "12", "", ""}, "13", "", ""},
+      {{"12", "abc", "13", "", ""}, {"10", "11", "12", "", ""}, "", "11", ""},
   };
   for (const Fall& f : faelle) {
     const ZweiKlassenIstwerte ist = BerechneZweiKlassen(zeile, 13, Werte(f.r1, f.r2));

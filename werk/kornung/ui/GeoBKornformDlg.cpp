@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "common/ui/ZahlHinweis.h"
 #include "werk/kornung/ui/GeoFelder.h"
 
 namespace kalmora {
@@ -13,6 +14,7 @@ CGeo_b_KornformDlg::CGeo_b_KornformDlg(std::string rohdaten, QWidget* parent)
     : CKalmoraDialog(parent), m_rohdaten(std::move(rohdaten)) {
   setWindowTitle(QStringLiteral("Kornform"));
   auto* gitter = new QGridLayout;
+  auto* hinweis = new CZahlHinweis(this);
   const char* const kKoepfe[] = {"[mm]", "schlecht\n[g]", "[%]", "gut\n[g]", "[%]", "Summe\n[g]"};
   for (int s = 0; s < 6; ++s) gitter->addWidget(new QLabel(QString::fromUtf8(kKoepfe[s]), this), 1, s, Qt::AlignCenter);
   gitter->addWidget(new QLabel(QStringLiteral("Anteil an geformten Korn"), this), 0, 0, 1, 6, Qt::AlignCenter);
@@ -34,7 +36,9 @@ CGeo_b_KornformDlg::CGeo_b_KornformDlg(std::string rohdaten, QWidget* parent)
     QLineEdit* const felder[] = {name, z.schlecht, z.anteilSchlecht, z.gut, z.anteilGut, z.summe};
     for (int s = 0; s < 6; ++s) gitter->addWidget(felder[s], r + 2, s);
     connect(z.schlecht, &QLineEdit::editingFinished, this, &CGeo_b_KornformDlg::Neuberechnung);
+    hinweis->Beobachte(z.schlecht);
     connect(z.gut, &QLineEdit::editingFinished, this, &CGeo_b_KornformDlg::Neuberechnung);
+    hinweis->Beobachte(z.gut);
   }
   gitter->addWidget(new QLabel(QStringLiteral("Summe:"), this), kKornformZeilen + 2, 0);
   for (int s = 0; s < 5; ++s) {
@@ -44,6 +48,7 @@ CGeo_b_KornformDlg::CGeo_b_KornformDlg(std::string rohdaten, QWidget* parent)
   m_gesamt[1]->setObjectName(QStringLiteral("gesamtAnteil"));
   auto* spalte = new QVBoxLayout(this);
   spalte->addLayout(gitter);
+  spalte->addWidget(hinweis);
   spalte->addLayout(OkAbbrechenZeile());
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "common/ui/ZahlHinweis.h"
 #include "werk/kornung/ui/GeoFelder.h"
 
 namespace kalmora {
@@ -13,6 +14,7 @@ CGeo_b_PlattigkeitDlg::CGeo_b_PlattigkeitDlg(std::string rohdaten, QWidget* pare
     : CKalmoraDialog(parent), m_rohdaten(std::move(rohdaten)) {
   setWindowTitle(QStringLiteral("Plattigkeitskennzahl"));
   auto* gitter = new QGridLayout;
+  auto* hinweis = new CZahlHinweis(this);
   gitter->addWidget(new QLabel(QStringLiteral("Siebung mit Analysensieben"), this), 0, 0, 1, 2, Qt::AlignCenter);
   gitter->addWidget(new QLabel(QStringLiteral("Siebung mit Stabsieben"), this), 0, 2, 1, 3, Qt::AlignCenter);
   const char* const kKoepfe[] = {"Kornklasse\ndi/Di [mm]", "Masse\nRi [g]", "Schlitzweite\n[mm]", "Durchgang\nmi [g]",
@@ -32,7 +34,9 @@ CGeo_b_PlattigkeitDlg::CGeo_b_PlattigkeitDlg(std::string rohdaten, QWidget* pare
     QLineEdit* const felder[] = {klasse, m_r[z], schlitz, m_m[z], m_fl[z]};
     for (int s = 0; s < 5; ++s) gitter->addWidget(felder[s], i + 2, s);
     connect(m_r[z], &QLineEdit::editingFinished, this, &CGeo_b_PlattigkeitDlg::Neuberechnung);
+    hinweis->Beobachte(m_r[z]);
     connect(m_m[z], &QLineEdit::editingFinished, this, &CGeo_b_PlattigkeitDlg::Neuberechnung);
+    hinweis->Beobachte(m_m[z]);
   }
   m_m1 = GeoZahlFeld(this, false, 70);
   m_m2 = GeoZahlFeld(this, false, 70);
@@ -50,6 +54,7 @@ CGeo_b_PlattigkeitDlg::CGeo_b_PlattigkeitDlg(std::string rohdaten, QWidget* pare
   auto* spalte = new QVBoxLayout(this);
   spalte->addLayout(gitter);
   spalte->addLayout(summen);
+  spalte->addWidget(hinweis);
   spalte->addLayout(OkAbbrechenZeile());
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/ui/NurLesen.h"
+#include "common/ui/ZahlHinweis.h"
 
 namespace kalmora {
 
@@ -24,6 +25,7 @@ kalmora::BlattBeschreibung FuerPruefung(kalmora::BlattBeschreibung blatt, int pr
 CBerechnungsblattDlg::CBerechnungsblattDlg(kalmora::BlattBeschreibung blatt, EinzelberechnungsEingabe eingabe,
                                            QWidget* parent)
     : CKalmoraDialog(parent), m_blatt(FuerPruefung(std::move(blatt), eingabe.pruefNr)), m_eingabe(std::move(eingabe)) {
+  m_zahlHinweis = new CZahlHinweis(this);
   auto* raster = new QGridLayout;
   for (const kalmora::BlattBeschriftung& b : m_blatt.beschriftungen)
     raster->addWidget(new QLabel(Q(b.text), this), b.zeile, b.spalte, 1, std::max(b.spalten, 1));
@@ -41,6 +43,7 @@ CBerechnungsblattDlg::CBerechnungsblattDlg(kalmora::BlattBeschreibung blatt, Ein
     if (z.art == kalmora::ZellArt::kErgebnis) {
       MacheFeldNurLesend(edit);
     } else {
+      if (!z.text) m_zahlHinweis->Beobachte(edit);
       connect(edit, &QLineEdit::textEdited, this, [this] { Berechne(false); });
       // Leaving the edit shows the typed numbers as the sheet rounds them.
       connect(edit, &QLineEdit::editingFinished, this, [this] { Berechne(true); });
@@ -50,6 +53,7 @@ CBerechnungsblattDlg::CBerechnungsblattDlg(kalmora::BlattBeschreibung blatt, Ein
   }
   auto* haupt = new QVBoxLayout(this);
   haupt->addLayout(raster);
+  haupt->addWidget(m_zahlHinweis);
   haupt->addStretch();
   haupt->addLayout(OkAbbrechenZeile());
 }
@@ -89,6 +93,7 @@ void CBerechnungsblattDlg::Berechne(bool mitEingaben) {
     // Only a changed text is set, so the cursor of the cell being typed in stays put.
     if (it->second->text() != Q(text)) it->second->setText(Q(text));
   }
+  if (mitEingaben) m_zahlHinweis->Aktualisiere();
 }
 
 void CBerechnungsblattDlg::accept() {

@@ -11,10 +11,13 @@ class QLineEdit;
 
 namespace kalmora {
 
+class CZahlHinweis;
+
 // The one frame of every calculation sheet: draws the description's labels and cells on a grid
 // (each cell a line edit named by its id, computed cells read-only), computes on every edit,
-// shows typed numbers rounded when their cell is left and, after OK, hands back the raw data and
-// the single values. The raw data of the input opens the sheet as it was left.
+// shows typed numbers rounded when their cell is left (a text that is not a number stays as typed,
+// marked, with a hint under the cells) and, after OK, hands back the raw data and the single
+// values. The raw data of the input opens the sheet as it was left.
 class CBerechnungsblattDlg : public CKalmoraDialog {
   Q_OBJECT
  public:
@@ -39,7 +42,8 @@ class CBerechnungsblattDlg : public CKalmoraDialog {
   const EinzelberechnungsEingabe m_eingabe;
   kalmora::EinzelberechnungsAusgabe m_ausgabe;
   std::map<std::string, QLineEdit*> m_zellen;
-  kalmora::BlattWerte m_verborgen;  // hidden cells as the raw data brought them
+  kalmora::BlattWerte m_verborgen;        // hidden cells as the raw data brought them
+  CZahlHinweis* m_zahlHinweis = nullptr;  // names a typed text that is not a number
 };
 
 // A sheet for SucheEinzelberechnungsBlatt's table: runs the frame on the description modally.

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "common/ui/NurLesen.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/anforderung/ui/SollListCtrlEineAnford.h"
 #include "werk/pruefung/ui/PruefDialog.h"
 
@@ -30,6 +31,16 @@ QLineEdit* CBlattWertePanel::NeuesFeld(const QString& name) {
   auto* edit = new QLineEdit(this);
   edit->setObjectName(name);
   connect(edit, &QLineEdit::editingFinished, this, &CPruefWertePanel::WerteGeaendert);
+  return edit;
+}
+
+QLineEdit* CBlattWertePanel::NeuesZahlFeld(const QString& name) {
+  QLineEdit* edit = NeuesFeld(name);
+  // A text that is not a number stays as typed; the mark and its tooltip say why nothing follows.
+  connect(edit, &QLineEdit::editingFinished, edit, [edit] { MarkiereKeineZahl(edit); });
+  connect(edit, &QLineEdit::textChanged, edit, [edit] {
+    if (!edit->hasFocus() || IstAlsKeineZahlMarkiert(edit)) MarkiereKeineZahl(edit);
+  });
   return edit;
 }
 

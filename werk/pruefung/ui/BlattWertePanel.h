@@ -36,6 +36,8 @@ class CBlattWertePanel : public CPruefWertePanel {
                       kalmora::EinzelberechnungsAusgabe& ausgabe);
 
   QLineEdit* NeuesFeld(const QString& name);
+  // A field for a number: a text that is not one is shown marked (red, with a German tooltip).
+  QLineEdit* NeuesZahlFeld(const QString& name);
   QLineEdit* NeueAnzeige(const QString& name);
   QPushButton* NeuerKnopf(const QString& name, const QString& text = QStringLiteral("Berechnen"));
   // Enabled when the sheet exists (and `erlaubt`).

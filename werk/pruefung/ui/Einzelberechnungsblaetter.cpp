@@ -94,4 +94,21 @@ EinzelberechnungsBlatt SucheEinzelberechnungsBlatt(std::string_view blatt) {
   return {};
 }
 
+std::optional<kalmora::EinzelberechnungsAusgabe> RechneEinzelberechnungsBlatt(std::string_view blatt,
+                                                                              const EinzelberechnungsEingabe& eingabe) {
+  for (const Blatt& b : kBlaetter) {
+    if (b.name != blatt) continue;
+    kalmora::BlattBeschreibung beschreibung;
+    if (b.fuerPruefung != nullptr)
+      beschreibung = b.fuerPruefung(eingabe.pruefNr, eingabe.portionen);
+    else if (b.beschreibung != nullptr)
+      beschreibung = b.beschreibung();
+    else
+      return std::nullopt;
+    beschreibung.pruefNr = eingabe.pruefNr;
+    return kalmora::BlattAusgabe(beschreibung, kalmora::LeseRohdaten(beschreibung, eingabe.rohdaten));
+  }
+  return std::nullopt;
+}
+
 }  // namespace kalmora

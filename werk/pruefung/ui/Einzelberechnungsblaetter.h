@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,5 +31,9 @@ using EinzelberechnungsBlatt = std::function<bool(QWidget* parent, const Einzelb
 
 // The sheet of that class name; an empty function when this program does not have it.
 EinzelberechnungsBlatt SucheEinzelberechnungsBlatt(std::string_view blatt);
+// What that sheet hands back for stored raw data, computed without a window (the unrounded
+// values behind stored single values); none when the sheet is not a description.
+std::optional<kalmora::EinzelberechnungsAusgabe> RechneEinzelberechnungsBlatt(std::string_view blatt,
+                                                                              const EinzelberechnungsEingabe& eingabe);
 
 }  // namespace kalmora

@@ -59,7 +59,7 @@ CFrostWertePanel::CFrostWertePanel(int pruefNr, int zeilen, QWidget* parent)
     m_zeilenLabels[static_cast<std::size_t>(zeile)] = label;
     raster->addWidget(label, zeile + 1, 0);
     for (int k = 0; k < 3; ++k) {
-      QLineEdit* edit = NeuesFeld(QStringLiteral("wert%1_%2").arg(zeile + 1).arg(k + 1));
+      QLineEdit* edit = NeuesZahlFeld(QStringLiteral("wert%1_%2").arg(zeile + 1).arg(k + 1));
       m_edits[static_cast<std::size_t>(zeile * 3 + k)] = edit;
       raster->addWidget(edit, zeile + 1, k + 1);
     }

@@ -34,7 +34,7 @@ class CRohWasserPanel : public CBlattWertePanel {
       label->setText(labels[zeile]);
       raster->addWidget(label, zeile + 1, 0);
       for (int k = 0; k < kalmora::kRohWasserProben; ++k) {
-        QLineEdit* edit = NeuesFeld(QStringLiteral("wert%1").arg(zeile * kalmora::kRohWasserProben + k + 1));
+        QLineEdit* edit = NeuesZahlFeld(QStringLiteral("wert%1").arg(zeile * kalmora::kRohWasserProben + k + 1));
         m_edits[static_cast<std::size_t>(zeile * kalmora::kRohWasserProben + k)] = edit;
         raster->addWidget(edit, zeile + 1, k + 1);
       }

@@ -43,7 +43,7 @@ class CABeschaffPanel : public CBlattWertePanel {
       raster->addWidget(combo, i, 1, 1, 2);
     }
     for (int i = 0; i < 4; ++i) {
-      m_anteile[static_cast<std::size_t>(i)] = NeuesFeld(QStringLiteral("anteil%1").arg(i + 1));
+      m_anteile[static_cast<std::size_t>(i)] = NeuesZahlFeld(QStringLiteral("anteil%1").arg(i + 1));
       raster->addWidget(new QLabel(QString::fromUtf8(kGruppen[i]), this), 4 + i, 0);
       raster->addWidget(m_anteile[static_cast<std::size_t>(i)], 4 + i, 1);
       raster->addWidget(new QLabel(QStringLiteral("[M-%]"), this), 4 + i, 2);

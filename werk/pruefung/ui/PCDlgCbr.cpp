@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/ui/ZahlHinweis.h"
 #include "common/ui/RecentComboBox.h"
 #include "werk/pruefung/ErgebnisText.h"
 
@@ -22,6 +23,8 @@ std::string Feldtext(const CRecentComboBox* combo) {
 
 CCbrWertePanel::CCbrWertePanel(QWidget* parent) : CPruefWertePanel(parent) {
   m_cbr = new QLineEdit(this);
+  // A CBR value that is not a number stays as typed, marked.
+  connect(m_cbr, &QLineEdit::editingFinished, m_cbr, [this] { MarkiereKeineZahl(m_cbr); });
   m_cbr->setObjectName(QStringLiteral("cbr"));
   m_cbr->setAlignment(Qt::AlignRight);
   connect(m_cbr, &QLineEdit::editingFinished, this, &CCbrWertePanel::WerteGeaendert);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "common/Numbers.h"
 #include "common/ui/MultiStatic.h"
 #include "werk/anforderung/ui/SollListCtrlEineAnford.h"
 #include "werk/basis/PruefDeskriptor.h"
@@ -112,7 +113,7 @@ class CLaSzPanel : public CBlattWertePanel {
       raster->addWidget(l, zeile, 0);
     }
     for (int i = 0; i < 3; ++i) {
-      QLineEdit* edit = NeuesFeld(QStringLiteral("wert%1_%2").arg(reihe + 1).arg(i + 1));
+      QLineEdit* edit = NeuesZahlFeld(QStringLiteral("wert%1_%2").arg(reihe + 1).arg(i + 1));
       m_edits[static_cast<std::size_t>(reihe * 3 + i)] = edit;
       raster->addWidget(edit, zeile, i + 1);
     }
@@ -150,7 +151,11 @@ class CLaSzPanel : public CBlattWertePanel {
     const int anzahl = m_einzeln ? 1 : 3;
     for (int i = 0; i < anzahl; ++i) {
       const std::size_t j = static_cast<std::size_t>(i);
-      m_edits[r * 3 + j]->setText(QString::fromStdString(j < ausgabe.werte.size() ? ausgabe.werte[j] : std::string()));
+      std::string wert = j < ausgabe.werte.size() ? ausgabe.werte[j] : std::string();
+      // A sheet's value is rounded once, from its unrounded value, to the row's decimals.
+      if (!wert.empty() && j < ausgabe.genau.size() && ausgabe.genau[j])
+        wert = kalmora::FormatFixed(*ausgabe.genau[j], kalmora::LaSzStellen(m_pruefNr, reihe));
+      m_edits[r * 3 + j]->setText(QString::fromStdString(wert));
     }
     emit WerteGeaendert();
   }

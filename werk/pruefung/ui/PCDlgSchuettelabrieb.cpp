@@ -35,7 +35,7 @@ class CSchuettelPanel : public CBlattWertePanel {
         raster->addWidget(new QLabel(zeilen[zeile], this), r, 0);
         for (int probe = 0; probe < 3; ++probe) {
           const int feld = kalmora::SchuettelFeld(serie, zeile, probe);
-          QLineEdit* edit = NeuesFeld(QStringLiteral("wert%1").arg(feld));
+          QLineEdit* edit = NeuesZahlFeld(QStringLiteral("wert%1").arg(feld));
           m_edits[static_cast<std::size_t>(feld)] = edit;
           raster->addWidget(edit, r, probe + 1);
         }

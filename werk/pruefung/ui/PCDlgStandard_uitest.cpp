@@ -12,8 +12,10 @@
 #include <QTreeView>
 
 #include "common/ComboTextStore.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/Pruefverfahren.h"
+#include "werk/pruefung/EinwaageBlaetter.h"
 #include "werk/pruefung/ErgebnisText.h"
 
 namespace kalmora {
@@ -297,6 +299,119 @@ TEST(C_PCDlg_standard, CalculationSheetFillsTheSingleValues) {
   EXPECT_EQ(Kind<QLineEdit>(dlg, "istwert")->text(), QStringLiteral("1.60"));
   QTest::mouseClick(OkKnopf(dlg), Qt::LeftButton);
   EXPECT_EQ(dlg.Berechnung(), "neu");
+}
+
+// Los Angeles of chippings, required LA30 in regulation 01.
+CMaterialDaten LaMaterial() {
+  CMaterialDaten material;
+  material.LeseZeilen(std::vector<std::string>{
+      "BEZEICHNUNG=Splitt 8/11", "VORSCHRIFT_START", "ID=01",
+      "LA_SPLITT=|1|LA~<t>~30|LE_30|[LA~<t>~20@LE_20][LA~<t>~30@LE_30][LA~<t>~40@LE_40]|", "VORSCHRIFT_STOPP"});
+  return material;
+}
+
+// A value that is not a number is kept and marked, with a hint; the actual value and the verdict
+// stay empty and nothing of it is stored. A typed 0 is 0.
+TEST(C_PCDlg_standard, ATypoIsNeverReadAsZeroAndNeverPasses) {
+  const CMaterialDaten material = LaMaterial();
+  struct Fall {
+    const char* getippt;
+    const char* feld;
+    const char* istwert;
+    bool markiert;
+    std::string gespeichert;  // value part, actual value, verdict of regulation 01
+  };
+  const Fall faelle[] = {
+      {"abc", "abc", "", true, "|][][][LA~<t>~30||"},
+      {"1,2,3", "1,2,3", "", true, "|][][][LA~<t>~30||"},
+      {"12a", "12a", "", true, "|][][][LA~<t>~30||"},
+      {"-", "-", "", true, "|][][][LA~<t>~30||"},
+      {"0", "0.0", "0", false, "|0.0][0][][LA~<t>~30|LA~<t>~20|ja"},
+      {"0,0", "0.0", "0", false, "|0.0][0][][LA~<t>~30|LA~<t>~20|ja"},
+      {" 3,5 ", "3.5", "4", false, "|3.5][4][][LA~<t>~30|LA~<t>~20|ja"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.getippt);
+    kalmora::PruefDialogEingabe eingabe;
+    eingabe.zeile = Zeile(15);
+    eingabe.material = &material;
+    eingabe.vorschriften = &kVorschriften;
+    C_PCDlg_standard dlg(15, eingabe);
+    Zeige(dlg);
+    Tippe(Einzelwert(dlg, 1), QString::fromUtf8(f.getippt));
+    EXPECT_EQ(Einzelwert(dlg, 1)->text(), QString::fromUtf8(f.feld));
+    EXPECT_EQ(Kind<QLineEdit>(dlg, "istwert")->text(), QString::fromUtf8(f.istwert));
+    EXPECT_EQ(IstAlsKeineZahlMarkiert(Einzelwert(dlg, 1)), f.markiert);
+    auto* hinweis = Kind<QLabel>(dlg, "zahlHinweis");
+    EXPECT_EQ(hinweis->isVisible(), f.markiert);
+    if (f.markiert) {
+      EXPECT_TRUE(hinweis->text().contains(QStringLiteral("keine Zahl"))) << hinweis->text().toStdString();
+      Bildschirmfoto(dlg, QStringLiteral("PCDlgStandard_KeineZahl"));
+    }
+    QTest::mouseClick(OkKnopf(dlg), Qt::LeftButton);
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    const std::string& ergebnis = dlg.Ausgabe().proVorschrift.at("01");
+    EXPECT_NE(ergebnis.find(f.gespeichert), std::string::npos) << ergebnis;
+    EXPECT_EQ(dlg.Ausgabe().ergebnis.substr(0, 3), f.markiert ? "[0]" : "[1]");
+  }
+}
+
+// The sheet's Los Angeles value is rounded once: 30.46 shows the single value 30.5 and gives the
+// actual value 30 (LA30), also when the dialog opens again on what was stored.
+TEST(C_PCDlg_standard, LosAngelesValueOfTheSheetIsRoundedOnce) {
+  const CMaterialDaten material = LaMaterial();
+  struct Fall {
+    const char* rueckwaage;
+    const char* einzelwert;
+    const char* istwert;
+    const char* kategorie;
+  };
+  const Fall faelle[] = {
+      {"3477", "30.5", "30", "LA~<t>~30|ja"},    // (5000 - 3477) / 50 = 30.46
+      {"3925.5", "21.5", "21", "LA~<t>~30|ja"},  // 21.49
+      {"3475", "30.5", "31", "LA~<t>~40|nein"},  // 30.50 itself rounds up
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.rueckwaage);
+    kalmora::PruefDialogEingabe eingabe;
+    eingabe.zeile = Zeile(15);
+    eingabe.material = &material;
+    eingabe.vorschriften = &kVorschriften;
+    C_PCDlg_standard dlg(15, eingabe);
+    const std::string rueckwaage = f.rueckwaage;
+    dlg.SetzeBlattSuche([rueckwaage](std::string_view) -> EinzelberechnungsBlatt {
+      // What the sheet hands back after OK with these two masses typed.
+      return [rueckwaage](QWidget*, const EinzelberechnungsEingabe& ein, kalmora::EinzelberechnungsAusgabe& aus) {
+        const kalmora::BlattBeschreibung blatt = kalmora::LASplittSchotterBlatt(ein.pruefNr, 0);
+        aus = kalmora::BlattAusgabe(blatt, {{"E", "5000"}, {"R", rueckwaage}});
+        return true;
+      };
+    });
+    Zeige(dlg);
+    QTest::mouseClick(Kind<QPushButton>(dlg, "berechnen"), Qt::LeftButton);
+    EXPECT_EQ(Einzelwert(dlg, 1)->text(), QString::fromUtf8(f.einzelwert));
+    EXPECT_EQ(Kind<QLineEdit>(dlg, "istwert")->text(), QString::fromUtf8(f.istwert));
+    QTest::mouseClick(OkKnopf(dlg), Qt::LeftButton);
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_NE(dlg.Ausgabe().proVorschrift.at("01").find(f.kategorie), std::string::npos)
+        << dlg.Ausgabe().proVorschrift.at("01");
+
+    // Opened again on what was stored, with the sheet's raw data: the same actual value.
+    kalmora::PruefDialogEingabe wieder = eingabe;
+    wieder.ergebnis = dlg.Ausgabe().ergebnis;
+    wieder.texte["PC_LA_SPLITT_BERECHNUNG"] = dlg.Berechnung();
+    C_PCDlg_standard zweiter(15, wieder);
+    Zeige(zweiter);
+    EXPECT_EQ(Einzelwert(zweiter, 1)->text(), QString::fromUtf8(f.einzelwert));
+    EXPECT_EQ(Kind<QLineEdit>(zweiter, "istwert")->text(), QString::fromUtf8(f.istwert));
+    // A value typed over the sheet's is the user's own and is rounded from what stands there.
+    QLineEdit* feld = Einzelwert(zweiter, 1);
+    feld->setFocus();
+    feld->selectAll();
+    QTest::keyClicks(feld, QStringLiteral("30.5"));
+    QTest::keyClick(feld, Qt::Key_Tab);
+    EXPECT_EQ(Kind<QLineEdit>(zweiter, "istwert")->text(), QStringLiteral("31"));
+  }
 }
 
 }  // namespace

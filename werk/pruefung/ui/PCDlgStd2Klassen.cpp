@@ -29,7 +29,7 @@ class CZweiKlassenPanel : public CBlattWertePanel {
       label->setText(labels[reihe]);
       raster->addWidget(label, reihe + 1, 0);
       for (int i = 0; i < kalmora::kStandardEinzelwerte; ++i) {
-        QLineEdit* edit = NeuesFeld(QStringLiteral("reihe%1wert%2").arg(reihe + 1).arg(i + 1));
+        QLineEdit* edit = NeuesZahlFeld(QStringLiteral("reihe%1wert%2").arg(reihe + 1).arg(i + 1));
         m_edits[static_cast<std::size_t>(reihe)][static_cast<std::size_t>(i)] = edit;
         raster->addWidget(edit, reihe + 1, i + 1);
       }

@@ -8,8 +8,10 @@
 
 #include "common/ComboTextStore.h"
 #include "common/Fields.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/Pruefverfahren.h"
+#include "werk/pruefung/EinwaageBlaetter.h"
 #include "werk/pruefung/ui/PCDlg3RohWasser.h"
 #include "werk/pruefung/ui/PCDlgLaSz.h"
 #include "werk/pruefung/ui/PCDlgWiderstandFrost.h"
@@ -114,6 +116,38 @@ TEST(PruefDialoge, SingleValueModeOpensWithItsDashesAndKeepsThem) {
   EXPECT_EQ(Feld(dlg, "ergebnis")->text(), QStringLiteral("5"));
   Ok(dlg);
   EXPECT_EQ(dlg.Ausgabe().ergebnis, gespeichert);
+}
+
+// The Los Angeles sheet of a row in single-value mode: 5000 g and 3477 g give LA 30.46, so the
+// row shows 30 (rounded once), not 31 from the sheet's single value 30.5.
+TEST(PruefDialoge, LosAngelesValueOfAPairedRowIsRoundedOnce) {
+  CMaterialDaten material;
+  C_PCDlg_la_sz dlg(17, 16, Eingabe(17, material));
+  dlg.SetzeBlattSuche([](std::string_view name) -> EinzelberechnungsBlatt {
+    if (name != "C_B_PCDlg_LASplittSchotter") return {};
+    return [](QWidget*, const EinzelberechnungsEingabe& ein, kalmora::EinzelberechnungsAusgabe& aus) {
+      const kalmora::BlattBeschreibung blatt = kalmora::LASplittSchotterBlatt(ein.pruefNr, 0);
+      aus = kalmora::BlattAusgabe(blatt, {{"E", "5000"}, {"R", "3477"}});
+      return true;
+    };
+  });
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  QPushButton* knopf = dlg.findChild<QPushButton*>(QStringLiteral("berechnen2"));
+  ASSERT_TRUE(knopf != nullptr && knopf->isEnabled());
+  QTest::mouseClick(knopf, Qt::LeftButton);
+  EXPECT_EQ(Feld(dlg, "wert2_1")->text(), QStringLiteral("30"));
+  EXPECT_EQ(Feld(dlg, "mittel2")->text(), QStringLiteral("30"));
+
+  // A typo in row 3 is kept and marked; the row has no mean, the dialog no result.
+  QLineEdit* zeile3 = Feld(dlg, "wert3_1");
+  zeile3->setFocus();
+  QTest::keyClicks(zeile3, QStringLiteral("2O"));
+  QTest::keyClick(zeile3, Qt::Key_Tab);
+  EXPECT_EQ(zeile3->text(), QStringLiteral("2O"));
+  EXPECT_TRUE(IstAlsKeineZahlMarkiert(zeile3));
+  EXPECT_EQ(Feld(dlg, "mittel3")->text(), QString());
+  EXPECT_EQ(Feld(dlg, "ergebnis")->text(), QString());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // "Berechnen", typed in, confirmed, and what comes back into the result dialog.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include <functional>
 
 #include "common/Fields.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/pruefung/PolierenBlatt.h"
 #include "werk/pruefung/SchuettelabriebBlatt.h"
@@ -186,7 +188,56 @@ TEST(Rechenblaetter, WeighInSheetOfTheFreezeThawTest) {
   EXPECT_EQ(ergebnis.Ok(), "[2000.0;1950.0;2000.0;1940.0;2000.0;1960.0;]");
 }
 
+// m1 typed as "abc" on the bulk-density sheet: the text stays, marked, with a hint; its density
+// stays empty (not 5.000 as if m1 were 0) and so does the mean; the other rows count as typed.
+TEST(Rechenblaetter, BulkDensitySheetKeepsATypoAndComputesNothingFromIt) {
+  Ergebnisdialog ergebnis(9, "");
+  ergebnis.Berechne([](CBerechnungsblattDlg& blatt) {
+    Tippe(blatt, "m1_1", "abc");
+    Tippe(blatt, "V_1", "1000");
+    Tippe(blatt, "m2_1", "5000");
+    Tippe(blatt, "m1_2", "1000");
+    Tippe(blatt, "V_2", "4000");
+    Tippe(blatt, "m2_2", "7000");
+    EXPECT_EQ(Feld(blatt, "m1_1")->text(), QStringLiteral("abc"));
+    EXPECT_TRUE(IstAlsKeineZahlMarkiert(Feld(blatt, "m1_1")));
+    EXPECT_FALSE(IstAlsKeineZahlMarkiert(Feld(blatt, "V_1")));
+    auto* hinweis = blatt.findChild<QLabel*>(QStringLiteral("zahlHinweis"));
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_EQ(hinweis->text(), QStringLiteral("„abc“ ist keine Zahl: Was davon abhängt, bleibt leer."));
+    EXPECT_EQ(Feld(blatt, "rho_1")->text(), QString());
+    EXPECT_EQ(Feld(blatt, "rho_2")->text(), QStringLiteral("1.500"));  // (7000 - 1000) / 4000
+    EXPECT_EQ(Feld(blatt, "mittel_3")->text(), QString());
+    uitest::Screenshot(&blatt, "Rechenblatt_Schuettdichte_KeineZahl.png");
+    // Corrected, the mark goes and the row counts: (5000 - 1000) / 1000 = 4.000.
+    Tippe(blatt, "m1_1", "1000");
+    EXPECT_FALSE(IstAlsKeineZahlMarkiert(Feld(blatt, "m1_1")));
+    EXPECT_FALSE(hinweis->isVisible());
+    EXPECT_EQ(Feld(blatt, "rho_1")->text(), QStringLiteral("4.000"));
+    Tippe(blatt, "m1_1", "abc");
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(ergebnis.Wert(1), QString());
+  EXPECT_EQ(ergebnis.Wert(2), QStringLiteral("1.500"));
+  // The typo is kept in the raw data, so the sheet opens with it again.
+  EXPECT_EQ(GetField(GetField(ergebnis.Ok(), '|', 0), '@', 0), "abc");
+}
+
 TEST(Rechenblaetter, LosAngelesAndMethyleneBlueSheets) {
+  // 5000 g, 3477 g on 1.6 mm: LA 30.46, single value 30.5, the actual value 30 in the sheet and
+  // in the dialog.
+  Ergebnisdialog knapp(15, "");
+  knapp.Berechne([](CBerechnungsblattDlg& blatt) {
+    Tippe(blatt, "E", "5000");
+    Tippe(blatt, "R", "3477");
+    EXPECT_EQ(Feld(blatt, "ew")->text(), QStringLiteral("30.5"));
+    EXPECT_EQ(Feld(blatt, "ist")->text(), QStringLiteral("30"));
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(knapp.Wert(1), QStringLiteral("30.5"));
+  EXPECT_EQ(knapp.Istwert(), QStringLiteral("30"));
+
   Ergebnisdialog la(15, "");
   la.Berechne([](CBerechnungsblattDlg& blatt) {
     Tippe(blatt, "E", "5000");

@@ -5,10 +5,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
 
 #include "common/Strings.h"
 #include "common/ui/NurLesen.h"
 #include "common/ui/RecentComboBox.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/pruefung/ErgebnisText.h"
 #include "werk/pruefung/ui/PruefDialog.h"
 
@@ -27,10 +30,14 @@ CStandardWertePanel::CStandardWertePanel(int pruefNr, QWidget* parent, bool mitZ
       m_pruefNr(pruefNr),
       m_hatZusatzFelder(mitZusatzFeldern),
       m_blattSuche(SucheEinzelberechnungsBlatt) {
+  m_zahlHinweis = new CZahlHinweis(this);
   for (int i = 0; i < kalmora::kStandardEinzelwerte; ++i) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QStringLiteral("einzelwert%1").arg(i + 1));
     connect(edit, &QLineEdit::editingFinished, this, &CStandardWertePanel::BerechneIstwert);
+    // A value typed over a sheet's value is the user's own.
+    connect(edit, &QLineEdit::textEdited, this, [this, i] { m_genau[static_cast<std::size_t>(i)].reset(); });
+    m_zahlHinweis->Beobachte(edit);
     m_einzelwertEdits[static_cast<std::size_t>(i)] = edit;
   }
   m_istwertEdit = new QLineEdit(this);
@@ -92,6 +99,7 @@ void CStandardWertePanel::BaueLayout() {
   auto* haupt = new QVBoxLayout(this);
   haupt->setContentsMargins(0, 0, 0, 0);
   haupt->addLayout(werte);
+  haupt->addWidget(m_zahlHinweis);
   haupt->addLayout(zusatz);
   // The one size of the panel.
   m_kleinerKnopf->setFixedWidth(28);
@@ -139,6 +147,7 @@ void CStandardWertePanel::Lade(const CPruefDialog& rahmen) {
       kalmora::LeseStandardErgebnis(m_pruefNr, m_pruefverfahren, eingabe.ergebnis);
   for (std::size_t i = 0; i < gespeichert.einzelwerte.size(); ++i)
     m_einzelwertEdits[i]->setText(Q(gespeichert.einzelwerte[i]));
+  GenauAusRohdaten();
 
   if (kalmora::HatEinzelberechnungsKnopf(m_pruefNr)) {
     m_berechnenKnopf->show();
@@ -173,8 +182,32 @@ void CStandardWertePanel::Lade(const CPruefDialog& rahmen) {
   BerechneIstwert();
 }
 
+void CStandardWertePanel::GenauAusRohdaten() {
+  const kalmora::EINZELBERECHNUNG* zeile = kalmora::SucheEinzelberechnung(m_pruefNr);
+  if (zeile == nullptr || m_berechnung.empty() || m_kleiner) return;
+  EinzelberechnungsEingabe eingabe;
+  eingabe.pruefNr = m_pruefNr;
+  eingabe.rohdaten = m_berechnung;
+  eingabe.portionen = zeile->portionen;
+  const std::optional<kalmora::EinzelberechnungsAusgabe> ausgabe = RechneEinzelberechnungsBlatt(zeile->blatt, eingabe);
+  if (!ausgabe) return;
+  const std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(std::max(zeile->anzahlWerte, 0)),
+                                              std::min(ausgabe->werte.size(), ausgabe->genau.size()));
+  for (std::size_t i = 0; i < k && i < m_genau.size(); ++i) {
+    const std::optional<double>& genau = ausgabe->genau[i];
+    if (!genau) continue;
+    // Only a stored value that is the sheet's: as it showed it, or rounded once from it.
+    const std::string gespeichert = m_einzelwertEdits[i]->text().toStdString();
+    const std::string vomBlatt = kalmora::FormatiereNachKatalog(m_pruefverfahren, ausgabe->werte[i], 0);
+    const std::string einmalGerundet = kalmora::FormatiereZahlNachKatalog(m_pruefverfahren, *genau, 0);
+    const std::string feld = kalmora::FormatiereNachKatalog(m_pruefverfahren, gespeichert, 0);
+    if (!feld.empty() && (feld == vomBlatt || feld == einmalGerundet)) m_genau[i] = genau;
+  }
+}
+
 kalmora::StandardWerte CStandardWertePanel::LeseFelder() const {
   kalmora::StandardWerte w;
+  w.genau = m_genau;
   for (std::size_t i = 0; i < w.einzelwerte.size(); ++i) w.einzelwerte[i] = m_einzelwertEdits[i]->text().toStdString();
   w.kleiner = m_kleiner;
   w.rohdichte = m_rohdichteEdit->text().toStdString();
@@ -187,7 +220,7 @@ kalmora::StandardWerte CStandardWertePanel::LeseFelder() const {
 kalmora::PruefWerte CStandardWertePanel::Werte(const CSollListe_eineAnford& liste) {
   const kalmora::StandardWerte felder = LeseFelder();
   const kalmora::StandardIstwert ist =
-      kalmora::BerechneStandardIstwert(m_pruefNr, m_pruefverfahren, felder.einzelwerte, felder.kleiner);
+      kalmora::BerechneStandardIstwert(m_pruefNr, m_pruefverfahren, felder.einzelwerte, felder.kleiner, felder.genau);
   for (int i = 0; i < m_anzahlEinzelwerte; ++i)
     m_einzelwertEdits[static_cast<std::size_t>(i)]->setText(Q(ist.einzelwerte[static_cast<std::size_t>(i)]));
   m_istwertEdit->setText(Q(ist.istwert));
@@ -232,7 +265,9 @@ void CStandardWertePanel::OnEinzelberechnung() {
 
   kalmora::StandardEinzelwerte werte = LeseFelder().einzelwerte;
   std::string kornform = m_kornformEdit->text().toStdString();
-  if (kalmora::UebernehmeEinzelberechnung(*zeile, ausgabe, m_berechnung, werte, kornform)) {
+  kalmora::StandardGenau genau = m_genau;
+  if (kalmora::UebernehmeEinzelberechnung(*zeile, ausgabe, m_berechnung, werte, kornform, &genau)) {
+    m_genau = genau;
     m_kornformEdit->setText(Q(kornform));
     for (std::size_t i = 0; i < werte.size(); ++i) m_einzelwertEdits[i]->setText(Q(werte[i]));
     BerechneIstwert();

@@ -16,6 +16,7 @@ class QPushButton;
 namespace kalmora {
 
 class CRecentComboBox;
+class CZahlHinweis;
 
 // The values of the standard test-result dialog: up to five single values, their mean as the
 // actual value, the "Berechnen" button that runs the test's calculation sheet and takes its
@@ -53,6 +54,8 @@ class CStandardWertePanel : public CPruefWertePanel {
   void OnEinzelberechnung();
   void OnKornformBerechnen();
   EinzelberechnungsBlatt Blatt(std::string_view name) const;
+  // The unrounded values behind stored single values that the sheet's raw data still gives.
+  void GenauAusRohdaten();
 
   const int m_pruefNr;
   const bool m_hatZusatzFelder;
@@ -64,6 +67,8 @@ class CStandardWertePanel : public CPruefWertePanel {
   std::string m_berechnung;
   std::string m_kornformBerechnung;
   BlattSuche m_blattSuche;
+  // Unrounded values behind the single values a sheet handed back, dropped once a field is typed in.
+  kalmora::StandardGenau m_genau;
 
   std::array<QLineEdit*, kalmora::kStandardEinzelwerte> m_einzelwertEdits{};
   QLineEdit* m_istwertEdit = nullptr;
@@ -77,6 +82,7 @@ class CStandardWertePanel : public CPruefWertePanel {
   QPushButton* m_kornformKnopf = nullptr;  // nullptr without the extra fields
   QLabel* m_zusatzLabel = nullptr;
   CRecentComboBox* m_zusatzCombo = nullptr;  // nullptr without the extra fields
+  CZahlHinweis* m_zahlHinweis = nullptr;
 };
 
 }  // namespace kalmora
