@@ -1,0 +1,38 @@
+// The material list of a plant ("#<id>.werkSortels") and its order file, as the workbook's picker
+// and the material program read them, and what the material program writes of them again.
+#include "common/TextFile.h"
+#include "fuzz/FuzzInput.h"
+#include "sortel/SortelMaterialien.h"
+#include "werk/basis/MaterialListe.h"
+
+using namespace kalmora;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::filesystem::path daten = fuzz::ScratchFolder() / "materialien";
+  static const bool angelegt = [] {
+    // Two materials the list may name, one of another plant.
+    fuzz::PutFile("materialien/#daten/#materialien/#240312090512.material",
+                  "WERK_ID=240312081530\r\nMATERIALBEZEICHNUNG=Schotter 32/56\r\n");
+    fuzz::PutFile("materialien/#daten/#materialien/#240312091147.material",
+                  "WERK_ID=1\r\nMATERIALBEZEICHNUNG=Splitt 2/5\r\n");
+    return true;
+  }();
+  (void)angelegt;
+  const std::string werkId = "240312081530";
+  const std::vector<std::string> teile = fuzz::Parts(fuzz::Bytes(data, size), 2);
+  fuzz::PutFile("materialien/#daten/#materialien/#240312081530.werkSortels", teile[0]);
+  fuzz::PutFile("materialien/#daten/#materialien/#reihenfolge_werkid_240312081530", teile[1]);
+
+  std::vector<std::string> unlesbar;
+  const MaterialZeilen werk = LadeWerkMaterialien(daten, werkId, &unlesbar);
+  (void)LeseReihenfolge(FileBytesToText(teile[1]));
+
+  GeladeneMaterialien sortel = LadeSortelMaterialien(daten, werkId);
+  // The list written from what was read names the same files again.
+  const std::string liste = BaueMaterialListeText(sortel.zeilen, sortel.unlesbar);
+  (void)BaueReihenfolgeText(sortel.zeilen);
+  fuzz::PutFile("materialien/#daten/#materialien/#240312081530.werkSortels", TextToFileBytes(liste));
+  GeladeneMaterialien wieder = LadeSortelMaterialien(daten, werkId);
+  fuzz::Require(BaueMaterialListeText(wieder.zeilen, wieder.unlesbar) == liste);
+  return 0;
+}
