@@ -63,7 +63,9 @@ kalmora::FileResult CComboTextStore::Save(kalmora::FileWriter* writer) {
                        "überschrieben.");
   }
   EntryMap merged;
-  kalmora::FileResult r = kalmora::WithFileLock(m_filePath, [&]() -> kalmora::FileResult {
+  // The first save creates the file under the same lock: two workbooks of one plant saving their
+  // first texts at once must not write over each other.
+  kalmora::FileResult r = kalmora::WithFileLockCreating(m_filePath, [&]() -> kalmora::FileResult {
     std::string text;
     std::error_code ec;
     if (kalmora::ReadTextFile(m_filePath, text)) {

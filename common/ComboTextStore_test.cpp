@@ -1,6 +1,8 @@
 #include "common/ComboTextStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "testing/FailingWriter.h"
 #include "testing/TestTempDir.h"
@@ -188,6 +190,55 @@ TEST_F(ComboTextStoreTest, SaveMergesWithWhatTheFileHoldsNow) {
   first.Set("A", "nur");
   ASSERT_TRUE(first.Save());
   EXPECT_EQ(Bytes(FileOf("W1.werk")), "[A][nur]\r\n[B][b1]\r\n[C][neu|c]\r\n");
+}
+
+// Two workbooks of one plant start while the plant has no remembered-text file yet and save their
+// first texts at the same moment: the file that comes into being holds the texts of both.
+TEST_F(ComboTextStoreTest, TwoProcessesCreatingTheFileAtOnceLoseNothing) {
+  constexpr int kRunden = 60;
+  int verloren = 0;
+  for (int runde = 0; runde < kRunden; ++runde) {
+    fs::remove(FileOf("W1.werk"));
+    int tor[2], bereit[2];
+    ASSERT_EQ(pipe(tor), 0);
+    ASSERT_EQ(pipe(bereit), 0);
+    pid_t kinder[2];
+    for (int p = 0; p < 2; ++p) {
+      kinder[p] = fork();
+      ASSERT_GE(kinder[p], 0);
+      if (kinder[p] == 0) {
+        close(tor[1]);
+        close(bereit[0]);
+        CComboTextStore store;
+        if (store.Load(dir.path(), "W1.werk")) _exit(2);  // the file must not exist yet
+        store.Prepend("BEMERKUNG", "P" + std::to_string(p));
+        store.Prepend("P" + std::to_string(p), "eigen");
+        if (write(bereit[1], "x", 1) != 1) _exit(4);
+        char los;
+        if (read(tor[0], &los, 1) != 0) _exit(3);
+        _exit(store.Save() ? 0 : 1);
+      }
+    }
+    close(tor[0]);
+    close(bereit[1]);
+    char zwei[2];
+    ASSERT_EQ(read(bereit[0], zwei, 1), 1);
+    ASSERT_EQ(read(bereit[0], zwei + 1, 1), 1);
+    close(bereit[0]);
+    close(tor[1]);  // both loaded: they save at once
+    for (pid_t kind : kinder) {
+      int status = 0;
+      ASSERT_EQ(waitpid(kind, &status, 0), kind);
+      ASSERT_TRUE(WIFEXITED(status));
+      ASSERT_EQ(WEXITSTATUS(status), 0);
+    }
+    CComboTextStore gelesen;
+    ASSERT_TRUE(gelesen.Load(dir.path(), "W1.werk"));
+    const std::string liste = gelesen.Get("BEMERKUNG");
+    if (!(liste == "P0|P1" || liste == "P1|P0") || gelesen.Get("P0") != "eigen" || gelesen.Get("P1") != "eigen")
+      ++verloren;
+  }
+  EXPECT_EQ(verloren, 0) << "rounds of " << kRunden << " that lost texts";
 }
 
 TEST_F(ComboTextStoreTest, SaveWithoutLoadIsReported) {

@@ -321,11 +321,14 @@ FileResult PublishNewFile(const fs::path& path, std::string_view bytes, FileWrit
   return {};
 }
 
-FileResult WithFileLock(const fs::path& file, const std::function<FileResult()>& change) {
+namespace {
+
+FileResult LockedChange(const fs::path& file, const std::function<FileResult()>& change, bool create) {
   // A save replaces the file, so a lock taken on the old one while another program held it
   // guards nothing: try again until the locked file is the one under the name.
   for (int attempt = 0; attempt < 10000; ++attempt) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = create ? ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666)
+                          : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) break;
     int rc;
     do {
@@ -346,6 +349,16 @@ FileResult WithFileLock(const fs::path& file, const std::function<FileResult()>&
     ::close(fd);
   }
   return change();
+}
+
+}  // namespace
+
+FileResult WithFileLock(const fs::path& file, const std::function<FileResult()>& change) {
+  return LockedChange(file, change, false);
+}
+
+FileResult WithFileLockCreating(const fs::path& file, const std::function<FileResult()>& change) {
+  return LockedChange(file, change, true);
 }
 
 bool IsTemporaryFileName(std::string_view name) {

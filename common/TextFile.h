@@ -94,6 +94,9 @@ FileResult PublishNewFile(const fs::path& path, std::string_view bytes, FileWrit
 // itself, inside. Where the file does not exist yet or the mount offers no locks, `change` runs
 // without one.
 FileResult WithFileLock(const fs::path& file, const std::function<FileResult()>& change);
+// The same for a file that its first save creates: a missing file is first created empty, so that
+// two programs creating it at once take turns as well (`change` then reads an empty file).
+FileResult WithFileLockCreating(const fs::path& file, const std::function<FileResult()>& change);
 
 // True for a name WriteFileAtomic or PublishNewFile gives its temporary files.
 bool IsTemporaryFileName(std::string_view name);

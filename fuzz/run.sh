@@ -35,7 +35,13 @@ seeds() {
     fuzz_vorschriften) ls werk/basis/testdata/vorschriften demo/\#daten/\#vorschriftenkuerzel ;;
     fuzz_adressen) ls demo/\#daten/\#auftraggeberadressen ;;
     fuzz_markup) ls fuzz/seeds/"$1"/* demo/\#daten/\#materialien/*.material ;;
-    fuzz_combotexte|fuzz_listen) ls fuzz/seeds/"$1"/* ;;
+    fuzz_combotexte|fuzz_listen|fuzz_geraeteliste|fuzz_proctor) ls fuzz/seeds/"$1"/* ;;
+    fuzz_zeugnis) ls demo/\#daten/\#zeugnisse/*.zeugn ;;
+    fuzz_zeugnis_index) ls demo/\#daten/\#werke/*.werkzeugn ;;
+    fuzz_unterschriften) ls demo/\#daten/\#unterschriftentexte ;;
+    fuzz_materialliste) ls demo/\#daten/\#materialien/*.werkSortels demo/\#daten/\#materialien/\#reihenfolge_* ;;
+    fuzz_sortel_referenz) ls sysdata/\#basistuerme sysdata/\#nennkornsiebe sysdata/\#katsanfs sysdata/\#sollkurven \
+                            sysdata/\#kat_zwischensieb sysdata/\#kat_unterueberpraefix ;;
   esac
 }
 

@@ -122,9 +122,16 @@ bool CWerkApp::LadeLaborNummern() {
 }
 
 void CWerkApp::LadeZeugnisse() {
-  CMomentBitteDlg warte;
-  warte.ZeigeSofort();
-  m_sitzung->LadeZeugnisse();
+  kalmora::FileResult index;
+  {
+    CMomentBitteDlg warte;
+    warte.ZeigeSofort();
+    index = m_sitzung->LadeZeugnisse();
+  }
+  MeldeSchreibfehler(index);
+  const std::string fehlend = m_sitzung->Zeugnisse().NichtGeladenMeldung();
+  if (!fehlend.empty())
+    ZeigeMeldung(QString::fromStdString(fehlend), QString::fromLatin1(kTitel), QMessageBox::Warning);
 }
 
 bool CWerkApp::SchreibeZeugnisIndex() { return MeldeSchreibfehler(m_sitzung->SchreibeZeugnisIndex()); }

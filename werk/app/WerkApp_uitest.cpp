@@ -200,4 +200,47 @@ TEST_F(WerkAppTest, WindowPlaceIsSavedAndRestoredClampedToTheScreen) {
   EXPECT_EQ(app()->MainFrame()->geometry().width(), 700);
 }
 
+// The report index as Windows and a killed run leave it: a name with a trailing blank, a report
+// file that no line names. Both reports are on the page, and "Beenden" writes the index whole.
+TEST_F(WerkAppTest, ReportsTheIndexMissesOrNamesWithABlankAreListed) {
+  const fs::path index = daten() / "#daten/#werke/#240312081530.werkzeugn";
+  ASSERT_TRUE(kalmora::WriteFileAtomic(index, "#zeugnisse\r\n#240702141500.zeugn \r\n"));
+  ASSERT_TRUE(Starte(WerkPfad()));
+  EXPECT_TRUE(meldungen.empty());
+  std::vector<std::string> namen;
+  for (const auto& z : app()->Sitzung().Zeugnisse().Zeugnisse()) namen.push_back(z->pfad.filename().string());
+  EXPECT_EQ(namen, (std::vector<std::string>{"#240702141500.zeugn", "#240610090000.zeugn"}));
+  QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+  app()->ExitInstance();
+  std::string bytes;
+  ASSERT_TRUE(kalmora::ReadFileBytes(index, bytes));
+  EXPECT_EQ(bytes, "#zeugnisse\r\n#240702141500.zeugn\r\n#240610090000.zeugn\r\n");
+}
+
+// A damaged plant file: the user is told, and the report index is not emptied, whether the
+// workbook opens or refuses the plant.
+TEST_F(WerkAppTest, DamagedPlantFileNeverEmptiesTheReportIndex) {
+  using namespace std::string_literals;
+  const fs::path werk = daten() / werktest::kWerkDatei;
+  const fs::path index = daten() / "#daten/#werke/#240312081530.werkzeugn";
+  std::string original, indexVorher;
+  ASSERT_TRUE(kalmora::ReadFileBytes(werk, original));
+  ASSERT_TRUE(kalmora::ReadFileBytes(index, indexVorher));
+  const std::vector<std::pair<const char*, std::string>> faelle = {
+      {"binary garbage", "\x01\xFF\x00\x8D\x90PK\x03\x04"s},
+      {"cut off inside the id", original.substr(0, original.find("ID=") + 7)},
+      {"empty", ""},
+  };
+  for (const auto& [name, bytes] : faelle) {
+    meldungen.clear();
+    ASSERT_TRUE(kalmora::WriteFileAtomic(werk, bytes));
+    if (Starte(WerkPfad())) QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+    app()->ExitInstance();
+    EXPECT_FALSE(meldungen.empty()) << name;
+    std::string indexNachher;
+    ASSERT_TRUE(kalmora::ReadFileBytes(index, indexNachher));
+    EXPECT_EQ(indexNachher, indexVorher) << name;
+  }
+}
+
 }  // namespace kalmora

@@ -54,6 +54,125 @@ FileResult SpeichereGeraeteliste(const fs::path& datei, const std::vector<std::s
   return r;
 }
 
+namespace {
+
+// One non-empty line of the file: a record "[...]" or a line kept as it stands.
+struct GeraeteZeile {
+  std::string zeile;
+  bool istSatz = false;
+  std::string satz;
+};
+
+std::vector<GeraeteZeile> LeseGeraeteZeilen(std::string_view text) {
+  std::vector<GeraeteZeile> zeilen;
+  for (std::string& zeile : SplitLines(text)) {
+    if (Trim(zeile).empty()) continue;
+    GeraeteZeile z;
+    const std::vector<std::string> satz = LeseGeraeteliste(zeile);
+    if (!satz.empty()) {
+      z.istSatz = true;
+      z.satz = satz.front();
+    }
+    z.zeile = std::move(zeile);
+    zeilen.push_back(std::move(z));
+  }
+  return zeilen;
+}
+
+// As SchreibeGeraeteliste, with the kept lines at their places.
+std::string SchreibeGeraeteZeilen(const std::vector<GeraeteZeile>& zeilen) {
+  std::string text = "\n";
+  for (const GeraeteZeile& z : zeilen) text += z.zeile + "\n";
+  return text + "\n";
+}
+
+std::vector<std::string> Saetze(const std::vector<GeraeteZeile>& zeilen) {
+  std::vector<std::string> saetze;
+  for (const GeraeteZeile& z : zeilen) {
+    if (z.istSatz) saetze.push_back(z.satz);
+  }
+  return saetze;
+}
+
+GeraeteZeile SatzZeile(const std::string& satz) { return {"[" + satz + "]", true, satz}; }
+
+}  // namespace
+
+GeraetelisteErgebnis AendereGeraetelisteText(std::string_view text, const GeraetelisteAenderung& aenderung,
+                                             std::string& neuerText) {
+  using Art = GeraetelisteAenderung::Art;
+  std::vector<GeraeteZeile> zeilen = LeseGeraeteZeilen(text);
+  // The record referred to: its `vorkommen`-th copy, or the last one when fewer are left.
+  std::size_t treffer = zeilen.size();
+  int gefunden = 0;
+  if (!aenderung.bezug.empty()) {
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+      if (!zeilen[i].istSatz || zeilen[i].satz != aenderung.bezug) continue;
+      treffer = i;
+      if (gefunden++ == aenderung.vorkommen) break;
+    }
+  }
+  const bool da = treffer < zeilen.size();
+  GeraetelisteErgebnis ergebnis;
+  ergebnis.gelesen = true;
+  std::size_t stelle = treffer;
+  switch (aenderung.art) {
+    case Art::Einfuegen:
+      zeilen.insert(zeilen.begin() + static_cast<std::ptrdiff_t>(stelle), SatzZeile(aenderung.satz));
+      break;
+    case Art::Ersetzen:
+      if (da)
+        zeilen[stelle] = SatzZeile(aenderung.satz);
+      else
+        zeilen.push_back(SatzZeile(aenderung.satz));
+      break;
+    case Art::Loeschen:
+      if (!da) {
+        neuerText = std::string(text);
+        ergebnis.saetze = Saetze(zeilen);
+        return ergebnis;
+      }
+      zeilen.erase(zeilen.begin() + static_cast<std::ptrdiff_t>(stelle));
+      break;
+  }
+  if (aenderung.art == Art::Ersetzen && !da) stelle = zeilen.size() - 1;
+  int index = 0;
+  for (std::size_t i = 0; i < stelle && i < zeilen.size(); ++i) index += zeilen[i].istSatz ? 1 : 0;
+  ergebnis.zeile = index;
+  ergebnis.saetze = Saetze(zeilen);
+  neuerText = SchreibeGeraeteZeilen(zeilen);
+  return ergebnis;
+}
+
+GeraetelisteErgebnis AendereGeraeteliste(const fs::path& datei, const GeraetelisteAenderung& aenderung,
+                                         FileWriter* schreiber) {
+  GeraetelisteErgebnis ergebnis;
+  // The lock is the one the extendable lists take; the first change creates the file under it.
+  ergebnis.datei = WithFileLockCreating(datei, [&]() -> FileResult {
+    std::string text;
+    if (!ReadTextFile(datei, text)) {
+      FileResult unlesbar;
+      unlesbar.ok = false;
+      unlesbar.error = "Die Datei \"" + datei.string() + "\" konnte nicht gelesen werden.";
+      return unlesbar;
+    }
+    std::string neuerText;
+    ergebnis = AendereGeraetelisteText(text, aenderung, neuerText);
+    if (neuerText == text) return {};
+    fs::path tilde = datei;
+    tilde += "~";
+    FileResult r = WriteTextFile(tilde, neuerText, schreiber);
+    if (r) r = WriteTextFile(datei, neuerText, schreiber);
+    if (!r) {
+      // The file keeps what it held: so does the list.
+      ergebnis.saetze = LeseGeraeteliste(text);
+      ergebnis.zeile = -1;
+    }
+    return r;
+  });
+  return ergebnis;
+}
+
 std::string ReinigeGeraetewert(std::string_view wert) {
   std::string s(wert);
   ReplaceAll(s, "[", "(");

@@ -32,6 +32,37 @@ GeraetelisteLesen LadeGeraeteliste(const std::filesystem::path& datei);
 FileResult SpeichereGeraeteliste(const std::filesystem::path& datei, const std::vector<std::string>& saetze,
                                  FileWriter* schreiber = nullptr);
 
+// One change of the list as the editor makes it. It names the record it refers to by its text and
+// by which of equal texts it is (0: the first), so that it applies to the file as it is when the
+// change is made, whatever other workbooks changed meanwhile.
+struct GeraetelisteAenderung {
+  enum class Art { Einfuegen, Ersetzen, Loeschen };
+  Art art = Art::Einfuegen;
+  // The record referred to: inserted above it, replaced, deleted. Empty: none (insert at the end).
+  std::string bezug;
+  int vorkommen = 0;
+  std::string satz;  // the new record (insert, replace)
+};
+struct GeraetelisteErgebnis {
+  FileResult datei;                 // a failed read or write; the file is then as it was
+  bool gelesen = false;             // `saetze` holds what the file holds now
+  std::vector<std::string> saetze;  // the records after the change (or as found, when it failed)
+  // The index of the inserted or replaced record; for a delete the index it had; -1 when the
+  // record referred to was gone already (a delete then writes nothing).
+  int zeile = -1;
+};
+// Applies `aenderung` to the records of the file as it is now, under the file's lock: the file is
+// read again, changed and written ("~" first, as SpeichereGeraeteliste). A record referred to
+// that is gone meanwhile is inserted at the end (insert, replace: nothing typed is lost). Lines
+// of the file that are no record stay as they were. A missing file is created; a file that exists
+// but cannot be read is left alone and the failure returned.
+GeraetelisteErgebnis AendereGeraeteliste(const std::filesystem::path& datei, const GeraetelisteAenderung& aenderung,
+                                         FileWriter* schreiber = nullptr);
+// The same on a file's text; the new text goes to `neuerText` (unchanged text for a delete of a
+// record that is gone).
+GeraetelisteErgebnis AendereGeraetelisteText(std::string_view text, const GeraetelisteAenderung& aenderung,
+                                             std::string& neuerText);
+
 // A typed value as it may be stored: "[" "(", "]" ")", "|" ";", "@" removed, trimmed.
 std::string ReinigeGeraetewert(std::string_view wert);
 

@@ -1,6 +1,10 @@
 #include "werk/pruefung/ProctorGeraeteliste.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include "common/TextFile.h"
 #include "testing/FailingWriter.h"
@@ -57,6 +61,123 @@ TEST(ProctorGeraeteliste, FileRoundTripWithThePresets) {
   FailingWriter kaputt(5);
   EXPECT_FALSE(SpeichereGeraeteliste(datei, {}, &kaputt));
   EXPECT_EQ(LadeGeraeteliste(datei).saetze, saetze);
+}
+
+// A change names its record by text and copy, so it applies to the file as it is when made.
+TEST(ProctorGeraeteliste, ChangesApplyToTheFileAsItIsNow) {
+  using Art = GeraetelisteAenderung::Art;
+  struct Fall {
+    const char* name;
+    const char* datei;
+    GeraetelisteAenderung aenderung;
+    const char* erwartet;
+    int zeile;
+  } faelle[] = {
+      {"insert above the record", "\n[a]\n[b]\n\n", {Art::Einfuegen, "b", 0, "n"}, "\n[a]\n[n]\n[b]\n\n", 1},
+      {"insert at the end", "\n[a]\n\n", {Art::Einfuegen, "", 0, "n"}, "\n[a]\n[n]\n\n", 1},
+      {"insert into an empty file", "", {Art::Einfuegen, "", 0, "n"}, "\n[n]\n\n", 0},
+      {"insert above a record gone meanwhile: at the end",
+       "\n[a]\n\n",
+       {Art::Einfuegen, "x", 0, "n"},
+       "\n[a]\n[n]\n\n",
+       1},
+      {"replace", "\n[a]\n[b]\n\n", {Art::Ersetzen, "a", 0, "n"}, "\n[n]\n[b]\n\n", 0},
+      {"replace the second of two equal records",
+       "\n[a]\n[b]\n[a]\n\n",
+       {Art::Ersetzen, "a", 1, "n"},
+       "\n[a]\n[b]\n[n]\n\n",
+       2},
+      {"replace a record gone meanwhile: the edit is kept at the end",
+       "\n[b]\n\n",
+       {Art::Ersetzen, "a", 0, "n"},
+       "\n[b]\n[n]\n\n",
+       1},
+      {"delete", "\n[a]\n[b]\n\n", {Art::Loeschen, "b", 0, ""}, "\n[a]\n\n", 1},
+      {"delete a record gone meanwhile: nothing changes",
+       "\n[a]\nnotiz\n",
+       {Art::Loeschen, "b", 0, ""},
+       "\n[a]\nnotiz\n",
+       -1},
+      {"lines that are no record stay as they were",
+       "\n; Zylinder\n[a]rest\n[offen\n\n[b]\n",
+       {Art::Ersetzen, "b", 0, "n"},
+       "\n; Zylinder\n[a]rest\n[offen\n[n]\n\n",
+       1},
+  };
+  for (const Fall& f : faelle) {
+    std::string neu;
+    const GeraetelisteErgebnis r = AendereGeraetelisteText(f.datei, f.aenderung, neu);
+    EXPECT_EQ(neu, f.erwartet) << f.name;
+    EXPECT_EQ(r.zeile, f.zeile) << f.name;
+    EXPECT_EQ(r.saetze, LeseGeraeteliste(neu)) << f.name;
+  }
+}
+
+TEST(ProctorGeraeteliste, AFileThatCannotBeReadIsLeftAlone) {
+  TestTempDir dir;
+  const auto datei = GeraetelistePfad(dir.path());
+  std::filesystem::create_directories(datei);  // a folder where the file should be
+  GeraetelisteAenderung neu;
+  neu.satz = "999|x";
+  const GeraetelisteErgebnis r = AendereGeraeteliste(datei, neu);
+  EXPECT_FALSE(r.datei);
+  EXPECT_FALSE(r.datei.error.empty());
+  EXPECT_TRUE(std::filesystem::is_directory(datei));
+}
+
+// Two workbooks change the shared list at the same time, starting before the file exists: each
+// adds 40 cylinders, changes 5 of its own and deletes 5; every change of both is in the file.
+TEST(ProctorGeraeteliste, TwoProcessesChangingAtOnceLoseNothing) {
+  TestTempDir dir;
+  const auto datei = GeraetelistePfad(dir.path());
+  std::filesystem::create_directories(datei.parent_path());
+  constexpr int kNeu = 40;
+  int tor[2];
+  ASSERT_EQ(pipe(tor), 0);
+  pid_t kinder[2];
+  for (int p = 0; p < 2; ++p) {
+    kinder[p] = fork();
+    ASSERT_GE(kinder[p], 0);
+    if (kinder[p] == 0) {
+      close(tor[1]);
+      char los;
+      if (read(tor[0], &los, 1) != 0) _exit(3);
+      const std::string vorne = "999|P" + std::to_string(p) + "-";
+      for (int i = 0; i < kNeu; ++i) {
+        GeraetelisteAenderung neu;
+        neu.satz = vorne + std::to_string(i);
+        if (!AendereGeraeteliste(datei, neu).datei) _exit(1);
+        if (i % 8 == 3) {  // 5 of 40 changed
+          GeraetelisteAenderung aendern{GeraetelisteAenderung::Art::Ersetzen, neu.satz, 0, neu.satz + "x"};
+          if (!AendereGeraeteliste(datei, aendern).datei) _exit(1);
+        } else if (i % 8 == 5) {  // 5 of 40 deleted
+          GeraetelisteAenderung loeschen{GeraetelisteAenderung::Art::Loeschen, neu.satz, 0, ""};
+          if (!AendereGeraeteliste(datei, loeschen).datei) _exit(1);
+        }
+      }
+      _exit(0);
+    }
+  }
+  close(tor[0]);
+  close(tor[1]);
+  for (pid_t kind : kinder) {
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+  }
+  std::vector<std::string> erwartet;
+  for (int p = 0; p < 2; ++p) {
+    for (int i = 0; i < kNeu; ++i) {
+      const std::string satz = "999|P" + std::to_string(p) + "-" + std::to_string(i);
+      if (i % 8 == 3) erwartet.push_back(satz + "x");
+      if (i % 8 != 3 && i % 8 != 5) erwartet.push_back(satz);
+    }
+  }
+  std::vector<std::string> saetze = LadeGeraeteliste(datei).saetze;
+  std::sort(saetze.begin(), saetze.end());
+  std::sort(erwartet.begin(), erwartet.end());
+  EXPECT_EQ(saetze, erwartet);
 }
 
 TEST(ProctorGeraeteliste, CleansTypedValues) {

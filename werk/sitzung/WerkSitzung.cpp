@@ -42,6 +42,13 @@ bool CWerkSitzung::OeffneWerk(const std::filesystem::path& werkDatei, std::strin
   return true;
 }
 
+kalmora::FileResult CWerkSitzung::LadeZeugnisse() {
+  m_zeugnisse.LadeZeugnisse();
+  kalmora::FileResult index;
+  m_zeugnisse.NimmUngelisteteAuf(&index);
+  return index;
+}
+
 bool CWerkSitzung::LadeLaborNummern() { return m_laborNummern.LadeLaborNummern(m_vorschriften); }
 
 kalmora::FileResult CWerkSitzung::SchreibeLaborNrIndex() { return m_laborNummern.SchreibeLaborNrIndex(); }

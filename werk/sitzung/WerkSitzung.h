@@ -41,8 +41,10 @@ class CWerkSitzung {
   kalmora::FileResult LoescheLaborNr(CLaborNr* nr);
   kalmora::FileResult SpeichereComboTexte();
 
-  // The plant's reports: from the index beside the plant file, else from the report folder.
-  void LadeZeugnisse() { m_zeugnisse.LadeZeugnisse(); }
+  // The plant's reports: from the index beside the plant file, else from the report folder; then
+  // the plant's report files the index does not name are added back (a failed index write is
+  // returned). CZeugnisBestand::NichtGeladenMeldung names listed reports that did not load.
+  kalmora::FileResult LadeZeugnisse();
   kalmora::FileResult SchreibeZeugnisIndex() const { return m_zeugnisse.SchreibeZeugnisIndex(); }
   CZeugnisBestand& Zeugnisse() { return m_zeugnisse; }
   const CZeugnisBestand& Zeugnisse() const { return m_zeugnisse; }

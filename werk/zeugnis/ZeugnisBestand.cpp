@@ -1,10 +1,12 @@
 #include "werk/zeugnis/ZeugnisBestand.h"
 
 #include <algorithm>
+#include <set>
 #include <system_error>
 #include <unordered_map>
 
 #include "common/FolderScan.h"
+#include "common/Strings.h"
 #include "werk/basis/Zeitstempelname.h"
 
 namespace kalmora {
@@ -12,7 +14,15 @@ namespace kalmora {
 namespace fs = std::filesystem;
 
 namespace {
+
 constexpr std::string_view kIndexKopf = "#zeugnisse";
+
+// The file name an index line gives: the bare name without the blanks a Windows file system
+// ignores around it.
+std::string IndexName(std::string_view zeile) { return kalmora::Trim(kalmora::BareFileName(kalmora::Trim(zeile))); }
+
+std::string NamensSchluessel(std::string_view name) { return kalmora::ToLowerAscii(IndexName(name)); }
+
 }  // namespace
 
 CZeugnisBestand::CZeugnisBestand(fs::path datenOrdner, fs::path werkDatei, std::string werkId)
@@ -27,21 +37,26 @@ fs::path CZeugnisBestand::IndexPfad() const {
 }
 
 void CZeugnisBestand::LadeZeugnisse() {
+  m_ausIndex = false;
+  m_nichtGeladen.clear();
   std::string index;
   const bool gelesen = kalmora::ReadTextFile(IndexPfad(), index);
   const std::vector<std::string> zeilen = gelesen ? kalmora::SplitLines(index) : std::vector<std::string>{};
   if (!zeilen.empty() && zeilen[0] == kIndexKopf) {
+    m_ausIndex = true;
     for (std::size_t i = 1; i < zeilen.size(); ++i) {
       // Only the bare name counts: an index line never leads out of the folder.
-      const std::string name = kalmora::BareFileName(zeilen[i]);
+      const std::string name = IndexName(zeilen[i]);
       if (name.empty()) continue;
       ZeugnisLesen status = ZeugnisLesen::Fremd;
       auto zeugnis = LeseZeugnisDatei(ZeugnisOrdner() / name, m_werkId, &status);
       if (zeugnis) {
         m_zeugnisse.push_back(std::move(zeugnis));
-      } else if (status == ZeugnisLesen::NichtLesbar) {
-        // A file briefly out of reach is not dropped from the index for good.
+      } else {
+        // A report out of reach, damaged, or read with a damaged plant file is not dropped from
+        // the index for good.
         m_behalteneZeilen.emplace_back(m_zeugnisse.empty() ? nullptr : m_zeugnisse.back().get(), name);
+        m_nichtGeladen.push_back({name, status});
       }
     }
     return;
@@ -49,6 +64,52 @@ void CZeugnisBestand::LadeZeugnisse() {
   for (const fs::path& datei : kalmora::FilesWithEnding(ZeugnisOrdner(), "." + std::string(kZeugnisEndung))) {
     if (auto zeugnis = LeseZeugnisDatei(datei, m_werkId)) m_zeugnisse.push_back(std::move(zeugnis));
   }
+}
+
+std::size_t CZeugnisBestand::NimmUngelisteteAuf(kalmora::FileResult* fehler) {
+  if (!m_ausIndex || m_werkId.empty()) return 0;
+  // A loaded name is the file's on this mount in any case (a Windows share ignores it); a line
+  // that did not load names only the file of exactly its name.
+  std::set<std::string> geladen;
+  std::set<std::string> genannt;
+  for (const auto& z : m_zeugnisse) geladen.insert(NamensSchluessel(z->pfad.filename().string()));
+  for (const auto& [anker, zeile] : m_behalteneZeilen) genannt.insert(zeile);
+  std::size_t aufgenommen = 0;
+  for (const fs::path& datei : kalmora::FilesWithEnding(ZeugnisOrdner(), "." + std::string(kZeugnisEndung))) {
+    const std::string name = datei.filename().string();
+    if (geladen.count(NamensSchluessel(name)) != 0 || genannt.count(name) != 0) continue;
+    if (auto zeugnis = LeseZeugnisDatei(datei, m_werkId)) {  // other plants' reports stay out
+      m_zeugnisse.push_back(std::move(zeugnis));
+      ++aufgenommen;
+    }
+  }
+  if (aufgenommen > 0) {
+    const kalmora::FileResult geschrieben = SchreibeZeugnisIndex();
+    if (fehler) *fehler = geschrieben;
+  }
+  return aufgenommen;
+}
+
+std::string CZeugnisBestand::NichtGeladenMeldung() const {
+  if (m_nichtGeladen.empty()) return {};
+  constexpr std::size_t kHoechstens = 15;
+  std::string text = "Folgende Prüfberichte stehen im Index der Prüfberichte \"" + IndexPfad().string() +
+                     "\", konnten aber nicht geladen werden und werden nicht angezeigt:\n\n";
+  for (std::size_t i = 0; i < m_nichtGeladen.size() && i < kHoechstens; ++i) {
+    const NichtGeladenerBericht& b = m_nichtGeladen[i];
+    text += b.name + ": ";
+    text += b.grund == ZeugnisLesen::NichtLesbar ? "Die Datei fehlt oder ist nicht lesbar."
+                                                 : "Die Datei ist beschädigt oder gehört nicht zu diesem Werk "
+                                                   "(WERK_ID fehlt oder weicht ab).";
+    text += "\n";
+  }
+  if (m_nichtGeladen.size() > kHoechstens)
+    text += "... und " + std::to_string(m_nichtGeladen.size() - kHoechstens) + " weitere.\n";
+  if (m_werkId.empty()) {
+    text += "\nDie Werksdatei \"" + m_werkDatei.string() + "\" nennt keine Werks-ID (Zeile \"ID=\").\n";
+  }
+  text += "\nDie Dateien und ihre Einträge im Index bleiben erhalten.";
+  return text;
 }
 
 std::string CZeugnisBestand::ErzeugeIndexText() const {
@@ -73,13 +134,13 @@ kalmora::FileResult CZeugnisBestand::SchreibeZeugnisIndex(kalmora::FileWriter* w
 }
 
 kalmora::FileResult CZeugnisBestand::LegeZeugnisDateiAn(ZEUGN_ITEM& zeugnis, const std::function<std::time_t()>& uhr,
-                                                        kalmora::FileWriter* writer) {
+                                                        kalmora::FileWriter* writer, const kalmora::PublishHook& hook) {
   const auto text = [&zeugnis](const fs::path& pfad) {
     zeugnis.pfad = pfad;
     return zeugnis.ErzeugeText();
   };
   fs::path pfad;
-  const kalmora::FileResult ergebnis = LegeNeueDateiAn(ZeugnisOrdner(), kZeugnisEndung, text, pfad, uhr, writer);
+  const kalmora::FileResult ergebnis = LegeNeueDateiAn(ZeugnisOrdner(), kZeugnisEndung, text, pfad, uhr, writer, hook);
   zeugnis.pfad = ergebnis ? pfad : fs::path();
   return ergebnis;
 }

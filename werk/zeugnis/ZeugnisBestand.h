@@ -12,6 +12,12 @@
 
 namespace kalmora {
 
+// An index line whose report did not load, and why.
+struct NichtGeladenerBericht {
+  std::string name;  // the bare file name as the index gives it, trimmed
+  ZeugnisLesen grund = ZeugnisLesen::NichtLesbar;
+};
+
 // The reports of the open plant: the records (owned, in load order) and the per-plant index, the
 // plant file's path with "zeugn" appended: "#zeugnisse", then one bare report file name a line.
 class CZeugnisBestand {
@@ -25,18 +31,30 @@ class CZeugnisBestand {
   std::filesystem::path ZeugnisOrdner() const;
   std::filesystem::path IndexPfad() const;
 
-  // Loads the reports the index lists, in index order; without an index (or one whose first line
-  // is not exactly "#zeugnisse") every "*.zeugn" of the folder that belongs to the plant. Lines
-  // whose file cannot be read keep their place for the next index write. Writes nothing.
+  // Loads the reports the index lists, in index order (each line trimmed: Windows ignores a
+  // trailing blank in a file name); without an index (or one whose first line is not exactly
+  // "#zeugnisse") every "*.zeugn" of the folder that belongs to the plant. Lines whose report did
+  // not load (unreadable, damaged, another plant's) keep their place for the next index write and
+  // are named by NichtGeladene(). Writes nothing.
   void LadeZeugnisse();
+  // After LadeZeugnisse from an index: the "*.zeugn" files of the folder that belong to this plant
+  // and that no index line names (left by a run killed between the report file and the index) are
+  // appended in name order, and the index is written. Without a plant id nothing is added.
+  // Returns the number added; a failed index write goes to *fehler.
+  std::size_t NimmUngelisteteAuf(kalmora::FileResult* fehler = nullptr);
+  // The index lines of the last load whose report did not load.
+  const std::vector<NichtGeladenerBericht>& NichtGeladene() const { return m_nichtGeladen; }
+  // The German message naming those reports; empty when every listed report loaded.
+  std::string NichtGeladenMeldung() const;
 
   std::string ErzeugeIndexText() const;
   kalmora::FileResult SchreibeZeugnisIndex(kalmora::FileWriter* writer = nullptr) const;
 
   // Publishes `zeugnis` as a new time-stamp file of the report folder (never replacing one) and
   // sets its path. On failure the record keeps no path.
+  // `hook` is the test seam of the publishing steps (see PublishNewFile).
   kalmora::FileResult LegeZeugnisDateiAn(ZEUGN_ITEM& zeugnis, const std::function<std::time_t()>& uhr = {},
-                                         kalmora::FileWriter* writer = nullptr);
+                                         kalmora::FileWriter* writer = nullptr, const kalmora::PublishHook& hook = {});
   // Appends the record and rewrites the index; the record is kept even when that write fails.
   ZEUGN_ITEM* FuegeZeugnisHinzu(std::unique_ptr<ZEUGN_ITEM> zeugnis, kalmora::FileResult* index = nullptr);
   // Moves the file to its name + ".DELETED" (replacing one), drops the record and rewrites the
@@ -53,7 +71,9 @@ class CZeugnisBestand {
   std::filesystem::path m_werkDatei;
   std::string m_werkId;
   std::vector<std::unique_ptr<ZEUGN_ITEM>> m_zeugnisse;
-  // Index lines whose file could not be read, each after the record that preceded it (null:
+  bool m_ausIndex = false;  // the last load followed a valid index
+  std::vector<NichtGeladenerBericht> m_nichtGeladen;
+  // Index lines whose report did not load, each after the record that preceded it (null:
   // before the first).
   std::vector<std::pair<const ZEUGN_ITEM*, std::string>> m_behalteneZeilen;
 };

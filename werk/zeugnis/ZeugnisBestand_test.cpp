@@ -1,6 +1,12 @@
 #include "werk/zeugnis/ZeugnisBestand.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <string>
 
 #include "common/TextFile.h"
 #include "testing/TestTempDir.h"
@@ -47,7 +53,8 @@ TEST(ZeugnisBestand, IndexBestimmtReihenfolgeUndDoppelte) {
   CZeugnisBestand b = u.Bestand();
   b.LadeZeugnisse();
   EXPECT_EQ(Nummern(b), (std::vector<std::string>{"B", "A", "B"}));
-  EXPECT_EQ(b.ErzeugeIndexText(), "#zeugnisse\n#b.zeugn\n#a.zeugn\n#b.zeugn\n");
+  // The other plant's report is not shown, but its line stays where it was.
+  EXPECT_EQ(b.ErzeugeIndexText(), "#zeugnisse\n#b.zeugn\n#a.zeugn\n#c.zeugn\n#b.zeugn\n");
 }
 
 TEST(ZeugnisBestand, OhneGueltigenIndexDerOrdner) {
@@ -124,6 +131,176 @@ TEST(ZeugnisBestand, LoeschenOhneVerschiebbareDateiBehaeltDenBericht) {
   EXPECT_FALSE(r);
   EXPECT_FALSE(r.error.empty());
   EXPECT_EQ(b.Anzahl(), 1u);
+}
+
+// Written on Windows, whose file system ignores blanks at the end of a name: the line names the
+// report all the same, and the index is written back trimmed.
+TEST(ZeugnisBestand, IndexzeilenMitLeerzeichenNennenIhrenBericht) {
+  Umgebung u;
+  u.Bericht("#240618134501.zeugn", "w1", "A");
+  u.Bericht("#b.zeugn", "w1", "B");
+  ASSERT_TRUE(WriteFileAtomic(u.Index(), "#zeugnisse\r\n#240618134501.zeugn \r\n\t#b.zeugn\t\r\n"));
+  CZeugnisBestand b = u.Bestand();
+  b.LadeZeugnisse();
+  EXPECT_EQ(Nummern(b), (std::vector<std::string>{"A", "B"}));
+  EXPECT_TRUE(b.NichtGeladene().empty());
+  EXPECT_EQ(b.NimmUngelisteteAuf(), 0u);
+  ASSERT_TRUE(b.SchreibeZeugnisIndex());
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(u.Index(), bytes));
+  EXPECT_EQ(bytes, "#zeugnisse\r\n#240618134501.zeugn\r\n#b.zeugn\r\n");
+}
+
+// A listed report that does not load (damaged, of another plant, gone) is named to the user and
+// keeps its index line through every later index write.
+TEST(ZeugnisBestand, NichtGeladeneBerichteBleibenImIndexUndWerdenGemeldet) {
+  using namespace std::string_literals;
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    bool da;
+    ZeugnisLesen grund;
+  } faelle[] = {
+      {"binary garbage", "\x01\xFF\x00\x8D\x90PK\x03\x04"s, true, ZeugnisLesen::Fremd},
+      {"empty", "", true, ZeugnisLesen::Fremd},
+      {"cut off before WERK_ID", "NR=9/1-#/25\r\nTYP=1\r\nWER", true, ZeugnisLesen::Fremd},
+      {"another plant's", "NR=9/1-#/25\r\nWERK_ID=w2\r\n", true, ZeugnisLesen::Fremd},
+      {"missing", "", false, ZeugnisLesen::NichtLesbar},
+  };
+  for (const Fall& f : faelle) {
+    Umgebung u;
+    u.Bericht("#a.zeugn", "w1", "A");
+    u.Bericht("#b.zeugn", "w1", "B");
+    if (f.da) {
+      ASSERT_TRUE(WriteFileAtomic(u.ordner / "#x.zeugn", f.bytes));
+    }
+    ASSERT_TRUE(WriteTextFile(u.Index(), "#zeugnisse\n#a.zeugn\n#x.zeugn\n#b.zeugn\n"));
+    CZeugnisBestand b = u.Bestand();
+    b.LadeZeugnisse();
+    EXPECT_EQ(Nummern(b), (std::vector<std::string>{"A", "B"})) << f.name;
+    ASSERT_EQ(b.NichtGeladene().size(), 1u) << f.name;
+    EXPECT_EQ(b.NichtGeladene()[0].name, "#x.zeugn");
+    EXPECT_EQ(b.NichtGeladene()[0].grund, f.grund) << f.name;
+    EXPECT_NE(b.NichtGeladenMeldung().find("#x.zeugn"), std::string::npos) << f.name;
+    EXPECT_EQ(b.NimmUngelisteteAuf(), 0u) << f.name;
+
+    // A new report and a deletion rewrite the index: the line stays.
+    auto z = std::make_unique<ZEUGN_ITEM>(NeuesZeugnis("9/1-#/25", "w1", "", "20250101"));
+    ASSERT_TRUE(b.LegeZeugnisDateiAn(*z));
+    const std::string neu = z->pfad.filename().string();
+    b.FuegeZeugnisHinzu(std::move(z));
+    ASSERT_TRUE(b.EntferneZeugnis(b.Hole(0)));
+    std::string index;
+    ASSERT_TRUE(ReadTextFile(u.Index(), index));
+    EXPECT_EQ(index, "#zeugnisse\n#x.zeugn\n#b.zeugn\n" + neu + "\n") << f.name;
+  }
+}
+
+// A damaged plant file gives no plant id or a wrong one: no report loads, the user is told, and
+// the index is written back as it was instead of emptied.
+TEST(ZeugnisBestand, BeschaedigteWerksdateiLeertDenIndexNicht) {
+  for (const char* werkId : {"", "24031"}) {
+    Umgebung u;
+    u.Bericht("#a.zeugn", "w1", "A");
+    u.Bericht("#b.zeugn", "w1", "B");
+    u.Bericht("#c.zeugn", "", "C");  // a report without a plant id is no report of a plant without one
+    const std::string vorher = "#zeugnisse\r\n#a.zeugn\r\n#b.zeugn\r\n";
+    ASSERT_TRUE(WriteFileAtomic(u.Index(), vorher));
+    CZeugnisBestand b(u.dir.path(), u.werkDatei, werkId);
+    b.LadeZeugnisse();
+    EXPECT_EQ(b.Anzahl(), 0u);
+    EXPECT_EQ(b.NimmUngelisteteAuf(), 0u) << werkId;
+    EXPECT_EQ(b.NichtGeladene().size(), 2u);
+    const std::string meldung = b.NichtGeladenMeldung();
+    EXPECT_NE(meldung.find("#b.zeugn"), std::string::npos);
+    EXPECT_EQ(meldung.find("ID=") != std::string::npos, std::string(werkId).empty()) << meldung;
+    ASSERT_TRUE(b.SchreibeZeugnisIndex());
+    std::string nachher;
+    ASSERT_TRUE(ReadFileBytes(u.Index(), nachher));
+    EXPECT_EQ(nachher, vorher);
+  }
+}
+
+// Report files of the plant that no index line names come back at start-up, after the listed
+// ones in name order; other plants' files, deleted ones and unfinished temporaries stay out.
+TEST(ZeugnisBestand, UngelisteteBerichteDesWerksKommenZurueck) {
+  Umgebung u;
+  u.Bericht("#a.zeugn", "w1", "A");
+  u.Bericht("#b.zeugn", "w1", "B");
+  u.Bericht("#C.ZEUGN", "w1", "C");
+  u.Bericht("#d.zeugn", "w2", "D");
+  u.Bericht("#e.zeugn.DELETED", "w1", "E");
+  u.Bericht("#f.zeugn.tmp123_4_5", "w1", "F");
+  ASSERT_TRUE(WriteTextFile(u.Index(), "#zeugnisse\n#b.zeugn\n"));
+  CZeugnisBestand b = u.Bestand();
+  b.LadeZeugnisse();
+  EXPECT_EQ(Nummern(b), std::vector<std::string>{"B"});
+  FileResult index;
+  index.ok = false;
+  EXPECT_EQ(b.NimmUngelisteteAuf(&index), 2u);
+  EXPECT_TRUE(index);
+  EXPECT_EQ(Nummern(b), (std::vector<std::string>{"B", "A", "C"}));
+  std::string text;
+  ASSERT_TRUE(ReadTextFile(u.Index(), text));
+  EXPECT_EQ(text, "#zeugnisse\n#b.zeugn\n#a.zeugn\n#C.ZEUGN\n");
+
+  // Without an index the folder scan took every file already: nothing to add, nothing written.
+  fs::remove(u.Index());
+  CZeugnisBestand ohne = u.Bestand();
+  ohne.LadeZeugnisse();
+  EXPECT_EQ(ohne.Anzahl(), 3u);
+  EXPECT_EQ(ohne.NimmUngelisteteAuf(), 0u);
+  EXPECT_FALSE(fs::exists(u.Index()));
+}
+
+// A workbook killed at each step of creating a report: at the next start the report is listed
+// exactly once when its file was complete, and not at all when it was not.
+TEST(ZeugnisBestand, AbbruchBeimAnlegenVerliertKeinenBericht) {
+  for (const std::string schritt : {"temp", "published", "vor Index", "fertig"}) {
+    Umgebung u;
+    u.Bericht("#a.zeugn", "w1", "A");
+    ASSERT_TRUE(WriteTextFile(u.Index(), "#zeugnisse\n#a.zeugn\n"));
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+      const auto stirb = [](std::string_view) { ::raise(SIGKILL); };
+      CZeugnisBestand b = u.Bestand();
+      b.LadeZeugnisse();
+      auto z = std::make_unique<ZEUGN_ITEM>(NeuesZeugnis("9/1-#/25", "w1", "", "20250101"));
+      const PublishHook hook = [&](std::string_view s) {
+        if (s == schritt) stirb(s);
+        return true;
+      };
+      if (!b.LegeZeugnisDateiAn(*z, {}, nullptr, hook)) _exit(1);
+      if (schritt == "vor Index") stirb(schritt);
+      FileResult index;
+      b.FuegeZeugnisHinzu(std::move(z), &index);
+      _exit(index ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    if (schritt == "fertig") {
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(status)) << schritt;
+    }
+    const bool vollstaendig = schritt != "temp";
+
+    CZeugnisBestand wieder = u.Bestand();
+    wieder.LadeZeugnisse();
+    wieder.NimmUngelisteteAuf();
+    EXPECT_EQ(Nummern(wieder),
+              vollstaendig ? (std::vector<std::string>{"A", "9/1-#/25"}) : std::vector<std::string>{"A"})
+        << schritt;
+    std::string index;
+    ASSERT_TRUE(ReadTextFile(u.Index(), index));
+    EXPECT_EQ(std::count(index.begin(), index.end(), '\n'), vollstaendig ? 3 : 2) << index;
+    // The next start finds nothing more to add.
+    CZeugnisBestand dritte = u.Bestand();
+    dritte.LadeZeugnisse();
+    EXPECT_EQ(dritte.NimmUngelisteteAuf(), 0u);
+    EXPECT_EQ(dritte.Anzahl(), wieder.Anzahl());
+  }
 }
 
 }  // namespace kalmora

@@ -1,6 +1,7 @@
 #include "werk/pruefung/ui/GeraetedatenDlg.h"
 
 #include <QGridLayout>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -159,13 +160,29 @@ int CGeraetedatenDlg::BearbeiteSatz(std::string& satz) {
   return ergebnis;
 }
 
-bool CGeraetedatenDlg::Uebernimm(std::vector<std::string> neu, int auswahl) {
-  const FileResult r = SpeichereGeraeteliste(m_datei, neu);
-  if (!MeldeSchreibfehler(r, this)) {
-    ZeigeZeilen(EinzigeAuswahl());
+void CGeraetedatenDlg::Bezug(GeraetelisteAenderung& aenderung, int zeile) const {
+  if (zeile < 0 || zeile >= static_cast<int>(m_saetze.size())) return;
+  aenderung.bezug = m_saetze[static_cast<std::size_t>(zeile)];
+  aenderung.vorkommen = static_cast<int>(std::count(m_saetze.begin(), m_saetze.begin() + zeile, aenderung.bezug));
+}
+
+bool CGeraetedatenDlg::Uebernimm(const GeraetelisteAenderung& aenderung) {
+  // Another workbook may have changed the shared list since it was shown: the change goes into
+  // the file as it is now, and the rows show the result.
+  const int vorher = EinzigeAuswahl();
+  const GeraetelisteErgebnis r = AendereGeraeteliste(m_datei, aenderung);
+  if (r.gelesen) m_saetze = r.saetze;
+  if (!MeldeSchreibfehler(r.datei, this)) {
+    ZeigeZeilen(vorher);
     return false;
   }
-  m_saetze = std::move(neu);
+  int auswahl = r.zeile;
+  if (aenderung.art == GeraetelisteAenderung::Art::Loeschen && r.zeile >= 0) {
+    // With n rows left: the row at the deleted place, or the one before it when that was n - 1
+    // or n.
+    const int rest = static_cast<int>(m_saetze.size());
+    auswahl = r.zeile >= rest - 1 ? r.zeile - 1 : r.zeile;
+  }
   ZeigeZeilen(auswahl);
   return true;
 }
@@ -173,31 +190,37 @@ bool CGeraetedatenDlg::Uebernimm(std::vector<std::string> neu, int auswahl) {
 void CGeraetedatenDlg::OnNeu() {
   std::string satz = "999|";
   if (BearbeiteSatz(satz) != QDialog::Accepted) return;
-  const int zeile = EinzigeAuswahl();
-  const int index = zeile >= 0 ? zeile : static_cast<int>(m_saetze.size());
-  std::vector<std::string> neu = m_saetze;
-  neu.insert(neu.begin() + index, satz);
-  Uebernimm(std::move(neu), index);
+  GeraetelisteAenderung neu;
+  neu.art = GeraetelisteAenderung::Art::Einfuegen;
+  neu.satz = satz;
+  Bezug(neu, EinzigeAuswahl());  // above the selected row, else at the end
+  Uebernimm(neu);
 }
 
 void CGeraetedatenDlg::OnDuplizieren() {
   const int zeile = EinzigeAuswahl();
   if (zeile < 0) return;
-  std::vector<std::string> neu = m_saetze;
-  neu.insert(neu.begin() + zeile, m_saetze[static_cast<std::size_t>(zeile)]);
-  Uebernimm(std::move(neu), zeile);
+  GeraetelisteAenderung kopie;
+  kopie.art = GeraetelisteAenderung::Art::Einfuegen;
+  kopie.satz = m_saetze[static_cast<std::size_t>(zeile)];
+  Bezug(kopie, zeile);
+  Uebernimm(kopie);
 }
 
 void CGeraetedatenDlg::OnAendern() {
   const int zeile = EinzigeAuswahl();
   if (zeile < 0) return;
-  std::string satz = m_saetze[static_cast<std::size_t>(zeile)];
+  const std::string alt = m_saetze[static_cast<std::size_t>(zeile)];
+  std::string satz = alt;
   if (BearbeiteSatz(satz) == QDialog::Accepted) {
-    std::vector<std::string> neu = m_saetze;
-    neu[static_cast<std::size_t>(zeile)] = satz;
-    Uebernimm(std::move(neu), zeile);
+    GeraetelisteAenderung aenderung;
+    aenderung.art = GeraetelisteAenderung::Art::Ersetzen;
+    aenderung.satz = satz;
+    Bezug(aenderung, zeile);
+    if (!Uebernimm(aenderung)) satz = alt;
   }
-  m_gewaehlterSatz = m_saetze[static_cast<std::size_t>(zeile)];
+  // The chosen record is the row's, with the changes when the editing was confirmed.
+  m_gewaehlterSatz = satz;
 }
 
 void CGeraetedatenDlg::OnLoeschen() {
@@ -210,11 +233,10 @@ void CGeraetedatenDlg::OnLoeschen() {
   frage.knoepfe = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
   frage.eltern = this;
   if (ZeigeMeldung(frage) != QMessageBox::Yes) return;
-  std::vector<std::string> neu = m_saetze;
-  neu.erase(neu.begin() + zeile);
-  const int rest = static_cast<int>(neu.size());
-  const int auswahl = zeile >= rest - 1 ? zeile - 1 : zeile;
-  Uebernimm(std::move(neu), auswahl);
+  GeraetelisteAenderung loeschen;
+  loeschen.art = GeraetelisteAenderung::Art::Loeschen;
+  Bezug(loeschen, zeile);
+  Uebernimm(loeschen);
 }
 
 }  // namespace kalmora

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/ui/KalmoraDialog.h"
+#include "werk/pruefung/ProctorGeraeteliste.h"
 
 class QLabel;
 class QPushButton;
@@ -38,9 +39,11 @@ class CGeraetedatenDlg : public CKalmoraDialog {
  private:
   // Runs the record editor of the list type; -1 without one.
   int BearbeiteSatz(std::string& satz);
-  // Writes the changed list; on success the rows show it with `auswahl` selected, on failure
-  // the message is shown and the rows keep what the file holds.
-  bool Uebernimm(std::vector<std::string> neu, int auswahl);
+  // Applies the change to the file as it is now; the rows then show what the file holds, with the
+  // changed row selected (after a delete the row at its place). A failure is shown.
+  bool Uebernimm(const GeraetelisteAenderung& aenderung);
+  // The change's reference to row `zeile`: its record and which of equal records it is.
+  void Bezug(GeraetelisteAenderung& aenderung, int zeile) const;
   void ZeigeZeilen(int auswahl);
   int EinzigeAuswahl() const;
   void OnAuswahl();
@@ -49,7 +52,7 @@ class CGeraetedatenDlg : public CKalmoraDialog {
   void OnAendern();
   void OnLoeschen();
 
-  std::vector<std::string> m_saetze;  // what the file holds
+  std::vector<std::string> m_saetze;  // what the file held at the last read
   QTreeWidget* m_liste;
   std::array<QLabel*, 10> m_vorschau{};
 };

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "common/Fields.h"
 #include "common/TextFile.h"
 #include "common/ui/Meldung.h"
 #include "testing/TestTempDir.h"
@@ -183,6 +184,53 @@ TEST_F(GeraetelisteTest, FailedSaveIsReportedAndTheListKeepsTheFile) {
   EXPECT_FALSE(antworten.meldungen[0].text.isEmpty());
   EXPECT_EQ(dlg.Liste()->topLevelItemCount(), 1) << "the list shows what the file holds";
   EXPECT_EQ(LadeGeraeteliste(Datei()).saetze.size(), 1u);
+}
+
+// Two workbooks have the shared list open; each adds a cylinder, one then changes and deletes
+// rows the other moved: every change lands in the file as it is at that moment.
+TEST_F(GeraetelisteTest, TwoWorkbooksChangingTheListKeepEachOthersChanges) {
+  ASSERT_TRUE(SpeichereGeraeteliste(Datei(), {"999|Alt|100.0|120.0|300.0|2500|3|25|20.0||4000||||0"}));
+  CGeraetedatenDlg erste, zweite;
+  for (CGeraetedatenDlg* dlg : {&erste, &zweite}) {
+    dlg->m_listenTyp = CGeraetedatenDlg::kProctorZylinder;
+    dlg->m_datei = Datei();
+    dlg->m_spaltenTitel = "Bezeichnung|Form";
+    dlg->m_spaltenBreiten = "200|50";
+    Zeige(*dlg);
+    ASSERT_EQ(dlg->Liste()->topLevelItemCount(), 1);
+  }
+  const auto neu = [&](CGeraetedatenDlg& dlg, const QString& name) {
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    bool gelaufen = false;
+    BeiModalemDialog<CGD_ProctorZylDlg>([&](CGD_ProctorZylDlg* zyl) {
+      gelaufen = true;
+      Tippe(Kind<QLineEdit>(*zyl, "name"), name);
+      uitest::Klicke(Kind<QPushButton>(*zyl, "ok"));
+    });
+    dlg.Liste()->clearSelection();
+    uitest::Klicke(Kind<QPushButton>(dlg, "neu"));
+    ASSERT_TRUE(gelaufen);
+  };
+  neu(erste, QStringLiteral("Erster"));
+  neu(zweite, QStringLiteral("Zweiter"));
+  std::vector<std::string> namen;
+  for (const std::string& satz : LadeGeraeteliste(Datei()).saetze) namen.push_back(GetField(satz, '|', 1));
+  EXPECT_EQ(namen, (std::vector<std::string>{"Alt", "Erster", "Zweiter"}));
+  ASSERT_EQ(zweite.Liste()->topLevelItemCount(), 3) << "the list shows what the file holds now";
+  EXPECT_EQ(zweite.Liste()->topLevelItem(1)->text(0), QStringLiteral("Erster"));
+  EXPECT_EQ(zweite.Liste()->topLevelItem(2)->text(0), QStringLiteral("Zweiter"));
+
+  // The first still shows "Alt" and "Erster"; deleting "Alt" there deletes that record, not the
+  // row that now stands at its place in the file.
+  ASSERT_EQ(erste.Liste()->topLevelItemCount(), 2);
+  erste.Liste()->setCurrentItem(erste.Liste()->topLevelItem(0));
+  antworten.knopf = QMessageBox::Yes;
+  uitest::Klicke(Kind<QPushButton>(erste, "loeschen"));
+  namen.clear();
+  for (const std::string& satz : LadeGeraeteliste(Datei()).saetze) namen.push_back(GetField(satz, '|', 1));
+  EXPECT_EQ(namen, (std::vector<std::string>{"Erster", "Zweiter"}));
+  EXPECT_EQ(erste.Liste()->topLevelItemCount(), 2);
 }
 
 TEST_F(GeraetelisteTest, WorksheetPicksCylinderTakesFivePointsAndSaves) {
