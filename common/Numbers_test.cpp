@@ -89,7 +89,9 @@ TEST(ReadTypedNumber, AnythingButAWholeNumberIsNoValue) {
     SCOPED_TRACE(f.text);
     const std::optional<double> wert = ReadTypedNumber(f.text);
     EXPECT_EQ(wert.has_value(), f.wert.has_value());
-    if (wert && f.wert) EXPECT_DOUBLE_EQ(*wert, *f.wert);
+    if (wert && f.wert) {
+      EXPECT_DOUBLE_EQ(*wert, *f.wert);
+    }
     EXPECT_EQ(IsNotANumber(f.text), f.keineZahl);
     // Rounding keeps a non-number as typed and never makes a value of it.
     std::string text = f.text;

@@ -26,7 +26,7 @@ struct EinzelberechnungsAusgabe {
   std::string kornform;            // impact sheet of test 28, particle-shape sheet
   std::string zusammenfassung{};   // alkali worksheet: the summary text with its results written in
   // The unrounded value behind each result (none where the sheet gives only its text).
-  std::vector<std::optional<double>> genau;
+  std::vector<std::optional<double>> genau{};
 };
 
 // Takes a sheet's output after OK: the raw data always; the results into the single values
