@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "common/Fields.h"
@@ -177,6 +178,25 @@ TEST(MakepdfDiagramme, GewaehlteDiagrammeUndKennwerteImPdf) {
     for (const PdfWort& w : woerter)
       if (w.seite == seite && &w != &beschriftung) {
         EXPECT_FALSE(w.kasten.intersects(beschriftung.kasten)) << w.text.toStdString() << " over the axis caption";
+      }
+  }
+
+  // A table of tests that goes on over a page break repeats its head above the first verdict of
+  // the page, and a lab number's heading stands on the page of its table.
+  std::map<int, double> kopfOben;  // page -> top of the first head word "Bewertung"
+  for (const PdfWort& w : woerter)
+    if (w.text == QStringLiteral("Bewertung") && !kopfOben.count(w.seite)) kopfOben[w.seite] = w.kasten.top();
+  for (const PdfWort& w : woerter) {
+    if (w.text != QString::fromUtf8("geprüft") && w.text != QString::fromUtf8("erfüllt")) continue;
+    ASSERT_TRUE(kopfOben.count(w.seite)) << "a verdict without the table head on page " << w.seite + 1;
+    EXPECT_LT(kopfOben[w.seite], w.kasten.top()) << "page " << w.seite + 1;
+  }
+  for (std::size_t i = 0; i < woerter.size(); ++i) {
+    if (!woerter[i].text.startsWith(QStringLiteral("HO-24-"))) continue;
+    for (std::size_t j = i + 1; j < woerter.size(); ++j)
+      if (woerter[j].text == QStringLiteral("Bewertung")) {
+        EXPECT_EQ(woerter[j].seite, woerter[i].seite) << woerter[i].text.toStdString();
+        break;
       }
   }
 
