@@ -20,6 +20,8 @@ constexpr double kSieblinieBreiteMm = 148;
 // The painters round font sizes to whole pixels; drawn at ten times the page's resolution and
 // scaled down, the fonts keep their sizes in millimetres.
 constexpr double kFein = 10;
+// Left edge of the Proctor chart's vertical caption (0.01 mm from the frame).
+constexpr int kSenkrechteBeschriftungX = 250;
 
 void Rahmen(QPainter& painter, const QRectF& rahmen, const QColor& farbe) {
   painter.setPen(QPen(farbe, 0.5));
@@ -46,9 +48,13 @@ void DruckeProctorDiagramm(QPainter& painter, const std::string& diagrammText, c
   painter.save();
   painter.fillRect(rahmen, Qt::white);
   Rahmen(painter, rahmen, Qt::black);
-  const ProctorDiagramm diagramm =
+  ProctorDiagramm diagramm =
       BaueProctorDiagrammImBereich(diagrammText, static_cast<int>(rahmen.width() * kEinheitenProPunkt),
                                    static_cast<int>(rahmen.height() * kEinheitenProPunkt));
+  // The page's chart is lower than the worksheet's, so its vertical caption spans several tick
+  // labels and would run into them; it stands at the frame's edge, clear of the widest label.
+  for (ProctorDiagramm::Text& t : diagramm.texte)
+    if (t.ausrichtung == ProctorDiagramm::Ausrichtung::SenkrechtUnten) t.x = kSenkrechteBeschriftungX;
   painter.translate(rahmen.topLeft());
   painter.scale(1 / kFein, 1 / kFein);
   ZeichneProctorDiagramm(painter, diagramm, kPunkteProZoll * kFein);

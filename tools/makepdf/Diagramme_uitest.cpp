@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "common/Fields.h"
@@ -106,10 +107,17 @@ int Dunkel(const QImage& bild, const QRect& bereich) {
   return n;
 }
 
-// Page (from 0) and box of the first word `wort`, from pdftotext's word boxes; page -1 when absent.
-std::pair<int, QRectF> Wort(const fs::path& pdf, const QString& wort) {
+struct PdfWort {
+  int seite = 0;  // from 0
+  QString text;
+  QRectF kasten;
+};
+
+// Every word with its page and box, from pdftotext's word boxes.
+std::vector<PdfWort> Woerter(const fs::path& pdf) {
   const QString html =
       Ausgabe(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QString::fromStdString(pdf.string()), "-"});
+  std::vector<PdfWort> woerter;
   int seite = -1;
   static const QRegularExpression kEintrag(QString::fromLatin1(
       R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
@@ -119,10 +127,17 @@ std::pair<int, QRectF> Wort(const fs::path& pdf, const QString& wort) {
       ++seite;
       continue;
     }
-    if (m.captured(5) == wort)
-      return {seite, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))};
+    woerter.push_back({seite, m.captured(5),
+                       QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                              QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
   }
+  return woerter;
+}
+
+// Page (from 0) and box of the first word `wort`; page -1 when absent.
+std::pair<int, QRectF> Wort(const fs::path& pdf, const QString& wort) {
+  for (const PdfWort& w : Woerter(pdf))
+    if (w.text == wort) return {w.seite, w.kasten};
   return {-1, {}};
 }
 
@@ -156,6 +171,34 @@ TEST(MakepdfDiagramme, GewaehlteDiagrammeUndKennwerteImPdf) {
   ASSERT_LT(seite, static_cast<int>(seiten.size()));
   const QRect bereich(static_cast<int>(kasten.left()) + 4, static_cast<int>(kasten.bottom()) + 8, 380, 190);
   EXPECT_GT(Dunkel(seiten[static_cast<std::size_t>(seite)], bereich), 1500);
+  // The vertical axis caption stays clear of the tick labels beside it.
+  const std::vector<PdfWort> woerter = Woerter(pdf);
+  for (const PdfWort& beschriftung : woerter) {
+    if (beschriftung.seite != seite || beschriftung.text != QStringLiteral("Trockendichte")) continue;
+    for (const PdfWort& w : woerter)
+      if (w.seite == seite && &w != &beschriftung) {
+        EXPECT_FALSE(w.kasten.intersects(beschriftung.kasten)) << w.text.toStdString() << " over the axis caption";
+      }
+  }
+
+  // A table of tests that goes on over a page break repeats its head above the first verdict of
+  // the page, and a lab number's heading stands on the page of its table.
+  std::map<int, double> kopfOben;  // page -> top of the first head word "Bewertung"
+  for (const PdfWort& w : woerter)
+    if (w.text == QStringLiteral("Bewertung") && !kopfOben.count(w.seite)) kopfOben[w.seite] = w.kasten.top();
+  for (const PdfWort& w : woerter) {
+    if (w.text != QString::fromUtf8("geprüft") && w.text != QString::fromUtf8("erfüllt")) continue;
+    ASSERT_TRUE(kopfOben.count(w.seite)) << "a verdict without the table head on page " << w.seite + 1;
+    EXPECT_LT(kopfOben[w.seite], w.kasten.top()) << "page " << w.seite + 1;
+  }
+  for (std::size_t i = 0; i < woerter.size(); ++i) {
+    if (!woerter[i].text.startsWith(QStringLiteral("HO-24-"))) continue;
+    for (std::size_t j = i + 1; j < woerter.size(); ++j)
+      if (woerter[j].text == QStringLiteral("Bewertung")) {
+        EXPECT_EQ(woerter[j].seite, woerter[i].seite) << woerter[i].text.toStdString();
+        break;
+      }
+  }
 
   // For the eye.
   QDir().mkpath(QStringLiteral(KALMORA_SCREENSHOTS));

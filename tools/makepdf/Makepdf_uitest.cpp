@@ -64,6 +64,13 @@ TEST(Makepdf, DemoBefundZeigtAnschriftProctorMitEinheitenUndKeineFeldtrenner) {
   // The printed name of the material, never its internal one (the viewer may join "ff" in one glyph).
   EXPECT_TRUE(text.contains(QStringLiteral("gemisch 0/32"))) << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("0/32 Schottertragschicht"))) << text.toStdString();
+  // Each lab number's heading stands on the page of its table head.
+  for (const QString& seite : text.split(QLatin1Char('\f'))) {
+    const qsizetype titel = seite.lastIndexOf(QStringLiteral("Labornummer HO-24-"));
+    if (titel >= 0) {
+      EXPECT_GT(seite.indexOf(QStringLiteral("Bewertung"), titel), titel) << seite.toStdString();
+    }
+  }
 }
 
 TEST(Makepdf, GescheiterteGeometrischeAnforderungStehtImBerichtOhneErfuelltSatz) {

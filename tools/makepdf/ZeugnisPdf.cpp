@@ -126,16 +126,27 @@ class Setzer {
     m_seiten.back().push_back(e);
   }
 
-  // One table row: the cells with their widths (fractions of the width); returns its height.
+  // Whether `hoehe` still fits on the current page.
+  bool Passt(double hoehe) const { return m_y + hoehe <= m_seite.height() - kRand - kFuss; }
+
+  // The height of one table row as Zeile sets it.
+  double ZeilenHoehe(const std::vector<QString>& zellen, const std::vector<double>& anteile,
+                     Schrift s = Schrift::Normal) const {
+    double h = 0;
+    for (std::size_t i = 0; i < zellen.size(); ++i)
+      h = std::max(h, Hoehe(zellen[i], s, anteile[i] * Breite() - kZellRand));
+    return h + 4;
+  }
+
+  // The height of a heading as Ueberschrift sets it.
+  double UeberschriftHoehe(const QString& text) const { return 8 + Hoehe(text, Schrift::Ueberschrift, Breite()) + 6; }
+
+  // One table row: the cells with their widths (fractions of the width).
   void Zeile(const std::vector<QString>& zellen, const std::vector<double>& anteile, Schrift s = Schrift::Normal,
              bool kopf = false) {
-    double h = 0;
     std::vector<double> breiten;
-    for (std::size_t i = 0; i < zellen.size(); ++i) {
-      breiten.push_back(anteile[i] * Breite());
-      h = std::max(h, Hoehe(zellen[i], s, breiten[i] - kZellRand));
-    }
-    h += 4;
+    for (std::size_t i = 0; i < zellen.size(); ++i) breiten.push_back(anteile[i] * Breite());
+    const double h = ZeilenHoehe(zellen, anteile, s);
     Platz(h);
     if (kopf) {
       Element hg;
@@ -254,27 +265,48 @@ void Setze(Setzer& s, const PdfZeugnis& m) {
   for (const auto& [titel, text] : m.deckblatt) s.Paar(Q(titel), Q(text));
 
   const std::vector<double> spalten{0.25, 0.15, 0.16, 0.16, 0.13, 0.15};
+  const std::vector<QString> kopf{QStringLiteral("Prüfung"),     QStringLiteral("Norm"),
+                                  QStringLiteral("Anforderung"), QStringLiteral("Ergebnis"),
+                                  QStringLiteral("Kategorie"),   QStringLiteral("Bewertung")};
+  const double paar = 0.38;
   for (const PdfLabNr& l : m.labornummern) {
-    s.Ueberschrift(QStringLiteral("Labornummer ") + Q(l.labornummer));
+    const QString titel = QStringLiteral("Labornummer ") + Q(l.labornummer);
     if (!l.gefunden) {
+      s.Ueberschrift(titel);
       s.Text(QStringLiteral("Diese Labornummer ist im Werk nicht mehr vorhanden."));
       continue;
     }
-    s.Paar(
-        QStringLiteral("Probenahme"),
-        Q(l.probenahmeDatum) + (l.probenahmeStelle.empty() ? QString() : QStringLiteral(", ") + Q(l.probenahmeStelle)));
-    if (!l.bezeichnung.empty()) s.Paar(QStringLiteral("Gesteinskörnung"), Q(l.bezeichnung));
-    if (!l.petrographie.empty()) s.Paar(QStringLiteral("Petrographie"), Q(l.petrographie));
+    std::vector<std::pair<QString, QString>> angaben{
+        {QStringLiteral("Probenahme"),
+         Q(l.probenahmeDatum) +
+             (l.probenahmeStelle.empty() ? QString() : QStringLiteral(", ") + Q(l.probenahmeStelle))}};
+    if (!l.bezeichnung.empty()) angaben.emplace_back(QStringLiteral("Gesteinskörnung"), Q(l.bezeichnung));
+    if (!l.petrographie.empty()) angaben.emplace_back(QStringLiteral("Petrographie"), Q(l.petrographie));
+    const auto zeile = [](const PdfPruefZeile& z) {
+      return std::vector<QString>{Q(z.pruefung), Q(z.norm), Q(z.soll), Q(z.ist), Q(z.kategorie), Q(z.urteil)};
+    };
+    // The heading, the sampling lines, the table head and the first test stay on one page.
+    double block = s.UeberschriftHoehe(titel) + 6;
+    for (const auto& [t, text] : angaben) block += s.ZeilenHoehe({t, text}, {paar, 1 - paar});
+    block += l.zeilen.empty() ? 20
+                              : s.ZeilenHoehe(kopf, spalten, Schrift::Fett) +
+                                    s.ZeilenHoehe(zeile(l.zeilen.front()), spalten, Schrift::Klein);
+    s.Platz(block);
+    s.Ueberschrift(titel);
+    for (const auto& [t, text] : angaben) s.Paar(t, text);
     s.Abstand(6);
     if (l.zeilen.empty()) {
       s.Text(QStringLiteral("Für diese Vorschrift sind keine Prüfungen gefordert."));
     } else {
-      s.Platz(70);  // the table head never stands alone at the foot of a page
-      s.Zeile({QStringLiteral("Prüfung"), QStringLiteral("Norm"), QStringLiteral("Anforderung"),
-               QStringLiteral("Ergebnis"), QStringLiteral("Kategorie"), QStringLiteral("Bewertung")},
-              spalten, Schrift::Fett, true);
-      for (const PdfPruefZeile& z : l.zeilen)
-        s.Zeile({Q(z.pruefung), Q(z.norm), Q(z.soll), Q(z.ist), Q(z.kategorie), Q(z.urteil)}, spalten, Schrift::Klein);
+      s.Zeile(kopf, spalten, Schrift::Fett, true);
+      for (const PdfPruefZeile& z : l.zeilen) {
+        // A table that goes on over a page break repeats its head there.
+        if (!s.Passt(s.ZeilenHoehe(zeile(z), spalten, Schrift::Klein))) {
+          s.NeueSeite();
+          s.Zeile(kopf, spalten, Schrift::Fett, true);
+        }
+        s.Zeile(zeile(z), spalten, Schrift::Klein);
+      }
     }
     // The grading: the table of passings, beside it the chart where the material asks for it.
     if (!l.siebdurchgaenge.empty() || l.druck.sieblinieDrucken) {
