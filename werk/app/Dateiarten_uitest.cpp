@@ -133,13 +133,6 @@ std::vector<Fall> AlleFaelle() {
 TEST_P(DateiartenTest, LoadAndExitKeepEveryFileAndEveryRecordOrTellTheUser) {
   const Dateiart& art = Dateiarten()[GetParam().art];
   const testdaten::Dateivariante& variante = Dateivarianten()[GetParam().variante];
-  // A report file that does not load, or an index line that names none, is mended by the reports'
-  // own start-up recovery, which is built apart from this.
-  const std::string fall = std::string(art.name) + " / " + variante.name;
-  for (const char* offen : {"report / truncated mid-line", "report / binary garbage", "report / empty",
-                            "report index / truncated mid-line", "report index / binary garbage"}) {
-    if (fall == offen) GTEST_SKIP() << fall << ": needs the report files' recovery at start-up";
-  }
   fs::create_directories(daten() / "#daten/#comboboxtexte");
   ASSERT_TRUE(WriteTextFile(daten() / "#daten/#comboboxtexte/240312081530.werk.comboboxtexte", kComboTexte));
   ASSERT_TRUE(WriteTextFile(ListFilePath(daten()), kListen));

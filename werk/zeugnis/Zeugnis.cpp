@@ -37,8 +37,11 @@ std::unique_ptr<ZEUGN_ITEM> LeseZeugnisText(std::string_view text, std::string_v
 
 std::unique_ptr<ZEUGN_ITEM> LeseZeugnisDatei(const fs::path& pfad, std::string_view werkId, ZeugnisLesen* status) {
   std::string text;
-  if (!kalmora::ReadTextFile(pfad, text)) {
-    if (status) *status = ZeugnisLesen::NichtLesbar;
+  const kalmora::TextReadStatus gelesen = kalmora::ReadTextFileStatus(pfad, text);
+  if (gelesen != kalmora::TextReadStatus::Ok) {
+    // A file with binary bytes in it is there but damaged, not missing.
+    if (status)
+      *status = gelesen == kalmora::TextReadStatus::NotText ? ZeugnisLesen::Fremd : ZeugnisLesen::NichtLesbar;
     return nullptr;
   }
   auto zeugnis = LeseZeugnisText(text, werkId);

@@ -39,8 +39,15 @@ fs::path CZeugnisBestand::IndexPfad() const {
 void CZeugnisBestand::LadeZeugnisse() {
   m_ausIndex = false;
   m_nichtGeladen.clear();
+  m_indexProblem.clear();
   std::string index;
-  const bool gelesen = kalmora::ReadTextFile(IndexPfad(), index);
+  const kalmora::TextReadStatus status = kalmora::ReadTextFileStatus(IndexPfad(), index);
+  const bool gelesen = status == kalmora::TextReadStatus::Ok;
+  // An index that exists but cannot be read is left as it is; the folder still gives the reports.
+  m_indexGesperrt = !gelesen && status != kalmora::TextReadStatus::Missing;
+  if (m_indexGesperrt)
+    m_indexProblem = kalmora::ReadProblemText(IndexPfad(), status) +
+                     " Die Prüfberichte werden aus dem Ordner gelesen; der Index wird nicht verändert.";
   const std::vector<std::string> zeilen = gelesen ? kalmora::SplitLines(index) : std::vector<std::string>{};
   if (!zeilen.empty() && zeilen[0] == kIndexKopf) {
     m_ausIndex = true;
@@ -91,7 +98,7 @@ std::size_t CZeugnisBestand::NimmUngelisteteAuf(kalmora::FileResult* fehler) {
 }
 
 std::string CZeugnisBestand::NichtGeladenMeldung() const {
-  if (m_nichtGeladen.empty()) return {};
+  if (m_nichtGeladen.empty()) return m_indexProblem;
   constexpr std::size_t kHoechstens = 15;
   std::string text = "Folgende Prüfberichte stehen im Index der Prüfberichte \"" + IndexPfad().string() +
                      "\", konnten aber nicht geladen werden und werden nicht angezeigt:\n\n";
@@ -130,6 +137,8 @@ std::string CZeugnisBestand::ErzeugeIndexText() const {
 }
 
 kalmora::FileResult CZeugnisBestand::SchreibeZeugnisIndex(kalmora::FileWriter* writer) const {
+  // The user was told at start-up that an unreadable index stays untouched.
+  if (m_indexGesperrt) return {};
   return kalmora::WriteTextFile(IndexPfad(), ErzeugeIndexText(), writer);
 }
 

@@ -44,7 +44,8 @@ class CZeugnisBestand {
   std::size_t NimmUngelisteteAuf(kalmora::FileResult* fehler = nullptr);
   // The index lines of the last load whose report did not load.
   const std::vector<NichtGeladenerBericht>& NichtGeladene() const { return m_nichtGeladen; }
-  // The German message naming those reports; empty when every listed report loaded.
+  // The German message naming those reports, or why the index could not be read; empty when every
+  // listed report loaded.
   std::string NichtGeladenMeldung() const;
 
   std::string ErzeugeIndexText() const;
@@ -72,6 +73,9 @@ class CZeugnisBestand {
   std::string m_werkId;
   std::vector<std::unique_ptr<ZEUGN_ITEM>> m_zeugnisse;
   bool m_ausIndex = false;  // the last load followed a valid index
+  // The index exists but could not be read: it is never written, and why is told once.
+  bool m_indexGesperrt = false;
+  std::string m_indexProblem;
   std::vector<NichtGeladenerBericht> m_nichtGeladen;
   // Index lines whose report did not load, each after the record that preceded it (null:
   // before the first).
