@@ -40,8 +40,7 @@ std::unique_ptr<ZEUGN_ITEM> LeseZeugnisDatei(const fs::path& pfad, std::string_v
   const kalmora::TextReadStatus gelesen = kalmora::ReadTextFileStatus(pfad, text);
   if (gelesen != kalmora::TextReadStatus::Ok) {
     // A file with binary bytes in it is there but damaged, not missing.
-    if (status)
-      *status = gelesen == kalmora::TextReadStatus::NotText ? ZeugnisLesen::Fremd : ZeugnisLesen::NichtLesbar;
+    if (status) *status = gelesen == kalmora::TextReadStatus::NotText ? ZeugnisLesen::Fremd : ZeugnisLesen::NichtLesbar;
     return nullptr;
   }
   auto zeugnis = LeseZeugnisText(text, werkId);
