@@ -4,6 +4,7 @@
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
+#include "common/Escapes.h"
 #include "common/TextFile.h"
 #include "fuzz/FuzzInput.h"
 #include "werk/pruefung/ProctorAuswertung.h"
@@ -14,7 +15,12 @@ using namespace kalmora;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = FileBytesToText(fuzz::Bytes(data, size));
   const std::vector<std::string> saetze = LeseGeraeteliste(text);
-  fuzz::Require(LeseGeraeteliste(SchreibeGeraeteliste(saetze)) == saetze);
+  // What is written reads back as the same entries, a line break inside one as its escape.
+  {
+    std::vector<std::string> erwartet;
+    for (const std::string& e : saetze) erwartet.push_back(EscapeValueLineBreaks(e));
+    fuzz::Require(LeseGeraeteliste(SchreibeGeraeteliste(saetze)) == erwartet);
+  }
   for (const std::string& satz : saetze) {
     (void)FormBuchstabe(satz);
     ZylinderWerte werte = ZylinderWerteAusSatz(satz);
