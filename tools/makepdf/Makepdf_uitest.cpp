@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <filesystem>
 #include <string>
 
@@ -96,9 +97,17 @@ TEST(Makepdf, GescheiterteGeometrischeAnforderungStehtImBerichtOhneErfuelltSatz)
   EXPECT_EQ(zeile("Kornformkennzahl"),
             QString::fromUtf8("Kornformkennzahl DIN EN 933-4 SI20 (≤ 20) 21 M.-% SI25 nicht erfüllt"))
       << pdf.toStdString();
-  EXPECT_EQ(zeile("Überkorn bei D (11 mm)"),
-            QString::fromUtf8("Überkorn bei D (11 mm) DIN EN 933-1 90 … 99 M.-% 95 M.-% erfüllt"))
-      << pdf.toStdString();
+  // The grading category the material sets (GC90/10) stands with the limits it sums up; the
+  // requirement may wrap in its cell, the unit stays whole.
+  EXPECT_TRUE(zeile("Überkorn bei D (11 mm)").endsWith(QString::fromUtf8(" 95 M.-% erfüllt"))) << pdf.toStdString();
+  const QString fliess = FliessText(dir / "a.pdf").simplified();
+  EXPECT_TRUE(fliess.contains(QString::fromUtf8("Überkorn bei D (11 mm) DIN EN 933-1 GC90/10 (90 … 99 M.-%) 95 M.-%")))
+      << fliess.toStdString();
+  EXPECT_FALSE(pdf.contains(QRegularExpression(QStringLiteral("M\\.-(?!%)")))) << pdf.toStdString();
+  // The crushed-surfaces limits named by the share each one judges.
+  EXPECT_TRUE(fliess.contains(QString::fromUtf8("C100/0 (vollst. gebrochen ≥ 100 M.-%, gerundet ≤ 0 M.-%)")))
+      << fliess.toStdString();
+  EXPECT_FALSE(fliess.contains(QString::fromUtf8("≥ 100 - ≤ 0"))) << fliess.toStdString();
   EXPECT_TRUE(pdf.simplified().contains(QString::fromUtf8("DIN EN 1097-2 LA20 (≤ 20) 18.6 M.-% LA20 erfüllt")))
       << pdf.toStdString();
   EXPECT_FALSE(pdf.contains(QString::fromUtf8("Die geprüften Eigenschaften erfüllen"))) << pdf.toStdString();

@@ -37,7 +37,10 @@ struct Element {
   std::function<void(QPainter&, const QRectF&)> zeichnung = nullptr;
 };
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+  // The unit "M.-%" is one word: a word joiner keeps the line from breaking after its hyphen.
+  return QString::fromStdString(s).replace(QStringLiteral("M.-%"), QStringLiteral("M.-\u2060%"));
+}
 
 // Word wrap that breaks a single word too long for its cell instead of letting it overflow.
 QTextOption TextOption(int flags) {
@@ -264,7 +267,7 @@ void Setze(Setzer& s, const PdfZeugnis& m) {
   if (!m.ueberwachungsart.empty()) s.Paar(QStringLiteral("Art der Güteüberwachung"), Q(m.ueberwachungsart));
   for (const auto& [titel, text] : m.deckblatt) s.Paar(Q(titel), Q(text));
 
-  const std::vector<double> spalten{0.25, 0.15, 0.16, 0.16, 0.13, 0.15};
+  const std::vector<double> spalten{0.25, 0.14, 0.22, 0.12, 0.13, 0.14};
   const std::vector<QString> kopf{QStringLiteral("Prüfung"),     QStringLiteral("Norm"),
                                   QStringLiteral("Anforderung"), QStringLiteral("Ergebnis"),
                                   QStringLiteral("Kategorie"),   QStringLiteral("Bewertung")};

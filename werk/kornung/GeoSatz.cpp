@@ -73,11 +73,15 @@ std::string GeoMesswertText(int pruefNr, std::string_view satz) {
   switch (pruefNr) {
     case 237:  // the flow coefficient Ecs
       return MitEinheit(feld(5), "s");
-    case 240: {  // crushed or broken (totally and partly) and totally rounded particles
+    case 240: {  // totally crushed, crushed or broken (totally and partly), totally rounded particles
+      // The three shares a crushed-surfaces requirement judges, so that each limit has its value.
+      const std::string vollstaendig = MitEinheit(feld(0), "M.-%");
       const std::string gebrochen = MitEinheit(feld(4), "M.-%");
       const std::string gerundet = MitEinheit(feld(3), "M.-%");
-      if (gebrochen.empty() && gerundet.empty()) return "";
-      return "gebrochen " + (gebrochen.empty() ? "-" : gebrochen) + ", gerundet " + (gerundet.empty() ? "-" : gerundet);
+      if (vollstaendig.empty() && gebrochen.empty() && gerundet.empty()) return "";
+      const auto oderStrich = [](const std::string& w) { return w.empty() ? std::string("-") : w; };
+      return "vollst. gebrochen " + oderStrich(vollstaendig) + ", gebrochen " + oderStrich(gebrochen) + ", gerundet " +
+             oderStrich(gerundet);
     }
     default:
       return SucheGeoSatzAufbau(pruefNr) ? MitEinheit(feld(0), "M.-%") : "";

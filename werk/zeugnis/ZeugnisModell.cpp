@@ -187,7 +187,7 @@ void FuegeGeoPruefungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDat
     z.pruefung = Beschriftung(eintrag);
     z.norm = OhneMarkup(eintrag.norm);
     z.einheit = OhneMarkup(eintrag.einheit);
-    z.soll = AnforderungsText(anforderung);
+    z.soll = AnforderungsText(anforderung, eintrag.code);
     z.ist = GeoMesswertText(nummer, satz);
     z.kategorie =
         KategorieOderLeer(kalmora::GetField(satz, '@', aufbau->sollFeld + 1), kalmora::GetField(satz, '@', 0));
@@ -225,6 +225,19 @@ std::string ZwischensiebAnforderung(const std::string& soll) {
   return AnforderungLesbar(op + "_" + (oben.empty() ? unten : oben));
 }
 
+// The grading category the user chose in the material for a group of grading rows ("GC90/10");
+// a label of the rows' limits, judged by the rows themselves.
+std::string SiebKategorie(const CMaterialDaten& material, const std::string& id, std::string_view schluessel) {
+  std::string kategorie =
+      kalmora::Trim(OhneMarkup(kalmora::GetField(material.HoleVorschriftWert(id, std::string(schluessel)), '|', 0)));
+  kalmora::ReplaceAll(kategorie, "~", "");
+  return kategorie;
+}
+
+std::string MitKategorie(const std::string& kategorie, const std::string& anforderung) {
+  return kategorie.empty() ? anforderung : kategorie + " (" + anforderung + ")";
+}
+
 // The grading requirements of the regulation, judged again from the actual values the grading
 // dialog stored (its stored flag does not tell a failed row from one not judged).
 void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten& material,
@@ -252,6 +265,8 @@ void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMateria
         gruppe == SiebGruppe::Klasse ? kalmora::GetField(gespeichert, '@', 0) : kalmora::GetField(gespeichert, '@', 2);
     if (!kalmora::Trim(ist).empty()) liste.SetzeIstwert(key, ist);
   }
+  const std::string kornKategorie = SiebKategorie(material, id, "UNTERUEBER_KAT");
+  const std::string zwischensiebKategorie = SiebKategorie(material, id, "ZWSIEBE_KAT");
   for (const std::string& key : schluessel) {
     int i = 0;
     while (i < liste.AnzahlZeilen() && liste.Text(i, CSollListe_eineVorsch::kSpalteArt) != key) ++i;
@@ -266,11 +281,14 @@ void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMateria
     std::string urteil = liste.Text(i, CSollListe_eineVorsch::kSpalteErfuellt);
     switch (gruppe) {
       case SiebGruppe::UnterUeberkorn:
-        z.soll = AnforderungLesbar(soll) + " M.-%";
+        z.soll = MitKategorie(kornKategorie, AnforderungLesbar(soll) + " M.-%");
         z.ist = ist.empty() ? "" : ist + " M.-%";
         break;
       case SiebGruppe::Zwischensieb:
+        // The category of the intermediate sieves speaks of their limits and plant-typical
+        // tolerances, not of the difference between two sieves.
         z.soll = ZwischensiebAnforderung(soll) + " M.-%";
+        if (!kalmora::StartsWith(key, "ZWSIEB_C")) z.soll = MitKategorie(zwischensiebKategorie, z.soll);
         z.ist = ist.empty() ? "" : ist + " M.-%";
         break;
       case SiebGruppe::Feinanteile:
@@ -341,11 +359,33 @@ std::string AnforderungLesbar(std::string_view text) {
   return kalmora::Trim(s);
 }
 
-std::string AnforderungsText(std::string_view anforderung) {
+std::string BruchflaechenBedingungLesbar(std::string_view bedingung) {
+  // Blank-separated: totally crushed, crushed (totally and partly), totally rounded; "-" sets none.
+  static const char* const kAnteile[] = {"vollst. gebrochen", "gebrochen", "gerundet"};
+  const std::string text = kalmora::Trim(std::string(bedingung));
+  const int teile = kalmora::CountFields(text, ' ');
+  if (text.empty() || teile > 3) return AnforderungLesbar(text);
+  std::string s;
+  for (int i = 0; i < teile; ++i) {
+    const std::string teil = kalmora::GetField(text, ' ', i);
+    if (teil == "-") continue;
+    if (teil.empty()) return AnforderungLesbar(text);
+    // Anything else than a condition or a number ("ohne Prüfung") is shown as it stands.
+    const bool bedingungsform = teil.size() > 3 && teil[2] == '_';
+    if (!bedingungsform && teil.find_first_not_of("0123456789.,") != std::string::npos) return AnforderungLesbar(text);
+    s += (s.empty() ? "" : ", ") + std::string(kAnteile[i]) + " " + AnforderungLesbar(teil) + " M.-%";
+  }
+  return s;
+}
+
+std::string AnforderungsText(std::string_view anforderung, std::string_view schluessel) {
   // A requirement string "kind|0|category|condition|table|..."; a bare condition passes as well.
   const bool feldtext = kalmora::CountFields(anforderung, '|') > 3;
   const std::string kategorie = feldtext ? AnforderungLesbar(kalmora::GetField(anforderung, '|', 2)) : "";
-  const std::string wert = AnforderungLesbar(feldtext ? kalmora::GetField(anforderung, '|', 3) : anforderung);
+  const std::string bedingung = feldtext ? kalmora::GetField(anforderung, '|', 3) : std::string(anforderung);
+  const std::string wert = schluessel == "BRUCHFLAECHIGKEIT_KAT" && bedingung.find("NURERMITTELN") == std::string::npos
+                               ? BruchflaechenBedingungLesbar(bedingung)
+                               : AnforderungLesbar(bedingung);
   if (kategorie.empty() || kategorie == wert) return wert;
   if (wert.empty()) return kategorie;
   return kategorie + " (" + wert + ")";

@@ -75,8 +75,12 @@ std::string UrteilLesbar(std::string_view urteil);
 // Markup removed, "NURERMITTELN" as "nur ermitteln", operator codes as signs, a range "a-b" as
 // "a … b".
 std::string AnforderungLesbar(std::string_view text);
-// One form of a requirement for the whole report: category and condition, "LA20 (≤ 20)".
-std::string AnforderungsText(std::string_view anforderung);
+// One form of a requirement for the whole report: category and condition, "LA20 (≤ 20)". The
+// requirement key tells a crushed-surfaces condition ("C100/0 (vollst. gebrochen ≥ 100 M.-%,
+// gerundet ≤ 0 M.-%)") by the shares its parts judge.
+std::string AnforderungsText(std::string_view anforderung, std::string_view schluessel = {});
+// A crushed-surfaces condition "GE_100 - LE_0" named by the shares it judges.
+std::string BruchflaechenBedingungLesbar(std::string_view bedingung);
 // The designation printed for a material under a regulation: its printed name (or "d/D") and
 // the regulation's supplementary designation.
 std::string BezeichnungImDruck(const CMaterialDaten& material, std::string_view vorschriftId);

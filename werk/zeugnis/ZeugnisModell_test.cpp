@@ -118,7 +118,8 @@ namespace {
 // A lab number of a material asking, under 001, the shape index (SI20), the oversize at D (90-99)
 // with an intermediate sieve printed on the geometric page, the fines (f1) and the Proctor test.
 std::unique_ptr<CLaborNr> GeoLaborNr(const TestTempDir& dir, const std::string& ergebnisse,
-                                     const std::string& material = "GESTEINSKOERNUNG_AUSDRUCK=\n") {
+                                     const std::string& material = "GESTEINSKOERNUNG_AUSDRUCK=\n",
+                                     const std::string& weitereAnforderungen = "") {
   const fs::path pfad = dir / "#geo.labnr";
   const std::string text =
       "WERK_ID=w1\nLABORNUMMER=G-1\nMATERIALBEZEICHNUNG=8/11 intern\nPROBENAHME_DATUM=20240403\n" + ergebnisse +
@@ -129,7 +130,9 @@ std::unique_ptr<CLaborNr> GeoLaborNr(const TestTempDir& dir, const std::string& 
       "KORNFORM_KAT=gg|0|SI<t>20<n>|LE_20|[SI<t>15<n>@LE_15][SI<t>20<n>@LE_20][SI<t>25<n>@LE_25]|x\n"
       "UEBERK_GR_D=90-99\nZWSIEB_A0=1|4||10|SP|40|1|1\nZWSIEB_A1=1|8||30|SP|70|0|1\n"
       "MAX_FEINANTEILE=gg|0|f<t>1<n>|LE_1|[f<t>1<n>@LE_1][f<t>2<n>@LE_2]|x\n"
-      "PROCTOR=||NURERMITTELN|NURERMITTELN|\nVORSCHRIFT_STOPP\n"
+      "PROCTOR=||NURERMITTELN|NURERMITTELN|\n" +
+      weitereAnforderungen +
+      "VORSCHRIFT_STOPP\n"
       "\nMATERIALDEF_STOPP\n\n";
   EXPECT_TRUE(WriteTextFile(pfad, text));
   auto nr = std::make_unique<CLaborNr>();
@@ -251,6 +254,85 @@ TEST(ZeugnisModellSieblinie, PassingsOfTheStoredGradingBySieve) {
             (Tabelle{{"0.063", "4.2"}, {"0.5", "11.8"}, {"2", "35"}, {"8", "100"}}));
   EXPECT_TRUE(Siebdurchgaenge("", "0.063 2").empty());
   EXPECT_TRUE(Siebdurchgaenge(satz, "").empty());
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+TEST(ZeugnisModell, KoernungskategorienStehenBeiDerAnforderungIhrerZeilen) {
+  // The category of the undersize/oversize limits and that of the intermediate sieves are labels
+  // of the rows they sum up: printed with the requirement, judged by the rows.
+  TestTempDir dir;
+  const std::string anforderungen =
+      "UNTERUEBER_KAT=G<t>C<n>90/10|90/10\nZWSIEBE_KAT=G<t>25/15<n>\nZWSIEB_C0=1|2|8|4|SP|15|1|1\n";
+  auto nr =
+      GeoLaborNr(dir, "001#UEBERK_GR_D=11@90-99@85@0\n001#ZWSIEB_A0=4@10 - 40@25@1\n001#ZWSIEB_C0=2 - 8@4 SP 15@9@1\n",
+                 "GESTEINSKOERNUNG_AUSDRUCK=\n", anforderungen);
+  ZEUGN_ITEM z = NeuesZeugnis("1-#/24", "w1", "[001=TL]", "20240610");
+  z.SetzeWert("V_001_LABNUMMERN", "[G-1]");
+  const PdfZeugnis m = BaueZeugnisModell(z, "001", {}, kVorschriften, {nr.get()});
+  ASSERT_EQ(m.labornummern.size(), 1u);
+  const PdfLabNr& l = m.labornummern[0];
+
+  const PdfPruefZeile* ueberkorn = Zeile(l, "Überkorn bei D");
+  ASSERT_NE(ueberkorn, nullptr);
+  EXPECT_EQ(ueberkorn->soll, "GC90/10 (90 … 99 M.-%)");
+  EXPECT_EQ(ueberkorn->ist, "85 M.-%");
+  EXPECT_EQ(ueberkorn->kategorie, "");  // the required category, not one of the measured value
+  EXPECT_EQ(ueberkorn->urteil, "nicht erfüllt");
+  const PdfPruefZeile* zwischensieb = Zeile(l, "Zwischensieb (4 mm)");
+  ASSERT_NE(zwischensieb, nullptr);
+  EXPECT_EQ(zwischensieb->soll, "G25/15 (10 … 40 M.-%)");
+  EXPECT_EQ(zwischensieb->urteil, "erfüllt");
+  const PdfPruefZeile* differenz = Zeile(l, "Differenz der Siebdurchgänge");
+  ASSERT_NE(differenz, nullptr);
+  EXPECT_EQ(differenz->soll, "4 … 15 M.-%");
+  EXPECT_EQ(differenz->urteil, "erfüllt");
+  // No row of their own and no verdict of their own: the failed oversize alone decides.
+  for (const PdfPruefZeile& r : l.zeilen) EXPECT_EQ(r.pruefung.find("Kategorie"), std::string::npos) << r.pruefung;
+  EXPECT_FALSE(m.alleErfuellt);
+
+  // Without a chosen category the requirement stands alone.
+  auto ohne =
+      GeoLaborNr(dir, "001#UEBERK_GR_D=11@90-99@95@1\n", "GESTEINSKOERNUNG_AUSDRUCK=\n", "UNTERUEBER_KAT=|90/10\n");
+  const PdfZeugnis m2 = BaueZeugnisModell(z, "001", {}, kVorschriften, {ohne.get()});
+  const PdfPruefZeile* r = Zeile(m2.labornummern[0], "Überkorn bei D");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->soll, "90 … 99 M.-%");
+  EXPECT_TRUE(m2.alleErfuellt);
+}
+
+TEST(ZeugnisModell, BruchflaechigkeitNenntDieAnteileIhrerGrenzen) {
+  // The three blank-separated conditions judge the totally crushed, the crushed (totally and
+  // partly) and the totally rounded share; "-" sets no limit.
+  const std::pair<const char*, const char*> faelle[] = {
+      {"gg|0|C<t>100/0<n>|GE_100 - LE_0|[C<t>100/0<n>@GE_100@-@LE_0]",
+       "C100/0 (vollst. gebrochen ≥ 100 M.-%, gerundet ≤ 0 M.-%)"},
+      {"gg|0|C<t>50/10<n>|- GE_50 LE_10|", "C50/10 (gebrochen ≥ 50 M.-%, gerundet ≤ 10 M.-%)"},
+      {"gg|0|C<t>90/1<n>|GE_90|", "C90/1 (vollst. gebrochen ≥ 90 M.-%)"},
+      {"gg|0|C<t>100/0<n>|ohne Prüfung|", "C100/0 (ohne Prüfung)"},
+      {"||NURERMITTELN|NURERMITTELN|", "nur ermitteln"},
+  };
+  for (const auto& [roh, lesbar] : faelle) EXPECT_EQ(AnforderungsText(roh, "BRUCHFLAECHIGKEIT_KAT"), lesbar) << roh;
+  // Other requirements keep their form.
+  EXPECT_EQ(AnforderungsText("gg|0|LA<t>20<n>|LE_20|"), "LA20 (≤ 20)");
+
+  TestTempDir dir;
+  auto nr = GeoLaborNr(dir, "001#BRUCHFLAECHIGKEIT=97@2@1@0@99@C<t>100/0<n>@C<t>95/1<n>@nein@\n",
+                       "GESTEINSKOERNUNG_AUSDRUCK=\n",
+                       "BRUCHFLAECHIGKEIT_KAT=gg|0|C<t>100/0<n>|GE_100 - LE_0|[C<t>100/0<n>@GE_100@-@LE_0]\n");
+  ZEUGN_ITEM z = NeuesZeugnis("1-#/24", "w1", "[001=TL]", "20240610");
+  z.SetzeWert("V_001_LABNUMMERN", "[G-1]");
+  const PdfZeugnis m = BaueZeugnisModell(z, "001", {}, kVorschriften, {nr.get()});
+  const PdfPruefZeile* r = Zeile(m.labornummern[0], "Anteil gebrochener");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->soll, "C100/0 (vollst. gebrochen ≥ 100 M.-%, gerundet ≤ 0 M.-%)");
+  // Each limit has its value beside it: 97 totally crushed fails the 100.
+  EXPECT_EQ(r->ist, "vollst. gebrochen 97 M.-%, gebrochen 99 M.-%, gerundet 0 M.-%");
+  EXPECT_EQ(r->kategorie, "C95/1");
+  EXPECT_EQ(r->urteil, "nicht erfüllt");
+  EXPECT_FALSE(m.alleErfuellt);
 }
 
 }  // namespace kalmora
