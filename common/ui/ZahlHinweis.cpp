@@ -15,8 +15,11 @@ constexpr const char* kTippVorher = "kalmoraTippVorher";
 }  // namespace
 
 bool MarkiereKeineZahl(QLineEdit* feld) {
+  return feld != nullptr && MarkiereKeineZahl(feld, IsNotANumber(feld->text().toStdString()));
+}
+
+bool MarkiereKeineZahl(QLineEdit* feld, bool keineZahl) {
   if (feld == nullptr) return false;
-  const bool keineZahl = IsNotANumber(feld->text().toStdString());
   const bool war = IstAlsKeineZahlMarkiert(feld);
   if (keineZahl && !war) {
     feld->setProperty(kStilVorher, feld->styleSheet());

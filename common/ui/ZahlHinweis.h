@@ -11,6 +11,8 @@ namespace kalmora {
 // mark away again; an empty field is never marked. True when the field is marked now. The
 // field keeps its text: a typo is shown, never read as 0.
 bool MarkiereKeineZahl(QLineEdit* feld);
+// The same where the caller decides what counts as no number (a field that also takes "-").
+bool MarkiereKeineZahl(QLineEdit* feld, bool keineZahl);
 // Whether the field carries that mark.
 bool IstAlsKeineZahlMarkiert(const QLineEdit* feld);
 

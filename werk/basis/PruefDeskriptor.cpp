@@ -447,6 +447,11 @@ const PRUEFDESKRIPTOR* SucheGeoDeskriptor(HubKnopf knopf) {
   return nullptr;
 }
 
+int GeoPruefNummer(HubKnopf knopf) {
+  const PRUEFDESKRIPTOR* d = SucheGeoDeskriptor(knopf);
+  return d != nullptr ? d->nummer : 0;
+}
+
 bool IstPruefungRelevant(int nummer, const std::function<bool(int)>& hatAnforderung) {
   const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nummer);
   switch (d.relevanz) {

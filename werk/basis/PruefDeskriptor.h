@@ -183,6 +183,8 @@ const PRUEFDESKRIPTOR& SuchePruefDeskriptor(int nummer);
 // The row of the geometric test behind a hub button; nullptr for the buttons of no catalogue
 // test (general data, grading, remark).
 const PRUEFDESKRIPTOR* SucheGeoDeskriptor(HubKnopf knopf);
+// The number of that test; 0 for those buttons.
+int GeoPruefNummer(HubKnopf knopf);
 
 // Whether the material requires test `nummer`, by its relevance rule; `hatAnforderung` says
 // whether a regulation names the code of a number.

@@ -6,12 +6,20 @@
 
 namespace kalmora {
 
+namespace {
+
+// A share that is not a number is neither judged nor stored: it stays on screen only.
+std::string Zahl(const std::string& text) { return IsNotANumber(text) ? std::string() : text; }
+
+}  // namespace
+
 void BerechneBruchAnteile(BruchAnteile& a) {
   a.vollstaendig = GanzzahligGerundet(a.vollstaendig);
   a.teilweise = GanzzahligGerundet(a.teilweise);
   a.sonstige = GanzzahligGerundet(a.sonstige);
   a.gerundet.clear();
   a.summe.clear();
+  if (IsNotANumber(a.vollstaendig) || IsNotANumber(a.teilweise) || IsNotANumber(a.sonstige)) return;
   const double v = ParseNumber(a.vollstaendig);
   const double t = ParseNumber(a.teilweise);
   if (v + t > 0.01) a.summe = FormatFixed(v + t, 0);
@@ -19,11 +27,11 @@ void BerechneBruchAnteile(BruchAnteile& a) {
 }
 
 std::string BruchIstwert(const BruchAnteile& a) {
-  return a.vollstaendig + "|" + a.teilweise + "|" + a.sonstige + "|" + a.gerundet + "|" + a.summe;
+  return Zahl(a.vollstaendig) + "|" + Zahl(a.teilweise) + "|" + Zahl(a.sonstige) + "|" + a.gerundet + "|" + a.summe;
 }
 
 std::string BaueBruchSatz(const BruchAnteile& a) {
-  return a.vollstaendig + "@" + a.teilweise + "@" + a.sonstige + "@" + a.gerundet + "@" + a.summe +
+  return Zahl(a.vollstaendig) + "@" + Zahl(a.teilweise) + "@" + Zahl(a.sonstige) + "@" + a.gerundet + "@" + a.summe +
          "@{{SOLL}}@{{IST}}@{{ERFUELLT}}@";
 }
 
@@ -37,7 +45,7 @@ BruchAnteile LeseBruchSatz(std::string_view satz) {
 }
 
 std::string BruchStatus(const BruchAnteile& a, std::string_view listenStatus) {
-  if (a.vollstaendig.empty() && a.teilweise.empty() && a.gerundet.empty()) return "9";
+  if (Zahl(a.vollstaendig).empty() && Zahl(a.teilweise).empty() && a.gerundet.empty()) return "9";
   return std::string(listenStatus);
 }
 

@@ -12,7 +12,9 @@ struct BruchAnteile {
   std::string gerundet, summe;                    // computed
 };
 
-// Rounds the three typed shares to whole numbers and derives the sum and the rounded share.
+// Rounds the three typed shares to whole numbers and derives the sum and the rounded share; a
+// share that is not a number stays as typed and leaves both empty. The actual value, the record
+// and the status take such a share as empty.
 void BerechneBruchAnteile(BruchAnteile& a);
 // The actual value the requirement list judges: the five shares joined by "|".
 std::string BruchIstwert(const BruchAnteile& a);

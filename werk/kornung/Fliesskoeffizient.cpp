@@ -5,14 +5,25 @@
 
 namespace kalmora {
 
+namespace {
+
+// A typed value that is not a number is not stored: it would read back as a value.
+std::string Zahl(const std::string& text) { return IsNotANumber(text) ? std::string() : text; }
+
+}  // namespace
+
 void BerechneFliesskoeffizient(FliesskoeffizientWerte& w) {
-  const double a = RoundNumberText(w.ecse, 0);
+  // A typo stays as typed and counts as no value, never as 0; with one, no coefficient follows.
+  bool tippfehler = false;
+  const double a = RoundTypedNumber(w.ecse, 0).value_or(0.0);
+  tippfehler = tippfehler || IsNotANumber(w.ecse);
   w.referenzsand = "32";
   const double korrektur = 32.0 - a;
   double summe = 0.0;
   int anzahl = 0;
   for (std::size_t i = 0; i < w.gemessen.size(); ++i) {
-    const double t = RoundNumberText(w.gemessen[i], 1);
+    const double t = RoundTypedNumber(w.gemessen[i], 1).value_or(0.0);
+    tippfehler = tippfehler || IsNotANumber(w.gemessen[i]);
     w.korrigiert[i].clear();
     if (t > 0.0 && a > 0.0) {
       w.korrigiert[i] = FormatFixed(t + korrektur, 1);
@@ -21,15 +32,15 @@ void BerechneFliesskoeffizient(FliesskoeffizientWerte& w) {
     }
   }
   w.ecs.clear();
-  if (summe > 0.0 && anzahl > 0 && summe / anzahl > 0.0) w.ecs = FormatFixed(summe / anzahl, 0);
-  RoundNumberText(w.rohdichte, 2);
+  if (!tippfehler && summe > 0.0 && anzahl > 0 && summe / anzahl > 0.0) w.ecs = FormatFixed(summe / anzahl, 0);
+  RoundTypedNumber(w.rohdichte, 2);
 }
 
 std::string BaueFliesskoeffizientSatz(const FliesskoeffizientWerte& w) {
   std::string satz;
   for (const std::string& k : w.korrigiert) satz += k + "@";
-  satz += w.ecs + "@" + w.rohdichte + "@" + w.ecse + "@{{SOLL}}@{{IST}}@{{ERFUELLT}}";
-  for (const std::string& g : w.gemessen) satz += "@" + g;
+  satz += w.ecs + "@" + Zahl(w.rohdichte) + "@" + Zahl(w.ecse) + "@{{SOLL}}@{{IST}}@{{ERFUELLT}}";
+  for (const std::string& g : w.gemessen) satz += "@" + Zahl(g);
   return satz;
 }
 

@@ -34,10 +34,9 @@ TEST(Bruchflaechigkeit, SharesSumAndRoundedShare) {
     const char *gerundet, *summe;
   };
   const Fall faelle[] = {
-      {"62", "21", "9", "8", "83"},
-      {"", "", "9", "", ""},           // only "other": nothing derived
-      {"60", "30", "15", "-5", "90"},  // more than 100 in all
-      {"61,6", "20.6", "", "17", "83"},
+      {"62", "21", "9", "8", "83"},     {"", "", "9", "", ""},      // only "other": nothing derived
+      {"60", "30", "15", "-5", "90"},                               // more than 100 in all
+      {"61,6", "20.6", "", "17", "83"}, {"6x", "21", "9", "", ""},  // a typo is no 0: nothing derived
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.v);
@@ -51,6 +50,12 @@ TEST(Bruchflaechigkeit, SharesSumAndRoundedShare) {
   EXPECT_EQ(BruchIstwert(a), "62|21|9|8|83");
   EXPECT_EQ(BaueBruchSatz(a), "62@21@9@8@83@{{SOLL}}@{{IST}}@{{ERFUELLT}}@");
   EXPECT_EQ(LeseBruchSatz(BaueBruchSatz(a)).teilweise, "21");
+  // A typo, even one with the record's separators, is neither judged nor stored.
+  BruchAnteile tippfehler{"6@2", "21", "9|1", "", ""};
+  BerechneBruchAnteile(tippfehler);
+  EXPECT_EQ(tippfehler.vollstaendig, "6@2");
+  EXPECT_EQ(BruchIstwert(tippfehler), "|21|||");
+  EXPECT_EQ(BaueBruchSatz(tippfehler), "@21@@@@{{SOLL}}@{{IST}}@{{ERFUELLT}}@");
   EXPECT_EQ(BruchStatus(a, "1"), "1");
   EXPECT_EQ(BruchStatus(BruchAnteile{"", "", "9", "", ""}, "2"), "9");
 }
@@ -243,6 +248,14 @@ TEST(Fliesskoeffizient, CorrectedTimesAndMean) {
   EXPECT_EQ(w.korrigiert[0], "");
   EXPECT_EQ(w.ecs, "");
 
+  // A typed time that is not a number is no 0 and is not left out: no coefficient, not stored.
+  w.ecse = "30";
+  w.gemessen = {"31", "3@2", "33", "", ""};
+  BerechneFliesskoeffizient(w);
+  EXPECT_EQ(w.gemessen[1], "3@2");
+  EXPECT_EQ(w.ecs, "");
+  EXPECT_EQ(BaueFliesskoeffizientSatz(w).find("3@2"), std::string::npos);
+
   FliesskoeffizientWerte v;
   v.ecse = "30";
   v.rohdichte = "2,654";
@@ -325,6 +338,17 @@ TEST(StofflZusammensetzung, SharesAdjustmentVerdictsAndStatus) {
   EXPECT_EQ(d.zeilen[1].anteil, "30.0");
   EXPECT_EQ(d.zeilen[1].urteil, 1);
   EXPECT_EQ(d.zeilen[1].kategorie, "<= 30");  // met without a table: the required text
+
+  // A mass that is not a number stays as typed, is never 0 and leaves every share unjudged.
+  StofflDaten tippfehler = d;
+  tippfehler.zeilen[1].masse = "3;0@0";
+  BerechneStoffl(tippfehler);
+  EXPECT_EQ(tippfehler.zeilen[1].masse, "3;0@0");
+  EXPECT_EQ(tippfehler.zeilen[0].anteil, "");
+  EXPECT_EQ(tippfehler.zeilen[0].urteil, 0);
+  EXPECT_EQ(tippfehler.summeMasse, "");
+  EXPECT_EQ(StofflStatus(tippfehler), "9");
+  EXPECT_EQ(BaueStofflSatz(tippfehler).find("3;0@0"), std::string::npos);
 
   StofflDaten leer = RichteStofflEin("", &material, &kVorschriften);
   BerechneStoffl(leer);

@@ -30,7 +30,7 @@ std::string EntschaerfeGeoFeld(std::string_view text, std::string_view trenner) 
   return s;
 }
 
-std::string GanzzahligGerundet(std::string_view text) { return FormatScaledNumber(text, 0, 1.0); }
+std::string GanzzahligGerundet(std::string_view text) { return FormatTypedNumber(text, 0); }
 
 std::string BaueEinzelwertSatz(std::string_view ergebnis, std::string_view datum) {
   return std::string(ergebnis) + "@{{SOLL}}@{{IST}}@{{ERFUELLT}}@" + std::string(datum);

@@ -140,10 +140,23 @@ bool ErfuelltBedingung(std::string_view anteil, std::string_view bedingung) {
 void BerechneStoffl(StofflDaten& d) {
   constexpr int kSchwimmend = kStofflZeilen - 1;
   double summe = 0.0;
+  bool tippfehler = false;
   for (int r = 0; r < kStofflZeilen; ++r) {
     StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
-    z.masse = FormatScaledNumber(z.masse, 1, 1.0);
+    z.masse = FormatTypedNumber(z.masse, 1);
+    if (IsNotANumber(z.masse)) tippfehler = true;
     if (r < kSchwimmend && !z.masse.empty()) summe += ParseNumber(z.masse);
+  }
+  // A mass that is not a number makes every share unknown: none is shown or judged.
+  if (tippfehler) {
+    d.summeMasse.clear();
+    d.summeAnteil.clear();
+    for (StofflZeile& z : d.zeilen) {
+      z.anteil.clear();
+      z.urteil = 0;
+      z.kategorie.clear();
+    }
+    return;
   }
   d.summeMasse = summe > 0.001 ? FormatFixed(summe, 1) : "";
 
@@ -188,9 +201,11 @@ std::string BaueStofflSatz(const StofflDaten& d) {
   std::string zeilen;
   for (int r = 0; r < d.GeschriebeneZeilen(); ++r) {
     const StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
-    if (!z.masse.empty()) mitMasse = true;
-    zeilen += z.name + ";" + z.anteil + ";" + z.soll + ";" + z.masse + ";" + z.kategorie + ";" +
-              std::to_string(z.urteil) + "@";
+    // A typed mass that is not a number is not stored (nor its separators).
+    const std::string masse = IsNotANumber(z.masse) ? std::string() : z.masse;
+    if (!masse.empty()) mitMasse = true;
+    zeilen +=
+        z.name + ";" + z.anteil + ";" + z.soll + ";" + masse + ";" + z.kategorie + ";" + std::to_string(z.urteil) + "@";
   }
   return (mitMasse ? "[1]" : "[0]") + zeilen;
 }
@@ -199,6 +214,7 @@ std::string StofflStatus(const StofflDaten& d) {
   bool mitMasse = false, nein = false, ja = false;
   for (int r = 0; r < d.GeschriebeneZeilen(); ++r) {
     const StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
+    if (IsNotANumber(z.masse)) return "9";  // not judged while a mass is a typo
     if (!z.masse.empty()) mitMasse = true;
     if (z.urteil == 2) nein = true;
     if (z.urteil == 1) ja = true;

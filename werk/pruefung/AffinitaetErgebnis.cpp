@@ -23,15 +23,19 @@ AffinitaetEingabe LeseAffinitaetErgebnis(std::string_view ergebnis) {
 
 AffinitaetWerte FormatiereAffinitaet(const AffinitaetWerte& werte) {
   AffinitaetWerte r;
-  for (std::size_t k = 0; k < werte.size(); ++k) r[k] = FormatScaledNumber(werte[k], 0, 1.0);
+  for (std::size_t k = 0; k < werte.size(); ++k) r[k] = FormatTypedNumber(werte[k], 0);
   return r;
 }
 
 bool IstAffinitaetKomplett(const AffinitaetEingabe& e) {
   if (Trim(e.bitumen).empty()) return false;
-  for (const std::string& w : FormatiereAffinitaet(e.werte))
-    if (!w.empty()) return true;
-  return false;
+  bool einWert = false;
+  for (const std::string& w : e.werte) {
+    // A typo leaves the whole test unjudged rather than judged without it.
+    if (IsNotANumber(w)) return false;
+    if (!Trim(w).empty()) einWert = true;
+  }
+  return einWert;
 }
 
 std::string BaueAffinitaetWerteText(const AffinitaetWerte& werte) {
@@ -43,7 +47,11 @@ std::string BaueAffinitaetWerteText(const AffinitaetWerte& werte) {
 PruefWerte BaueAffinitaetWerte(const AffinitaetEingabe& e, const CSollListe_eineAnford& liste) {
   PruefWerte w;
   w.komplett = IstAffinitaetKomplett(e);
-  const std::string werte = BaueAffinitaetWerteText(FormatiereAffinitaet(e.werte));
+  // A value that is not a number is not stored (it would read back as a value).
+  AffinitaetWerte gespeichert = FormatiereAffinitaet(e.werte);
+  for (std::string& g : gespeichert)
+    if (IsNotANumber(g)) g.clear();
+  const std::string werte = BaueAffinitaetWerteText(gespeichert);
   w.wertteil = werte + "|" + EntschaerfeBeschreibung(Trim(e.bitumen)) + "|" + EntschaerfeBeschreibung(e.additiv);
   // The additive stands last and is stored as typed.
   w.wertteilUngekuerzt = true;

@@ -23,9 +23,9 @@ struct AffinitaetEingabe {
 // Group 1: field 3 "6/v 12/v ..." (the part after "/" of each token), 4 bitumen grade, 5 additive.
 AffinitaetEingabe LeseAffinitaetErgebnis(std::string_view ergebnis);
 
-// Each value in whole per cent; "" stays "".
+// Each value in whole per cent; "" stays "", a text that is not a number stays as typed.
 AffinitaetWerte FormatiereAffinitaet(const AffinitaetWerte& werte);
-// At least one value and a bitumen grade that is not blank.
+// At least one value, none that is not a number, and a bitumen grade that is not blank.
 bool IstAffinitaetKomplett(const AffinitaetEingabe& e);
 // "6/v 12/v 24/v 36/v 72/v " (the trailing blank stays).
 std::string BaueAffinitaetWerteText(const AffinitaetWerte& werte);

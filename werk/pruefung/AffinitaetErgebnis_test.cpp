@@ -33,10 +33,9 @@ TEST_F(AffinitaetTest, CompleteNeedsAValueAndABitumenGradeAndFixesTheStatus) {
     bool komplett;
   };
   const Fall faelle[] = {
-      {{"", "", "80", "", ""}, "50/70", true},
-      {{"85,4", "90", "", "", ""}, "", false},
-      {{"85", "", "", "", ""}, "   ", false},
-      {{}, "50/70", false},
+      {{"", "", "80", "", ""}, "50/70", true},    {{"85,4", "90", "", "", ""}, "", false},
+      {{"85", "", "", "", ""}, "   ", false},     {{}, "50/70", false},
+      {{"85", "", "8O", "", ""}, "50/70", false},  // a typo is no value and judges nothing
   };
   for (const Fall& f : faelle) {
     const PruefErgebnis r = Ergebnis({f.werte, f.bitumen, ""});
@@ -44,6 +43,9 @@ TEST_F(AffinitaetTest, CompleteNeedsAValueAndABitumenGradeAndFixesTheStatus) {
     EXPECT_EQ(r.status, f.komplett ? "0" : "9") << f.bitumen;
   }
   EXPECT_EQ(FormatiereAffinitaet({"85,4", "90"})[0], "85");
+  EXPECT_EQ(FormatiereAffinitaet({"abc"})[0], "abc");
+  const PruefErgebnis tippfehler = Ergebnis({{"85", "", "8O", "", ""}, "50/70", ""});
+  EXPECT_NE(tippfehler.ergebnis.find("|6/85 12/ 24/ 36/ 72/ |"), std::string::npos) << tippfehler.ergebnis;
 }
 
 TEST_F(AffinitaetTest, ValuesTextStandsTwiceAndTheListIsJudgedWithOne) {

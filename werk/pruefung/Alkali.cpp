@@ -1,6 +1,7 @@
 #include "werk/pruefung/Alkali.h"
 
 #include <map>
+#include <optional>
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
@@ -16,6 +17,9 @@ constexpr int kAuto = 210;  // RoundNumberText: decimals by size
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 std::string ZweiOderEins(double x) { return FormatFixed(x, x < 99.995 ? 2 : 1); }
+
+// A worksheet cell as stored: every cell there is a number, so any other text is left out.
+std::string BlattWert(const std::string& wert) { return IsNotANumber(wert) ? std::string() : wert; }
 
 }  // namespace
 
@@ -50,10 +54,16 @@ void SetzeListenElement(std::string& text, int feld, int element, std::string_vi
   SetField(text, '|', feld, f);
 }
 
+bool IstAlkaliTippfehler(std::string_view wert) { return Trim(wert) != "-" && IsNotANumber(wert); }
+
+std::string GespeicherterAlkaliWert(std::string_view wert) {
+  return IstAlkaliTippfehler(wert) ? std::string() : std::string(wert);
+}
+
 void NormiereAlkaliWerte(std::vector<std::string>& petro, std::vector<std::string>& naoh) {
   const auto runde = [](std::string& w, int stellen) {
     w = Trim(w);
-    if (w != "-") RoundNumberText(w, stellen);
+    if (w != "-") RoundTypedNumber(w, stellen);
   };
   for (int i = 0; i < static_cast<int>(petro.size()); ++i) runde(petro[U(i)], i < 3 ? kAuto : 1);
   for (int i = 0; i < static_cast<int>(naoh.size()); ++i) {
@@ -117,7 +127,8 @@ std::string PackeAlkaliArbeitsblatt(const ALKALI_BLATT& blatt) {
   std::string text;
   for (int c = 0; c <= kAlkaliKoernungen; ++c) {
     for (int r = 0; r < kAlkaliZeilen; ++r) {
-      const std::string& wert = c < kAlkaliKoernungen ? blatt.Wert(c, r) : blatt.marken[U(r)];
+      // A typo is kept on the sheet only: stored, it would read back as a value or split the items.
+      const std::string wert = c < kAlkaliKoernungen ? BlattWert(blatt.Wert(c, r)) : blatt.marken[U(r)];
       if (!wert.empty()) text += "M" + FormatInt(c) + FormatIntZeroPadded(r, 2) + ":" + wert + "|";
     }
   }
@@ -131,15 +142,16 @@ void Markiere(ALKALI_BLATT& b, int c, int r, bool an) {
   for (const ALKALI_ZELLE& z : AlkaliEingabeZellen())
     if (z.spalte == c && z.zeile == r) b.markiert[U(c)][U(r)] = an;
 }
-// Marks the cells that are empty, unmarks the filled ones.
+// Marks the cells that hold no number, unmarks the others.
 void MarkiereLeere(ALKALI_BLATT& b, int c, std::initializer_list<int> zeilen) {
-  for (int r : zeilen) Markiere(b, c, r, b.Wert(c, r).empty());
+  for (int r : zeilen) Markiere(b, c, r, !ReadTypedNumber(b.Wert(c, r)));
 }
 
 void BerechneKoernung(ALKALI_BLATT& b, int c) {
   const auto w = [&b, c](int r) -> std::string& { return b.Wert(c, r); };
-  const auto v = [&b, c](int r) { return ParseNumber(b.Wert(c, r)); };
-  const auto da = [&b, c](int r) { return !b.Wert(c, r).empty(); };
+  // A cell that holds no number counts as missing, never as 0.
+  const auto v = [&b, c](int r) { return ReadTypedNumber(b.Wert(c, r)).value_or(0.0); };
+  const auto da = [&b, c](int r) { return ReadTypedNumber(b.Wert(c, r)).has_value(); };
   const auto prozent = [](double x) { return FormatFixed(x, 1); };
 
   for (int r : {0, 2, 4, 6, 11, 12, 15, 16, 18, 19, 20}) w(r).clear();
@@ -202,8 +214,8 @@ void BerechneKoernung(ALKALI_BLATT& b, int c) {
 void Klassen(ALKALI_BLATT& b, int c) {
   const auto marke = [&b, c](int k) { b.marken[U(6 * c + k)] = "X"; };
   for (int k = 0; k < 6; ++k) b.marken[U(6 * c + k)].clear();
-  const double o = b.Wert(c, 16).empty() ? -1 : ParseNumber(b.Wert(c, 16));
-  const double f = b.Wert(c, 19).empty() ? -1 : ParseNumber(b.Wert(c, 19));
+  const double o = ReadTypedNumber(b.Wert(c, 16)).value_or(-1);
+  const double f = ReadTypedNumber(b.Wert(c, 19)).value_or(-1);
   if (o <= -0.0001) return;
   const int opal = o <= 0.500001 ? 0 : (o <= 2.000001 ? 1 : 2);
   marke(opal);
@@ -226,8 +238,9 @@ void BerechneAlkaliwerte(ALKALI_BLATT& b) {
   for (int c = 0; c < kAlkaliKoernungen; ++c) {
     for (int r = 0; r < kAlkaliZeilen; ++r) {
       std::string& w = b.Wert(c, r);
-      if (w.empty()) continue;
-      const double x = ParseNumber(w);
+      const std::optional<double> zahl = ReadTypedNumber(w);
+      if (!zahl) continue;  // empty, or a typo that stays as typed
+      const double x = *zahl;
       const bool masse = r == 0 || r == 1 || r == 3 || r == 5 || r == 7 || r == 8 || r == 9 || r == 13 || r == 14 ||
                          r == 15 || r == 17;
       w = masse ? ZweiOderEins(x) : FormatFixed(x, r == 11 ? 2 : 1);
@@ -241,14 +254,15 @@ void BerechneAlkaliwerte(ALKALI_BLATT& b) {
 
 void SchreibeAlkaliZusammenfassung(const ALKALI_BLATT& b, std::string& text) {
   int e = 0;
+  const auto wert = [&b](int c, int r) { return BlattWert(b.Wert(c, r)); };
   for (int r : {0, 2, 4, 6})
-    for (int c = 2; c < 5; ++c) SetzeListenElement(text, 0, e++, b.Wert(c, r));
+    for (int c = 2; c < 5; ++c) SetzeListenElement(text, 0, e++, wert(c, r));
   e = 0;
   for (int r : {13, 14})
-    for (int c = 0; c < 5; ++c) SetzeListenElement(text, 1, e++, b.Wert(c, r));
-  for (int c = 0; c < 2; ++c) SetzeListenElement(text, 1, e++, b.Wert(c, 16));
+    for (int c = 0; c < 5; ++c) SetzeListenElement(text, 1, e++, wert(c, r));
+  for (int c = 0; c < 2; ++c) SetzeListenElement(text, 1, e++, wert(c, 16));
   for (int r : {15, 17, 18, 11, 19, 20})
-    for (int c = 2; c < 5; ++c) SetzeListenElement(text, 1, e++, b.Wert(c, r));
+    for (int c = 2; c < 5; ++c) SetzeListenElement(text, 1, e++, wert(c, r));
   for (int c = 0; c < kAlkaliKoernungen; ++c) {
     int opal = 0;
     int flint = 0;

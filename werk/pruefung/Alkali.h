@@ -31,8 +31,14 @@ void SchreibeZahlenFeld(std::string& text, const std::vector<int>& werte, int fe
 // Replaces one element of one field, keeping the rest.
 void SetzeListenElement(std::string& text, int feld, int element, std::string_view wert);
 
+// A typed value that is neither a number, nor empty, nor "-": it stays on screen as typed and
+// marked, counts as missing and is never stored (its text could also hold the separators).
+bool IstAlkaliTippfehler(std::string_view wert);
+// The value as stored: a typo gives "".
+std::string GespeicherterAlkaliWert(std::string_view wert);
+
 // The form of the summary values: trimmed, then rounded to the decimals of each value
-// ("-" stays as it is).
+// ("-" and a typo stay as they are).
 void NormiereAlkaliWerte(std::vector<std::string>& petro, std::vector<std::string>& naoh);
 
 // Worksheet: columns 0..4 the grain classes 1/2, 2/4, 4/8, 8/16, 16/32, rows 0..20.
@@ -62,15 +68,16 @@ struct ALKALI_BLATT {
   }
 };
 
-// Worksheet text: items "M<column><row, two digits>:value|" of the non-empty values; column 5
-// holds the first 21 class marks.
+// Worksheet text: items "M<column><row, two digits>:value|" of the values that are numbers (a
+// typo stays on the sheet only); column 5 holds the first 21 class marks.
 ALKALI_BLATT LeseAlkaliArbeitsblatt(std::string_view text);
 std::string PackeAlkaliArbeitsblatt(const ALKALI_BLATT& blatt);
 
 // Computes every derived row, the marks of missing inputs and the class marks.
 void BerechneAlkaliwerte(ALKALI_BLATT& blatt);
 
-// The worksheet's results into the summary text (check states kept).
+// The worksheet's results into the summary text (check states kept); a cell that is not a number
+// goes in empty.
 void SchreibeAlkaliZusammenfassung(const ALKALI_BLATT& blatt, std::string& zusammenfassung);
 
 }  // namespace kalmora

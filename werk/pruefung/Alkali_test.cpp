@@ -90,7 +90,7 @@ TEST(Alkali, DecimalsTwoBelow99_995ElseOne) {
     const char* ein;
     const char* aus;
   } faelle[] = {{"99.99", "99.99"}, {"99,994", "99.99"}, {"99.995", "100.0"},
-                {"150", "150.0"},   {"12,5", "12.50"},   {"abc", "0.00"}};
+                {"150", "150.0"},   {"12,5", "12.50"},   {"abc", "abc"}};  // a typo stays as typed
   for (const auto& f : faelle) EXPECT_EQ(Rechne({{{k24, 14}, f.ein}}).Wert(k24, 14), f.aus) << f.ein;
   EXPECT_EQ(Rechne({{{k48, 11}, "2500"}}).Wert(k48, 11), "");  // computed rows are recomputed
 }

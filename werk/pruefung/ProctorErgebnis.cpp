@@ -17,10 +17,10 @@ ProctorErgebnisWerte LeseProctorErgebnis(std::string_view ergebnis) {
 }
 
 void FormatiereProctorWerte(ProctorErgebnisWerte& w) {
-  w.wOhne = FormatScaledNumber(w.wOhne, 1, 1.0);
-  w.wGes = FormatScaledNumber(w.wGes, 1, 1.0);
-  w.rhoOhne = FormatScaledNumber(w.rhoOhne, 2, 1.0);
-  w.rhoGes = FormatScaledNumber(w.rhoGes, 2, 1.0);
+  w.wOhne = FormatTypedNumber(w.wOhne, 1);
+  w.wGes = FormatTypedNumber(w.wGes, 1);
+  w.rhoOhne = FormatTypedNumber(w.rhoOhne, 2);
+  w.rhoGes = FormatTypedNumber(w.rhoGes, 2);
 }
 
 void UebernehmeProctorArbeitsblatt(const CProctorDatensatz& d, ProctorErgebnisWerte& w) {
@@ -44,11 +44,14 @@ std::string ProctorDiagrammAblage(std::string_view diagrammText) {
 
 PruefWerte BaueProctorWerte(const ProctorErgebnisWerte& w, const CSollListe_eineAnford& liste) {
   PruefWerte r;
-  r.komplett = !w.wOhne.empty() && !w.wGes.empty() && !w.rhoOhne.empty() && !w.rhoGes.empty();
-  r.wertteil = w.wOhne + " " + w.wGes + " " + w.rhoOhne + " " + w.rhoGes;
-  r.zweiterTeil = w.wGes + "|" + w.rhoGes;
+  // A value that is not a number is neither stored nor judged (its text could split the fields).
+  const auto zahl = [](const std::string& t) { return IsNotANumber(t) ? std::string() : t; };
+  const std::string wOhne = zahl(w.wOhne), wGes = zahl(w.wGes), rhoOhne = zahl(w.rhoOhne), rhoGes = zahl(w.rhoGes);
+  r.komplett = !wOhne.empty() && !wGes.empty() && !rhoOhne.empty() && !rhoGes.empty();
+  r.wertteil = wOhne + " " + wGes + " " + rhoOhne + " " + rhoGes;
+  r.zweiterTeil = wGes + "|" + rhoGes;
   r.suffix = w.diagrammDrucken ? "[1]" : "[0]";
-  r.bewertungen.push_back({&liste, w.rhoGes, ""});
+  r.bewertungen.push_back({&liste, rhoGes, ""});
   return r;
 }
 

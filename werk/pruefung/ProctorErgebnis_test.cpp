@@ -51,6 +51,16 @@ TEST(ProctorErgebnis, ResultStringAndReadBack) {
     EXPECT_EQ(wieder.diagrammDrucken, f.w.diagrammDrucken);
   }
   EXPECT_EQ(ProctorDiagrammAblage("4.0@6.0|1.9@2.0|a@b|||||s"), "4.0 6.0|1.9 2.0|a b|||||s|");
+
+  // A typed value that is not a number stays as typed; it is neither stored nor judged.
+  ProctorErgebnisWerte tippfehler{"7,25", "7.3", "2,1", "2.1 0]", false};
+  FormatiereProctorWerte(tippfehler);
+  EXPECT_EQ(tippfehler.rhoGes, "2.1 0]");
+  const PruefWerte w = BaueProctorWerte(tippfehler, liste);
+  EXPECT_FALSE(w.komplett);
+  EXPECT_EQ(w.wertteil, "7.3 7.3 2.10 ");
+  EXPECT_EQ(w.zweiterTeil, "7.3|");
+  EXPECT_EQ(w.bewertungen.front().ist, "");
 }
 
 TEST(CbrErgebnis, ResultStrings) {

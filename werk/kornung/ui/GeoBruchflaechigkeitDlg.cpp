@@ -9,7 +9,9 @@
 
 #include "common/Fields.h"
 #include "common/ui/DialogMass.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/anforderung/ui/SollListCtrlEineAnford.h"
+#include "werk/basis/PruefDeskriptor.h"
 #include "werk/kornung/ui/GeoBBruchflaechigkeitDlg.h"
 #include "werk/kornung/ui/GeoFelder.h"
 
@@ -17,7 +19,9 @@ namespace kalmora {
 
 CGeo_BruchflaechigkeitDlg::CGeo_BruchflaechigkeitDlg(bool nurLesen, GeoDialogDaten daten, CComboTextStore* comboTexte,
                                                      QWidget* parent)
-    : CDialogLabNr(nurLesen, 240, daten.hubTitel, parent), m_daten(std::move(daten)), m_comboTexte(comboTexte) {
+    : CDialogLabNr(nurLesen, GeoPruefNummer(HubKnopf::Bruchflaechigkeit), daten.hubTitel, parent),
+      m_daten(std::move(daten)),
+      m_comboTexte(comboTexte) {
   m_roh1 = m_daten.Text("BRUCHFLAECHIGKEIT_B1");
   m_roh2 = m_daten.Text("BRUCHFLAECHIGKEIT_B2");
   auto* gitter = new QGridLayout;
@@ -78,7 +82,7 @@ void CGeo_BruchflaechigkeitDlg::OnInitDialog() {
   m_sollListe->ErzeugeSpalten();
   if (m_daten.vorschriften != nullptr) m_sollListe->FuelleVorschriften(*m_daten.vorschriften);
   m_sollListe->SetzeMaterial(m_daten.material);
-  m_sollListe->SetzeAnforderung("BRUCHFLAECHIGKEIT_KAT", 240);
+  m_sollListe->SetzeAnforderung("BRUCHFLAECHIGKEIT_KAT", GeoPruefNummer(HubKnopf::Bruchflaechigkeit));
   Neuberechnung();
   Zustand();
 }
@@ -96,6 +100,7 @@ BruchAnteile CGeo_BruchflaechigkeitDlg::Lese() const {
 void CGeo_BruchflaechigkeitDlg::Zeige(const BruchAnteile& a) {
   const std::string* const werte[] = {&a.vollstaendig, &a.teilweise, &a.sonstige, &a.gerundet, &a.summe};
   for (std::size_t i = 0; i < 5; ++i) m_felder[i]->setText(GeoText(*werte[i]));
+  for (std::size_t i = 0; i < 3; ++i) MarkiereKeineZahl(m_felder[i]);
 }
 
 void CGeo_BruchflaechigkeitDlg::Neuberechnung() {

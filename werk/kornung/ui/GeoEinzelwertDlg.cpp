@@ -8,9 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/Numbers.h"
 #include "common/ui/DialogMass.h"
 #include "common/ui/MonatComboBox.h"
 #include "common/ui/NurLesen.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/anforderung/ui/SollListCtrlEineAnford.h"
 #include "werk/kornung/GeoSatz.h"
 #include "werk/kornung/ui/GeoFelder.h"
@@ -93,7 +95,8 @@ void CGeoEinzelwertDlg::Zustand() {
 void CGeoEinzelwertDlg::Neuberechnung() {
   const std::string wert = GanzzahligGerundet(m_ergebnis->text().toStdString());
   m_ergebnis->setText(GeoText(wert));
-  m_sollListe->Auswerten(wert);
+  // A typo stays as typed and marked; it is judged as no value, never as 0.
+  m_sollListe->Auswerten(MarkiereKeineZahl(m_ergebnis) ? std::string() : wert);
 }
 
 void CGeoEinzelwertDlg::Berechne() {
@@ -109,7 +112,8 @@ void CGeoEinzelwertDlg::Berechne() {
 
 void CGeoEinzelwertDlg::accept() {
   Neuberechnung();
-  const std::string ergebnis = m_ergebnis->text().toStdString();
+  std::string ergebnis = m_ergebnis->text().toStdString();
+  if (IsNotANumber(ergebnis)) ergebnis.clear();  // not stored: it would read back as a value
   const std::string satz = m_art.mitDatum ? BaueEinzelwertSatz(ergebnis, m_datum->currentText().toStdString())
                                           : BaueMuschelschalenSatz(ergebnis);
   m_daten.texte[m_art.satzSchluessel] = satz;

@@ -7,7 +7,9 @@
 #include <QVBoxLayout>
 
 #include "common/ui/DialogMass.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/anforderung/ui/SollListCtrlEineAnford.h"
+#include "werk/basis/PruefDeskriptor.h"
 #include "werk/kornung/ui/GeoFelder.h"
 
 namespace kalmora {
@@ -23,7 +25,8 @@ QLineEdit* Feld(QWidget* parent, const QString& name, bool eingabe) {
 }  // namespace
 
 CGeo_FliesskoeffDlg::CGeo_FliesskoeffDlg(bool nurLesen, GeoDialogDaten daten, QWidget* parent)
-    : CDialogLabNr(nurLesen, 237, daten.hubTitel, parent), m_daten(std::move(daten)) {
+    : CDialogLabNr(nurLesen, GeoPruefNummer(HubKnopf::Fliesskoeffizient), daten.hubTitel, parent),
+      m_daten(std::move(daten)) {
   auto* gitter = new QGridLayout;
   const auto Zeile = [&](int zeile, const QString& text, QLineEdit* feld) {
     gitter->addWidget(new QLabel(text, this), zeile, 0);
@@ -74,7 +77,7 @@ void CGeo_FliesskoeffDlg::OnInitDialog() {
   m_sollListe->ErzeugeSpalten();
   if (m_daten.vorschriften != nullptr) m_sollListe->FuelleVorschriften(*m_daten.vorschriften);
   m_sollListe->SetzeMaterial(m_daten.material);
-  m_sollListe->SetzeAnforderung("FLIESSKOEFFIZIENT_KAT", 237);
+  m_sollListe->SetzeAnforderung("FLIESSKOEFFIZIENT_KAT", GeoPruefNummer(HubKnopf::Fliesskoeffizient));
   BerechneFliesskoeffizient(m_werte);
   Zeige();
   m_sollListe->Auswerten(m_werte.ecs);
@@ -96,6 +99,9 @@ void CGeo_FliesskoeffDlg::Zeige() {
   m_ecse->setText(GeoText(m_werte.ecse));
   m_ecs->setText(GeoText(m_werte.ecs));
   m_rohdichte->setText(GeoText(m_werte.rohdichte));
+  for (QLineEdit* feld : m_gemessen) MarkiereKeineZahl(feld);
+  MarkiereKeineZahl(m_ecse);
+  MarkiereKeineZahl(m_rohdichte);
 }
 
 void CGeo_FliesskoeffDlg::Neuberechnung() {

@@ -1,13 +1,19 @@
 #include "werk/kornung/ui/GeoKornformDlg.h"
 
+#include "werk/basis/PruefDeskriptor.h"
 #include "werk/kornung/ui/GeoBKornformDlg.h"
 
 namespace kalmora {
 
 namespace {
 
-const CGeoEinzelwertDlg::Art kArt{
-    239, "KORNFORM_KAT", "KORNFORM", "KORNFORM_B", "Anteil an schlecht geformtem Korn:", "%", true};
+const CGeoEinzelwertDlg::Art kArt{GeoPruefNummer(HubKnopf::Kornform),
+                                  "KORNFORM_KAT",
+                                  "KORNFORM",
+                                  "KORNFORM_B",
+                                  "Anteil an schlecht geformtem Korn:",
+                                  "%",
+                                  true};
 
 }  // namespace
 

@@ -2,13 +2,19 @@
 
 #include <QPushButton>
 
+#include "werk/basis/PruefDeskriptor.h"
+
 namespace kalmora {
 
 namespace {
 
-const CGeoEinzelwertDlg::Art kArt{
-    241,  "MUSCHELSCHALENGEHALT_KAT", "MUSCHELSCHALENGEHALT", "MUSCHELSCHALENGEHALT_BERECHNUNG", "Istwert:", "M.-%",
-    false};
+const CGeoEinzelwertDlg::Art kArt{GeoPruefNummer(HubKnopf::Muschelschalengehalt),
+                                  "MUSCHELSCHALENGEHALT_KAT",
+                                  "MUSCHELSCHALENGEHALT",
+                                  "MUSCHELSCHALENGEHALT_BERECHNUNG",
+                                  "Istwert:",
+                                  "M.-%",
+                                  false};
 
 }  // namespace
 

@@ -1,13 +1,19 @@
 #include "werk/kornung/ui/GeoPlattigkeitDlg.h"
 
+#include "werk/basis/PruefDeskriptor.h"
 #include "werk/kornung/ui/GeoBPlattigkeitDlg.h"
 
 namespace kalmora {
 
 namespace {
 
-const CGeoEinzelwertDlg::Art kArt{
-    238, "PLATTIGKEIT_KAT", "PLATTIGKEITSKENNZAHL", "PLATTIGKEITSKENNZAHL_B", "Istwert", "%", true};
+const CGeoEinzelwertDlg::Art kArt{GeoPruefNummer(HubKnopf::Plattigkeit),
+                                  "PLATTIGKEIT_KAT",
+                                  "PLATTIGKEITSKENNZAHL",
+                                  "PLATTIGKEITSKENNZAHL_B",
+                                  "Istwert",
+                                  "%",
+                                  true};
 
 }  // namespace
 

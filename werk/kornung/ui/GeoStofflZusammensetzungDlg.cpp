@@ -10,6 +10,8 @@
 #include "common/ui/Label.h"
 #include "common/ui/MultiStatic.h"
 #include "common/ui/NurLesen.h"
+#include "common/ui/ZahlHinweis.h"
+#include "werk/basis/PruefDeskriptor.h"
 #include "werk/kornung/GeoSatz.h"
 #include "werk/kornung/ui/GeoFelder.h"
 
@@ -27,7 +29,8 @@ QLineEdit* Feld(QWidget* parent, int breite, bool eingabe) {
 }  // namespace
 
 CGeo_StofflZusammensetzungDlg::CGeo_StofflZusammensetzungDlg(bool nurLesen, GeoDialogDaten daten, QWidget* parent)
-    : CDialogLabNr(nurLesen, 242, daten.hubTitel, parent), m_daten(std::move(daten)) {
+    : CDialogLabNr(nurLesen, GeoPruefNummer(HubKnopf::StofflZusammensetzung), daten.hubTitel, parent),
+      m_daten(std::move(daten)) {
   auto* kopf = new QGridLayout;
   m_vorschrift = Feld(this, 360, false);
   m_vorschrift->setObjectName(QStringLiteral("vorschrift"));
@@ -119,6 +122,7 @@ void CGeo_StofflZusammensetzungDlg::Zeige() {
     const Zeile& z = m_zeilen[r];
     z.name->setText(GeoText(w.name));
     z.masse->setText(GeoText(w.masse));
+    MarkiereKeineZahl(z.masse);
     z.anteil->setText(GeoText(w.anteil));
     z.soll->setText(GeoText(w.soll));
     z.kategorie->setText(GeoText(w.kategorie));

@@ -33,7 +33,7 @@ class CAffinitaetPanel : public CBlattWertePanel {
       raster->addWidget(
           new QLabel(QStringLiteral("Bindemittel-umhüllte Fläche nach %1 Stunden [%]:").arg(stunden), this),
           static_cast<int>(k) + 1, 0, 1, 2);
-      m_werte[k] = NeuesFeld(QStringLiteral("wert%1").arg(stunden));
+      m_werte[k] = NeuesZahlFeld(QStringLiteral("wert%1").arg(stunden));
       raster->addWidget(m_werte[k], static_cast<int>(k) + 1, 2);
     }
     raster->setColumnStretch(1, 1);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "common/KeyValueFile.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/pruefung/ui/Proctor2.h"
 
 namespace kalmora {
@@ -82,6 +83,7 @@ void CProctorWertePanel::ZeigeFelder() {
   m_wGes->setText(Q(m_werte.wGes));
   m_rhoOhne->setText(Q(m_werte.rhoOhne));
   m_rhoGes->setText(Q(m_werte.rhoGes));
+  for (QLineEdit* feld : {m_wOhne, m_wGes, m_rhoOhne, m_rhoGes}) MarkiereKeineZahl(feld);
   m_drucken->setChecked(m_werte.diagrammDrucken);
 }
 

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/NurLesen.h"
+#include "common/ui/ZahlHinweis.h"
 
 namespace kalmora {
 
@@ -126,6 +127,10 @@ void CPcDlg_B_AlkaliRech::ZeigeZellen() {
     else
       DemarkiereFeld(Zelle(z.spalte, z.zeile));
   }
+  // A typed text that is not a number stays as typed, marked; it counts as missing and is not stored.
+  for (int c = 0; c < kalmora::kAlkaliKoernungen; ++c)
+    for (int r = 0; r < kalmora::kAlkaliZeilen; ++r)
+      if (kalmora::IstAlkaliEingabe(c, r)) MarkiereKeineZahl(Zelle(c, r));
 }
 
 void CPcDlg_B_AlkaliRech::Berechne() {
@@ -140,6 +145,7 @@ void CPcDlg_B_AlkaliRech::Einfuegen() {
   for (std::size_t i = 0; i < zellen.size(); ++i) {
     const QString text = i < static_cast<std::size_t>(felder.size()) ? felder[static_cast<qsizetype>(i)] : QString();
     Zelle(zellen[i].spalte, zellen[i].zeile)->setText(text);
+    MarkiereKeineZahl(Zelle(zellen[i].spalte, zellen[i].zeile));
   }
   // Computed when an edit is left or on OK.
   LeseZellen();

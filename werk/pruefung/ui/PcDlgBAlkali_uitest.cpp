@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "common/Fields.h"
+#include "common/ui/ZahlHinweis.h"
 #include "testing/ui/UiTestHilfen.h"
 #include "werk/pruefung/Alkali.h"
 #include "werk/pruefung/ui/PcDlgBAlkaliEin.h"
@@ -126,6 +127,56 @@ TEST(CPcDlg_B_AlkaliEin, EnteredValuesAreRoundedAndTheSummaryIsRebuilt) {
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_EQ(dlg.Zusammenfassung(),
             "1000.0@@@60.0@@@@@@@@|12.35@@@@@@@@@@@@@@@@@@-@@@2528@@@@@@@@|0@2@1@0@0@0@3@0@0@0|0@1@0@0@1");
+}
+
+// A cell typed with letters or with the separators of the stored texts stays on the sheet as
+// typed and marked; nothing is computed from it and neither text takes it, so they keep their
+// items and fields.
+TEST(CPcDlg_B_AlkaliRech, TypedTextThatIsNotANumberIsMarkedComputesNothingAndIsNotStored) {
+  CPcDlg_B_AlkaliRech dlg("M013:100|M014:99,5|", "@@|@|0@0@0@0@0@0@0@0@0@0|1@1@0@0@1");
+  Zeige(dlg);
+  const auto zelle = [&dlg](const char* name) { return Kind<QLineEdit>(dlg, QString::fromLatin1(name)); };
+  const QString tippfehler[] = {QStringLiteral("9]8"), QStringLiteral("1|2"), QStringLiteral("5@6"),
+                                QStringLiteral("M3:4"), QStringLiteral("abc")};
+  for (const QString& t : tippfehler) {
+    SCOPED_TRACE(t.toStdString());
+    Tippe(zelle("M014"), t);
+    EXPECT_EQ(zelle("M014")->text(), t);
+    EXPECT_TRUE(IstAlsKeineZahlMarkiert(zelle("M014")));
+    EXPECT_EQ(zelle("M015")->text(), QString());  // no difference from a typo, never 100
+    EXPECT_EQ(zelle("M016")->text(), QString());
+    EXPECT_EQ(Kind<QLabel>(dlg, QStringLiteral("marke0_0"))->text(), QString());
+  }
+  Tippe(zelle("M201"), QStringLiteral("6O0"));
+  EXPECT_TRUE(IstAlsKeineZahlMarkiert(zelle("M201")));
+  EXPECT_EQ(zelle("M200")->text(), QString());
+  Kind<QPushButton>(dlg, QStringLiteral("ok"))->click();
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  const std::string& blatt = dlg.Arbeitsblatt();
+  EXPECT_EQ(blatt, "M013:100.0|") << blatt;
+  const std::string& summe = dlg.Zusammenfassung();
+  EXPECT_EQ(summe.find_first_of("[]:"), std::string::npos) << summe;
+  EXPECT_EQ(kalmora::LeseListenFeld(summe, 30, 1)[0], "100.0");
+  EXPECT_EQ(kalmora::LeseListenFeld(summe, 30, 1)[5], "");
+  EXPECT_EQ(kalmora::GetField(summe, '|', 3), "1@1@0@0@1");
+}
+
+TEST(CPcDlg_B_AlkaliEin, TypedTextThatIsNotANumberIsMarkedAndNotStored) {
+  CPcDlg_B_AlkaliEin dlg("1000@@@60,04|@@@@@@@@@@@@@@@@@@@@@2527,6|0@2@0@0@0@0@3|0@1");
+  Zeige(dlg);
+  const auto edit = [&dlg](const QString& name) { return Kind<QLineEdit>(dlg, name); };
+  Tippe(edit(QStringLiteral("petro0")), QStringLiteral("1O00"));
+  Tippe(edit(QStringLiteral("naoh0")), QStringLiteral("1]2|3@4:5"));
+  Tippe(edit(QStringLiteral("naoh18")), QStringLiteral("-"));
+  EXPECT_EQ(edit(QStringLiteral("petro0"))->text(), QStringLiteral("1O00"));
+  EXPECT_EQ(edit(QStringLiteral("naoh0"))->text(), QStringLiteral("1]2|3@4:5"));
+  EXPECT_TRUE(IstAlsKeineZahlMarkiert(edit(QStringLiteral("petro0"))));
+  EXPECT_TRUE(IstAlsKeineZahlMarkiert(edit(QStringLiteral("naoh0"))));
+  EXPECT_FALSE(IstAlsKeineZahlMarkiert(edit(QStringLiteral("naoh18"))));  // "-": not determined
+  EXPECT_FALSE(IstAlsKeineZahlMarkiert(edit(QStringLiteral("petro3"))));
+  Kind<QPushButton>(dlg, QStringLiteral("ok"))->click();
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(dlg.Zusammenfassung(), "@@@60.0@@@@@@@@|@@@@@@@@@@@@@@@@@@-@@@2528@@@@@@@@|0@2@0@0@0@0@3@0@0@0|0@1@0@0@0");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // button and its results land in the fields; stored results open as they were.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/pruefung/EinwaageBlaetter.h"
 #include "werk/pruefung/ui/PCDlg3RohWasser.h"
+#include "werk/pruefung/ui/PCDlgAffinitaet.h"
 #include "werk/pruefung/ui/PCDlgLaSz.h"
 #include "werk/pruefung/ui/PCDlgWiderstandFrost.h"
 
@@ -148,6 +150,36 @@ TEST(PruefDialoge, LosAngelesValueOfAPairedRowIsRoundedOnce) {
   EXPECT_TRUE(IstAlsKeineZahlMarkiert(zeile3));
   EXPECT_EQ(Feld(dlg, "mittel3")->text(), QString());
   EXPECT_EQ(Feld(dlg, "ergebnis")->text(), QString());
+}
+
+// A coated share typed with a letter stays as typed and marked; the test is not judged and the
+// typo is stored as no value, never as 0.
+TEST(PruefDialoge, AffinityValueThatIsNotANumberIsNeitherJudgedNorStored) {
+  CMaterialDaten material;
+  C_PCDlg_affinitaet dlg(52, Eingabe(52, material));
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  auto* bitumen = dlg.findChild<QComboBox*>(QStringLiteral("bitumen"));
+  ASSERT_NE(bitumen, nullptr);
+  bitumen->setEditText(QStringLiteral("50/70"));
+  QLineEdit* wert6 = Feld(dlg, "wert6");
+  QLineEdit* wert24 = Feld(dlg, "wert24");
+  wert6->setFocus();
+  QTest::keyClicks(wert6, QStringLiteral("85,4"));
+  QTest::keyClick(wert6, Qt::Key_Tab);
+  EXPECT_EQ(wert6->text(), QStringLiteral("85"));
+  QTest::keyClicks(wert24, QStringLiteral("8O"));
+  QTest::keyClick(wert24, Qt::Key_Tab);
+  EXPECT_EQ(wert24->text(), QStringLiteral("8O"));
+  EXPECT_TRUE(IstAlsKeineZahlMarkiert(wert24));
+  EXPECT_FALSE(IstAlsKeineZahlMarkiert(wert6));
+  Ok(dlg);
+  ASSERT_EQ(dlg.result(), QDialog::Accepted);
+  const std::string& ergebnis = dlg.Ausgabe().ergebnis;
+  EXPECT_EQ(ergebnis.substr(0, 3), "[0]") << ergebnis;
+  EXPECT_EQ(dlg.Ausgabe().status, "9");
+  EXPECT_NE(ergebnis.find("|6/85 12/ 24/ 36/ 72/ |50/70|"), std::string::npos) << ergebnis;
+  EXPECT_EQ(ergebnis.find("24/0"), std::string::npos) << ergebnis;
 }
 
 }  // namespace
