@@ -1,5 +1,7 @@
 // The material list of a plant ("#<id>.werkSortels") and its order file, as the workbook's picker
 // and the material program read them, and the texts the material program writes of them.
+#include <algorithm>
+
 #include "common/TextFile.h"
 #include "fuzz/FuzzInput.h"
 #include "sortel/SortelMaterialien.h"
@@ -23,12 +25,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::PutFile("materialien/#daten/#materialien/#240312081530.werkSortels", teile[0]);
   fuzz::PutFile("materialien/#daten/#materialien/#reihenfolge_werkid_240312081530", teile[1]);
 
-  std::vector<std::string> unlesbar;
-  (void)LadeWerkMaterialien(daten, werkId, &unlesbar);
+  MaterialListeLesen lesen;
+  (void)LadeWerkMaterialien(daten, werkId, &lesen);
   (void)LeseReihenfolge(FileBytesToText(teile[1]));
 
   const GeladeneMaterialien sortel = LadeSortelMaterialien(daten, werkId);
-  (void)BaueMaterialListeText(sortel.zeilen, sortel.unlesbar);
-  (void)BaueReihenfolgeText(sortel.zeilen);
+  const std::string liste = BaueMaterialListeText(sortel.zeilen, sortel.unlesbar);
+  const std::string reihenfolge = BaueReihenfolgeText(sortel.zeilen);
+  if (sortel.listeGesperrt || sortel.reihenfolgeGesperrt) return 0;  // such files are never written
+
+  // Writing the list again keeps every name it held (trimmed, in row order, the unreadable ones
+  // last, under the format mark).
+  const auto sortiert = [](std::vector<std::string> namen) {
+    std::sort(namen.begin(), namen.end());
+    return namen;
+  };
+  const std::vector<std::string> vorher = sortiert(IndexEntries(FileBytesToText(teile[0])));
+  fuzz::Require(sortiert(IndexEntries(liste)) == vorher);
+
+  // Written as the material program writes them, list and order file give the same rows again.
+  fuzz::PutFile("materialien/#daten/#materialien/#240312081530.werkSortels", TextToFileBytes(liste));
+  fuzz::PutFile("materialien/#daten/#materialien/#reihenfolge_werkid_240312081530", TextToFileBytes(reihenfolge));
+  const GeladeneMaterialien wieder = LadeSortelMaterialien(daten, werkId);
+  std::vector<std::string> zeilenNamen;
+  for (const auto& m : sortel.zeilen) zeilenNamen.push_back(MaterialDateiname(*m));
+  zeilenNamen = sortiert(std::move(zeilenNamen));
+  const bool doppelt = std::adjacent_find(zeilenNamen.begin(), zeilenNamen.end()) != zeilenNamen.end();
+  // A name the order file gives twice moves its row twice: only then may the rows change places.
+  if (!doppelt) fuzz::Require(BaueMaterialListeText(wieder.zeilen, wieder.unlesbar) == liste);
+  fuzz::Require(sortiert(IndexEntries(BaueMaterialListeText(wieder.zeilen, wieder.unlesbar))) == vorher);
   return 0;
 }

@@ -1,5 +1,6 @@
 // The Proctor record string of a lab number: its sections and fields, the worksheet's page read
 // from it, the evaluation, and the chart summary drawn again.
+#include "common/Fields.h"
 #include "fuzz/FuzzInput.h"
 #include "werk/pruefung/ProctorAuswertung.h"
 #include "werk/pruefung/ProctorDatensatz.h"
@@ -8,35 +9,26 @@
 
 using namespace kalmora;
 
-namespace {
-
-// Sections "{...}" one after another, none opened inside another, none left open.
-bool Wohlgeformt(std::string_view text) {
-  bool offen = false;
-  for (char c : text) {
-    if (c == '{') {
-      if (offen) return false;
-      offen = true;
-    } else if (c == '}') {
-      if (!offen) return false;
-      offen = false;
-    }
-  }
-  return !offen;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> teile = fuzz::Parts(fuzz::Bytes(data, size), 2);
   CProctorDatensatz datensatz(teile[0]);
-  // In a record of well-formed sections a field set is read back as stored.
-  if (Wohlgeformt(teile[0])) {
+  // A field set is read back as stored and no other section moves; a damaged record is refused
+  // and stays exactly as it was.
+  {
     CProctorDatensatz kopie(teile[0]);
-    kopie.SetzeFeld(2, 7, "12.5");
-    fuzz::Require(kopie.HoleFeld(2, 7) == "12.5");
-    kopie.SetzeElement(2, 30, 3, "4.25");
-    fuzz::Require(kopie.HoleElement(2, 30, 3) == "4.25");
+    const bool beschaedigt = kopie.Beschaedigt();
+    const bool feld = kopie.SetzeFeld(2, 7, "12.5");
+    const bool element = kopie.SetzeElement(2, 30, 3, "4.25");
+    if (beschaedigt) {
+      fuzz::Require(!feld && !element && kopie.Text() == teile[0]);
+    } else {
+      fuzz::Require(feld && element);
+      fuzz::Require(kopie.HoleFeld(2, 7) == "12.5");
+      fuzz::Require(kopie.HoleElement(2, 30, 3) == "4.25");
+      for (int i = 0; i < CProctorDatensatz::kAbschnitte + 5; ++i) {
+        if (i != 2) fuzz::Require(GetMarkedGroup(kopie.Text(), "{", "}", i) == GetMarkedGroup(teile[0], "{", "}", i));
+      }
+    }
   }
   ProctorEingabe eingabe = LadeProctorEingabe(datensatz);
   ProctorDiagrammDaten diagramm;

@@ -40,9 +40,29 @@ std::string CProctorDatensatz::HoleElement(int abschnitt, int feld, int element)
   return GetField(HoleFeld(abschnitt, feld), '@', element);
 }
 
+bool CProctorDatensatz::Beschaedigt() const {
+  // Only sections "{...}" one after another, none opened inside another, none left open, nothing
+  // between them: anything else cannot be rebuilt without moving or losing a part.
+  bool offen = false;
+  for (const char c : m_text) {
+    if (c == '{') {
+      if (offen) return true;
+      offen = true;
+    } else if (c == '}') {
+      if (!offen) return true;
+      offen = false;
+    } else if (!offen) {
+      return true;
+    }
+  }
+  return offen;
+}
+
 void CProctorDatensatz::ErsetzeAbschnitt(int abschnitt, const std::string& rumpf) {
+  // Sections behind the twenty this program knows are kept as they are.
+  const int n = std::max(kAbschnitte, static_cast<int>(std::count(m_text.begin(), m_text.end(), '{')));
   std::string neu;
-  for (int i = 0; i < kAbschnitte; ++i) {
+  for (int i = 0; i < n; ++i) {
     neu += '{';
     neu += i == abschnitt ? rumpf : Abschnitt(i);
     neu += '}';
@@ -52,6 +72,7 @@ void CProctorDatensatz::ErsetzeAbschnitt(int abschnitt, const std::string& rumpf
 
 bool CProctorDatensatz::SetzeFeld(int abschnitt, int feld, std::string_view wert, bool atErlaubt) {
   if (abschnitt < 0 || abschnitt >= kAbschnitte || feld < 0) return true;
+  if (Beschaedigt()) return false;
   if (abschnitt == 2 || abschnitt == 5) {
     if (HoleFeld(abschnitt, feld) == wert) return true;
     m_geaendert = true;
@@ -62,6 +83,7 @@ bool CProctorDatensatz::SetzeFeld(int abschnitt, int feld, std::string_view wert
 
 bool CProctorDatensatz::SetzeElement(int abschnitt, int feld, int element, std::string_view wert) {
   if (abschnitt < 0 || abschnitt >= kAbschnitte || feld < 0 || element < 0) return true;
+  if (Beschaedigt()) return false;
   if (abschnitt == 2) {
     if (HoleElement(2, feld, element) == wert) return true;
     m_geaendert = true;

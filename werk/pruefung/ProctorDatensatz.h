@@ -28,8 +28,13 @@ class CProctorDatensatz {
   // "" when the section or field is missing.
   std::string HoleFeld(int abschnitt, int feld) const;
   std::string HoleElement(int abschnitt, int feld, int element) const;
+  // True when the text is not a row of sections "{...}" (one opened inside another, one left open,
+  // text between them): such a record is only read, never written, so no part of it moves.
+  bool Beschaedigt() const;
+
   // Separators in the value are escaped ("{" "(", "}" ")", "|" "#", "@" "#" unless allowed).
-  // Writing rebuilds the text as exactly 20 sections.
+  // Writing rebuilds the text as 20 sections (sections behind them stay). False, and nothing
+  // changed, for a damaged record.
   bool SetzeFeld(int abschnitt, int feld, std::string_view wert, bool atErlaubt = false);
   // "@" is never allowed in an element; trailing empty elements vanish.
   bool SetzeElement(int abschnitt, int feld, int element, std::string_view wert);

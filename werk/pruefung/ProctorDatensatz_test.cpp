@@ -98,31 +98,50 @@ TEST(ProctorDatensatz, ChangedFlagOnlyForSectionsTwoAndFive) {
 }
 
 TEST(ProctorDatensatz, EqualWriteLeavesTextAloneOtherwiseNormalises) {
-  const std::string fremd = "vorne{}{}{a}hinten";
-  CProctorDatensatz d(fremd);
+  const std::string kurz = "{}{}{a}";
+  CProctorDatensatz d(kurz);
   d.SetzeFeld(2, 0, "a");
   d.SetzeElement(2, 0, 0, "a");
-  EXPECT_EQ(d.Text(), fremd);
+  EXPECT_EQ(d.Text(), kurz);
   EXPECT_FALSE(d.Geaendert());
   d.SetzeFeld(3, 0, "");
   EXPECT_EQ(d.Text(), "{}{}{a}" + Leer(17));
 }
 
-TEST(ProctorDatensatz, SurplusSectionsAndMalformedTextNeverCrash) {
+TEST(ProctorDatensatz, SurplusSectionsStayAndMalformedTextNeverCrash) {
   CProctorDatensatz d(Leer(25) + "{x}");
-  d.SetzeFeld(0, 0, "1");
-  EXPECT_EQ(d.Text(), "{1}" + Leer(19));
-  for (const char* kaputt : {"{", "}", "}{", "{{{", "{|@|}{", "@@@|||", "{}{}{\xC3\xBC|}"}) {
-    CProctorDatensatz k(kaputt);
-    k.SetzeElement(2, 3, 2, "7");
-    EXPECT_EQ(k.HoleElement(2, 3, 2), "7") << kaputt;
-    EXPECT_EQ(k.Text().front(), '{');
-  }
+  EXPECT_TRUE(d.SetzeFeld(0, 0, "1"));
+  EXPECT_EQ(d.Text(), "{1}" + Leer(24) + "{x}");
+  CProctorDatensatz u("{}{}{\xC3\xBC|}");
+  EXPECT_TRUE(u.SetzeElement(2, 3, 2, "7"));
+  EXPECT_EQ(u.HoleElement(2, 3, 2), "7");
+  EXPECT_EQ(u.HoleFeld(2, 0), "\xC3\xBC");
   CProctorDatensatz n;
   EXPECT_TRUE(n.SetzeFeld(-1, 0, "x"));
   EXPECT_TRUE(n.SetzeFeld(20, 0, "x"));
   EXPECT_TRUE(n.SetzeElement(2, -1, 0, "x"));
   EXPECT_EQ(n.Text(), "");
+}
+
+// A record whose sections are not well-formed cannot be rebuilt without moving its parts: it is
+// never written, whatever field is set, and says so.
+TEST(ProctorDatensatz, DamagedRecordIsNeverWritten) {
+  const std::string kaputt[] = {"{0]{1}{2|a}{3}",     "{",        "}", "}{", "{{{", "{|@|}{", "@@@|||", "{a{b}}{c}",
+                                "vorne{}{}{a}hinten", "{}{}{a}\r"};
+  for (const std::string& text : kaputt) {
+    CProctorDatensatz k(text);
+    EXPECT_TRUE(k.Beschaedigt()) << text;
+    const std::string vorher2 = k.HoleFeld(2, 0);
+    EXPECT_FALSE(k.SetzeFeld(2, 0, "12.5")) << text;
+    EXPECT_FALSE(k.SetzeElement(2, 3, 2, "7")) << text;
+    EXPECT_FALSE(k.SetzeFeld(5, 1, "x", true)) << text;
+    EXPECT_EQ(k.Text(), text);
+    EXPECT_EQ(k.HoleFeld(2, 0), vorher2) << text;
+    EXPECT_FALSE(k.Geaendert()) << text;
+  }
+  for (const std::string text : {"", "{}", "{a|b}{}{c@d}", "{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}"}) {
+    EXPECT_FALSE(CProctorDatensatz(text).Beschaedigt()) << text;
+  }
 }
 
 }  // namespace kalmora

@@ -78,9 +78,20 @@ std::vector<std::string> FuehreUnterschriftenZusammen(const std::vector<std::str
 
 kalmora::FileResult SpeichereUnterschriften(const fs::path& datei, const std::vector<std::string>& vorher,
                                             const std::vector<std::string>& neu, kalmora::FileWriter* writer) {
-  return kalmora::WithFileLock(datei, [&]() -> kalmora::FileResult {
-    std::vector<std::string> jetzt;
-    if (!LeseUnterschriften(datei, jetzt)) jetzt = vorher;  // no file yet: nothing changed elsewhere
+  // The first save creates the file under the same lock: two users saving their first signature
+  // texts at once must not write over each other.
+  return kalmora::WithFileLockCreating(datei, [&]() -> kalmora::FileResult {
+    std::string text;
+    const kalmora::TextReadStatus status = kalmora::ReadTextFileStatus(datei, text);
+    if (status != kalmora::TextReadStatus::Ok && status != kalmora::TextReadStatus::Missing) {
+      // What the file holds is unknown: writing the list over it could lose other users' entries.
+      kalmora::FileResult r;
+      r.ok = false;
+      r.error = "Die Unterschriftentexte wurden nicht gespeichert.\n" + kalmora::ReadProblemText(datei, status) +
+                " Die Datei wird deshalb nicht überschrieben.";
+      return r;
+    }
+    const std::vector<std::string> jetzt = LeseUnterschriftenText(text);
     return kalmora::WriteTextFile(datei, SchreibeUnterschriftenText(FuehreUnterschriftenZusammen(vorher, neu, jetzt)),
                                   writer);
   });

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "common/FolderScan.h"
+#include "common/NameCheck.h"
 #include "common/Strings.h"
 #include "werk/basis/Zeitstempelname.h"
 
@@ -17,11 +18,8 @@ namespace {
 
 constexpr std::string_view kIndexKopf = "#zeugnisse";
 
-// The file name an index line gives: the bare name without the blanks a Windows file system
-// ignores around it.
-std::string IndexName(std::string_view zeile) { return kalmora::Trim(kalmora::BareFileName(kalmora::Trim(zeile))); }
-
-std::string NamensSchluessel(std::string_view name) { return kalmora::ToLowerAscii(IndexName(name)); }
+// A Windows share ignores the case of a file name.
+std::string NamensSchluessel(std::string_view name) { return kalmora::ToLowerAscii(name); }
 
 }  // namespace
 
@@ -39,6 +37,7 @@ fs::path CZeugnisBestand::IndexPfad() const {
 void CZeugnisBestand::LadeZeugnisse() {
   m_ausIndex = false;
   m_nichtGeladen.clear();
+  m_unsichereZeilen.clear();
   m_indexProblem.clear();
   std::string index;
   const kalmora::TextReadStatus status = kalmora::ReadTextFileStatus(IndexPfad(), index);
@@ -52,9 +51,14 @@ void CZeugnisBestand::LadeZeugnisse() {
   if (!zeilen.empty() && zeilen[0] == kIndexKopf) {
     m_ausIndex = true;
     for (std::size_t i = 1; i < zeilen.size(); ++i) {
-      // Only the bare name counts: an index line never leads out of the folder.
-      const std::string name = IndexName(zeilen[i]);
+      const std::string name = kalmora::Trim(zeilen[i]);
       if (name.empty()) continue;
+      // An index line never leads out of the folder: such a line is kept as it is, not opened.
+      if (!kalmora::IsSafeNamePart(name)) {
+        m_behalteneZeilen.emplace_back(m_zeugnisse.empty() ? nullptr : m_zeugnisse.back().get(), zeilen[i]);
+        m_unsichereZeilen.push_back(kalmora::UnsafeNameMessage(IndexPfad(), "den Dateinamen", name));
+        continue;
+      }
       ZeugnisLesen status = ZeugnisLesen::Fremd;
       auto zeugnis = LeseZeugnisDatei(ZeugnisOrdner() / name, m_werkId, &status);
       if (zeugnis) {
@@ -98,7 +102,12 @@ std::size_t CZeugnisBestand::NimmUngelisteteAuf(kalmora::FileResult* fehler) {
 }
 
 std::string CZeugnisBestand::NichtGeladenMeldung() const {
-  if (m_nichtGeladen.empty()) return m_indexProblem;
+  std::string unsicher;
+  for (const std::string& meldung : m_unsichereZeilen) unsicher += (unsicher.empty() ? "" : "\n\n") + meldung;
+  if (m_nichtGeladen.empty()) {
+    if (m_indexProblem.empty() || unsicher.empty()) return m_indexProblem + unsicher;
+    return m_indexProblem + "\n\n" + unsicher;
+  }
   constexpr std::size_t kHoechstens = 15;
   std::string text = "Folgende Prüfberichte stehen im Index der Prüfberichte \"" + IndexPfad().string() +
                      "\", konnten aber nicht geladen werden und werden nicht angezeigt:\n\n";
@@ -116,6 +125,7 @@ std::string CZeugnisBestand::NichtGeladenMeldung() const {
     text += "\nDie Werksdatei \"" + m_werkDatei.string() + "\" nennt keine Werks-ID (Zeile \"ID=\").\n";
   }
   text += "\nDie Dateien und ihre Einträge im Index bleiben erhalten.";
+  if (!unsicher.empty()) text += "\n\n" + unsicher;
   return text;
 }
 

@@ -44,8 +44,9 @@ class CZeugnisBestand {
   std::size_t NimmUngelisteteAuf(kalmora::FileResult* fehler = nullptr);
   // The index lines of the last load whose report did not load.
   const std::vector<NichtGeladenerBericht>& NichtGeladene() const { return m_nichtGeladen; }
-  // The German message naming those reports, or why the index could not be read; empty when every
-  // listed report loaded.
+  // The German message naming those reports, why the index could not be read, and the index lines
+  // refused as file names ("/", "\", "..", control characters: kept in the index, never opened);
+  // empty when every listed report loaded.
   std::string NichtGeladenMeldung() const;
 
   std::string ErzeugeIndexText() const;
@@ -77,6 +78,8 @@ class CZeugnisBestand {
   bool m_indexGesperrt = false;
   std::string m_indexProblem;
   std::vector<NichtGeladenerBericht> m_nichtGeladen;
+  // Why index lines that are no plain file name were refused (German, naming the index).
+  std::vector<std::string> m_unsichereZeilen;
   // Index lines whose report did not load, each after the record that preceded it (null:
   // before the first).
   std::vector<std::pair<const ZEUGN_ITEM*, std::string>> m_behalteneZeilen;

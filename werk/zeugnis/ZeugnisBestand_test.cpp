@@ -47,14 +47,41 @@ TEST(ZeugnisBestand, IndexBestimmtReihenfolgeUndDoppelte) {
   u.Bericht("#a.zeugn", "w1", "A");
   u.Bericht("#b.zeugn", "w1", "B");
   u.Bericht("#c.zeugn", "w2", "C");
-  // Untrimmed lines, a Windows path, a twice-listed file, a foreign and an empty line.
-  ASSERT_TRUE(
-      WriteFileAtomic(u.Index(), "#zeugnisse\r\n#b.zeugn\r\nC:\\daten\\#a.zeugn\r\n#c.zeugn\r\n\r\n#b.zeugn\r\n"));
+  // Untrimmed lines, a twice-listed file, a foreign and an empty line.
+  ASSERT_TRUE(WriteFileAtomic(u.Index(), "#zeugnisse\r\n#b.zeugn\r\n #a.zeugn\r\n#c.zeugn\r\n\r\n#b.zeugn\r\n"));
   CZeugnisBestand b = u.Bestand();
   b.LadeZeugnisse();
   EXPECT_EQ(Nummern(b), (std::vector<std::string>{"B", "A", "B"}));
   // The other plant's report is not shown, but its line stays where it was.
   EXPECT_EQ(b.ErzeugeIndexText(), "#zeugnisse\n#b.zeugn\n#a.zeugn\n#c.zeugn\n#b.zeugn\n");
+}
+
+// An index line that is no plain file name (a path, "..", a control character) is never opened,
+// even where a report of the plant lies at that place: it is named to the user and stays in the
+// index exactly as it was.
+TEST(ZeugnisBestand, IndexzeileMitPfadWirdAbgewiesenUndBehalten) {
+  const char* const zeilen[] = {"C:\\daten\\#a.zeugn", "unter/#a.zeugn", "../#a.zeugn", "..", "#a\x01.zeugn"};
+  for (const std::string zeile : zeilen) {
+    Umgebung u;
+    u.Bericht("#a.zeugn", "w1", "A");
+    u.Bericht("#b.zeugn", "w1", "B");
+    u.Bericht("#a\x01.zeugn", "w1", "X");
+    fs::create_directories(u.ordner / "unter");
+    ASSERT_TRUE(WriteTextFile(u.ordner / "unter/#a.zeugn", "NR=U\nWERK_ID=w1\n"));
+    ASSERT_TRUE(WriteTextFile(u.dir.path() / "#daten/#a.zeugn", "NR=O\nWERK_ID=w1\n"));
+    ASSERT_TRUE(WriteTextFile(u.Index(), "#zeugnisse\n#b.zeugn\n" + zeile + "\n"));
+    CZeugnisBestand b = u.Bestand();
+    b.LadeZeugnisse();
+    EXPECT_EQ(Nummern(b), (std::vector<std::string>{"B"})) << zeile;
+    const std::string meldung = b.NichtGeladenMeldung();
+    EXPECT_NE(meldung.find(u.Index().string()), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find("nicht als Dateiname"), std::string::npos) << meldung;
+    // Neither dropped nor cut to its last part when the index is written again.
+    ASSERT_TRUE(b.EntferneZeugnis(b.Hole(0)));
+    std::string index;
+    ASSERT_TRUE(ReadTextFile(u.Index(), index));
+    EXPECT_EQ(index, "#zeugnisse\n" + zeile + "\n") << zeile;
+  }
 }
 
 TEST(ZeugnisBestand, OhneGueltigenIndexDerOrdner) {

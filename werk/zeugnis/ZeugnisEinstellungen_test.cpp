@@ -1,6 +1,10 @@
 #include "werk/zeugnis/ZeugnisEinstellungen.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include "common/Fields.h"
 #include "common/TextFile.h"
@@ -171,6 +175,73 @@ TEST(Unterschriftentexte, ZusammenfuehrenVerliertNichts) {
   std::string nachher;
   ASSERT_TRUE(ReadFileBytes(datei, nachher));
   EXPECT_EQ(nachher, bytes);
+}
+
+// A signature file that exists but cannot be read as text is never written over: its entries
+// are unknown, and the user learns which file it is and why.
+TEST(Unterschriftentexte, UnlesbareDateiWirdNichtUeberschrieben) {
+  TestTempDir dir;
+  fs::create_directories(dir / "#daten");
+  const fs::path datei = UnterschriftenDatei(dir.path());
+  std::string beschaedigt = "[Dr. A / Leiter / Labor]\r\n[B";
+  beschaedigt += '\0';
+  ASSERT_TRUE(WriteFileAtomic(datei, beschaedigt));
+  const FileResult r = SpeichereUnterschriften(datei, {}, {"Neu / 1 / 2"});
+  EXPECT_FALSE(r);
+  EXPECT_NE(r.error.find(datei.string()), std::string::npos) << r.error;
+  EXPECT_NE(r.error.find("nicht überschrieben"), std::string::npos) << r.error;
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes));
+  EXPECT_EQ(bytes, beschaedigt);
+}
+
+// Two users open the signature texts while the file does not exist yet and close at the same
+// moment: the file that comes into being holds the entries of both.
+TEST(Unterschriftentexte, ZweiProzesseLegenDieDateiGleichzeitigAn) {
+  constexpr int kRunden = 60;
+  TestTempDir dir;
+  fs::create_directories(dir / "#daten");
+  const fs::path datei = UnterschriftenDatei(dir.path());
+  int verloren = 0;
+  for (int runde = 0; runde < kRunden; ++runde) {
+    fs::remove(datei);
+    int tor[2], bereit[2];
+    ASSERT_EQ(pipe(tor), 0);
+    ASSERT_EQ(pipe(bereit), 0);
+    pid_t kinder[2];
+    for (int p = 0; p < 2; ++p) {
+      kinder[p] = fork();
+      ASSERT_GE(kinder[p], 0);
+      if (kinder[p] == 0) {
+        close(tor[1]);
+        close(bereit[0]);
+        std::vector<std::string> gelesen;
+        if (LeseUnterschriften(datei, gelesen)) _exit(2);  // the file must not exist yet
+        if (write(bereit[1], "x", 1) != 1) _exit(4);
+        char los;
+        if (read(tor[0], &los, 1) != 0) _exit(3);
+        _exit(SpeichereUnterschriften(datei, gelesen, {"P" + std::to_string(p) + " / x / y"}) ? 0 : 1);
+      }
+    }
+    close(tor[0]);
+    close(bereit[1]);
+    char zwei[2];
+    ASSERT_EQ(read(bereit[0], zwei, 1), 1);
+    ASSERT_EQ(read(bereit[0], zwei + 1, 1), 1);
+    close(bereit[0]);
+    close(tor[1]);  // both read the file: they save at once
+    for (pid_t kind : kinder) {
+      int status = 0;
+      ASSERT_EQ(waitpid(kind, &status, 0), kind);
+      ASSERT_TRUE(WIFEXITED(status));
+      ASSERT_EQ(WEXITSTATUS(status), 0);
+    }
+    std::vector<std::string> eintraege;
+    ASSERT_TRUE(LeseUnterschriften(datei, eintraege));
+    std::sort(eintraege.begin(), eintraege.end());
+    if (eintraege != std::vector<std::string>{"P0 / x / y", "P1 / x / y"}) ++verloren;
+  }
+  EXPECT_EQ(verloren, 0) << "rounds of " << kRunden << " that lost entries";
 }
 
 TEST(PdfName, Tabelle) {

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/ui/Meldung.h"
 #include "werk/basis/WerteHilfen.h"
 #include "werk/pruefung/ui/PPProctor1.h"
 #include "werk/pruefung/ui/PPProctor2.h"
@@ -15,7 +16,8 @@ namespace kalmora {
 CProctor2::CProctor2(ProctorArbeitsblattEingabe eingabe, QWidget* parent)
     : CKalmoraDialog(parent), m_eingabe(std::move(eingabe)), m_datensatz(m_eingabe.datensatz) {
   setWindowTitle(QStringLiteral("Proctor Versuch nach DIN 18127"));
-  m_datensatz.SetzeNurLesen(m_eingabe.nurLesen);
+  // A damaged record is shown but never written: its sections would move.
+  m_datensatz.SetzeNurLesen(m_eingabe.nurLesen || m_datensatz.Beschaedigt());
   m_datensatz.SetzePruefeintrag(m_eingabe.zeile);
   m_reiter = new QTabWidget(this);
   m_reiter->setObjectName(QStringLiteral("reiter"));
@@ -64,6 +66,12 @@ const std::string& CProctor2::DiagrammText() const { return m_seite2->ErgebnisTe
 
 void CProctor2::OnInitDialog() {
   m_ok->setEnabled(!m_datensatz.NurLesen());
+  if (m_datensatz.Beschaedigt()) {
+    ZeigeMeldung(QStringLiteral("Die gespeicherten Proctor-Daten dieser Labornummer (PC_PROCTOR_DATA) sind "
+                                "beschädigt: ihre Abschnitte \"{...}\" sind nicht vollständig. Sie werden nur "
+                                "angezeigt und nicht verändert."),
+                 QStringLiteral("Proctor"), QMessageBox::Warning, this);
+  }
   std::string titel;
   std::string schluessel;
   BildeTitelAusPruefverfahren(m_datensatz.Pruefeintrag(), titel, schluessel);

@@ -361,4 +361,22 @@ TEST_F(GeraetelisteTest, ReadOnlyWorksheetCannotSaveAndSortAsks) {
   EXPECT_EQ(blatt.Datensatz().Text(), alt.Text()) << "nothing saved";
 }
 
+// A stored record whose sections are damaged opens for reading only, with a warning, and OK
+// writes nothing: setting a field would move its other sections.
+TEST_F(GeraetelisteTest, DamagedRecordOpensReadOnlyAndIsTold) {
+  const std::string kaputt = "{0]{1}{50.0@50.0|150|||||||||||A}{3}";
+  ProctorArbeitsblattEingabe eingabe;
+  eingabe.datensatz = kaputt;
+  eingabe.zeile = Zeile(10);
+  eingabe.datenOrdner = dir.path();
+  CProctor2 blatt(eingabe);
+  Zeige(blatt);
+  ASSERT_EQ(antworten.meldungen.size(), 1u);
+  EXPECT_NE(antworten.meldungen[0].text.indexOf(QStringLiteral("beschädigt")), -1);
+  EXPECT_FALSE(Kind<QPushButton>(blatt, "ok")->isEnabled());
+  blatt.accept();
+  EXPECT_NE(blatt.result(), QDialog::Accepted);
+  EXPECT_EQ(blatt.Datensatz().Text(), kaputt) << "nothing saved";
+}
+
 }  // namespace kalmora

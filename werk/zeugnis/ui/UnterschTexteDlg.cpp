@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/ui/Meldung.h"
 #include "werk/zeugnis/Unterschriftentexte.h"
@@ -46,7 +47,14 @@ QPushButton* CUnterschTexteDlg::Knopf(const char* name) const {
 }
 
 void CUnterschTexteDlg::OnInitDialog() {
-  LeseUnterschriften(m_datei, m_gelesen);
+  std::string text;
+  const TextReadStatus status = ReadTextFileStatus(m_datei, text);
+  m_unlesbar = status != TextReadStatus::Ok && status != TextReadStatus::Missing;
+  if (m_unlesbar) {
+    ZeigeMeldung(Q(ReadProblemText(m_datei, status) + " Sie wird nicht überschrieben."), QStringLiteral("Kalmora"),
+                 QMessageBox::Warning, this);
+  }
+  m_gelesen = LeseUnterschriftenText(text);
   QStringList texte;
   for (const std::string& e : m_gelesen) texte << Q(e);
   texte.sort(Qt::CaseInsensitive);
@@ -80,6 +88,14 @@ void CUnterschTexteDlg::OnBearbeiten() {
 void CUnterschTexteDlg::OnLoeschen() { delete m_liste->currentItem(); }
 
 void CUnterschTexteDlg::reject() {
+  // Already told at the start; with nothing changed there is nothing to lose.
+  std::vector<std::string> jetzt = Eintraege(), vorher = m_gelesen;
+  std::sort(jetzt.begin(), jetzt.end());
+  std::sort(vorher.begin(), vorher.end());
+  if (m_unlesbar && jetzt == vorher) {
+    QDialog::reject();
+    return;
+  }
   MeldeSchreibfehler(SpeichereUnterschriften(m_datei, m_gelesen, Eintraege()), this);
   QDialog::reject();
 }

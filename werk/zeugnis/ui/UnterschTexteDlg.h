@@ -33,6 +33,7 @@ class CUnterschTexteDlg : public CKalmoraDialog {
 
   std::filesystem::path m_datei;
   std::vector<std::string> m_gelesen;  // the file as it was when the dialog opened
+  bool m_unlesbar = false;             // it exists but could not be read: it is never written over
   QListWidget* m_liste = nullptr;
 };
 

@@ -40,6 +40,7 @@
 #include "werk/zeugnis/ui/DeckblattZeugnisDlg.h"
 #include "werk/zeugnis/ui/EinstellungenZeugnisDlg.h"
 #include "werk/zeugnis/ui/PP_2.h"
+#include "werk/zeugnis/Unterschriftentexte.h"
 #include "werk/zeugnis/ui/UnterschTexteDlg.h"
 #include "werk/zeugnis/ui/ZeugnListCtrl.h"
 #include "werk/zeugnis/ui/ZeugnNeuDlg.h"
@@ -538,6 +539,42 @@ TEST_F(ZeugnisTest, MakepdfShVonHandMachtDasselbePdf) {
   for (const auto& e : fs::directory_iterator(daten()))
     EXPECT_EQ(e.path().filename().string().find('\r'), std::string::npos) << e.path();
   for (const auto& e : fs::directory_iterator(dir.path())) EXPECT_NE(e.path().extension(), ".pdf") << e.path();
+}
+
+// A signature file that cannot be read is named when the dialog opens and never written over:
+// closing without a change stays quiet, closing with a new entry says why nothing was saved.
+TEST(Unterschriftentexte, UnlesbareDateiWirdGemeldetUndNichtUeberschrieben) {
+  uitest::MeldungsProtokoll protokoll;
+  QObject kontext;
+  TestTempDir dir;
+  fs::create_directories(dir / "#daten");
+  const fs::path datei = UnterschriftenDatei(dir.path());
+  std::string beschaedigt = "[Dr. A / Leiter / Labor]\r\n[B";
+  beschaedigt += '\0';
+  ASSERT_TRUE(WriteFileAtomic(datei, beschaedigt));
+  for (const bool neuerEintrag : {false, true}) {
+    protokoll.meldungen.clear();
+    CUnterschTexteDlg dlg(dir.path());
+    dlg.show();
+    ASSERT_EQ(protokoll.meldungen.size(), 1u);
+    EXPECT_NE(protokoll.meldungen[0].text.indexOf(QString::fromStdString(datei.string())), -1);
+    if (neuerEintrag) {
+      BeiDialog<CUnterschriftentextBearbeitenDlg>(&kontext, [](CUnterschriftentextBearbeitenDlg* b) {
+        QTest::keyClicks(b->findChild<QLineEdit*>(QStringLiteral("zeile1")), QStringLiteral("Neu"));
+        b->accept();
+      });
+      Klicke(dlg.Knopf("neu"));
+      EXPECT_EQ(dlg.Liste()->count(), 1);
+    }
+    Klicke(dlg.Knopf("schliessen"));
+    ASSERT_EQ(protokoll.meldungen.size(), neuerEintrag ? 2u : 1u);
+    if (neuerEintrag) {
+      EXPECT_NE(protokoll.meldungen[1].text.indexOf(QStringLiteral("nicht überschrieben")), -1);
+    }
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(datei, bytes));
+    EXPECT_EQ(bytes, beschaedigt);
+  }
 }
 
 }  // namespace kalmora
