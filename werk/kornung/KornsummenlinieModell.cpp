@@ -101,10 +101,20 @@ void CKornsummenlinieModell::Neuberechnung() {
   }
   masse[z(n)].clear();
   anteil[z(n)].clear();
-  trockenmasse = FormatScaledNumber(trockenmasse, 1, 1.0);
+  // A mass typed as no number keeps its text and leaves the whole analysis empty: every share,
+  // passing and verdict hangs on the sum of all masses.
+  m_keineZahl = IsNotANumber(trockenmasse);
+  for (int i = 1; i < n; ++i) m_keineZahl = m_keineZahl || IsNotANumber(masse[z(i)]);
+  trockenmasse = FormatTypedNumber(trockenmasse, 1);
   for (int i = 0; i < n; ++i) {
-    masse[z(i)] = FormatScaledNumber(masse[z(i)], 1, 1.0);
+    masse[z(i)] = FormatTypedNumber(masse[z(i)], 1);
     if (LeseZahlMitPunkt(beschriftung[z(i)]) < 4 && masse[z(i)].empty()) masse[z(i)] = "0.0";
+  }
+  if (m_keineZahl) {
+    masse[0].clear();  // the rest row is computed
+    gewaschen.clear();
+    Aktualisiere();
+    return;
   }
   bool gefuellt = false;
   for (int i = n - 1; i >= 0; --i) {
@@ -269,7 +279,7 @@ KornsummenlinieModellAusgabe CKornsummenlinieModell::OK() {
   a.kornsummenlinie = BaueListeAusMap(m_satz);
   a.kennwerte = m_kennwerte.BildeKennwertListe(m_auswahl);
   a.kennwertAuswahl = m_auswahl;
-  a.hatDaten = m_tabelle.HatErgebnis();
+  a.hatDaten = HatErgebnis();
   a.dreiecke = m_dreieckTexte;
   a.kleiner0063 = m_feinanteil;
 
@@ -310,6 +320,14 @@ KornsummenlinieModellAusgabe CKornsummenlinieModell::OK() {
     a.stsTabelle =
         BildeStsTabelle(HoleSollkurven(*m_eingabe.material, stsVorschrift), *m_eingabe.material, m_satz["SUMPROZ"]);
   return a;
+}
+
+std::string CKornsummenlinieModell::ErsteKeineZahl() const {
+  if (IsNotANumber(trockenmasse)) return "getr. Probe [g]";
+  for (int i = 1; i < m_zeilenAnzahl; ++i)
+    if (IsNotANumber(masse[static_cast<std::size_t>(i)]))
+      return "Rückst. [g] " + beschriftung[static_cast<std::size_t>(i)];
+  return {};
 }
 
 std::string SetzeEditorDurchgaenge(std::string_view text, const std::vector<double>& durchgaenge) {

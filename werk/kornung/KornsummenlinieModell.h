@@ -91,7 +91,10 @@ class CKornsummenlinieModell {
   KornsummenlinieModellAusgabe OK();
 
   int ZeilenAnzahl() const { return m_zeilenAnzahl; }
-  bool HatErgebnis() const { return m_tabelle.HatErgebnis(); }
+  bool HatErgebnis() const { return !m_keineZahl && m_tabelle.HatErgebnis(); }
+  // The name of the first mass field whose text is not a number ("" when none): OK refuses it,
+  // as the stored list of masses must hold numbers or nothing.
+  std::string ErsteKeineZahl() const;
 
   // The row texts and the two masses, read and written by the window.
   std::array<std::string, kZeilen> beschriftung;
@@ -120,6 +123,7 @@ class CKornsummenlinieModell {
   std::vector<VSE_DREIECK> m_dreiecke;
   std::map<std::string, std::string> m_dreieckTexte;
   std::string m_feinanteil;
+  bool m_keineZahl = false;  // a typed mass is no number: nothing computed
 };
 
 // The defaults file of the print-value selection below the data folder.

@@ -13,6 +13,7 @@
 #include "common/ui/DialogMass.h"
 #include "common/ui/Meldung.h"
 #include "common/ui/NurLesen.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/anforderung/ui/SollListCtrlEineVorsch.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/kornung/KornKennwerte.h"
@@ -101,8 +102,13 @@ CGeo_KornsummenlinieDlg::CGeo_KornsummenlinieDlg(const KornsummenlinieModellEing
   massen->addWidget(m_gewaschen, 1, 1);
   massen->addWidget(new QLabel(QStringLiteral("*\naus Basisturm"), this), 1, 2);
   connect(m_trockenmasse, &QLineEdit::editingFinished, this, &CGeo_KornsummenlinieDlg::OnKillfocusRueckstand);
+  m_zahlHinweis = new CZahlHinweis(this);
+  m_zahlHinweis->Beobachte(m_trockenmasse);
+  for (int i = 1; i < CKornsummenlinieModell::kZeilen; ++i)
+    m_zahlHinweis->Beobachte(m_masse[static_cast<std::size_t>(i)]);
   auto* links = new QVBoxLayout;
   links->addLayout(massen);
+  links->addWidget(m_zahlHinweis);
   links->addLayout(tabelle);
   links->addStretch(1);
   haupt->addLayout(links);
@@ -216,6 +222,7 @@ void CGeo_KornsummenlinieDlg::SchreibeFelder() {
   }
   m_trockenmasse->setText(Q(m_modell.trockenmasse));
   m_gewaschen->setText(Q(m_modell.gewaschen));
+  m_zahlHinweis->Aktualisiere();
 }
 
 void CGeo_KornsummenlinieDlg::ZeigeAuswertung() {
@@ -260,6 +267,8 @@ void CGeo_KornsummenlinieDlg::OnDiagrammKlick(Qt::KeyboardModifiers modifiers) {
   if (!(modifiers & Qt::ShiftModifier) || !(modifiers & Qt::AltModifier)) return;
   if (m_trockenmasse->text().trimmed().isEmpty()) return;
   LeseFelder();
+  // No curve to edit while a mass is no number.
+  if (!m_modell.ErsteKeineZahl().empty()) return;
   std::string text = m_modell.EditorText();
   const std::string vorher = text;
   if (!m_editorLauf(text, m_modell.Dreiecke())) return;
@@ -273,6 +282,17 @@ void CGeo_KornsummenlinieDlg::OnDiagrammKlick(Qt::KeyboardModifiers modifiers) {
 
 void CGeo_KornsummenlinieDlg::accept() {
   LeseFelder();
+  // The stored masses hold numbers or nothing: a typo would read back as 0 and be judged.
+  m_modell.Neuberechnung();
+  SchreibeFelder();
+  ZeigeAuswertung();
+  if (const std::string feld = m_modell.ErsteKeineZahl(); !feld.empty()) {
+    ZeigeMeldung(QStringLiteral("Im Feld \"%1\" steht keine Zahl.\n\nBitte eine Zahl eintragen (z. B. 1250,5) oder "
+                                "das Feld leeren.")
+                     .arg(Q(feld)),
+                 QStringLiteral("Korngrößenverteilung"), QMessageBox::Warning, this);
+    return;
+  }
   m_modell.SetzeOhneUeberkorn(m_keinUeberkorn->isChecked());
   m_ausgabe = m_modell.OK();
   SchreibeFelder();

@@ -16,6 +16,7 @@ class QPushButton;
 namespace kalmora {
 
 class CKornDiagrammFlaeche;
+class CZahlHinweis;
 class CSollListCtrl_eineVorsch;
 
 // "Korngrößenverteilung": the sieve analysis of one lab number typed in, its curve drawn and
@@ -75,6 +76,7 @@ class CGeo_KornsummenlinieDlg : public CKalmoraDialog {
   std::array<QLineEdit*, 11> m_kennwertFeld{};
   QCheckBox* m_keinUeberkorn = nullptr;
   QPushButton* m_alsStandard = nullptr;
+  CZahlHinweis* m_zahlHinweis = nullptr;
 };
 
 }  // namespace kalmora

@@ -15,6 +15,7 @@
 #include "common/Separators.h"
 #include "common/TextFile.h"
 #include "common/ui/Meldung.h"
+#include "common/ui/ZahlHinweis.h"
 #include "testing/TestTempDir.h"
 #include "testing/ui/UiTestHilfen.h"
 #include "werk/anforderung/ui/SollListCtrlEineVorsch.h"
@@ -248,6 +249,88 @@ TEST_F(KornsummenlinieDlgTest, AnUnchangedCurveFromTheEditorKeepsTheMasses) {
     Klicke(Kind<QPushButton>(d, "abbrechen"));
   });
   EXPECT_EQ(dlg.exec(), QDialog::Rejected);
+}
+
+// A mass typed as no number counts as nothing: it stays as typed and marked, every share, passing,
+// print value and requirement verdict stays empty, and OK refuses it naming the field until it
+// is mended; nothing is ever stored as 0 for it.
+TEST_F(KornsummenlinieDlgTest, AMassThatIsNoNumberLeavesTheAnalysisEmptyAndIsRefusedAtOk) {
+  struct Fall {
+    const char* feld;
+    const char* feldName;  // as the hint at OK names it
+  };
+  const Fall faelle[] = {{"masse5", "Rückst. [g] 4 - 5.6"}, {"trockenmasse", "getr. Probe [g]"}};
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.feld);
+    CGeo_KornsummenlinieDlg dlg(eingabe, "[T] x");
+    std::vector<Meldung> meldungen;
+    CMeldungsAntwort antwort([&](const Meldung& m) {
+      meldungen.push_back(m);
+      return QMessageBox::Ok;
+    });
+    std::string richtig;
+    BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* d) {
+      TippeSiebanalyse(d);
+      auto* combo = Kind<QComboBox>(d, "vorschrift");
+      combo->setCurrentIndex(1);
+      const CSollListCtrl_eineVorsch* liste = Kind<CSollListCtrl_eineVorsch>(d, "anforderungen");
+      auto geurteilt = [&] {
+        int n = 0;
+        for (const auto& zeile : liste->Liste().Zeilen())
+          if (!zeile[CSollListe_eineVorsch::kSpalteErfuellt].empty()) ++n;
+        return n;
+      };
+      ASSERT_GT(geurteilt(), 0) << "the typed analysis is judged";
+      richtig = Feldtext(d, fall.feld);
+
+      Tippe(d, QString::fromLatin1(fall.feld), QStringLiteral("12a"));
+      auto* feld = Kind<QLineEdit>(d, fall.feld);
+      EXPECT_EQ(feld->text(), QStringLiteral("12a"));
+      EXPECT_TRUE(IstAlsKeineZahlMarkiert(feld));
+      auto* hinweis = Kind<QLabel>(d, "zahlHinweis");
+      EXPECT_TRUE(hinweis->isVisible());
+      EXPECT_TRUE(hinweis->text().contains(QStringLiteral("12a")));
+      for (int i = 0; i < 14; ++i) {
+        EXPECT_EQ(Feldtext(d, QStringLiteral("anteil%1").arg(i)), "") << i;
+        EXPECT_EQ(Feldtext(d, QStringLiteral("durchgang%1").arg(i)), "") << i;
+      }
+      EXPECT_EQ(Feldtext(d, "masse0"), "");
+      EXPECT_EQ(Feldtext(d, "masse14"), "");
+      EXPECT_EQ(Feldtext(d, "anteil14"), "");
+      EXPECT_EQ(Feldtext(d, "gewaschen"), "");
+      EXPECT_EQ(Feldtext(d, "masse1"), "1090.0") << "the other masses stay";
+      for (const char* kennwert : {"kw_d10_wert", "kw_d60_wert", "kw_U_wert"})
+        EXPECT_EQ(Feldtext(d, kennwert), "") << kennwert;
+      EXPECT_EQ(Feldtext(d, "kw_Bodengruppe_wert"), "-");  // as without any masses
+      EXPECT_EQ(geurteilt(), 0);
+      for (const auto& zeile : liste->Liste().Zeilen())
+        EXPECT_EQ(zeile[CSollListe_eineVorsch::kSpalteIstwert], "") << zeile[CSollListe_eineVorsch::kSpalteArt];
+      EXPECT_TRUE(d->Modell().Diagramm().kurvenPunkte.empty());
+      EXPECT_FALSE(d->Modell().HatErgebnis());
+
+      // OK refuses it and the dialog stays open with the typo in place.
+      Klicke(Kind<QPushButton>(d, "ok"));
+      EXPECT_TRUE(d->isVisible());
+      EXPECT_EQ(feld->text(), QStringLiteral("12a"));
+      ASSERT_EQ(meldungen.size(), 1u);
+      EXPECT_TRUE(meldungen[0].text.contains(QString::fromUtf8(fall.feldName))) << meldungen[0].text.toStdString();
+
+      // Mended, everything is back and OK goes through.
+      Tippe(d, QString::fromLatin1(fall.feld), QString::fromStdString(richtig));
+      EXPECT_FALSE(IstAlsKeineZahlMarkiert(feld));
+      EXPECT_FALSE(hinweis->isVisible());
+      EXPECT_EQ(Feldtext(d, "durchgang1"), "15");
+      EXPECT_GT(geurteilt(), 0);
+      Klicke(Kind<QPushButton>(d, "ok"));
+    });
+    ASSERT_EQ(dlg.exec(), QDialog::Accepted);
+    EXPECT_EQ(meldungen.size(), 1u);
+    const KornsummenlinieModellAusgabe& a = dlg.Ausgabe();
+    EXPECT_EQ(SucheListenWert(a.kornsummenlinie, "AUSWAAGEN"),
+              "410.0;1090.0;600.0;700.0;800.0;900.0;700.0;1000.0;1000.0;1100.0;1300.0;400.0;0.0;;10000.0");
+    EXPECT_EQ(SucheListenWert(a.kornsummenlinie, "SUMPROZ"), "4.1;15;21;28;36;45;52;62;72;83;96;100;100");
+    EXPECT_EQ(a.status, "2");
+  }
 }
 
 TEST_F(KornsummenlinieDlgTest, DefaultsFileCreatedAndAFailedWriteReported) {
