@@ -149,7 +149,11 @@ std::string CZeugnisBestand::ErzeugeIndexText() const {
 kalmora::FileResult CZeugnisBestand::SchreibeZeugnisIndex(kalmora::FileWriter* writer) const {
   // The user was told at start-up that an unreadable index stays untouched.
   if (m_indexGesperrt) return {};
-  return kalmora::WriteTextFile(IndexPfad(), ErzeugeIndexText(), writer);
+  // No write without a change: the index is shared with the other computers of the plant.
+  const std::string text = ErzeugeIndexText();
+  std::string jetzt;
+  if (kalmora::ReadTextFile(IndexPfad(), jetzt) && jetzt == text) return {};
+  return kalmora::WriteTextFile(IndexPfad(), text, writer);
 }
 
 kalmora::FileResult CZeugnisBestand::LegeZeugnisDateiAn(ZEUGN_ITEM& zeugnis, const std::function<std::time_t()>& uhr,

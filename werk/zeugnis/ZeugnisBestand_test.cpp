@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/TextFile.h"
+#include "testing/FailingWriter.h"
 #include "testing/TestTempDir.h"
 
 namespace kalmora {
@@ -176,6 +177,9 @@ TEST(ZeugnisBestand, IndexzeilenMitLeerzeichenNennenIhrenBericht) {
   std::string bytes;
   ASSERT_TRUE(ReadFileBytes(u.Index(), bytes));
   EXPECT_EQ(bytes, "#zeugnisse\r\n#240618134501.zeugn\r\n#b.zeugn\r\n");
+  // Unchanged since, the shared index is not written again: a writer that would fail is not used.
+  FailingWriter kaputt(0);
+  EXPECT_TRUE(b.SchreibeZeugnisIndex(&kaputt));
 }
 
 // A listed report that does not load (damaged, of another plant, gone) is named to the user and
