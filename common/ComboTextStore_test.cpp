@@ -1,11 +1,10 @@
 #include "common/ComboTextStore.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "testing/FailingWriter.h"
 #include "testing/TestTempDir.h"
+#include "testing/ZweiProzesse.h"
 #include "common/TextFile.h"
 
 namespace kalmora {
@@ -199,39 +198,15 @@ TEST_F(ComboTextStoreTest, TwoProcessesCreatingTheFileAtOnceLoseNothing) {
   int verloren = 0;
   for (int runde = 0; runde < kRunden; ++runde) {
     fs::remove(FileOf("W1.werk"));
-    int tor[2], bereit[2];
-    ASSERT_EQ(pipe(tor), 0);
-    ASSERT_EQ(pipe(bereit), 0);
-    pid_t kinder[2];
-    for (int p = 0; p < 2; ++p) {
-      kinder[p] = fork();
-      ASSERT_GE(kinder[p], 0);
-      if (kinder[p] == 0) {
-        close(tor[1]);
-        close(bereit[0]);
-        CComboTextStore store;
-        if (store.Load(dir.path(), "W1.werk")) _exit(2);  // the file must not exist yet
-        store.Prepend("BEMERKUNG", "P" + std::to_string(p));
-        store.Prepend("P" + std::to_string(p), "eigen");
-        if (write(bereit[1], "x", 1) != 1) _exit(4);
-        char los;
-        if (read(tor[0], &los, 1) != 0) _exit(3);
-        _exit(store.Save() ? 0 : 1);
-      }
-    }
-    close(tor[0]);
-    close(bereit[1]);
-    char zwei[2];
-    ASSERT_EQ(read(bereit[0], zwei, 1), 1);
-    ASSERT_EQ(read(bereit[0], zwei + 1, 1), 1);
-    close(bereit[0]);
-    close(tor[1]);  // both loaded: they save at once
-    for (pid_t kind : kinder) {
-      int status = 0;
-      ASSERT_EQ(waitpid(kind, &status, 0), kind);
-      ASSERT_TRUE(WIFEXITED(status));
-      ASSERT_EQ(WEXITSTATUS(status), 0);
-    }
+    CComboTextStore store;
+    ASSERT_TRUE(testdaten::ZweiProzesseZugleich(
+        [&](int p) {
+          if (store.Load(dir.path(), "W1.werk")) return false;  // the file must not exist yet
+          store.Prepend("BEMERKUNG", "P" + std::to_string(p));
+          store.Prepend("P" + std::to_string(p), "eigen");
+          return true;
+        },
+        [&](int) { return static_cast<bool>(store.Save()); }));
     CComboTextStore gelesen;
     ASSERT_TRUE(gelesen.Load(dir.path(), "W1.werk"));
     const std::string liste = gelesen.Get("BEMERKUNG");

@@ -1,8 +1,6 @@
 #include "werk/pruefung/ProctorGeraeteliste.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 
@@ -10,6 +8,7 @@
 #include "testing/FailingWriter.h"
 #include "testing/FeindlicheWerte.h"
 #include "testing/TestTempDir.h"
+#include "testing/ZweiProzesse.h"
 
 namespace kalmora {
 
@@ -132,40 +131,24 @@ TEST(ProctorGeraeteliste, TwoProcessesChangingAtOnceLoseNothing) {
   const auto datei = GeraetelistePfad(dir.path());
   std::filesystem::create_directories(datei.parent_path());
   constexpr int kNeu = 40;
-  int tor[2];
-  ASSERT_EQ(pipe(tor), 0);
-  pid_t kinder[2];
-  for (int p = 0; p < 2; ++p) {
-    kinder[p] = fork();
-    ASSERT_GE(kinder[p], 0);
-    if (kinder[p] == 0) {
-      close(tor[1]);
-      char los;
-      if (read(tor[0], &los, 1) != 0) _exit(3);
-      const std::string vorne = "999|P" + std::to_string(p) + "-";
-      for (int i = 0; i < kNeu; ++i) {
-        GeraetelisteAenderung neu;
-        neu.satz = vorne + std::to_string(i);
-        if (!AendereGeraeteliste(datei, neu).datei) _exit(1);
-        if (i % 8 == 3) {  // 5 of 40 changed
-          GeraetelisteAenderung aendern{GeraetelisteAenderung::Art::Ersetzen, neu.satz, 0, neu.satz + "x"};
-          if (!AendereGeraeteliste(datei, aendern).datei) _exit(1);
-        } else if (i % 8 == 5) {  // 5 of 40 deleted
-          GeraetelisteAenderung loeschen{GeraetelisteAenderung::Art::Loeschen, neu.satz, 0, ""};
-          if (!AendereGeraeteliste(datei, loeschen).datei) _exit(1);
+  ASSERT_TRUE(testdaten::ZweiProzesseZugleich(
+      [](int) { return true; },
+      [&](int p) {
+        const std::string vorne = "999|P" + std::to_string(p) + "-";
+        for (int i = 0; i < kNeu; ++i) {
+          GeraetelisteAenderung neu;
+          neu.satz = vorne + std::to_string(i);
+          if (!AendereGeraeteliste(datei, neu).datei) return false;
+          if (i % 8 == 3) {  // 5 of 40 changed
+            GeraetelisteAenderung aendern{GeraetelisteAenderung::Art::Ersetzen, neu.satz, 0, neu.satz + "x"};
+            if (!AendereGeraeteliste(datei, aendern).datei) return false;
+          } else if (i % 8 == 5) {  // 5 of 40 deleted
+            GeraetelisteAenderung loeschen{GeraetelisteAenderung::Art::Loeschen, neu.satz, 0, ""};
+            if (!AendereGeraeteliste(datei, loeschen).datei) return false;
+          }
         }
-      }
-      _exit(0);
-    }
-  }
-  close(tor[0]);
-  close(tor[1]);
-  for (pid_t kind : kinder) {
-    int status = 0;
-    ASSERT_EQ(waitpid(kind, &status, 0), kind);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0);
-  }
+        return true;
+      }));
   std::vector<std::string> erwartet;
   for (int p = 0; p < 2; ++p) {
     for (int i = 0; i < kNeu; ++i) {

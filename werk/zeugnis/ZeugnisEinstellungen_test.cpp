@@ -1,8 +1,6 @@
 #include "werk/zeugnis/ZeugnisEinstellungen.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 
@@ -10,6 +8,7 @@
 #include "common/TextFile.h"
 #include "testing/FailingWriter.h"
 #include "testing/TestTempDir.h"
+#include "testing/ZweiProzesse.h"
 #include "werk/zeugnis/AllgemeineAngaben.h"
 #include "werk/zeugnis/PdfName.h"
 #include "werk/zeugnis/Unterschriftentexte.h"
@@ -205,37 +204,12 @@ TEST(Unterschriftentexte, ZweiProzesseLegenDieDateiGleichzeitigAn) {
   int verloren = 0;
   for (int runde = 0; runde < kRunden; ++runde) {
     fs::remove(datei);
-    int tor[2], bereit[2];
-    ASSERT_EQ(pipe(tor), 0);
-    ASSERT_EQ(pipe(bereit), 0);
-    pid_t kinder[2];
-    for (int p = 0; p < 2; ++p) {
-      kinder[p] = fork();
-      ASSERT_GE(kinder[p], 0);
-      if (kinder[p] == 0) {
-        close(tor[1]);
-        close(bereit[0]);
-        std::vector<std::string> gelesen;
-        if (LeseUnterschriften(datei, gelesen)) _exit(2);  // the file must not exist yet
-        if (write(bereit[1], "x", 1) != 1) _exit(4);
-        char los;
-        if (read(tor[0], &los, 1) != 0) _exit(3);
-        _exit(SpeichereUnterschriften(datei, gelesen, {"P" + std::to_string(p) + " / x / y"}) ? 0 : 1);
-      }
-    }
-    close(tor[0]);
-    close(bereit[1]);
-    char zwei[2];
-    ASSERT_EQ(read(bereit[0], zwei, 1), 1);
-    ASSERT_EQ(read(bereit[0], zwei + 1, 1), 1);
-    close(bereit[0]);
-    close(tor[1]);  // both read the file: they save at once
-    for (pid_t kind : kinder) {
-      int status = 0;
-      ASSERT_EQ(waitpid(kind, &status, 0), kind);
-      ASSERT_TRUE(WIFEXITED(status));
-      ASSERT_EQ(WEXITSTATUS(status), 0);
-    }
+    std::vector<std::string> gelesen;
+    ASSERT_TRUE(testdaten::ZweiProzesseZugleich(
+        [&](int) { return !LeseUnterschriften(datei, gelesen); },  // the file must not exist yet
+        [&](int p) {
+          return static_cast<bool>(SpeichereUnterschriften(datei, gelesen, {"P" + std::to_string(p) + " / x / y"}));
+        }));
     std::vector<std::string> eintraege;
     ASSERT_TRUE(LeseUnterschriften(datei, eintraege));
     std::sort(eintraege.begin(), eintraege.end());
