@@ -12,7 +12,8 @@ namespace {
 constexpr PRUEFVERFAHREN Zeile(int nummer, std::string_view code, std::string_view schluessel,
                                std::string_view kurzname, std::string_view langname, std::string_view norm,
                                std::string_view einheit, std::string_view anwendung, std::string_view markierung,
-                               std::string_view text1, std::string_view text2, std::string_view text3, int versteckt) {
+                               std::string_view text1, std::string_view text2, std::string_view text3, int versteckt,
+                               const Wertebereich& bereich) {
   return PRUEFVERFAHREN{nummer,
                         code,
                         schluessel,
@@ -25,7 +26,8 @@ constexpr PRUEFVERFAHREN Zeile(int nummer, std::string_view code, std::string_vi
                         text1,
                         text2,
                         text3,
-                        versteckt};
+                        versteckt,
+                        bereich};
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/Wertebereich.h"
+
 namespace kalmora {
 
 // The test catalogue: one fixed entry per test procedure (numbers 1 to 101) and per certificate
@@ -24,6 +26,9 @@ struct PRUEFVERFAHREN {
   std::string_view text2;
   std::string_view text3;
   int versteckt = 0;  // bit 0: entered together with its partner, not listed by the hub
+  // What its actual value (and each single value) can be at all; a typed value outside is
+  // impossible and never judged.
+  Wertebereich bereich{};
 
   bool IstVersteckt() const { return (versteckt & 1) != 0; }
 };
