@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Wertebereich.h"
 #include "werk/pruefung/Einzelberechnung.h"
 
 namespace kalmora {
@@ -36,6 +37,9 @@ struct BlattZelle {
   int feld = -1;
   // A typed designation (a pyknometer number), not a number: never rounded or checked.
   bool text = false;
+  // A computed cell: what its test can give at all. A value outside is not shown, nor what is
+  // computed from its inputs, and those inputs are named (see RechneBlatt).
+  Wertebereich bereich{};
 };
 
 // A fixed text on the sheet: a caption, a row or column heading, a unit.
@@ -90,6 +94,9 @@ struct BlattBeschreibung {
 
 // `wert` with the decimals of the cell (2 for an unknown id); "" when not finite.
 std::string BlattZahl(const BlattBeschreibung& blatt, std::string_view id, double wert);
+// The rule of a computed cell shown only above 0: `wert` with the cell's decimals when above 0,
+// else "", except a value outside the cell's range, which is given so that RechneBlatt names it.
+std::string BlattPositiv(const BlattBeschreibung& blatt, std::string_view id, double wert);
 
 // A compute may give, beside a result cell handed back to the dialog, that result unrounded
 // under GenauId(id) (as GenauText); the dialog then rounds it once, to its own decimals. The
@@ -114,8 +121,28 @@ std::string PackeRohdaten(const BlattBeschreibung& blatt, const BlattWerte& eing
 // The kept cells from raw data (missing ones empty); PackeRohdaten read back.
 BlattWerte LeseRohdaten(const BlattBeschreibung& blatt, std::string_view rohdaten);
 
+// A computed cell whose value its test cannot give (outside its range): the typed cells it is
+// computed from and what is impossible, in German ("Rückstand größer als die Einwaage").
+struct UnmoeglicherWert {
+  std::string zelle;
+  std::string grund;
+  std::vector<std::string> eingaben;
+
+  bool operator==(const UnmoeglicherWert&) const = default;
+};
+
+struct BlattErgebnis {
+  BlattWerte werte;                          // the computed cells, as BerechneBlatt
+  std::vector<UnmoeglicherWert> unmoeglich;  // in the order of the description
+};
+
 // The computed cells for the typed ones ({} without a compute function). A typed text that is
 // not a number comes back as typed, and every computed cell that depends on it stays empty.
+// A computed cell outside its range stays empty too, and so does every computed cell that depends
+// on the typed cells it comes from; once all of those hold a number (a row still being typed is
+// only incomplete) they are named in `unmoeglich`. A value inside its range that only rounding
+// made "-0.0" is shown without its sign.
+BlattErgebnis RechneBlatt(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
 BlattWerte BerechneBlatt(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
 // Every cell after the compute: the typed (as rounded), hidden and computed ones.
 BlattWerte AlleZellen(const BlattBeschreibung& blatt, const BlattWerte& eingaben);

@@ -28,6 +28,8 @@ BlattBeschreibung RohdichteStandardBlatt() {
     b.zellen.push_back(ErgebnisZelle(SpaltenId("rho", spalte), 6, g + 3, 3, g, 5));
   }
   b.zellen.push_back(ErgebnisZelle("mittel", 6, 5, 2));
+  SetzeBereich(b, {"rho_I", "rho_II", "mittel"},
+               bereich::UeberNull("Volumen des Lösungsmittels größer als das des Pyknometers"));
   b.einzelwerte = {"rho_I", "rho_II"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
@@ -50,7 +52,7 @@ BlattBeschreibung RohdichteStandardBlatt() {
         const double nenner = v - (m3 - m2) / rhoW;
         if (nenner != 0.0) {
           const double r = (m2 - m1) / nenner;
-          FormatPositive(r, 3, rho);
+          rho = BlattPositiv(blatt, SpaltenId("rho", spalte), r);
           if (r > 0) aus[GenauId(SpaltenId("rho", spalte))] = GenauText(r);
           if (r > 0) {
             ++anzahl;
@@ -93,6 +95,15 @@ BlattBeschreibung RohdichteFuellerBlatt() {
     }
   }
   b.zellen.push_back(ErgebnisZelle("mittel", 11, 4, 2));
+  for (const std::string spalte : {"I", "II", "III"}) {
+    SetzeBereich(b, {SpaltenId("d", spalte)},
+                 bereich::UeberNull("Pyknometer + Probe nicht schwerer als das Pyknometer"));
+    SetzeBereich(b, {SpaltenId("w", spalte), SpaltenId("L", spalte)},
+                 bereich::UeberNull("Pyknometer + Wasser + Probe nicht schwerer als Pyknometer + Probe"));
+    SetzeBereich(b, {SpaltenId("Vs", spalte)}, bereich::UeberNull("Volumen der Probe 0 oder kleiner"));
+    SetzeBereich(b, {SpaltenId("rho", spalte)}, bereich::UeberNull("Rohdichte 0 oder kleiner"));
+  }
+  SetzeBereich(b, {"mittel"}, bereich::UeberNull("Rohdichte 0 oder kleiner"));
   b.einzelwerte = {"rho_I", "rho_II", "rho_III"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
@@ -110,18 +121,19 @@ BlattBeschreibung RohdichteFuellerBlatt() {
       const double m1 = z1.value_or(0), m2 = z2.value_or(0), m3 = z3.value_or(0), v = zv.value_or(0);
       if (m1 <= 0 || m2 <= 0) continue;
       const double d = m2 - m1;
-      FormatPositive(d, 4, aus[SpaltenId("d", spalte)]);
+      aus[SpaltenId("d", spalte)] = BlattPositiv(blatt, SpaltenId("d", spalte), d);
       if (m3 <= 0) continue;
       const double wasser = m3 - m2;
       const double l = wasser / 0.997;
-      FormatPositive(wasser, 4, aus[SpaltenId("w", spalte)]);
-      FormatPositive(l, 4, aus[SpaltenId("L", spalte)]);
+      aus[SpaltenId("w", spalte)] = BlattPositiv(blatt, SpaltenId("w", spalte), wasser);
+      aus[SpaltenId("L", spalte)] = BlattPositiv(blatt, SpaltenId("L", spalte), l);
       if (v <= 0) continue;
       const double vs = v - l;
+      aus[SpaltenId("Vs", spalte)] = BlattPositiv(blatt, SpaltenId("Vs", spalte), vs);
       if (vs <= 0) continue;
       const double rho = d / vs;
-      FormatPositive(vs, 4, aus[SpaltenId("Vs", spalte)]);
-      FormatPositive(rho, 4, aus[SpaltenId("rho", spalte)]);
+      // A sample mass of 0 or below is named in its own cell.
+      if (d > 0) aus[SpaltenId("rho", spalte)] = BlattPositiv(blatt, SpaltenId("rho", spalte), rho);
       aus[GenauId(SpaltenId("rho", spalte))] = GenauText(rho);
       ++anzahl;
       summe += rho;
@@ -149,6 +161,8 @@ BlattBeschreibung SchuettdichteBlatt() {
     b.zellen.push_back(ErgebnisZelle(SpaltenId("rho", zeile), g + 2, 4, 3, g, 3));
     b.zellen.push_back(ErgebnisZelle(SpaltenId("mittel", zeile), g + 2, 5, 2, g, 4));
   }
+  SetzeBereich(b, {"rho_1", "rho_2", "rho_3", "mittel_3"},
+               bereich::UeberNull("Masse Gefäß+Probe nicht größer als die Masse des Gefässes"));
   b.einzelwerte = {"rho_1", "rho_2", "rho_3"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
@@ -165,11 +179,13 @@ BlattBeschreibung SchuettdichteBlatt() {
       rho.clear();
       if (!z1 || !zv || !z2) continue;
       const double m1 = *z1, v = *zv, m2 = *z2;
-      if (v > 0 && (m2 - m1) / v > 0) {
-        FormatPositive((m2 - m1) / v, 3, rho);
-        aus[GenauId(SpaltenId("rho", zeile))] = GenauText((m2 - m1) / v);
-        ++anzahl;
-        summe += (m2 - m1) / v;
+      if (v > 0) {
+        rho = BlattPositiv(blatt, SpaltenId("rho", zeile), (m2 - m1) / v);
+        if ((m2 - m1) / v > 0) {
+          aus[GenauId(SpaltenId("rho", zeile))] = GenauText((m2 - m1) / v);
+          ++anzahl;
+          summe += (m2 - m1) / v;
+        }
       }
     }
     // Rows 1 and 2 keep their mean cells as stored; the mean of all rows stands in row 3.

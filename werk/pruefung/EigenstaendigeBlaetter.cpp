@@ -4,6 +4,7 @@
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
+#include "werk/pruefung/BlattBau.h"
 #include "werk/pruefung/Einzelberechnung.h"
 
 namespace kalmora {
@@ -35,7 +36,7 @@ BlattWerte RechneFueller(const BlattBeschreibung&, const BlattWerte& ein) {
   return aus;
 }
 
-BlattWerte RechneGlueverlust(const BlattBeschreibung&, const BlattWerte& ein) {
+BlattWerte RechneGlueverlust(const BlattBeschreibung& blatt, const BlattWerte& ein) {
   BlattWerte aus;
   int gegeben = 0;
   for (const char* id : {"behaelter", "vorGluehen", "nachGluehen"}) gegeben += Eingabe(ein, aus, id, 2) ? 1 : 0;
@@ -44,7 +45,7 @@ BlattWerte RechneGlueverlust(const BlattBeschreibung&, const BlattWerte& ein) {
   if (alle) {
     const double vor = Zahl(aus, "vorGluehen") - Zahl(aus, "behaelter");
     const double nach = Zahl(aus, "nachGluehen") - Zahl(aus, "behaelter");
-    if (vor > 0 && nach > 0 && vor - nach > 0) aus["gluehverlust"] = FormatFixed((vor - nach) * 100 / vor, 1);
+    if (vor > 0 && nach > 0) aus["gluehverlust"] = BlattPositiv(blatt, "gluehverlust", (vor - nach) * 100 / vor);
   }
   return aus;
 }
@@ -130,6 +131,9 @@ BlattBeschreibung FuellerWassergehaltBlatt() {
   Zeile(b, 3, "Masse feucht [g]:", "feucht", ZellArt::kErgebnis, 1);
   Zeile(b, 4, "Masse trocken [g]:", "trocken", ZellArt::kErgebnis, 1);
   Zeile(b, 5, "Wassergehalt [M.-%]:", "wassergehalt", ZellArt::kErgebnis, 1);
+  SetzeBereich(b, {"feucht"}, bereich::UeberNull("Masse feucht mit Schale nicht größer als die Schale"));
+  SetzeBereich(b, {"trocken"}, bereich::UeberNull("Masse trocken mit Schale nicht größer als die Schale"));
+  SetzeBereich(b, {"wassergehalt"}, bereich::AbNull("Masse feucht kleiner als Masse trocken"));
   b.einzelwerte = {"wassergehalt"};
   b.rechne = RechneFueller;
   return b;
@@ -142,6 +146,7 @@ BlattBeschreibung GlueverlustBlatt() {
   Zeile(b, 1, "Versuch Masse vor Glühen [mg]", "vorGluehen", ZellArt::kEingabe, 2);
   Zeile(b, 2, "Masse nach Glühen [mg]", "nachGluehen", ZellArt::kEingabe, 2);
   Zeile(b, 3, "Glühverlust [M.-%]", "gluehverlust", ZellArt::kErgebnis, 1);
+  SetzeBereich(b, {"gluehverlust"}, bereich::Anteil("Masse nach Glühen größer als vor Glühen"));
   // The raw data keeps the result too; it is computed again on reading.
   b.packe = [](const BlattBeschreibung&, const BlattWerte& z) {
     return "[" + ZellText(z, "behaelter") + ";" + ZellText(z, "vorGluehen") + ";" + ZellText(z, "nachGluehen") + ";" +
@@ -177,6 +182,8 @@ BlattBeschreibung HohlraumgehaltBlatt() {
     b.zellen.push_back({Nr("hohlraum", i), ZellArt::kErgebnis, 4, i, 1, 0});
   }
   b.zellen.push_back({"mittel", ZellArt::kErgebnis, 5, 1, 1, 0});
+  SetzeBereich(b, {"hohlraum1", "hohlraum2", "hohlraum3", "mittel"},
+               bereich::Anteil("Gewicht größer als Rohdichte mal Volumen", "Gewicht kleiner als 0"));
   // The three void contents go back only with their mean, i.e. when all three trials count.
   b.uebergabe = [](const BlattBeschreibung&, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {
     const bool mittel = !ZellText(z, "mittel").empty();
@@ -220,6 +227,8 @@ BlattBeschreibung KornformBlatt() {
   b.zellen = {{"schlecht", ZellArt::kEingabe, 2, 0, 1, 0}, {"schlechtProzent", ZellArt::kErgebnis, 2, 1, 0, 0},
               {"gut", ZellArt::kEingabe, 2, 2, 1, 0},      {"gutProzent", ZellArt::kErgebnis, 2, 3, 0, 0},
               {"summe", ZellArt::kErgebnis, 2, 4, 1, 0},   {"soll", ZellArt::kErgebnis, 2, 5, 0, 0}};
+  SetzeBereich(b, {"schlechtProzent", "gutProzent"}, bereich::Anteil("Masse kleiner als 0", "Masse kleiner als 0"));
+  SetzeBereich(b, {"summe"}, bereich::UeberNull("Summe der Massen 0 oder kleiner"));
   // The badly shaped share is the particle shape of the result dialog.
   b.uebergabe = [](const BlattBeschreibung&, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {
     aus.kornform = ZellText(z, "schlechtProzent");

@@ -36,6 +36,9 @@ BlattBeschreibung EinwaageRueckwaageBlatt(int pruefNr, int portionen) {
   }
   // The mean stands in the last row in use.
   b.zellen.push_back(ErgebnisZelle(Id("mw", zeilen), zeilen + 1, 3, mittelNachkomma));
+  for (BlattZelle& z : b.zellen)
+    if (z.art == ZellArt::kErgebnis)
+      z.bereich = bereich::Anteil("Rückwaage größer als die Einwaage", "Rückwaage kleiner als 0");
   b.berechnetWenn = "mw1";
   b.rechne = [zeilen, mittelNachkomma](const BlattBeschreibung&, const BlattWerte& ein) {
     BlattWerte aus;
@@ -82,6 +85,11 @@ BlattBeschreibung LASplittSchotterBlatt(int pruefNr, int /*portionen*/) {
               // The methylene-blue tests have one input; the second is kept but not typed.
               methylenblau ? ErgebnisZelle("R", 2, 2, 1, 0, 1) : EingabeZelle("R", 2, 2, 1, 0, 1),
               ErgebnisZelle("ew", 2, 3, 1), ErgebnisZelle("ist", 2, 4, 0)};
+  if (methylenblau)
+    SetzeBereich(b, {"ew"}, bereich::kAbNull);
+  else
+    SetzeBereich(b, {"ew", "ist"},
+                 bereich::Anteil("Rückstand > 1,6 mm größer als die Einwaage", "Rückstand > 1,6 mm kleiner als 0"));
   b.einzelwerte = {"ew"};
   b.rechne = [pruefNr, methylenblau](const BlattBeschreibung&, const BlattWerte& ein) {
     BlattWerte aus;

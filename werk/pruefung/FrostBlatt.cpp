@@ -43,6 +43,11 @@ BlattBeschreibung FrostBlatt() {
   b.zellen.push_back(ErgebnisZelle("mw1", 10, 4, 1));
   b.zellen.push_back(ErgebnisZelle("mw2", 11, 4, 1));
   b.einzelwerte = {"a1_1", "a1_2", "a1_3", "a2_1", "a2_2", "a2_3"};
+  constexpr const char* kUeber4 = "Masse > 4.0 größer als die Einwaage ges.";
+  constexpr const char* kSumme = "Massen > 4.0 und 0,71 - 4.0 zusammen größer als die Einwaage ges.";
+  SetzeBereich(b, {"a1_1", "a1_2", "a1_3", "mw1"}, bereich::Anteil(kUeber4));
+  SetzeBereich(b, {"rest1", "rest2", "rest3"}, bereich::AbNull(kSumme));
+  SetzeBereich(b, {"a2_1", "a2_2", "a2_3", "mw2"}, bereich::Anteil(kSumme));
 
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
@@ -71,8 +76,13 @@ BlattBeschreibung FrostBlatt() {
           a1 = FormatDouble(anteil, 1);
           summe1 += anteil;
           ++anzahl1;
+        } else if (t - g < 0) {
+          // Given so that the frame names it.
+          a1 = FormatDouble((t - g) * 100 / t, 1);
         }
       }
+      // A remainder below 0 beyond what the subtraction of rounded masses leaves of an exact 0.
+      if (r < -1e-9) rest = FormatDouble(r, 1);
       if (r > 0) {
         rest = FormatDouble(r, 1);
         const double anteil = r * 100 / t;

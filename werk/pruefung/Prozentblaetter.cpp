@@ -19,6 +19,8 @@ BlattBeschreibung GrobeOrgVerunrBlatt() {
                       {1, 3, "Istwert\n[M-%]"}};
   b.zellen = {EingabeZelle("M", 2, 0, 1, 0, 0), EingabeZelle("m", 2, 1, 2, 0, 1), ErgebnisZelle("p", 2, 2, 3, 0, 2),
               ErgebnisZelle("ist", 2, 3, 2, 0, 3)};
+  SetzeBereich(b, {"p", "ist"},
+               bereich::Anteil("Masse kleiner als 0", "grobe org. Bestandteile schwerer als die Einwaage"));
   b.einzelwerte = {"ist"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
@@ -47,6 +49,7 @@ BlattBeschreibung MuschelgehaltBlatt() {
                       {1, 1, "Anteil an Muschelschalen\nM2\n[g]"},
                       {1, 2, "Einzelwert\n\n[M-%]"}};
   b.zellen = {EingabeZelle("M1", 2, 0, 0, 0, 0), EingabeZelle("M2", 2, 1, 0, 0, 1), ErgebnisZelle("ew", 2, 2, 0, 0, 2)};
+  SetzeBereich(b, {"ew"}, bereich::Anteil("Masse kleiner als 0", "Muschelschalen schwerer als die Gesamteinwaage"));
   b.einzelwerte = {"ew"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
@@ -74,6 +77,7 @@ BlattBeschreibung VerschleissBlatt(int pruefNr, int /*portionen*/) {
     b.zellen.push_back(ErgebnisZelle(SpaltenId("v", s), 3, g + 3, 1, g, 2));
   }
   b.zellen.push_back(ErgebnisZelle("mittel", 3, 5, 0));
+  SetzeBereich(b, {"v_I", "v_II", "mittel"}, bereich::Anteil("Masse nach Versuch größer als die Einwaage"));
   b.einzelwerte = {"v_I", "v_II"};
   b.rechne = [pruefNr](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte aus;
@@ -90,7 +94,7 @@ BlattBeschreibung VerschleissBlatt(int pruefNr, int /*portionen*/) {
       std::string& v = aus[SpaltenId("v", s)];
       v.clear();
       if (m > 0 && m1 > 0) {
-        FormatPositive((m - m1) / 5, 1, v);
+        v = BlattPositiv(blatt, SpaltenId("v", s), (m - m1) / 5);
         aus[GenauId(SpaltenId("v", s))] = GenauText((m - m1) / 5);
         if ((m - m1) / 5 > 0) {
           ++anzahl;
@@ -124,6 +128,8 @@ BlattBeschreibung WasseraufnVerwitterungBlatt() {
     b.zellen.push_back(ErgebnisZelle(SpaltenId("d", s), 3, g + 3, 2, g, 2));
     b.zellen.push_back(ErgebnisZelle(SpaltenId("p", s), 4, g + 3, 1, g, 3));
   }
+  for (const std::string s : {"I", "II", "III", "IV", "MW"})
+    SetzeBereich(b, {SpaltenId("d", s), SpaltenId("p", s)}, bereich::AbNull("Masse feucht kleiner als Masse trocken"));
   b.einzelwerte = {"p_I", "p_II", "p_III", "p_IV"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
@@ -140,9 +146,9 @@ BlattBeschreibung WasseraufnVerwitterungBlatt() {
       std::string& pText = aus[SpaltenId("p", s)];
       dText.clear();
       pText.clear();
-      if (m > 0 && m1 > 0 && d > 0) {
-        dText = FormatDouble(d, 2);
-        FormatPositive(d * 100 / m, 1, pText);
+      if (m > 0 && m1 > 0) {
+        dText = BlattPositiv(blatt, SpaltenId("d", s), d);
+        pText = BlattPositiv(blatt, SpaltenId("p", s), d * 100 / m);
       }
       const double dGezeigt = ParseNumber(dText);
       const double pGezeigt = ParseNumber(pText);
@@ -180,6 +186,9 @@ BlattBeschreibung FuellerWasserloesBlatt() {
     b.zellen.push_back(ErgebnisZelle(SpaltenId("s", s), 5, g + 3, 2, g, 4));
   }
   b.zellen.push_back(ErgebnisZelle("mittel", 6, 4, 1));
+  constexpr const char* kLeichter = "Filter+Glas nach Eindampfen leichter als leer";
+  SetzeBereich(b, {"r_I", "r_II"}, bereich::AbNull(kLeichter));
+  SetzeBereich(b, {"s_I", "s_II", "mittel"}, bereich::Anteil("Rückstand größer als die Füller-Einwaage", kLeichter));
   b.einzelwerte = {"s_I", "s_II"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
@@ -200,8 +209,8 @@ BlattBeschreibung FuellerWasserloesBlatt() {
         const double loeslich = (m1 - rest) / m1 * 100;
         ++anzahl;
         summe += loeslich;
-        FormatPositive(rest, 4, r);
-        FormatPositive(loeslich, 2, l);
+        r = BlattPositiv(blatt, SpaltenId("r", s), rest);
+        l = BlattPositiv(blatt, SpaltenId("s", s), loeslich);
         aus[GenauId(SpaltenId("s", s))] = GenauText(loeslich);
       }
     }
@@ -224,6 +233,9 @@ BlattBeschreibung WasserempfFuellerBlatt() {
                      {});
   b.zellen = {EingabeZelle("M", 1, 3, 3, 0, 0), EingabeZelle("M1", 2, 3, 3, 0, 1), EingabeZelle("M2", 3, 3, 3, 0, 2),
               ErgebnisZelle("Ws", 4, 3, 2, 0, 3), ErgebnisZelle("auf", 5, 3, 0)};
+  SetzeBereich(b, {"Ws", "auf"},
+               bereich::Anteil("Filterpapier und Füller leichter als das Filterpapier",
+                               "Füller auf dem Filter schwerer als die Messprobe"));
   b.einzelwerte = {"Ws"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
@@ -233,12 +245,12 @@ BlattBeschreibung WasserempfFuellerBlatt() {
     const double differenz = Wert(w, "M2") - Wert(w, "M1");
     aus["Ws"].clear();
     aus["auf"].clear();
-    if (m > 0 && differenz > 0 && !KeineZahl(w, "M1") && !KeineZahl(w, "M2")) {
+    if (m > 0 && !KeineZahl(w, "M1") && !KeineZahl(w, "M2")) {
       const double ws = differenz * 100 / m;
-      FormatPositive(ws, 2, aus["Ws"]);
+      aus["Ws"] = BlattPositiv(blatt, "Ws", ws);
       aus[GenauId("Ws")] = GenauText(ws);
       // Rounded up.
-      FormatPositive(ws + 0.499, 0, aus["auf"]);
+      if (ws > 0) aus["auf"] = BlattPositiv(blatt, "auf", ws + 0.499);
     }
     return aus;
   };

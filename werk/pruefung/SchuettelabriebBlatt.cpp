@@ -95,6 +95,21 @@ BlattBeschreibung SchuettelabriebBlatt() {
   }
   for (const int z : {7, 11, 13})
     for (int p = 1; p <= 3; ++p) b.einzelwerte.push_back(SchuettelabriebZelle(z, p));
+  // The swelling may be negative (a specimen that shrinks); the volumes, the water absorption and
+  // the abrasion may not.
+  for (int p = 1; p <= 3; ++p) {
+    SetzeBereich(b, {SchuettelabriebZelle(3, p), SchuettelabriebZelle(6, p), SchuettelabriebZelle(10, p)},
+                 bereich::UeberNull("Masse feucht a.d. Luft nicht größer als unter Wasser"));
+    SetzeBereich(b, {SchuettelabriebZelle(7, p)}, bereich::AbNull("Wasseraufnahme kleiner als 0"));
+    SetzeBereich(
+        b, {SchuettelabriebZelle(13, p)},
+        bereich::Anteil("Masse nach Schüttelabrieb größer als vorher", "Masse nach Schüttelabrieb kleiner als 0"));
+  }
+  SetzeBereich(b, {MittelId(6)}, bereich::UeberNull("Masse feucht a.d. Luft nicht größer als unter Wasser"));
+  SetzeBereich(b, {MittelId(7)}, bereich::AbNull("Wasseraufnahme kleiner als 0"));
+  SetzeBereich(
+      b, {MittelId(13)},
+      bereich::Anteil("Masse nach Schüttelabrieb größer als vorher", "Masse nach Schüttelabrieb kleiner als 0"));
 
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
