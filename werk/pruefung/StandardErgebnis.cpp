@@ -5,7 +5,9 @@
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
+#include "common/Wertebereich.h"
 #include "werk/basis/PruefDeskriptor.h"
+#include "werk/basis/Pruefverfahren.h"
 #include "werk/basis/WerteHilfen.h"
 #include "werk/pruefung/ErgebnisText.h"
 
@@ -23,6 +25,22 @@ constexpr int kSuffixGruppe = 5;
 
 std::string KatalogFormat(std::string_view pruefverfahren, int welches) {
   return GetField(GetField(pruefverfahren, '|', 6 + welches), ',', 1);
+}
+
+// A sheet's unrounded value carries a bias of at most 0.00001 from the sheet's own rounding.
+constexpr double kBlattToleranz = 1e-4;
+
+// The range of the test that the line names in field 2.
+const Wertebereich& BereichDerZeile(std::string_view pruefverfahren) {
+  return SuchePruefverfahren(ParseInt(GetField(pruefverfahren, '|', 2))).bereich;
+}
+
+// What is impossible about a single value `getippt` outside that range; the unit from field 9.
+std::string UnmoeglicherEinzelwert(std::string_view pruefverfahren, std::string_view getippt) {
+  const Wertebereich& bereich = BereichDerZeile(pruefverfahren);
+  const std::string einheit = Trim(GetField(pruefverfahren, '|', 9));
+  return "Einzelwert „" + Trim(getippt) + "“ (möglich: " + BeschreibeBereich(bereich) +
+         (einheit.empty() ? "" : " " + einheit) + ")";
 }
 
 }  // namespace
@@ -84,7 +102,8 @@ StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfa
   const int n = AnzahlEinzelwerte(pruefverfahren);
   int anzahl = 0;
   double summe = 0.0;
-  bool keineZahl = false;
+  bool keinIstwert = false;
+  const Wertebereich& bereich = BereichDerZeile(pruefverfahren);
   std::optional<double> erster;
   for (int i = 0; i < n; ++i) {
     const std::size_t j = static_cast<std::size_t>(i);
@@ -95,15 +114,24 @@ StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfa
     if (!kleiner && genau[j]) wert = FormatiereZahlNachKatalog(pruefverfahren, *genau[j], 0);
     const std::optional<double> zahl = ReadTypedNumber(wert);
     if (!zahl) {
-      keineZahl = keineZahl || IsNotANumber(wert);
+      keinIstwert = keinIstwert || IsNotANumber(wert);
       continue;
     }
     const double x = !kleiner && genau[j] ? *genau[j] : *zahl;
+    // Judged as typed, before the catalogue's rounding could turn -0.01 into a share of 0.0.
+    const BereichsLage lage = !kleiner && genau[j] ? Lage(bereich, *genau[j], kBlattToleranz)
+                                                   : Lage(bereich, ReadTypedNumber(roh).value_or(*zahl));
+    if (lage != BereichsLage::kInnen) {
+      wert = Trim(roh);
+      r.unmoeglich[j] = UnmoeglicherEinzelwert(pruefverfahren, roh);
+      keinIstwert = true;
+      continue;
+    }
     if (i == 0) erster = x;
     ++anzahl;
     summe += x;
   }
-  if (keineZahl) return r;
+  if (keinIstwert) return r;
 
   if (anzahl > 0) {
     if (kleiner) {
@@ -150,8 +178,9 @@ PruefWerte BaueStandardWerte(int pruefNr, std::string_view pruefverfahren, const
   // keep (it would stand on the report).
   StandardEinzelwerte einzelwerte = werte.einzelwerte;
   for (int i = 0; i < AnzahlEinzelwerte(pruefverfahren); ++i) {
-    const std::string& wert = ist.einzelwerte[static_cast<std::size_t>(i)];
-    einzelwerte[static_cast<std::size_t>(i)] = IsNotANumber(wert) ? std::string() : wert;
+    const std::size_t j = static_cast<std::size_t>(i);
+    const std::string& wert = ist.einzelwerte[j];
+    einzelwerte[j] = IsNotANumber(wert) || !ist.unmoeglich[j].empty() ? std::string() : wert;
   }
   w.wertteil = BaueStandardWertteil(einzelwerte);
   w.zweiterTeil = ist.istwert;

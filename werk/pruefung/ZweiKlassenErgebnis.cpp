@@ -37,6 +37,7 @@ ZweiKlassenIstwerte BerechneZweiKlassen(std::string_view pruefverfahren, int zwe
   const StandardIstwert erste = BerechneStandardIstwert(0, pruefverfahren, werte.reihe1, false);
   r.reihe1 = erste.einzelwerte;
   r.mittel1 = erste.istwert;
+  r.unmoeglich1 = erste.unmoeglich;
 
   double summe = 0.0;
   int anzahl = 0;

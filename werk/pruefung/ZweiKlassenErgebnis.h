@@ -29,6 +29,8 @@ struct ZweiKlassenIstwerte {
   std::string mittel1;
   std::string mittel2;
   std::string differenz;  // mean 2 - mean 1; "" unless both means exist
+  // Per first-row value: what is impossible about it (see BerechneStandardIstwert), "" if nothing.
+  StandardEinzelwerte unmoeglich1;
 };
 ZweiKlassenIstwerte BerechneZweiKlassen(std::string_view pruefverfahren, int zweitePruefNr,
                                         const ZweiKlassenWerte& werte);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/MultiStatic.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/anforderung/ui/SollListCtrlEineAnford.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/pruefung/ZweiKlassenErgebnis.h"
@@ -77,8 +78,11 @@ class CZweiKlassenPanel : public CBlattWertePanel {
         kalmora::BaueZweiKlassenWerte(m_pruefNr, m_pruefverfahren, m_zweitePruefNr, w, liste, m_liste2->Liste());
     // Only the fields in use are rewritten; the others keep what they hold.
     const int n[] = {kalmora::AnzahlEinzelwerte(m_pruefverfahren), kalmora::AnzahlZweiteReihe(m_zweitePruefNr)};
-    for (int i = 0; i < n[0]; ++i)
-      m_edits[0][static_cast<std::size_t>(i)]->setText(Q(ist.reihe1[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < n[0]; ++i) {
+      QLineEdit* edit = m_edits[0][static_cast<std::size_t>(i)];
+      edit->setText(Q(ist.reihe1[static_cast<std::size_t>(i)]));
+      MarkiereUnmoeglich(edit, Q(ist.unmoeglich1[static_cast<std::size_t>(i)]));
+    }
     for (int i = 0; i < n[1]; ++i)
       m_edits[1][static_cast<std::size_t>(i)]->setText(Q(ist.reihe2[static_cast<std::size_t>(i)]));
     m_mittel[0]->setText(Q(ist.mittel1));
