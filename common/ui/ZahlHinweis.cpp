@@ -19,6 +19,7 @@ bool IstRot(const QLineEdit* feld) { return IstAlsKeineZahlMarkiert(feld) || Ist
 // Sets the field's marks and paints it by them; the look it had before the first mark comes back
 // with the last one.
 void Zeige(QLineEdit* feld, bool keineZahl, const QString& unmoeglich) {
+  if (IstAlsKeineZahlMarkiert(feld) == keineZahl && feld->property(kUnmoeglich).toString() == unmoeglich) return;
   const bool warRot = IstRot(feld);
   feld->setProperty(kMarke, keineZahl);
   feld->setProperty(kUnmoeglich, unmoeglich);
