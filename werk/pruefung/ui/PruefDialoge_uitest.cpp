@@ -16,6 +16,7 @@
 #include "werk/pruefung/ui/PCDlg3RohWasser.h"
 #include "werk/pruefung/ui/PCDlgAffinitaet.h"
 #include "werk/pruefung/ui/PCDlgLaSz.h"
+#include "werk/pruefung/ui/PCDlgStd2Klassen.h"
 #include "werk/pruefung/ui/PCDlgWiderstandFrost.h"
 
 namespace kalmora {
@@ -180,6 +181,31 @@ TEST(PruefDialoge, AffinityValueThatIsNotANumberIsNeitherJudgedNorStored) {
   EXPECT_EQ(dlg.Ausgabe().status, "9");
   EXPECT_NE(ergebnis.find("|6/85 12/ 24/ 36/ 72/ |50/70|"), std::string::npos) << ergebnis;
   EXPECT_EQ(ergebnis.find("24/0"), std::string::npos) << ergebnis;
+}
+
+// A CBR value below 0 in the first row of the two-class dialog is marked with what is impossible;
+// the row has no mean, and once it is typed anew the mark goes and the mean comes.
+TEST(PruefDialoge, TwoClassDialogNamesAnImpossibleValueOfItsFirstRow) {
+  CMaterialDaten material;
+  CComboTextStore texte;
+  C_PCDlg_Std2Klassen dlg(12, 13, Eingabe(12, material, "[1][x|03.2024|0/32|12 -14 13][13][][][][10 11 12  |11|-2][]"),
+                          &texte);
+  dlg.show();
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  QLineEdit* wert = Feld(dlg, QStringLiteral("reihe1wert2"));
+  EXPECT_TRUE(IstAlsUnmoeglichMarkiert(wert));
+  EXPECT_TRUE(wert->toolTip().contains(QStringLiteral("Einzelwert „-14“ (möglich: ab 0 %)")))
+      << wert->toolTip().toStdString();
+  EXPECT_EQ(Feld(dlg, QStringLiteral("mittel1"))->text(), QString());
+  EXPECT_EQ(Feld(dlg, QStringLiteral("differenz"))->text(), QString());
+
+  wert->setFocus();
+  wert->selectAll();
+  QTest::keyClicks(wert, QStringLiteral("14"));
+  QTest::keyClick(wert, Qt::Key_Tab);
+  EXPECT_FALSE(IstAlsUnmoeglichMarkiert(wert));
+  EXPECT_EQ(Feld(dlg, QStringLiteral("mittel1"))->text(), QStringLiteral("13"));
 }
 
 }  // namespace

@@ -77,6 +77,12 @@ TEST(PruefDialogeAufDemBildschirm, EveryDialogIsDrawnWithItsValuesAndLists) {
          return std::make_unique<C_PCDlg_Std2Klassen>(
              12, 13, Eingabe(12, m, "[1][RC 0/32|03.2024|0/32|12 14 13][13][][][][10 11 12  |11|-2][]"), t);
        }},
+      // A CBR value below 0 marked, its row without a mean.
+      {"pruefdialog_zweiklassen_unmoeglich.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_Std2Klassen>(
+             12, 13, Eingabe(12, m, "[1][RC 0/32|03.2024|0/32|12 -14 13][13][][][][10 11 12  |11|-2][]"), t);
+       }},
       {"pruefdialog_hitze_sz.png",
        [](const CMaterialDaten& m, CComboTextStore* t) {
          return std::make_unique<C_PCDlg_la_sz>(
