@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
+#include "common/Numbers.h"
 #include "werk/pruefung/BlattTestHilfen.h"
 #include "werk/pruefung/Dichteblaetter.h"
 #include "werk/pruefung/DreiRohWasser.h"
@@ -415,6 +417,145 @@ TEST(Rechenblaetter, EveryMultiValueSheetAveragesItsUnroundedValues) {
     EXPECT_EQ(ist.istwert, f.istwert);
     if (!f.blattMittel.empty()) {
       EXPECT_EQ(ZellText(nach, mittelZelle.at(f.nr)), f.blattMittel) << "the sheet's own mean";
+    }
+  }
+}
+
+// Over random weighings every sheet's own mean and the dialog's actual value are the same text.
+TEST(Rechenblaetter, SheetAndDialogAgreeOnTheMeanOverRandomWeighings) {
+  std::mt19937 zufall(37);
+  const auto zahl = [&zufall](double von, double bis, int stellen) {
+    return FormatFixed(std::uniform_real_distribution<double>(von, bis)(zufall), stellen);
+  };
+  const auto wert = [](const BlattWerte& w, const std::string& id) { return ParseNumber(ZellText(w, id)); };
+  struct Fall {
+    int nr;
+    Bau bau;
+    std::string mittelZelle;
+    std::function<BlattWerte()> getippt;
+  };
+  const std::vector<Fall> faelle = {
+      {4, Fest(RohdichteStandardBlatt), "mittel",
+       [&] {
+         BlattWerte w;
+         for (const std::string s : {"I", "II"}) {
+           w["M1_" + s] = zahl(20, 40, 2);
+           w["M2_" + s] = zahl(wert(w, "M1_" + s) + 30, wert(w, "M1_" + s) + 60, 2);
+           w["M3_" + s] = zahl(wert(w, "M2_" + s) + 40, wert(w, "M2_" + s) + 60, 2);
+           w["rhoW_" + s] = zahl(0.995, 1.0, 3);
+           w["V_" + s] = zahl(65, 100, 2);
+         }
+         return w;
+       }},
+      {9, Fest(SchuettdichteBlatt), "mittel_3",
+       [&] {
+         BlattWerte w;
+         for (const std::string z : {"1", "2", "3"}) {
+           w["m1_" + z] = zahl(1000, 3000, 1);
+           w["V_" + z] = zahl(3000, 6000, 1);
+           w["m2_" + z] = zahl(wert(w, "m1_" + z) + 4000, wert(w, "m1_" + z) + 9000, 1);
+         }
+         return w;
+       }},
+      {89, Fest(RohdichteFuellerBlatt), "mittel",
+       [&] {
+         BlattWerte w;
+         for (const std::string s : {"I", "II", "III"}) {
+           w["m1_" + s] = zahl(20, 30, 4);
+           w["m2_" + s] = zahl(wert(w, "m1_" + s) + 5, wert(w, "m1_" + s) + 15, 4);
+           w["m3_" + s] = zahl(wert(w, "m2_" + s) + 0.1, wert(w, "m2_" + s) + 5, 4);
+           w["V_" + s] = zahl(10, 20, 4);
+         }
+         return w;
+       }},
+      {20, Fest(SchlagversuchBlatt), "mittel",
+       [&] {
+         BlattWerte w;
+         for (int t = 1; t <= 3; ++t)
+           for (int r = 0; r < 6; ++r) w["masse" + std::to_string(t) + "_" + std::to_string(r)] = zahl(5, 60, 1);
+         return w;
+       }},
+      {31, Fest(PolierenBlatt), "ewMittel",
+       [&] {
+         BlattWerte w;
+         for (int z = 0; z < 8; ++z)
+           for (int s = 4; s < 7; ++s) w[PolierenZelle(z, s)] = z < 4 ? zahl(50, 60, 0) : zahl(50, 70, 0);
+         return w;
+       }},
+      {33, VerschleissBlatt, "mittel",
+       [&] {
+         BlattWerte w;
+         for (const std::string s : {"I", "II"}) {
+           w["M_" + s] = zahl(450, 550, 0);
+           w["M1_" + s] = zahl(wert(w, "M_" + s) - 80, wert(w, "M_" + s) - 20, 0);
+         }
+         return w;
+       }},
+      {36, Fest(WasseraufnVerwitterungBlatt), "p_MW",
+       [&] {
+         BlattWerte w;
+         for (const std::string s : {"I", "II", "III", "IV"}) {
+           w["M_" + s] = zahl(400, 600, 2);
+           w["M1_" + s] = zahl(wert(w, "M_" + s) + 1, wert(w, "M_" + s) + 20, 2);
+         }
+         return w;
+       }},
+      {37, EinwaageRueckwaageBlatt, "mw3",
+       [&] {
+         BlattWerte w;
+         for (const std::string z : {"1", "2", "3"}) {
+           w["E" + z] = zahl(900, 1100, 1);
+           w["R" + z] = zahl(wert(w, "E" + z) - 60, wert(w, "E" + z) - 5, 1);
+         }
+         return w;
+       }},
+      {40, EinwaageRueckwaageBlatt, "mw2",
+       [&] {
+         BlattWerte w;
+         for (const std::string z : {"1", "2"}) {
+           w["E" + z] = zahl(900, 1100, 1);
+           w["R" + z] = zahl(wert(w, "E" + z) - 250, wert(w, "E" + z) - 100, 1);
+         }
+         return w;
+       }},
+      {76, Fest(HohlraumgehaltBlatt), "mittel",
+       [&] {
+         BlattWerte w = {{"dichte1", zahl(2.4, 2.8, 2)}};
+         for (const std::string i : {"1", "2", "3"}) {
+           w["hoehe" + i] = zahl(15, 25, 2);
+           w["masse" + i] = zahl(8, 16, 2);
+         }
+         return w;
+       }},
+      {79, Fest(FuellerWasserloesBlatt), "mittel",
+       [&] {
+         BlattWerte w;
+         for (const std::string s : {"I", "II"}) {
+           w["M_" + s] = zahl(40, 60, 4);
+           w["M1_" + s] = zahl(5, 15, 4);
+           w["M2_" + s] = zahl(wert(w, "M_" + s) + 0.001, wert(w, "M_" + s) + 0.2, 4);
+         }
+         return w;
+       }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.nr);
+    const EINZELBERECHNUNG* zeile = SucheEinzelberechnung(f.nr);
+    ASSERT_NE(zeile, nullptr);
+    BlattBeschreibung blatt = f.bau(f.nr, zeile->portionen);
+    blatt.pruefNr = f.nr;
+    const std::string pruefverfahren = FormatierePruefverfahren(SuchePruefverfahren(f.nr));
+    for (int n = 0; n < 400; ++n) {
+      const BlattWerte getippt = f.getippt();
+      const BlattWerte nach = blatttest::Nach(blatt, getippt);
+      std::string rohdaten;
+      StandardEinzelwerte werte;
+      std::string kornform;
+      StandardGenau genau;
+      ASSERT_TRUE(UebernehmeEinzelberechnung(*zeile, BlattAusgabe(blatt, nach), rohdaten, werte, kornform, &genau));
+      const std::string ist = BerechneStandardIstwert(f.nr, pruefverfahren, werte, false, genau).istwert;
+      ASSERT_FALSE(ist.empty());
+      ASSERT_EQ(ZellText(nach, f.mittelZelle), ist) << rohdaten;
     }
   }
 }
