@@ -43,6 +43,29 @@ BlattWerte PolierenBeispiel(bool mitPruefgestein) {
   return w;
 }
 
+// A sheet of the standard dialog typed so and confirmed: its cells after the compute, and the
+// dialog's single values and actual value from what it handed back.
+struct Durchlauf {
+  BlattWerte nach;
+  StandardIstwert ist;
+};
+Durchlauf RechneDurch(int nr, const Bau& bau, const BlattWerte& getippt) {
+  Durchlauf d;
+  const EINZELBERECHNUNG* zeile = SucheEinzelberechnung(nr);
+  EXPECT_NE(zeile, nullptr);
+  if (zeile == nullptr) return d;
+  BlattBeschreibung blatt = bau(nr, zeile->portionen);
+  blatt.pruefNr = nr;
+  d.nach = blatttest::Nach(blatt, getippt);
+  std::string rohdaten;
+  StandardEinzelwerte werte;
+  std::string kornform;
+  StandardGenau genau;
+  EXPECT_TRUE(UebernehmeEinzelberechnung(*zeile, BlattAusgabe(blatt, d.nach), rohdaten, werte, kornform, &genau));
+  d.ist = BerechneStandardIstwert(nr, FormatierePruefverfahren(SuchePruefverfahren(nr)), werte, false, genau);
+  return d;
+}
+
 TEST(Rechenblaetter, ResultCellsGoIntoTheSingleValuesOfEachTest) {
   struct Fall {
     int nr;
@@ -231,23 +254,11 @@ TEST(Rechenblaetter, TheDialogRoundsASheetsValueOnlyOnce) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.nr);
-    const EINZELBERECHNUNG* zeile = SucheEinzelberechnung(f.nr);
-    ASSERT_NE(zeile, nullptr);
-    BlattBeschreibung blatt = f.bau(f.nr, zeile->portionen);
-    blatt.pruefNr = f.nr;
-    const BlattWerte nach = blatttest::Nach(blatt, f.getippt);
-    const EinzelberechnungsAusgabe ausgabe = BlattAusgabe(blatt, nach);
-    std::string rohdaten;
-    StandardEinzelwerte werte;
-    std::string kornform;
-    StandardGenau genau;
-    ASSERT_TRUE(UebernehmeEinzelberechnung(*zeile, ausgabe, rohdaten, werte, kornform, &genau));
-    const std::string pruefverfahren = FormatierePruefverfahren(SuchePruefverfahren(f.nr));
-    const StandardIstwert ist = BerechneStandardIstwert(f.nr, pruefverfahren, werte, false, genau);
-    EXPECT_EQ(ist.einzelwerte[0], f.einzelwert);
-    EXPECT_EQ(ist.istwert, f.istwert);
+    const Durchlauf d = RechneDurch(f.nr, f.bau, f.getippt);
+    EXPECT_EQ(d.ist.einzelwerte[0], f.einzelwert);
+    EXPECT_EQ(d.ist.istwert, f.istwert);
     if (!f.blattIst.empty()) {
-      EXPECT_EQ(ZellText(nach, f.blattIst), f.istwert) << "the sheet's own";
+      EXPECT_EQ(ZellText(d.nach, f.blattIst), f.istwert) << "the sheet's own";
     }
   }
 }
@@ -400,23 +411,11 @@ TEST(Rechenblaetter, EveryMultiValueSheetAveragesItsUnroundedValues) {
                                                   {79, "mittel"},   {97, "mittel"},  {89, "mittel"},   {101, "mittel"}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.nr);
-    const EINZELBERECHNUNG* zeile = SucheEinzelberechnung(f.nr);
-    ASSERT_NE(zeile, nullptr);
-    BlattBeschreibung blatt = f.bau(f.nr, zeile->portionen);
-    blatt.pruefNr = f.nr;
-    const BlattWerte nach = blatttest::Nach(blatt, f.getippt);
-    const EinzelberechnungsAusgabe ausgabe = BlattAusgabe(blatt, nach);
-    std::string rohdaten;
-    StandardEinzelwerte werte;
-    std::string kornform;
-    StandardGenau genau;
-    ASSERT_TRUE(UebernehmeEinzelberechnung(*zeile, ausgabe, rohdaten, werte, kornform, &genau));
-    const std::string pruefverfahren = FormatierePruefverfahren(SuchePruefverfahren(f.nr));
-    const StandardIstwert ist = BerechneStandardIstwert(f.nr, pruefverfahren, werte, false, genau);
-    EXPECT_EQ(ist.einzelwerte, f.einzelwerte);
-    EXPECT_EQ(ist.istwert, f.istwert);
+    const Durchlauf d = RechneDurch(f.nr, f.bau, f.getippt);
+    EXPECT_EQ(d.ist.einzelwerte, f.einzelwerte);
+    EXPECT_EQ(d.ist.istwert, f.istwert);
     if (!f.blattMittel.empty()) {
-      EXPECT_EQ(ZellText(nach, mittelZelle.at(f.nr)), f.blattMittel) << "the sheet's own mean";
+      EXPECT_EQ(ZellText(d.nach, mittelZelle.at(f.nr)), f.blattMittel) << "the sheet's own mean";
     }
   }
 }
@@ -540,22 +539,10 @@ TEST(Rechenblaetter, SheetAndDialogAgreeOnTheMeanOverRandomWeighings) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.nr);
-    const EINZELBERECHNUNG* zeile = SucheEinzelberechnung(f.nr);
-    ASSERT_NE(zeile, nullptr);
-    BlattBeschreibung blatt = f.bau(f.nr, zeile->portionen);
-    blatt.pruefNr = f.nr;
-    const std::string pruefverfahren = FormatierePruefverfahren(SuchePruefverfahren(f.nr));
     for (int n = 0; n < 400; ++n) {
-      const BlattWerte getippt = f.getippt();
-      const BlattWerte nach = blatttest::Nach(blatt, getippt);
-      std::string rohdaten;
-      StandardEinzelwerte werte;
-      std::string kornform;
-      StandardGenau genau;
-      ASSERT_TRUE(UebernehmeEinzelberechnung(*zeile, BlattAusgabe(blatt, nach), rohdaten, werte, kornform, &genau));
-      const std::string ist = BerechneStandardIstwert(f.nr, pruefverfahren, werte, false, genau).istwert;
-      ASSERT_FALSE(ist.empty());
-      ASSERT_EQ(ZellText(nach, f.mittelZelle), ist) << rohdaten;
+      const Durchlauf d = RechneDurch(f.nr, f.bau, f.getippt());
+      ASSERT_FALSE(d.ist.istwert.empty());
+      ASSERT_EQ(ZellText(d.nach, f.mittelZelle), d.ist.istwert) << ::testing::PrintToString(d.nach);
     }
   }
 }
