@@ -5,6 +5,7 @@
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
+#include "werk/basis/WerteHilfen.h"
 
 namespace kalmora {
 
@@ -74,6 +75,15 @@ std::string BlattZahl(const BlattBeschreibung& blatt, std::string_view id, doubl
 std::string GenauId(std::string_view id) { return std::string(id) + "~genau"; }
 
 std::string GenauText(double wert) { return std::isfinite(wert) ? FormatExponent(wert, 16) : std::string(); }
+
+std::string BlattMittel(double summe, int anzahl, int nachkomma) {
+  if (anzahl < 1) return {};
+  return FormatiereZahl(std::to_string(nachkomma), summe / anzahl);
+}
+
+std::string BlattMittelWennPositiv(double summe, int anzahl, int nachkomma) {
+  return anzahl > 0 && summe / anzahl > 0 ? BlattMittel(summe, anzahl, nachkomma) : std::string();
+}
 
 std::string ZellText(const BlattWerte& werte, std::string_view id) {
   const auto it = werte.find(id);
@@ -166,6 +176,7 @@ BlattWerte BerechneBlatt(const BlattBeschreibung& blatt, const BlattWerte& einga
   BlattWerte aus = blatt.rechne(blatt, eingaben);
   const std::vector<std::string> keineZahlen = KeineZahlZellen(blatt, eingaben);
   if (keineZahlen.empty()) return aus;
+  for (const std::string& id : blatt.mittelwerte) aus[id].clear();
   // A computed cell that moves when a cell that is not a number takes other values depends on
   // it: it stays empty, whatever the compute made of the text. Each such cell is tried on its
   // own, the others held at one value, so that a difference of two of them cannot cancel out.
@@ -209,16 +220,26 @@ EinzelberechnungsAusgabe BlattAusgabe(const BlattBeschreibung& blatt, const Blat
   ausgabe.berechnet = !blatt.berechnetWenn.empty() && !ZellText(werte, blatt.berechnetWenn).empty();
   if (blatt.uebergabe) {
     blatt.uebergabe(blatt, werte, ausgabe);
-    return ausgabe;
+  } else {
+    for (const std::string& id : blatt.einzelwerte) GibZurueck(werte, id, ausgabe);
   }
-  for (const std::string& id : blatt.einzelwerte) {
-    ausgabe.werte.push_back(ZellText(werte, id));
-    // The unrounded value only where the compute gave one and the shown cell is not empty.
-    std::optional<double> genau;
-    if (!ZellText(werte, id).empty()) genau = ReadTypedNumber(ZellText(werte, GenauId(id)));
-    ausgabe.genau.push_back(genau);
+  if (!KeineZahlZellen(blatt, eingaben).empty()) {
+    ausgabe.werte.clear();
+    ausgabe.genau.clear();
+    ausgabe.berechnet = false;
+    ausgabe.kornform.clear();
+    ausgabe.keineZahl = true;
   }
   return ausgabe;
+}
+
+void GibZurueck(const BlattWerte& zellen, std::string_view id, EinzelberechnungsAusgabe& ausgabe) {
+  const std::string text = ZellText(zellen, id);
+  // The unrounded value only where the compute gave one and the shown cell is not empty.
+  std::optional<double> genau;
+  if (!text.empty()) genau = ReadTypedNumber(ZellText(zellen, GenauId(id)));
+  ausgabe.werte.push_back(text);
+  ausgabe.genau.push_back(genau);
 }
 
 }  // namespace kalmora

@@ -83,6 +83,9 @@ struct BlattBeschreibung {
   int zellBreite = 0;
   // A cell whose text, when not empty after OK, reports the results as computed.
   std::string berechnetWenn;
+  // Means over the rows: empty while any typed number of the sheet is not a number, so that no
+  // row drops out of a mean unseen.
+  std::vector<std::string> mittelwerte;
 
   // The cell of that id; nullptr when there is none.
   const BlattZelle* Zelle(std::string_view id) const;
@@ -96,6 +99,11 @@ std::string BlattZahl(const BlattBeschreibung& blatt, std::string_view id, doubl
 // frame shows no such entry.
 std::string GenauId(std::string_view id);
 std::string GenauText(double wert);
+// The mean of `anzahl` unrounded values that sum to `summe`, rounded once as the result dialogs
+// round their actual value (so a sheet's mean cell and the dialog agree); "" when there is none,
+// and with ...WennPositiv also when it is not above 0.
+std::string BlattMittel(double summe, int anzahl, int nachkomma);
+std::string BlattMittelWennPositiv(double summe, int anzahl, int nachkomma);
 
 // Text of cell `id` in `werte`; "" when it has none.
 std::string ZellText(const BlattWerte& werte, std::string_view id);
@@ -119,7 +127,11 @@ BlattWerte LeseRohdaten(const BlattBeschreibung& blatt, std::string_view rohdate
 BlattWerte BerechneBlatt(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
 // Every cell after the compute: the typed (as rounded), hidden and computed ones.
 BlattWerte AlleZellen(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
-// What the sheet hands back after OK: its raw data and the computed cells of `einzelwerte`.
+// What the sheet hands back after OK: its raw data and the computed cells of `einzelwerte`. While
+// a typed number is not a number, it hands back no result (a mean over the other rows would pass
+// for the test's), only its raw data, and says so (keineZahl).
 EinzelberechnungsAusgabe BlattAusgabe(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
+// Hands back cell `id` as shown, with the unrounded value behind it when the compute gave one.
+void GibZurueck(const BlattWerte& zellen, std::string_view id, EinzelberechnungsAusgabe& ausgabe);
 
 }  // namespace kalmora

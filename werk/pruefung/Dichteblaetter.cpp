@@ -29,6 +29,7 @@ BlattBeschreibung RohdichteStandardBlatt() {
   }
   b.zellen.push_back(ErgebnisZelle("mittel", 6, 5, 2));
   b.einzelwerte = {"rho_I", "rho_II"};
+  b.mittelwerte = {"mittel"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
     BlattWerte aus;
@@ -59,7 +60,7 @@ BlattBeschreibung RohdichteStandardBlatt() {
         }
       }
     }
-    FormatMeanIfPositive(anzahl, 2, aus["mittel"], summe);
+    aus["mittel"] = BlattMittelWennPositiv(summe, anzahl, 2);
     return aus;
   };
   return b;
@@ -94,6 +95,7 @@ BlattBeschreibung RohdichteFuellerBlatt() {
   }
   b.zellen.push_back(ErgebnisZelle("mittel", 11, 4, 2));
   b.einzelwerte = {"rho_I", "rho_II", "rho_III"};
+  b.mittelwerte = {"mittel"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
     BlattWerte aus;
@@ -126,7 +128,7 @@ BlattBeschreibung RohdichteFuellerBlatt() {
       ++anzahl;
       summe += rho;
     }
-    FormatMeanIfPositive(anzahl, 2, aus["mittel"], summe);
+    aus["mittel"] = BlattMittelWennPositiv(summe, anzahl, 2);
     return aus;
   };
   return b;
@@ -150,6 +152,7 @@ BlattBeschreibung SchuettdichteBlatt() {
     b.zellen.push_back(ErgebnisZelle(SpaltenId("mittel", zeile), g + 2, 5, 2, g, 4));
   }
   b.einzelwerte = {"rho_1", "rho_2", "rho_3"};
+  b.mittelwerte = {"mittel_3"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
     BlattWerte aus;
@@ -173,7 +176,7 @@ BlattBeschreibung SchuettdichteBlatt() {
       }
     }
     // Rows 1 and 2 keep their mean cells as stored; the mean of all rows stands in row 3.
-    FormatMeanIfPositive(anzahl, 2, aus["mittel_3"], summe);
+    aus["mittel_3"] = BlattMittelWennPositiv(summe, anzahl, 2);
     return aus;
   };
   return b;

@@ -19,12 +19,14 @@ double Masse(const BlattWerte& ein, BlattWerte& aus, const std::string& id) {
   return ReadTypedNumber(aus[id]).value_or(0.0);
 }
 
-// Two decimals of a quotient with a positive divisor and a positive result; else not computed.
-std::string Dichte(double zaehler, double nenner) {
-  if (nenner <= 0) return {};
-  std::string text;
+// Two decimals of a quotient with a positive divisor and a positive result, and the unrounded
+// quotient beside it (handed back to the dialog); else not computed.
+void Dichte(BlattWerte& aus, const std::string& id, double zaehler, double nenner) {
+  std::string& text = aus[id];
+  text.clear();
+  if (nenner <= 0) return;
   FormatPositive(zaehler / nenner, 2, text);
-  return text;
+  if (!text.empty()) aus[GenauId(id)] = GenauText(zaehler / nenner);
 }
 
 // The four water absorptions after the densities: the dry mass is that of density element
@@ -37,6 +39,7 @@ void Wasseraufnahme(BlattWerte& aus, int spalte, int trockenK) {
   const double t = ParseNumber(trocken);
   std::string wa;
   if (t > 0) FormatPositive((ParseNumber(feucht) - t) * 100 / t, 1, wa);
+  if (!wa.empty()) aus[GenauId(Id("wa", spalte))] = GenauText((ParseNumber(feucht) - t) * 100 / t);
   aus[Id("wa", spalte)] = wa;
 }
 
@@ -52,9 +55,9 @@ BlattWerte RechnePyknometer(const BlattBeschreibung&, const BlattWerte& ein) {
     const double m2 = Masse(ein, aus, D(5, c));
     const double m1 = Masse(ein, aus, D(6, c));
     const double d = m2 - m3;
-    aus[D(7, c)] = Dichte(m4, m1 - d);
-    aus[D(8, c)] = Dichte(m4, m4 - d);
-    aus[D(9, c)] = Dichte(m1, m1 - d);
+    Dichte(aus, D(7, c), m4, m1 - d);
+    Dichte(aus, D(8, c), m4, m4 - d);
+    Dichte(aus, D(9, c), m1, m1 - d);
     Wasseraufnahme(aus, c, 3);
   }
   return aus;
@@ -66,9 +69,9 @@ BlattWerte RechneKorb(const BlattBeschreibung&, const BlattWerte& ein) {
     const double m4 = Masse(ein, aus, D(4, c));
     const double mw = Masse(ein, aus, D(5, c));
     const double m1 = Masse(ein, aus, D(6, c));
-    aus[D(7, c)] = Dichte(m4, m1 - mw);
-    aus[D(8, c)] = Dichte(m4, m4 - mw);
-    aus[D(9, c)] = Dichte(m1, m1 - mw);
+    Dichte(aus, D(7, c), m4, m1 - mw);
+    Dichte(aus, D(8, c), m4, m4 - mw);
+    Dichte(aus, D(9, c), m1, m1 - mw);
     Wasseraufnahme(aus, c, 4);
   }
   return aus;
@@ -106,7 +109,7 @@ BlattWerte Lese(const BlattBeschreibung&, std::string_view roh) {
 
 void Uebergabe(const BlattBeschreibung& blatt, const BlattWerte& zellen, EinzelberechnungsAusgabe& aus) {
   const auto reihe = [&](auto id) {
-    for (int c = 1; c <= kSpalten; ++c) aus.werte.push_back(ZellText(zellen, id(c)));
+    for (int c = 1; c <= kSpalten; ++c) GibZurueck(zellen, id(c), aus);
   };
   const auto wa = [](int c) { return Id("wa", c); };
   if (blatt.pruefNr == 5) {

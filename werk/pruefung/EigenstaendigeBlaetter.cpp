@@ -66,11 +66,14 @@ BlattWerte RechneHohlraum(const BlattBeschreibung&, const BlattWerte& ein) {
     // The mould's cross-section is 5.064 cm², the height goes from mm to cm.
     const double volumen = Zahl(aus, "dichte1") * (Zahl(aus, Nr("hoehe", i)) * 5.064 * 0.1);
     if (volumen <= 0.0001) continue;
-    hohlraum = FormatFixed((1 - Zahl(aus, Nr("masse", i)) / volumen) * 100, 1);
-    summe += ParseNumber(hohlraum);
+    const double gehalt = (1 - Zahl(aus, Nr("masse", i)) / volumen) * 100;
+    hohlraum = FormatFixed(gehalt, 1);
+    aus[GenauId(Nr("hohlraum", i))] = GenauText(gehalt);
+    // Of the unrounded contents: the mean is rounded once, as the dialog's actual value.
+    summe += gehalt;
     ++n;
   }
-  aus["mittel"] = n == 3 ? FormatFixed(summe / 3 + 0.00001, 1) : "";
+  aus["mittel"] = n == 3 ? BlattMittel(summe, 3, 1) : "";
   return aus;
 }
 
@@ -178,9 +181,17 @@ BlattBeschreibung HohlraumgehaltBlatt() {
   }
   b.zellen.push_back({"mittel", ZellArt::kErgebnis, 5, 1, 1, 0});
   // The three void contents go back only with their mean, i.e. when all three trials count.
+  b.mittelwerte = {"mittel"};
   b.uebergabe = [](const BlattBeschreibung&, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {
     const bool mittel = !ZellText(z, "mittel").empty();
-    for (int i = 1; i <= 3; ++i) aus.werte.push_back(mittel ? ZellText(z, Nr("hohlraum", i)) : "");
+    for (int i = 1; i <= 3; ++i) {
+      if (mittel) {
+        GibZurueck(z, Nr("hohlraum", i), aus);
+      } else {
+        aus.werte.emplace_back();
+        aus.genau.emplace_back();
+      }
+    }
   };
   b.rechne = RechneHohlraum;
   return b;

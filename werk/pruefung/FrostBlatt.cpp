@@ -42,7 +42,13 @@ BlattBeschreibung FrostBlatt() {
   b.beschriftungen.push_back({11, 3, "Mittelwert:"});
   b.zellen.push_back(ErgebnisZelle("mw1", 10, 4, 1));
   b.zellen.push_back(ErgebnisZelle("mw2", 11, 4, 1));
-  b.einzelwerte = {"a1_1", "a1_2", "a1_3", "a2_1", "a2_2", "a2_3"};
+  b.mittelwerte = {"mw1", "mw2"};
+  // Confirmed with OK, the sheet reports its values as computed, whichever portions have one.
+  b.uebergabe = [](const BlattBeschreibung&, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {
+    for (const char* id : {"a1_", "a2_"})
+      for (int p = 1; p <= 3; ++p) GibZurueck(z, Id(id, p), aus);
+    aus.berechnet = true;
+  };
 
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
@@ -69,6 +75,7 @@ BlattBeschreibung FrostBlatt() {
         if (t - g > 0) {
           const double anteil = (t - g) * 100 / t;
           a1 = FormatDouble(anteil, 1);
+          aus[GenauId(Id("a1_", p))] = GenauText(anteil);
           summe1 += anteil;
           ++anzahl1;
         }
@@ -77,6 +84,7 @@ BlattBeschreibung FrostBlatt() {
         rest = FormatDouble(r, 1);
         const double anteil = r * 100 / t;
         a2 = FormatDouble(anteil, 1);
+        aus[GenauId(Id("a2_", p))] = GenauText(anteil);
         summe2 += anteil;
         ++anzahl2;
       }

@@ -75,6 +75,7 @@ BlattBeschreibung VerschleissBlatt(int pruefNr, int /*portionen*/) {
   }
   b.zellen.push_back(ErgebnisZelle("mittel", 3, 5, 0));
   b.einzelwerte = {"v_I", "v_II"};
+  b.mittelwerte = {"mittel"};
   b.rechne = [pruefNr](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte aus;
     aus["mittel"].clear();
@@ -98,7 +99,7 @@ BlattBeschreibung VerschleissBlatt(int pruefNr, int /*portionen*/) {
         }
       }
     }
-    FormatMeanIfPositive(anzahl, 0, aus["mittel"], summe);
+    aus["mittel"] = BlattMittelWennPositiv(summe, anzahl, 0);
     return aus;
   };
   return b;
@@ -125,10 +126,12 @@ BlattBeschreibung WasseraufnVerwitterungBlatt() {
     b.zellen.push_back(ErgebnisZelle(SpaltenId("p", s), 4, g + 3, 1, g, 3));
   }
   b.einzelwerte = {"p_I", "p_II", "p_III", "p_IV"};
+  b.mittelwerte = {"d_MW", "p_MW"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
     BlattWerte aus;
     int anzahl = 0;
+    // Of the unrounded values: each mean is rounded once, as the dialog's actual value.
     double summeD = 0;
     double summeP = 0;
     for (const std::string s : {"I", "II", "III", "IV"}) {
@@ -141,19 +144,20 @@ BlattBeschreibung WasseraufnVerwitterungBlatt() {
       dText.clear();
       pText.clear();
       if (m > 0 && m1 > 0 && d > 0) {
+        const double p = d * 100 / m;
         dText = FormatDouble(d, 2);
-        FormatPositive(d * 100 / m, 1, pText);
-      }
-      const double dGezeigt = ParseNumber(dText);
-      const double pGezeigt = ParseNumber(pText);
-      if (dGezeigt > 0 && pGezeigt > 0) {
-        ++anzahl;
-        summeD += dGezeigt;
-        summeP += pGezeigt;
+        FormatPositive(p, 1, pText);
+        aus[GenauId(SpaltenId("p", s))] = GenauText(p);
+        // A column counts when both shown values are above 0.
+        if (ParseNumber(dText) > 0 && ParseNumber(pText) > 0) {
+          ++anzahl;
+          summeD += d;
+          summeP += p;
+        }
       }
     }
-    FormatMeanIfPositive(anzahl, 2, aus["d_MW"], summeD);
-    FormatMeanIfPositive(anzahl, 1, aus["p_MW"], summeP);
+    aus["d_MW"] = BlattMittelWennPositiv(summeD, anzahl, 2);
+    aus["p_MW"] = BlattMittelWennPositiv(summeP, anzahl, 1);
     return aus;
   };
   return b;
@@ -181,6 +185,7 @@ BlattBeschreibung FuellerWasserloesBlatt() {
   }
   b.zellen.push_back(ErgebnisZelle("mittel", 6, 4, 1));
   b.einzelwerte = {"s_I", "s_II"};
+  b.mittelwerte = {"mittel"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
     BlattWerte aus;
@@ -205,7 +210,7 @@ BlattBeschreibung FuellerWasserloesBlatt() {
         aus[GenauId(SpaltenId("s", s))] = GenauText(loeslich);
       }
     }
-    FormatMeanIfPositive(anzahl, 1, aus["mittel"], summe);
+    aus["mittel"] = BlattMittelWennPositiv(summe, anzahl, 1);
     return aus;
   };
   return b;

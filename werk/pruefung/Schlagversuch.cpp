@@ -69,22 +69,25 @@ void Versuch(const BlattWerte& ein, BlattWerte& aus, int t) {
     }
   }
   aus[Id("durchgang", t, kSummenZeile)] = FormatFixed(durchgaenge + 0.00001, 2);
-  aus[Id("sz", t)] = FormatFixed(durchgaenge / kSiebe + 0.00001, 2);
+  const double sz = durchgaenge / kSiebe + 0.00001;
+  aus[Id("sz", t)] = FormatFixed(sz, 2);
+  aus[GenauId(Id("sz", t))] = GenauText(sz);
 }
 
 BlattWerte RechneSchlagversuch(const BlattBeschreibung&, const BlattWerte& ein) {
   BlattWerte aus;
+  // Of the unrounded impact values: the mean is rounded once, as the dialog's actual value.
   double summe = 0;
   int n = 0;
   for (int t = 1; t <= kVersuche; ++t) {
     Einwaagen(ein, aus, t);
     Versuch(ein, aus, t);
     if (!aus[Id("sz", t)].empty()) {
-      summe += ParseNumber(aus[Id("sz", t)]);
+      summe += ReadTypedNumber(aus[GenauId(Id("sz", t))]).value_or(0.0);
       ++n;
     }
   }
-  aus["mittel"] = n == kVersuche && summe > 0.00001 ? FormatFixed(summe / kVersuche + 0.00001, 1) : "";
+  aus["mittel"] = n == kVersuche && summe > 0.00001 ? BlattMittel(summe, kVersuche, 1) : "";
   return aus;
 }
 
@@ -130,6 +133,7 @@ BlattWerte RechneSchotterschlag(const BlattBeschreibung&, const BlattWerte& ein)
     if (IstZahl(e) && IstZahl(g) && ev > 0.0001) {
       const double wert = 100 * (ev - Wert(g)) / ev + 0.00001;
       sd = FormatFixed(wert, 1);
+      aus[GenauId(Id("sd", t))] = GenauText(wert);
       sds += wert;
       ++nSd;
     }
@@ -194,6 +198,7 @@ BlattBeschreibung SchlagversuchBlatt() {
   b.packe = PackeSchlagversuch;
   b.lese = LeseSchlagversuch;
   b.einzelwerte = {"sz1", "sz2", "sz3"};
+  b.mittelwerte = {"mittel"};
   b.rechne = RechneSchlagversuch;
   return b;
 }
@@ -214,8 +219,9 @@ BlattBeschreibung SchotterschlagBlatt() {
   b.zellen.push_back({"summeKornform", ZellArt::kErgebnis, 4, 2, 1, 0});
   b.zellen.push_back({"mittel", ZellArt::kErgebnis, 4, 4, 0, 0});
   b.zellen.push_back({"kornformAnteil", ZellArt::kErgebnis, 5, 1, 0, 0});
+  b.mittelwerte = {"mittel"};
   b.uebergabe = [](const BlattBeschreibung&, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {
-    for (int t = 1; t <= kVersuche; ++t) aus.werte.push_back(ZellText(z, Id("sd", t)));
+    for (int t = 1; t <= kVersuche; ++t) GibZurueck(z, Id("sd", t), aus);
     aus.kornform = ZellText(z, "kornformAnteil");
   };
   b.rechne = RechneSchotterschlag;
