@@ -3,10 +3,12 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <filesystem>
 #include <string>
 
+#include "common/Fields.h"
 #include "common/TextFile.h"
 #include "testing/TestTempDir.h"
 
@@ -74,7 +76,7 @@ TEST(Makepdf, DemoBefundZeigtAnschriftProctorMitEinheitenUndKeineFeldtrenner) {
   }
 }
 
-TEST(Makepdf, GescheiterteGeometrischeAnforderungStehtImBerichtOhneErfuelltSatz) {
+TEST(Makepdf, GescheiterteGeometrischeAnforderungStehtImBerichtNebenDerBeurteilungWieEingegeben) {
   TestTempDir dir;
   fs::copy(fs::path(KALMORA_SOURCE_DIR) / "demo", dir.path(), fs::copy_options::recursive);
   // HO-24-001: shape index 21 against SI20 failed, oversize at D 95 against 90-99 met.
@@ -101,7 +103,7 @@ TEST(Makepdf, GescheiterteGeometrischeAnforderungStehtImBerichtOhneErfuelltSatz)
   // requirement may wrap in its cell, the unit stays whole.
   EXPECT_TRUE(zeile("Überkorn bei D (11 mm)").endsWith(QString::fromUtf8(" 95 M.-% erfüllt"))) << pdf.toStdString();
   const QString fliess = FliessText(dir / "a.pdf").simplified();
-  EXPECT_TRUE(fliess.contains(QString::fromUtf8("Überkorn bei D (11 mm) DIN EN 933-1 GC90/10 (90 … 99 M.-%) 95 M.-%")))
+  EXPECT_TRUE(fliess.contains(QString::fromUtf8("Überkorn bei D (11 mm) DIN EN 933-1 GC 90/10 (90 … 99 M.-%) 95 M.-%")))
       << fliess.toStdString();
   EXPECT_FALSE(pdf.contains(QRegularExpression(QStringLiteral("M\\.-(?!%)")))) << pdf.toStdString();
   // The crushed-surfaces limits named by the share each one judges.
@@ -110,7 +112,10 @@ TEST(Makepdf, GescheiterteGeometrischeAnforderungStehtImBerichtOhneErfuelltSatz)
   EXPECT_FALSE(fliess.contains(QString::fromUtf8("≥ 100 - ≤ 0"))) << fliess.toStdString();
   EXPECT_TRUE(pdf.simplified().contains(QString::fromUtf8("DIN EN 1097-2 LA20 (≤ 20) 18.6 M.-% LA20 erfüllt")))
       << pdf.toStdString();
-  EXPECT_FALSE(pdf.contains(QString::fromUtf8("Die geprüften Eigenschaften erfüllen"))) << pdf.toStdString();
+  // The assessment as the user typed it: the signer answers for it, the workbook asked before.
+  EXPECT_TRUE(
+      fliess.contains(QString::fromUtf8("Die geprüften Eigenschaften erfüllen die Anforderungen der Vorschrift.")))
+      << fliess.toStdString();
 }
 
 TEST(Makepdf, SchreibtDenDemoBerichtAlsPdf) {
@@ -138,6 +143,86 @@ TEST(Makepdf, SchreibtDenDemoBerichtAlsPdf) {
                     {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
                      QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"),
                      QString::fromStdString(pdf.string()), QStringLiteral(KALMORA_SCREENSHOTS "/makepdf_bericht")});
+}
+
+TEST(Makepdf, AuftraggeberIstDerDerBerichtsnummerAusDemAdressbuch) {
+  TestTempDir dir;
+  fs::copy(fs::path(KALMORA_SOURCE_DIR) / "demo", dir.path(), fs::copy_options::recursive);
+  // The plant's client in a form of its own, so the two can be told apart in the PDF.
+  const fs::path werk = dir / "#daten/#werke/#240312081530.werk";
+  std::string werkText;
+  ASSERT_TRUE(ReadTextFile(werk, werkText));
+  ASSERT_EQ(ReplaceAll(werkText, "AUFTRAGGEBERADRESSE=5|Hohenfelser Hartsteinwerke GmbH|Am Steinbruch 4|",
+                       "AUFTRAGGEBERADRESSE=5|Hohenfelser Hartsteinwerke GmbH{{CR}}Auftragsannahme|Postfach 9|"),
+            1);
+  ASSERT_TRUE(WriteTextFile(werk, werkText));
+  const fs::path bericht = dir / "#daten/#zeugnisse/#240702141500.zeugn";
+  std::string berichtText;
+  ASSERT_TRUE(ReadTextFile(bericht, berichtText));
+  const struct {
+    const char* nr;
+    const char* auftraggeber;
+  } faelle[] = {
+      {"7/R4-#/26", "Lahn-Dill-Kreis\nFachdienst Straßenverkehr\nKarl-Kellner-Ring 51\n35576 Wetzlar"},
+      // Not in the address book: the plant's client.
+      {"99/1-#/26", "Hohenfelser Hartsteinwerke GmbH\nAuftragsannahme\nPostfach 9\n35789 Hohenfels"},
+  };
+  for (const auto& f : faelle) {
+    std::string text = berichtText;
+    ASSERT_EQ(ReplaceAll(text, "NR=5/18-#/24", std::string("NR=") + f.nr), 1);
+    ASSERT_TRUE(WriteTextFile(bericht, text));
+    const Lauf lauf = StarteMakepdf(
+        dir.path(), {QString::fromStdString(bericht.string()), QStringLiteral("002"), QStringLiteral("b.pdf")});
+    ASSERT_EQ(lauf.exitCode, 0) << lauf.fehler.toStdString();
+    const QString pdf = FliessText(dir / "b.pdf");
+    ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+    EXPECT_TRUE(pdf.contains(QString::fromUtf8(f.auftraggeber))) << f.nr << "\n" << pdf.toStdString();
+  }
+}
+
+TEST(Makepdf, KategorienMitTiefgestelltemTeilBleibenUnterscheidbar) {
+  TestTempDir dir;
+  fs::copy(fs::path(KALMORA_SOURCE_DIR) / "demo", dir.path(), fs::copy_options::recursive);
+  // HO-24-001: water absorption judged against WA<t>cm<n>0,5, the category WA<t>24<n>1 beside it.
+  const fs::path labnr = dir / "#daten/#labornummern/#240405101233.labnr";
+  std::string text;
+  ASSERT_TRUE(ReadTextFile(labnr, text));
+  ASSERT_EQ(ReplaceAll(text, "[WA<t>cm<n>0,5||ja]", "[WA<t>cm<n>0,5|WA<t>24<n>1|ja]"), 1);
+  ASSERT_TRUE(WriteTextFile(labnr, text));
+  const fs::path bericht = dir / "#daten/#zeugnisse/#240610090000.zeugn";
+  const Lauf lauf = StarteMakepdf(
+      dir.path(), {QString::fromStdString(bericht.string()), QStringLiteral("001"), QStringLiteral("a.pdf")});
+  ASSERT_EQ(lauf.exitCode, 0) << lauf.fehler.toStdString();
+  const QString pdf = Text(dir / "a.pdf");
+  ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  // Never run together into another category.
+  EXPECT_FALSE(pdf.contains(QStringLiteral("WA241"))) << pdf.toStdString();
+  EXPECT_FALSE(pdf.contains(QStringLiteral("WAcm0,5"))) << pdf.toStdString();
+  // The index is set lower and smaller than the letters before it, as the screen draws it.
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"),
+          {QStringLiteral("-bbox"), QString::fromStdString((dir / "a.pdf").string()), QStringLiteral("-")});
+  p.waitForFinished(60000);
+  const QString boxes = QString::fromUtf8(p.readAllStandardOutput());
+  static const QRegularExpression kWort(QString::fromLatin1(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+  std::vector<std::pair<QString, QRectF>> woerter;
+  for (auto it = kWort.globalMatch(boxes); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    woerter.emplace_back(m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())));
+  }
+  bool gesehen = false;
+  for (std::size_t i = 0; i + 2 < woerter.size(); ++i) {
+    if (woerter[i].first != QStringLiteral("WA") || woerter[i + 1].first != QStringLiteral("24")) continue;
+    gesehen = true;
+    const QRectF& wa = woerter[i].second;
+    const QRectF& index = woerter[i + 1].second;
+    EXPECT_GT(index.bottom(), wa.bottom());
+    EXPECT_LT(index.height(), wa.height());
+    EXPECT_EQ(woerter[i + 2].first, QStringLiteral("1"));
+  }
+  EXPECT_TRUE(gesehen) << boxes.toStdString();
 }
 
 TEST(Makepdf, FehlerLassenDasAltePdfStehen) {
