@@ -14,6 +14,7 @@
 #include "common/Separators.h"
 #include "common/TextFile.h"
 #include "testing/TestTempDir.h"
+#include "tools/makepdf/PdfWoerter.h"
 
 namespace kalmora {
 
@@ -105,33 +106,6 @@ int Dunkel(const QImage& bild, const QRect& bereich) {
     for (int x = r.left(); x <= r.right(); ++x)
       if (qGray(bild.pixel(x, y)) < 160) ++n;
   return n;
-}
-
-struct PdfWort {
-  int seite = 0;  // from 0
-  QString text;
-  QRectF kasten;
-};
-
-// Every word with its page and box, from pdftotext's word boxes.
-std::vector<PdfWort> Woerter(const fs::path& pdf) {
-  const QString html =
-      Ausgabe(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QString::fromStdString(pdf.string()), "-"});
-  std::vector<PdfWort> woerter;
-  int seite = -1;
-  static const QRegularExpression kEintrag(QString::fromLatin1(
-      R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-  for (auto it = kEintrag.globalMatch(html); it.hasNext();) {
-    const QRegularExpressionMatch m = it.next();
-    if (m.captured(0).startsWith(QStringLiteral("<page"))) {
-      ++seite;
-      continue;
-    }
-    woerter.push_back({seite, m.captured(5),
-                       QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                              QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
-  }
-  return woerter;
 }
 
 // Page (from 0) and box of the first word `wort`; page -1 when absent.

@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QRectF>
 #include <QRegularExpression>
 #include <filesystem>
 #include <string>
@@ -11,6 +10,7 @@
 #include "common/Fields.h"
 #include "common/TextFile.h"
 #include "testing/TestTempDir.h"
+#include "tools/makepdf/PdfWoerter.h"
 
 namespace kalmora {
 
@@ -37,6 +37,22 @@ QString Text(const fs::path& pdf) {
           {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
   p.waitForFinished(60000);
   return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// `alt` replaced once by `neu` in a file of the data folder.
+void Ersetze(const fs::path& datei, const std::string& alt, const std::string& neu) {
+  std::string text;
+  ASSERT_TRUE(ReadTextFile(datei, text));
+  ASSERT_EQ(ReplaceAll(text, alt, neu), 1) << alt;
+  ASSERT_TRUE(WriteTextFile(datei, text));
+}
+
+// makepdf on a report of the data folder; the PDF's path.
+fs::path Pdf(const TestTempDir& dir, const fs::path& bericht, const char* vorschrift) {
+  const Lauf lauf = StarteMakepdf(
+      dir.path(), {QString::fromStdString(bericht.string()), QString::fromLatin1(vorschrift), QStringLiteral("x.pdf")});
+  EXPECT_EQ(lauf.exitCode, 0) << lauf.fehler.toStdString();
+  return dir / "x.pdf";
 }
 
 QString FliessText(const fs::path& pdf) {
@@ -149,16 +165,10 @@ TEST(Makepdf, AuftraggeberIstDerDerBerichtsnummerAusDemAdressbuch) {
   TestTempDir dir;
   fs::copy(fs::path(KALMORA_SOURCE_DIR) / "demo", dir.path(), fs::copy_options::recursive);
   // The plant's client in a form of its own, so the two can be told apart in the PDF.
-  const fs::path werk = dir / "#daten/#werke/#240312081530.werk";
-  std::string werkText;
-  ASSERT_TRUE(ReadTextFile(werk, werkText));
-  ASSERT_EQ(ReplaceAll(werkText, "AUFTRAGGEBERADRESSE=5|Hohenfelser Hartsteinwerke GmbH|Am Steinbruch 4|",
-                       "AUFTRAGGEBERADRESSE=5|Hohenfelser Hartsteinwerke GmbH{{CR}}Auftragsannahme|Postfach 9|"),
-            1);
-  ASSERT_TRUE(WriteTextFile(werk, werkText));
+  Ersetze(dir / "#daten/#werke/#240312081530.werk",
+          "AUFTRAGGEBERADRESSE=5|Hohenfelser Hartsteinwerke GmbH|Am Steinbruch 4|",
+          "AUFTRAGGEBERADRESSE=5|Hohenfelser Hartsteinwerke GmbH{{CR}}Auftragsannahme|Postfach 9|");
   const fs::path bericht = dir / "#daten/#zeugnisse/#240702141500.zeugn";
-  std::string berichtText;
-  ASSERT_TRUE(ReadTextFile(bericht, berichtText));
   const struct {
     const char* nr;
     const char* auftraggeber;
@@ -167,14 +177,11 @@ TEST(Makepdf, AuftraggeberIstDerDerBerichtsnummerAusDemAdressbuch) {
       // Not in the address book: the plant's client.
       {"99/1-#/26", "Hohenfelser Hartsteinwerke GmbH\nAuftragsannahme\nPostfach 9\n35789 Hohenfels"},
   };
+  std::string nr = "5/18-#/24";
   for (const auto& f : faelle) {
-    std::string text = berichtText;
-    ASSERT_EQ(ReplaceAll(text, "NR=5/18-#/24", std::string("NR=") + f.nr), 1);
-    ASSERT_TRUE(WriteTextFile(bericht, text));
-    const Lauf lauf = StarteMakepdf(
-        dir.path(), {QString::fromStdString(bericht.string()), QStringLiteral("002"), QStringLiteral("b.pdf")});
-    ASSERT_EQ(lauf.exitCode, 0) << lauf.fehler.toStdString();
-    const QString pdf = FliessText(dir / "b.pdf");
+    Ersetze(bericht, "NR=" + nr, std::string("NR=") + f.nr);
+    nr = f.nr;
+    const QString pdf = FliessText(Pdf(dir, bericht, "002"));
     ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
     EXPECT_TRUE(pdf.contains(QString::fromUtf8(f.auftraggeber))) << f.nr << "\n" << pdf.toStdString();
   }
@@ -184,45 +191,26 @@ TEST(Makepdf, KategorienMitTiefgestelltemTeilBleibenUnterscheidbar) {
   TestTempDir dir;
   fs::copy(fs::path(KALMORA_SOURCE_DIR) / "demo", dir.path(), fs::copy_options::recursive);
   // HO-24-001: water absorption judged against WA<t>cm<n>0,5, the category WA<t>24<n>1 beside it.
-  const fs::path labnr = dir / "#daten/#labornummern/#240405101233.labnr";
-  std::string text;
-  ASSERT_TRUE(ReadTextFile(labnr, text));
-  ASSERT_EQ(ReplaceAll(text, "[WA<t>cm<n>0,5||ja]", "[WA<t>cm<n>0,5|WA<t>24<n>1|ja]"), 1);
-  ASSERT_TRUE(WriteTextFile(labnr, text));
-  const fs::path bericht = dir / "#daten/#zeugnisse/#240610090000.zeugn";
-  const Lauf lauf = StarteMakepdf(
-      dir.path(), {QString::fromStdString(bericht.string()), QStringLiteral("001"), QStringLiteral("a.pdf")});
-  ASSERT_EQ(lauf.exitCode, 0) << lauf.fehler.toStdString();
-  const QString pdf = Text(dir / "a.pdf");
+  Ersetze(dir / "#daten/#labornummern/#240405101233.labnr", "[WA<t>cm<n>0,5||ja]", "[WA<t>cm<n>0,5|WA<t>24<n>1|ja]");
+  const fs::path datei = Pdf(dir, dir / "#daten/#zeugnisse/#240610090000.zeugn", "001");
+  const QString pdf = Text(datei);
   ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
   // Never run together into another category.
   EXPECT_FALSE(pdf.contains(QStringLiteral("WA241"))) << pdf.toStdString();
   EXPECT_FALSE(pdf.contains(QStringLiteral("WAcm0,5"))) << pdf.toStdString();
   // The index is set lower and smaller than the letters before it, as the screen draws it.
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"),
-          {QStringLiteral("-bbox"), QString::fromStdString((dir / "a.pdf").string()), QStringLiteral("-")});
-  p.waitForFinished(60000);
-  const QString boxes = QString::fromUtf8(p.readAllStandardOutput());
-  static const QRegularExpression kWort(QString::fromLatin1(
-      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-  std::vector<std::pair<QString, QRectF>> woerter;
-  for (auto it = kWort.globalMatch(boxes); it.hasNext();) {
-    const QRegularExpressionMatch m = it.next();
-    woerter.emplace_back(m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())));
-  }
+  const std::vector<PdfWort> woerter = Woerter(datei);
   bool gesehen = false;
   for (std::size_t i = 0; i + 2 < woerter.size(); ++i) {
-    if (woerter[i].first != QStringLiteral("WA") || woerter[i + 1].first != QStringLiteral("24")) continue;
+    if (woerter[i].text != QStringLiteral("WA") || woerter[i + 1].text != QStringLiteral("24")) continue;
     gesehen = true;
-    const QRectF& wa = woerter[i].second;
-    const QRectF& index = woerter[i + 1].second;
+    const QRectF& wa = woerter[i].kasten;
+    const QRectF& index = woerter[i + 1].kasten;
     EXPECT_GT(index.bottom(), wa.bottom());
     EXPECT_LT(index.height(), wa.height());
-    EXPECT_EQ(woerter[i + 2].first, QStringLiteral("1"));
+    EXPECT_EQ(woerter[i + 2].text, QStringLiteral("1"));
   }
-  EXPECT_TRUE(gesehen) << boxes.toStdString();
+  EXPECT_TRUE(gesehen);
 }
 
 TEST(Makepdf, FehlerLassenDasAltePdfStehen) {

@@ -498,8 +498,9 @@ std::string Klartext(std::string_view druckText) {
 
 std::string AuftraggeberNummer(std::string_view nr) {
   const std::size_t strich = nr.find('/');
+  const std::size_t raute = nr.find("-#/");
   // "1-#/24": the first "/" is the one after the number, so no client leads it.
-  if (strich == std::string_view::npos || nr.find("-#/") + 2 == strich) return {};
+  if (strich == std::string_view::npos || (raute != std::string_view::npos && raute + 2 == strich)) return {};
   return kalmora::Trim(nr.substr(0, strich));
 }
 

@@ -421,6 +421,7 @@ TEST(ZeugnisModell, AuftraggeberIstDerDerBerichtsnummer) {
       {"7/1-#/26", buch, "7", "Hartstein GmbH alt", true},
       {"5/17-#/24", {}, "5", "Hartstein GmbH alt", false},  // the plant's own copy of that client
       {"1-#/24", buch, "", "Hartstein GmbH alt", true},     // a number naming no client
+      {"5/17", buch, "5", "Hartstein GmbH", false},         // a number written without "-#/"
   };
   for (const auto& f : faelle) {
     const ZeugnisAuftraggeber a = WaehleZeugnisAuftraggeber(f.nr, werk, f.buch);

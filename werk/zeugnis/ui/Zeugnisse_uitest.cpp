@@ -81,18 +81,7 @@ class DemoWerk : public ::testing::Test, protected uitest::MeldungsProtokoll {
   void TearDown() override { EXPECT_TRUE(antworten.empty()) << "unanswered questions left"; }
 
   fs::path daten() const { return dir / "daten"; }
-
-  kalmora::TestTempDir dir;
-  std::unique_ptr<CWerkSitzung> sitzung;
-};
-
-class ZeugnisTest : public DemoWerk {
- protected:
-  void SetUp() override {
-    DemoWerk::SetUp();
-    sitzung->LadeZeugnisse();
-  }
-  fs::path Index() const { return daten() / (std::string(kWerkDatei) + "zeugn"); }
+  // The PDF environment of the session with makepdf from `programmOrdner`; what it opens is kept.
   PdfUmgebung Pdf(const fs::path& programmOrdner) {
     PdfUmgebung u = PdfUmgebungDerSitzung(*sitzung);
     u.programmOrdner = programmOrdner;
@@ -102,7 +91,19 @@ class ZeugnisTest : public DemoWerk {
     };
     return u;
   }
+
+  kalmora::TestTempDir dir;
+  std::unique_ptr<CWerkSitzung> sitzung;
   std::vector<QUrl> geoeffnet;
+};
+
+class ZeugnisTest : public DemoWerk {
+ protected:
+  void SetUp() override {
+    DemoWerk::SetUp();
+    sitzung->LadeZeugnisse();
+  }
+  fs::path Index() const { return daten() / (std::string(kWerkDatei) + "zeugn"); }
   QObject kontext;
 };
 
@@ -598,19 +599,10 @@ class DruckFrage : public DemoWerk {
     bericht->SetzeWert("V_001_ALLG_ANGABEN", "0||||||||||||||||" + beurteilung + "||||");
     ASSERT_TRUE(bericht->Speichere());
   }
-  PdfUmgebung Pdf() {
-    PdfUmgebung u = PdfUmgebungDerSitzung(*sitzung);
-    u.programmOrdner = KALMORA_BINARY_DIR;
-    u.oeffne = [this](const QUrl& url) {
-      geoeffnet.push_back(url);
-      return true;
-    };
-    return u;
-  }
   // "Erstellen" of regulation 001 in the report dialog, as a user clicks it.
   void Erstelle() {
     CZeugnisDlg dlg(*sitzung, *bericht);
-    dlg.m_pdfUmgebung = Pdf();
+    dlg.m_pdfUmgebung = Pdf(KALMORA_BINARY_DIR);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     KlickeZelle(dlg.Liste(), 0, CZeugnisBefundListCtrl::kErstellen);
@@ -618,7 +610,6 @@ class DruckFrage : public DemoWerk {
   fs::path PdfDatei() const { return daten() / BildePdfNameFuerTest("5/17-TLG-Asph/24"); }
 
   ZEUGN_ITEM* bericht = nullptr;
-  std::vector<QUrl> geoeffnet;
 };
 
 const char* const kErfuellt = "001#PC_LA_SPLITT=[1][x|08.04.2024|10/14|18][18][][LA<t>20<n>|LA<t>20<n>|ja][]\n";
@@ -687,7 +678,7 @@ TEST_F(DruckFrage, AuftraggeberNichtImAdressbuchWirdGenannt) {
   ASSERT_TRUE(bericht->Speichere());
   antworten = {QMessageBox::Yes};
   CZeugnisDlg dlg(*sitzung, *bericht);
-  dlg.m_pdfUmgebung = Pdf();
+  dlg.m_pdfUmgebung = Pdf(KALMORA_BINARY_DIR);
   dlg.show();
   KlickeZelle(dlg.Liste(), 0, CZeugnisBefundListCtrl::kErstellen);
   ASSERT_EQ(fragen.size(), 1u);
