@@ -78,7 +78,7 @@ Satz Zerlege(const QString& markiert) {
   return satz;
 }
 
-// Lines of `text` in `breite` as the PDF sets them; returns the height.
+// The layout's lines set in `breite` as the PDF sets them; returns their height.
 double SetzeZeilen(QTextLayout& layout, const QFontMetricsF& fm, double breite) {
   double hoehe = 0;
   layout.beginLayout();
