@@ -3,6 +3,7 @@
 #include "common/TextFile.h"
 #include "fuzz/FuzzInput.h"
 #include "werk/zeugnis/Zeugnis.h"
+#include "werk/zeugnis/ZeugnisModell.h"
 
 using namespace kalmora;
 
@@ -24,6 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       (void)BildeZeugnisNummer(*zeugnis, id);
       (void)HoleZeugnisOderBefund(*zeugnis, id);
     }
+    // The client the number names: found in a book that has it (a number holding the field
+    // separator names none), else the plant's stands in.
+    const std::string nummer = AuftraggeberNummer(zeugnis->Wert("NR"));
+    const ZeugnisAuftraggeber auftraggeber = WaehleZeugnisAuftraggeber(zeugnis->Wert("NR"), "", {nummer + "|x"});
+    const bool imBuch = !nummer.empty() && nummer.find('|') == std::string::npos;
+    fuzz::Require(auftraggeber.ersetzt == (nummer.find('|') != std::string::npos));
+    fuzz::Require(auftraggeber.adresse == (imBuch ? nummer + "|x" : ""));
   }
   return 0;
 }

@@ -14,6 +14,7 @@
 #include "common/Separators.h"
 #include "common/TextFile.h"
 #include "testing/TestTempDir.h"
+#include "tools/makepdf/PdfWoerter.h"
 
 namespace kalmora {
 
@@ -107,33 +108,6 @@ int Dunkel(const QImage& bild, const QRect& bereich) {
   return n;
 }
 
-struct PdfWort {
-  int seite = 0;  // from 0
-  QString text;
-  QRectF kasten;
-};
-
-// Every word with its page and box, from pdftotext's word boxes.
-std::vector<PdfWort> Woerter(const fs::path& pdf) {
-  const QString html =
-      Ausgabe(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QString::fromStdString(pdf.string()), "-"});
-  std::vector<PdfWort> woerter;
-  int seite = -1;
-  static const QRegularExpression kEintrag(QString::fromLatin1(
-      R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-  for (auto it = kEintrag.globalMatch(html); it.hasNext();) {
-    const QRegularExpressionMatch m = it.next();
-    if (m.captured(0).startsWith(QStringLiteral("<page"))) {
-      ++seite;
-      continue;
-    }
-    woerter.push_back({seite, m.captured(5),
-                       QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                              QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
-  }
-  return woerter;
-}
-
 // Page (from 0) and box of the first word `wort`; page -1 when absent.
 std::pair<int, QRectF> Wort(const fs::path& pdf, const QString& wort) {
   for (const PdfWort& w : Woerter(pdf))
@@ -203,6 +177,80 @@ TEST(MakepdfDiagramme, GewaehlteDiagrammeUndKennwerteImPdf) {
   // For the eye.
   QDir().mkpath(QStringLiteral(KALMORA_SCREENSHOTS));
   Seiten(pdf, QStringLiteral(KALMORA_SCREENSHOTS "/makepdf_diagramme"), 100);
+}
+
+TEST(MakepdfDiagramme, DreissigLabornummernNennenIhreNummerInJedemFortgesetztenBlock) {
+  TestTempDir dir;
+  BereiteVor(dir, {true, true, "#kw_U#kw_d60#kw_d10#kw_d30#", ""});
+  // HO-24-002 thirty times (HO-24-101 ... HO-24-130), each with its grading, chart, values and
+  // Proctor chart; the finding prints them all.
+  const fs::path ordner = dir / "#daten/#labornummern";
+  std::string vorlage;
+  ASSERT_TRUE(ReadTextFile(ordner / "#240418133507.labnr", vorlage));
+  std::string index;
+  ASSERT_TRUE(ReadTextFile(ordner / "#240312081530.werkLabnrs", index));
+  std::string auswahl;
+  for (int i = 1; i <= 30; ++i) {
+    const std::string nummer = "HO-24-" + std::to_string(100 + i);
+    std::string text = vorlage;
+    ASSERT_EQ(ReplaceAll(text, "LABORNUMMER=HO-24-002", "LABORNUMMER=" + nummer), 1);
+    const std::string datei = "#2407010000" + std::to_string(10 + i) + ".labnr";
+    ASSERT_TRUE(WriteTextFile(ordner / datei, text));
+    index += datei + "\n";
+    auswahl += "[" + nummer + "]";
+  }
+  ASSERT_TRUE(WriteTextFile(ordner / "#240312081530.werkLabnrs", index));
+  const fs::path bericht = dir / "#daten/#zeugnisse/#240702141500.zeugn";
+  std::string text;
+  ASSERT_TRUE(ReadTextFile(bericht, text));
+  ASSERT_EQ(ReplaceAll(text, "V_002_LABNUMMERN=[HO-24-002][HO-24-005]", "V_002_LABNUMMERN=" + auswahl), 1);
+  ASSERT_TRUE(WriteTextFile(bericht, text));
+  const fs::path pdf = ErzeugePdf(dir);
+  const std::vector<PdfWort> woerter = Woerter(pdf);
+  ASSERT_FALSE(woerter.empty()) << "pdftotext (poppler-utils) is needed";
+
+  // Every chart's title names its lab number: "Sieblinie – Labornummer ...".
+  const auto titel = [&woerter](std::size_t i) {
+    return (woerter[i].text == QStringLiteral("Proctorkurve") || woerter[i].text == QStringLiteral("Sieblinie")) &&
+           i + 3 < woerter.size() && woerter[i + 1].text == QString::fromUtf8("–") &&
+           woerter[i + 2].text == QStringLiteral("Labornummer") &&
+           woerter[i + 3].text.startsWith(QStringLiteral("HO-24-1"));
+  };
+  int proctor = 0;
+  int sieblinie = 0;
+  for (std::size_t i = 0; i < woerter.size(); ++i)
+    if (titel(i)) (woerter[i].text == QStringLiteral("Proctorkurve") ? proctor : sieblinie) += 1;
+  EXPECT_EQ(proctor, 30);
+  EXPECT_EQ(sieblinie, 30);
+  // Every block of a lab number (test table, passings, values, charts) has a lab number above it
+  // on its page, and the lab numbers follow the report's order: a block continued on a new page
+  // names its own lab number, never the next one's.
+  int fortsetzungen = 0;
+  for (std::size_t i = 0; i < woerter.size(); ++i) {
+    const QString& w = woerter[i].text;
+    fortsetzungen += w == QStringLiteral("(Fortsetzung)");
+    if (w != QStringLiteral("Bewertung") && w != QStringLiteral("Durchgang") && w != QStringLiteral("Kennwert") &&
+        !titel(i))
+      continue;
+    bool benannt = false;
+    for (std::size_t j = 0; j < i; ++j)
+      benannt =
+          benannt || (woerter[j].seite == woerter[i].seite && woerter[j].text.startsWith(QStringLiteral("HO-24-")));
+    EXPECT_TRUE(benannt) << w.toStdString() << " on page " << woerter[i].seite + 1 << " without its lab number";
+  }
+  EXPECT_GT(fortsetzungen, 0);
+  int vorige = 0;
+  for (const PdfWort& w : woerter) {
+    if (!w.text.startsWith(QStringLiteral("HO-24-1"))) continue;
+    const int nummer = w.text.mid(7, 2).toInt();
+    EXPECT_GE(nummer, vorige) << w.text.toStdString() << " after HO-24-1" << vorige << " on page " << w.seite + 1;
+    vorige = nummer;
+  }
+  EXPECT_EQ(vorige, 30);
+
+  // For the eye.
+  QDir().mkpath(QStringLiteral(KALMORA_SCREENSHOTS));
+  Seiten(pdf, QStringLiteral(KALMORA_SCREENSHOTS "/makepdf_30_labornummern"), 60);
 }
 
 TEST(MakepdfDiagramme, OhneHakenKeineDiagrammeUndDieVorgabeKennwerte) {

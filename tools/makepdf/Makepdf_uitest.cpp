@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "common/Fields.h"
 #include "common/TextFile.h"
 #include "testing/TestTempDir.h"
+#include "tools/makepdf/PdfWoerter.h"
 
 namespace kalmora {
 
@@ -35,6 +37,22 @@ QString Text(const fs::path& pdf) {
           {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
   p.waitForFinished(60000);
   return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// `alt` replaced once by `neu` in a file of the data folder.
+void Ersetze(const fs::path& datei, const std::string& alt, const std::string& neu) {
+  std::string text;
+  ASSERT_TRUE(ReadTextFile(datei, text));
+  ASSERT_EQ(ReplaceAll(text, alt, neu), 1) << alt;
+  ASSERT_TRUE(WriteTextFile(datei, text));
+}
+
+// makepdf on a report of the data folder; the PDF's path.
+fs::path Pdf(const TestTempDir& dir, const fs::path& bericht, const char* vorschrift) {
+  const Lauf lauf = StarteMakepdf(
+      dir.path(), {QString::fromStdString(bericht.string()), QString::fromLatin1(vorschrift), QStringLiteral("x.pdf")});
+  EXPECT_EQ(lauf.exitCode, 0) << lauf.fehler.toStdString();
+  return dir / "x.pdf";
 }
 
 QString FliessText(const fs::path& pdf) {
@@ -74,7 +92,7 @@ TEST(Makepdf, DemoBefundZeigtAnschriftProctorMitEinheitenUndKeineFeldtrenner) {
   }
 }
 
-TEST(Makepdf, GescheiterteGeometrischeAnforderungStehtImBerichtOhneErfuelltSatz) {
+TEST(Makepdf, GescheiterteGeometrischeAnforderungStehtImBerichtNebenDerBeurteilungWieEingegeben) {
   TestTempDir dir;
   fs::copy(fs::path(KALMORA_SOURCE_DIR) / "demo", dir.path(), fs::copy_options::recursive);
   // HO-24-001: shape index 21 against SI20 failed, oversize at D 95 against 90-99 met.
@@ -101,7 +119,7 @@ TEST(Makepdf, GescheiterteGeometrischeAnforderungStehtImBerichtOhneErfuelltSatz)
   // requirement may wrap in its cell, the unit stays whole.
   EXPECT_TRUE(zeile("Überkorn bei D (11 mm)").endsWith(QString::fromUtf8(" 95 M.-% erfüllt"))) << pdf.toStdString();
   const QString fliess = FliessText(dir / "a.pdf").simplified();
-  EXPECT_TRUE(fliess.contains(QString::fromUtf8("Überkorn bei D (11 mm) DIN EN 933-1 GC90/10 (90 … 99 M.-%) 95 M.-%")))
+  EXPECT_TRUE(fliess.contains(QString::fromUtf8("Überkorn bei D (11 mm) DIN EN 933-1 GC 90/10 (90 … 99 M.-%) 95 M.-%")))
       << fliess.toStdString();
   EXPECT_FALSE(pdf.contains(QRegularExpression(QStringLiteral("M\\.-(?!%)")))) << pdf.toStdString();
   // The crushed-surfaces limits named by the share each one judges.
@@ -110,7 +128,10 @@ TEST(Makepdf, GescheiterteGeometrischeAnforderungStehtImBerichtOhneErfuelltSatz)
   EXPECT_FALSE(fliess.contains(QString::fromUtf8("≥ 100 - ≤ 0"))) << fliess.toStdString();
   EXPECT_TRUE(pdf.simplified().contains(QString::fromUtf8("DIN EN 1097-2 LA20 (≤ 20) 18.6 M.-% LA20 erfüllt")))
       << pdf.toStdString();
-  EXPECT_FALSE(pdf.contains(QString::fromUtf8("Die geprüften Eigenschaften erfüllen"))) << pdf.toStdString();
+  // The assessment as the user typed it: the signer answers for it, the workbook asked before.
+  EXPECT_TRUE(
+      fliess.contains(QString::fromUtf8("Die geprüften Eigenschaften erfüllen die Anforderungen der Vorschrift.")))
+      << fliess.toStdString();
 }
 
 TEST(Makepdf, SchreibtDenDemoBerichtAlsPdf) {
@@ -138,6 +159,58 @@ TEST(Makepdf, SchreibtDenDemoBerichtAlsPdf) {
                     {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
                      QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"),
                      QString::fromStdString(pdf.string()), QStringLiteral(KALMORA_SCREENSHOTS "/makepdf_bericht")});
+}
+
+TEST(Makepdf, AuftraggeberIstDerDerBerichtsnummerAusDemAdressbuch) {
+  TestTempDir dir;
+  fs::copy(fs::path(KALMORA_SOURCE_DIR) / "demo", dir.path(), fs::copy_options::recursive);
+  // The plant's client in a form of its own, so the two can be told apart in the PDF.
+  Ersetze(dir / "#daten/#werke/#240312081530.werk",
+          "AUFTRAGGEBERADRESSE=5|Hohenfelser Hartsteinwerke GmbH|Am Steinbruch 4|",
+          "AUFTRAGGEBERADRESSE=5|Hohenfelser Hartsteinwerke GmbH{{CR}}Auftragsannahme|Postfach 9|");
+  const fs::path bericht = dir / "#daten/#zeugnisse/#240702141500.zeugn";
+  const struct {
+    const char* nr;
+    const char* auftraggeber;
+  } faelle[] = {
+      {"7/R4-#/26", "Lahn-Dill-Kreis\nFachdienst Straßenverkehr\nKarl-Kellner-Ring 51\n35576 Wetzlar"},
+      // Not in the address book: the plant's client.
+      {"99/1-#/26", "Hohenfelser Hartsteinwerke GmbH\nAuftragsannahme\nPostfach 9\n35789 Hohenfels"},
+  };
+  std::string nr = "5/18-#/24";
+  for (const auto& f : faelle) {
+    Ersetze(bericht, "NR=" + nr, std::string("NR=") + f.nr);
+    nr = f.nr;
+    const QString pdf = FliessText(Pdf(dir, bericht, "002"));
+    ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+    EXPECT_TRUE(pdf.contains(QString::fromUtf8(f.auftraggeber))) << f.nr << "\n" << pdf.toStdString();
+  }
+}
+
+TEST(Makepdf, KategorienMitTiefgestelltemTeilBleibenUnterscheidbar) {
+  TestTempDir dir;
+  fs::copy(fs::path(KALMORA_SOURCE_DIR) / "demo", dir.path(), fs::copy_options::recursive);
+  // HO-24-001: water absorption judged against WA<t>cm<n>0,5, the category WA<t>24<n>1 beside it.
+  Ersetze(dir / "#daten/#labornummern/#240405101233.labnr", "[WA<t>cm<n>0,5||ja]", "[WA<t>cm<n>0,5|WA<t>24<n>1|ja]");
+  const fs::path datei = Pdf(dir, dir / "#daten/#zeugnisse/#240610090000.zeugn", "001");
+  const QString pdf = Text(datei);
+  ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  // Never run together into another category.
+  EXPECT_FALSE(pdf.contains(QStringLiteral("WA241"))) << pdf.toStdString();
+  EXPECT_FALSE(pdf.contains(QStringLiteral("WAcm0,5"))) << pdf.toStdString();
+  // The index is set lower and smaller than the letters before it, as the screen draws it.
+  const std::vector<PdfWort> woerter = Woerter(datei);
+  bool gesehen = false;
+  for (std::size_t i = 0; i + 2 < woerter.size(); ++i) {
+    if (woerter[i].text != QStringLiteral("WA") || woerter[i + 1].text != QStringLiteral("24")) continue;
+    gesehen = true;
+    const QRectF& wa = woerter[i].kasten;
+    const QRectF& index = woerter[i + 1].kasten;
+    EXPECT_GT(index.bottom(), wa.bottom());
+    EXPECT_LT(index.height(), wa.height());
+    EXPECT_EQ(woerter[i + 2].text, QStringLiteral("1"));
+  }
+  EXPECT_TRUE(gesehen);
 }
 
 TEST(Makepdf, FehlerLassenDasAltePdfStehen) {

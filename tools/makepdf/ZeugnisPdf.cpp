@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextCharFormat>
 #include <QTextLayout>
 #include <QTextOption>
 #include <functional>
@@ -40,6 +41,55 @@ struct Element {
 QString Q(const std::string& s) {
   // The unit "M.-%" is one word: a word joiner keeps the line from breaking after its hyphen.
   return QString::fromStdString(s).replace(QStringLiteral("M.-%"), QStringLiteral("M.-\u2060%"));
+}
+
+// A text with its lowered and raised parts (the marks of the report model) as Qt lays it out:
+// the marks taken out, the parts set as sub- and superscripts.
+struct Satz {
+  QString text;
+  QList<QTextLayout::FormatRange> formate;
+};
+
+Satz Zerlege(const QString& markiert) {
+  Satz satz;
+  QTextCharFormat::VerticalAlignment lage = QTextCharFormat::AlignNormal;
+  qsizetype anfang = 0;
+  const auto schliesse = [&] {
+    if (lage == QTextCharFormat::AlignNormal || satz.text.size() == anfang) return;
+    QTextLayout::FormatRange bereich;
+    bereich.start = static_cast<int>(anfang);
+    bereich.length = static_cast<int>(satz.text.size() - anfang);
+    bereich.format.setVerticalAlignment(lage);
+    satz.formate.append(bereich);
+  };
+  for (const QChar c : markiert) {
+    const char z = c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : 0;
+    if (z != kDruckTief && z != kDruckHoch && z != kDruckNormal) {
+      satz.text += c;
+      continue;
+    }
+    schliesse();
+    lage = z == kDruckTief   ? QTextCharFormat::AlignSubScript
+           : z == kDruckHoch ? QTextCharFormat::AlignSuperScript
+                             : QTextCharFormat::AlignNormal;
+    anfang = satz.text.size();
+  }
+  schliesse();
+  return satz;
+}
+
+// The layout's lines set in `breite` as the PDF sets them; returns their height.
+double SetzeZeilen(QTextLayout& layout, const QFontMetricsF& fm, double breite) {
+  double hoehe = 0;
+  layout.beginLayout();
+  for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
+    zeile.setLineWidth(breite);
+    if (hoehe > 0) hoehe += fm.leading();
+    zeile.setPosition(QPointF(0, hoehe));
+    hoehe += zeile.height();
+  }
+  layout.endLayout();
+  return hoehe;
 }
 
 // Word wrap that breaks a single word too long for its cell instead of letting it overflow.
@@ -86,24 +136,21 @@ class Setzer {
   double Hoehe(const QString& text, Schrift s, double breite) const {
     const QFontMetricsF fm(Font(s), m_geraet);
     if (text.isEmpty()) return fm.height();
-    QString zeilen = text;
+    const Satz satz = Zerlege(text);
+    QString zeilen = satz.text;
     zeilen.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(zeilen, Font(s), m_geraet);
     layout.setTextOption(TextOption(Qt::AlignLeft | Qt::TextWordWrap));
-    double hoehe = 0;
-    layout.beginLayout();
-    for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
-      zeile.setLineWidth(breite);
-      if (hoehe > 0) hoehe += fm.leading();
-      hoehe += zeile.height();
-    }
-    layout.endLayout();
-    return std::max(hoehe, fm.height()) + 1;
+    layout.setFormats(satz.formate);
+    return std::max(SetzeZeilen(layout, fm, breite), fm.height()) + 1;
   }
 
   void Platz(double hoehe) {
     if (m_y + hoehe > m_seite.height() - kRand - kFuss) NeueSeite();
   }
+
+  // What a new page repeats at its top while a lab number's blocks are set ("" for nothing).
+  void SetzeFortsetzung(const QString& titel) { m_fortsetzung = titel; }
   void Abstand(double h) { m_y += h; }
 
   void Text(const QString& text, Schrift s = Schrift::Normal, int ausrichtung = Qt::AlignLeft) {
@@ -170,9 +217,9 @@ class Setzer {
   using Zeichner = std::function<void(QPainter&, const QRectF&)>;
 
   // A table (the first row its head) at the left and, when given, a drawing of `hoehe` to its
-  // right; both kept together on one page.
-  void TabelleMitZeichnung(const std::vector<std::vector<QString>>& zeilen, const std::vector<double>& anteile,
-                           double hoehe = 0, const Zeichner& zeichner = {}) {
+  // right; both kept together on one page, below their title when there is one.
+  void TabelleMitZeichnung(const QString& titel, const std::vector<std::vector<QString>>& zeilen,
+                           const std::vector<double>& anteile, double hoehe = 0, const Zeichner& zeichner = {}) {
     double tabellenBreite = 0;
     for (double a : anteile) tabellenBreite += a * Breite();
     std::vector<double> hoehen;
@@ -185,7 +232,9 @@ class Setzer {
       summe += h + 4;
     }
     if (!zeichner) hoehe = 0;
-    Platz(std::max(summe, hoehe));
+    const double titelHoehe = titel.isEmpty() ? 0 : Hoehe(titel, Schrift::Fett, Breite()) + 2;
+    Platz(titelHoehe + std::max(summe, hoehe));
+    if (!titel.isEmpty()) Text(titel, Schrift::Fett);
     const double oben = m_y;
     for (std::size_t r = 0; r < zeilen.size(); ++r) {
       if (r == 0) {
@@ -234,6 +283,13 @@ class Setzer {
   void NeueSeite() {
     m_seiten.emplace_back();
     m_y = kRand + kKopf;
+    // A block going on over the break says whose it is.
+    if (m_fortsetzung.isEmpty()) return;
+    const QString text = m_fortsetzung + QStringLiteral(" (Fortsetzung)");
+    const double h = Hoehe(text, Schrift::Fett, Breite());
+    m_seiten.back().push_back(
+        {QRectF(Links(), m_y, Breite(), h), text, Schrift::Fett, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap});
+    m_y += h + 4;
   }
 
   const std::vector<std::vector<Element>>& Seiten() const { return m_seiten; }
@@ -243,6 +299,7 @@ class Setzer {
   QSizeF m_seite;
   double m_y = 0;
   std::vector<std::vector<Element>> m_seiten;
+  QString m_fortsetzung;
 };
 
 void Setze(Setzer& s, const PdfZeugnis& m) {
@@ -274,6 +331,8 @@ void Setze(Setzer& s, const PdfZeugnis& m) {
   const double paar = 0.38;
   for (const PdfLabNr& l : m.labornummern) {
     const QString titel = QStringLiteral("Labornummer ") + Q(l.labornummer);
+    // A page break before the heading belongs to no lab number.
+    s.SetzeFortsetzung({});
     if (!l.gefunden) {
       s.Ueberschrift(titel);
       s.Text(QStringLiteral("Diese Labornummer ist im Werk nicht mehr vorhanden."));
@@ -296,6 +355,7 @@ void Setze(Setzer& s, const PdfZeugnis& m) {
                                     s.ZeilenHoehe(zeile(l.zeilen.front()), spalten, Schrift::Klein);
     s.Platz(block);
     s.Ueberschrift(titel);
+    s.SetzeFortsetzung(titel);
     for (const auto& [t, text] : angaben) s.Paar(t, text);
     s.Abstand(6);
     if (l.zeilen.empty()) {
@@ -320,24 +380,25 @@ void Setze(Setzer& s, const PdfZeugnis& m) {
         const std::vector<double> anteile{0.13, 0.2};
         // The grading dialog's chart proportions.
         const double hoehe = (s.Breite() * (1 - anteile[0] - anteile[1]) - 12) / 1.75;
-        s.TabelleMitZeichnung(tabelle, anteile, hoehe,
+        s.TabelleMitZeichnung(QString::fromUtf8("Sieblinie – ") + titel, tabelle, anteile, hoehe,
                               [&d = l.druck.sieblinie](QPainter& p, const QRectF& r) { DruckeSieblinie(p, d, r); });
       } else {
-        s.TabelleMitZeichnung(tabelle, {0.3, 0.3});
+        s.TabelleMitZeichnung(QString::fromUtf8("Siebdurchgänge – ") + titel, tabelle, {0.3, 0.3});
       }
     }
     if (!l.druck.kennwerte.empty()) {
       s.Abstand(6);
       std::vector<std::vector<QString>> tabelle{{QStringLiteral("Kennwert"), QStringLiteral("Wert")}};
-      for (const auto& [titel, wert] : l.druck.kennwerte) tabelle.push_back({Q(titel), Q(wert)});
-      s.TabelleMitZeichnung(tabelle, {0.3, 0.3});
+      for (const auto& [name, wert] : l.druck.kennwerte) tabelle.push_back({Q(name), Q(wert)});
+      s.TabelleMitZeichnung({}, tabelle, {0.3, 0.3});
     }
     if (!l.druck.proctorDiagramm.empty()) {
       s.Abstand(6);
-      s.Zeichnung(QStringLiteral("Proctorkurve"), s.Breite() * 0.8, s.Breite() * 0.42,
+      s.Zeichnung(QString::fromUtf8("Proctorkurve – ") + titel, s.Breite() * 0.8, s.Breite() * 0.42,
                   [&t = l.druck.proctorDiagramm](QPainter& p, const QRectF& r) { DruckeProctorDiagramm(p, t, r); });
     }
   }
+  s.SetzeFortsetzung({});
 
   if (!m.allgemeineAngaben.empty()) {
     s.Ueberschrift(QStringLiteral("Allgemeine Angaben"));
@@ -399,7 +460,19 @@ void Male(QPainter& p, const Setzer& s, const PdfZeugnis& m, QSizeF seite) {
         continue;
       }
       p.setFont(Font(e.schrift));
-      p.drawText(e.rect, e.text, TextOption(e.flags));
+      const Satz satz = Zerlege(e.text);
+      if (satz.formate.isEmpty()) {
+        p.drawText(e.rect, satz.text, TextOption(e.flags));
+        continue;
+      }
+      // Indices as sub- and superscripts, laid out as Hoehe measured them.
+      QString zeilen = satz.text;
+      zeilen.replace(QLatin1Char('\n'), QChar::LineSeparator);
+      QTextLayout layout(zeilen, Font(e.schrift), p.device());
+      layout.setTextOption(TextOption(e.flags));
+      layout.setFormats(satz.formate);
+      SetzeZeilen(layout, QFontMetricsF(Font(e.schrift), p.device()), e.rect.width());
+      layout.draw(&p, e.rect.topLeft());
     }
   }
 }

@@ -7,6 +7,7 @@
 
 #include "common/TextFile.h"
 #include "tools/makepdf/ZeugnisPdf.h"
+#include "werk/stammdaten/Auftraggeber.h"
 #include "werk/zeugnis/ZeugnisModell.h"
 
 int main(int argc, char** argv) {
@@ -28,7 +29,9 @@ int main(int argc, char** argv) {
 
   kalmora::PdfZeugnis modell;
   std::string fehler;
-  if (!kalmora::LadeZeugnisModell(zeugnis, id, fs::current_path(), systemDaten, modell, fehler)) {
+  // The client is the one whose number leads the report number, as the address book has it now.
+  const kalmora::AuftraggeberListe adressbuch = kalmora::LeseAuftraggeberDatei(fs::current_path());
+  if (!kalmora::LadeZeugnisModell(zeugnis, id, fs::current_path(), systemDaten, adressbuch.eintraege, modell, fehler)) {
     std::fprintf(stderr, "%s\n", fehler.c_str());
     return 3;
   }

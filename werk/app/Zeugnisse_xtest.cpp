@@ -2,6 +2,10 @@
 // screen.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -54,11 +58,29 @@ TEST_F(ZeugnisBildschirmTest, BerichtsseiteUndBerichtsdialog) {
           if (qGray(foto.pixel(x, y)) < 80) ++dunkel;
       EXPECT_GT(dunkel, 20) << "button label of column " << spalte << " is not dark";
     }
+    // "Erstellen" of the finding: its lab numbers leave required tests open, so the workbook asks
+    // first; "Nein" makes no PDF.
+    bool gefragt = false;
+    BeiDialog<QMessageBox>(dlg, [&](QMessageBox* frage) {
+      frage->move(80, 120);
+      bildschirm::WarteAufBild(frage);
+      EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werk_zeugnis_druckfrage.png", {{frage, "question before the PDF"}}));
+      EXPECT_TRUE(frage->text().contains(QStringLiteral("Labornummer HO-24-00"))) << frage->text().toStdString();
+      EXPECT_TRUE(frage->text().contains(QString::fromUtf8("nicht geprüft: "))) << frage->text().toStdString();
+      EXPECT_EQ(frage->defaultButton(), frage->button(QMessageBox::No));
+      gefragt = true;
+      QTest::mouseClick(frage->button(QMessageBox::No), Qt::LeftButton);
+    });
+    const CMeldungsAntwort echteMeldungen{MeldungsAntwort{}};  // the box itself, as the user meets it
+    const QRect erstellen = dlg->Liste()->KnopfRechteck(1, CZeugnisBefundListCtrl::kErstellen);
+    QTest::mouseClick(dlg->Liste()->viewport(), Qt::LeftButton, {}, erstellen.center());
+    EXPECT_TRUE(gefragt);
     gesehen = true;
     dlg->accept();
   });
   seite->OnBearbeiten();
   EXPECT_TRUE(gesehen);
+  EXPECT_FALSE(std::filesystem::exists(app()->Sitzung().DataFolder() / "5_18-TLG-SoB_24_Steinbruch_Hohenfels.pdf"));
 }
 
 }  // namespace kalmora

@@ -44,7 +44,8 @@ int CKornsummenlinieModell::AnzahlSiebe(const CMaterialDaten* material) {
 void CKornsummenlinieModell::Starte(const KornsummenlinieModellEingabe& eingabe) {
   m_eingabe = eingabe;
   m_auswahl = eingabe.kennwertAuswahl;
-  if (m_auswahl.empty()) {
+  // Without a data folder there is no defaults file to read (never one beside the program).
+  if (m_auswahl.empty() && !eingabe.datenOrdner.empty()) {
     std::string text;
     if (ReadTextFile(KennwertVorgabeDatei(eingabe.datenOrdner), text)) m_auswahl = GetField(text, '\n', 0);
   }

@@ -27,7 +27,7 @@ struct KornsummenlinieModellEingabe {
   const NennkornsiebMap* nennkornsiebe = nullptr;
   std::string kornsummenlinie;        // the lab number's grading record
   std::string kennwertAuswahl;        // its print-value selection
-  std::filesystem::path datenOrdner;  // for the print-value defaults file
+  std::filesystem::path datenOrdner;  // for the print-value defaults file; empty: none
 };
 
 // What OK hands back for the lab number.

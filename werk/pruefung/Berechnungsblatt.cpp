@@ -8,6 +8,7 @@
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
+#include "werk/basis/WerteHilfen.h"
 
 namespace kalmora {
 
@@ -74,19 +75,41 @@ std::string BlattZahl(const BlattBeschreibung& blatt, std::string_view id, doubl
   return FormatFixed(wert, zelle != nullptr ? zelle->nachkomma : 2);
 }
 
-std::string BlattPositiv(const BlattBeschreibung& blatt, std::string_view id, double wert) {
+namespace {
+
+// A sheet adds a bias of at most 0.00001 to a value before it rounds it.
+constexpr double kRechenToleranz = 1e-4;
+
+}  // namespace
+
+void SetzeWert(const BlattBeschreibung& blatt, BlattWerte& aus, std::string_view id, std::optional<double> wert) {
+  std::string text = wert ? BlattZahl(blatt, id, *wert) : std::string();
+  aus.erase(GenauId(id));
+  if (!text.empty()) aus[GenauId(id)] = GenauText(*wert);
+  aus[std::string(id)] = std::move(text);
+}
+
+void SetzePositiv(const BlattBeschreibung& blatt, BlattWerte& aus, std::string_view id, double wert) {
   // What is left of an exact 0 after a subtraction is 0.
   if (std::fabs(wert) < 1e-9) wert = 0.0;
-  if (wert > 0) return BlattZahl(blatt, id, wert);
   const BlattZelle* zelle = blatt.Zelle(id);
-  if (zelle != nullptr && std::isfinite(wert) && Lage(zelle->bereich, wert) != BereichsLage::kInnen)
-    return BlattZahl(blatt, id, wert);
-  return {};
+  const bool unmoeglich =
+      zelle != nullptr && std::isfinite(wert) && Lage(zelle->bereich, wert, kRechenToleranz) != BereichsLage::kInnen;
+  SetzeWert(blatt, aus, id, wert > 0 || unmoeglich ? std::optional<double>(wert) : std::nullopt);
 }
 
 std::string GenauId(std::string_view id) { return std::string(id) + "~genau"; }
 
 std::string GenauText(double wert) { return std::isfinite(wert) ? FormatExponent(wert, 16) : std::string(); }
+
+std::string BlattMittel(double summe, int anzahl, int nachkomma) {
+  if (anzahl < 1) return {};
+  return FormatiereZahl(std::to_string(nachkomma), summe / anzahl);
+}
+
+std::string BlattMittelWennPositiv(double summe, int anzahl, int nachkomma) {
+  return anzahl > 0 && summe / anzahl > 0 ? BlattMittel(summe, anzahl, nachkomma) : std::string();
+}
 
 std::string ZellText(const BlattWerte& werte, std::string_view id) {
   const auto it = werte.find(id);
@@ -178,8 +201,6 @@ namespace {
 
 // The values a cell is tried with to see what depends on it.
 constexpr const char* kProben[] = {"0", "1", "7.3", "1234.5"};
-// A sheet adds a bias of at most 0.00001 to a value before it rounds it.
-constexpr double kRechenToleranz = 1e-4;
 
 bool Enthaelt(const std::vector<std::string>& ids, std::string_view id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -196,7 +217,8 @@ struct Kandidat {
 std::vector<Kandidat> AusserhalbIhresBereichs(const BlattBeschreibung& blatt, BlattWerte& aus) {
   std::vector<Kandidat> kandidaten;
   for (const BlattZelle& z : blatt.zellen) {
-    if (z.art != ZellArt::kErgebnis || !z.bereich.Beschraenkt()) continue;
+    // A mean over the rows is checked through its rows (see RechneBlatt).
+    if (z.art != ZellArt::kErgebnis || !z.bereich.Beschraenkt() || Enthaelt(blatt.mittelwerte, z.id)) continue;
     const auto it = aus.find(z.id);
     if (it == aus.end()) continue;
     const std::optional<double> gezeigt = ReadTypedNumber(it->second);
@@ -271,8 +293,8 @@ BlattErgebnis RechneBlatt(const BlattBeschreibung& blatt, const BlattWerte& eing
           const BlattZelle* zelle = blatt.Zelle(id);
           if ((zelle == nullptr || zelle->art != ZellArt::kEingabe) && Umfasst(von(id), quellen)) text.clear();
         }
-      // Named only where it is impossible in itself (not a mean of an impossible value), all its
-      // sources hold numbers (a typo is named as such) and none is empty (a row still being typed
+      // Named only where it is impossible in itself (not made of another impossible value), all
+      // its sources hold numbers (a typo is named as such) and none is empty (a row still being typed
       // is only incomplete).
       const bool folge = std::any_of(kandidaten.begin(), kandidaten.end(), [&](const Kandidat& j) {
         const std::vector<std::string> andere = von(j.zelle->id);
@@ -285,6 +307,11 @@ BlattErgebnis RechneBlatt(const BlattBeschreibung& blatt, const BlattWerte& eing
         ergebnis.unmoeglich.push_back({k.zelle->id, Unmoeglich(k.zelle->bereich, k.lage), quellen});
     }
   }
+  if (keineZahlen.empty() && kandidaten.empty()) return ergebnis;
+  // A mean over the rows would pass over a row that is no number or impossible as if it had not
+  // been measured: it stays empty, and the sheet hands back nothing.
+  ergebnis.gesperrt = true;
+  for (const std::string& id : blatt.mittelwerte) aus[id].clear();
   if (keineZahlen.empty()) return ergebnis;
 
   // A computed cell that moves when a cell that is not a number takes other values depends on
@@ -321,29 +348,46 @@ BlattWerte BerechneBlatt(const BlattBeschreibung& blatt, const BlattWerte& einga
   return RechneBlatt(blatt, eingaben).werte;
 }
 
-BlattWerte AlleZellen(const BlattBeschreibung& blatt, const BlattWerte& eingaben) {
+namespace {
+
+// The typed cells with the computed ones over them.
+BlattWerte MitBerechneten(const BlattWerte& eingaben, BlattWerte berechnet) {
   BlattWerte zellen = eingaben;
-  for (auto& [id, text] : BerechneBlatt(blatt, eingaben)) zellen[id] = std::move(text);
+  for (auto& [id, text] : berechnet) zellen[id] = std::move(text);
   return zellen;
 }
 
+}  // namespace
+
+BlattWerte AlleZellen(const BlattBeschreibung& blatt, const BlattWerte& eingaben) {
+  return MitBerechneten(eingaben, BerechneBlatt(blatt, eingaben));
+}
+
 EinzelberechnungsAusgabe BlattAusgabe(const BlattBeschreibung& blatt, const BlattWerte& eingaben) {
-  const BlattWerte werte = AlleZellen(blatt, eingaben);
+  BlattErgebnis ergebnis = RechneBlatt(blatt, eingaben);
+  const BlattWerte werte = MitBerechneten(eingaben, std::move(ergebnis.werte));
   EinzelberechnungsAusgabe ausgabe;
   ausgabe.rohdaten = PackeRohdaten(blatt, werte);
+  if (ergebnis.gesperrt) {
+    ausgabe.keinErgebnis = true;
+    return ausgabe;
+  }
   ausgabe.berechnet = !blatt.berechnetWenn.empty() && !ZellText(werte, blatt.berechnetWenn).empty();
   if (blatt.uebergabe) {
     blatt.uebergabe(blatt, werte, ausgabe);
-    return ausgabe;
-  }
-  for (const std::string& id : blatt.einzelwerte) {
-    ausgabe.werte.push_back(ZellText(werte, id));
-    // The unrounded value only where the compute gave one and the shown cell is not empty.
-    std::optional<double> genau;
-    if (!ZellText(werte, id).empty()) genau = ReadTypedNumber(ZellText(werte, GenauId(id)));
-    ausgabe.genau.push_back(genau);
+  } else {
+    for (const std::string& id : blatt.einzelwerte) GibZurueck(werte, id, ausgabe);
   }
   return ausgabe;
+}
+
+void GibZurueck(const BlattWerte& zellen, std::string_view id, EinzelberechnungsAusgabe& ausgabe) {
+  const std::string text = ZellText(zellen, id);
+  // The unrounded value only where the compute gave one and the shown cell is not empty.
+  std::optional<double> genau;
+  if (!text.empty()) genau = ReadTypedNumber(ZellText(zellen, GenauId(id)));
+  ausgabe.werte.push_back(text);
+  ausgabe.genau.push_back(genau);
 }
 
 }  // namespace kalmora

@@ -212,9 +212,11 @@ BlattBeschreibung Verlustblatt(bool genau) {
               {"verlust2", ZellArt::kErgebnis, 2, 4, 1}, {"mittel", ZellArt::kErgebnis, 3, 4, 1},
               {"rest2", ZellArt::kErgebnis, 2, 5, 1}};
   for (BlattZelle& z : b.zellen)
-    if (z.id == "verlust" || z.id == "verlust2" || z.id == "mittel")
+    if (z.id == "verlust" || z.id == "verlust2")
       z.bereich = bereich::Anteil("Rückwaage größer als die Einwaage", "Rückwaage kleiner als 0");
   b.zellen.back().bereich = bereich::kUeberNull;
+  b.mittelwerte = {"mittel"};
+  b.einzelwerte = {"verlust", "verlust2"};
   // A careless compute: it shows whatever comes out, an empty tare counting as 0.
   b.rechne = [genau](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte aus;
@@ -304,6 +306,13 @@ TEST(Berechnungsblatt, AResultOutsideItsRangeIsNotShownAndItsInputsAreNamed) {
       EXPECT_EQ(ZellText(ergebnis.werte, "verlust2"), "10.0");
       EXPECT_EQ(ZellText(ergebnis.werte, "rest2"), "900.0");
       EXPECT_EQ(BerechneBlatt(blatt, f.getippt), ergebnis.werte);
+      // Whatever empties the mean (an impossible row, named or still being typed, or a typo) leaves
+      // the sheet without a result to hand back, also for the row that is possible.
+      EXPECT_EQ(ergebnis.gesperrt, std::string(f.mittel).empty());
+      const EinzelberechnungsAusgabe ausgabe = BlattAusgabe(blatt, f.getippt);
+      EXPECT_EQ(ausgabe.keinErgebnis, ergebnis.gesperrt);
+      EXPECT_EQ(ausgabe.werte.empty(), ergebnis.gesperrt);
+      EXPECT_EQ(ausgabe.rohdaten, PackeRohdaten(blatt, AlleZellen(blatt, f.getippt)));
     }
   }
 
@@ -352,7 +361,15 @@ TEST(Berechnungsblatt, ACellShownOnlyAboveZeroShowsWhatItsRangeCannotHold) {
                          {"dichte", -1e-12, "0.000"}, {"anteil", 0.0, ""},        {"anteil", -1e-12, ""},
                          {"anteil", -2.0, "-2.0"},    {"anteil", 120.0, "120.0"}, {"frei", -2.0, ""},
                          {"unbekannt", -2.0, ""}};
-  for (const Fall& f : faelle) EXPECT_EQ(BlattPositiv(b, f.id, f.wert), f.text) << f.id << " " << f.wert;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.id) + " " + std::to_string(f.wert));
+    BlattWerte aus{{GenauId(f.id), "7"}};
+    SetzePositiv(b, aus, f.id, f.wert);
+    EXPECT_EQ(ZellText(aus, f.id), f.text);
+    // A shown value has its unrounded one beside it (the one its range is checked on), an empty
+    // cell none, not even an earlier one.
+    EXPECT_EQ(ZellText(aus, GenauId(f.id)).empty(), std::string(f.text).empty());
+  }
 }
 
 }  // namespace

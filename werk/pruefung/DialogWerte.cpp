@@ -40,12 +40,16 @@ PruefErgebnis FuelleBewertungen(std::string ergebnis, const std::vector<SollBewe
   return r;
 }
 
-std::string MittelDerVorhandenen(const std::vector<std::string>& werte, int stellen) {
+std::optional<double> GenauBei(const GenauWerte& genau, std::size_t i) {
+  return i < genau.size() ? genau[i] : std::nullopt;
+}
+
+std::string MittelDerVorhandenen(const std::vector<std::string>& werte, int stellen, const GenauWerte& genau) {
   double summe = 0.0;
   int anzahl = 0;
-  for (const std::string& w : werte) {
-    if (w.empty()) continue;
-    summe += ParseNumber(w);
+  for (std::size_t i = 0; i < werte.size(); ++i) {
+    if (werte[i].empty()) continue;
+    summe += GenauBei(genau, i).value_or(ParseNumber(werte[i]));
     ++anzahl;
   }
   return anzahl > 0 ? FormatFixed(summe / anzahl, stellen) : std::string();

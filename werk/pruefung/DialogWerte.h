@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,14 @@ std::string FasseStatusZusammen(std::string_view codes);
 // regulation, starting from `ergebnis`; the status is FasseStatusZusammen of the lists'.
 PruefErgebnis FuelleBewertungen(std::string ergebnis, const std::vector<SollBewertung>& bewertungen);
 
+// The unrounded values behind a dialog's values that a calculation sheet handed back, by the
+// index of the value; none for a typed value (and past the end).
+using GenauWerte = std::vector<std::optional<double>>;
+std::optional<double> GenauBei(const GenauWerte& genau, std::size_t i);
+
 // The values of a row that are not empty; their mean (sum / count) printed with `stellen`
-// decimals and no bias, "" when none is given.
-std::string MittelDerVorhandenen(const std::vector<std::string>& werte, int stellen);
+// decimals and no bias, "" when none is given. A value with an unrounded value (`genau`, same
+// index) counts by that, so that a sheet's values are rounded once, in the mean.
+std::string MittelDerVorhandenen(const std::vector<std::string>& werte, int stellen, const GenauWerte& genau = {});
 
 }  // namespace kalmora

@@ -20,12 +20,13 @@ double Masse(const BlattWerte& ein, BlattWerte& aus, const std::string& id) {
   return ReadTypedNumber(aus[id]).value_or(0.0);
 }
 
-// Two decimals of a mass over a volume, both above 0; else not computed, except a density that a
-// volume below 0 makes impossible, which the frame then names (a mass of 0 or below is named in
-// its own cell).
-std::string Dichte(const BlattBeschreibung& blatt, const std::string& id, double zaehler, double nenner) {
-  if (nenner == 0 || zaehler <= 0) return {};
-  return BlattPositiv(blatt, id, zaehler / nenner);
+// Two decimals of a mass over a volume, both above 0, with the unrounded value beside it; else
+// not computed, except a density that a volume below 0 makes impossible, which the frame then
+// names (a mass of 0 or below is named in its own cell).
+void Dichte(const BlattBeschreibung& blatt, BlattWerte& aus, const std::string& id, double zaehler, double nenner) {
+  SetzeWert(blatt, aus, id, std::nullopt);
+  if (nenner == 0 || zaehler <= 0) return;
+  SetzePositiv(blatt, aus, id, zaehler / nenner);
 }
 
 // The four water absorptions after the densities: the dry mass is that of density element
@@ -36,9 +37,8 @@ void Wasseraufnahme(const BlattBeschreibung& blatt, BlattWerte& aus, int spalte,
   aus[Id("trocken", spalte)] = trocken;
   aus[Id("feucht", spalte)] = feucht;
   const double t = ParseNumber(trocken);
-  std::string wa;
-  if (t > 0) wa = BlattPositiv(blatt, Id("wa", spalte), (ParseNumber(feucht) - t) * 100 / t);
-  aus[Id("wa", spalte)] = wa;
+  SetzeWert(blatt, aus, Id("wa", spalte), std::nullopt);
+  if (t > 0) SetzePositiv(blatt, aus, Id("wa", spalte), (ParseNumber(feucht) - t) * 100 / t);
 }
 
 BlattWerte RechnePyknometer(const BlattBeschreibung& blatt, const BlattWerte& ein) {
@@ -48,16 +48,16 @@ BlattWerte RechnePyknometer(const BlattBeschreibung& blatt, const BlattWerte& ei
     const double mPS = Masse(ein, aus, D(2, c));
     std::string trocken;
     const double m4 = FormatPositive(mPS - mP, 2, trocken);
-    // Both weighings typed: a sample not heavier than the pycnometer is named.
-    if (!aus[D(1, c)].empty() && !aus[D(2, c)].empty()) trocken = BlattPositiv(blatt, D(3, c), mPS - mP);
     aus[D(3, c)] = trocken;
+    // Both weighings typed: a sample not heavier than the pycnometer is named.
+    if (!aus[D(1, c)].empty() && !aus[D(2, c)].empty()) SetzePositiv(blatt, aus, D(3, c), mPS - mP);
     const double m3 = Masse(ein, aus, D(4, c));
     const double m2 = Masse(ein, aus, D(5, c));
     const double m1 = Masse(ein, aus, D(6, c));
     const double d = m2 - m3;
-    aus[D(7, c)] = Dichte(blatt, D(7, c), m4, m1 - d);
-    aus[D(8, c)] = Dichte(blatt, D(8, c), m4, m4 - d);
-    aus[D(9, c)] = Dichte(blatt, D(9, c), m1, m1 - d);
+    Dichte(blatt, aus, D(7, c), m4, m1 - d);
+    Dichte(blatt, aus, D(8, c), m4, m4 - d);
+    Dichte(blatt, aus, D(9, c), m1, m1 - d);
     Wasseraufnahme(blatt, aus, c, 3);
   }
   return aus;
@@ -69,9 +69,9 @@ BlattWerte RechneKorb(const BlattBeschreibung& blatt, const BlattWerte& ein) {
     const double m4 = Masse(ein, aus, D(4, c));
     const double mw = Masse(ein, aus, D(5, c));
     const double m1 = Masse(ein, aus, D(6, c));
-    aus[D(7, c)] = Dichte(blatt, D(7, c), m4, m1 - mw);
-    aus[D(8, c)] = Dichte(blatt, D(8, c), m4, m4 - mw);
-    aus[D(9, c)] = Dichte(blatt, D(9, c), m1, m1 - mw);
+    Dichte(blatt, aus, D(7, c), m4, m1 - mw);
+    Dichte(blatt, aus, D(8, c), m4, m4 - mw);
+    Dichte(blatt, aus, D(9, c), m1, m1 - mw);
     Wasseraufnahme(blatt, aus, c, 4);
   }
   return aus;
@@ -109,7 +109,7 @@ BlattWerte Lese(const BlattBeschreibung&, std::string_view roh) {
 
 void Uebergabe(const BlattBeschreibung& blatt, const BlattWerte& zellen, EinzelberechnungsAusgabe& aus) {
   const auto reihe = [&](auto id) {
-    for (int c = 1; c <= kSpalten; ++c) aus.werte.push_back(ZellText(zellen, id(c)));
+    for (int c = 1; c <= kSpalten; ++c) GibZurueck(zellen, id(c), aus);
   };
   const auto wa = [](int c) { return Id("wa", c); };
   if (blatt.pruefNr == 5) {

@@ -41,18 +41,18 @@ BlattWerte RechneGlueverlust(const BlattBeschreibung& blatt, const BlattWerte& e
   int gegeben = 0;
   for (const char* id : {"behaelter", "vorGluehen", "nachGluehen"}) gegeben += Eingabe(ein, aus, id, 2) ? 1 : 0;
   const bool alle = gegeben == 3;
-  aus["gluehverlust"] = "";
+  SetzeWert(blatt, aus, "gluehverlust", std::nullopt);
   if (alle) {
     const double vor = Zahl(aus, "vorGluehen") - Zahl(aus, "behaelter");
     const double nach = Zahl(aus, "nachGluehen") - Zahl(aus, "behaelter");
-    if (vor > 0 && nach > 0) aus["gluehverlust"] = BlattPositiv(blatt, "gluehverlust", (vor - nach) * 100 / vor);
+    if (vor > 0 && nach > 0) SetzePositiv(blatt, aus, "gluehverlust", (vor - nach) * 100 / vor);
   }
   return aus;
 }
 
 std::string Nr(const char* name, int i) { return name + std::to_string(i); }
 
-BlattWerte RechneHohlraum(const BlattBeschreibung&, const BlattWerte& ein) {
+BlattWerte RechneHohlraum(const BlattBeschreibung& blatt, const BlattWerte& ein) {
   BlattWerte aus;
   const bool dichte = Eingabe(ein, aus, "dichte1", 2);
   aus["dichte2"] = aus["dichte3"] = aus["dichte1"];
@@ -61,17 +61,18 @@ BlattWerte RechneHohlraum(const BlattBeschreibung&, const BlattWerte& ein) {
   for (int i = 1; i <= 3; ++i) {
     const bool hoehe = Eingabe(ein, aus, Nr("hoehe", i), 2);
     const bool masse = Eingabe(ein, aus, Nr("masse", i), 2);
-    std::string& hohlraum = aus[Nr("hohlraum", i)];
-    hohlraum.clear();
+    SetzeWert(blatt, aus, Nr("hohlraum", i), std::nullopt);
     if (!hoehe || !masse || !dichte) continue;
     // The mould's cross-section is 5.064 cm², the height goes from mm to cm.
     const double volumen = Zahl(aus, "dichte1") * (Zahl(aus, Nr("hoehe", i)) * 5.064 * 0.1);
     if (volumen <= 0.0001) continue;
-    hohlraum = FormatFixed((1 - Zahl(aus, Nr("masse", i)) / volumen) * 100, 1);
-    summe += ParseNumber(hohlraum);
+    const double gehalt = (1 - Zahl(aus, Nr("masse", i)) / volumen) * 100;
+    SetzeWert(blatt, aus, Nr("hohlraum", i), gehalt);
+    // Of the unrounded contents: the mean is rounded once, as the dialog's actual value.
+    summe += gehalt;
     ++n;
   }
-  aus["mittel"] = n == 3 ? FormatFixed(summe / 3 + 0.00001, 1) : "";
+  aus["mittel"] = n == 3 ? BlattMittel(summe, 3, 1) : "";
   return aus;
 }
 
@@ -182,12 +183,20 @@ BlattBeschreibung HohlraumgehaltBlatt() {
     b.zellen.push_back({Nr("hohlraum", i), ZellArt::kErgebnis, 4, i, 1, 0});
   }
   b.zellen.push_back({"mittel", ZellArt::kErgebnis, 5, 1, 1, 0});
-  SetzeBereich(b, {"hohlraum1", "hohlraum2", "hohlraum3", "mittel"},
+  SetzeBereich(b, {"hohlraum1", "hohlraum2", "hohlraum3"},
                bereich::Anteil("Gewicht größer als Rohdichte mal Volumen", "Gewicht kleiner als 0"));
   // The three void contents go back only with their mean, i.e. when all three trials count.
+  b.mittelwerte = {"mittel"};
   b.uebergabe = [](const BlattBeschreibung&, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {
     const bool mittel = !ZellText(z, "mittel").empty();
-    for (int i = 1; i <= 3; ++i) aus.werte.push_back(mittel ? ZellText(z, Nr("hohlraum", i)) : "");
+    for (int i = 1; i <= 3; ++i) {
+      if (mittel) {
+        GibZurueck(z, Nr("hohlraum", i), aus);
+      } else {
+        aus.werte.emplace_back();
+        aus.genau.emplace_back();
+      }
+    }
   };
   b.rechne = RechneHohlraum;
   return b;

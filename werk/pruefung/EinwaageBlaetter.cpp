@@ -36,31 +36,31 @@ BlattBeschreibung EinwaageRueckwaageBlatt(int pruefNr, int portionen) {
   }
   // The mean stands in the last row in use.
   b.zellen.push_back(ErgebnisZelle(Id("mw", zeilen), zeilen + 1, 3, mittelNachkomma));
-  for (BlattZelle& z : b.zellen)
-    if (z.art == ZellArt::kErgebnis)
-      z.bereich = bereich::Anteil("Rückwaage größer als die Einwaage", "Rückwaage kleiner als 0");
+  for (int z = 1; z <= zeilen; ++z)
+    SetzeBereich(b, {Id("ew", z)}, bereich::Anteil("Rückwaage größer als die Einwaage", "Rückwaage kleiner als 0"));
   b.berechnetWenn = "mw1";
-  b.rechne = [zeilen, mittelNachkomma](const BlattBeschreibung&, const BlattWerte& ein) {
+  b.mittelwerte = {"mw1", "mw2", "mw3"};
+  b.rechne = [zeilen, mittelNachkomma](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte aus;
     int gueltig = 0;
+    // Of the unrounded single values: the mean is rounded once, as the dialog's actual value.
     double summe = 0;
     for (int z = 1; z <= zeilen; ++z) {
       const std::string e = FormatTypedNumber(ZellText(ein, Id("E", z)), 1);
       const std::string r = FormatTypedNumber(ZellText(ein, Id("R", z)), 1);
       aus[Id("E", z)] = e;
       aus[Id("R", z)] = r;
-      std::string& ew = aus[Id("ew", z)];
-      ew.clear();
+      SetzeWert(blatt, aus, Id("ew", z), std::nullopt);
       const std::optional<double> einwaage = ReadTypedNumber(e);
       const std::optional<double> rueckwaage = ReadTypedNumber(r);
       if (einwaage && rueckwaage && *einwaage > 0.0001) {
-        ew = FormatDouble((*einwaage - *rueckwaage) * (100 / *einwaage) + 0.00001, 1);
+        const double verlust = (*einwaage - *rueckwaage) * (100 / *einwaage) + 0.00001;
+        SetzeWert(blatt, aus, Id("ew", z), verlust);
         ++gueltig;
-        summe += ParseNumber(ew);
+        summe += verlust;
       }
     }
-    const std::string mittel =
-        gueltig == zeilen ? FormatFixed(summe / zeilen + 0.00001, mittelNachkomma) : std::string();
+    const std::string mittel = gueltig == zeilen ? BlattMittel(summe, zeilen, mittelNachkomma) : std::string();
     for (int z = 1; z <= 3; ++z) aus[Id("mw", z)] = mittel;
     return aus;
   };

@@ -24,10 +24,12 @@ std::string FeinanteilSiebung(std::string_view feinText) {
   return feld;
 }
 
-FrostIstwerte BerechneFrost(const FrostWerte& werte, int zeilen, bool ohneZeile2, std::string_view feinText) {
+FrostIstwerte BerechneFrost(const FrostWerte& werte, int zeilen, bool ohneZeile2, std::string_view feinText,
+                            const GenauWerte& genau) {
   FrostIstwerte r;
   for (int zeile = 0; zeile < zeilen; ++zeile) {
     std::vector<std::string> reihe;
+    GenauWerte reiheGenau;
     bool keineZahl = false;
     for (int k = 0; k < 3; ++k) {
       const std::size_t i = static_cast<std::size_t>(zeile * 3 + k);
@@ -36,9 +38,10 @@ FrostIstwerte BerechneFrost(const FrostWerte& werte, int zeilen, bool ohneZeile2
       r.werte[i] = leer ? std::string() : FormatTypedNumber(werte[i], 1);
       keineZahl = keineZahl || IsNotANumber(r.werte[i]);
       reihe.push_back(r.werte[i]);
+      reiheGenau.push_back(GenauBei(genau, i));
     }
     // A value that is not a number stays as typed and leaves its row without a mean.
-    if (!keineZahl) r.mittel[static_cast<std::size_t>(zeile)] = MittelDerVorhandenen(reihe, 1);
+    if (!keineZahl) r.mittel[static_cast<std::size_t>(zeile)] = MittelDerVorhandenen(reihe, 1, reiheGenau);
   }
   const std::string fein = FeinanteilSiebung(feinText);
   if (zeilen == 3 && !r.mittel[2].empty() && !fein.empty())
@@ -47,7 +50,7 @@ FrostIstwerte BerechneFrost(const FrostWerte& werte, int zeilen, bool ohneZeile2
 }
 
 PruefWerte BaueFrostWerte(const FrostErgebnisEingabe& e, const FrostListen& listen) {
-  const FrostIstwerte ist = BerechneFrost(e.werte, e.zeilen, e.ohneZeile2, e.feinText);
+  const FrostIstwerte ist = BerechneFrost(e.werte, e.zeilen, e.ohneZeile2, e.feinText, e.genau);
   PruefWerte w;
   w.komplett = e.zeilen == 3 ? !ist.summe.empty() : !ist.mittel[0].empty() && !ist.mittel[1].empty();
   std::string werte;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "werk/pruefung/DialogWerte.h"
 #include "werk/pruefung/PruefErgebnis.h"
 
 namespace kalmora {
@@ -38,8 +39,10 @@ struct FrostIstwerte {
   std::string summe;  // mean 3 + fines; "" without either
 };
 // `zeilen` 3 (the full dialog) or 2; `ohneZeile2` for test 51, whose second row is unused.
-// A mean is taken over the values present ("" when none).
-FrostIstwerte BerechneFrost(const FrostWerte& werte, int zeilen, bool ohneZeile2, std::string_view feinText);
+// A mean is taken over the values present ("" when none); a sheet's value counts by its
+// unrounded value in `genau` (by value index).
+FrostIstwerte BerechneFrost(const FrostWerte& werte, int zeilen, bool ohneZeile2, std::string_view feinText,
+                            const GenauWerte& genau = {});
 
 // The lists in the order of their placeholder suffixes "0" to "3"; null where a list is unused.
 using FrostListen = std::array<const CSollListe_eineAnford*, 4>;
@@ -51,6 +54,7 @@ struct FrostErgebnisEingabe {
   std::string datum2;     // full dialog only
   std::string koernung2;  // full dialog only
   FrostWerte werte;
+  GenauWerte genau;  // behind the values a sheet handed back
   std::string pruefFluessigkeit;
 };
 

@@ -39,13 +39,14 @@ LaSzWerte LeseLaSzErgebnis(std::string_view ergebnis) {
   return w;
 }
 
-LaSzIstwerte BerechneLaSz(int pruefNr, const LaSzWerte& werte) {
+LaSzIstwerte BerechneLaSz(int pruefNr, const LaSzWerte& werte, const GenauWerte& genau) {
   LaSzIstwerte r;
   const bool einzeln = IstLaSzEinzelwertModus(pruefNr);
   const int proZeile = einzeln ? 1 : 3;
   for (int zeile = 0; zeile < 3; ++zeile) {
     const int stellen = LaSzStellen(pruefNr, zeile);
     std::vector<std::string> vorhanden;
+    GenauWerte vorhandenGenau;
     bool keineZahl = false;
     for (int i = 0; i < 3; ++i) {
       const std::size_t j = static_cast<std::size_t>(zeile * 3 + i);
@@ -57,10 +58,11 @@ LaSzIstwerte BerechneLaSz(int pruefNr, const LaSzWerte& werte) {
       r.werte[j] = werte[j] == "-" ? std::string() : FormatiereMitStellen(werte[j], stellen);
       keineZahl = keineZahl || IsNotANumber(r.werte[j]);
       vorhanden.push_back(r.werte[j]);
+      vorhandenGenau.push_back(GenauBei(genau, j));
     }
     // A value that is not a number leaves its row without a mean (and so without a result).
     if (keineZahl) continue;
-    const std::string mittel = MittelDerVorhandenen(vorhanden, 6);
+    const std::string mittel = MittelDerVorhandenen(vorhanden, 6, vorhandenGenau);
     // Single-value mode shows the value itself as the mean.
     r.mittel[static_cast<std::size_t>(zeile)] = einzeln ? vorhanden.front() : FormatiereMitStellen(mittel, 1);
   }
@@ -81,8 +83,8 @@ LaSzIstwerte BerechneLaSz(int pruefNr, const LaSzWerte& werte) {
 }
 
 PruefWerte BaueLaSzWerte(int pruefNr, const LaSzWerte& werte, const CSollListe_eineAnford& eigene,
-                         const CSollListe_eineAnford& partner) {
-  const LaSzIstwerte ist = BerechneLaSz(pruefNr, werte);
+                         const CSollListe_eineAnford& partner, const GenauWerte& genau) {
+  const LaSzIstwerte ist = BerechneLaSz(pruefNr, werte, genau);
   const bool einzeln = IstLaSzEinzelwertModus(pruefNr);
   PruefWerte w;
   w.komplett = !ist.mittel[0].empty();

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "werk/pruefung/DialogWerte.h"
 #include "werk/pruefung/PruefErgebnis.h"
 
 namespace kalmora {
@@ -32,13 +33,14 @@ struct LaSzIstwerte {
 // Row 1 with 1 decimal; rows 2, 3 with 0 (single-value mode) or 2 decimals, their means with 1.
 // A mean is taken over the values present and is empty when there is none. Result: 17, 22, 24,
 // 30 mean 2 - mean 3; 19 and 27 (mean 2 - mean 3) / mean 3 * 100 with no decimals.
-LaSzIstwerte BerechneLaSz(int pruefNr, const LaSzWerte& werte);
+// A sheet's value counts in its row's mean by its unrounded value in `genau` (by value index).
+LaSzIstwerte BerechneLaSz(int pruefNr, const LaSzWerte& werte, const GenauWerte& genau = {});
 
 // The result: group 1 the nine values and the three means (blank-separated; "-" for the values
 // that single-value mode does not use), group 2 the change of strength; complete when row 1 has
 // a mean. `eigene` judges the change, `partner` the mean of row 1.
 PruefWerte BaueLaSzWerte(int pruefNr, const LaSzWerte& werte, const CSollListe_eineAnford& eigene,
-                         const CSollListe_eineAnford& partner);
+                         const CSollListe_eineAnford& partner, const GenauWerte& genau = {});
 // The result text and the own list's text per regulation, each followed by the group
 // "[" required "|" category "|" verdict "]" of the partner list's row of the same regulation
 // ("[||]" when the partner does not require it). Status: the own list's, the partner's where

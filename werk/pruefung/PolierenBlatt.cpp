@@ -12,6 +12,19 @@ namespace {
 // The control rows stand in grid rows 3 to 6, the test rows in 9 to 12.
 int GitterZeile(int zeile) { return zeile < 4 ? zeile + 3 : zeile + 5; }
 
+// The unrounded mean of the readings of a row (rounded in place before); 0 without one.
+double Ablesemittel(const BlattWerte& w, int zeile) {
+  double summe = 0;
+  int anzahl = 0;
+  for (int s = 4; s <= 6; ++s) {
+    const std::string text = ZellText(w, PolierenZelle(zeile, s));
+    if (text.empty()) continue;
+    summe += ParseNumber(text);
+    ++anzahl;
+  }
+  return anzahl > 0 ? summe / anzahl : 0.0;
+}
+
 }  // namespace
 
 std::string PolierenZelle(int zeile, int zelle) { return "z" + std::to_string(zeile) + "s" + std::to_string(zelle); }
@@ -61,9 +74,10 @@ BlattBeschreibung PolierenBlatt() {
   b.beschriftungen.push_back({14, 6, "i.M."});
   b.zellen.push_back(ErgebnisZelle("ewMittel", 14, 7, 0));
   b.einzelwerte = {"ew1", "ew2", "ew3", "ew4"};
+  b.mittelwerte = {"ewMittel"};
   // Friction readings and the values made of them are never below 0.
   for (BlattZelle& z : b.zellen)
-    if (z.art == ZellArt::kErgebnis) z.bereich = bereich::AbNull("Ablesung kleiner als 0");
+    if (z.art == ZellArt::kErgebnis && z.id != "ewMittel") z.bereich = bereich::AbNull("Ablesung kleiner als 0");
   SetzeBereich(b, {PolierenZelle(3, 9)}, bereich::UeberNull("Ablesung kleiner als 0"));
 
   b.rechne = [](const BlattBeschreibung&, const BlattWerte& ein) {
@@ -105,15 +119,23 @@ BlattBeschreibung PolierenBlatt() {
           aus["psv"] = FormatDouble(ParseNumber(s) - ParseNumber(aus[zelle(3, 8)]) + 56, 1);
       }
     }
+    // Their mean is that of the unrounded single values, rounded once as the dialog's actual value.
+    double summeEw = 0;
+    int anzahlEw = 0;
     for (int i = 1; i <= 4; ++i) {
       std::string kontrolle;
       std::string pruef;
       const bool k = MeanOfThreeTexts(0, kontrolle, w[zelle(i - 1, 4)], w[zelle(i - 1, 5)], w[zelle(i - 1, 6)], 1);
       const bool p = MeanOfThreeTexts(0, pruef, w[zelle(i + 3, 4)], w[zelle(i + 3, 5)], w[zelle(i + 3, 6)], 1);
-      aus["ew" + std::to_string(i)] =
-          k && p ? FormatDouble(ParseNumber(pruef) + 56 - ParseNumber(kontrolle), 0) : std::string();
+      const std::string ew = "ew" + std::to_string(i);
+      aus[ew] = k && p ? FormatDouble(ParseNumber(pruef) + 56 - ParseNumber(kontrolle), 0) : std::string();
+      if (!k || !p) continue;
+      const double genau = Ablesemittel(w, i + 3) + 56 - Ablesemittel(w, i - 1);
+      aus[GenauId(ew)] = GenauText(genau);
+      summeEw += genau;
+      ++anzahlEw;
     }
-    MeanOfFourTexts(0, aus["ewMittel"], aus["ew1"], aus["ew2"], aus["ew3"], aus["ew4"], 0);
+    aus["ewMittel"] = BlattMittel(summeEw, anzahlEw, 0);
     return aus;
   };
   return b;

@@ -77,8 +77,9 @@ BlattBeschreibung VerschleissBlatt(int pruefNr, int /*portionen*/) {
     b.zellen.push_back(ErgebnisZelle(SpaltenId("v", s), 3, g + 3, 1, g, 2));
   }
   b.zellen.push_back(ErgebnisZelle("mittel", 3, 5, 0));
-  SetzeBereich(b, {"v_I", "v_II", "mittel"}, bereich::Anteil("Masse nach Versuch größer als die Einwaage"));
+  SetzeBereich(b, {"v_I", "v_II"}, bereich::Anteil("Masse nach Versuch größer als die Einwaage"));
   b.einzelwerte = {"v_I", "v_II"};
+  b.mittelwerte = {"mittel"};
   b.rechne = [pruefNr](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte aus;
     aus["mittel"].clear();
@@ -91,18 +92,16 @@ BlattBeschreibung VerschleissBlatt(int pruefNr, int /*portionen*/) {
       RundeEingaben(blatt, w, aus, {SpaltenId("M", s), SpaltenId("M1", s)});
       const double m = Wert(w, SpaltenId("M", s));
       const double m1 = Wert(w, SpaltenId("M1", s));
-      std::string& v = aus[SpaltenId("v", s)];
-      v.clear();
+      SetzeWert(blatt, aus, SpaltenId("v", s), std::nullopt);
       if (m > 0 && m1 > 0) {
-        v = BlattPositiv(blatt, SpaltenId("v", s), (m - m1) / 5);
-        aus[GenauId(SpaltenId("v", s))] = GenauText((m - m1) / 5);
+        SetzePositiv(blatt, aus, SpaltenId("v", s), (m - m1) / 5);
         if ((m - m1) / 5 > 0) {
           ++anzahl;
           summe += (m - m1) / 5;
         }
       }
     }
-    FormatMeanIfPositive(anzahl, 0, aus["mittel"], summe);
+    aus["mittel"] = BlattMittelWennPositiv(summe, anzahl, 0);
     return aus;
   };
   return b;
@@ -128,13 +127,15 @@ BlattBeschreibung WasseraufnVerwitterungBlatt() {
     b.zellen.push_back(ErgebnisZelle(SpaltenId("d", s), 3, g + 3, 2, g, 2));
     b.zellen.push_back(ErgebnisZelle(SpaltenId("p", s), 4, g + 3, 1, g, 3));
   }
-  for (const std::string s : {"I", "II", "III", "IV", "MW"})
+  for (const std::string s : {"I", "II", "III", "IV"})
     SetzeBereich(b, {SpaltenId("d", s), SpaltenId("p", s)}, bereich::AbNull("Masse feucht kleiner als Masse trocken"));
   b.einzelwerte = {"p_I", "p_II", "p_III", "p_IV"};
+  b.mittelwerte = {"d_MW", "p_MW"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
     BlattWerte aus;
     int anzahl = 0;
+    // Of the unrounded values: each mean is rounded once, as the dialog's actual value.
     double summeD = 0;
     double summeP = 0;
     for (const std::string s : {"I", "II", "III", "IV"}) {
@@ -142,24 +143,24 @@ BlattBeschreibung WasseraufnVerwitterungBlatt() {
       const double m = Wert(w, SpaltenId("M", s));
       const double m1 = Wert(w, SpaltenId("M1", s));
       const double d = m1 - m;
-      std::string& dText = aus[SpaltenId("d", s)];
-      std::string& pText = aus[SpaltenId("p", s)];
-      dText.clear();
-      pText.clear();
+      const std::string dId = SpaltenId("d", s);
+      const std::string pId = SpaltenId("p", s);
+      SetzeWert(blatt, aus, dId, std::nullopt);
+      SetzeWert(blatt, aus, pId, std::nullopt);
       if (m > 0 && m1 > 0) {
-        dText = BlattPositiv(blatt, SpaltenId("d", s), d);
-        pText = BlattPositiv(blatt, SpaltenId("p", s), d * 100 / m);
-      }
-      const double dGezeigt = ParseNumber(dText);
-      const double pGezeigt = ParseNumber(pText);
-      if (dGezeigt > 0 && pGezeigt > 0) {
-        ++anzahl;
-        summeD += dGezeigt;
-        summeP += pGezeigt;
+        const double p = d * 100 / m;
+        SetzePositiv(blatt, aus, dId, d);
+        SetzePositiv(blatt, aus, pId, p);
+        // A column counts when both shown values are above 0.
+        if (ParseNumber(ZellText(aus, dId)) > 0 && ParseNumber(ZellText(aus, pId)) > 0) {
+          ++anzahl;
+          summeD += d;
+          summeP += p;
+        }
       }
     }
-    FormatMeanIfPositive(anzahl, 2, aus["d_MW"], summeD);
-    FormatMeanIfPositive(anzahl, 1, aus["p_MW"], summeP);
+    aus["d_MW"] = BlattMittelWennPositiv(summeD, anzahl, 2);
+    aus["p_MW"] = BlattMittelWennPositiv(summeP, anzahl, 1);
     return aus;
   };
   return b;
@@ -188,8 +189,9 @@ BlattBeschreibung FuellerWasserloesBlatt() {
   b.zellen.push_back(ErgebnisZelle("mittel", 6, 4, 1));
   constexpr const char* kLeichter = "Filter+Glas nach Eindampfen leichter als leer";
   SetzeBereich(b, {"r_I", "r_II"}, bereich::AbNull(kLeichter));
-  SetzeBereich(b, {"s_I", "s_II", "mittel"}, bereich::Anteil("Rückstand größer als die Füller-Einwaage", kLeichter));
+  SetzeBereich(b, {"s_I", "s_II"}, bereich::Anteil("Rückstand größer als die Füller-Einwaage", kLeichter));
   b.einzelwerte = {"s_I", "s_II"};
+  b.mittelwerte = {"mittel"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
     BlattWerte aus;
@@ -200,21 +202,18 @@ BlattBeschreibung FuellerWasserloesBlatt() {
       const double m = Wert(w, SpaltenId("M", s));
       const double m1 = Wert(w, SpaltenId("M1", s));
       const double m2 = Wert(w, SpaltenId("M2", s));
-      std::string& r = aus[SpaltenId("r", s)];
-      std::string& l = aus[SpaltenId("s", s)];
-      r.clear();
-      l.clear();
+      SetzeWert(blatt, aus, SpaltenId("r", s), std::nullopt);
+      SetzeWert(blatt, aus, SpaltenId("s", s), std::nullopt);
       if (m > 0 && m1 > 0 && m2 > 0) {
         const double rest = m2 - m;
         const double loeslich = (m1 - rest) / m1 * 100;
         ++anzahl;
         summe += loeslich;
-        r = BlattPositiv(blatt, SpaltenId("r", s), rest);
-        l = BlattPositiv(blatt, SpaltenId("s", s), loeslich);
-        aus[GenauId(SpaltenId("s", s))] = GenauText(loeslich);
+        SetzePositiv(blatt, aus, SpaltenId("r", s), rest);
+        SetzePositiv(blatt, aus, SpaltenId("s", s), loeslich);
       }
     }
-    FormatMeanIfPositive(anzahl, 1, aus["mittel"], summe);
+    aus["mittel"] = BlattMittelWennPositiv(summe, anzahl, 1);
     return aus;
   };
   return b;
@@ -243,14 +242,13 @@ BlattBeschreibung WasserempfFuellerBlatt() {
     RundeEingaben(blatt, w, aus, {"M", "M1", "M2"});
     const double m = Wert(w, "M");
     const double differenz = Wert(w, "M2") - Wert(w, "M1");
-    aus["Ws"].clear();
+    SetzeWert(blatt, aus, "Ws", std::nullopt);
     aus["auf"].clear();
     if (m > 0 && !KeineZahl(w, "M1") && !KeineZahl(w, "M2")) {
       const double ws = differenz * 100 / m;
-      aus["Ws"] = BlattPositiv(blatt, "Ws", ws);
-      aus[GenauId("Ws")] = GenauText(ws);
-      // Rounded up.
-      if (ws > 0) aus["auf"] = BlattPositiv(blatt, "auf", ws + 0.499);
+      SetzePositiv(blatt, aus, "Ws", ws);
+      // Rounded up; the bias is no part of the value, so none is kept beside it.
+      if (ws > 0) aus["auf"] = BlattZahl(blatt, "auf", ws + 0.499);
     }
     return aus;
   };

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
+#include "common/Numbers.h"
 #include "werk/pruefung/BlattBau.h"
 #include "werk/pruefung/BlattTestHilfen.h"
 #include "werk/pruefung/Dichteblaetter.h"
@@ -12,11 +14,15 @@
 #include "werk/pruefung/EinwaageBlaetter.h"
 #include "werk/pruefung/Einzelberechnung.h"
 #include "werk/pruefung/FrostBlatt.h"
+#include "werk/pruefung/FrostErgebnis.h"
+#include "werk/pruefung/LaSzErgebnis.h"
 #include "werk/pruefung/PolierenBlatt.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/pruefung/Prozentblaetter.h"
+#include "werk/pruefung/RohWasserErgebnis.h"
 #include "werk/pruefung/Schlagversuch.h"
 #include "werk/pruefung/SchuettelabriebBlatt.h"
+#include "werk/pruefung/SchuettelabriebErgebnis.h"
 
 namespace kalmora {
 
@@ -36,6 +42,29 @@ BlattWerte PolierenBeispiel(bool mitPruefgestein) {
       w[PolierenZelle(z, s)] = z < 4 ? kontrolle[z] : (mitPruefgestein ? "60" : "");
     }
   return w;
+}
+
+// A sheet of the standard dialog typed so and confirmed: its cells after the compute, and the
+// dialog's single values and actual value from what it handed back.
+struct Durchlauf {
+  BlattWerte nach;
+  StandardIstwert ist;
+};
+Durchlauf RechneDurch(int nr, const Bau& bau, const BlattWerte& getippt) {
+  Durchlauf d;
+  const EINZELBERECHNUNG* zeile = SucheEinzelberechnung(nr);
+  EXPECT_NE(zeile, nullptr);
+  if (zeile == nullptr) return d;
+  BlattBeschreibung blatt = bau(nr, zeile->portionen);
+  blatt.pruefNr = nr;
+  d.nach = blatttest::Nach(blatt, getippt);
+  std::string rohdaten;
+  StandardEinzelwerte werte;
+  std::string kornform;
+  StandardGenau genau;
+  EXPECT_TRUE(UebernehmeEinzelberechnung(*zeile, BlattAusgabe(blatt, d.nach), rohdaten, werte, kornform, &genau));
+  d.ist = BerechneStandardIstwert(nr, FormatierePruefverfahren(SuchePruefverfahren(nr)), werte, false, genau);
+  return d;
 }
 
 TEST(Rechenblaetter, ResultCellsGoIntoTheSingleValuesOfEachTest) {
@@ -226,23 +255,381 @@ TEST(Rechenblaetter, TheDialogRoundsASheetsValueOnlyOnce) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.nr);
-    const EINZELBERECHNUNG* zeile = SucheEinzelberechnung(f.nr);
-    ASSERT_NE(zeile, nullptr);
-    BlattBeschreibung blatt = f.bau(f.nr, zeile->portionen);
-    blatt.pruefNr = f.nr;
-    const BlattWerte nach = blatttest::Nach(blatt, f.getippt);
-    const EinzelberechnungsAusgabe ausgabe = BlattAusgabe(blatt, nach);
-    std::string rohdaten;
-    StandardEinzelwerte werte;
-    std::string kornform;
-    StandardGenau genau;
-    ASSERT_TRUE(UebernehmeEinzelberechnung(*zeile, ausgabe, rohdaten, werte, kornform, &genau));
-    const std::string pruefverfahren = FormatierePruefverfahren(SuchePruefverfahren(f.nr));
-    const StandardIstwert ist = BerechneStandardIstwert(f.nr, pruefverfahren, werte, false, genau);
-    EXPECT_EQ(ist.einzelwerte[0], f.einzelwert);
-    EXPECT_EQ(ist.istwert, f.istwert);
+    const Durchlauf d = RechneDurch(f.nr, f.bau, f.getippt);
+    EXPECT_EQ(d.ist.einzelwerte[0], f.einzelwert);
+    EXPECT_EQ(d.ist.istwert, f.istwert);
     if (!f.blattIst.empty()) {
-      EXPECT_EQ(ZellText(nach, f.blattIst), f.istwert) << "the sheet's own";
+      EXPECT_EQ(ZellText(d.nach, f.blattIst), f.istwert) << "the sheet's own";
+    }
+  }
+}
+
+// Four columns of the pycnometer sheet, M4 1000.00 g each: water absorptions 1.452 (three
+// times) and 1.41, oven-dry densities 1000 / 391.24 = 2.5560 (twice) and 1000 / 391.70 = 2.5530.
+BlattWerte Pyknometer() {
+  BlattWerte w;
+  const char* const m1[] = {"1014.52", "1014.52", "1014.52", "1014.10"};
+  const char* const m2[] = {"2223.28", "2223.28", "2222.82", "2222.40"};
+  for (int c = 1; c <= 4; ++c) {
+    const std::string s = "_" + std::to_string(c);
+    w["d1" + s] = "500";
+    w["d2" + s] = "1500";
+    w["d4" + s] = "1600";
+    w["d5" + s] = m2[c - 1];
+    w["d6" + s] = m1[c - 1];
+  }
+  return w;
+}
+
+// The same values by the wire basket: M4 1000.00 g, the mass under water M1 - 391.24 or - 391.70.
+BlattWerte Drahtkorb() {
+  BlattWerte w;
+  const char* const m1[] = {"1014.52", "1014.52", "1014.52", "1014.10"};
+  const char* const mw[] = {"623.28", "623.28", "622.82", "622.40"};
+  for (int c = 1; c <= 4; ++c) {
+    const std::string s = "_" + std::to_string(c);
+    w["d4" + s] = "1000";
+    w["d5" + s] = mw[c - 1];
+    w["d6" + s] = m1[c - 1];
+  }
+  return w;
+}
+
+// Three trials of the impact sheet with the retained masses 30, 40, 50, 40, 15.9 and 20 g:
+// impact value 43.2466 each, shown as 43.25.
+BlattWerte Schlag() {
+  BlattWerte w;
+  const char* const massen[] = {"30", "40", "50", "40", "15.9", "20"};
+  for (int t = 1; t <= 3; ++t)
+    for (int r = 0; r < 6; ++r) w["masse" + std::to_string(t) + "_" + std::to_string(r)] = massen[r];
+  return w;
+}
+
+// Weigh-ins of 1000.0 g: 975.5, 975.5 and 975.6 g back are 2.45, 2.45 and 2.44 %, shown as
+// 2.5, 2.5 and 2.4.
+const BlattWerte kFrostDreiZeilen = {{"E1", "1000"},  {"R1", "975.5"}, {"E2", "1000"},
+                                     {"R2", "975.5"}, {"E3", "1000"},  {"R3", "975.6"}};
+
+// Readings of the polished-stone sheet: the control stone 56 throughout, the test stone rows
+// 60 60 60, 60 60 61, 60 61 61 and 60 61 61: single values 60.00, 60.33, 60.67 and 60.67.
+BlattWerte PolierenKnapp() {
+  BlattWerte w;
+  const char* const pruef[4][3] = {{"60", "60", "60"}, {"60", "60", "61"}, {"60", "61", "61"}, {"60", "61", "61"}};
+  for (int z = 0; z < 8; ++z)
+    for (int s = 4; s < 7; ++s) w[PolierenZelle(z, s)] = z < 4 ? "56" : pruef[z - 4][s - 4];
+  return w;
+}
+
+// One multi-value row per sheet that hands back several values, each just below a rounding
+// boundary: the single values shown rounded average above it, their unrounded values below. The
+// dialog's actual value and the sheet's own mean cell are the unrounded mean rounded once.
+TEST(Rechenblaetter, EveryMultiValueSheetAveragesItsUnroundedValues) {
+  struct Fall {
+    int nr;
+    Bau bau;
+    BlattWerte getippt;
+    StandardEinzelwerte einzelwerte;  // shown and stored as the sheet shows them
+    std::string istwert;
+    std::string blattMittel;  // the sheet's mean cell ("" where it has none with these decimals)
+  };
+  const BlattWerte dichte = {{"M1_I", "100"}, {"M2_I", "365.46"}, {"M3_I", "465.46"},  {"V_I", "200"},
+                             {"rhoW_I", "1"}, {"M1_II", "100"},   {"M2_II", "365.46"}, {"M3_II", "465.46"},
+                             {"V_II", "200"}, {"rhoW_II", "1"}};
+  BlattWerte fueller;
+  BlattWerte schuett;
+  for (const char* s : {"I", "II", "III"})
+    for (const auto& [id, wert] : {std::pair{"m1_", "20"}, {"m2_", "46.5496"}, {"m3_", "47.5466"}, {"V_", "11"}})
+      fueller[std::string(id) + s] = wert;
+  for (const char* z : {"1", "2", "3"})
+    for (const auto& [id, wert] : {std::pair{"m1_", "1000"}, {"V_", "4000"}, {"m2_", "7018.4"}})
+      schuett[std::string(id) + z] = wert;
+  const BlattWerte hohlraum = {{"hoehe1", "20"},    {"hoehe2", "20"},    {"hoehe3", "20"},  {"masse1", "12.54"},
+                               {"masse2", "12.54"}, {"masse3", "12.56"}, {"dichte1", "2.5"}};
+  const BlattWerte wasserloes = {{"M_I", "50"},  {"M1_I", "10"},  {"M2_I", "50.0553"},
+                                 {"M_II", "50"}, {"M1_II", "10"}, {"M2_II", "50.0553"}};
+  const BlattWerte schotter = {{"einwaage1", "1000"}, {"kornform1", "100"}, {"ueber81", "755.4"},
+                               {"einwaage2", "1000"}, {"kornform2", "100"}, {"ueber82", "755.4"},
+                               {"einwaage3", "1000"}, {"kornform3", "100"}, {"ueber83", "756"}};
+  const std::vector<Fall> faelle = {
+      // 2.6546 twice: 2.655 each, their mean 2.65.
+      {4, Fest(RohdichteStandardBlatt), dichte, {"2.655", "2.655", "", "", ""}, "2.65", "2.65"},
+      {5, Fest(DreiRohWasserBlatt), Pyknometer(), {"2.56", "2.56", "2.55", "2.55", ""}, "2.55", ""},
+      {6, Fest(DreiRohWasserBlatt), Pyknometer(), {"1.5", "1.5", "1.5", "1.4", ""}, "1.4", ""},
+      {9, Fest(SchuettdichteBlatt), schuett, {"1.505", "1.505", "1.505", "", ""}, "1.50", "1.50"},
+      {90, Fest(SchuettdichteBlatt), schuett, {"1.505", "1.505", "1.505", "", ""}, "1.50", "1.50"},
+      {20, Fest(SchlagversuchBlatt), Schlag(), {"43.25", "43.25", "43.25", "", ""}, "43.2", "43.2"},
+      // 24.46, 24.46 and 24.40: shown 24.5, 24.5, 24.4; the sheet's own mean has no decimals.
+      {28, Fest(SchotterschlagBlatt), schotter, {"24.5", "24.5", "24.4", "", ""}, "24.4", ""},
+      {31, Fest(PolierenBlatt), PolierenKnapp(), {"60", "60", "61", "61", ""}, "60", "60"},
+      // (500 - 438) / 5 and (500 - 437) / 5: 12.4 and 12.6, an exact half that goes up.
+      {33,
+       VerschleissBlatt,
+       {{"M_I", "500"}, {"M1_I", "438"}, {"M_II", "500"}, {"M1_II", "437"}},
+       {"12.4", "12.6", "", "", ""},
+       "13",
+       "13"},
+      // 7.30, 7.30 and 7.10 g of 500.00 g: 1.46, 1.46, 1.42 %.
+      {36,
+       Fest(WasseraufnVerwitterungBlatt),
+       {{"M_I", "500"},
+        {"M1_I", "507.30"},
+        {"M_II", "500"},
+        {"M1_II", "507.30"},
+        {"M_III", "500"},
+        {"M1_III", "507.10"}},
+       {"1.5", "1.5", "1.4", "", ""},
+       "1.4",
+       "1.4"},
+      {37, EinwaageRueckwaageBlatt, kFrostDreiZeilen, {"2.5", "2.5", "2.4", "", ""}, "2.4", "2.4"},
+      {38, EinwaageRueckwaageBlatt, kFrostDreiZeilen, {"2.5", "2.5", "2.4", "", ""}, "2.4", "2.4"},
+      // 815.4 g back of 1000.0 g twice: 18.46 % each, shown as 18.5; no decimals in the mean.
+      {40,
+       EinwaageRueckwaageBlatt,
+       {{"E1", "1000"}, {"R1", "815.4"}, {"E2", "1000"}, {"R2", "815.4"}},
+       {"18.5", "18.5", "", "", ""},
+       "18",
+       "18"},
+      // 20.00 mm, 2.50 Mg/m³ and 12.54, 12.54, 12.56 g: 50.47, 50.47, 50.39 % voids.
+      {76, Fest(HohlraumgehaltBlatt), hohlraum, {"50.5", "50.5", "50.4", "", ""}, "50.4", "50.4"},
+      {95, Fest(HohlraumgehaltBlatt), hohlraum, {"50.5", "50.5", "50.4", "", ""}, "50.4", "50.4"},
+      // 99.447 twice: 99.45 each, the mean 99.4.
+      {79, Fest(FuellerWasserloesBlatt), wasserloes, {"99.45", "99.45", "", "", ""}, "99.4", "99.4"},
+      {97, Fest(FuellerWasserloesBlatt), wasserloes, {"99.45", "99.45", "", "", ""}, "99.4", "99.4"},
+      // 26.5496 g in 11 - 0.997 / 0.997 cm³: 2.65496 three times, 2.65 each in the dialog ("3, 2"),
+      // the mean 2.65.
+      {89, Fest(RohdichteFuellerBlatt), fueller, {"2.65", "2.65", "2.65", "", ""}, "2.65", "2.65"},
+      {101, Fest(RohdichteFuellerBlatt), fueller, {"2.65", "2.65", "2.65", "", ""}, "2.65", "2.65"},
+      // 7700 / 5000 and 7750 / 5000: an exact half, 1.545, goes up in the sheet as in the dialog.
+      {9,
+       Fest(SchuettdichteBlatt),
+       {{"m1_1", "1000"}, {"V_1", "5000"}, {"m2_1", "8700"}, {"m1_2", "1000"}, {"V_2", "5000"}, {"m2_2", "8750"}},
+       {"1.540", "1.550", "", "", ""},
+       "1.55",
+       "1.55"},
+  };
+  const std::map<int, std::string> mittelZelle = {{4, "mittel"},    {9, "mittel_3"}, {90, "mittel_3"}, {20, "mittel"},
+                                                  {31, "ewMittel"}, {33, "mittel"},  {36, "p_MW"},     {37, "mw3"},
+                                                  {38, "mw3"},      {40, "mw2"},     {76, "mittel"},   {95, "mittel"},
+                                                  {79, "mittel"},   {97, "mittel"},  {89, "mittel"},   {101, "mittel"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.nr);
+    const Durchlauf d = RechneDurch(f.nr, f.bau, f.getippt);
+    EXPECT_EQ(d.ist.einzelwerte, f.einzelwerte);
+    EXPECT_EQ(d.ist.istwert, f.istwert);
+    if (!f.blattMittel.empty()) {
+      EXPECT_EQ(ZellText(d.nach, mittelZelle.at(f.nr)), f.blattMittel) << "the sheet's own mean";
+    }
+  }
+}
+
+// Over random weighings every sheet's own mean and the dialog's actual value are the same text.
+TEST(Rechenblaetter, SheetAndDialogAgreeOnTheMeanOverRandomWeighings) {
+  std::mt19937 zufall(37);
+  const auto zahl = [&zufall](double von, double bis, int stellen) {
+    return FormatFixed(std::uniform_real_distribution<double>(von, bis)(zufall), stellen);
+  };
+  const auto wert = [](const BlattWerte& w, const std::string& id) { return ParseNumber(ZellText(w, id)); };
+  struct Fall {
+    int nr;
+    Bau bau;
+    std::string mittelZelle;
+    std::function<BlattWerte()> getippt;
+  };
+  const std::vector<Fall> faelle = {
+      {4, Fest(RohdichteStandardBlatt), "mittel",
+       [&] {
+         BlattWerte w;
+         for (const std::string s : {"I", "II"}) {
+           w["M1_" + s] = zahl(20, 40, 2);
+           w["M2_" + s] = zahl(wert(w, "M1_" + s) + 30, wert(w, "M1_" + s) + 60, 2);
+           w["M3_" + s] = zahl(wert(w, "M2_" + s) + 40, wert(w, "M2_" + s) + 60, 2);
+           w["rhoW_" + s] = zahl(0.995, 1.0, 3);
+           w["V_" + s] = zahl(65, 100, 2);
+         }
+         return w;
+       }},
+      {9, Fest(SchuettdichteBlatt), "mittel_3",
+       [&] {
+         BlattWerte w;
+         for (const std::string z : {"1", "2", "3"}) {
+           w["m1_" + z] = zahl(1000, 3000, 1);
+           w["V_" + z] = zahl(3000, 6000, 1);
+           w["m2_" + z] = zahl(wert(w, "m1_" + z) + 4000, wert(w, "m1_" + z) + 9000, 1);
+         }
+         return w;
+       }},
+      {89, Fest(RohdichteFuellerBlatt), "mittel",
+       [&] {
+         BlattWerte w;
+         for (const std::string s : {"I", "II", "III"}) {
+           w["m1_" + s] = zahl(20, 30, 4);
+           w["m2_" + s] = zahl(wert(w, "m1_" + s) + 5, wert(w, "m1_" + s) + 15, 4);
+           w["m3_" + s] = zahl(wert(w, "m2_" + s) + 0.1, wert(w, "m2_" + s) + 5, 4);
+           w["V_" + s] = zahl(10, 20, 4);
+         }
+         return w;
+       }},
+      {20, Fest(SchlagversuchBlatt), "mittel",
+       [&] {
+         BlattWerte w;
+         for (int t = 1; t <= 3; ++t)
+           for (int r = 0; r < 6; ++r) w["masse" + std::to_string(t) + "_" + std::to_string(r)] = zahl(5, 60, 1);
+         return w;
+       }},
+      {31, Fest(PolierenBlatt), "ewMittel",
+       [&] {
+         BlattWerte w;
+         for (int z = 0; z < 8; ++z)
+           for (int s = 4; s < 7; ++s) w[PolierenZelle(z, s)] = z < 4 ? zahl(50, 60, 0) : zahl(50, 70, 0);
+         return w;
+       }},
+      {33, VerschleissBlatt, "mittel",
+       [&] {
+         BlattWerte w;
+         for (const std::string s : {"I", "II"}) {
+           w["M_" + s] = zahl(450, 550, 0);
+           w["M1_" + s] = zahl(wert(w, "M_" + s) - 80, wert(w, "M_" + s) - 20, 0);
+         }
+         return w;
+       }},
+      {36, Fest(WasseraufnVerwitterungBlatt), "p_MW",
+       [&] {
+         BlattWerte w;
+         for (const std::string s : {"I", "II", "III", "IV"}) {
+           w["M_" + s] = zahl(400, 600, 2);
+           w["M1_" + s] = zahl(wert(w, "M_" + s) + 1, wert(w, "M_" + s) + 20, 2);
+         }
+         return w;
+       }},
+      {37, EinwaageRueckwaageBlatt, "mw3",
+       [&] {
+         BlattWerte w;
+         for (const std::string z : {"1", "2", "3"}) {
+           w["E" + z] = zahl(900, 1100, 1);
+           w["R" + z] = zahl(wert(w, "E" + z) - 60, wert(w, "E" + z) - 5, 1);
+         }
+         return w;
+       }},
+      {40, EinwaageRueckwaageBlatt, "mw2",
+       [&] {
+         BlattWerte w;
+         for (const std::string z : {"1", "2"}) {
+           w["E" + z] = zahl(900, 1100, 1);
+           w["R" + z] = zahl(wert(w, "E" + z) - 250, wert(w, "E" + z) - 100, 1);
+         }
+         return w;
+       }},
+      {76, Fest(HohlraumgehaltBlatt), "mittel",
+       [&] {
+         BlattWerte w = {{"dichte1", zahl(2.4, 2.8, 2)}};
+         for (const std::string i : {"1", "2", "3"}) {
+           w["hoehe" + i] = zahl(15, 25, 2);
+           w["masse" + i] = zahl(8, 16, 2);
+         }
+         return w;
+       }},
+      {79, Fest(FuellerWasserloesBlatt), "mittel",
+       [&] {
+         BlattWerte w;
+         for (const std::string s : {"I", "II"}) {
+           w["M_" + s] = zahl(40, 60, 4);
+           w["M1_" + s] = zahl(5, 15, 4);
+           w["M2_" + s] = zahl(wert(w, "M_" + s) + 0.001, wert(w, "M_" + s) + 0.2, 4);
+         }
+         return w;
+       }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.nr);
+    for (int n = 0; n < 400; ++n) {
+      const Durchlauf d = RechneDurch(f.nr, f.bau, f.getippt());
+      ASSERT_FALSE(d.ist.istwert.empty());
+      ASSERT_EQ(ZellText(d.nach, f.mittelZelle), d.ist.istwert) << ::testing::PrintToString(d.nach);
+    }
+  }
+}
+
+// The same for the sheets of the dialogs with fields of their own: each row's mean is that of
+// the sheet's unrounded values, as the sheet's own mean cell.
+TEST(Rechenblaetter, SheetsOfTheOtherResultDialogsAverageTheirUnroundedValues) {
+  const auto genauBei = [](const EinzelberechnungsAusgabe& aus, auto ziel, std::size_t anzahl) {
+    GenauWerte genau(anzahl);
+    for (std::size_t i = 0; i < aus.genau.size(); ++i) genau[ziel(i)] = aus.genau[i];
+    return genau;
+  };
+  struct Fall {
+    const char* name;
+    BlattBeschreibung blatt;
+    BlattWerte getippt;
+    // The dialog's mean of the row from the sheet's output.
+    std::function<std::string(const EinzelberechnungsAusgabe&)> dialogMittel;
+    std::string mittel;
+    std::string blattMittel;  // the sheet's own mean cell, "" where it has none
+  };
+  const auto rohWasser = [&](std::size_t zeile) {
+    return [&, zeile](const EinzelberechnungsAusgabe& aus) {
+      RohWasserWerte w;
+      EXPECT_TRUE(UebernehmeRohWasserBlatt(aus.werte, w));
+      return BerechneRohWasser(w, genauBei(aus, RohWasserWertAusBlatt, w.size())).mittel[zeile];
+    };
+  };
+  const auto frost = [&](std::size_t erster, std::size_t zeile) {
+    return [&, erster, zeile](const EinzelberechnungsAusgabe& aus) {
+      FrostWerte w;
+      for (std::size_t i = 0; i < aus.werte.size(); ++i) w[erster + i] = aus.werte[i];
+      const GenauWerte genau = genauBei(
+          aus, [erster](std::size_t i) { return erster + i; }, w.size());
+      return BerechneFrost(w, 3, false, "", genau).mittel[zeile];
+    };
+  };
+  const auto laSz = [&](std::size_t zeile) {
+    return [&, zeile](const EinzelberechnungsAusgabe& aus) {
+      LaSzWerte w;
+      for (std::size_t i = 0; i < aus.werte.size(); ++i) w[zeile * 3 + i] = aus.werte[i];
+      const GenauWerte genau = genauBei(
+          aus, [zeile](std::size_t i) { return zeile * 3 + i; }, w.size());
+      return BerechneLaSz(22, w, genau).mittel[zeile];
+    };
+  };
+  BlattWerte schuettel;
+  for (int p = 1; p <= 3; ++p) {
+    schuettel[SchuettelabriebZelle(9, p)] = "100";
+    schuettel[SchuettelabriebZelle(12, p)] = "96.554";  // 3.446 % abrasion, shown 3.45
+  }
+  // 975.4, 975.4 and 975.8 g above 4 mm of 1000.0 g: 2.46, 2.46 and 2.42 % chipping.
+  const BlattWerte frostBlatt = {{"t1", "1000"},  {"g1", "975.4"}, {"t2", "1000"},
+                                 {"g2", "975.4"}, {"t3", "1000"},  {"g3", "975.8"}};
+  std::vector<Fall> faelle = {
+      {"7 density", DreiRohWasserBlatt(), Pyknometer(), rohWasser(0), "2.55", ""},
+      {"7 water absorption", DreiRohWasserBlatt(), Pyknometer(), rohWasser(3), "1.4", ""},
+      {"8 density", DreiRohWassKorbBlatt(), Drahtkorb(), rohWasser(0), "2.55", ""},
+      {"8 water absorption", DreiRohWassKorbBlatt(), Drahtkorb(), rohWasser(3), "1.4", ""},
+      {"47 rows 1 and 2", FrostBlatt(), frostBlatt, frost(0, 0), "2.4", "2.4"},
+      {"47 row 3", EinwaageRueckwaageBlatt(47, 3), kFrostDreiZeilen, frost(6, 2), "2.4", "2.4"},
+      {"51 row 1", EinwaageRueckwaageBlatt(51, 3), kFrostDreiZeilen, frost(0, 0), "2.4", "2.4"},
+      {"83 shaking abrasion", SchuettelabriebBlatt(), schuettel,
+       [&](const EinzelberechnungsAusgabe& aus) {
+         SchuettelWerte w;
+         EXPECT_TRUE(UebernehmeSchuettelBlatt(aus.werte, 0, w));
+         const GenauWerte genau = genauBei(
+             aus, [](std::size_t i) { return static_cast<std::size_t>(SchuettelFeldAusBlatt(0, static_cast<int>(i))); },
+             w.size());
+         return BerechneSchuettelabrieb(w, true, genau).mittel[static_cast<std::size_t>(SchuettelMittelFeld(0, 2))];
+       },
+       "3.4", "3.4"},
+      {"22 row 1", EinwaageRueckwaageBlatt(22, 3), kFrostDreiZeilen, laSz(0), "2.4", "2.4"},
+      {"22 row 2", SchlagversuchBlatt(), Schlag(), laSz(1), "43.2", "43.2"},
+  };
+  const std::map<std::string, std::string> mittelZelle = {{"47 rows 1 and 2", "mw1"}, {"47 row 3", "mw3"},
+                                                          {"51 row 1", "mw3"},        {"83 shaking abrasion", "mw13"},
+                                                          {"22 row 1", "mw3"},        {"22 row 2", "mittel"}};
+  for (Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const BlattWerte nach = blatttest::Nach(f.blatt, f.getippt);
+    const EinzelberechnungsAusgabe ausgabe = BlattAusgabe(f.blatt, nach);
+    EXPECT_EQ(f.dialogMittel(ausgabe), f.mittel);
+    if (!f.blattMittel.empty()) {
+      EXPECT_EQ(ZellText(nach, mittelZelle.at(f.name)), f.blattMittel) << "the sheet's own mean";
     }
   }
 }
@@ -426,6 +813,14 @@ TEST(Rechenblaetter, EveryValueHandedBackStaysEmptyWhenItsTestCannotGiveIt) {
       EXPECT_EQ(u.eingaben, f.eingaben);
     }
     EXPECT_TRUE(gefunden) << f.benannt;
+    // Like a typo, it leaves the sheet without any result to hand back: a dialog empties what
+    // the sheet fills instead of keeping an earlier value beside the new raw data.
+    EXPECT_TRUE(ergebnis.gesperrt);
+    const EinzelberechnungsAusgabe ausgabe = BlattAusgabe(f.blatt, alle);
+    EXPECT_TRUE(ausgabe.keinErgebnis);
+    EXPECT_TRUE(ausgabe.werte.empty());
+    EXPECT_TRUE(ausgabe.kornform.empty());
+    EXPECT_FALSE(ausgabe.berechnet);
   }
 }
 

@@ -16,29 +16,32 @@ RohWasserWerte LeseRohWasserErgebnis(std::string_view ergebnis) {
   return w;
 }
 
-RohWasserIstwerte BerechneRohWasser(const RohWasserWerte& werte) {
+RohWasserIstwerte BerechneRohWasser(const RohWasserWerte& werte, const GenauWerte& genau) {
   RohWasserIstwerte r;
   r.komplett = true;
   for (int zeile = 0; zeile < kRohWasserZeilen; ++zeile) {
     const int stellen = RohWasserStellen(zeile);
     std::vector<std::string> reihe;
+    GenauWerte reiheGenau;
     bool keineZahl = false;
     for (int k = 0; k < kRohWasserProben; ++k) {
       const std::size_t i = static_cast<std::size_t>(zeile * kRohWasserProben + k);
       r.werte[i] = FormatTypedNumber(werte[i], stellen);
       keineZahl = keineZahl || IsNotANumber(r.werte[i]);
       reihe.push_back(r.werte[i]);
+      reiheGenau.push_back(GenauBei(genau, i));
     }
     // A value that is not a number stays as typed and leaves its row without a mean.
     std::string& mittel = r.mittel[static_cast<std::size_t>(zeile)];
-    mittel = keineZahl ? std::string() : MittelDerVorhandenen(reihe, stellen);
+    mittel = keineZahl ? std::string() : MittelDerVorhandenen(reihe, stellen, reiheGenau);
     if (mittel.empty()) r.komplett = false;
   }
   return r;
 }
 
-PruefWerte BaueRohWasserWerte(const RohWasserWerte& werte, const CSollListe_eineAnford& liste) {
-  const RohWasserIstwerte ist = BerechneRohWasser(werte);
+PruefWerte BaueRohWasserWerte(const RohWasserWerte& werte, const CSollListe_eineAnford& liste,
+                              const GenauWerte& genau) {
+  const RohWasserIstwerte ist = BerechneRohWasser(werte, genau);
   PruefWerte w;
   w.komplett = ist.komplett;
   // A text that is not a number is no value to store.
@@ -48,15 +51,16 @@ PruefWerte BaueRohWasserWerte(const RohWasserWerte& werte, const CSollListe_eine
   return w;
 }
 
+std::size_t RohWasserWertAusBlatt(std::size_t blattIndex) {
+  const std::size_t reihe = blattIndex / kRohWasserProben;  // water absorption, ρrd, ρa, ρssd
+  const std::size_t zeile = reihe == 0 ? kRohWasserZeilen - 1 : reihe - 1;
+  return zeile * kRohWasserProben + blattIndex % kRohWasserProben;
+}
+
 bool UebernehmeRohWasserBlatt(const std::vector<std::string>& blattWerte, RohWasserWerte& werte) {
   if (blattWerte.empty()) return false;
-  const auto wert = [&](std::size_t i) { return i < blattWerte.size() ? blattWerte[i] : std::string(); };
-  for (std::size_t k = 0; k < kRohWasserProben; ++k) {
-    werte[3 * kRohWasserProben + k] = wert(k);       // water absorption
-    werte[0 * kRohWasserProben + k] = wert(4 + k);   // ρrd
-    werte[1 * kRohWasserProben + k] = wert(8 + k);   // ρa
-    werte[2 * kRohWasserProben + k] = wert(12 + k);  // ρssd
-  }
+  for (std::size_t i = 0; i < werte.size(); ++i)
+    werte[RohWasserWertAusBlatt(i)] = i < blattWerte.size() ? blattWerte[i] : std::string();
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "werk/pruefung/DialogWerte.h"
 #include "werk/pruefung/PruefErgebnis.h"
 
 namespace kalmora {
@@ -26,15 +27,19 @@ struct RohWasserIstwerte {
   std::array<std::string, kRohWasserZeilen> mittel;
   bool komplett = false;  // every row has a value
 };
-RohWasserIstwerte BerechneRohWasser(const RohWasserWerte& werte);
+// `genau`: the unrounded values behind the sheet's values (by value index), which the means count.
+RohWasserIstwerte BerechneRohWasser(const RohWasserWerte& werte, const GenauWerte& genau = {});
 
 // Group 1 the sixteen values, group 2 the four means, each followed by ";"; the list is judged
 // with "0" when every row has a mean, else with nothing (the numbers themselves are not compared).
-PruefWerte BaueRohWasserWerte(const RohWasserWerte& werte, const CSollListe_eineAnford& liste);
+PruefWerte BaueRohWasserWerte(const RohWasserWerte& werte, const CSollListe_eineAnford& liste,
+                              const GenauWerte& genau = {});
 
 // The calculation sheets hand back per sample the water absorption, ρrd, ρa and ρssd: their
-// sixteen results are the four water absorptions, then the four ρrd, ρa, ρssd. Writes them into
-// the rows (row 3 the water absorption); false when the sheet gave no results.
+// sixteen results are the four water absorptions, then the four ρrd, ρa, ρssd. The index of the
+// value each result goes into (row 3 the water absorption).
+std::size_t RohWasserWertAusBlatt(std::size_t blattIndex);
+// Writes them into the rows; false when the sheet gave no results.
 bool UebernehmeRohWasserBlatt(const std::vector<std::string>& blattWerte, RohWasserWerte& werte);
 
 }  // namespace kalmora

@@ -70,22 +70,25 @@ void Versuch(const BlattWerte& ein, BlattWerte& aus, int t) {
     }
   }
   aus[Id("durchgang", t, kSummenZeile)] = FormatFixed(durchgaenge + 0.00001, 2);
-  aus[Id("sz", t)] = FormatFixed(durchgaenge / kSiebe + 0.00001, 2);
+  const double sz = durchgaenge / kSiebe + 0.00001;
+  aus[Id("sz", t)] = FormatFixed(sz, 2);
+  aus[GenauId(Id("sz", t))] = GenauText(sz);
 }
 
 BlattWerte RechneSchlagversuch(const BlattBeschreibung&, const BlattWerte& ein) {
   BlattWerte aus;
+  // Of the unrounded impact values: the mean is rounded once, as the dialog's actual value.
   double summe = 0;
   int n = 0;
   for (int t = 1; t <= kVersuche; ++t) {
     Einwaagen(ein, aus, t);
     Versuch(ein, aus, t);
     if (!aus[Id("sz", t)].empty()) {
-      summe += ParseNumber(aus[Id("sz", t)]);
+      summe += ReadTypedNumber(aus[GenauId(Id("sz", t))]).value_or(0.0);
       ++n;
     }
   }
-  aus["mittel"] = n == kVersuche && summe > 0.00001 ? FormatFixed(summe / kVersuche + 0.00001, 1) : "";
+  aus["mittel"] = n == kVersuche && summe > 0.00001 ? BlattMittel(summe, kVersuche, 1) : "";
   return aus;
 }
 
@@ -131,6 +134,7 @@ BlattWerte RechneSchotterschlag(const BlattBeschreibung&, const BlattWerte& ein)
     if (IstZahl(e) && IstZahl(g) && ev > 0.0001) {
       const double wert = 100 * (ev - Wert(g)) / ev + 0.00001;
       sd = FormatFixed(wert, 1);
+      aus[GenauId(Id("sd", t))] = GenauText(wert);
       sds += wert;
       ++nSd;
     }
@@ -203,10 +207,10 @@ BlattBeschreibung SchlagversuchBlatt() {
       SetzeBereich(b, {Id("rueckstand", t, r), Id("durchgang", t, r)}, bereich::Anteil("Rückstand kleiner als 0"));
     SetzeBereich(b, {Id("rueckstand", t, kSummenZeile), Id("sz", t)}, bereich::Anteil("Rückstand kleiner als 0"));
   }
-  SetzeBereich(b, {"mittel"}, bereich::Anteil("Rückstand kleiner als 0"));
   b.packe = PackeSchlagversuch;
   b.lese = LeseSchlagversuch;
   b.einzelwerte = {"sz1", "sz2", "sz3"};
+  b.mittelwerte = {"mittel"};
   b.rechne = RechneSchlagversuch;
   return b;
 }
@@ -228,13 +232,14 @@ BlattBeschreibung SchotterschlagBlatt() {
   b.zellen.push_back({"mittel", ZellArt::kErgebnis, 4, 4, 0, 0});
   b.zellen.push_back({"kornformAnteil", ZellArt::kErgebnis, 5, 1, 0, 0});
   constexpr const char* kUeber8 = "Masse > 8 mm größer als die Einwaage";
-  SetzeBereich(b, {"sd1", "sd2", "sd3", "mittel"}, bereich::Anteil(kUeber8, "Masse > 8 mm kleiner als 0"));
+  SetzeBereich(b, {"sd1", "sd2", "sd3"}, bereich::Anteil(kUeber8, "Masse > 8 mm kleiner als 0"));
   SetzeBereich(b, {"summeEinwaage"}, bereich::UeberNull("Summe der Einwaagen 0 oder kleiner"));
   SetzeBereich(b, {"summeKornform"}, bereich::AbNull("Masse Kornform > 3:1 kleiner als 0"));
   SetzeBereich(b, {"kornformAnteil"},
                bereich::Anteil("Masse Kornform > 3:1 kleiner als 0", "Kornform > 3:1 schwerer als die Einwaage"));
+  b.mittelwerte = {"mittel"};
   b.uebergabe = [](const BlattBeschreibung&, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {
-    for (int t = 1; t <= kVersuche; ++t) aus.werte.push_back(ZellText(z, Id("sd", t)));
+    for (int t = 1; t <= kVersuche; ++t) GibZurueck(z, Id("sd", t), aus);
     aus.kornform = ZellText(z, "kornformAnteil");
   };
   b.rechne = RechneSchotterschlag;

@@ -6,6 +6,7 @@
 #include "common/Numbers.h"
 #include "common/Strings.h"
 #include "werk/pruefung/BlattBau.h"
+#include "werk/pruefung/SchuettelabriebErgebnis.h"
 
 namespace kalmora {
 
@@ -24,7 +25,17 @@ int GitterZeile(int zeile) { return zeile + 8 + (zeile < 4 ? 0 : zeile < 8 ? 1 :
 
 std::string MittelId(int zeile) { return "mw" + std::to_string(zeile); }
 
-// Mean of the non-empty texts of the three specimens, "%.1f"; "" when none.
+// The rows the dialog takes: water absorption, swelling, shaking abrasion.
+constexpr std::array kRueckgabeZeilen = {7, 11, 13};
+
+bool IstRueckgabeZeile(int zeile) {
+  for (const int z : kRueckgabeZeilen)
+    if (z == zeile) return true;
+  return false;
+}
+
+// Mean of the non-empty texts of the three specimens, "%.1f"; "" when none. A row handed back to
+// the dialog is averaged from its unrounded values, as the dialog does.
 std::string Mittel(const BlattWerte& w, int zeile) {
   double summe = 0;
   int anzahl = 0;
@@ -33,9 +44,11 @@ std::string Mittel(const BlattWerte& w, int zeile) {
     if (Trim(text).empty()) continue;
     const std::optional<double> wert = ReadTypedNumber(text);
     if (!wert) return {};
-    summe += ParseNumber(FormatFixed(*wert, 2));
+    const std::optional<double> genau = ReadTypedNumber(ZellText(w, GenauId(SchuettelabriebZelle(zeile, p))));
+    summe += genau ? *genau : ParseNumber(FormatFixed(*wert, 2));
     ++anzahl;
   }
+  if (IstRueckgabeZeile(zeile)) return anzahl > 0 ? SchuettelMittelwert(summe, anzahl) : std::string();
   return anzahl > 0 ? FormatDouble(summe / anzahl, 1) : std::string();
 }
 
@@ -93,7 +106,7 @@ BlattBeschreibung SchuettelabriebBlatt() {
     }
     b.zellen.push_back(ErgebnisZelle(MittelId(z), g, 5, 1));
   }
-  for (const int z : {7, 11, 13})
+  for (const int z : kRueckgabeZeilen)
     for (int p = 1; p <= 3; ++p) b.einzelwerte.push_back(SchuettelabriebZelle(z, p));
   // The swelling may be negative (a specimen that shrinks); the volumes, the water absorption and
   // the abrasion may not.
@@ -105,11 +118,8 @@ BlattBeschreibung SchuettelabriebBlatt() {
         b, {SchuettelabriebZelle(13, p)},
         bereich::Anteil("Masse nach Schüttelabrieb größer als vorher", "Masse nach Schüttelabrieb kleiner als 0"));
   }
-  SetzeBereich(b, {MittelId(6)}, bereich::UeberNull("Masse feucht a.d. Luft nicht größer als unter Wasser"));
-  SetzeBereich(b, {MittelId(7)}, bereich::AbNull("Wasseraufnahme kleiner als 0"));
-  SetzeBereich(
-      b, {MittelId(13)},
-      bereich::Anteil("Masse nach Schüttelabrieb größer als vorher", "Masse nach Schüttelabrieb kleiner als 0"));
+  // The means of computed rows: a specimen that cannot be computed would drop out of them.
+  b.mittelwerte = {MittelId(6), MittelId(7), MittelId(11), MittelId(13)};
 
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
@@ -125,24 +135,23 @@ BlattBeschreibung SchuettelabriebBlatt() {
     for (int p = 1; p <= 3; ++p) {
       zelle(3, p) = da(1, p) && da(2, p) ? FormatDouble(wert(2, p) - wert(1, p), 2) : std::string();
       zelle(6, p) = da(4, p) && da(5, p) ? FormatDouble(wert(5, p) - wert(4, p), 2) : std::string();
-      std::string& wa = zelle(7, p);
-      wa.clear();
+      std::optional<double> wa;
       const double va = wert(3, p);
       if (da(0, p) && da(3, p) && da(6, p) && va != 0.0) {
         if (wert(6, p) >= va) {
-          if (da(4, p)) wa = FormatDouble((wert(4, p) - wert(0, p) + va) / va * 100, 2);
+          if (da(4, p)) wa = (wert(4, p) - wert(0, p) + va) / va * 100;
         } else if (da(5, p)) {
-          wa = FormatDouble((wert(5, p) - wert(0, p)) / va * 100, 2);
+          wa = (wert(5, p) - wert(0, p)) / va * 100;
         }
       }
+      SetzeWert(blatt, w, SchuettelabriebZelle(7, p), wa);
       zelle(10, p) = da(8, p) && da(9, p) ? FormatDouble(wert(9, p) - wert(8, p), 2) : std::string();
-      std::string& q = zelle(11, p);
-      q.clear();
-      if (da(3, p) && da(10, p) && va > 0) q = FormatDouble((wert(10, p) - va) / va * 100, 2);
-      std::string& sa = zelle(13, p);
-      sa.clear();
-      if (da(9, p) && da(12, p) && wert(9, p) != 0.0)
-        sa = FormatDouble((wert(9, p) - wert(12, p)) / wert(9, p) * 100, 2);
+      std::optional<double> q;
+      if (da(3, p) && da(10, p) && va > 0) q = (wert(10, p) - va) / va * 100;
+      SetzeWert(blatt, w, SchuettelabriebZelle(11, p), q);
+      std::optional<double> sa;
+      if (da(9, p) && da(12, p) && wert(9, p) != 0.0) sa = (wert(9, p) - wert(12, p)) / wert(9, p) * 100;
+      SetzeWert(blatt, w, SchuettelabriebZelle(13, p), sa);
     }
     // The mean of the volumes after water absorption from the volumes just computed.
     w[MittelId(6)] = Mittel(w, 6);

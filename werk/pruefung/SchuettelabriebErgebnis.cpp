@@ -20,7 +20,11 @@ SchuettelWerte LeseSchuettelErgebnis(std::string_view ergebnis) {
   return w;
 }
 
-SchuettelIstwerte BerechneSchuettelabrieb(const SchuettelWerte& werte, bool einzelSerie) {
+std::string SchuettelMittelwert(double summe, int anzahl) {
+  return anzahl > 0 ? FormatFixed((summe + 0.00001) / anzahl, 1) : std::string();
+}
+
+SchuettelIstwerte BerechneSchuettelabrieb(const SchuettelWerte& werte, bool einzelSerie, const GenauWerte& genau) {
   SchuettelIstwerte r;
   for (int i = 0; i < kSchuettelFelder; ++i)
     if (IstSchuettelFeld(i))
@@ -32,16 +36,17 @@ SchuettelIstwerte BerechneSchuettelabrieb(const SchuettelWerte& werte, bool einz
       int anzahl = 0;
       bool keineZahl = false;
       for (int probe = 0; probe < 3; ++probe) {
-        const std::string& w = r.werte[static_cast<std::size_t>(SchuettelFeld(serie, zeile, probe))];
+        const std::size_t i = static_cast<std::size_t>(SchuettelFeld(serie, zeile, probe));
+        const std::string& w = r.werte[i];
         if (w.empty()) continue;
         // A value that is not a number stays as typed and leaves the mean empty.
         keineZahl = keineZahl || IsNotANumber(w);
-        summe += ParseNumber(w);
+        summe += GenauBei(genau, i).value_or(ParseNumber(w));
         ++anzahl;
       }
       std::string& mittel = r.mittel[static_cast<std::size_t>(SchuettelMittelFeld(serie, zeile))];
       if (anzahl > 0 && !keineZahl)
-        mittel = FormatFixed((summe + 0.00001) / anzahl, 1);
+        mittel = SchuettelMittelwert(summe, anzahl);
       else
         r.komplett = false;
     }
@@ -49,8 +54,9 @@ SchuettelIstwerte BerechneSchuettelabrieb(const SchuettelWerte& werte, bool einz
   return r;
 }
 
-PruefWerte BaueSchuettelWerte(const SchuettelWerte& werte, bool einzelSerie, const CSollListe_eineAnford& liste) {
-  const SchuettelIstwerte ist = BerechneSchuettelabrieb(werte, einzelSerie);
+PruefWerte BaueSchuettelWerte(const SchuettelWerte& werte, bool einzelSerie, const CSollListe_eineAnford& liste,
+                              const GenauWerte& genau) {
+  const SchuettelIstwerte ist = BerechneSchuettelabrieb(werte, einzelSerie, genau);
   PruefWerte w;
   w.komplett = ist.komplett;
   // A text that is not a number is no value to store.
@@ -61,14 +67,13 @@ PruefWerte BaueSchuettelWerte(const SchuettelWerte& werte, bool einzelSerie, con
   return w;
 }
 
+int SchuettelFeldAusBlatt(int serie, int blattIndex) { return SchuettelFeld(serie, blattIndex / 3, blattIndex % 3); }
+
 bool UebernehmeSchuettelBlatt(const std::vector<std::string>& blattWerte, int serie, SchuettelWerte& werte) {
   if (blattWerte.empty()) return false;
-  for (int zeile = 0; zeile < 3; ++zeile)
-    for (int probe = 0; probe < 3; ++probe) {
-      const std::size_t i = static_cast<std::size_t>(3 * zeile + probe);
-      werte[static_cast<std::size_t>(SchuettelFeld(serie, zeile, probe))] =
-          i < blattWerte.size() ? blattWerte[i] : std::string();
-    }
+  for (std::size_t i = 0; i < 9; ++i)
+    werte[static_cast<std::size_t>(SchuettelFeldAusBlatt(serie, static_cast<int>(i)))] =
+        i < blattWerte.size() ? blattWerte[i] : std::string();
   return true;
 }
 

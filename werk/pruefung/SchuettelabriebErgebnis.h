@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "werk/pruefung/DialogWerte.h"
 #include "werk/pruefung/PruefErgebnis.h"
 
 namespace kalmora {
@@ -28,20 +29,28 @@ int SchuettelMittelFeld(int serie, int zeile);
 // Group 1 field 3 split at ";": the twenty value fields.
 SchuettelWerte LeseSchuettelErgebnis(std::string_view ergebnis);
 
+// The mean of a row, (sum + 0.00001) / count with 1 decimal; the sheet's mean cells of the rows
+// it hands back are formed so too.
+std::string SchuettelMittelwert(double summe, int anzahl);
+
 struct SchuettelIstwerte {
   SchuettelWerte werte;    // with 2 decimals
-  SchuettelMittel mittel;  // (sum + 0.00001) / count with 1 decimal; "" for a row without value
+  SchuettelMittel mittel;  // SchuettelMittelwert; "" for a row without value
   bool komplett = false;   // every row of the series shown has a mean
 };
-SchuettelIstwerte BerechneSchuettelabrieb(const SchuettelWerte& werte, bool einzelSerie);
+// A sheet's value counts by its unrounded value in `genau` (by value field).
+SchuettelIstwerte BerechneSchuettelabrieb(const SchuettelWerte& werte, bool einzelSerie, const GenauWerte& genau = {});
 
 // Group 1 the twenty values, group 2 the means (four with one series, eight with two; the
 // unused third of each series empty), each followed by ";"; the list is judged with "0" when
 // complete, else with nothing.
-PruefWerte BaueSchuettelWerte(const SchuettelWerte& werte, bool einzelSerie, const CSollListe_eineAnford& liste);
+PruefWerte BaueSchuettelWerte(const SchuettelWerte& werte, bool einzelSerie, const CSollListe_eineAnford& liste,
+                              const GenauWerte& genau = {});
 
-// A calculation sheet's results (three water absorptions, three swellings, three abrasions)
-// into the series' rows; false when it gave none.
+// The value field that result i of a calculation sheet (three water absorptions, three
+// swellings, three abrasions) goes into in a series.
+int SchuettelFeldAusBlatt(int serie, int blattIndex);
+// A calculation sheet's results into the series' rows; false when it gave none.
 bool UebernehmeSchuettelBlatt(const std::vector<std::string>& blattWerte, int serie, SchuettelWerte& werte);
 
 }  // namespace kalmora

@@ -4,6 +4,7 @@
 #include "common/FolderScan.h"
 #include "common/Fields.h"
 #include "common/Markup.h"
+#include "common/Numbers.h"
 #include "common/Strings.h"
 #include "werk/basis/GepackteListen.h"
 #include "werk/basis/Pruefverfahren.h"
@@ -14,6 +15,7 @@
 #include "werk/anforderung/SollListe.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/kornung/GeoSatz.h"
+#include "werk/kornung/KornsummenlinieModell.h"
 #include "werk/kornung/StofflZusammensetzung.h"
 #include "werk/pruefung/ErgebnisText.h"
 #include "werk/pruefung/Messwert.h"
@@ -26,12 +28,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string OhneMarkup(std::string_view text) {
-  std::string s;
-  for (const MarkupRun& run : ParseMarkup(text)) {
-    s += run.font == MarkupFont::Symbol ? SymbolTextToUnicode(run.text) : run.text;
-  }
-  return s;
+std::string OhneMarkup(std::string_view text) { return Klartext(DruckText(text)); }
+
+bool IstBuchstabeOderZiffer(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 std::vector<std::string> Zeilen(std::string text) {
@@ -104,15 +104,15 @@ bool KeineAnforderung(std::string_view anforderung) {
 }
 
 std::string Beschriftung(const PRUEFVERFAHREN& eintrag) {
-  return OhneMarkup(eintrag.langname.empty() ? eintrag.kurzname : eintrag.langname);
+  return DruckText(eintrag.langname.empty() ? eintrag.kurzname : eintrag.langname);
 }
 
 // A category that only repeats the value (or a verdict word) is no category.
-std::string KategorieOderLeer(std::string kategorie, const std::string& wert) {
-  kategorie = kalmora::Trim(OhneMarkup(kategorie));
-  kalmora::ReplaceAll(kategorie, "~", "");
-  if (kategorie == wert || kategorie == kalmora::Trim(kalmora::GetField(wert, ' ', 0))) return "";
-  return kategorie;
+std::string KategorieOderLeer(const std::string& kategorie, const std::string& wert) {
+  const std::string druck = kalmora::Trim(DruckText(kategorie));
+  const std::string klar = Klartext(druck);
+  if (klar == wert || klar == kalmora::Trim(kalmora::GetField(wert, ' ', 0))) return "";
+  return druck;
 }
 
 // The tests of the catalogue (2 to 101) that the regulation asks of the material.
@@ -228,14 +228,88 @@ std::string ZwischensiebAnforderung(const std::string& soll) {
 // The grading category the user chose in the material for a group of grading rows ("GC90/10");
 // a label of the rows' limits, judged by the rows themselves.
 std::string SiebKategorie(const CMaterialDaten& material, const std::string& id, std::string_view schluessel) {
-  std::string kategorie =
-      kalmora::Trim(OhneMarkup(kalmora::GetField(material.HoleVorschriftWert(id, std::string(schluessel)), '|', 0)));
-  kalmora::ReplaceAll(kategorie, "~", "");
-  return kategorie;
+  return kalmora::Trim(DruckText(kalmora::GetField(material.HoleVorschriftWert(id, std::string(schluessel)), '|', 0)));
 }
 
 std::string MitKategorie(const std::string& kategorie, const std::string& anforderung) {
   return kategorie.empty() ? anforderung : kategorie + " (" + anforderung + ")";
+}
+
+int ZeileDes(const CSollListe_eineVorsch& liste, const std::string& key) {
+  int i = 0;
+  while (i < liste.AnzahlZeilen() && liste.Text(i, CSollListe_eineVorsch::kSpalteArt) != key) ++i;
+  return i;
+}
+
+// Row i of a grading list as the report prints it.
+PdfPruefZeile SiebZeile(const CSollListe_eineVorsch& liste, int i, const CMaterialDaten& material,
+                        const std::string& kornKategorie, const std::string& zwischensiebKategorie) {
+  const std::string key = liste.Text(i, CSollListe_eineVorsch::kSpalteArt);
+  const std::string soll = liste.Text(i, CSollListe_eineVorsch::kSpalteSoll);
+  const std::string ist = kalmora::Trim(liste.Text(i, CSollListe_eineVorsch::kSpalteIstwert));
+  PdfPruefZeile z;
+  const std::string sieb = SiebDerZeile(key, soll, material);
+  z.pruefung = kalmora::Trim(liste.Beschriftung(key)) + (sieb.empty() ? "" : " (" + sieb + " mm)");
+  z.norm = "DIN EN 933-1";
+  z.einheit = "M.-%";
+  std::string urteil = liste.Text(i, CSollListe_eineVorsch::kSpalteErfuellt);
+  switch (ErmittleSiebGruppe(key)) {
+    case SiebGruppe::UnterUeberkorn:
+      z.soll = MitKategorie(kornKategorie, AnforderungLesbar(soll) + " M.-%");
+      z.ist = ist.empty() ? "" : ist + " M.-%";
+      break;
+    case SiebGruppe::Zwischensieb:
+      // The category of the intermediate sieves speaks of their limits and plant-typical
+      // tolerances, not of the difference between two sieves.
+      z.soll = ZwischensiebAnforderung(soll) + " M.-%";
+      if (!kalmora::StartsWith(key, "ZWSIEB_C")) z.soll = MitKategorie(zwischensiebKategorie, z.soll);
+      z.ist = ist.empty() ? "" : ist + " M.-%";
+      break;
+    case SiebGruppe::Feinanteile:
+      z.soll = AnforderungsText(soll);
+      z.ist = ist.empty() ? "" : ist + " M.-%";
+      z.kategorie =
+          KategorieOderLeer(kalmora::GetField(liste.Text(i, CSollListe_eineVorsch::kSpalteIstKategorie), '|', 0), ist);
+      break;
+    case SiebGruppe::Klasse: {
+      // "33|CP/MP": the value and its class; only determined.
+      const std::string wert = kalmora::Trim(kalmora::GetField(ist, '|', 0));
+      z.einheit = key == "GROBFEIN" ? "M.-%" : "";
+      z.soll = AnforderungLesbar("NURERMITTELN");
+      z.ist = wert.empty() || z.einheit.empty() ? wert : wert + " " + z.einheit;
+      z.kategorie = kalmora::Trim(kalmora::GetField(ist, '|', 1));
+      if (!wert.empty()) urteil = "ermittelt";
+      break;
+    }
+    case SiebGruppe::Keine:
+      break;
+  }
+  z.urteil = UrteilLesbar(urteil);
+  if (liste.IstUeberkornAusnahme(i)) z.urteil = UrteilLesbar("ja") + " (kein Überkorn vorh.)";
+  return z;
+}
+
+// The intermediate sieves of each group (limits, plant-typical tolerances, differences) by sieve
+// size, as a reader looks them up; the material keeps them in the order they were entered.
+void SortiereZwischensiebe(std::vector<std::string>& schluessel, const CSollListe_eineVorsch& liste) {
+  const auto groesse = [&liste](const std::string& key, int feld) {
+    const std::string text = kalmora::Trim(
+        kalmora::GetField(liste.Text(ZeileDes(liste, key), CSollListe_eineVorsch::kSpalteSoll), '|', feld));
+    return text.empty() ? 0.0 : ParseNumber(text);
+  };
+  for (std::size_t b = 0; b < schluessel.size();) {
+    const std::string gruppe = kalmora::Left(schluessel[b], 8);  // "ZWSIEB_A"
+    std::size_t e = b + 1;
+    if (ErmittleSiebGruppe(schluessel[b]) == SiebGruppe::Zwischensieb) {
+      while (e < schluessel.size() && kalmora::Left(schluessel[e], 8) == gruppe) ++e;
+      std::stable_sort(schluessel.begin() + static_cast<std::ptrdiff_t>(b),
+                       schluessel.begin() + static_cast<std::ptrdiff_t>(e),
+                       [&groesse](const std::string& a, const std::string& z) {
+                         return std::pair(groesse(a, 1), groesse(a, 2)) < std::pair(groesse(z, 1), groesse(z, 2));
+                       });
+    }
+    b = e;
+  }
 }
 
 // The grading requirements of the regulation, judged again from the actual values the grading
@@ -249,70 +323,48 @@ void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMateria
   liste.SetzeOhneUeberkorn(kalmora::Trim(ValueOr(kornsummenlinie, "NOUEBERKORN")) == "1");
   liste.SetzeVorschrift(id, false);
   std::vector<std::string> schluessel;
+  std::vector<std::string> ungedruckt;  // intermediate sieves in force, kept off the printed pages
   for (int i = 0; i < liste.AnzahlZeilen(); ++i) {
     const std::string key = liste.Text(i, CSollListe_eineVorsch::kSpalteArt);
     const std::string soll = liste.Text(i, CSollListe_eineVorsch::kSpalteSoll);
     const SiebGruppe gruppe = ErmittleSiebGruppe(key);
-    // Only what the grading result keeps: printed intermediate sieves, chosen classes.
-    if (gruppe == SiebGruppe::Zwischensieb &&
-        (kalmora::GetField(soll, '|', 0) != "1" || kalmora::GetField(soll, '|', 6) != "1"))
-      continue;
-    if (gruppe == SiebGruppe::Klasse && kalmora::Trim(soll) != "1") continue;
     if (KeineAnforderung(soll)) continue;
+    // Only what the grading result keeps: printed intermediate sieves, chosen classes.
+    if (gruppe == SiebGruppe::Zwischensieb && kalmora::GetField(soll, '|', 0) != "1") continue;
+    if (gruppe == SiebGruppe::Zwischensieb && kalmora::GetField(soll, '|', 6) != "1") {
+      ungedruckt.push_back(key);
+      continue;
+    }
+    if (gruppe == SiebGruppe::Klasse && kalmora::Trim(soll) != "1") continue;
     schluessel.push_back(key);
     const std::string gespeichert = nr.Wert(id + "#" + key);
     const std::string ist =
         gruppe == SiebGruppe::Klasse ? kalmora::GetField(gespeichert, '@', 0) : kalmora::GetField(gespeichert, '@', 2);
     if (!kalmora::Trim(ist).empty()) liste.SetzeIstwert(key, ist);
   }
+  SortiereZwischensiebe(schluessel, liste);
   const std::string kornKategorie = SiebKategorie(material, id, "UNTERUEBER_KAT");
   const std::string zwischensiebKategorie = SiebKategorie(material, id, "ZWSIEBE_KAT");
-  for (const std::string& key : schluessel) {
-    int i = 0;
-    while (i < liste.AnzahlZeilen() && liste.Text(i, CSollListe_eineVorsch::kSpalteArt) != key) ++i;
-    const std::string soll = liste.Text(i, CSollListe_eineVorsch::kSpalteSoll);
-    const std::string ist = kalmora::Trim(liste.Text(i, CSollListe_eineVorsch::kSpalteIstwert));
-    const SiebGruppe gruppe = ErmittleSiebGruppe(key);
-    PdfPruefZeile z;
-    const std::string sieb = SiebDerZeile(key, soll, material);
-    z.pruefung = kalmora::Trim(liste.Beschriftung(key)) + (sieb.empty() ? "" : " (" + sieb + " mm)");
-    z.norm = "DIN EN 933-1";
-    z.einheit = "M.-%";
-    std::string urteil = liste.Text(i, CSollListe_eineVorsch::kSpalteErfuellt);
-    switch (gruppe) {
-      case SiebGruppe::UnterUeberkorn:
-        z.soll = MitKategorie(kornKategorie, AnforderungLesbar(soll) + " M.-%");
-        z.ist = ist.empty() ? "" : ist + " M.-%";
-        break;
-      case SiebGruppe::Zwischensieb:
-        // The category of the intermediate sieves speaks of their limits and plant-typical
-        // tolerances, not of the difference between two sieves.
-        z.soll = ZwischensiebAnforderung(soll) + " M.-%";
-        if (!kalmora::StartsWith(key, "ZWSIEB_C")) z.soll = MitKategorie(zwischensiebKategorie, z.soll);
-        z.ist = ist.empty() ? "" : ist + " M.-%";
-        break;
-      case SiebGruppe::Feinanteile:
-        z.soll = AnforderungsText(soll);
-        z.ist = ist.empty() ? "" : ist + " M.-%";
-        z.kategorie = KategorieOderLeer(
-            kalmora::GetField(liste.Text(i, CSollListe_eineVorsch::kSpalteIstKategorie), '|', 0), ist);
-        break;
-      case SiebGruppe::Klasse: {
-        // "33|CP/MP": the value and its class; only determined.
-        const std::string wert = kalmora::Trim(kalmora::GetField(ist, '|', 0));
-        z.einheit = key == "GROBFEIN" ? "M.-%" : "";
-        z.soll = AnforderungLesbar("NURERMITTELN");
-        z.ist = wert.empty() || z.einheit.empty() ? wert : wert + " " + z.einheit;
-        z.kategorie = kalmora::Trim(kalmora::GetField(ist, '|', 1));
-        if (!wert.empty()) urteil = "ermittelt";
-        break;
-      }
-      case SiebGruppe::Keine:
-        break;
-    }
-    z.urteil = UrteilLesbar(urteil);
-    if (liste.IstUeberkornAusnahme(i)) z.urteil = UrteilLesbar("ja") + " (kein Überkorn vorh.)";
-    l.zeilen.push_back(std::move(z));
+  for (const std::string& key : schluessel)
+    l.zeilen.push_back(SiebZeile(liste, ZeileDes(liste, key), material, kornKategorie, zwischensiebKategorie));
+  if (ungedruckt.empty()) return;
+
+  // No stored result holds them: judged from the stored grading as the grading dialog judges it.
+  KornsummenlinieModellEingabe eingabe;
+  eingabe.material = &material;
+  eingabe.vorschriften = nr.HoleVorschriften();
+  eingabe.kornsummenlinie = nr.Wert("KORNSUMMENLINIE");
+  CKornsummenlinieModell sieblinie;
+  sieblinie.Starte(eingabe);
+  int index = -1;
+  for (std::size_t i = 0; i < nr.HoleVorschriften()->size(); ++i)
+    if ((*nr.HoleVorschriften())[i].ID == id) index = static_cast<int>(i);
+  sieblinie.WaehleVorschrift(index);
+  const CSollListe_eineVorsch& beurteilt = sieblinie.HatErgebnis() ? sieblinie.Liste() : liste;
+  for (const std::string& key : ungedruckt) {
+    const int i = ZeileDes(beurteilt, key);
+    const CSollListe_eineVorsch& quelle = i < beurteilt.AnzahlZeilen() ? beurteilt : liste;
+    l.nichtGedruckt.push_back(SiebZeile(quelle, ZeileDes(quelle, key), material, kornKategorie, zwischensiebKategorie));
   }
 }
 
@@ -344,8 +396,7 @@ std::string UrteilLesbar(std::string_view urteil) {
 }
 
 std::string AnforderungLesbar(std::string_view text) {
-  std::string s = OhneMarkup(text);
-  kalmora::ReplaceAll(s, "~", "");
+  std::string s = DruckText(text);
   if (s == "NURERMITTELN") return "nur ermitteln";
   kalmora::ReplaceAll(s, "NURERMITTELN", "nur ermitteln");
   static const char* const kOperatoren[][2] = {
@@ -409,26 +460,77 @@ std::vector<std::string> WerksadresseZeilen(std::string_view werksadresse) {
   return zeilen;
 }
 
-bool AlleUrteileErfuellt(const PdfZeugnis& modell) {
-  for (const PdfLabNr& l : modell.labornummern)
-    for (const PdfPruefZeile& z : l.zeilen)
-      if (z.urteil == UrteilLesbar("nein")) return false;
-  return true;
-}
-
 std::string DatumLesbar(std::string_view datum) {
   if (datum.size() != 8 || datum.find_first_not_of("0123456789") != std::string_view::npos) return std::string(datum);
   return std::string(datum.substr(6, 2)) + "." + std::string(datum.substr(4, 2)) + "." +
          std::string(datum.substr(0, 4));
 }
 
+std::string DruckText(std::string_view markup) {
+  // Requirement texts frame their tags with "~"; the caption form is the same markup.
+  std::string text(markup);
+  kalmora::ReplaceAll(text, "~", "");
+  std::string s;
+  MarkupPosition lage = MarkupPosition::Normal;
+  for (const MarkupRun& run : ParseMarkup(text)) {
+    const std::string teil = run.font == MarkupFont::Symbol ? SymbolTextToUnicode(run.text) : run.text;
+    if (run.position != lage) {
+      s += run.position == MarkupPosition::Lowered  ? kDruckTief
+           : run.position == MarkupPosition::Raised ? kDruckHoch
+                                                    : kDruckNormal;
+      // "WA24 1", never "WA241": an index must not run into the letters or digits after it, on
+      // paper as in a copied text.
+      if (run.position == MarkupPosition::Normal && IstBuchstabeOderZiffer(teil.front())) s += ' ';
+      lage = run.position;
+    }
+    s += teil;
+  }
+  if (lage != MarkupPosition::Normal) s += kDruckNormal;
+  return s;
+}
+
+std::string Klartext(std::string_view druckText) {
+  std::string s;
+  for (const char c : druckText)
+    if (c != kDruckTief && c != kDruckHoch && c != kDruckNormal) s += c;
+  return s;
+}
+
+std::string AuftraggeberNummer(std::string_view nr) {
+  const std::size_t strich = nr.find('/');
+  const std::size_t raute = nr.find("-#/");
+  // "1-#/24": the first "/" is the one after the number, so no client leads it.
+  if (strich == std::string_view::npos || (raute != std::string_view::npos && raute + 2 == strich)) return {};
+  return kalmora::Trim(nr.substr(0, strich));
+}
+
+ZeugnisAuftraggeber WaehleZeugnisAuftraggeber(std::string_view nr, std::string_view werkAuftraggeber,
+                                              const std::vector<std::string>& adressbuch) {
+  ZeugnisAuftraggeber a;
+  a.nummer = AuftraggeberNummer(nr);
+  if (!a.nummer.empty()) {
+    for (const std::string& eintrag : adressbuch) {
+      if (kalmora::Trim(kalmora::GetField(eintrag, '|', 0)) != a.nummer) continue;
+      a.adresse = eintrag;
+      return a;
+    }
+  }
+  // The plant's stored copy of its own client still names the right one.
+  a.adresse = std::string(werkAuftraggeber);
+  a.ersetzt = kalmora::Trim(kalmora::GetField(werkAuftraggeber, '|', 0)) != a.nummer;
+  return a;
+}
+
 PdfZeugnis BaueZeugnisModell(const ZEUGN_ITEM& zeugnis, std::string_view id, const kalmora::KeyValueMap& werk,
-                             const VorschriftenListe& vorschriften, const std::vector<const CLaborNr*>& labornummern) {
+                             const VorschriftenListe& vorschriften, const std::vector<const CLaborNr*>& labornummern,
+                             const std::vector<std::string>& adressbuch) {
   const auto v = [&](std::string_view suffix) { return zeugnis.Wert(VorschriftSchluessel(id, suffix)); };
   PdfZeugnis m;
   m.werkName = kalmora::ValueOr(werk, "NAME");
   m.werkAdresse = WerksadresseZeilen(kalmora::ValueOr(werk, "WERKSADRESSE"));
-  const std::string auftraggeber = kalmora::ValueOr(werk, "AUFTRAGGEBERADRESSE");
+  m.auftraggeberWahl =
+      WaehleZeugnisAuftraggeber(zeugnis.Wert("NR"), kalmora::ValueOr(werk, "AUFTRAGGEBERADRESSE"), adressbuch);
+  const std::string auftraggeber = m.auftraggeberWahl.adresse;
   for (int i = 1; i <= 3; ++i) {
     std::string f = kalmora::GetField(auftraggeber, '|', i);
     if (i == 3) f = kalmora::Trim(f + " " + kalmora::GetField(auftraggeber, '|', 4));
@@ -512,15 +614,6 @@ PdfZeugnis BaueZeugnisModell(const ZEUGN_ITEM& zeugnis, std::string_view id, con
     m.unterschriftRechts = Zeilen(UnterschriftZeilen(a[18]));
     m.bemerkung = MitZeilenumbruch(a[20]);
   }
-  m.alleErfuellt = AlleUrteileErfuellt(m);
-  // A statement that the properties meet the requirements is not printed beside a failed one.
-  if (!m.alleErfuellt) {
-    const std::string hinweis =
-        "Nicht alle geprüften Eigenschaften erfüllen die Anforderungen (siehe die Bewertung \"nicht erfüllt\").";
-    m.beurteilung = m.beurteilung.find("erfüll") != std::string::npos || m.beurteilung.empty()
-                        ? hinweis
-                        : m.beurteilung + "\n" + hinweis;
-  }
   const std::string chemBemerkung = MitZeilenumbruch(v("_DB_BEMERKUNG"));
   if (!chemBemerkung.empty()) m.bemerkung = m.bemerkung.empty() ? chemBemerkung : m.bemerkung + "\n" + chemBemerkung;
 
@@ -534,7 +627,8 @@ PdfZeugnis BaueZeugnisModell(const ZEUGN_ITEM& zeugnis, std::string_view id, con
 }
 
 bool LadeZeugnisModell(const fs::path& zeugnisDatei, std::string_view id, const fs::path& datenOrdner,
-                       const fs::path& systemDatenOrdner, PdfZeugnis& modell, std::string& fehler) {
+                       const fs::path& systemDatenOrdner, const std::vector<std::string>& adressbuch,
+                       PdfZeugnis& modell, std::string& fehler) {
   std::string text;
   if (!kalmora::ReadTextFile(zeugnisDatei, text)) {
     fehler = "Die Prüfberichtsdatei \"" + zeugnisDatei.string() + "\" kann nicht gelesen werden.";
@@ -574,7 +668,7 @@ bool LadeZeugnisModell(const fs::path& zeugnisDatei, std::string_view id, const 
   bestand.LadeLaborNummern(vorschriften);
   std::vector<const CLaborNr*> nummern;
   for (const auto& nr : bestand.LaborNummern()) nummern.push_back(nr.get());
-  modell = BaueZeugnisModell(*zeugnis, id, werk.Werte(), vorschriften, nummern);
+  modell = BaueZeugnisModell(*zeugnis, id, werk.Werte(), vorschriften, nummern, adressbuch);
   // The grading chart's limit marks stand at the nominal sieves.
   NennkornsiebMap nennkornsiebe;
   if (!LadeNennkornsiebe(systemDatenOrdner, nennkornsiebe)) {

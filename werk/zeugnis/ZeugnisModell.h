@@ -15,15 +15,29 @@ namespace kalmora {
 class CLaborNr;
 class CMaterialDaten;
 
+// Texts of the test table keep the parts the screen draws lowered or raised (category indices
+// such as the 20 of LA20): each such part stands between kDruckTief or kDruckHoch and
+// kDruckNormal. Klartext gives the text for places that take plain text only.
+inline constexpr char kDruckTief = '\x01';
+inline constexpr char kDruckHoch = '\x02';
+inline constexpr char kDruckNormal = '\x03';
+
+// Caption or requirement markup ("LA<t>20<n>", "~<t>~") as a table text of the report: symbol
+// letters as Unicode, the shifted parts marked. A shifted part followed straight by a letter or
+// digit gets a blank after it, so "WA<t>24<n>1" never reads "WA241".
+std::string DruckText(std::string_view markup);
+// A table text without its marks ("WA24 1").
+std::string Klartext(std::string_view druckText);
+
 // What the printed report of one regulation holds, built from the files, in reading order. The
 // painter of the report writer draws it page by page; nothing here knows about pages.
 struct PdfPruefZeile {
-  std::string pruefung;  // the catalogue's name of the test
+  std::string pruefung;  // the catalogue's name of the test (a table text)
   std::string norm;
   std::string einheit;
-  std::string soll;       // readable: the category and its condition ("LA20 (≤ 20)"), "nur ermitteln"
+  std::string soll;       // table text: the category and its condition ("LA20 (≤ 20)"), "nur ermitteln"
   std::string ist;        // the measured value with its unit ("18.6 M.-%")
-  std::string kategorie;  // the category of the measured value where the test has one ("LA20")
+  std::string kategorie;  // table text: the category of the measured value where the test has one
   std::string urteil;     // "erfüllt", "nicht erfüllt", "ermittelt"; "nicht geprüft" without result
 };
 
@@ -35,6 +49,9 @@ struct PdfLabNr {
   std::string bezeichnung;  // the material's printed designation (never its internal name)
   std::string petrographie;
   std::vector<PdfPruefZeile> zeilen;
+  // Judged rows of requirements in force that the report does not print (intermediate sieves
+  // the material keeps off the printed pages); they count like printed ones.
+  std::vector<PdfPruefZeile> nichtGedruckt;
   // Sieve size and passing in % of the lab number's grading.
   std::vector<std::pair<std::string, std::string>> siebdurchgaenge;
   PdfDruckauswahl druck;  // charts and print values chosen for the report
@@ -45,13 +62,28 @@ struct PdfLabNr {
 std::vector<std::pair<std::string, std::string>> Siebdurchgaenge(std::string_view kornsummenlinie,
                                                                  std::string_view siebturm);
 
+// The client a report names: the one whose number leads the report number, from the address
+// book; where the book lacks that number, the plant's client stands in.
+struct ZeugnisAuftraggeber {
+  std::string nummer;   // the number leading the report number
+  std::string adresse;  // the address record printed (six "|"-fields)
+  // The book lacks the number and the plant's client, printed instead, has another number.
+  bool ersetzt = false;
+};
+// The client number of a report number "client/number-#/year"; empty without one.
+std::string AuftraggeberNummer(std::string_view nr);
+// `adressbuch`: the address records of the client address file.
+ZeugnisAuftraggeber WaehleZeugnisAuftraggeber(std::string_view nr, std::string_view werkAuftraggeber,
+                                              const std::vector<std::string>& adressbuch);
+
 struct PdfZeugnis {
   std::string werkName;
   std::vector<std::string> werkAdresse;
-  std::vector<std::string> auftraggeber;
-  std::string nummer;  // the regulation's report number
-  std::string art;     // "Prüfbericht" or "Befund"
-  std::string datum;   // report date "TT.MM.JJJJ"
+  ZeugnisAuftraggeber auftraggeberWahl;
+  std::vector<std::string> auftraggeber;  // the printed lines of the client
+  std::string nummer;                     // the regulation's report number
+  std::string art;                        // "Prüfbericht" or "Befund"
+  std::string datum;                      // report date "TT.MM.JJJJ"
   std::string probenahmeZeitraum;
   std::string vorschriftNational;
   std::string vorschriftEuropaeisch;
@@ -62,8 +94,7 @@ struct PdfZeugnis {
   std::vector<std::pair<std::string, std::string>> deckblatt;
   std::vector<PdfLabNr> labornummern;
   std::vector<std::pair<std::string, std::string>> allgemeineAngaben;
-  std::string beurteilung;
-  bool alleErfuellt = true;  // no printed verdict reads "nicht erfüllt"
+  std::string beurteilung;  // as the user typed it
   std::string bemerkung;
   std::vector<std::pair<std::string, std::string>> verteiler;  // recipient, copies
   std::vector<std::string> unterschriftLinks;
@@ -86,21 +117,22 @@ std::string BruchflaechenBedingungLesbar(std::string_view bedingung);
 std::string BezeichnungImDruck(const CMaterialDaten& material, std::string_view vorschriftId);
 // The plant address field string as lines: name, name addition, street, postcode and town.
 std::vector<std::string> WerksadresseZeilen(std::string_view werksadresse);
-// False when any verdict of the report reads "nicht erfüllt".
-bool AlleUrteileErfuellt(const PdfZeugnis& modell);
 // "20240403" -> "03.04.2024"; other texts unchanged.
 std::string DatumLesbar(std::string_view datum);
 
 // The model of `zeugnis` printed for regulation `vorschriftId` from the plant record, the system's
-// regulation list and the plant's lab numbers (looked up by LABORNUMMER).
+// regulation list, the plant's lab numbers (looked up by LABORNUMMER) and the address records of
+// the client address file.
 PdfZeugnis BaueZeugnisModell(const ZEUGN_ITEM& zeugnis, std::string_view vorschriftId, const kalmora::KeyValueMap& werk,
-                             const VorschriftenListe& vorschriften, const std::vector<const CLaborNr*>& labornummern);
+                             const VorschriftenListe& vorschriften, const std::vector<const CLaborNr*>& labornummern,
+                             const std::vector<std::string>& adressbuch);
 
 // Everything from the files: the report file, the plant file of its WERK_ID in
-// datenOrdner/"#daten/#werke", the regulations of systemDatenOrdner, the plant's lab numbers.
-// False with a German message when the report or its plant cannot be read.
+// datenOrdner/"#daten/#werke", the regulations of systemDatenOrdner, the plant's lab numbers; the
+// caller reads the client address file. False with a German message when the report or its plant
+// cannot be read.
 bool LadeZeugnisModell(const std::filesystem::path& zeugnisDatei, std::string_view vorschriftId,
                        const std::filesystem::path& datenOrdner, const std::filesystem::path& systemDatenOrdner,
-                       PdfZeugnis& modell, std::string& fehler);
+                       const std::vector<std::string>& adressbuch, PdfZeugnis& modell, std::string& fehler);
 
 }  // namespace kalmora

@@ -6,6 +6,10 @@
 #include "testing/TestTempDir.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/basis/GepackteListen.h"
+#include "werk/zeugnis/ZeugnisBeanstandungen.h"
+#include "common/Fields.h"
+#include "common/Separators.h"
+#include "common/Strings.h"
 
 namespace kalmora {
 
@@ -46,7 +50,7 @@ TEST(ZeugnisModell, LesbareTexte) {
       {"0.5-2.0", "0.5 … 2.0"},
       {"keine Anforderung", "keine Anforderung"},
   };
-  for (const auto& [roh, lesbar] : anforderungen) EXPECT_EQ(AnforderungLesbar(roh), lesbar) << roh;
+  for (const auto& [roh, lesbar] : anforderungen) EXPECT_EQ(Klartext(AnforderungLesbar(roh)), lesbar) << roh;
   EXPECT_EQ(UrteilLesbar("ja"), "erfüllt");
   EXPECT_EQ(UrteilLesbar("nein"), "nicht erfüllt");
   EXPECT_EQ(UrteilLesbar("ermittelt"), "ermittelt");
@@ -73,7 +77,7 @@ TEST(ZeugnisModell, EinBerichtZweiLabornummernZweiVorschriften) {
                          {"AUFTRAGGEBERADRESSE", "5|Kunde GmbH|Straße 2|54321|Stadt|x"}};
   const std::vector<const CLaborNr*> nummern{a.get(), b.get()};
 
-  const PdfZeugnis m1 = BaueZeugnisModell(z, "001", werk, kVorschriften, nummern);
+  const PdfZeugnis m1 = BaueZeugnisModell(z, "001", werk, kVorschriften, nummern, {});
   EXPECT_EQ(m1.nummer, "5/17-TL/24");
   EXPECT_EQ(m1.art, "Prüfbericht");
   EXPECT_EQ(m1.werkName, "Grube Süd");
@@ -88,28 +92,28 @@ TEST(ZeugnisModell, EinBerichtZweiLabornummernZweiVorschriften) {
   const auto& zeilen = m1.labornummern[1].zeilen;
   ASSERT_EQ(zeilen.size(), 2u);  // FROST has no requirement
   // The measured value with its unit, its category beside it; one form of the requirement.
-  EXPECT_EQ(zeilen[0].soll, "LA20 (≤ 20)");
+  EXPECT_EQ(Klartext(zeilen[0].soll), "LA20 (≤ 20)");
   EXPECT_EQ(zeilen[0].ist, "18.6 M.-%");
-  EXPECT_EQ(zeilen[0].kategorie, "LA20");
+  EXPECT_EQ(zeilen[0].kategorie, DruckText("LA<t>20<n>"));  // drawn as on the screen
   EXPECT_EQ(zeilen[0].urteil, "erfüllt");
   EXPECT_EQ(zeilen[1].ist, "49");
-  EXPECT_EQ(zeilen[1].kategorie, "PSV50");
+  EXPECT_EQ(Klartext(zeilen[1].kategorie), "PSV50");
   EXPECT_EQ(zeilen[1].urteil, "nicht erfüllt");
   // The printed name of the material, never the internal one.
   EXPECT_EQ(m1.labornummern[1].bezeichnung, "Edelsplitt 8/11");
   // Without a result: the requirement from the material, no verdict.
-  EXPECT_EQ(m1.labornummern[0].zeilen[0].soll, "LA20 (≤ 20)");
+  EXPECT_EQ(Klartext(m1.labornummern[0].zeilen[0].soll), "LA20 (≤ 20)");
   EXPECT_EQ(m1.labornummern[0].zeilen[0].urteil, "nicht geprüft");
   EXPECT_EQ(m1.verteiler.size(), 2u);
   EXPECT_EQ(m1.unterschriftLinks, (std::vector<std::string>{"Dr. A", "Leiter", "Labor"}));
   EXPECT_EQ(m1.bemerkung, "Zeile\nzwei");
 
-  const PdfZeugnis m2 = BaueZeugnisModell(z, "002", werk, kVorschriften, nummern);
+  const PdfZeugnis m2 = BaueZeugnisModell(z, "002", werk, kVorschriften, nummern, {});
   EXPECT_EQ(m2.nummer, "5/17-SoB/24");
   EXPECT_EQ(m2.art, "Befund");
   ASSERT_EQ(m2.labornummern.size(), 1u);
   ASSERT_EQ(m2.labornummern[0].zeilen.size(), 1u);
-  EXPECT_EQ(m2.labornummern[0].zeilen[0].soll, "0.5 … 2.0");
+  EXPECT_EQ(Klartext(m2.labornummern[0].zeilen[0].soll), "0.5 … 2.0");
   EXPECT_EQ(m2.labornummern[0].zeilen[0].urteil, "nicht geprüft");  // results of 001 do not count here
 }
 
@@ -164,29 +168,29 @@ TEST(ZeugnisModell, GeometrischeUndSiebAnforderungenMitWertAnforderungUndUrteil)
   z.SetzeWert("V_001_LABNUMMERN", "[G-1]");
   z.SetzeWert("V_001_ALLG_ANGABEN",
               "0||||||||||||||||Die geprüften Eigenschaften erfüllen die Anforderungen der Vorschrift.||||");
-  const PdfZeugnis m = BaueZeugnisModell(z, "001", {{"NAME", "W"}}, kVorschriften, {nr.get()});
+  const PdfZeugnis m = BaueZeugnisModell(z, "001", {{"NAME", "W"}}, kVorschriften, {nr.get()}, {});
   ASSERT_EQ(m.labornummern.size(), 1u);
   const PdfLabNr& l = m.labornummern[0];
   EXPECT_EQ(l.bezeichnung, "8/11");  // the printed name falls back to d/D, never "intern"
 
   const PdfPruefZeile* kornform = Zeile(l, "Kornformkennzahl");
   ASSERT_NE(kornform, nullptr);
-  EXPECT_EQ(kornform->soll, "SI20 (≤ 20)");
+  EXPECT_EQ(Klartext(kornform->soll), "SI20 (≤ 20)");
   EXPECT_EQ(kornform->ist, "21 M.-%");
-  EXPECT_EQ(kornform->kategorie, "SI25");
+  EXPECT_EQ(Klartext(kornform->kategorie), "SI25");
   EXPECT_EQ(kornform->urteil, "nicht erfüllt");
 
   const PdfPruefZeile* ueberkorn = Zeile(l, "Überkorn bei D");
   ASSERT_NE(ueberkorn, nullptr);
-  EXPECT_EQ(ueberkorn->pruefung, "Überkorn bei D (11 mm)");
-  EXPECT_EQ(ueberkorn->soll, "90 … 99 M.-%");
+  EXPECT_EQ(Klartext(ueberkorn->pruefung), "Überkorn bei D (11 mm)");
+  EXPECT_EQ(Klartext(ueberkorn->soll), "90 … 99 M.-%");
   EXPECT_EQ(ueberkorn->ist, "95 M.-%");
   EXPECT_EQ(ueberkorn->urteil, "erfüllt");
 
   const PdfPruefZeile* zwischensieb = Zeile(l, "Zwischensieb");
   ASSERT_NE(zwischensieb, nullptr);
-  EXPECT_EQ(zwischensieb->pruefung, "Zwischensieb (4 mm)");
-  EXPECT_EQ(zwischensieb->soll, "10 … 40 M.-%");
+  EXPECT_EQ(Klartext(zwischensieb->pruefung), "Zwischensieb (4 mm)");
+  EXPECT_EQ(Klartext(zwischensieb->soll), "10 … 40 M.-%");
   EXPECT_EQ(zwischensieb->urteil, "erfüllt");
   int zwischensiebe = 0;  // the one not printed on the geometric page stays out
   for (const PdfPruefZeile& r : l.zeilen) zwischensiebe += r.pruefung.rfind("Zwischensieb", 0) == 0;
@@ -194,23 +198,23 @@ TEST(ZeugnisModell, GeometrischeUndSiebAnforderungenMitWertAnforderungUndUrteil)
 
   const PdfPruefZeile* fein = Zeile(l, "max. Feinanteile");
   ASSERT_NE(fein, nullptr);
-  EXPECT_EQ(fein->soll, "f1 (≤ 1)");
+  EXPECT_EQ(Klartext(fein->soll), "f1 (≤ 1)");
   EXPECT_EQ(fein->ist, "0.6 M.-%");
   EXPECT_EQ(fein->urteil, "erfüllt");
 
   const PdfPruefZeile* proctor = Zeile(l, "Optimaler Wassergehalt");
   ASSERT_NE(proctor, nullptr);
   EXPECT_EQ(proctor->ist, "w = 7.0 %, ρd = 2.13 Mg/m³");
-  EXPECT_EQ(proctor->soll, "nur ermitteln");
+  EXPECT_EQ(Klartext(proctor->soll), "nur ermitteln");
   EXPECT_EQ(proctor->urteil, "ermittelt");
 
   for (const PdfPruefZeile& r : l.zeilen) {
     EXPECT_EQ(r.ist.find('|'), std::string::npos) << r.pruefung;
     EXPECT_EQ(r.soll.find('|'), std::string::npos) << r.pruefung;
   }
-  // A failed verdict: no sentence that the properties meet the requirements.
-  EXPECT_FALSE(m.alleErfuellt);
-  EXPECT_EQ(m.beurteilung.find("Die geprüften Eigenschaften erfüllen"), std::string::npos) << m.beurteilung;
+  // A failed verdict: the assessment stays as typed; the question before the print names the row.
+  EXPECT_EQ(m.beurteilung, "Die geprüften Eigenschaften erfüllen die Anforderungen der Vorschrift.");
+  EXPECT_NE(ZeugnisDruckFrage(m).find("nicht erfüllt: Kornformkennzahl"), std::string::npos) << ZeugnisDruckFrage(m);
 }
 
 TEST(ZeugnisModell, SiebanforderungOhneSieblinieIstNichtGeprueftUndEinFehlschlagBleibtSichtbar) {
@@ -221,7 +225,7 @@ TEST(ZeugnisModell, SiebanforderungOhneSieblinieIstNichtGeprueftUndEinFehlschlag
   ZEUGN_ITEM z = NeuesZeugnis("1-#/24", "w1", "[001=TL]", "20240610");
   z.SetzeWert("V_001_LABNUMMERN", "[G-1]");
   z.SetzeWert("V_001_ALLG_ANGABEN", "0||||||||||||||||Die geprüften Eigenschaften erfüllen alles.||||");
-  PdfZeugnis m = BaueZeugnisModell(z, "001", {}, kVorschriften, {ohne.get()});
+  PdfZeugnis m = BaueZeugnisModell(z, "001", {}, kVorschriften, {ohne.get()}, {});
   ASSERT_EQ(m.labornummern.size(), 1u);
   EXPECT_EQ(m.labornummern[0].bezeichnung, "Splitt 8/11");
   for (const char* name : {"Überkorn bei D", "Zwischensieb", "max. Feinanteile", "Kornformkennzahl"}) {
@@ -230,16 +234,15 @@ TEST(ZeugnisModell, SiebanforderungOhneSieblinieIstNichtGeprueftUndEinFehlschlag
     EXPECT_EQ(r->urteil, "nicht geprüft") << name;
     EXPECT_EQ(r->ist, "") << name;
   }
-  EXPECT_TRUE(m.alleErfuellt);
   EXPECT_EQ(m.beurteilung, "Die geprüften Eigenschaften erfüllen alles.");
 
   auto fehl = GeoLaborNr(dir, "001#UEBERK_GR_D=11@90-99@85@0\n");
-  m = BaueZeugnisModell(z, "001", {}, kVorschriften, {fehl.get()});
+  m = BaueZeugnisModell(z, "001", {}, kVorschriften, {fehl.get()}, {});
   const PdfPruefZeile* r = Zeile(m.labornummern[0], "Überkorn bei D");
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->ist, "85 M.-%");
   EXPECT_EQ(r->urteil, "nicht erfüllt");
-  EXPECT_FALSE(m.alleErfuellt);
+  EXPECT_NE(ZeugnisDruckFrage(m).find("nicht erfüllt: Überkorn bei D (11 mm)"), std::string::npos);
 }
 
 }  // namespace kalmora
@@ -271,36 +274,36 @@ TEST(ZeugnisModell, KoernungskategorienStehenBeiDerAnforderungIhrerZeilen) {
                  "GESTEINSKOERNUNG_AUSDRUCK=\n", anforderungen);
   ZEUGN_ITEM z = NeuesZeugnis("1-#/24", "w1", "[001=TL]", "20240610");
   z.SetzeWert("V_001_LABNUMMERN", "[G-1]");
-  const PdfZeugnis m = BaueZeugnisModell(z, "001", {}, kVorschriften, {nr.get()});
+  const PdfZeugnis m = BaueZeugnisModell(z, "001", {}, kVorschriften, {nr.get()}, {});
   ASSERT_EQ(m.labornummern.size(), 1u);
   const PdfLabNr& l = m.labornummern[0];
 
   const PdfPruefZeile* ueberkorn = Zeile(l, "Überkorn bei D");
   ASSERT_NE(ueberkorn, nullptr);
-  EXPECT_EQ(ueberkorn->soll, "GC90/10 (90 … 99 M.-%)");
+  EXPECT_EQ(Klartext(ueberkorn->soll), "GC 90/10 (90 … 99 M.-%)");  // the index C apart from 90/10
   EXPECT_EQ(ueberkorn->ist, "85 M.-%");
-  EXPECT_EQ(ueberkorn->kategorie, "");  // the required category, not one of the measured value
+  EXPECT_EQ(Klartext(ueberkorn->kategorie), "");  // the required category, not one of the measured value
   EXPECT_EQ(ueberkorn->urteil, "nicht erfüllt");
   const PdfPruefZeile* zwischensieb = Zeile(l, "Zwischensieb (4 mm)");
   ASSERT_NE(zwischensieb, nullptr);
-  EXPECT_EQ(zwischensieb->soll, "G25/15 (10 … 40 M.-%)");
+  EXPECT_EQ(Klartext(zwischensieb->soll), "G25/15 (10 … 40 M.-%)");
   EXPECT_EQ(zwischensieb->urteil, "erfüllt");
   const PdfPruefZeile* differenz = Zeile(l, "Differenz der Siebdurchgänge");
   ASSERT_NE(differenz, nullptr);
-  EXPECT_EQ(differenz->soll, "4 … 15 M.-%");
+  EXPECT_EQ(Klartext(differenz->soll), "4 … 15 M.-%");
   EXPECT_EQ(differenz->urteil, "erfüllt");
   // No row of their own and no verdict of their own: the failed oversize alone decides.
   for (const PdfPruefZeile& r : l.zeilen) EXPECT_EQ(r.pruefung.find("Kategorie"), std::string::npos) << r.pruefung;
-  EXPECT_FALSE(m.alleErfuellt);
+  EXPECT_NE(ZeugnisDruckFrage(m).find("nicht erfüllt: Überkorn bei D (11 mm)"), std::string::npos);
 
   // Without a chosen category the requirement stands alone.
   auto ohne =
       GeoLaborNr(dir, "001#UEBERK_GR_D=11@90-99@95@1\n", "GESTEINSKOERNUNG_AUSDRUCK=\n", "UNTERUEBER_KAT=|90/10\n");
-  const PdfZeugnis m2 = BaueZeugnisModell(z, "001", {}, kVorschriften, {ohne.get()});
+  const PdfZeugnis m2 = BaueZeugnisModell(z, "001", {}, kVorschriften, {ohne.get()}, {});
   const PdfPruefZeile* r = Zeile(m2.labornummern[0], "Überkorn bei D");
   ASSERT_NE(r, nullptr);
-  EXPECT_EQ(r->soll, "90 … 99 M.-%");
-  EXPECT_TRUE(m2.alleErfuellt);
+  EXPECT_EQ(Klartext(r->soll), "90 … 99 M.-%");
+  EXPECT_EQ(r->urteil, "erfüllt");
 }
 
 TEST(ZeugnisModell, BruchflaechigkeitNenntDieAnteileIhrerGrenzen) {
@@ -314,9 +317,10 @@ TEST(ZeugnisModell, BruchflaechigkeitNenntDieAnteileIhrerGrenzen) {
       {"gg|0|C<t>100/0<n>|ohne Prüfung|", "C100/0 (ohne Prüfung)"},
       {"||NURERMITTELN|NURERMITTELN|", "nur ermitteln"},
   };
-  for (const auto& [roh, lesbar] : faelle) EXPECT_EQ(AnforderungsText(roh, "BRUCHFLAECHIGKEIT_KAT"), lesbar) << roh;
+  for (const auto& [roh, lesbar] : faelle)
+    EXPECT_EQ(Klartext(AnforderungsText(roh, "BRUCHFLAECHIGKEIT_KAT")), lesbar) << roh;
   // Other requirements keep their form.
-  EXPECT_EQ(AnforderungsText("gg|0|LA<t>20<n>|LE_20|"), "LA20 (≤ 20)");
+  EXPECT_EQ(Klartext(AnforderungsText("gg|0|LA<t>20<n>|LE_20|")), "LA20 (≤ 20)");
 
   TestTempDir dir;
   auto nr = GeoLaborNr(dir, "001#BRUCHFLAECHIGKEIT=97@2@1@0@99@C<t>100/0<n>@C<t>95/1<n>@nein@\n",
@@ -324,15 +328,202 @@ TEST(ZeugnisModell, BruchflaechigkeitNenntDieAnteileIhrerGrenzen) {
                        "BRUCHFLAECHIGKEIT_KAT=gg|0|C<t>100/0<n>|GE_100 - LE_0|[C<t>100/0<n>@GE_100@-@LE_0]\n");
   ZEUGN_ITEM z = NeuesZeugnis("1-#/24", "w1", "[001=TL]", "20240610");
   z.SetzeWert("V_001_LABNUMMERN", "[G-1]");
-  const PdfZeugnis m = BaueZeugnisModell(z, "001", {}, kVorschriften, {nr.get()});
+  const PdfZeugnis m = BaueZeugnisModell(z, "001", {}, kVorschriften, {nr.get()}, {});
   const PdfPruefZeile* r = Zeile(m.labornummern[0], "Anteil gebrochener");
   ASSERT_NE(r, nullptr);
-  EXPECT_EQ(r->soll, "C100/0 (vollst. gebrochen ≥ 100 M.-%, gerundet ≤ 0 M.-%)");
+  EXPECT_EQ(Klartext(r->soll), "C100/0 (vollst. gebrochen ≥ 100 M.-%, gerundet ≤ 0 M.-%)");
   // Each limit has its value beside it: 97 totally crushed fails the 100.
   EXPECT_EQ(r->ist, "vollst. gebrochen 97 M.-%, gebrochen 99 M.-%, gerundet 0 M.-%");
-  EXPECT_EQ(r->kategorie, "C95/1");
+  EXPECT_EQ(Klartext(r->kategorie), "C95/1");
   EXPECT_EQ(r->urteil, "nicht erfüllt");
-  EXPECT_FALSE(m.alleErfuellt);
+  EXPECT_NE(ZeugnisDruckFrage(m).find("nicht erfüllt: Anteil gebrochener Körner"), std::string::npos);
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+namespace {
+
+// A lab number "L-1" whose material sets the given requirements under 001; the tower holds 5.6 mm.
+std::unique_ptr<CLaborNr> PruefLabNr(const TestTempDir& dir, const std::string& ergebnisse,
+                                     const std::string& anforderungen) {
+  const fs::path pfad = dir / "#l1.labnr";
+  const std::string text =
+      "WERK_ID=w1\nLABORNUMMER=L-1\nMATERIALBEZEICHNUNG=0/16 intern\nPROBENAHME_DATUM=20240403\n" + ergebnisse +
+      "\n\n\nVORSCHRIFTEN_START\n" + SchreibeVorschriftenText(kVorschriften) +
+      "\nVORSCHRIFTEN_STOPP\n\n\n\n\nMATERIALDEF_START\nGESTEINSKOERNUNG_AUSDRUCK=Gemisch 0/16\nKL_D=0\nGR_D=16\n"
+      "SIEBTURM=0.063 2 4 5.6 8 11.2 16\nWERK_ID=w1\n\nVORSCHRIFT_START\nID=001\nRELEVANT=1\n" +
+      anforderungen + "VORSCHRIFT_STOPP\n\nMATERIALDEF_STOPP\n\n";
+  EXPECT_TRUE(WriteTextFile(pfad, text));
+  auto nr = std::make_unique<CLaborNr>();
+  EXPECT_TRUE(nr->LeseDatei(pfad, "w1", kVorschriften));
+  return nr;
+}
+
+// A stored grading of the 5.6-mm tower: passing 2, 8, 18, 38, 78, 98, 100 % through 0.063 ... 16.
+std::string Sieblinie(const std::string& weitere = "") {
+  const std::string s(kSepBF);
+  return "KORNSUMMENLINIE=AUSWAAGEN" + s + "2;6;10;20;40;20;2;0;100|GUI_VORSCHRIFT" + s + "0" + weitere + "\n";
+}
+
+ZEUGN_ITEM BerichtMit(const std::string& labnummern, const std::string& nr = "5/17-#/24") {
+  ZEUGN_ITEM z = NeuesZeugnis(nr, "w1", "[001=TL]", "20240610");
+  z.SetzeWert("V_001_ZEUGNISODERBEFUND", "1");
+  z.SetzeWert("V_001_LABNUMMERN", labnummern);
+  return z;
+}
+
+std::vector<std::string> Klartexte(const std::vector<PdfPruefZeile>& zeilen) {
+  std::vector<std::string> namen;
+  for (const PdfPruefZeile& z : zeilen) namen.push_back(Klartext(z.pruefung));
+  return namen;
+}
+
+}  // namespace
+
+TEST(ZeugnisModell, DruckTextBehaeltTiefUndHochgestelltes) {
+  const std::string t(1, kDruckTief), h(1, kDruckHoch), n(1, kDruckNormal);
+  const struct {
+    const char* markup;
+    std::string druck;
+    const char* klar;
+  } faelle[] = {
+      {"LA<t>20<n>", "LA" + t + "20" + n, "LA20"},
+      {"WA<t>24<n>1", "WA" + t + "24" + n + " 1", "WA24 1"},
+      {"LA<t>RB<n>12", "LA" + t + "RB" + n + " 12", "LARB 12"},
+      {"WA~<t>~cm~<n>~0,5", "WA" + t + "cm" + n + " 0,5", "WAcm 0,5"},
+      {"(Micro-Deval / M<t>DE<n>)", "(Micro-Deval / M" + t + "DE" + n + ")", "(Micro-Deval / MDE)"},
+      {"m<h>3<n>", "m" + h + "3" + n, "m3"},
+      {"<fs>r<fn><t>d<n>", "ρ" + t + "d" + n, "ρd"},
+      {"≤ 20", "≤ 20", "≤ 20"},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(DruckText(f.markup), f.druck) << f.markup;
+    EXPECT_EQ(Klartext(DruckText(f.markup)), f.klar) << f.markup;
+  }
+}
+
+TEST(ZeugnisModell, AuftraggeberIstDerDerBerichtsnummer) {
+  const std::vector<std::string> buch{"5|Hartstein GmbH|Weg 1|11111|A|x", "130|Falsch AG|Weg 130|22222|B|x",
+                                      " 13 |Kunde 13 GmbH{{CR}}Niederlassung|Straße 13|33333|C|x"};
+  const std::string werk = "5|Hartstein GmbH alt|Weg 1|11111|A|x";
+  const struct {
+    const char* nr;
+    std::vector<std::string> buch;
+    const char* nummer;
+    const char* name;  // field 1 of the printed record
+    bool ersetzt;
+  } faelle[] = {
+      {"13/R4-#/26", buch, "13", "Kunde 13 GmbH{{CR}}Niederlassung", false},
+      {"5/17-#/24", buch, "5", "Hartstein GmbH", false},  // the book's current form of the plant's client
+      {"13/R4-#/26", {}, "13", "Hartstein GmbH alt", true},
+      {"7/1-#/26", buch, "7", "Hartstein GmbH alt", true},
+      {"5/17-#/24", {}, "5", "Hartstein GmbH alt", false},  // the plant's own copy of that client
+      {"1-#/24", buch, "", "Hartstein GmbH alt", true},     // a number naming no client
+      {"5/17", buch, "5", "Hartstein GmbH", false},         // a number written without "-#/"
+  };
+  for (const auto& f : faelle) {
+    const ZeugnisAuftraggeber a = WaehleZeugnisAuftraggeber(f.nr, werk, f.buch);
+    EXPECT_EQ(a.nummer, f.nummer) << f.nr;
+    EXPECT_EQ(GetField(a.adresse, '|', 1), f.name) << f.nr;
+    EXPECT_EQ(a.ersetzt, f.ersetzt) << f.nr;
+  }
+
+  // The printed lines of the chosen client, not those of the plant's.
+  ZEUGN_ITEM z = BerichtMit("", "13/R4-#/26");
+  const PdfZeugnis m = BaueZeugnisModell(z, "001", {{"AUFTRAGGEBERADRESSE", werk}}, kVorschriften, {}, buch);
+  EXPECT_EQ(m.auftraggeber, (std::vector<std::string>{"Kunde 13 GmbH", "Niederlassung", "Straße 13", "33333 C"}));
+  EXPECT_FALSE(m.auftraggeberWahl.ersetzt);
+}
+
+TEST(ZeugnisModell, BeurteilungStehtWieGeschriebenAuchNebenEinemFehlschlag) {
+  TestTempDir dir;
+  auto nr = PruefLabNr(dir, "001#PC_LA_SPLITT=[1][x|08.04.2024|10/14|28][28][][LA<t>20<n>|LA<t>30<n>|nein][]\n",
+                       "LA_SPLITT=gg|0|LA<t>20<n>|LE_20|[LA<t>20<n>@LE_20][LA<t>30<n>@LE_30]\n");
+  for (const std::string& beurteilung :
+       {std::string("Die Proben erfüllen die Anforderungen mit Ausnahme der Kornform;{{CR}}Nachprüfung veranlasst."),
+        std::string("Die geprüften Eigenschaften erfüllen die Anforderungen der Vorschrift."), std::string()}) {
+    ZEUGN_ITEM z = BerichtMit("[L-1]");
+    z.SetzeWert("V_001_ALLG_ANGABEN", "0||||||||||||||||" + beurteilung + "||||");
+    const PdfZeugnis m = BaueZeugnisModell(z, "001", {}, kVorschriften, {nr.get()}, {});
+    ASSERT_EQ(m.labornummern.size(), 1u);
+    ASSERT_EQ(m.labornummern[0].zeilen.size(), 1u);
+    EXPECT_EQ(m.labornummern[0].zeilen[0].urteil, "nicht erfüllt");
+    std::string erwartet = beurteilung;
+    ReplaceAll(erwartet, "{{CR}}", "\n");
+    EXPECT_EQ(m.beurteilung, erwartet);
+  }
+}
+
+TEST(ZeugnisModell, UrteilJeZeile) {
+  const std::string s(kSepBF);
+  const std::string stoffl = "STOFFL_ZUSAMMENSETZUNG=||RC_BAUSTOFFE|RC_BAUSTOFFE\n";
+  // Classes with a limit: met, without a share, over the limit; one without a limit.
+  const std::string stofflSatz =
+      "001#STOFFL_ZUSAMMENSETZUNG=[1]Ausbauasphalt;25.0;<= 30;250.0;;1@Ziegel, Klinker, Steinzeug;;<= 30;;;2@"
+      "Kalksandstein, Putze;7.5;<= 5;75.0;;2@Betonaufbruch;67.5;;675.0;;0@\n";
+  const struct {
+    const char* fall;
+    std::string ergebnisse;
+    std::string anforderungen;
+    const char* zeile;  // the row's name (plain)
+    const char* ist;
+    const char* urteil;
+  } faelle[] = {
+      {"Prüfung erfüllt", "001#PC_LA_SPLITT=[1][x|08.04.2024|10/14|18][18][][LA<t>20<n>|LA<t>20<n>|ja][]\n",
+       "LA_SPLITT=gg|0|LA<t>20<n>|LE_20|[LA<t>20<n>@LE_20]\n",
+       "Widerstand gegen Zertrümmerung (Los Angeles-Koeffizient)", "18 M.-%", "erfüllt"},
+      {"Prüfung nicht erfüllt", "001#PC_LA_SPLITT=[1][x|08.04.2024|10/14|28][28][][LA<t>20<n>|LA<t>30<n>|nein][]\n",
+       "LA_SPLITT=gg|0|LA<t>20<n>|LE_20|[LA<t>20<n>@LE_20]\n",
+       "Widerstand gegen Zertrümmerung (Los Angeles-Koeffizient)", "28 M.-%", "nicht erfüllt"},
+      {"Prüfung ohne Ergebnis", "", "LA_SPLITT=gg|0|LA<t>20<n>|LE_20|[LA<t>20<n>@LE_20]\n",
+       "Widerstand gegen Zertrümmerung (Los Angeles-Koeffizient)", "", "nicht geprüft"},
+      {"Klasse mit Anteil unter der Grenze", stofflSatz, stoffl,
+       "Stoffliche Zusammensetzung von RC-Baustoffen: Ausbauasphalt", "25.0 M.-%", "erfüllt"},
+      {"Klasse mit Grenze ohne Anteil", stofflSatz, stoffl,
+       "Stoffliche Zusammensetzung von RC-Baustoffen: Ziegel, Klinker, Steinzeug", "", "nicht geprüft"},
+      {"Klasse über der Grenze", stofflSatz, stoffl,
+       "Stoffliche Zusammensetzung von RC-Baustoffen: Kalksandstein, Putze", "7.5 M.-%", "nicht erfüllt"},
+      {"Überkorn 100 % bei \"kein Überkorn vorh.\"",
+       Sieblinie("|NOUEBERKORN" + s + "1") + "001#UEBERK_GR_D=16@90-99@100@0\n", "UEBERK_GR_D=90-99\n",
+       "Überkorn bei D (16 mm)", "100 M.-%", "erfüllt (kein Überkorn vorh.)"},
+      {"Überkorn 100 % ohne den Haken", Sieblinie() + "001#UEBERK_GR_D=16@90-99@100@0\n", "UEBERK_GR_D=90-99\n",
+       "Überkorn bei D (16 mm)", "100 M.-%", "nicht erfüllt"},
+  };
+  for (const auto& f : faelle) {
+    TestTempDir dir;
+    auto nr = PruefLabNr(dir, f.ergebnisse, f.anforderungen);
+    const PdfZeugnis m = BaueZeugnisModell(BerichtMit("[L-1]"), "001", {}, kVorschriften, {nr.get()}, {});
+    ASSERT_EQ(m.labornummern.size(), 1u) << f.fall;
+    const PdfPruefZeile* gefunden = nullptr;
+    for (const PdfPruefZeile& z : m.labornummern[0].zeilen)
+      if (Klartext(z.pruefung) == f.zeile) gefunden = &z;
+    ASSERT_NE(gefunden, nullptr) << f.fall << ": no row " << f.zeile;
+    EXPECT_EQ(gefunden->ist, f.ist) << f.fall;
+    EXPECT_EQ(gefunden->urteil, f.urteil) << f.fall;
+  }
+}
+
+TEST(ZeugnisModell, ZwischensiebeNachGroesseUndNichtGedruckteGezaehlt) {
+  TestTempDir dir;
+  // Printed in key order 2, 11.2, 4; 5.6 mm kept off the printed pages and failed (38 against
+  // 40 ... 50).
+  auto nr = PruefLabNr(
+      dir, Sieblinie() + "001#ZWSIEB_A0=2@5 - 10@8@1\n001#ZWSIEB_A1=11.2@90 - 99@98@1\n001#ZWSIEB_A2=4@10 - 20@18@1\n",
+      "ZWSIEB_A0=1|2||5|SP|10|1|1\nZWSIEB_A1=1|11.2||90|SP|99|1|1\nZWSIEB_A2=1|4||10|SP|20|1|1\n"
+      "ZWSIEB_A3=1|5.6||40|SP|50|0|1\nZWSIEB_A4=0|8||70|SP|80|0|1\n");
+  const PdfZeugnis m = BaueZeugnisModell(BerichtMit("[L-1]"), "001", {}, kVorschriften, {nr.get()}, {});
+  ASSERT_EQ(m.labornummern.size(), 1u);
+  const PdfLabNr& l = m.labornummern[0];
+  EXPECT_EQ(Klartexte(l.zeilen),
+            (std::vector<std::string>{"Zwischensieb (2 mm)", "Zwischensieb (4 mm)", "Zwischensieb (11.2 mm)"}));
+  for (const PdfPruefZeile& z : l.zeilen) EXPECT_EQ(z.urteil, "erfüllt") << Klartext(z.pruefung);
+  // The inactive 8-mm requirement is none.
+  ASSERT_EQ(l.nichtGedruckt.size(), 1u);
+  EXPECT_EQ(Klartext(l.nichtGedruckt[0].pruefung), "Zwischensieb (5.6 mm)");
+  EXPECT_EQ(l.nichtGedruckt[0].ist, "38 M.-%");
+  EXPECT_EQ(l.nichtGedruckt[0].urteil, "nicht erfüllt");
 }
 
 }  // namespace kalmora

@@ -27,6 +27,36 @@ bool CBlattWertePanel::FuehreBlattAus(std::string_view name, EinzelberechnungsEi
   return true;
 }
 
+void CBlattWertePanel::GenauAusRohdaten(
+    std::string_view blatt, const EinzelberechnungsEingabe& eingabe, const std::vector<QLineEdit*>& felder,
+    const std::function<std::string(std::size_t i, std::string_view text)>& wieFeld) {
+  for (const QLineEdit* feld : felder) m_genau.erase(feld);
+  if (eingabe.rohdaten.empty()) return;
+  const std::optional<kalmora::EinzelberechnungsAusgabe> ausgabe = RechneEinzelberechnungsBlatt(blatt, eingabe);
+  if (!ausgabe) return;
+  for (std::size_t i = 0; i < felder.size() && i < ausgabe->werte.size(); ++i) {
+    const std::optional<double> genau = kalmora::GenauBei(ausgabe->genau, i);
+    if (felder[i] == nullptr || !genau) continue;
+    const std::string feld = wieFeld(i, felder[i]->text().toStdString());
+    // Only a stored value that is the sheet's: one typed over it is the user's own.
+    if (!feld.empty() && feld == wieFeld(i, ausgabe->werte[i])) m_genau[felder[i]] = *genau;
+  }
+}
+
+void CBlattWertePanel::LeereFelder(const std::vector<QLineEdit*>& felder) {
+  for (QLineEdit* feld : felder)
+    if (feld != nullptr) feld->clear();
+}
+
+kalmora::GenauWerte CBlattWertePanel::Genau(const std::vector<QLineEdit*>& felder) const {
+  kalmora::GenauWerte genau;
+  for (const QLineEdit* feld : felder) {
+    const auto it = m_genau.find(feld);
+    genau.push_back(it != m_genau.end() ? std::optional<double>(it->second) : std::nullopt);
+  }
+  return genau;
+}
+
 QLineEdit* CBlattWertePanel::NeuesFeld(const QString& name) {
   auto* edit = new QLineEdit(this);
   edit->setObjectName(name);
@@ -36,6 +66,7 @@ QLineEdit* CBlattWertePanel::NeuesFeld(const QString& name) {
 
 QLineEdit* CBlattWertePanel::NeuesZahlFeld(const QString& name) {
   QLineEdit* edit = NeuesFeld(name);
+  connect(edit, &QLineEdit::textEdited, this, [this, edit] { m_genau.erase(edit); });
   // A text that is not a number stays as typed; the mark and its tooltip say why nothing follows.
   connect(edit, &QLineEdit::editingFinished, edit, [edit] { MarkiereKeineZahl(edit); });
   connect(edit, &QLineEdit::textChanged, edit, [edit] {

@@ -1,9 +1,13 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "werk/pruefung/DialogWerte.h"
 #include "werk/pruefung/ui/Einzelberechnungsblaetter.h"
 #include "werk/pruefung/ui/PruefWertePanel.h"
 
@@ -35,8 +39,22 @@ class CBlattWertePanel : public CPruefWertePanel {
   bool FuehreBlattAus(std::string_view name, EinzelberechnungsEingabe eingabe, std::string& rohdaten,
                       kalmora::EinzelberechnungsAusgabe& ausgabe);
 
+  // The unrounded values behind the fields `felder` that sheet result i goes into (felder[i]; a
+  // nullptr takes none), as the sheet's raw data in `eingabe` gives them: for each field whose
+  // text is the sheet's result (both as `wieFeld` shows result i's text); the fields' earlier
+  // ones are dropped. On opening and after each run of the sheet, so that the dialog shows what
+  // it will show when opened again on what it stores.
+  void GenauAusRohdaten(std::string_view blatt, const EinzelberechnungsEingabe& eingabe,
+                        const std::vector<QLineEdit*>& felder,
+                        const std::function<std::string(std::size_t i, std::string_view text)>& wieFeld);
+  // Empties the fields (the sheet held a text that is not a number).
+  static void LeereFelder(const std::vector<QLineEdit*>& felder);
+  // The unrounded values behind `felder`, by index (none for a field typed in).
+  kalmora::GenauWerte Genau(const std::vector<QLineEdit*>& felder) const;
+
   QLineEdit* NeuesFeld(const QString& name);
   // A field for a number: a text that is not one is shown marked (red, with a German tooltip).
+  // A value typed into it is the user's own: a sheet's unrounded value behind it is dropped.
   QLineEdit* NeuesZahlFeld(const QString& name);
   QLineEdit* NeueAnzeige(const QString& name);
   QPushButton* NeuerKnopf(const QString& name, const QString& text = QStringLiteral("Berechnen"));
@@ -50,6 +68,7 @@ class CBlattWertePanel : public CPruefWertePanel {
 
  private:
   BlattSuche m_blattSuche;
+  std::map<const QLineEdit*, double> m_genau;
 };
 
 }  // namespace kalmora

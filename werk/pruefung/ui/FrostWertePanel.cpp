@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/Numbers.h"
 #include "common/ui/MonatComboBox.h"
 #include "common/ui/RecentComboBox.h"
 #include "werk/anforderung/ui/SollListCtrlEineAnford.h"
@@ -149,6 +150,12 @@ void CFrostWertePanel::Lade(const CPruefDialog& rahmen) {
   }
   RichteKnopfEin(m_knoepfe[0], m_ohneZeile2 ? kEinwaage : kFrostBlatt);
   if (m_knoepfe[1] != nullptr) RichteKnopfEin(m_knoepfe[1], kEinwaage);
+  for (int knopf = 0; knopf < (m_zeilen == 3 ? 2 : 1); ++knopf) LeseGenau(BlattFuer(knopf));
+}
+
+void CFrostWertePanel::LeseGenau(const Blatt& blatt) {
+  GenauAusRohdaten(blatt.name, blatt.eingabe, blatt.felder,
+                   [](std::size_t, std::string_view text) { return kalmora::FormatTypedNumber(text, 1); });
 }
 
 kalmora::FrostErgebnisEingabe CFrostWertePanel::Eingabe() const {
@@ -160,6 +167,7 @@ kalmora::FrostErgebnisEingabe CFrostWertePanel::Eingabe() const {
   if (m_koernung2 != nullptr) e.koernung2 = m_koernung2->currentText().toStdString();
   for (std::size_t i = 0; i < e.werte.size(); ++i)
     if (m_edits[i] != nullptr) e.werte[i] = m_edits[i]->text().toStdString();
+  e.genau = Genau({m_edits.begin(), m_edits.end()});
   e.pruefFluessigkeit = m_fluessigkeit->currentText().toStdString();
   return e;
 }
@@ -173,7 +181,7 @@ kalmora::FrostListen CFrostWertePanel::Listen() const {
 
 kalmora::PruefWerte CFrostWertePanel::Werte(const CSollListe_eineAnford&) {
   const kalmora::FrostErgebnisEingabe e = Eingabe();
-  const kalmora::FrostIstwerte ist = kalmora::BerechneFrost(e.werte, e.zeilen, e.ohneZeile2, e.feinText);
+  const kalmora::FrostIstwerte ist = kalmora::BerechneFrost(e.werte, e.zeilen, e.ohneZeile2, e.feinText, e.genau);
   for (std::size_t i = 0; i < m_edits.size(); ++i)
     if (m_edits[i] != nullptr && m_edits[i]->isEnabled()) m_edits[i]->setText(Q(ist.werte[i]));
   for (std::size_t i = 0; i < m_mittel.size(); ++i)
@@ -200,28 +208,40 @@ void CFrostWertePanel::GibTexteZurueck(kalmora::KeyValueMap& texte) const {
     if (!m_rohSchluessel[i].empty()) texte[m_rohSchluessel[i]] = m_roh[i];
 }
 
-void CFrostWertePanel::Berechne(int knopf) {
-  const std::size_t k = static_cast<std::size_t>(knopf);
-  EinzelberechnungsEingabe eingabe;
-  eingabe.pruefNr = m_pruefNr;
-  std::string_view blatt = kEinwaage;
+CFrostWertePanel::Blatt CFrostWertePanel::BlattFuer(int knopf) const {
+  Blatt b;
+  b.name = kEinwaage;
+  b.eingabe.pruefNr = m_pruefNr;
+  b.eingabe.rohdaten = m_roh[static_cast<std::size_t>(knopf)];
   if (knopf == 1) {
-    eingabe.ueberschrift = QStringLiteral("RC-Frost am Gemisch Korngr. <= 0.063 mm");
-    eingabe.portionen = 3;
+    b.eingabe.ueberschrift = QStringLiteral("RC-Frost am Gemisch Korngr. <= 0.063 mm");
+    b.eingabe.portionen = 3;
   } else if (m_ohneZeile2) {
-    eingabe.ueberschrift = QStringLiteral("Korngr. <= d/2");
-    eingabe.portionen = 3;
+    b.eingabe.ueberschrift = QStringLiteral("Korngr. <= d/2");
+    b.eingabe.portionen = 3;
   } else {
-    blatt = kFrostBlatt;
+    b.name = kFrostBlatt;
   }
-  kalmora::EinzelberechnungsAusgabe ausgabe;
-  if (!FuehreBlattAus(blatt, eingabe, m_roh[k], ausgabe)) return;
-  if (!ausgabe.berechnet) return;
-  const auto wert = [&](std::size_t i) { return i < ausgabe.werte.size() ? ausgabe.werte[i] : std::string(); };
   // The frost sheet gives rows 1 and 2 (portions 1-3 each); the weigh-in sheet one row.
   const std::size_t ersteZeile = knopf == 1 ? 2 : 0;
-  const std::size_t zeilen = blatt == kFrostBlatt ? 2 : 1;
-  for (std::size_t i = 0; i < zeilen * 3; ++i) m_edits[ersteZeile * 3 + i]->setText(Q(wert(i)));
+  const std::size_t zeilen = b.name == kFrostBlatt ? 2 : 1;
+  for (std::size_t i = 0; i < zeilen * 3; ++i) b.felder.push_back(m_edits[ersteZeile * 3 + i]);
+  return b;
+}
+
+void CFrostWertePanel::Berechne(int knopf) {
+  Blatt blatt = BlattFuer(knopf);
+  kalmora::EinzelberechnungsAusgabe ausgabe;
+  std::string& roh = m_roh[static_cast<std::size_t>(knopf)];
+  if (!FuehreBlattAus(blatt.name, blatt.eingabe, roh, ausgabe)) return;
+  blatt.eingabe.rohdaten = roh;
+  if (ausgabe.keinErgebnis) {
+    LeereFelder(blatt.felder);
+  } else if (ausgabe.berechnet) {
+    for (std::size_t i = 0; i < blatt.felder.size(); ++i)
+      blatt.felder[i]->setText(Q(i < ausgabe.werte.size() ? ausgabe.werte[i] : std::string()));
+  }
+  LeseGenau(blatt);
   emit WerteGeaendert();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "werk/pruefung/FrostErgebnis.h"
 #include "werk/pruefung/ui/BlattWertePanel.h"
@@ -32,7 +34,14 @@ class CFrostWertePanel : public CBlattWertePanel {
  private:
   kalmora::FrostErgebnisEingabe Eingabe() const;
   kalmora::FrostListen Listen() const;
-  // Rows 1-2 (button 0) or row 3 (button 1).
+  // The sheet of button 0 (rows 1-2) or 1 (row 3), its input and the fields of its results.
+  struct Blatt {
+    std::string_view name;
+    EinzelberechnungsEingabe eingabe;
+    std::vector<QLineEdit*> felder;
+  };
+  Blatt BlattFuer(int knopf) const;
+  void LeseGenau(const Blatt& blatt);
   void Berechne(int knopf);
 
   const int m_pruefNr;

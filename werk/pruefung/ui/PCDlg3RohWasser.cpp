@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/Numbers.h"
 #include "common/ui/MultiStatic.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/pruefung/RohWasserErgebnis.h"
@@ -55,15 +56,17 @@ class CRohWasserPanel : public CBlattWertePanel {
     m_roh = kalmora::ValueOr(rahmen.Eingabe().texte, m_rohSchluessel);
     const kalmora::RohWasserWerte w = kalmora::LeseRohWasserErgebnis(rahmen.Eingabe().ergebnis);
     for (std::size_t i = 0; i < w.size(); ++i) m_edits[i]->setText(QString::fromStdString(w[i]));
+    LeseGenau();
     RichteKnopfEin(m_knopf, BlattName(m_pruefNr));
   }
 
   kalmora::PruefWerte Werte(const CSollListe_eineAnford& liste) override {
     const kalmora::RohWasserWerte w = Felder();
-    const kalmora::RohWasserIstwerte ist = kalmora::BerechneRohWasser(w);
+    const kalmora::GenauWerte genau = Genau({m_edits.begin(), m_edits.end()});
+    const kalmora::RohWasserIstwerte ist = kalmora::BerechneRohWasser(w, genau);
     for (std::size_t i = 0; i < w.size(); ++i) m_edits[i]->setText(QString::fromStdString(ist.werte[i]));
     for (std::size_t i = 0; i < ist.mittel.size(); ++i) m_mittel[i]->setText(QString::fromStdString(ist.mittel[i]));
-    return kalmora::BaueRohWasserWerte(w, liste);
+    return kalmora::BaueRohWasserWerte(w, liste, genau);
   }
 
   void GibTexteZurueck(kalmora::KeyValueMap& texte) const override { texte[m_rohSchluessel] = m_roh; }
@@ -75,14 +78,37 @@ class CRohWasserPanel : public CBlattWertePanel {
     return w;
   }
 
-  void Berechne() {
+  EinzelberechnungsEingabe BlattEingabe() const {
     EinzelberechnungsEingabe eingabe;
     eingabe.pruefNr = m_pruefNr;
+    eingabe.rohdaten = m_roh;
+    return eingabe;
+  }
+
+  // The field of each of the sheet's results.
+  std::vector<QLineEdit*> BlattFelder() const {
+    std::vector<QLineEdit*> felder;
+    for (std::size_t i = 0; i < m_edits.size(); ++i) felder.push_back(m_edits[kalmora::RohWasserWertAusBlatt(i)]);
+    return felder;
+  }
+
+  void LeseGenau() {
+    GenauAusRohdaten(BlattName(m_pruefNr), BlattEingabe(), BlattFelder(), [](std::size_t i, std::string_view text) {
+      const int zeile = static_cast<int>(kalmora::RohWasserWertAusBlatt(i) / kalmora::kRohWasserProben);
+      return kalmora::FormatTypedNumber(text, kalmora::RohWasserStellen(zeile));
+    });
+  }
+
+  void Berechne() {
     kalmora::EinzelberechnungsAusgabe ausgabe;
-    if (!FuehreBlattAus(BlattName(m_pruefNr), eingabe, m_roh, ausgabe)) return;
+    if (!FuehreBlattAus(BlattName(m_pruefNr), BlattEingabe(), m_roh, ausgabe)) return;
     kalmora::RohWasserWerte w = Felder();
-    if (!kalmora::UebernehmeRohWasserBlatt(ausgabe.werte, w)) return;
-    for (std::size_t i = 0; i < w.size(); ++i) m_edits[i]->setText(QString::fromStdString(w[i]));
+    if (ausgabe.keinErgebnis) {
+      LeereFelder(BlattFelder());
+    } else if (kalmora::UebernehmeRohWasserBlatt(ausgabe.werte, w)) {
+      for (std::size_t i = 0; i < w.size(); ++i) m_edits[i]->setText(QString::fromStdString(w[i]));
+    }
+    LeseGenau();
     emit WerteGeaendert();
   }
 

@@ -74,17 +74,19 @@ class CLaSzPanel : public CBlattWertePanel {
     RichteKnopfEin(m_knoepfe[0], kEinwaage);
     RichteKnopfEin(m_knoepfe[1], m_einzeln ? kLaSplitt : kSchlag);
     RichteKnopfEin(m_knoepfe[2], m_einzeln ? kLaSplitt : kSchlag);
+    for (int reihe = 0; reihe < 3; ++reihe) LeseGenau(reihe);
   }
 
   kalmora::PruefWerte Werte(const CSollListe_eineAnford& liste) override {
     const kalmora::LaSzWerte w = Felder();
-    const kalmora::LaSzIstwerte ist = kalmora::BerechneLaSz(m_pruefNr, w);
+    const kalmora::GenauWerte genau = Genau({m_edits.begin(), m_edits.end()});
+    const kalmora::LaSzIstwerte ist = kalmora::BerechneLaSz(m_pruefNr, w, genau);
     for (std::size_t i = 0; i < w.size(); ++i)
       if (!m_einzeln || i % 3 == 0) m_edits[i]->setText(QString::fromStdString(ist.werte[i]));
     for (std::size_t i = 0; i < ist.mittel.size(); ++i) m_mittel[i]->setText(QString::fromStdString(ist.mittel[i]));
     m_ergebnis->setText(QString::fromStdString(ist.ergebnis));
     m_partnerListe->Auswerten(ist.mittel[0]);
-    return kalmora::BaueLaSzWerte(m_pruefNr, w, liste, m_partnerListe->Liste());
+    return kalmora::BaueLaSzWerte(m_pruefNr, w, liste, m_partnerListe->Liste(), genau);
   }
 
   kalmora::PruefErgebnis Ergebnis(const kalmora::PruefKopf& kopf, const kalmora::PruefWerte& werte) override {
@@ -134,29 +136,54 @@ class CLaSzPanel : public CBlattWertePanel {
     return w;
   }
 
-  void Berechne(int reihe) {
-    const std::size_t r = static_cast<std::size_t>(reihe);
+  // Row 1 takes the weigh-in sheet, rows 2 and 3 the Los Angeles or the impact sheet.
+  std::string_view BlattName(int reihe) const {
+    if (reihe == 0) return kEinwaage;
+    return m_einzeln ? kLaSplitt : kSchlag;
+  }
+
+  EinzelberechnungsEingabe BlattEingabe(int reihe) const {
     EinzelberechnungsEingabe eingabe;
     eingabe.pruefNr = m_pruefNr;
-    std::string_view blatt = kEinwaage;
-    if (reihe == 0)
-      eingabe.portionen = m_einzeln ? 1 : 3;
-    else
-      blatt = m_einzeln ? kLaSplitt : kSchlag;
+    eingabe.rohdaten = m_roh[static_cast<std::size_t>(reihe)];
+    if (reihe == 0) eingabe.portionen = m_einzeln ? 1 : 3;
+    return eingabe;
+  }
+
+  // The fields of a row that the sheet's results go into.
+  std::vector<QLineEdit*> ReihenFelder(int reihe) const {
+    std::vector<QLineEdit*> felder;
+    for (int i = 0; i < (m_einzeln ? 1 : 3); ++i) felder.push_back(m_edits[static_cast<std::size_t>(reihe * 3 + i)]);
+    return felder;
+  }
+
+  void LeseGenau(int reihe) {
+    const int stellen = kalmora::LaSzStellen(m_pruefNr, reihe);
+    GenauAusRohdaten(
+        BlattName(reihe), BlattEingabe(reihe), ReihenFelder(reihe),
+        [stellen](std::size_t, std::string_view text) { return kalmora::FormatTypedNumber(text, stellen); });
+  }
+
+  void Berechne(int reihe) {
+    const std::size_t r = static_cast<std::size_t>(reihe);
     kalmora::EinzelberechnungsAusgabe ausgabe;
-    if (!FuehreBlattAus(blatt, eingabe, m_roh[r], ausgabe)) return;
+    if (!FuehreBlattAus(BlattName(reihe), BlattEingabe(reihe), m_roh[r], ausgabe)) return;
     const bool nimmt =
         reihe == 0 ? ausgabe.berechnet : (m_einzeln ? !ausgabe.werte.empty() && !ausgabe.werte.front().empty() : true);
-    if (!nimmt) return;
-    const int anzahl = m_einzeln ? 1 : 3;
-    for (int i = 0; i < anzahl; ++i) {
-      const std::size_t j = static_cast<std::size_t>(i);
-      std::string wert = j < ausgabe.werte.size() ? ausgabe.werte[j] : std::string();
-      // A sheet's value is rounded once, from its unrounded value, to the row's decimals.
-      if (!wert.empty() && j < ausgabe.genau.size() && ausgabe.genau[j])
-        wert = kalmora::FormatFixed(*ausgabe.genau[j], kalmora::LaSzStellen(m_pruefNr, reihe));
-      m_edits[r * 3 + j]->setText(QString::fromStdString(wert));
+    if (ausgabe.keinErgebnis) {
+      LeereFelder(ReihenFelder(reihe));
+    } else if (nimmt) {
+      const int anzahl = m_einzeln ? 1 : 3;
+      for (int i = 0; i < anzahl; ++i) {
+        const std::size_t j = static_cast<std::size_t>(i);
+        std::string wert = j < ausgabe.werte.size() ? ausgabe.werte[j] : std::string();
+        // A sheet's value is rounded once, from its unrounded value, to the row's decimals.
+        if (!wert.empty() && j < ausgabe.genau.size() && ausgabe.genau[j])
+          wert = kalmora::FormatFixed(*ausgabe.genau[j], kalmora::LaSzStellen(m_pruefNr, reihe));
+        m_edits[r * 3 + j]->setText(QString::fromStdString(wert));
+      }
     }
+    LeseGenau(reihe);
     emit WerteGeaendert();
   }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/Numbers.h"
 #include "werk/pruefung/SchuettelabriebErgebnis.h"
 
 namespace kalmora {
@@ -62,18 +63,20 @@ class CSchuettelPanel : public CBlattWertePanel {
     m_gespeichert = kalmora::LeseSchuettelErgebnis(rahmen.Eingabe().ergebnis);
     for (std::size_t i = 0; i < m_edits.size(); ++i)
       if (m_edits[i] != nullptr) m_edits[i]->setText(Q(m_gespeichert[i]));
+    for (int serie = 0; serie < (m_einzelSerie ? 1 : 2); ++serie) LeseGenau(serie);
     for (QPushButton* k : m_knoepfe)
       if (k != nullptr) RichteKnopfEin(k, kBlatt);
   }
 
   kalmora::PruefWerte Werte(const CSollListe_eineAnford& liste) override {
     const kalmora::SchuettelWerte w = Felder();
-    const kalmora::SchuettelIstwerte ist = kalmora::BerechneSchuettelabrieb(w, m_einzelSerie);
+    const kalmora::GenauWerte genau = Genau({m_edits.begin(), m_edits.end()});
+    const kalmora::SchuettelIstwerte ist = kalmora::BerechneSchuettelabrieb(w, m_einzelSerie, genau);
     for (std::size_t i = 0; i < m_edits.size(); ++i)
       if (m_edits[i] != nullptr) m_edits[i]->setText(Q(ist.werte[i]));
     for (std::size_t i = 0; i < m_mittel.size(); ++i)
       if (m_mittel[i] != nullptr) m_mittel[i]->setText(Q(ist.mittel[i]));
-    return kalmora::BaueSchuettelWerte(w, m_einzelSerie, liste);
+    return kalmora::BaueSchuettelWerte(w, m_einzelSerie, liste, genau);
   }
 
   void GibTexteZurueck(kalmora::KeyValueMap& texte) const override {
@@ -89,16 +92,38 @@ class CSchuettelPanel : public CBlattWertePanel {
     return w;
   }
 
-  void Berechne(int serie) {
-    const std::size_t s = static_cast<std::size_t>(serie);
+  EinzelberechnungsEingabe BlattEingabe(int serie) const {
     EinzelberechnungsEingabe eingabe;
     eingabe.pruefNr = m_pruefNr;
+    eingabe.rohdaten = m_roh[static_cast<std::size_t>(serie)];
+    return eingabe;
+  }
+
+  // The field of each of the sheet's nine results in a series.
+  std::vector<QLineEdit*> BlattFelder(int serie) const {
+    std::vector<QLineEdit*> felder;
+    for (int i = 0; i < 9; ++i)
+      felder.push_back(m_edits[static_cast<std::size_t>(kalmora::SchuettelFeldAusBlatt(serie, i))]);
+    return felder;
+  }
+
+  void LeseGenau(int serie) {
+    GenauAusRohdaten(kBlatt, BlattEingabe(serie), BlattFelder(serie),
+                     [](std::size_t, std::string_view text) { return kalmora::FormatTypedNumber(text, 2); });
+  }
+
+  void Berechne(int serie) {
+    const std::size_t s = static_cast<std::size_t>(serie);
     kalmora::EinzelberechnungsAusgabe ausgabe;
-    if (!FuehreBlattAus(kBlatt, eingabe, m_roh[s], ausgabe)) return;
+    if (!FuehreBlattAus(kBlatt, BlattEingabe(serie), m_roh[s], ausgabe)) return;
     kalmora::SchuettelWerte w = Felder();
-    if (!kalmora::UebernehmeSchuettelBlatt(ausgabe.werte, serie, w)) return;
-    for (std::size_t i = 0; i < w.size(); ++i)
-      if (m_edits[i] != nullptr) m_edits[i]->setText(Q(w[i]));
+    if (ausgabe.keinErgebnis) {
+      LeereFelder(BlattFelder(serie));
+    } else if (kalmora::UebernehmeSchuettelBlatt(ausgabe.werte, serie, w)) {
+      for (std::size_t i = 0; i < w.size(); ++i)
+        if (m_edits[i] != nullptr) m_edits[i]->setText(Q(w[i]));
+    }
+    LeseGenau(serie);
     emit WerteGeaendert();
   }
 

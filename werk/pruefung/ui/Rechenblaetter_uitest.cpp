@@ -11,11 +11,18 @@
 
 #include "common/Fields.h"
 #include "common/ui/ZahlHinweis.h"
+#include "werk/basis/MaterialDaten.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/pruefung/PolierenBlatt.h"
 #include "werk/pruefung/SchuettelabriebBlatt.h"
+#include "werk/pruefung/SchuettelabriebErgebnis.h"
+#include "werk/pruefung/StandardErgebnis.h"
 #include "werk/pruefung/ui/BerechnungsblattDlg.h"
+#include "werk/pruefung/ui/PCDlg3RohWasser.h"
+#include "werk/pruefung/ui/PCDlgLaSz.h"
+#include "werk/pruefung/ui/PCDlgSchuettelabrieb.h"
 #include "werk/pruefung/ui/PCDlgStandard.h"
+#include "werk/pruefung/ui/PCDlgWiderstandFrost.h"
 #include "testing/ui/UiTestHilfen.h"
 
 namespace kalmora {
@@ -53,8 +60,10 @@ void Tippe(QWidget& w, const QString& name, const QString& text) {
 
 class Ergebnisdialog {
  public:
-  Ergebnisdialog(int pruefNr, const std::string& rohdaten) {
+  // Opened on the sheet's raw data and the stored result of the test.
+  Ergebnisdialog(int pruefNr, const std::string& rohdaten, const std::string& ergebnis = {}) {
     eingabe.zeile = FormatierePruefverfahren(SuchePruefverfahren(pruefNr));
+    eingabe.ergebnis = ergebnis;
     m_key = GetField(eingabe.zeile, '|', 3) + "_BERECHNUNG";
     eingabe.texte[m_key] = rohdaten;
     dlg = std::make_unique<C_PCDlg_standard>(pruefNr, eingabe);
@@ -218,8 +227,9 @@ TEST(Rechenblaetter, BulkDensitySheetKeepsATypoAndComputesNothingFromIt) {
     Tippe(blatt, "m1_1", "abc");
     QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
   });
+  // While a row holds a text that is not a number, nothing comes back, not even the other rows.
   EXPECT_EQ(ergebnis.Wert(1), QString());
-  EXPECT_EQ(ergebnis.Wert(2), QStringLiteral("1.500"));
+  EXPECT_EQ(ergebnis.Wert(2), QString());
   // The typo is kept in the raw data, so the sheet opens with it again.
   EXPECT_EQ(GetField(GetField(ergebnis.Ok(), '|', 0), '@', 0), "abc");
 }
@@ -338,6 +348,321 @@ TEST(Rechenblaetter, ShakingAbrasionAndFreezeThawSheets) {
   ASSERT_TRUE(SucheEinzelberechnungsBlatt("C_B_PCDlg_FrostBerech2")(&aufrufer, eingabe, ausgabe));
   EXPECT_EQ(ausgabe.werte, (std::vector<std::string>{"2.0", "2.0", "", "0.5", "1.0", ""}));
   EXPECT_EQ(ausgabe.rohdaten, "1000.0;980.0;15.0;5.0;2.0;0.5;500.0;490.0;5.0;5.0;2.0;1.0;;;;;;;");
+}
+
+using Getippt = std::vector<std::pair<QString, QString>>;
+
+// Four columns of the pycnometer sheet, M4 1000.00 g each, M1 1014.52 g three times and
+// 1014.10 g: water absorptions 1.452 % three times and 1.41 %; oven-dry densities 2.5560 twice
+// and 2.5530 twice.
+Getippt Pyknometer() {
+  Getippt g;
+  const char* const m1[] = {"1014.52", "1014.52", "1014.52", "1014.10"};
+  const char* const m2[] = {"2223.28", "2223.28", "2222.82", "2222.40"};
+  for (int c = 1; c <= 4; ++c) {
+    const QString s = QStringLiteral("_%1").arg(c);
+    g.push_back({"d1" + s, "500"});
+    g.push_back({"d2" + s, "1500"});
+    g.push_back({"d4" + s, "1600"});
+    g.push_back({"d5" + s, QString::fromLatin1(m2[c - 1])});
+    g.push_back({"d6" + s, QString::fromLatin1(m1[c - 1])});
+  }
+  return g;
+}
+
+// Three trials of the impact sheet, retained masses 30, 40, 50, 40, 15.9 and 20 g: 43.2466 each.
+Getippt Schlag() {
+  Getippt g;
+  const char* const massen[] = {"30", "40", "50", "40", "15.9", "20"};
+  for (int t = 1; t <= 3; ++t)
+    for (int r = 0; r < 6; ++r)
+      g.push_back({QStringLiteral("masse%1_%2").arg(t).arg(r), QString::fromLatin1(massen[r])});
+  return g;
+}
+
+void TippeAlle(QWidget& w, const Getippt& getippt) {
+  for (const auto& [id, text] : getippt) Tippe(w, id, text);
+}
+
+// Values a sheet hands back just below a rounding boundary: the dialog's actual value is their
+// unrounded mean rounded once, as the sheet's own mean; opened again on what was stored it is the
+// same; single values typed by hand count as typed.
+TEST(Rechenblaetter, SeveralValuesOfASheetAreAveragedUnroundedAlsoWhenOpenedAgain) {
+  struct Fall {
+    int nr;
+    Getippt getippt;
+    QString mittelZelle;  // the sheet's mean; none for the pycnometer sheet
+    QString mittel;
+    std::vector<QString> einzelwerte;
+    QString istwert;
+    QString vonHand;  // the actual value of the same single values typed by hand
+  };
+  const Fall faelle[] = {
+      // 815.4 g back of 1000.0 g twice: 18.46 % each (MS18), not 19 from 18.5 and 18.5 (MS25).
+      {40,
+       {{"E1", "1000"}, {"R1", "815.4"}, {"E2", "1000"}, {"R2", "815.4"}},
+       "mw2",
+       "18",
+       {"18.5", "18.5"},
+       "18",
+       "19"},
+      // 2.45, 2.45 and 2.44 %: the mean 2.4467.
+      {37,
+       {{"E1", "1000"}, {"R1", "975.5"}, {"E2", "1000"}, {"R2", "975.5"}, {"E3", "1000"}, {"R3", "975.6"}},
+       "mw3",
+       "2.4",
+       {"2.5", "2.5", "2.4"},
+       "2.4",
+       "2.5"},
+      // 1.452 % three times and 1.41 %: the mean 1.4415.
+      {6, Pyknometer(), "", "", {"1.5", "1.5", "1.5", "1.4"}, "1.4", "1.5"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.nr);
+    Ergebnisdialog ergebnis(f.nr, "");
+    ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
+      TippeAlle(blatt, f.getippt);
+      if (!f.mittelZelle.isEmpty()) {
+        EXPECT_EQ(Feld(blatt, f.mittelZelle)->text(), f.mittel);
+      }
+      QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    for (std::size_t i = 0; i < f.einzelwerte.size(); ++i)
+      EXPECT_EQ(ergebnis.Wert(static_cast<int>(i) + 1), f.einzelwerte[i]);
+    EXPECT_EQ(ergebnis.Istwert(), f.istwert);
+    const std::string roh = ergebnis.Ok();
+    const std::string gespeichert = ergebnis.dlg->Ausgabe().ergebnis;
+    EXPECT_EQ(GetBracketGroup(gespeichert, '[', ']', 2), f.istwert.toStdString());
+
+    Ergebnisdialog wieder(f.nr, roh, gespeichert);
+    for (std::size_t i = 0; i < f.einzelwerte.size(); ++i)
+      EXPECT_EQ(wieder.Wert(static_cast<int>(i) + 1), f.einzelwerte[i]);
+    EXPECT_EQ(wieder.Istwert(), f.istwert);
+    for (std::size_t i = 0; i < f.einzelwerte.size(); ++i)
+      Tippe(*wieder.dlg, QStringLiteral("einzelwert%1").arg(i + 1), f.einzelwerte[i]);
+    EXPECT_EQ(wieder.Istwert(), f.vonHand);
+  }
+}
+
+// A text that is not a number in one row of a sheet with a mean over its rows: the mean stays
+// empty, and OK hands back nothing, not the other rows either, so the dialog has no actual value
+// to judge. Every such sheet of the standard dialog, through its window.
+TEST(Rechenblaetter, ATypoInOneRowLeavesTheMeanEmptyAndHandsNothingBack) {
+  struct Fall {
+    int nr;
+    Getippt getippt;  // the last one is the typo
+    QString mittelZelle;
+    QString korrektur = {};  // typed over the typo: then the mean
+    QString korrigiert = {};
+  };
+  Getippt polieren;
+  for (int z = 0; z < 8; ++z)
+    for (int s = 4; s < 7; ++s) polieren.push_back({QString::fromStdString(PolierenZelle(z, s)), z < 4 ? "56" : "60"});
+  polieren.push_back({QString::fromStdString(PolierenZelle(7, 6)), "6l"});
+  Getippt pyknometer = Pyknometer();
+  pyknometer.push_back({"d6_4", "1014,1O"});
+  Getippt schlag = Schlag();
+  schlag.push_back({"masse3_4", "15,9x"});
+  const std::vector<Fall> faelle = {
+      {9,
+       {{"m1_1", "2150"},
+        {"V_1", "5000"},
+        {"m2_1", "9850"},
+        {"m1_2", "2150"},
+        {"V_2", "5000"},
+        {"m2_2", "9905"},
+        {"m1_3", "2150"},
+        {"V_3", "5000"},
+        {"m2_3", "97,9O"}},
+       "mittel_3",
+       "9790",
+       "1.54"},
+      {4,
+       {{"M1_I", "30"},
+        {"M2_I", "80"},
+        {"M3_I", "130"},
+        {"V_I", "80"},
+        {"rhoW_I", "0.998"},
+        {"M1_II", "30"},
+        {"M3_II", "130"},
+        {"V_II", "80"},
+        {"rhoW_II", "0.998"},
+        {"M2_II", "8O"}},
+       "mittel"},
+      {5, pyknometer, ""},
+      {20, schlag, "mittel"},
+      {28,
+       {{"einwaage1", "1000"},
+        {"kornform1", "100"},
+        {"ueber81", "755.4"},
+        {"einwaage2", "1000"},
+        {"kornform2", "100"},
+        {"ueber82", "755.4"},
+        {"einwaage3", "1000"},
+        {"kornform3", "100"},
+        {"ueber83", "756,O"}},
+       "mittel"},
+      {31, polieren, "ewMittel"},
+      {33, {{"M_I", "500"}, {"M1_I", "438"}, {"M_II", "500"}, {"M1_II", "43B"}}, "mittel"},
+      {36, {{"M_I", "500"}, {"M1_I", "507.30"}, {"M_II", "500"}, {"M1_II", "507,3O"}}, "p_MW"},
+      {37, {{"E1", "1000"}, {"R1", "975.5"}, {"E2", "1000"}, {"R2", "975.5"}, {"E3", "1000"}, {"R3", "975,6O"}}, "mw3"},
+      {40, {{"E1", "1000"}, {"R1", "815.4"}, {"E2", "1000"}, {"R2", "815,4O"}}, "mw2"},
+      {76,
+       {{"hoehe1", "20"},
+        {"hoehe2", "20"},
+        {"hoehe3", "20"},
+        {"dichte1", "2.5"},
+        {"masse1", "12.54"},
+        {"masse2", "12.54"},
+        {"masse3", "12,5G"}},
+       "mittel"},
+      {79,
+       {{"M_I", "50"}, {"M1_I", "10"}, {"M2_I", "50.0553"}, {"M_II", "50"}, {"M1_II", "10"}, {"M2_II", "50,O553"}},
+       "mittel"},
+      {89,
+       {{"m1_I", "20"},
+        {"m2_I", "46.5496"},
+        {"m3_I", "46.5496"},
+        {"V_I", "10"},
+        {"m1_II", "20"},
+        {"m3_II", "46.5496"},
+        {"V_II", "10"},
+        {"m2_II", "46,5496x"}},
+       "mittel"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.nr);
+    const QString tippfehler = f.getippt.back().first;
+    Ergebnisdialog ergebnis(f.nr, "");
+    ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
+      TippeAlle(blatt, f.getippt);
+      EXPECT_TRUE(IstAlsKeineZahlMarkiert(Feld(blatt, tippfehler)));
+      if (!f.mittelZelle.isEmpty()) {
+        EXPECT_EQ(Feld(blatt, f.mittelZelle)->text(), QString());
+      }
+      if (f.nr == 9) uitest::Screenshot(&blatt, "Rechenblatt_Schuettdichte_KeinMittel.png");
+      QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    const int n = AnzahlEinzelwerte(ergebnis.eingabe.zeile);
+    for (int i = 1; i <= n; ++i) EXPECT_EQ(ergebnis.Wert(i), QString()) << i;
+    EXPECT_EQ(ergebnis.Istwert(), QString());
+    if (!f.korrektur.isEmpty()) {
+      ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
+        EXPECT_EQ(Feld(blatt, tippfehler)->text(), f.getippt.back().second);
+        Tippe(blatt, tippfehler, f.korrektur);
+        EXPECT_EQ(Feld(blatt, f.mittelZelle)->text(), f.korrigiert);
+        QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+      });
+      EXPECT_EQ(ergebnis.Istwert(), f.korrigiert);
+      continue;
+    }
+    const std::string roh = ergebnis.Ok();
+    EXPECT_EQ(ergebnis.dlg->Ausgabe().ergebnis.substr(0, 3), "[0]");
+    // The typo stays in the raw data, so the sheet opens with it marked.
+    EXPECT_NE(roh.find(f.getippt.back().second.toStdString()), std::string::npos) << roh;
+  }
+}
+
+// The dialogs with fields of their own average a sheet's values unrounded too, also when opened
+// again on what they stored; a sheet run again with a typo empties the values it fills.
+TEST(Rechenblaetter, OtherResultDialogsAverageASheetsValuesUnrounded) {
+  static const CMaterialDaten material;
+  struct Fall {
+    int nr;
+    std::function<std::unique_ptr<CPruefDialog>(const PruefDialogEingabe&)> oeffne;
+    QString knopf;
+    Getippt getippt;
+    std::vector<std::pair<QString, QString>> mittel;  // field, mean
+    std::pair<QString, QString> tippfehler;
+    std::vector<QString> felder;  // the fields the sheet fills
+  };
+  const auto felder = [](const QString& muster, std::initializer_list<int> a, std::initializer_list<int> b) {
+    std::vector<QString> f;
+    for (const int i : a)
+      for (const int j : b) f.push_back(muster.arg(i).arg(j));
+    return f;
+  };
+  std::vector<QString> rohWasser;
+  for (int i = 1; i <= 16; ++i) rohWasser.push_back(QStringLiteral("wert%1").arg(i));
+  std::vector<QString> schuettel;
+  for (int z = 0; z < 3; ++z)
+    for (int p = 0; p < 3; ++p) schuettel.push_back(QStringLiteral("wert%1").arg(SchuettelFeld(0, z, p)));
+  Getippt abrieb;
+  for (int p = 1; p <= 3; ++p) {
+    abrieb.push_back({QString::fromStdString(SchuettelabriebZelle(9, p)), "100"});
+    abrieb.push_back({QString::fromStdString(SchuettelabriebZelle(12, p)), "96.554"});
+  }
+  const std::vector<Fall> faelle = {
+      {7,
+       [](const PruefDialogEingabe& e) { return std::make_unique<C_PCDlg_3rohwasser>(7, e); },
+       "berechnen",
+       Pyknometer(),
+       {{"mittel1", "2.55"}, {"mittel4", "1.4"}},
+       {"d6_2", "1014,5z"},
+       rohWasser},
+      // 975.4, 975.4 and 975.8 g above 4 mm of 1000.0 g: 2.46, 2.46 and 2.42 % chipping.
+      {47,
+       [](const PruefDialogEingabe& e) { return std::make_unique<C_PCDlg_widerstandfrost>(47, e); },
+       "berechnung1",
+       {{"t1", "1000"}, {"g1", "975.4"}, {"t2", "1000"}, {"g2", "975.4"}, {"t3", "1000"}, {"g3", "975.8"}},
+       {{"mittel1", "2.4"}},
+       {"g3", "975,8O"},
+       felder(QStringLiteral("wert%1_%2"), {1, 2}, {1, 2, 3})},
+      // 3.446 % abrasion in each sample, shown as 3.45.
+      {83,
+       [](const PruefDialogEingabe& e) { return std::make_unique<C_PCDlg_schuettelabrieb>(83, true, e); },
+       "berechnen1",
+       abrieb,
+       {{QStringLiteral("mittel%1").arg(SchuettelMittelFeld(0, 2)), "3.4"}},
+       {QString::fromStdString(SchuettelabriebZelle(12, 3)), "96,55A"},
+       schuettel},
+      {22,
+       [](const PruefDialogEingabe& e) { return std::make_unique<C_PCDlg_la_sz>(22, 21, e); },
+       "berechnen2",
+       Schlag(),
+       {{"mittel2", "43.2"}},
+       {"masse3_4", "15,9x"},
+       felder(QStringLiteral("wert%1_%2"), {2}, {1, 2, 3})},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.nr);
+    PruefDialogEingabe eingabe;
+    eingabe.zeile = FormatierePruefverfahren(SuchePruefverfahren(f.nr));
+    eingabe.schluessel = GetField(eingabe.zeile, '|', 3);
+    eingabe.material = &material;
+    const auto zeige = [](CPruefDialog& dlg) {
+      dlg.show();
+      dlg.activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    };
+    const auto rechne = [](CPruefDialog& dlg, const QString& knopf, std::function<void(CBerechnungsblattDlg&)> aktion) {
+      BeiModalemDialog<CBerechnungsblattDlg>([&](CBerechnungsblattDlg* blatt) {
+        QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(blatt));
+        aktion(*blatt);
+        QTest::mouseClick(Knopf(*blatt, QStringLiteral("OK")), Qt::LeftButton);
+      });
+      QTest::mouseClick(Knopf(dlg, knopf), Qt::LeftButton);
+    };
+    std::unique_ptr<CPruefDialog> dlg = f.oeffne(eingabe);
+    zeige(*dlg);
+    rechne(*dlg, f.knopf, [&](CBerechnungsblattDlg& blatt) { TippeAlle(blatt, f.getippt); });
+    for (const auto& [feld, mittel] : f.mittel) EXPECT_EQ(Feld(*dlg, feld)->text(), mittel) << feld.toStdString();
+    QTest::mouseClick(Knopf(*dlg, QStringLiteral("OK")), Qt::LeftButton);
+    ASSERT_EQ(dlg->result(), QDialog::Accepted);
+
+    PruefDialogEingabe wieder = eingabe;
+    wieder.ergebnis = dlg->Ausgabe().ergebnis;
+    wieder.texte = dlg->Ausgabe().texte;
+    std::unique_ptr<CPruefDialog> zweiter = f.oeffne(wieder);
+    zeige(*zweiter);
+    for (const auto& [feld, mittel] : f.mittel) EXPECT_EQ(Feld(*zweiter, feld)->text(), mittel) << feld.toStdString();
+    rechne(*zweiter, f.knopf,
+           [&](CBerechnungsblattDlg& blatt) { Tippe(blatt, f.tippfehler.first, f.tippfehler.second); });
+    for (const QString& feld : f.felder) EXPECT_EQ(Feld(*zweiter, feld)->text(), QString()) << feld.toStdString();
+    for (const auto& [feld, mittel] : f.mittel)
+      EXPECT_EQ(Feld(*zweiter, feld)->text(), QString()) << feld.toStdString();
+  }
 }
 
 // Every sheet of these families is found under the class name the dispatch table uses.

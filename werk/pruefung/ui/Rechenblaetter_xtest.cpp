@@ -86,6 +86,23 @@ TEST(RechenblaetterBildschirm, DensityAndPercentageSheetsOverTheirResultDialog) 
   });
 }
 
+// The bulk-density sheet with a typo in its third row: the text marked, the hint below, the mean
+// empty.
+TEST(RechenblaetterBildschirm, ATypoRowLeavesTheMeanEmpty) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  ZeigeBlatt(9, "", [](CBerechnungsblattDlg& blatt) {
+    const char* const zeilen[][3] = {{"2150", "5000", "9850"}, {"2150", "5000", "9905"}, {"2150", "5000", "97,9O"}};
+    for (int z = 0; z < 3; ++z) {
+      Tippe(blatt, QStringLiteral("m1_%1").arg(z + 1), QString::fromLatin1(zeilen[z][0]));
+      Tippe(blatt, QStringLiteral("V_%1").arg(z + 1), QString::fromLatin1(zeilen[z][1]));
+      Tippe(blatt, QStringLiteral("m2_%1").arg(z + 1), QString::fromLatin1(zeilen[z][2]));
+    }
+    EXPECT_EQ(blatt.findChild<QLineEdit*>(QStringLiteral("mittel_3"))->text(), QString());
+    bildschirm::WarteAufBild(&blatt);  // the typed texts drawn
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("Rechenblatt_Schuettdichte_KeinMittel_X.png", {{&blatt, "sheet"}}));
+  });
+}
+
 TEST(RechenblaetterBildschirm, PolishedStoneAndShakingAbrasionSheets) {
   ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
   ZeigeBlatt(31, "", [](CBerechnungsblattDlg& blatt) {

@@ -186,7 +186,10 @@ void CStandardWertePanel::Lade(const CPruefDialog& rahmen) {
 
 void CStandardWertePanel::GenauAusRohdaten() {
   const kalmora::EINZELBERECHNUNG* zeile = kalmora::SucheEinzelberechnung(m_pruefNr);
-  if (zeile == nullptr || m_berechnung.empty() || m_kleiner) return;
+  if (zeile == nullptr) return;
+  for (int i = 0; i < std::min(zeile->anzahlWerte, kalmora::kStandardEinzelwerte); ++i)
+    m_genau[static_cast<std::size_t>(i)].reset();
+  if (m_berechnung.empty() || m_kleiner) return;
   EinzelberechnungsEingabe eingabe;
   eingabe.pruefNr = m_pruefNr;
   eingabe.rohdaten = m_berechnung;
@@ -278,8 +281,11 @@ void CStandardWertePanel::OnEinzelberechnung() {
     m_genau = genau;
     m_kornformEdit->setText(Q(kornform));
     for (std::size_t i = 0; i < werte.size(); ++i) m_einzelwertEdits[i]->setText(Q(werte[i]));
-    BerechneIstwert();
+  } else {
+    // The values stay, backed by the new raw data only where it still gives them.
+    GenauAusRohdaten();
   }
+  BerechneIstwert();
 }
 
 void CStandardWertePanel::OnKornformBerechnen() {

@@ -54,7 +54,8 @@ class CStandardWertePanel : public CPruefWertePanel {
   void OnEinzelberechnung();
   void OnKornformBerechnen();
   EinzelberechnungsBlatt Blatt(std::string_view name) const;
-  // The unrounded values behind stored single values that the sheet's raw data still gives.
+  // The unrounded values behind the single values that the sheet's raw data still gives (the
+  // others dropped): on opening, and when a sheet's results were not taken.
   void GenauAusRohdaten();
 
   const int m_pruefNr;

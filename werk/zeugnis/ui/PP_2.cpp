@@ -13,6 +13,7 @@
 #include "werk/zeugnis/ui/ZeugnListCtrl.h"
 #include "werk/zeugnis/ui/ZeugnNeuDlg.h"
 #include "werk/zeugnis/ui/ZeugnisDlg.h"
+#include "werk/zeugnis/ui/ZeugnisDruckFrage.h"
 
 namespace kalmora {
 
@@ -138,6 +139,7 @@ void CPP_2::OnAlleErzeugen() {
     if (!zeugnis) continue;
     for (const VORSCHRIFT& v : vorschriften) {
       if (!IstDruckbar(HoleZeugnisOderBefund(*zeugnis, v.ID))) continue;
+      if (!FrageVorDemDruck(m_sitzung, *zeugnis, v.ID, this)) continue;
       ErstelleZeugnisPdf(m_pdfUmgebung, v.ID, BildeZeugnisNummer(*zeugnis, v.ID), zeugnis->pfad, true, false, this);
     }
   }

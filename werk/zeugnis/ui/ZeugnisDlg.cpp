@@ -15,6 +15,7 @@
 #include "werk/zeugnis/ZeugnisEinstellungen.h"
 #include "werk/zeugnis/ui/DeckblattZeugnisDlg.h"
 #include "werk/zeugnis/ui/EinstellungenZeugnisDlg.h"
+#include "werk/zeugnis/ui/ZeugnisDruckFrage.h"
 
 namespace kalmora {
 
@@ -198,8 +199,10 @@ void CZeugnisDlg::OnEinstellungen(int zeile) {
 void CZeugnisDlg::OnErstellen(int zeile, bool erstellen) {
   QTreeWidgetItem* item = m_liste->topLevelItem(zeile);
   if (!item || !IstDruckbar(item->text(CZeugnisBefundListCtrl::kArt).toStdString())) return;
-  ErstelleZeugnisPdf(m_pdfUmgebung, item->text(CZeugnisBefundListCtrl::kId).toStdString(),
-                     item->text(CZeugnisBefundListCtrl::kNr).toStdString(), m_zeugnis.pfad, erstellen, true, this);
+  const std::string id = item->text(CZeugnisBefundListCtrl::kId).toStdString();
+  if (erstellen && !FrageVorDemDruck(m_sitzung, m_zeugnis, id, this)) return;
+  ErstelleZeugnisPdf(m_pdfUmgebung, id, item->text(CZeugnisBefundListCtrl::kNr).toStdString(), m_zeugnis.pfad,
+                     erstellen, true, this);
 }
 
 void CZeugnisDlg::OnDeckblatt() {

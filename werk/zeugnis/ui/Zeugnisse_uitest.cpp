@@ -21,6 +21,7 @@
 
 #include "common/Fields.h"
 #include "common/KeyValueFile.h"
+#include "common/Separators.h"
 #include "common/TextFile.h"
 #include "common/ui/RecentComboBox.h"
 #include "common/ui/RestrictEdit.h"
@@ -80,18 +81,7 @@ class DemoWerk : public ::testing::Test, protected uitest::MeldungsProtokoll {
   void TearDown() override { EXPECT_TRUE(antworten.empty()) << "unanswered questions left"; }
 
   fs::path daten() const { return dir / "daten"; }
-
-  kalmora::TestTempDir dir;
-  std::unique_ptr<CWerkSitzung> sitzung;
-};
-
-class ZeugnisTest : public DemoWerk {
- protected:
-  void SetUp() override {
-    DemoWerk::SetUp();
-    sitzung->LadeZeugnisse();
-  }
-  fs::path Index() const { return daten() / (std::string(kWerkDatei) + "zeugn"); }
+  // The PDF environment of the session with makepdf from `programmOrdner`; what it opens is kept.
   PdfUmgebung Pdf(const fs::path& programmOrdner) {
     PdfUmgebung u = PdfUmgebungDerSitzung(*sitzung);
     u.programmOrdner = programmOrdner;
@@ -101,7 +91,19 @@ class ZeugnisTest : public DemoWerk {
     };
     return u;
   }
+
+  kalmora::TestTempDir dir;
+  std::unique_ptr<CWerkSitzung> sitzung;
   std::vector<QUrl> geoeffnet;
+};
+
+class ZeugnisTest : public DemoWerk {
+ protected:
+  void SetUp() override {
+    DemoWerk::SetUp();
+    sitzung->LadeZeugnisse();
+  }
+  fs::path Index() const { return daten() / (std::string(kWerkDatei) + "zeugn"); }
   QObject kontext;
 };
 
@@ -283,6 +285,8 @@ TEST_F(ZeugnisTest, NeuerBerichtWirdEingerichtetUndGedruckt) {
     });
     Klicke(dlg->DeckblattButton());
 
+    // The demo's lab numbers leave required tests open: asked first, answered "Ja".
+    antworten = {QMessageBox::Yes};
     KlickeZelle(liste, 0, CZeugnisBefundListCtrl::kErstellen);
     KlickeZelle(liste, 0, CZeugnisBefundListCtrl::kOeffnen);
     Screenshot(dlg, "zeugnis_dialog.png");
@@ -299,6 +303,15 @@ TEST_F(ZeugnisTest, NeuerBerichtWirdEingerichtetUndGedruckt) {
   EXPECT_TRUE(fs::exists(daten() / pdf));
   ASSERT_EQ(geoeffnet.size(), 2u);  // "Erstellen" opens it, "Ansehen" again
   EXPECT_EQ(geoeffnet[1], QUrl::fromLocalFile(QString::fromStdString((daten() / pdf).string())));
+  // The PDF names the client chosen for the report, not the plant's client 5.
+  const QString text = PdfText(daten() / pdf);
+  ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  EXPECT_TRUE(text.contains(QString::fromUtf8("Asphaltmischwerk Dill GmbH\nAm Hüttenweg 3\n35683 Dillenburg")))
+      << text.toStdString();
+  ASSERT_EQ(fragen.size(), 1u);
+  EXPECT_TRUE(fragen[0].text.contains(QString::fromStdString(nr))) << fragen[0].text.toStdString();
+  EXPECT_TRUE(fragen[0].text.contains(QString::fromUtf8("nicht geprüft: "))) << fragen[0].text.toStdString();
+  EXPECT_FALSE(fragen[0].text.contains(QStringLiteral("Adressbuch"))) << "client 12 is in the address book";
 
   // What the report file holds now.
   auto z = LeseZeugnisDatei(neu->pfad, kWerkId);
@@ -363,17 +376,32 @@ TEST_F(ZeugnisTest, AlleErzeugenNurImVersteckModus) {
   seite.m_pdfUmgebung = Pdf(KALMORA_BINARY_DIR);
   seite.show();
   ASSERT_TRUE(seite.AlleErzeugenButton()->isVisible());
-  // An existing PDF is replaced without a question; nothing is opened.
+  // An existing PDF is replaced without asking to overwrite; nothing is opened. The demo's lab
+  // numbers leave required tests open: one question per report, top row first.
   const fs::path befund = daten() / BildePdfNameFuerTest("5/18-TLG-SoB/24");
+  const fs::path bericht = daten() / BildePdfNameFuerTest("5/17-TLG-Asph/24");
   ASSERT_TRUE(WriteFileAtomic(befund, "%PDF alt"));
+  antworten = {QMessageBox::Yes, QMessageBox::Yes};
   Klicke(seite.AlleErzeugenButton());
-  EXPECT_TRUE(fragen.empty());
+  ASSERT_EQ(fragen.size(), 2u);
+  EXPECT_TRUE(fragen[0].text.contains(QStringLiteral("5/18-TLG-SoB/24"))) << fragen[0].text.toStdString();
+  EXPECT_TRUE(fragen[1].text.contains(QStringLiteral("5/17-TLG-Asph/24"))) << fragen[1].text.toStdString();
   EXPECT_TRUE(meldungen.empty());
   EXPECT_TRUE(geoeffnet.empty());
-  EXPECT_TRUE(fs::exists(daten() / BildePdfNameFuerTest("5/17-TLG-Asph/24")));
+  EXPECT_TRUE(fs::exists(bericht));
   std::string bytes;
   ASSERT_TRUE(ReadFileBytes(befund, bytes));
   EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
+
+  // "Nein" makes no PDF of that report; the next one is still asked for.
+  ASSERT_TRUE(WriteFileAtomic(befund, "%PDF alt"));
+  fs::remove(bericht);
+  antworten = {QMessageBox::No, QMessageBox::Yes};
+  Klicke(seite.AlleErzeugenButton());
+  EXPECT_EQ(fragen.size(), 4u);
+  ASSERT_TRUE(ReadFileBytes(befund, bytes));
+  EXPECT_EQ(bytes, "%PDF alt");
+  EXPECT_TRUE(fs::exists(bericht));
 }
 
 TEST_F(ZeugnisTest, DeckblattAbbrechenSchreibtNichts) {
@@ -539,6 +567,126 @@ TEST_F(ZeugnisTest, MakepdfShVonHandMachtDasselbePdf) {
   for (const auto& e : fs::directory_iterator(daten()))
     EXPECT_EQ(e.path().filename().string().find('\r'), std::string::npos) << e.path();
   for (const auto& e : fs::directory_iterator(dir.path())) EXPECT_NE(e.path().extension(), ".pdf") << e.path();
+}
+
+namespace {
+
+// The demo plant with lab number HO-24-004 given a material of its own under regulation 001 (the
+// tower holds 5.6 mm) and the results of one case; report 5/17 prints it alone.
+class DruckFrage : public DemoWerk {
+ protected:
+  void Richte(const std::string& ergebnisse, const std::string& anforderungen, const std::string& beurteilung) {
+    const fs::path labnr = daten() / "#daten/#labornummern/#240516140022.labnr";
+    std::string text;
+    ASSERT_TRUE(ReadTextFile(fs::path(KALMORA_SOURCE_DIR) / "demo/#daten/#labornummern/#240516140022.labnr", text));
+    text = ergebnisse + text.substr(0, text.find("MATERIALDEF_START")) +
+           "MATERIALDEF_START\nGESTEINSKOERNUNG_AUSDRUCK=Edelsplitt 8/11\nKL_D=8\nGR_D=11\n"
+           "SIEBTURM=0.063 2 4 5.6 8 11.2 16\nWERK_ID=240312081530\n\nVORSCHRIFT_START\nID=001\nRELEVANT=1\n"
+           "LA_SPLITT=gg|0|LA<t>20<n>|LE_20|[LA<t>20<n>@LE_20][LA<t>30<n>@LE_30]\n" +
+           anforderungen + "VORSCHRIFT_STOPP\n\nMATERIALDEF_STOPP\n\n";
+    ASSERT_TRUE(WriteTextFile(labnr, text));
+    // The workbook opened on the data as they are now.
+    sitzung = std::make_unique<CWerkSitzung>(kalmora::AppFolders{dir / "#systemdaten", dir.path(), daten(), false});
+    std::string meldung;
+    ASSERT_TRUE(sitzung->OeffneWerk(daten() / kWerkDatei, meldung));
+    ASSERT_TRUE(sitzung->LadeLaborNummern());
+    sitzung->LadeZeugnisse();
+    bericht = nullptr;
+    for (std::size_t i = 0; i < sitzung->Zeugnisse().Anzahl(); ++i)
+      if (sitzung->Zeugnisse().Hole(i)->Wert("NR") == "5/17-#/24") bericht = sitzung->Zeugnisse().Hole(i);
+    ASSERT_NE(bericht, nullptr);
+    bericht->SetzeWert("V_001_LABNUMMERN", "[HO-24-004]");
+    bericht->SetzeWert("V_001_ALLG_ANGABEN", "0||||||||||||||||" + beurteilung + "||||");
+    ASSERT_TRUE(bericht->Speichere());
+  }
+  // "Erstellen" of regulation 001 in the report dialog, as a user clicks it.
+  void Erstelle() {
+    CZeugnisDlg dlg(*sitzung, *bericht);
+    dlg.m_pdfUmgebung = Pdf(KALMORA_BINARY_DIR);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    KlickeZelle(dlg.Liste(), 0, CZeugnisBefundListCtrl::kErstellen);
+  }
+  fs::path PdfDatei() const { return daten() / BildePdfNameFuerTest("5/17-TLG-Asph/24"); }
+
+  ZEUGN_ITEM* bericht = nullptr;
+};
+
+const char* const kErfuellt = "001#PC_LA_SPLITT=[1][x|08.04.2024|10/14|18][18][][LA<t>20<n>|LA<t>20<n>|ja][]\n";
+const char* const kNichtErfuellt = "001#PC_LA_SPLITT=[1][x|08.04.2024|10/14|28][28][][LA<t>20<n>|LA<t>30<n>|nein][]\n";
+// Passing 38 % at 5.6 mm.
+const std::string kSieblinie = std::string("KORNSUMMENLINIE=AUSWAAGEN") + std::string(kSepBF) +
+                               "2;6;10;20;40;20;2;0;100|GUI_VORSCHRIFT" + std::string(kSepBF) + "0\n";
+
+}  // namespace
+
+TEST_F(DruckFrage, ErstellenFragtBeiJederBeanstandungUndNeinMachtKeinPdf) {
+  const struct {
+    const char* fall;
+    std::string ergebnisse;
+    std::string anforderungen;
+    const char* genannt;  // in the question; nullptr: no question
+  } faelle[] = {
+      {"nicht erfüllt", kNichtErfuellt, "", "nicht erfüllt: Widerstand gegen Zertrümmerung"},
+      {"nicht geprüft", kErfuellt, "FROST=gg|0|F<t>1<n>|LE_1|[F<t>1<n>@LE_1]\n",
+       "nicht geprüft: Widerstand gegen Frostbeanspruchung"},
+      {"nicht gedruckt und nicht erfüllt", std::string(kErfuellt) + kSieblinie, "ZWSIEB_A0=1|5.6||40|SP|50|0|1\n",
+       "nicht erfüllt: Zwischensieb (5.6 mm, nicht gedruckt)"},
+      {"alles erfüllt", kErfuellt, "", nullptr},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    fragen.clear();
+    geoeffnet.clear();
+    fs::remove(PdfDatei());
+    Richte(f.ergebnisse, f.anforderungen, "Die geprüften Eigenschaften erfüllen die Anforderungen.");
+    if (f.genannt) antworten = {QMessageBox::No};
+    Erstelle();
+    if (!f.genannt) {
+      EXPECT_TRUE(fragen.empty()) << fragen.front().text.toStdString();
+      EXPECT_TRUE(fs::exists(PdfDatei()));
+      EXPECT_EQ(geoeffnet.size(), 1u);
+      continue;
+    }
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_TRUE(fragen[0].text.contains(QStringLiteral("Labornummer HO-24-004"))) << fragen[0].text.toStdString();
+    EXPECT_TRUE(fragen[0].text.contains(QString::fromUtf8(f.genannt))) << fragen[0].text.toStdString();
+    EXPECT_EQ(fragen[0].knoepfe, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_FALSE(fs::exists(PdfDatei()));
+    EXPECT_TRUE(geoeffnet.empty());
+    EXPECT_TRUE(meldungen.empty());
+  }
+  // Asked once more and answered "Ja": the PDF, with the user's assessment as typed.
+  fragen.clear();
+  fs::remove(PdfDatei());
+  const std::string beurteilung =
+      "Die Proben erfüllen die Anforderungen mit Ausnahme der Kornform; Nachprüfung veranlasst.";
+  Richte(kNichtErfuellt, "", beurteilung);
+  antworten = {QMessageBox::Yes};
+  Erstelle();
+  ASSERT_EQ(fragen.size(), 1u);
+  ASSERT_TRUE(fs::exists(PdfDatei()));
+  const QString text = PdfText(PdfDatei()).simplified();
+  ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  EXPECT_TRUE(text.contains(QString::fromUtf8(beurteilung.c_str()))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString::fromUtf8("nicht erfüllt"))) << text.toStdString();
+}
+
+TEST_F(DruckFrage, AuftraggeberNichtImAdressbuchWirdGenannt) {
+  Richte(kErfuellt, "", "");
+  bericht->SetzeWert("NR", "99/17-#/24");
+  ASSERT_TRUE(bericht->Speichere());
+  antworten = {QMessageBox::Yes};
+  CZeugnisDlg dlg(*sitzung, *bericht);
+  dlg.m_pdfUmgebung = Pdf(KALMORA_BINARY_DIR);
+  dlg.show();
+  KlickeZelle(dlg.Liste(), 0, CZeugnisBefundListCtrl::kErstellen);
+  ASSERT_EQ(fragen.size(), 1u);
+  EXPECT_TRUE(fragen[0].text.contains(QStringLiteral("Auftraggeber Nr. 99 steht nicht im Adressbuch")))
+      << fragen[0].text.toStdString();
+  EXPECT_TRUE(fragen[0].text.contains(QStringLiteral("Nr. 5, Hohenfelser Hartsteinwerke GmbH")))
+      << fragen[0].text.toStdString();
+  EXPECT_TRUE(fs::exists(daten() / BildePdfNameFuerTest("99/17-TLG-Asph/24")));
 }
 
 // A signature file that cannot be read is named when the dialog opens and never written over:

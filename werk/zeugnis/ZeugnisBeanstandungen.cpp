@@ -1,0 +1,81 @@
+#include "werk/zeugnis/ZeugnisBeanstandungen.h"
+
+#include "common/Fields.h"
+#include "common/Separators.h"
+#include "common/Strings.h"
+
+namespace kalmora {
+
+namespace {
+
+// A question that fits on a screen: so many lab numbers and rows of a kind are named, the rest
+// counted.
+constexpr std::size_t kLabornummernGenannt = 10;
+constexpr std::size_t kZeilenGenannt = 8;
+
+void Zaehle(ZeugnisBeanstandung& b, const PdfPruefZeile& z, bool gedruckt) {
+  std::string text = Klartext(z.pruefung);
+  if (!gedruckt)
+    text = kalmora::EndsWith(text, ")") ? text.substr(0, text.size() - 1) + ", nicht gedruckt)"
+                                        : text + " (nicht gedruckt)";
+  if (z.urteil == UrteilLesbar("nein")) b.nichtErfuellt.push_back(text);
+  if (z.urteil == UrteilLesbar("")) b.nichtGeprueft.push_back(text);
+}
+
+std::string Liste(const std::vector<std::string>& namen) {
+  std::string text;
+  for (std::size_t i = 0; i < namen.size() && i < kZeilenGenannt; ++i) text += (i == 0 ? "" : ", ") + namen[i];
+  if (namen.size() > kZeilenGenannt) text += " und " + std::to_string(namen.size() - kZeilenGenannt) + " weitere";
+  return text;
+}
+
+}  // namespace
+
+std::vector<ZeugnisBeanstandung> ZeugnisBeanstandungen(const PdfZeugnis& modell) {
+  std::vector<ZeugnisBeanstandung> liste;
+  for (const PdfLabNr& l : modell.labornummern) {
+    ZeugnisBeanstandung b;
+    b.labornummer = l.labornummer;
+    b.fehlt = !l.gefunden;
+    b.ohnePruefung = l.gefunden && l.zeilen.empty() && l.nichtGedruckt.empty();
+    for (const PdfPruefZeile& z : l.zeilen) Zaehle(b, z, true);
+    for (const PdfPruefZeile& z : l.nichtGedruckt) Zaehle(b, z, false);
+    if (b.fehlt || b.ohnePruefung || !b.nichtErfuellt.empty() || !b.nichtGeprueft.empty())
+      liste.push_back(std::move(b));
+  }
+  return liste;
+}
+
+std::string ZeugnisDruckFrage(const PdfZeugnis& modell) {
+  const std::vector<ZeugnisBeanstandung> beanstandungen = ZeugnisBeanstandungen(modell);
+  const ZeugnisAuftraggeber& auftraggeber = modell.auftraggeberWahl;
+  if (beanstandungen.empty() && !auftraggeber.ersetzt) return {};
+
+  std::string text = modell.art + " " + modell.nummer + ":";
+  for (std::size_t i = 0; i < beanstandungen.size() && i < kLabornummernGenannt; ++i) {
+    const ZeugnisBeanstandung& b = beanstandungen[i];
+    text += "\n\nLabornummer " + b.labornummer;
+    if (b.fehlt) text += ": im Werk nicht mehr vorhanden";
+    if (b.ohnePruefung) text += ": für diese Vorschrift ist keine Prüfung gefordert";
+    if (!b.nichtErfuellt.empty()) text += "\n   nicht erfüllt: " + Liste(b.nichtErfuellt);
+    if (!b.nichtGeprueft.empty()) text += "\n   nicht geprüft: " + Liste(b.nichtGeprueft);
+  }
+  if (beanstandungen.size() > kLabornummernGenannt)
+    text += "\n\n... und " + std::to_string(beanstandungen.size() - kLabornummernGenannt) +
+            " weitere Labornummern mit Beanstandungen";
+  text += "\n";
+  if (auftraggeber.ersetzt) {
+    std::string name = kalmora::GetField(auftraggeber.adresse, '|', 1);
+    kalmora::ReplaceAll(name, kLineBreakEscape, ", ");
+    const std::string werk = "Nr. " + kalmora::Trim(kalmora::GetField(auftraggeber.adresse, '|', 0)) + ", " + name;
+    text += auftraggeber.nummer.empty()
+                ? "\nDie Berichtsnummer nennt keinen Auftraggeber; gedruckt wird der Auftraggeber des Werkes (" + werk +
+                      ").\n"
+                : "\nDer Auftraggeber Nr. " + auftraggeber.nummer +
+                      " steht nicht im Adressbuch; gedruckt wird der Auftraggeber des Werkes (" + werk + ").\n";
+  }
+  text += "\nDie Beurteilung wird so gedruckt, wie sie eingegeben ist.\nSoll das PDF trotzdem erstellt werden?";
+  return text;
+}
+
+}  // namespace kalmora

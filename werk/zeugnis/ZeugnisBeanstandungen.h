@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "werk/zeugnis/ZeugnisModell.h"
+
+namespace kalmora {
+
+// What a user should know before a report is signed: judged rows (printed or not) that are not
+// met, required rows without a result, lab numbers the plant no longer has or for which the
+// regulation asks nothing, and a client that stands in for the one the number names.
+struct ZeugnisBeanstandung {
+  std::string labornummer;
+  bool fehlt = false;                      // the plant no longer has it
+  bool ohnePruefung = false;               // the regulation asks no test of its material
+  std::vector<std::string> nichtErfuellt;  // row names (plain text)
+  std::vector<std::string> nichtGeprueft;
+};
+std::vector<ZeugnisBeanstandung> ZeugnisBeanstandungen(const PdfZeugnis& modell);
+// The question asked before the PDF of the report is made, naming the lab numbers and rows;
+// empty when there is nothing to ask.
+std::string ZeugnisDruckFrage(const PdfZeugnis& modell);
+
+}  // namespace kalmora

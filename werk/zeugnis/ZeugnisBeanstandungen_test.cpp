@@ -1,0 +1,122 @@
+#include "werk/zeugnis/ZeugnisBeanstandungen.h"
+
+#include <gtest/gtest.h>
+
+namespace kalmora {
+
+namespace {
+
+PdfPruefZeile Zeile(const std::string& name, const std::string& urteil) {
+  PdfPruefZeile z;
+  z.pruefung = name;
+  z.urteil = urteil;
+  return z;
+}
+
+PdfLabNr LabNr(const std::string& nummer, std::vector<PdfPruefZeile> zeilen,
+               std::vector<PdfPruefZeile> nichtGedruckt = {}) {
+  PdfLabNr l;
+  l.labornummer = nummer;
+  l.gefunden = true;
+  l.zeilen = std::move(zeilen);
+  l.nichtGedruckt = std::move(nichtGedruckt);
+  return l;
+}
+
+PdfZeugnis Bericht(std::vector<PdfLabNr> labornummern) {
+  PdfZeugnis m;
+  m.nummer = "13/R4-TL/26";
+  m.art = "Prüfbericht";
+  m.auftraggeberWahl.nummer = "13";
+  m.auftraggeberWahl.adresse = "13|Kunde GmbH|Weg|1|Ort|x";
+  m.labornummern = std::move(labornummern);
+  return m;
+}
+
+bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+
+}  // namespace
+
+TEST(ZeugnisBeanstandungen, FrageNurWoEtwasNichtErfuelltOderUngeprueftIst) {
+  PdfLabNr fehlt;
+  fehlt.labornummer = "X-9";
+  const struct {
+    const char* fall;
+    PdfZeugnis modell;
+    std::vector<std::string> genannt;  // empty: no question
+  } faelle[] = {
+      {"alles erfüllt oder ermittelt",
+       Bericht({LabNr("A-1",
+                      {Zeile("LA", "erfüllt"), Zeile("Proctor", "ermittelt"),
+                       Zeile("Überkorn bei D (16 mm)", "erfüllt (kein Überkorn vorh.)")},
+                      {Zeile("Zwischensieb (5.6 mm)", "erfüllt")})}),
+       {}},
+      {"eine Zeile nicht erfüllt",
+       Bericht({LabNr("A-1", {Zeile("LA", "erfüllt"), Zeile("Kornform", "nicht erfüllt")})}),
+       {"13/R4-TL/26", "Labornummer A-1", "nicht erfüllt: Kornform"}},
+      {"eine Zeile nicht geprüft",
+       Bericht({LabNr("A-1", {Zeile("LA", "erfüllt"), Zeile("Frost", "nicht geprüft")})}),
+       {"Labornummer A-1", "nicht geprüft: Frost"}},
+      {"nicht gedruckt und nicht erfüllt",
+       Bericht({LabNr("A-1", {Zeile("LA", "erfüllt")}, {Zeile("Zwischensieb (5.6 mm)", "nicht erfüllt")})}),
+       {"Labornummer A-1", "nicht erfüllt: Zwischensieb (5.6 mm, nicht gedruckt)"}},
+      {"nicht gedruckt und nicht geprüft",
+       Bericht({LabNr("A-1", {Zeile("LA", "erfüllt")}, {Zeile("Zwischensieb (5.6 mm)", "nicht geprüft")})}),
+       {"nicht geprüft: Zwischensieb (5.6 mm, nicht gedruckt)"}},
+      {"Labornummer fehlt",
+       Bericht({LabNr("A-1", {Zeile("LA", "erfüllt")}), fehlt}),
+       {"Labornummer X-9: im Werk nicht mehr vorhanden"}},
+      {"keine Prüfung gefordert",
+       Bericht({LabNr("A-1", {})}),
+       {"Labornummer A-1: für diese Vorschrift ist keine Prüfung gefordert"}},
+  };
+  for (const auto& f : faelle) {
+    const std::string frage = ZeugnisDruckFrage(f.modell);
+    if (f.genannt.empty()) {
+      EXPECT_EQ(frage, "") << f.fall;
+      EXPECT_TRUE(ZeugnisBeanstandungen(f.modell).empty()) << f.fall;
+      continue;
+    }
+    for (const std::string& teil : f.genannt)
+      EXPECT_TRUE(Enthaelt(frage, teil)) << f.fall << ": " << teil << "\n" << frage;
+    EXPECT_TRUE(Enthaelt(frage, "Soll das PDF trotzdem erstellt werden?")) << f.fall;
+    EXPECT_FALSE(Enthaelt(frage, ": LA")) << f.fall << ": a met row is not named";
+  }
+}
+
+TEST(ZeugnisBeanstandungen, ErsetzterAuftraggeberWirdGenannt) {
+  PdfZeugnis m = Bericht({LabNr("A-1", {Zeile("LA", "erfüllt")})});
+  m.auftraggeberWahl.ersetzt = true;
+  m.auftraggeberWahl.adresse = "5|Hartstein GmbH{{CR}}Werk Nord|Weg|1|Ort|x";
+  const std::string frage = ZeugnisDruckFrage(m);
+  EXPECT_TRUE(Enthaelt(frage, "Auftraggeber Nr. 13 steht nicht im Adressbuch")) << frage;
+  EXPECT_TRUE(Enthaelt(frage, "Nr. 5, Hartstein GmbH, Werk Nord")) << frage;
+  EXPECT_TRUE(ZeugnisBeanstandungen(m).empty());
+
+  m.auftraggeberWahl.nummer = "";
+  EXPECT_TRUE(Enthaelt(ZeugnisDruckFrage(m), "nennt keinen Auftraggeber")) << ZeugnisDruckFrage(m);
+}
+
+TEST(ZeugnisBeanstandungen, VieleLabornummernBleibenLesbar) {
+  std::vector<PdfLabNr> labornummern;
+  for (int i = 1; i <= 30; ++i) {
+    std::vector<PdfPruefZeile> zeilen;
+    for (int k = 1; k <= 13; ++k)
+      zeilen.push_back(Zeile("Prüfung " + std::to_string(k), k == 1 ? "erfüllt" : "nicht geprüft"));
+    labornummern.push_back(LabNr("N-" + std::to_string(i), zeilen));
+  }
+  const PdfZeugnis m = Bericht(labornummern);
+  EXPECT_EQ(ZeugnisBeanstandungen(m).size(), 30u);
+  const std::string frage = ZeugnisDruckFrage(m);
+  EXPECT_TRUE(Enthaelt(frage, "Labornummer N-1\n")) << frage;
+  EXPECT_TRUE(Enthaelt(frage, "und 20 weitere Labornummern")) << frage;
+  EXPECT_FALSE(Enthaelt(frage, "Labornummer N-11")) << frage;
+  // The rows of one lab number: the first ones named, the rest counted.
+  EXPECT_TRUE(Enthaelt(frage, "nicht geprüft: Prüfung 2, Prüfung 3")) << frage;
+  EXPECT_TRUE(Enthaelt(frage, "und 4 weitere")) << frage;
+  std::size_t zeilen = 0;
+  for (const char c : frage) zeilen += c == '\n';
+  EXPECT_LT(zeilen, 40u) << frage;
+}
+
+}  // namespace kalmora

@@ -1,0 +1,33 @@
+#include "werk/zeugnis/ui/ZeugnisDruckFrage.h"
+
+#include <vector>
+
+#include "common/ui/Meldung.h"
+#include "werk/sitzung/WerkSitzung.h"
+#include "werk/stammdaten/Auftraggeber.h"
+#include "werk/zeugnis/ZeugnisBeanstandungen.h"
+#include "werk/zeugnis/ZeugnisModell.h"
+
+namespace kalmora {
+
+bool FrageVorDemDruck(const CWerkSitzung& sitzung, const ZEUGN_ITEM& zeugnis, const std::string& vorschriftId,
+                      QWidget* eltern) {
+  std::vector<const CLaborNr*> nummern;
+  for (const auto& nr : sitzung.LaborNummern().LaborNummern()) nummern.push_back(nr.get());
+  // The same model the report writer prints, from what the workbook holds.
+  const PdfZeugnis modell =
+      BaueZeugnisModell(zeugnis, vorschriftId, sitzung.WerkDaten().Werte(), sitzung.Vorschriften(), nummern,
+                        LeseAuftraggeberDatei(sitzung.DataFolder()).eintraege);
+  const std::string text = ZeugnisDruckFrage(modell);
+  if (text.empty()) return true;
+  Meldung frage;
+  frage.text = QString::fromStdString(text);
+  frage.titel = QStringLiteral("Kalmora");
+  frage.icon = QMessageBox::Question;
+  frage.knoepfe = QMessageBox::Yes | QMessageBox::No;
+  frage.standardKnopf = QMessageBox::No;
+  frage.eltern = eltern;
+  return ZeigeMeldung(frage) == QMessageBox::Yes;
+}
+
+}  // namespace kalmora
