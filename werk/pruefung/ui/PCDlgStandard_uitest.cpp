@@ -487,6 +487,61 @@ TEST(C_PCDlg_standard, LosAngelesResidueAboveTheWeighInIsNeverJudged) {
   }
 }
 
+// The Los Angeles sheet run once with 5000 g and 3900 g, confirmed, and run again on the stored
+// raw data with the residue changed to 5500 g: the earlier 22.0 must not stay beside the new
+// masses. Single value, actual value and verdicts are empty; the new masses are stored.
+TEST(C_PCDlg_standard, AnImpossibleSheetResultEmptiesTheValueOfAnEarlierRun) {
+  const CMaterialDaten material = LaMaterialZweiVorschriften();
+  const auto FuehreBlattAus = [](C_PCDlg_standard& dlg, const char* rueckwaage) {
+    bool gelaufen = false;
+    uitest::BeiModalemDialog<CBerechnungsblattDlg>([&](CBerechnungsblattDlg* blatt) {
+      gelaufen = true;
+      EXPECT_TRUE(QTest::qWaitForWindowActive(blatt));
+      auto* e = Kind<QLineEdit>(*blatt, "E");
+      e->selectAll();
+      Tippe(e, QStringLiteral("5000"));
+      auto* r = Kind<QLineEdit>(*blatt, "R");
+      r->selectAll();
+      Tippe(r, QString::fromLatin1(rueckwaage));
+      QTest::mouseClick(blatt->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    });
+    QTest::mouseClick(Kind<QPushButton>(dlg, "berechnen"), Qt::LeftButton);
+    EXPECT_TRUE(gelaufen);
+  };
+
+  kalmora::PruefDialogEingabe eingabe = EingabeMit(15, material);
+  C_PCDlg_standard erster(15, eingabe);
+  Zeige(erster);
+  FuehreBlattAus(erster, "3900");
+  EXPECT_EQ(Einzelwert(erster, 1)->text(), QStringLiteral("22.0"));
+  EXPECT_EQ(Kind<QLineEdit>(erster, "istwert")->text(), QStringLiteral("22"));
+  QTest::mouseClick(OkKnopf(erster), Qt::LeftButton);
+  ASSERT_EQ(erster.result(), QDialog::Accepted);
+  ASSERT_EQ(erster.Berechnung(), "[5000.0;3900.0]");
+
+  // Opened again as the hub opens it: the stored result and the stored raw data.
+  eingabe.ergebnis = erster.Ausgabe().ergebnis;
+  eingabe.texte["PC_LA_SPLITT_BERECHNUNG"] = erster.Berechnung();
+  C_PCDlg_standard zweiter(15, eingabe);
+  Zeige(zweiter);
+  ASSERT_EQ(Einzelwert(zweiter, 1)->text(), QStringLiteral("22.0"));
+  FuehreBlattAus(zweiter, "5500");
+  EXPECT_EQ(Einzelwert(zweiter, 1)->text(), QString());
+  EXPECT_EQ(Kind<QLineEdit>(zweiter, "istwert")->text(), QString());
+  Bildschirmfoto(zweiter, QStringLiteral("PCDlgStandard_UnmoeglichNachGueltigem"));
+  QTest::mouseClick(OkKnopf(zweiter), Qt::LeftButton);
+  ASSERT_EQ(zweiter.result(), QDialog::Accepted);
+  EXPECT_EQ(zweiter.Berechnung(), "[5000.0;5500.0]");
+  EXPECT_EQ(zweiter.Ausgabe().ergebnis.substr(0, 3), "[0]");
+  for (const char* id : {"01", "02"}) {
+    const std::string& text = zweiter.Ausgabe().proVorschrift.at(id);
+    EXPECT_NE(text.find("|][][]["), std::string::npos) << text;  // no single value, no actual value
+    EXPECT_NE(text.find("||][]"), std::string::npos) << text;    // no category, no verdict
+  }
+  EXPECT_NE(zweiter.Ausgabe().status, "1");
+  EXPECT_NE(zweiter.Ausgabe().status, "2");
+}
+
 // A single value its test cannot give (a loss of Los Angeles outside 0 to 100) stays as typed,
 // marked, with a hint naming it; the actual value, the verdicts and the stored value stay empty.
 TEST(C_PCDlg_standard, ASingleValueItsTestCannotGiveIsNeverJudged) {
