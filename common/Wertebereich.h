@@ -24,6 +24,10 @@ struct Wertebereich {
 
 enum class BereichsLage { kInnen, kDarunter, kDarueber };
 
+// How far a computed value may lie outside its range and still be inside: the bias of at most
+// 0.00001 that a calculation adds before it rounds.
+inline constexpr double kRechenToleranz = 1e-4;
+
 // Where `wert` lies; `toleranz` widens the range on both sides (a computed value may carry a
 // small bias); an open lower bound is never widened. NaN lies nowhere inside.
 BereichsLage Lage(const Wertebereich& bereich, double wert, double toleranz = 0.0);

@@ -75,13 +75,6 @@ std::string BlattZahl(const BlattBeschreibung& blatt, std::string_view id, doubl
   return FormatFixed(wert, zelle != nullptr ? zelle->nachkomma : 2);
 }
 
-namespace {
-
-// A sheet adds a bias of at most 0.00001 to a value before it rounds it.
-constexpr double kRechenToleranz = 1e-4;
-
-}  // namespace
-
 void SetzeWert(const BlattBeschreibung& blatt, BlattWerte& aus, std::string_view id, std::optional<double> wert) {
   std::string text = wert ? BlattZahl(blatt, id, *wert) : std::string();
   aus.erase(GenauId(id));

@@ -570,7 +570,7 @@ TEST(Rechenblaetter, SheetsOfTheOtherResultDialogsAverageTheirUnroundedValues) {
     return [&, zeile](const EinzelberechnungsAusgabe& aus) {
       RohWasserWerte w;
       EXPECT_TRUE(UebernehmeRohWasserBlatt(aus.werte, w));
-      return BerechneRohWasser(w, genauBei(aus, RohWasserWertAusBlatt, w.size())).mittel[zeile];
+      return BerechneRohWasser(7, w, genauBei(aus, RohWasserWertAusBlatt, w.size())).mittel[zeile];
     };
   };
   const auto frost = [&](std::size_t erster, std::size_t zeile) {
@@ -579,7 +579,7 @@ TEST(Rechenblaetter, SheetsOfTheOtherResultDialogsAverageTheirUnroundedValues) {
       for (std::size_t i = 0; i < aus.werte.size(); ++i) w[erster + i] = aus.werte[i];
       const GenauWerte genau = genauBei(
           aus, [erster](std::size_t i) { return erster + i; }, w.size());
-      return BerechneFrost(w, 3, false, "", genau).mittel[zeile];
+      return BerechneFrost(47, w, 3, false, "", genau).mittel[zeile];
     };
   };
   const auto laSz = [&](std::size_t zeile) {
@@ -614,7 +614,7 @@ TEST(Rechenblaetter, SheetsOfTheOtherResultDialogsAverageTheirUnroundedValues) {
          const GenauWerte genau = genauBei(
              aus, [](std::size_t i) { return static_cast<std::size_t>(SchuettelFeldAusBlatt(0, static_cast<int>(i))); },
              w.size());
-         return BerechneSchuettelabrieb(w, true, genau).mittel[static_cast<std::size_t>(SchuettelMittelFeld(0, 2))];
+         return BerechneSchuettelabrieb(83, w, true, genau).mittel[static_cast<std::size_t>(SchuettelMittelFeld(0, 2))];
        },
        "3.4", "3.4"},
       {"22 row 1", EinwaageRueckwaageBlatt(22, 3), kFrostDreiZeilen, laSz(0), "2.4", "2.4"},

@@ -5,10 +5,9 @@
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
-#include "common/Wertebereich.h"
 #include "werk/basis/PruefDeskriptor.h"
-#include "werk/basis/Pruefverfahren.h"
 #include "werk/basis/WerteHilfen.h"
+#include "werk/pruefung/DialogWerte.h"
 #include "werk/pruefung/ErgebnisText.h"
 
 namespace kalmora {
@@ -27,21 +26,8 @@ std::string KatalogFormat(std::string_view pruefverfahren, int welches) {
   return GetField(GetField(pruefverfahren, '|', 6 + welches), ',', 1);
 }
 
-// A sheet's unrounded value carries a bias of at most 0.00001 from the sheet's own rounding.
-constexpr double kBlattToleranz = 1e-4;
-
-// The range of the test that the line names in field 2.
-const Wertebereich& BereichDerZeile(std::string_view pruefverfahren) {
-  return SuchePruefverfahren(ParseInt(GetField(pruefverfahren, '|', 2))).bereich;
-}
-
-// What is impossible about a single value `getippt` outside that range; the unit from field 9.
-std::string UnmoeglicherEinzelwert(std::string_view pruefverfahren, std::string_view getippt) {
-  const Wertebereich& bereich = BereichDerZeile(pruefverfahren);
-  const std::string einheit = Trim(GetField(pruefverfahren, '|', 9));
-  return "Einzelwert „" + Trim(getippt) + "“ (möglich: " + BeschreibeBereich(bereich) +
-         (einheit.empty() ? "" : " " + einheit) + ")";
-}
+// The test that the line names in field 2.
+int NummerDerZeile(std::string_view pruefverfahren) { return ParseInt(GetField(pruefverfahren, '|', 2)); }
 
 }  // namespace
 
@@ -103,7 +89,7 @@ StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfa
   int anzahl = 0;
   double summe = 0.0;
   bool keinIstwert = false;
-  const Wertebereich& bereich = BereichDerZeile(pruefverfahren);
+  const int nummer = NummerDerZeile(pruefverfahren);
   std::optional<double> erster;
   for (int i = 0; i < n; ++i) {
     const std::size_t j = static_cast<std::size_t>(i);
@@ -118,12 +104,9 @@ StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfa
       continue;
     }
     const double x = !kleiner && genau[j] ? *genau[j] : *zahl;
-    // Judged as typed, before the catalogue's rounding could turn -0.01 into a share of 0.0.
-    const BereichsLage lage = !kleiner && genau[j] ? Lage(bereich, *genau[j], kBlattToleranz)
-                                                   : Lage(bereich, ReadTypedNumber(roh).value_or(*zahl));
-    if (lage != BereichsLage::kInnen) {
+    r.unmoeglich[j] = UnmoeglicherEinzelwert(nummer, 0, roh, kleiner ? std::nullopt : genau[j]);
+    if (!r.unmoeglich[j].empty()) {
       wert = Trim(roh);
-      r.unmoeglich[j] = UnmoeglicherEinzelwert(pruefverfahren, roh);
       keinIstwert = true;
       continue;
     }
