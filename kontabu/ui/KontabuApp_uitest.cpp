@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -356,6 +358,23 @@ TEST_F(KontabuAppTest, ChangeKeepsAStoredPostcodeAndRefusesForeignPastesWhole) {
   datei = Bytes(adressDatei());
   EXPECT_NE(datei.find("[8|Kieswerk Nord|Hafen 3|D-35781|Wetzlar|"), std::string::npos) << datei;
   EXPECT_NE(datei.find("|D 35789|"), std::string::npos) << datei;
+}
+
+// The main window left on a larger screen, or beside this one, comes back fitted to this screen
+// with every button in reach.
+TEST_F(KontabuAppTest, RestoredPlaceFitsTheScreen) {
+  SchreibeAdressen("START\nSTOPP\n");
+  const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const char* gespeichert : {"2560,0,0,2500,1400,0", "2560,2300,1000,800,500,0", "1920,-700,-300,800,500,0"}) {
+    CKalmoraApp::Profile()->setValue(QStringLiteral("WinPos/Adressverwaltung"), QString::fromLatin1(gespeichert));
+    ASSERT_TRUE(app()->InitInstance(dir.path()));
+    CMainFrame* frame = app()->Hauptfenster();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    EXPECT_TRUE(uitest::GanzAufDemBildschirm(frame)) << gespeichert;
+    EXPECT_LE(frame->width(), frei.width() - 16) << gespeichert;
+    frame->close();
+    app()->ExitInstance();
+  }
 }
 
 TEST_F(KontabuAppTest, ForeignLockRefusesTheStartWithTheHolder) {
