@@ -33,16 +33,28 @@ void CKategorieUeberUnterDlg::OnInitDialog() {
   m_liste->addItem(QString());
   for (const std::string& e : eintraege)
     if (m_ganzerWert || !e.empty()) m_liste->addItem(QString::fromStdString(e));
-  if (!gelesen) return;
-  const QString gesucht = QString::fromStdString(m_ganzerWert ? m_wert : GetField(m_wert, '|', 0));
-  for (int i = 0; i < m_liste->count(); ++i)
-    if (m_liste->item(i)->text().compare(gesucht, Qt::CaseInsensitive) == 0) {
-      m_liste->setCurrentRow(i);
-      break;
-    }
+  if (gelesen) {
+    const QString gesucht = QString::fromStdString(m_ganzerWert ? m_wert : GetField(m_wert, '|', 0));
+    for (int i = 0; i < m_liste->count(); ++i)
+      if (m_liste->item(i)->text().compare(gesucht, Qt::CaseInsensitive) == 0) {
+        m_liste->setCurrentRow(i);
+        break;
+      }
+  }
+  m_anfang = GewaehlteZeile();
+}
+
+int CKategorieUeberUnterDlg::GewaehlteZeile() const {
+  const auto gewaehlt = m_liste->selectedItems();
+  return gewaehlt.isEmpty() ? -1 : m_liste->row(gewaehlt.first());
 }
 
 void CKategorieUeberUnterDlg::accept() {
+  // A stored category the user left alone is kept, also one the file no longer lists.
+  if (!m_wert.empty() && GewaehlteZeile() == m_anfang) {
+    CKalmoraDialog::accept();
+    return;
+  }
   const auto gewaehlt = m_liste->selectedItems();
   if (m_ganzerWert) {
     m_wert = gewaehlt.isEmpty() ? std::string() : gewaehlt.first()->text().toStdString();

@@ -21,6 +21,7 @@
 #include "werk/app/WerkView.h"
 #include "werk/labnr/ui/LabNrListCtrl.h"
 #include "werk/labnr/ui/LaborNrAllgemeinesDlg.h"
+#include "werk/labnr/ui/LaborNrNeuDlg.h"
 #include "werk/labnr/ui/LabornrDlg.h"
 #include "werk/labnr/ui/PP_1.h"
 #include "werk/pruefung/ui/PCDlgStandard.h"
@@ -157,6 +158,18 @@ TEST_F(BildschirmTest, HubTestDialogAndGeneralDataAreDrawnWithTheirDropDowns) {
   Klicke(seite->BearbeitenButton());
   EXPECT_TRUE(pruefungGesehen);
   EXPECT_TRUE(allgemeinesGesehen);
+
+  // "Material aktualisieren" names itself in its title and shows the lab number's material.
+  bool materialGesehen = false;
+  BeiDialog<CLaborNrNeuDlg>(seite, [&](CLaborNrNeuDlg *dlg) {
+    bildschirm::WarteAufBild(dlg);
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Material aktualisieren"));
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werk_material_aktualisieren.png", {{dlg, "new-material dialog"}}));
+    materialGesehen = true;
+    Klicke(Kind<QPushButton>(dlg, "abbrechen"));
+  });
+  Klicke(seite->MaterialButton());
+  EXPECT_TRUE(materialGesehen);
 }
 
 }  // namespace kalmora

@@ -181,7 +181,7 @@ TEST_F(WerkAppTest, SecondWorkbookOnThisDesktopEndsAndTouchesNothing) {
   EXPECT_FALSE(fs::exists(lockDatei()));
 }
 
-TEST_F(WerkAppTest, WindowPlaceIsSavedAndRestoredClampedToTheScreen) {
+TEST_F(WerkAppTest, WindowPlaceIsSavedAndRestoredFittedToTheScreen) {
   auto profil = CKalmoraApp::Profile();
   profil->remove(QStringLiteral("WinPos/WerkMainFrame"));
   ASSERT_TRUE(Starte(WerkPfad()));
@@ -192,12 +192,25 @@ TEST_F(WerkAppTest, WindowPlaceIsSavedAndRestoredClampedToTheScreen) {
   ASSERT_EQ(teile.size(), 6);
   EXPECT_EQ(teile.mid(1), (QStringList{"120", "80", "700", "500", "0"}));
 
-  // A place far off the screen comes back with 50 pixels visible.
-  CKalmoraApp::Profile()->setValue(QStringLiteral("WinPos/WerkMainFrame"), QStringLiteral("1920,-5000,80,700,500,0"));
-  ASSERT_TRUE(Starte(WerkPfad()));
-  const QRect v = QGuiApplication::primaryScreen()->virtualGeometry();
-  EXPECT_EQ(app()->MainFrame()->geometry().x(), v.x() + 50 - 700);
-  EXPECT_EQ(app()->MainFrame()->geometry().width(), 700);
+  // Left on another screen, larger or elsewhere: back whole on this one, its button in reach.
+  const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Fall {
+    const char* gespeichert;
+    QRect erwartet;
+  } const faelle[] = {
+      {"1920,120,80,700,500,0", {120, 80, 700, 500}},
+      {"1920,-5000,80,700,500,0", {frei.x() + 8, 80, 700, 500}},
+      {"2560,2000,1200,700,500,0", {frei.right() - 8 - 700 + 1, frei.bottom() - 8 - 500 + 1, 700, 500}},
+      {"2560,0,0,2560,1400,0", {frei.x() + 8, frei.y() + 32, frei.width() - 16, frei.height() - 40}},
+  };
+  for (const Fall& f : faelle) {
+    CKalmoraApp::Profile()->setValue(QStringLiteral("WinPos/WerkMainFrame"), QString::fromLatin1(f.gespeichert));
+    ASSERT_TRUE(Starte(WerkPfad()));
+    EXPECT_EQ(app()->MainFrame()->geometry(), f.erwartet) << f.gespeichert;
+    EXPECT_TRUE(uitest::GanzAufDemBildschirm(app()->MainFrame())) << f.gespeichert;
+    app()->MainFrame()->close();
+    app()->ExitInstance();
+  }
 }
 
 // The report index as Windows and a killed run leave it: a name with a trailing blank, a report
