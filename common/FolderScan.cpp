@@ -130,4 +130,21 @@ std::string RefusedLineFileKey(std::string_view line) {
   return IsSafeNamePart(last) ? FileNameKey(last) : std::string();
 }
 
+std::vector<bool> RefusedLinesNamedElsewhere(const std::vector<std::string_view>& kept,
+                                             const std::vector<bool>& refused, const std::vector<std::string>& loaded) {
+  std::vector<bool> named(kept.size(), false);
+  if (std::find(refused.begin(), refused.end(), true) == refused.end()) return named;
+  std::unordered_set<std::string> keys;
+  for (const std::string& name : loaded) keys.insert(FileNameKey(name));
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (!refused[i]) keys.insert(FileNameKey(kept[i]));
+  }
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (!refused[i]) continue;
+    const std::string file = RefusedLineFileKey(Trim(kept[i]));
+    named[i] = !file.empty() && keys.count(file) != 0;
+  }
+  return named;
+}
+
 }  // namespace kalmora

@@ -53,4 +53,10 @@ FolderMatch MatchNamesInFolder(const std::filesystem::path& folder, std::string_
 // nothing left to keep and goes at the list's next write.
 std::string RefusedLineFileKey(std::string_view line);
 
+// Of the lines a list keeps without a loaded file (`kept`, refused ones flagged in `refused`), the
+// refused ones that have nothing left to keep: a kept line that is no refused one, or a name of
+// `loaded` (the bare names of the loaded files), names the file they point at.
+std::vector<bool> RefusedLinesNamedElsewhere(const std::vector<std::string_view>& kept,
+                                             const std::vector<bool>& refused, const std::vector<std::string>& loaded);
+
 }  // namespace kalmora

@@ -149,6 +149,13 @@ TEST(RefusedLineFileKey, TheLastPartWhenItIsAFileName) {
   EXPECT_EQ(RefusedLineFileKey(std::string(300, 'a')), "");
 }
 
+TEST(RefusedLinesNamedElsewhere, WhereALoadedFileOrAnotherKeptLineNamesTheirFile) {
+  EXPECT_EQ(RefusedLinesNamedElsewhere({"sub\\#a.labnr", "sub/#b.labnr", "#B.LABNR", "x/#c.labnr", ".."},
+                                       {true, true, false, true, true}, {"#A.labnr"}),
+            (std::vector<bool>{true, true, false, false, false}));
+  EXPECT_EQ(RefusedLinesNamedElsewhere({"#a.labnr"}, {false}, {"#a.labnr"}), std::vector<bool>{false});
+}
+
 }  // namespace
 
 }  // namespace kalmora

@@ -7,7 +7,6 @@
 #include <thread>
 #include <system_error>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "common/FolderScan.h"
 #include "common/NameCheck.h"
@@ -142,21 +141,16 @@ void CLaborNrBestand::MeldeNichtGeladen(const fs::path& datei) {
 }
 
 std::vector<bool> CLaborNrBestand::AbgewieseneGenannt() const {
-  std::vector<bool> genannt(m_behalteneZeilen.size(), false);
-  std::unordered_set<std::string> schluessel;
-  for (std::size_t i = 0; i < m_behalteneZeilen.size(); ++i) {
-    const BehalteneZeile& b = m_behalteneZeilen[i];
-    if (!b.abgewiesen) continue;
-    if (schluessel.empty()) {
-      for (const auto& nr : m_laborNummern)
-        schluessel.insert(kalmora::FileNameKey(kalmora::BareFileName(nr->HoleDateipfad().string())));
-      for (const BehalteneZeile& andere : m_behalteneZeilen)
-        if (!andere.abgewiesen) schluessel.insert(kalmora::FileNameKey(andere.zeile));
-    }
-    const std::string datei = kalmora::RefusedLineFileKey(b.zeile);
-    genannt[i] = !datei.empty() && schluessel.count(datei) != 0;
+  std::vector<std::string_view> zeilen;
+  std::vector<bool> abgewiesen;
+  for (const BehalteneZeile& b : m_behalteneZeilen) {
+    zeilen.push_back(b.zeile);
+    abgewiesen.push_back(b.abgewiesen);
   }
-  return genannt;
+  if (std::find(abgewiesen.begin(), abgewiesen.end(), true) == abgewiesen.end()) return abgewiesen;
+  std::vector<std::string> geladen;
+  for (const auto& nr : m_laborNummern) geladen.push_back(kalmora::BareFileName(nr->HoleDateipfad().string()));
+  return kalmora::RefusedLinesNamedElsewhere(zeilen, abgewiesen, geladen);
 }
 
 std::vector<std::string> CLaborNrBestand::Lesefehler() const {

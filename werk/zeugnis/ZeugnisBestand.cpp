@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <system_error>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "common/FolderScan.h"
 #include "common/NameCheck.h"
@@ -111,21 +110,16 @@ std::size_t CZeugnisBestand::NimmUngelisteteAuf(kalmora::FileResult* fehler) {
 }
 
 std::vector<bool> CZeugnisBestand::AbgewieseneGenannt() const {
-  std::vector<bool> genannt(m_behalteneZeilen.size(), false);
-  std::unordered_set<std::string> schluessel;
-  for (std::size_t i = 0; i < m_behalteneZeilen.size(); ++i) {
-    const BehalteneZeile& b = m_behalteneZeilen[i];
-    if (!b.abgewiesen) continue;
-    if (schluessel.empty()) {
-      for (const auto& z : m_zeugnisse)
-        schluessel.insert(kalmora::FileNameKey(kalmora::BareFileName(z->pfad.string())));
-      for (const BehalteneZeile& andere : m_behalteneZeilen)
-        if (!andere.abgewiesen) schluessel.insert(kalmora::FileNameKey(andere.zeile));
-    }
-    const std::string datei = kalmora::RefusedLineFileKey(kalmora::Trim(b.zeile));
-    genannt[i] = !datei.empty() && schluessel.count(datei) != 0;
+  std::vector<std::string_view> zeilen;
+  std::vector<bool> abgewiesen;
+  for (const BehalteneZeile& b : m_behalteneZeilen) {
+    zeilen.push_back(b.zeile);
+    abgewiesen.push_back(b.abgewiesen);
   }
-  return genannt;
+  if (std::find(abgewiesen.begin(), abgewiesen.end(), true) == abgewiesen.end()) return abgewiesen;
+  std::vector<std::string> geladen;
+  for (const auto& z : m_zeugnisse) geladen.push_back(kalmora::BareFileName(z->pfad.string()));
+  return kalmora::RefusedLinesNamedElsewhere(zeilen, abgewiesen, geladen);
 }
 
 std::string CZeugnisBestand::NichtGeladenMeldung() const {
