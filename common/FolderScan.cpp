@@ -60,13 +60,8 @@ NameMatch MatchNames(const std::vector<std::string>& names, const std::vector<st
   m.kind.assign(names.size(), ListedName::Missing);
   m.file.assign(names.size(), kNone);
   std::unordered_map<std::string_view, std::size_t> exact;
-  std::unordered_map<std::string, std::vector<std::size_t>> byKey;
   exact.reserve(files.size());
-  byKey.reserve(files.size());
-  for (std::size_t f = 0; f < files.size(); ++f) {
-    exact.emplace(files[f], f);
-    byKey[FileNameKey(files[f])].push_back(f);
-  }
+  for (std::size_t f = 0; f < files.size(); ++f) exact.emplace(files[f], f);
   std::vector<bool> taken(files.size(), false);
   const auto take = [&](std::size_t i, std::size_t f) {
     m.file[i] = f;
@@ -88,6 +83,12 @@ NameMatch MatchNames(const std::vector<std::string>& names, const std::vector<st
       otherCase.push_back(i);
     }
   }
+  // Names in another case are few: their keys are made only when there are any.
+  std::unordered_map<std::string, std::vector<std::size_t>> byKey;
+  if (!otherCase.empty()) {
+    byKey.reserve(files.size());
+    for (std::size_t f = 0; f < files.size(); ++f) byKey[FileNameKey(files[f])].push_back(f);
+  }
   for (const std::size_t i : otherCase) {
     const auto it = byKey.find(FileNameKey(names[i]));
     if (it == byKey.end()) continue;
@@ -105,21 +106,22 @@ FolderMatch MatchNamesInFolder(const fs::path& folder, std::string_view ending, 
                                std::string_view deletedSuffix) {
   const std::string wanted = FileNameKey(ending);
   FolderMatch result;
+  std::vector<Entry> entries = ScanFolder(folder);
   std::vector<std::string> fileNames;
-  std::unordered_set<std::string> allKeys;
-  for (Entry& e : ScanFolder(folder)) {
-    if (!deletedSuffix.empty()) allKeys.insert(e.key);
+  for (Entry& e : entries) {
     if (!HasEnding(e.key, wanted)) continue;
     fileNames.push_back(e.path.filename().string());
     result.files.push_back(std::move(e.path));
   }
   result.match = MatchNames(names, fileNames);
-  if (!deletedSuffix.empty()) {
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      if (result.match.kind[i] == ListedName::Missing &&
-          allKeys.count(FileNameKey(names[i]) + FileNameKey(deletedSuffix)) != 0)
-        result.match.kind[i] = ListedName::Deleted;
-    }
+  const auto missing = std::find(result.match.kind.begin(), result.match.kind.end(), ListedName::Missing);
+  if (deletedSuffix.empty() || missing == result.match.kind.end()) return result;
+  std::unordered_set<std::string> allKeys;
+  for (Entry& e : entries) allKeys.insert(std::move(e.key));
+  const std::string suffix = FileNameKey(deletedSuffix);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (result.match.kind[i] == ListedName::Missing && allKeys.count(FileNameKey(names[i]) + suffix) != 0)
+      result.match.kind[i] = ListedName::Deleted;
   }
   return result;
 }

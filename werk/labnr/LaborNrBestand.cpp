@@ -64,7 +64,8 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
   if (indexGelesen == kalmora::TextReadStatus::Ok) {
     // The format mark "v0" is skipped only where it stands: an index that lost it keeps its first name.
     const std::vector<std::string> namen = kalmora::IndexEntries(index);
-    const kalmora::FolderMatch abgleich = kalmora::MatchNamesInFolder(ordner, kLaborNrEndung, namen, ".DELETED");
+    // Each file is named by one line at most (File) or by none (unnamed): its path can be moved out.
+    kalmora::FolderMatch abgleich = kalmora::MatchNamesInFolder(ordner, kLaborNrEndung, namen, ".DELETED");
     std::vector<fs::path> dateien;
     std::vector<std::size_t> zuName;  // lines whose file is opened, by their place in `namen`
     dateien.reserve(namen.size());
@@ -72,7 +73,7 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
     for (std::size_t i = 0; i < namen.size(); ++i) {
       switch (abgleich.match.kind[i]) {
         case kalmora::ListedName::File:
-          dateien.push_back(abgleich.files[abgleich.match.file[i]]);
+          dateien.push_back(std::move(abgleich.files[abgleich.match.file[i]]));
           zuName.push_back(i);
           break;
         case kalmora::ListedName::Missing:
@@ -85,7 +86,7 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
           break;
       }
     }
-    for (const std::size_t f : abgleich.match.unnamed) m_ungelistet.push_back(abgleich.files[f]);
+    for (const std::size_t f : abgleich.match.unnamed) m_ungelistet.push_back(std::move(abgleich.files[f]));
     std::vector<std::unique_ptr<CLaborNr>> gelesen = LeseParallel(dateien, werkVorschriften);
     m_laborNummern.reserve(m_laborNummern.size() + gelesen.size());
     std::size_t naechste = 0;
