@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -118,6 +120,29 @@ TEST_F(SortelBildschirmTest, MaterialdialogPasstAufEinenKleinerenBildschirm) {
   });
   uitest::Klicke(dlg.findChild<QPushButton*>(QStringLiteral("aendern")));
   EXPECT_TRUE(gesehen);
+  uitest::Klicke(dlg.findChild<QPushButton*>(QStringLiteral("beenden")));
+}
+
+// A material list that lost a line: at the start the material comes back into the list and the
+// message says which, readable on the screen; the list then shows every material.
+TEST_F(SortelBildschirmTest, ZurueckgeholtesMaterialWirdGenannt) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  ASSERT_TRUE(WriteTextFile(materialien() / "#240312081530.werkSortels", "v0\n#240312090512.material\n"));
+  QString text;
+  uitest::BeiModalemDialog<QMessageBox>([&text](QMessageBox* box) {
+    bildschirm::WarteAufBild(box);
+    text = box->text();
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("sortel_bildschirm_material_zurueck.png", {{box, "message"}}));
+    const QRect bild = box->frameGeometry();
+    EXPECT_TRUE(box->screen()->availableGeometry().contains(bild)) << bild.width() << "x" << bild.height();
+    box->button(QMessageBox::Ok)->click();
+  });
+  ASSERT_TRUE(Starte());
+  EXPECT_TRUE(text.contains(QStringLiteral("Schottertragschicht (#240312091147.material)"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Brechsand (#240312092308.material)"))) << text.toStdString();
+  CMaterialienDlg dlg(app()->Daten(), app()->ComboTexte());
+  dlg.show();
+  EXPECT_EQ(dlg.Liste()->topLevelItemCount(), 3);
   uitest::Klicke(dlg.findChild<QPushButton*>(QStringLiteral("beenden")));
 }
 

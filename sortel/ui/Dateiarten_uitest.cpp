@@ -39,15 +39,9 @@ const std::vector<Dateiart>& Dateiarten() {
   static const std::vector<Dateiart> arten = {
       {"material", "#daten/#materialien/#240312090512.material",
        [](const CMaterialienDlg& dlg, CComboTextStore&, const std::string&) { return dlg.Zeilen().size() == 3; }},
+      // Every material of the plant, whatever the list lost.
       {"material list", "#daten/#materialien/#240312081530.werkSortels",
-       [](const CMaterialienDlg& dlg, CComboTextStore&, const std::string& text) {
-         for (const std::string& name : IndexEntries(text)) {
-           bool gezeigt = false;
-           for (const auto& m : dlg.Zeilen()) gezeigt = gezeigt || MaterialDateiname(*m) == name;
-           if (!gezeigt) return false;
-         }
-         return true;
-       }},
+       [](const CMaterialienDlg& dlg, CComboTextStore&, const std::string&) { return dlg.Zeilen().size() == 3; }},
       {"remembered texts", "#daten/#comboboxtexte/240312081530.sortel.comboboxtexte",
        [](const CMaterialienDlg&, CComboTextStore& texte, const std::string& text) {
          CComboTextStore::EntryMap erwartet;
@@ -124,5 +118,54 @@ TEST_P(SortelDateiartenTest, LoadAndExitKeepEveryFileAndEveryRecordOrTellTheUser
 }
 
 INSTANTIATE_TEST_SUITE_P(Dateien, SortelDateiartenTest, ::testing::ValuesIn(AlleFaelle()), FallName);
+
+class SortelListenNamenTest : public SortelTestUmgebung, public ::testing::WithParamInterface<std::size_t> {};
+
+// The material list names its files as a Windows share does, regardless of case: through two
+// starts and "Beenden", every listed material shows once, one whose file differs only in case
+// from a listed one shows as well, a deleted material's line and a refused line whose file is
+// listed again go without a word, and nothing about the list is said at the second start.
+TEST_P(SortelListenNamenTest, EveryListedMaterialOnceAndNothingHiddenOrNamedAgain) {
+  const testdaten::Namensvariante& variante = testdaten::Namensvarianten()[GetParam()];
+  const testdaten::Namensliste liste{materialien() / "#240312081530.werkSortels", materialien(), "BEZEICHNUNG", "~"};
+  variante.mache(liste);
+  const std::size_t erwartet = variante.erwartet == testdaten::Erwartet::Alle        ? 3
+                               : variante.erwartet == testdaten::Erwartet::EinerMehr ? 4
+                                                                                     : 2;
+  for (int start = 1; start <= 2; ++start) {
+    std::vector<Meldung> meldungen;
+    CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+      meldungen.push_back(m);
+      return QMessageBox::Ok;
+    });
+    ASSERT_TRUE(Starte()) << start;
+    std::size_t gezeigt = 0;
+    {
+      CMaterialienDlg dlg(app()->Daten(), app()->ComboTexte());
+      dlg.show();
+      gezeigt = dlg.Zeilen().size();
+      QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("beenden")), Qt::LeftButton);
+    }
+    app()->ExitInstance();
+    EXPECT_EQ(gezeigt, erwartet) << start;
+    for (const Meldung& m : meldungen) {
+      // Taking a material back is told; a warning about the list is not, and at the second start
+      // nothing about it at all.
+      if (m.text.contains(QStringLiteral("werkSortels"))) {
+        EXPECT_TRUE(start == 1 && m.icon == QMessageBox::Information) << start << ": " << m.text.toStdString();
+      }
+    }
+    EXPECT_EQ(testdaten::ListenFehler(liste), "") << start;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Listen, SortelListenNamenTest,
+                         ::testing::Range(std::size_t{0}, testdaten::Namensvarianten().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           std::string name = testdaten::Namensvarianten()[info.param].name;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
 
 }  // namespace kalmora

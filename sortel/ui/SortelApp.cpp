@@ -110,6 +110,7 @@ bool CSortelApp::BereiteVor(const QString& kommandozeile, const std::optional<st
   // Copies left by saves killed half way, older than a day, in the folders this program writes.
   RemoveStaleTemporaryFiles(MaterialOrdner(DataFolder()));
   RemoveStaleTemporaryFiles(DataFolder() / "#daten");
+  NimmUngelisteteMaterialienAuf();
   m_comboTexte.Load(DataFolder(), m_daten.werkId + ".sortel");
   if (!m_comboTexte.ReadProblem().empty()) {
     ZeigeMeldung(QString::fromStdString(m_comboTexte.ReadProblem() + " Die gemerkten Texte werden nicht verändert."),
@@ -118,6 +119,13 @@ bool CSortelApp::BereiteVor(const QString& kommandozeile, const std::optional<st
   m_daten.gesteinsarten = Gesteinsarten();
   m_gestartet = true;
   return true;
+}
+
+void CSortelApp::NimmUngelisteteMaterialienAuf() {
+  const MaterialRueckholung r = kalmora::NimmUngelisteteMaterialienAuf(DataFolder(), m_daten.werkId);
+  MeldeSchreibfehler(r.liste);
+  const std::string text = RueckholungMeldung(r, MaterialListePfad(DataFolder(), m_daten.werkId));
+  if (!text.empty()) ZeigeMeldung(QString::fromStdString(text), QString::fromLatin1(kTitel), QMessageBox::Information);
 }
 
 bool CSortelApp::LadeKategorieTexte() {

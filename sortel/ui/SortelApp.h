@@ -42,6 +42,9 @@ class CSortelApp : public CKalmoraApp {
 
  private:
   bool LadeKategorieTexte();
+  // The plant's material files that its material list does not name go back into the list; the
+  // user is told which.
+  void NimmUngelisteteMaterialienAuf();
 
   std::unique_ptr<CCrashHandler> m_crashHandler;
   std::unique_ptr<CSingleInstance> m_instanz;

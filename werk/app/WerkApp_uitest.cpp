@@ -15,6 +15,7 @@
 #include "common/TextFile.h"
 #include "werk/app/MainFrame.h"
 #include "werk/app/WerkTestUmgebung.h"
+#include "werk/basis/MaterialListe.h"
 #include "werk/app/WerkView.h"
 
 namespace kalmora {
@@ -71,6 +72,38 @@ TEST_F(WerkAppTest, MissingLabNumberIndexIsWrittenAtExit) {
   ASSERT_TRUE(kalmora::ReadTextFile(index, text));
   EXPECT_EQ(kalmora::IndexEntries(text).size(), 5u);
   EXPECT_EQ(kalmora::SplitLines(text).front(), "v0");
+}
+
+// A line as long as a damaged file (here 16 MB) in the lab-number index, the report index or the
+// material list: refused at once, named by its first characters, kept where it stands; every
+// record still loads.
+TEST_F(WerkAppTest, AHugeListLineIsRefusedAndNamedInAFewWords) {
+  const std::string riesig(16 * 1024 * 1024, 'x');
+  for (const char* liste : {"#daten/#labornummern/#240312081530.werkLabnrs", "#daten/#werke/#240312081530.werkzeugn",
+                            "#daten/#materialien/#240312081530.werkSortels"}) {
+    const fs::path pfad = daten() / liste;
+    std::string text;
+    ASSERT_TRUE(kalmora::ReadTextFile(pfad, text));
+    const std::vector<std::string> zeilen = kalmora::SplitLines(text);
+    std::string neu = zeilen.at(0) + "\n" + riesig + "\n";
+    for (std::size_t i = 1; i < zeilen.size(); ++i) neu += zeilen[i] + "\n";
+    ASSERT_TRUE(kalmora::WriteTextFile(pfad, neu));
+    meldungen.clear();
+    ASSERT_TRUE(Starte(WerkPfad())) << liste;
+    EXPECT_EQ(app()->Sitzung().LaborNummern().Anzahl(), 5u);
+    EXPECT_EQ(app()->Sitzung().Zeugnisse().Anzahl(), 2u);
+    EXPECT_EQ(LadeWerkMaterialien(daten(), werktest::kWerkId).size(), 3u);
+    QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+    app()->ExitInstance();
+    for (const werktest::Gezeigt& m : meldungen) {
+      EXPECT_LT(m.text.size(), 2000) << liste;
+      EXPECT_FALSE(m.text.contains(QString(81, QLatin1Char('x')))) << liste;
+    }
+    std::string danach;
+    ASSERT_TRUE(kalmora::ReadTextFile(pfad, danach));
+    EXPECT_NE(danach.find(riesig), std::string::npos) << liste;  // kept as it was
+    ASSERT_TRUE(kalmora::WriteTextFile(pfad, text));
+  }
 }
 
 TEST_F(WerkAppTest, ForeignLockEndsStartUpWithTheHoldersNames) {
