@@ -13,10 +13,16 @@
 #include <vector>
 
 #include "common/ComboTextStore.h"
+#include "common/Strings.h"
 #include "common/TextFile.h"
 #include "common/ui/Meldung.h"
+#include "sortel/Anforderungseingabe.h"
+#include "sortel/Referenzdaten.h"
+#include "sortel/Sollkurven.h"
 #include "sortel/ui/MaterialienDlg.h"
 #include "sortel/ui/SortelTestUmgebung.h"
+#include "testing/Datenpfadvarianten.h"
+#include "testing/Referenzvarianten.h"
 #include "testing/Dateivarianten.h"
 
 namespace kalmora {
@@ -124,5 +130,160 @@ TEST_P(SortelDateiartenTest, LoadAndExitKeepEveryFileAndEveryRecordOrTellTheUser
 }
 
 INSTANTIATE_TEST_SUITE_P(Dateien, SortelDateiartenTest, ::testing::ValuesIn(AlleFaelle()), FallName);
+
+namespace {
+
+class SortelDatenpfadTest : public SortelTestUmgebung, public ::testing::WithParamInterface<std::size_t> {};
+
+std::string VarianteName(const ::testing::TestParamInfo<std::size_t>& info) {
+  std::string name = testdaten::Datenpfadvarianten()[info.param].name;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+}  // namespace
+
+TEST_P(SortelDatenpfadTest, StartWorksOnTheNamedFolderOrSaysWhatIsWrongWithTheDataPathFile) {
+  const testdaten::Datenpfadvariante& v = testdaten::Datenpfadvarianten()[GetParam()];
+  const std::string vorher = testdaten::LegeDatenpfadAn(v, dir.path(), daten());
+  std::vector<std::string> meldungen;
+  CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+    meldungen.push_back(m.text.toStdString());
+    return QMessageBox::Ok;
+  });
+  if (v.unlesbar) app()->SetDataPathReader(testdaten::UnlesbarerLeser);
+  const bool gestartet = Starte();
+  app()->SetDataPathReader({});
+  const fs::path datenOrdner = app()->DataFolder();
+  app()->ExitInstance();
+  testdaten::PruefeDatenpfadStart(v, dir.path(), daten(), vorher, gestartet, datenOrdner, meldungen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Varianten, SortelDatenpfadTest,
+                         ::testing::Range<std::size_t>(0, testdaten::Datenpfadvarianten().size()), VarianteName);
+
+namespace {
+
+// A reference file of "#systemdaten": whether the material program got everything the proper
+// file holds, and what it says it does when it cannot use the file.
+struct Referenzart {
+  const char* datei;
+  const char* vorlage;  // the shipped file the proper bytes come from
+  bool (*allesDa)(const SortelDaten&, const std::string& text);
+  const char* folge;
+};
+
+bool AlleKategorien(const SortelDaten& d, const std::string& text) {
+  for (const std::string& zeile : SplitLines(text)) {
+    if (!StartsWith(zeile, "#")) continue;  // comment lines count as entries but carry nothing
+    bool da = false;
+    for (const std::string& t : d.kategorieTexte) da = da || t == TrimRight(zeile);
+    if (!da) return false;
+  }
+  return true;
+}
+
+bool AllePraefixe(const SortelDaten& d, const std::string& text, std::string_view datei) {
+  std::vector<std::string> gelesen;
+  return LadePraefixDatei(d.systemDaten / datei, gelesen) && gelesen == LiesPraefixDatei(text);
+}
+
+const std::vector<Referenzart>& Referenzarten() {
+  static const std::vector<Referenzart> arten = {
+      {"#vorschriften", "#vorschriften",
+       [](const SortelDaten& d, const std::string& text) {
+         VorschriftenListe erwartet;
+         LeseVorschriftenText(erwartet, text);
+         return d.vorschriften == erwartet;
+       },
+       "Das Programm wird beendet."},
+      {"#basistuerme", "#basistuerme",
+       [](const SortelDaten& d, const std::string& text) { return d.basistuerme == LeseBasistuermeText(text); },
+       "Das Programm wird beendet."},
+      {"#nennkornsiebe", "#nennkornsiebe",
+       [](const SortelDaten& d, const std::string& text) {
+         Nennkornsiebe erwartet;
+         LeseNennkornsiebeBeide(text, erwartet);
+         return d.nennkornsiebe.nachSchluessel == erwartet.nachSchluessel;
+       },
+       "Das Programm wird beendet."},
+      {"#katsanfs", "#katsanfs", AlleKategorien, "Das Programm wird beendet."},
+      {"#katanfs", "#katsanfs", AlleKategorien, "verwendet"},
+      {"#kat_unterueberpraefix", "#kat_unterueberpraefix",
+       [](const SortelDaten& d, const std::string& text) { return AllePraefixe(d, text, kPraefixDatei); },
+       "bleibt leer"},
+      {"#kat_zwischensieb", "#kat_zwischensieb",
+       [](const SortelDaten& d, const std::string& text) { return AllePraefixe(d, text, kZwischensiebDatei); },
+       "bleibt leer"},
+      {"#sollkurven", "#sollkurven",
+       [](const SortelDaten& d, const std::string& text) {
+         // Every curve of every d/D the file offers.
+         const std::vector<std::string> alle = LeseSollkurvenBloecke(text);
+         for (const std::string& block : alle) {
+           const std::string dD = SollkurveBezeichnung(block);
+           const std::string klD = dD.substr(0, dD.find('/'));
+           const std::string grD = dD.substr(dD.find('/') + 1);
+           std::vector<std::string> gelesen;
+           if (!LadeSollkurven(d.systemDaten, klD, grD, gelesen) || gelesen != FiltereSollkurven(alle, klD, grD))
+             return false;
+         }
+         return true;
+       },
+       "keine Sollkurven"},
+  };
+  return arten;
+}
+
+struct Referenzfall {
+  std::size_t art;
+  std::size_t variante;
+};
+
+class SortelReferenzdateiTest : public SortelTestUmgebung, public ::testing::WithParamInterface<Referenzfall> {};
+
+std::string ReferenzfallName(const ::testing::TestParamInfo<Referenzfall>& info) {
+  std::string name = std::string(Referenzarten()[info.param.art].datei + 1) + "_" +
+                     testdaten::Referenzvarianten()[info.param.variante].name;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+std::vector<Referenzfall> AlleReferenzfaelle() {
+  std::vector<Referenzfall> faelle;
+  for (std::size_t a = 0; a < Referenzarten().size(); ++a)
+    for (std::size_t v = 0; v < testdaten::Referenzvarianten().size(); ++v) faelle.push_back({a, v});
+  return faelle;
+}
+
+}  // namespace
+
+TEST_P(SortelReferenzdateiTest, StartUsesTheWholeFileOrSaysWhatIsWrongAndWhatFollows) {
+  const Referenzart& art = Referenzarten()[GetParam().art];
+  const fs::path datei = systemDaten() / art.datei;
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(systemDaten() / art.vorlage, bytes));
+  testdaten::Referenzvarianten()[GetParam().variante].lege(datei, bytes);
+
+  std::vector<std::string> meldungen;
+  // A developer file that can be used is taken when offered.
+  CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+    meldungen.push_back(m.text.toStdString());
+    return m.knoepfe == QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::Yes;
+  });
+  bool allesDa = false;
+  const bool gestartet = Starte();
+  if (gestartet) allesDa = art.allesDa(app()->Daten(), FileBytesToText(bytes));
+  app()->ExitInstance();
+
+  bool gesagt = false;
+  for (const std::string& m : meldungen)
+    gesagt = gesagt || (m.find(datei.string()) != std::string::npos && m.find(art.folge) != std::string::npos);
+  EXPECT_TRUE(gestartet ? allesDa || gesagt : gesagt) << "neither the whole file used nor the user told";
+}
+
+INSTANTIATE_TEST_SUITE_P(Referenzdaten, SortelReferenzdateiTest, ::testing::ValuesIn(AlleReferenzfaelle()),
+                         ReferenzfallName);
 
 }  // namespace kalmora

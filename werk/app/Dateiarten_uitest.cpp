@@ -15,10 +15,14 @@
 
 #include "common/ListFile.h"
 #include "common/TextFile.h"
+#include "testing/Datenpfadvarianten.h"
+#include "testing/Referenzvarianten.h"
 #include "testing/Dateivarianten.h"
 #include "werk/app/MainFrame.h"
 #include "werk/app/WerkTestUmgebung.h"
 #include "werk/app/WerkView.h"
+#include "werk/basis/Nennkornsiebe.h"
+#include "werk/basis/Vorschrift.h"
 #include "werk/pruefung/ProctorGeraeteliste.h"
 #include "werk/pruefung/ui/GeraetedatenDlg.h"
 
@@ -186,5 +190,114 @@ TEST_P(DateiartenTest, LoadAndExitKeepEveryFileAndEveryRecordOrTellTheUser) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dateien, DateiartenTest, ::testing::ValuesIn(AlleFaelle()), FallName);
+
+namespace {
+
+class DatenpfadTest : public werktest::WerkTestUmgebung, public ::testing::WithParamInterface<std::size_t> {};
+
+std::string VarianteName(const ::testing::TestParamInfo<std::size_t>& info) {
+  std::string name = testdaten::Datenpfadvarianten()[info.param].name;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+}  // namespace
+
+TEST_P(DatenpfadTest, StartWorksOnTheNamedFolderOrSaysWhatIsWrongWithTheDataPathFile) {
+  const testdaten::Datenpfadvariante& v = testdaten::Datenpfadvarianten()[GetParam()];
+  const std::string vorher = testdaten::LegeDatenpfadAn(v, dir.path(), daten());
+  if (v.unlesbar) app()->SetDataPathReader(testdaten::UnlesbarerLeser);
+  const bool gestartet = StarteDemoWerk();
+  app()->SetDataPathReader({});
+  const fs::path datenOrdner = app()->DataFolder();
+  if (gestartet) QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+  app()->ExitInstance();
+  std::vector<std::string> texte;
+  for (const werktest::Gezeigt& m : meldungen) texte.push_back(m.text.toStdString());
+  testdaten::PruefeDatenpfadStart(v, dir.path(), daten(), vorher, gestartet, datenOrdner, texte);
+}
+
+INSTANTIATE_TEST_SUITE_P(Varianten, DatenpfadTest,
+                         ::testing::Range<std::size_t>(0, testdaten::Datenpfadvarianten().size()), VarianteName);
+
+namespace {
+
+// A reference file of "#systemdaten": whether the workbook got everything the proper file holds,
+// and what it says it does when it cannot use the file.
+struct Referenzart {
+  const char* datei;
+  bool (*allesDa)(CWerkSitzung&, const std::string& text);
+  const char* folge;
+};
+
+const std::vector<Referenzart>& Referenzarten() {
+  static const std::vector<Referenzart> arten = {
+      {"#nennkornsiebe",
+       [](CWerkSitzung& s, const std::string& text) {
+         NennkornsiebMap erwartet;
+         LeseNennkornsiebeText(text, erwartet);
+         return s.Nennkornsiebe() == erwartet;
+       },
+       "das Programm wird beendet"},
+      {"#vorschriften",
+       [](CWerkSitzung& s, const std::string& text) {
+         VorschriftenListe erwartet;
+         LeseVorschriftenText(erwartet, text);
+         return s.Vorschriften() == erwartet;
+       },
+       "Das Werk wird ohne Vorschriften geöffnet"},
+  };
+  return arten;
+}
+
+struct Referenzfall {
+  std::size_t art;
+  std::size_t variante;
+};
+
+class ReferenzdateiTest : public werktest::WerkTestUmgebung, public ::testing::WithParamInterface<Referenzfall> {};
+
+std::string ReferenzfallName(const ::testing::TestParamInfo<Referenzfall>& info) {
+  std::string name = std::string(Referenzarten()[info.param.art].datei + 1) + "_" +
+                     testdaten::Referenzvarianten()[info.param.variante].name;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+std::vector<Referenzfall> AlleReferenzfaelle() {
+  std::vector<Referenzfall> faelle;
+  for (std::size_t a = 0; a < Referenzarten().size(); ++a)
+    for (std::size_t v = 0; v < testdaten::Referenzvarianten().size(); ++v) faelle.push_back({a, v});
+  return faelle;
+}
+
+}  // namespace
+
+TEST_P(ReferenzdateiTest, StartUsesTheWholeFileOrSaysWhatIsWrongAndWhatFollows) {
+  const Referenzart& art = Referenzarten()[GetParam().art];
+  const fs::path datei = dir / "#systemdaten" / art.datei;
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes));
+  testdaten::Referenzvarianten()[GetParam().variante].lege(datei, bytes);
+
+  bool allesDa = false;
+  const bool gestartet = StarteDemoWerk();
+  if (gestartet) {
+    allesDa = art.allesDa(app()->Sitzung(), FileBytesToText(bytes));
+    QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+  }
+  app()->ExitInstance();
+
+  bool gesagt = false;
+  for (const werktest::Gezeigt& m : meldungen) {
+    const std::string text = m.text.toStdString();
+    gesagt = gesagt || (text.find(datei.string()) != std::string::npos && text.find(art.folge) != std::string::npos);
+  }
+  EXPECT_TRUE(gestartet ? allesDa || gesagt : gesagt) << "neither the whole file used nor the user told";
+}
+
+INSTANTIATE_TEST_SUITE_P(Referenzdaten, ReferenzdateiTest, ::testing::ValuesIn(AlleReferenzfaelle()), ReferenzfallName);
 
 }  // namespace kalmora
