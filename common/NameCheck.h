@@ -10,8 +10,12 @@ namespace kalmora {
 
 // A name that may stand as one part of a path: not empty, no "/", "\", "..", control character.
 bool IsSafeNamePart(std::string_view name);
-// A plant id: digits only, not empty.
+// A plant id: a safe name part without "|" (it ends the id on the material program's command
+// line), at most kMaxIdLength characters.
+inline constexpr int kMaxIdLength = 32;
 bool IsValidId(std::string_view id);
+// The rule of IsValidId for a German message: "Eine Werks-ID hat ...".
+std::string IdRuleText();
 
 // The German refusal of `name`, read as `what` (e.g. "Werks-ID") from `file`.
 std::string UnsafeNameMessage(const std::filesystem::path& file, std::string_view what, std::string_view name);

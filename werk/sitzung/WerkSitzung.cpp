@@ -27,8 +27,8 @@ bool CWerkSitzung::OeffneWerk(const std::filesystem::path& werkDatei, std::strin
   if (!kalmora::IsValidId(m_werk.WerkId())) {
     const std::string datei = "Die Werksdatei \"" + werkDatei.string() + "\"";
     return scheitere(m_werk.WerkId().empty() ? datei + " enthält keine Werks-ID (Zeile \"ID=\")."
-                                             : datei + " enthält die ungültige Werks-ID \"" + m_werk.WerkId() +
-                                                   "\"; erlaubt sind nur Ziffern.");
+                                             : datei + " enthält die ungültige Werks-ID \"" + m_werk.WerkId() + "\". " +
+                                                   kalmora::IdRuleText());
   }
   m_werkGelesen = true;
   m_zeugnisse = CZeugnisBestand(DataFolder(), werkDatei, m_werk.WerkId());
