@@ -3,6 +3,8 @@
 // every program must make of each at its start.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -50,6 +52,18 @@ inline const std::vector<Datenpfadvariante>& Datenpfadvarianten() {
       {"byte-order mark", [](const std::string& b) { return "\xEF\xBB\xBF" + b; }, false, true},
   };
   return varianten;
+}
+
+// A test name made of a case name: letters and digits kept, "_" for the rest.
+inline std::string TestName(std::string name) {
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+// The name of a test over Datenpfadvarianten().
+inline std::string DatenpfadFallName(const ::testing::TestParamInfo<std::size_t>& info) {
+  return TestName(Datenpfadvarianten()[info.param].name);
 }
 
 // Lays the variant's file into `install`; returns its bytes (empty for "missing").

@@ -2,6 +2,8 @@
 // Test support: the forms in which a reference file of "#systemdaten" may be found beside the
 // programs: the transfer and crash forms of every data file, and what an installation gone wrong
 // leaves (no file, a folder in its place, a file that cannot be read).
+#include <cctype>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -44,6 +46,28 @@ inline const std::vector<Referenzvariante>& Referenzvarianten() {
     return v;
   }();
   return varianten;
+}
+
+// One case of a table over reference files: the file kind and the variant.
+struct Referenzfall {
+  std::size_t art;
+  std::size_t variante;
+};
+
+// Every kind of `arten` with every variant.
+inline std::vector<Referenzfall> AlleReferenzfaelle(std::size_t arten) {
+  std::vector<Referenzfall> faelle;
+  for (std::size_t a = 0; a < arten; ++a)
+    for (std::size_t v = 0; v < Referenzvarianten().size(); ++v) faelle.push_back({a, v});
+  return faelle;
+}
+
+// "<file without #>_<variant>", letters and digits only.
+inline std::string ReferenzfallName(const char* datei, const Referenzfall& fall) {
+  std::string name = std::string(datei + 1) + "_" + Referenzvarianten()[fall.variante].name;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
 }
 
 }  // namespace kalmora::testdaten

@@ -16,6 +16,7 @@
 #include "kontabu/ui/KontabuView.h"
 #include "kontabu/ui/MainFrame.h"
 #include "testing/Datenpfadvarianten.h"
+#include "testing/ui/Datenpfadlauf.h"
 #include "testing/Dateivarianten.h"
 #include "testing/TestTempDir.h"
 
@@ -110,33 +111,20 @@ namespace {
 
 class KontabuDatenpfadTest : public AdressdateiVariantenTest {};
 
-std::string VarianteName(const ::testing::TestParamInfo<std::size_t>& info) {
-  std::string name = testdaten::Datenpfadvarianten()[info.param].name;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
-
 }  // namespace
 
 TEST_P(KontabuDatenpfadTest, StartWorksOnTheNamedFolderOrSaysWhatIsWrongWithTheDataPathFile) {
-  const testdaten::Datenpfadvariante& v = testdaten::Datenpfadvarianten()[GetParam()];
-  const std::string vorher = testdaten::LegeDatenpfadAn(v, dir.path(), daten());
-  std::vector<std::string> meldungen;
-  CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
-    meldungen.push_back(m.text.toStdString());
-    return QMessageBox::Ok;
-  });
-  if (v.unlesbar) app()->SetDataPathReader(testdaten::UnlesbarerLeser);
-  const bool gestartet = app()->InitInstance(dir.path());
-  app()->SetDataPathReader({});
-  const fs::path datenOrdner = app()->DataFolder();
-  if (gestartet) app()->Hauptfenster()->close();
-  app()->ExitInstance();
-  testdaten::PruefeDatenpfadStart(v, dir.path(), daten(), vorher, gestartet, datenOrdner, meldungen);
+  testdaten::PruefeDatenpfadLauf(
+      testdaten::Datenpfadvarianten()[GetParam()], *app(), dir.path(), daten(),
+      [this] { return app()->InitInstance(dir.path()); },
+      [](bool gestartet) {
+        if (gestartet) app()->Hauptfenster()->close();
+        app()->ExitInstance();
+      });
 }
 
 INSTANTIATE_TEST_SUITE_P(Varianten, KontabuDatenpfadTest,
-                         ::testing::Range<std::size_t>(0, testdaten::Datenpfadvarianten().size()), VarianteName);
+                         ::testing::Range<std::size_t>(0, testdaten::Datenpfadvarianten().size()),
+                         testdaten::DatenpfadFallName);
 
 }  // namespace kalmora

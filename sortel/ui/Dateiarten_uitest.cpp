@@ -22,6 +22,7 @@
 #include "sortel/ui/MaterialienDlg.h"
 #include "sortel/ui/SortelTestUmgebung.h"
 #include "testing/Datenpfadvarianten.h"
+#include "testing/ui/Datenpfadlauf.h"
 #include "testing/Referenzvarianten.h"
 #include "testing/Dateivarianten.h"
 
@@ -135,33 +136,17 @@ namespace {
 
 class SortelDatenpfadTest : public SortelTestUmgebung, public ::testing::WithParamInterface<std::size_t> {};
 
-std::string VarianteName(const ::testing::TestParamInfo<std::size_t>& info) {
-  std::string name = testdaten::Datenpfadvarianten()[info.param].name;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
-
 }  // namespace
 
 TEST_P(SortelDatenpfadTest, StartWorksOnTheNamedFolderOrSaysWhatIsWrongWithTheDataPathFile) {
-  const testdaten::Datenpfadvariante& v = testdaten::Datenpfadvarianten()[GetParam()];
-  const std::string vorher = testdaten::LegeDatenpfadAn(v, dir.path(), daten());
-  std::vector<std::string> meldungen;
-  CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
-    meldungen.push_back(m.text.toStdString());
-    return QMessageBox::Ok;
-  });
-  if (v.unlesbar) app()->SetDataPathReader(testdaten::UnlesbarerLeser);
-  const bool gestartet = Starte();
-  app()->SetDataPathReader({});
-  const fs::path datenOrdner = app()->DataFolder();
-  app()->ExitInstance();
-  testdaten::PruefeDatenpfadStart(v, dir.path(), daten(), vorher, gestartet, datenOrdner, meldungen);
+  testdaten::PruefeDatenpfadLauf(
+      testdaten::Datenpfadvarianten()[GetParam()], *app(), dir.path(), daten(), [this] { return Starte(); },
+      [](bool) { app()->ExitInstance(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Varianten, SortelDatenpfadTest,
-                         ::testing::Range<std::size_t>(0, testdaten::Datenpfadvarianten().size()), VarianteName);
+                         ::testing::Range<std::size_t>(0, testdaten::Datenpfadvarianten().size()),
+                         testdaten::DatenpfadFallName);
 
 namespace {
 
@@ -235,26 +220,12 @@ const std::vector<Referenzart>& Referenzarten() {
   return arten;
 }
 
-struct Referenzfall {
-  std::size_t art;
-  std::size_t variante;
-};
+using testdaten::Referenzfall;
 
 class SortelReferenzdateiTest : public SortelTestUmgebung, public ::testing::WithParamInterface<Referenzfall> {};
 
-std::string ReferenzfallName(const ::testing::TestParamInfo<Referenzfall>& info) {
-  std::string name = std::string(Referenzarten()[info.param.art].datei + 1) + "_" +
-                     testdaten::Referenzvarianten()[info.param.variante].name;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
-
-std::vector<Referenzfall> AlleReferenzfaelle() {
-  std::vector<Referenzfall> faelle;
-  for (std::size_t a = 0; a < Referenzarten().size(); ++a)
-    for (std::size_t v = 0; v < testdaten::Referenzvarianten().size(); ++v) faelle.push_back({a, v});
-  return faelle;
+std::string ReferenzName(const ::testing::TestParamInfo<Referenzfall>& info) {
+  return testdaten::ReferenzfallName(Referenzarten()[info.param.art].datei, info.param);
 }
 
 }  // namespace
@@ -283,7 +254,7 @@ TEST_P(SortelReferenzdateiTest, StartUsesTheWholeFileOrSaysWhatIsWrongAndWhatFol
   EXPECT_TRUE(gestartet ? allesDa || gesagt : gesagt) << "neither the whole file used nor the user told";
 }
 
-INSTANTIATE_TEST_SUITE_P(Referenzdaten, SortelReferenzdateiTest, ::testing::ValuesIn(AlleReferenzfaelle()),
-                         ReferenzfallName);
+INSTANTIATE_TEST_SUITE_P(Referenzdaten, SortelReferenzdateiTest,
+                         ::testing::ValuesIn(testdaten::AlleReferenzfaelle(Referenzarten().size())), ReferenzName);
 
 }  // namespace kalmora

@@ -16,6 +16,7 @@
 #include "common/ListFile.h"
 #include "common/TextFile.h"
 #include "testing/Datenpfadvarianten.h"
+#include "testing/ui/Datenpfadlauf.h"
 #include "testing/Referenzvarianten.h"
 #include "testing/Dateivarianten.h"
 #include "werk/app/MainFrame.h"
@@ -195,31 +196,20 @@ namespace {
 
 class DatenpfadTest : public werktest::WerkTestUmgebung, public ::testing::WithParamInterface<std::size_t> {};
 
-std::string VarianteName(const ::testing::TestParamInfo<std::size_t>& info) {
-  std::string name = testdaten::Datenpfadvarianten()[info.param].name;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
-
 }  // namespace
 
 TEST_P(DatenpfadTest, StartWorksOnTheNamedFolderOrSaysWhatIsWrongWithTheDataPathFile) {
-  const testdaten::Datenpfadvariante& v = testdaten::Datenpfadvarianten()[GetParam()];
-  const std::string vorher = testdaten::LegeDatenpfadAn(v, dir.path(), daten());
-  if (v.unlesbar) app()->SetDataPathReader(testdaten::UnlesbarerLeser);
-  const bool gestartet = StarteDemoWerk();
-  app()->SetDataPathReader({});
-  const fs::path datenOrdner = app()->DataFolder();
-  if (gestartet) QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
-  app()->ExitInstance();
-  std::vector<std::string> texte;
-  for (const werktest::Gezeigt& m : meldungen) texte.push_back(m.text.toStdString());
-  testdaten::PruefeDatenpfadStart(v, dir.path(), daten(), vorher, gestartet, datenOrdner, texte);
+  testdaten::PruefeDatenpfadLauf(
+      testdaten::Datenpfadvarianten()[GetParam()], *app(), dir.path(), daten(), [this] { return StarteDemoWerk(); },
+      [](bool gestartet) {
+        if (gestartet) QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+        app()->ExitInstance();
+      });
 }
 
 INSTANTIATE_TEST_SUITE_P(Varianten, DatenpfadTest,
-                         ::testing::Range<std::size_t>(0, testdaten::Datenpfadvarianten().size()), VarianteName);
+                         ::testing::Range<std::size_t>(0, testdaten::Datenpfadvarianten().size()),
+                         testdaten::DatenpfadFallName);
 
 namespace {
 
@@ -251,26 +241,12 @@ const std::vector<Referenzart>& Referenzarten() {
   return arten;
 }
 
-struct Referenzfall {
-  std::size_t art;
-  std::size_t variante;
-};
+using testdaten::Referenzfall;
 
 class ReferenzdateiTest : public werktest::WerkTestUmgebung, public ::testing::WithParamInterface<Referenzfall> {};
 
-std::string ReferenzfallName(const ::testing::TestParamInfo<Referenzfall>& info) {
-  std::string name = std::string(Referenzarten()[info.param.art].datei + 1) + "_" +
-                     testdaten::Referenzvarianten()[info.param.variante].name;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
-
-std::vector<Referenzfall> AlleReferenzfaelle() {
-  std::vector<Referenzfall> faelle;
-  for (std::size_t a = 0; a < Referenzarten().size(); ++a)
-    for (std::size_t v = 0; v < testdaten::Referenzvarianten().size(); ++v) faelle.push_back({a, v});
-  return faelle;
+std::string ReferenzName(const ::testing::TestParamInfo<Referenzfall>& info) {
+  return testdaten::ReferenzfallName(Referenzarten()[info.param.art].datei, info.param);
 }
 
 }  // namespace
@@ -298,6 +274,7 @@ TEST_P(ReferenzdateiTest, StartUsesTheWholeFileOrSaysWhatIsWrongAndWhatFollows) 
   EXPECT_TRUE(gestartet ? allesDa || gesagt : gesagt) << "neither the whole file used nor the user told";
 }
 
-INSTANTIATE_TEST_SUITE_P(Referenzdaten, ReferenzdateiTest, ::testing::ValuesIn(AlleReferenzfaelle()), ReferenzfallName);
+INSTANTIATE_TEST_SUITE_P(Referenzdaten, ReferenzdateiTest,
+                         ::testing::ValuesIn(testdaten::AlleReferenzfaelle(Referenzarten().size())), ReferenzName);
 
 }  // namespace kalmora

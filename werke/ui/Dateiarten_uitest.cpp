@@ -11,6 +11,7 @@
 #include "common/ui/KalmoraApp.h"
 #include "common/ui/Meldung.h"
 #include "testing/Datenpfadvarianten.h"
+#include "testing/ui/Datenpfadlauf.h"
 #include "testing/TestTempDir.h"
 #include "werke/ui/WerkeApp.h"
 
@@ -34,30 +35,16 @@ class WerkeDatenpfadTest : public ::testing::TestWithParam<std::size_t> {
   TestTempDir dir;
 };
 
-std::string VarianteName(const ::testing::TestParamInfo<std::size_t>& info) {
-  std::string name = testdaten::Datenpfadvarianten()[info.param].name;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
-
 }  // namespace
 
 TEST_P(WerkeDatenpfadTest, StartWorksOnTheNamedFolderOrSaysWhatIsWrongWithTheDataPathFile) {
-  const testdaten::Datenpfadvariante& v = testdaten::Datenpfadvarianten()[GetParam()];
-  const std::string vorher = testdaten::LegeDatenpfadAn(v, dir.path(), daten());
-  std::vector<std::string> meldungen;
-  CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
-    meldungen.push_back(m.text.toStdString());
-    return QMessageBox::Ok;
-  });
-  if (v.unlesbar) app()->SetDataPathReader(testdaten::UnlesbarerLeser);
-  const bool gestartet = app()->BereiteVor(dir.path());
-  app()->SetDataPathReader({});
-  testdaten::PruefeDatenpfadStart(v, dir.path(), daten(), vorher, gestartet, app()->DataFolder(), meldungen);
+  testdaten::PruefeDatenpfadLauf(
+      testdaten::Datenpfadvarianten()[GetParam()], *app(), dir.path(), daten(),
+      [this] { return app()->BereiteVor(dir.path()); }, [](bool) {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Varianten, WerkeDatenpfadTest,
-                         ::testing::Range<std::size_t>(0, testdaten::Datenpfadvarianten().size()), VarianteName);
+                         ::testing::Range<std::size_t>(0, testdaten::Datenpfadvarianten().size()),
+                         testdaten::DatenpfadFallName);
 
 }  // namespace kalmora
