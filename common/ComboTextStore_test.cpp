@@ -163,6 +163,25 @@ TEST_F(ComboTextStoreTest, LineStaysTheSameOverSaves) {
   EXPECT_EQ(Bytes(FileOf("W1.werk")), "[[K][x]\r\n");
 }
 
+// A text of 2 MB stays through the save of the run that typed it and the saves of later runs.
+TEST_F(ComboTextStoreTest, LargeTextSurvivesLaterSaves) {
+  const std::string gross(2 * 1024 * 1024, 'x');
+  CComboTextStore erster;
+  erster.Load(dir.path(), "W1.werk");
+  erster.Prepend("K", gross);
+  ASSERT_TRUE(erster.Save());
+  for (const char* neu : {"a", "b"}) {
+    CComboTextStore spaeter;
+    ASSERT_TRUE(spaeter.Load(dir.path(), "W1.werk"));
+    spaeter.Prepend("L", neu);
+    ASSERT_TRUE(spaeter.Save());
+  }
+  CComboTextStore zuletzt;
+  ASSERT_TRUE(zuletzt.Load(dir.path(), "W1.werk"));
+  EXPECT_EQ(zuletzt.Get("K"), gross);
+  EXPECT_EQ(zuletzt.Get("L"), "b|a");
+}
+
 // Two programs of the same plant save their texts one after the other: the second adds its texts
 // to what the file holds now instead of writing back what it read at start.
 TEST_F(ComboTextStoreTest, SaveMergesWithWhatTheFileHoldsNow) {

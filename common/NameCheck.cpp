@@ -22,11 +22,12 @@ bool IsSafeNamePart(std::string_view name) {
 }
 
 bool IsValidId(std::string_view id) {
-  if (id.empty()) return false;
-  for (const char c : id) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
+  return IsSafeNamePart(id) && id.find('|') == std::string_view::npos && Utf8Length(id) <= kMaxIdLength;
+}
+
+std::string IdRuleText() {
+  return "Eine Werks-ID hat höchstens " + std::to_string(kMaxIdLength) +
+         " Zeichen und enthält weder \"/\", \"\\\", \"|\", \"..\" noch Steuerzeichen.";
 }
 
 std::string ShownName(std::string_view name) {

@@ -17,8 +17,12 @@ inline constexpr int kShownNameChars = 80;
 // A name that may stand as one part of a path: not empty, at most kMaxFileNameBytes, no "/", "\",
 // "..", control character. A longer one is refused before anything else looks at it.
 bool IsSafeNamePart(std::string_view name);
-// A plant id: digits only, not empty.
+// A plant id: a safe name part without "|" (it ends the id on the material program's command
+// line), at most kMaxIdLength characters.
+inline constexpr int kMaxIdLength = 32;
 bool IsValidId(std::string_view id);
+// The rule of IsValidId for a German message: "Eine Werks-ID hat ...".
+std::string IdRuleText();
 
 // `name` as a message shows it: control characters as "?", at most kShownNameChars characters,
 // "…" where it was cut.

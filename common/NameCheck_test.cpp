@@ -20,9 +20,15 @@ TEST(NameCheck, ANameLongerThanAFileNameCanBeIsRefused) {
   EXPECT_FALSE(IsSafeNamePart(umlaute));
 }
 
-TEST(NameCheck, IdsAreDigitsOnly) {
-  for (const char* gut : {"240312081530", "7", "0"}) EXPECT_TRUE(IsValidId(gut)) << gut;
-  for (const char* schlecht : {"", "../..", "24 03", "12a", "-1", "\xC3\xA4"})
+TEST(NameCheck, IdsAreSafeNamePartsWithoutBarOfAtMost32Characters) {
+  const std::string zweiunddreissig(32, '7');
+  const std::string umlaute = "W\xC3\xA4" + std::string(30, 'k');  // 32 characters, 33 bytes
+  for (const std::string& gut : {std::string("240312081530"), std::string("7"), std::string("KW-01"),
+                                 std::string("Werk 3"), std::string("\xC3\xA4"), zweiunddreissig, umlaute})
+    EXPECT_TRUE(IsValidId(gut)) << gut;
+  for (const std::string& schlecht :
+       {std::string(), std::string("../.."), std::string("a/b"), std::string("a\\b"), std::string("12|Werk"),
+        std::string("a\tb"), zweiunddreissig + "7", umlaute + "k", std::string(300, '1')})
     EXPECT_FALSE(IsValidId(schlecht)) << schlecht;
 }
 

@@ -35,6 +35,7 @@ bool CKontabuApp::InitInstance(const std::optional<std::filesystem::path>& insta
     InitFolders();
   // A second start only knocks; the first window comes to the front.
   if (!PruefeEinzigeInstanz()) return false;
+  if (!DatenordnerBrauchbar(QString::fromLatin1(kTitel))) return false;
 
   m_lock.SetPath(DataFolder() / "#lock" / "adressverwaltung.lck");
   KeyValueMap halter;

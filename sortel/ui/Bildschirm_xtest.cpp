@@ -4,7 +4,6 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -12,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -294,6 +294,37 @@ TEST_F(SortelBildschirmTest, PickerUndZelldialoge) {
   // The application area shows whole in its box.
   QLineEdit* bereich = anw->Combo()->lineEdit();
   EXPECT_LT(bereich->fontMetrics().horizontalAdvance(bereich->text()), bereich->width());
+}
+
+// The start-up messages about reference files, as the user sees them on the screen.
+namespace {
+QString FotografiereMeldung(const char* name, std::function<void()> start) {
+  QString text;
+  uitest::BeiModalemDialog<QMessageBox>([&text, name](QMessageBox* box) {
+    bildschirm::WarteAufBild(box);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto(name, {{box, "message"}}));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(box->frameGeometry()));
+    text = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  start();
+  return text;
+}
+}  // namespace
+
+TEST_F(SortelBildschirmTest, MeldungenZuReferenzdateienBeimStart) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  std::filesystem::remove_all(systemDaten());
+  QString text = FotografiereMeldung("sortel_ohne_systemdaten.png", [this] { EXPECT_FALSE(Starte()); });
+  EXPECT_TRUE(text.contains(QStringLiteral("#systemdaten\" nicht"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Das Programm wird beendet."))) << text.toStdString();
+  app()->ExitInstance();
+
+  std::filesystem::copy(std::filesystem::path(KALMORA_SOURCE_DIR) / "sysdata", systemDaten(),
+                        std::filesystem::copy_options::recursive);
+  ASSERT_TRUE(WriteFileAtomic(systemDaten() / "#sollkurven", "# Sollkurven\r\nSTART\r\n[0/32][Schotter"));
+  text = FotografiereMeldung("sortel_sollkurven_abgeschnitten.png", [this] { EXPECT_TRUE(Starte()); });
+  EXPECT_TRUE(text.contains(QString::fromUtf8("keine Sollkurven"))) << text.toStdString();
 }
 
 }  // namespace kalmora

@@ -3,14 +3,13 @@
 #include <QVBoxLayout>
 
 #include "common/Fields.h"
-#include "common/TextFile.h"
-#include "sortel/Anforderungseingabe.h"
+#include "sortel/Referenzdaten.h"
 #include "sortel/ui/KategorieListBox.h"
 
 namespace kalmora {
 
 CKategorieUeberUnterDlg::CKategorieUeberUnterDlg(const std::filesystem::path& systemDaten, QWidget* parent)
-    : CKalmoraDialog(parent), m_datei("#kat_unterueberpraefix"), m_systemDaten(systemDaten) {
+    : CKalmoraDialog(parent), m_datei(kPraefixDatei), m_systemDaten(systemDaten) {
   setWindowTitle(QStringLiteral("Kategoriepräfix auswählen"));
   m_liste = new CKategorieListBox(this);
   m_liste->setObjectName(QStringLiteral("liste"));
@@ -21,10 +20,7 @@ CKategorieUeberUnterDlg::CKategorieUeberUnterDlg(const std::filesystem::path& sy
 }
 
 bool CKategorieUeberUnterDlg::LadePraefixe(std::vector<std::string>& eintraege) const {
-  std::string text;
-  if (!ReadTextFile(m_systemDaten / m_datei, text)) return false;
-  eintraege = LiesPraefixDatei(text);
-  return true;
+  return LadePraefixDatei(m_systemDaten / m_datei, eintraege);
 }
 
 void CKategorieUeberUnterDlg::OnInitDialog() {
@@ -68,7 +64,7 @@ void CKategorieUeberUnterDlg::accept() {
 CZwSiebeKategorieDlg::CZwSiebeKategorieDlg(const std::filesystem::path& systemDaten, QWidget* parent)
     : CKategorieUeberUnterDlg(systemDaten, parent) {
   setWindowTitle(QStringLiteral("Zwischensiebekategorie"));
-  m_datei = "#kat_zwischensieb";
+  m_datei = kZwischensiebDatei;
   m_ganzerWert = true;
 }
 

@@ -21,7 +21,7 @@ class CKategorieUeberUnterDlg : public CKalmoraDialog {
 
  protected:
   void OnInitDialog() override;
-  // The items of the file; false when it cannot be read.
+  // The items of the file; false when it cannot be used.
   bool LadePraefixe(std::vector<std::string>& eintraege) const;
   int GewaehlteZeile() const;
   // Zwischensieb: the whole value is the item; an empty selection is allowed.

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -170,6 +171,24 @@ TEST_F(BildschirmTest, HubTestDialogAndGeneralDataAreDrawnWithTheirDropDowns) {
   });
   Klicke(seite->MaterialButton());
   EXPECT_TRUE(materialGesehen);
+}
+
+// The workbook opened on a cut-off regulations list: the message as the user sees it.
+TEST_F(BildschirmTest, RegulationsMessageAtStartIsDrawn) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  std::string bytes;
+  ASSERT_TRUE(kalmora::ReadFileBytes(dir / "#systemdaten" / "#vorschriften", bytes));
+  ASSERT_TRUE(kalmora::WriteFileAtomic(dir / "#systemdaten" / "#vorschriften", bytes.substr(0, bytes.size() / 2)));
+  CMeldungsAntwort aufDemBildschirm{MeldungsAntwort{}};  // real boxes, not the fixture's answers
+  QString text;
+  uitest::BeiModalemDialog<QMessageBox>([&text](QMessageBox *box) {
+    bildschirm::WarteAufBild(box);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werk_vorschriften_abgeschnitten.png", {{box, "message"}}));
+    text = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  ASSERT_TRUE(StarteDemoWerk());
+  EXPECT_TRUE(text.contains(QStringLiteral("ohne Vorschriften"))) << text.toStdString();
 }
 
 }  // namespace kalmora

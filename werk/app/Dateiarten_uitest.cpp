@@ -22,6 +22,11 @@
 #include "werk/basis/MaterialListe.h"
 #include "werk/pruefung/ProctorGeraeteliste.h"
 #include "werk/pruefung/ui/GeraetedatenDlg.h"
+#include "testing/Datenpfadvarianten.h"
+#include "testing/ui/Datenpfadlauf.h"
+#include "testing/Referenzvarianten.h"
+#include "werk/basis/Nennkornsiebe.h"
+#include "werk/basis/Vorschrift.h"
 
 namespace kalmora {
 
@@ -287,5 +292,90 @@ TEST_P(ListenNamenTest, EveryListedFileOnceAndNothingHiddenOrNamedAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Listen, ListenNamenTest, ::testing::ValuesIn(AlleListenFaelle()), ListenFallName);
+
+namespace {
+
+class DatenpfadTest : public werktest::WerkTestUmgebung, public ::testing::WithParamInterface<std::size_t> {};
+
+}  // namespace
+
+TEST_P(DatenpfadTest, StartWorksOnTheNamedFolderOrSaysWhatIsWrongWithTheDataPathFile) {
+  testdaten::PruefeDatenpfadLauf(
+      testdaten::Datenpfadvarianten()[GetParam()], *app(), dir.path(), daten(), [this] { return StarteDemoWerk(); },
+      [](bool gestartet) {
+        if (gestartet) QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+        app()->ExitInstance();
+      });
+}
+
+INSTANTIATE_TEST_SUITE_P(Varianten, DatenpfadTest,
+                         ::testing::Range<std::size_t>(0, testdaten::Datenpfadvarianten().size()),
+                         testdaten::DatenpfadFallName);
+
+namespace {
+
+// A reference file of "#systemdaten": whether the workbook got everything the proper file holds,
+// and what it says it does when it cannot use the file.
+struct Referenzart {
+  const char* datei;
+  bool (*allesDa)(CWerkSitzung&, const std::string& text);
+  const char* folge;
+};
+
+const std::vector<Referenzart>& Referenzarten() {
+  static const std::vector<Referenzart> arten = {
+      {"#nennkornsiebe",
+       [](CWerkSitzung& s, const std::string& text) {
+         NennkornsiebMap erwartet;
+         LeseNennkornsiebeText(text, erwartet);
+         return s.Nennkornsiebe() == erwartet;
+       },
+       "das Programm wird beendet"},
+      {"#vorschriften",
+       [](CWerkSitzung& s, const std::string& text) {
+         VorschriftenListe erwartet;
+         LeseVorschriftenText(erwartet, text);
+         return s.Vorschriften() == erwartet;
+       },
+       "Das Werk wird ohne Vorschriften geöffnet"},
+  };
+  return arten;
+}
+
+using testdaten::Referenzfall;
+
+class ReferenzdateiTest : public werktest::WerkTestUmgebung, public ::testing::WithParamInterface<Referenzfall> {};
+
+std::string ReferenzName(const ::testing::TestParamInfo<Referenzfall>& info) {
+  return testdaten::ReferenzfallName(Referenzarten()[info.param.art].datei, info.param);
+}
+
+}  // namespace
+
+TEST_P(ReferenzdateiTest, StartUsesTheWholeFileOrSaysWhatIsWrongAndWhatFollows) {
+  const Referenzart& art = Referenzarten()[GetParam().art];
+  const fs::path datei = dir / "#systemdaten" / art.datei;
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes));
+  testdaten::Referenzvarianten()[GetParam().variante].lege(datei, bytes);
+
+  bool allesDa = false;
+  const bool gestartet = StarteDemoWerk();
+  if (gestartet) {
+    allesDa = art.allesDa(app()->Sitzung(), FileBytesToText(bytes));
+    QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+  }
+  app()->ExitInstance();
+
+  bool gesagt = false;
+  for (const werktest::Gezeigt& m : meldungen) {
+    const std::string text = m.text.toStdString();
+    gesagt = gesagt || (text.find(datei.string()) != std::string::npos && text.find(art.folge) != std::string::npos);
+  }
+  EXPECT_TRUE(gestartet ? allesDa || gesagt : gesagt) << "neither the whole file used nor the user told";
+}
+
+INSTANTIATE_TEST_SUITE_P(Referenzdaten, ReferenzdateiTest,
+                         ::testing::ValuesIn(testdaten::AlleReferenzfaelle(Referenzarten().size())), ReferenzName);
 
 }  // namespace kalmora

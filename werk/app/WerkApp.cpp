@@ -58,6 +58,7 @@ bool CWerkApp::Starte(const QString& commandLine, const std::optional<std::files
     InitFoldersFrom(*installFolder);
   else
     InitFolders();
+  if (!DatenordnerBrauchbar(QString::fromLatin1(kTitel))) return false;
   m_sitzung = std::make_unique<CWerkSitzung>(
       kalmora::AppFolders{SystemDataFolder(), InstallFolder(), DataFolder(), HiddenMode()});
 

@@ -12,6 +12,7 @@
 #include "testing/Dateivarianten.h"
 #include "testing/TestTempDir.h"
 #include "common/ui/SingleInstance.h"
+#include "common/ComboTextStore.h"
 #include "common/TextFile.h"
 #include "werk/app/MainFrame.h"
 #include "werk/app/WerkTestUmgebung.h"
@@ -161,12 +162,13 @@ TEST_F(WerkAppTest, RefusedStartsSayWhatIsMissingAndStillFreeTheLock) {
   }
 }
 
-// A plant id names files (remembered texts, indexes): one that is not digits only would lead them
-// out of the data folder, so the plant does not open and nothing is created.
-TEST_F(WerkAppTest, PlantIdThatIsNoNumberIsRefusedAndNothingIsCreated) {
+// A plant id names files (remembered texts, indexes): one that would lead them out of the data
+// folder, or make names too long for a file system, does not open the plant and nothing is created.
+TEST_F(WerkAppTest, PlantIdAgainstTheRuleIsRefusedAndNothingIsCreated) {
   const fs::path werk = daten() / werktest::kWerkDatei;
-  for (const char* id : {"../..", "..", "24/03", "", "12 34"}) {
-    ASSERT_TRUE(kalmora::WriteTextFile(werk, std::string("\nID=") + id + "\nNAME=Steinbruch Hohenfels\n\n\n"));
+  for (const std::string& id : {std::string("../.."), std::string(".."), std::string("24/03"), std::string(),
+                                std::string("12|34"), std::string(33, '1'), std::string(300, '7')}) {
+    ASSERT_TRUE(kalmora::WriteTextFile(werk, "\nID=" + id + "\nNAME=Steinbruch Hohenfels\n\n\n"));
     std::string vorher;
     ASSERT_TRUE(kalmora::ReadFileBytes(werk, vorher));
     meldungen.clear();
@@ -174,6 +176,10 @@ TEST_F(WerkAppTest, PlantIdThatIsNoNumberIsRefusedAndNothingIsCreated) {
     ASSERT_EQ(meldungen.size(), 1u) << id;
     EXPECT_TRUE(meldungen[0].text.contains(WerkPfad())) << meldungen[0].text.toStdString();
     EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("Werks-ID"))) << meldungen[0].text.toStdString();
+    if (!id.empty()) {
+      EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("höchstens 32 Zeichen")))
+          << meldungen[0].text.toStdString();
+    }
     EXPECT_EQ(app()->ExitInstance(), 1);
     std::string nachher;
     ASSERT_TRUE(kalmora::ReadFileBytes(werk, nachher));
@@ -184,6 +190,25 @@ TEST_F(WerkAppTest, PlantIdThatIsNoNumberIsRefusedAndNothingIsCreated) {
     EXPECT_EQ(p.string().find(".werk.comboboxtexte"), std::string::npos) << p;
   }
   EXPECT_FALSE(fs::exists(daten() / "#daten" / ".werk.comboboxtexte"));
+}
+
+// Any id by the rule opens its plant, and the plant's remembered texts live under that id.
+TEST_F(WerkAppTest, PlantIdsByTheRuleOpenAndKeepTheirRememberedTexts) {
+  // A plant of its own, so the demo plant's reports and lab numbers stay out of it.
+  const fs::path werk = daten() / "#daten/#werke/#250101120000.werk";
+  for (const std::string& id : {std::string("KW-01"), std::string("12 34"), std::string(32, '9')}) {
+    ASSERT_TRUE(kalmora::WriteTextFile(werk, "\nID=" + id + "\nNAME=Kieswerk Nord\n\n\n"));
+    meldungen.clear();
+    ASSERT_TRUE(Starte(QString::fromStdString(werk.string()))) << id;
+    EXPECT_TRUE(meldungen.empty()) << meldungen.front().text.toStdString();
+    app()->Sitzung().ComboTexte().Prepend("LASTBEM_PC_FROST", "ohne Befund");
+    QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+    EXPECT_EQ(app()->ExitInstance(), 0);
+    EXPECT_TRUE(meldungen.empty()) << id;
+    CComboTextStore wieder;
+    ASSERT_TRUE(wieder.Load(daten(), id + ".werk")) << id;
+    EXPECT_EQ(wieder.Get("LASTBEM_PC_FROST"), "ohne Befund") << id;
+  }
 }
 
 TEST_F(WerkAppTest, MissingRegulationsAreShownAndStartUpGoesOn) {

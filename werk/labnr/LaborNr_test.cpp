@@ -426,7 +426,7 @@ TEST(LaborNr, SettingTheMaterialRebuildsTheRegulations) {
   TestTempDir leer;
   ASSERT_TRUE(nr.SetzeMaterial(Material(Block("001", "")), leer.path(), &meldung));
   EXPECT_TRUE(nr.HoleVorschriften()->empty());
-  EXPECT_EQ(meldung, (leer / "#vorschriften").string());
+  EXPECT_EQ(meldung, "Die Datei \"" + (leer / "#vorschriften").string() + "\" fehlt.");
 }
 
 TEST(LaborNr, CombinedTestsAreRequiredThroughTheirParts) {

@@ -226,6 +226,12 @@ TEST(PdfName, Tabelle) {
       {"1\t2", "Werk\nNeu", "1_2_Werk_Neu.pdf"},
   };
   for (const auto& [nr, werk, name] : faelle) EXPECT_EQ(BildePdfName(nr, werk), name) << nr;
+  // A long number and plant name: at most 200 bytes, the number kept, no character cut in half.
+  EXPECT_EQ(BildePdfName(std::string(300, '1'), std::string(300, 'w')), std::string(196, '1') + ".pdf");
+  EXPECT_EQ(BildePdfName("12/3", std::string(250, 'w') + "\xC3\xA9t\xC3\xA9"),
+            "12_3_" + std::string(191, 'w') + ".pdf");
+  EXPECT_EQ(BildePdfName("12/3", std::string(189, 'w') + "\xC3\xA9"), "12_3_" + std::string(189, 'w') + "\xC3\xA9.pdf");
+  EXPECT_EQ(BildePdfName("12/3", std::string(190, 'w') + "\xC3\xA9"), "12_3_" + std::string(190, 'w') + ".pdf");
   EXPECT_EQ(ShellZitat("it's"), "'it'\\''s'");
   EXPECT_EQ(
       BaueMakepdfSkript("/d/it's", {"/opt/k/makepdf", "/d/#daten/#zeugnisse/#1.zeugn", "001", "a b.pdf"}),
