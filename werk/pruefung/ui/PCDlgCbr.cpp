@@ -7,6 +7,7 @@
 #include "common/ui/ZahlHinweis.h"
 #include "common/ui/RecentComboBox.h"
 #include "werk/pruefung/ErgebnisText.h"
+#include "werk/pruefung/ui/ZahlFelder.h"
 
 namespace kalmora {
 
@@ -23,8 +24,6 @@ std::string Feldtext(const CRecentComboBox* combo) {
 
 CCbrWertePanel::CCbrWertePanel(QWidget* parent) : CPruefWertePanel(parent) {
   m_cbr = new QLineEdit(this);
-  // A CBR value that is not a number stays as typed, marked.
-  connect(m_cbr, &QLineEdit::editingFinished, m_cbr, [this] { MarkiereKeineZahl(m_cbr); });
   m_cbr->setObjectName(QStringLiteral("cbr"));
   m_cbr->setAlignment(Qt::AlignRight);
   connect(m_cbr, &QLineEdit::editingFinished, this, &CCbrWertePanel::WerteGeaendert);
@@ -44,8 +43,14 @@ CCbrWertePanel::CCbrWertePanel(QWidget* parent) : CPruefWertePanel(parent) {
   raster->addWidget(m_quellung, 2, 1);
   raster->addWidget(new QLabel(QStringLiteral("CBR-Wert [%]:"), this), 3, 0);
   raster->addWidget(m_cbr, 3, 1);
+  // A CBR value that is not a number stays as typed, marked and named.
+  m_zahlHinweis = new CZahlHinweis(this);
+  m_zahlHinweis->Beobachte(m_cbr);
+  raster->addWidget(m_zahlHinweis, 4, 0, 1, 3);
   raster->setColumnStretch(2, 1);
 }
+
+bool CCbrWertePanel::ZahlenOk() { return ZahlFelderOk({{m_cbr, QStringLiteral("CBR-Wert [%]")}}, window()); }
 
 void CCbrWertePanel::Lade(const CPruefDialog& rahmen) {
   const std::string& key = rahmen.Schluessel();
@@ -78,10 +83,16 @@ void CCbrWertePanel::BeiOk() {
 }
 
 C_PCDlg_cbr::C_PCDlg_cbr(int pruefNr, kalmora::PruefDialogEingabe eingabe, CComboTextStore* comboTexte, QWidget* parent)
-    : CPruefDialog(pruefNr, std::move(eingabe), comboTexte, parent, false) {
-  SetzeWertePanel(new CCbrWertePanel(this));
+    : CPruefDialog(pruefNr, std::move(eingabe), comboTexte, parent, false), m_panel(new CCbrWertePanel(this)) {
+  SetzeWertePanel(m_panel);
 }
 
 C_PCDlg_cbr::~C_PCDlg_cbr() = default;
+
+void C_PCDlg_cbr::accept() {
+  // A typo would be stored as nothing: OK names it and the dialog stays open.
+  if (!NurLesen() && !m_panel->ZahlenOk()) return;
+  CPruefDialog::accept();
+}
 
 }  // namespace kalmora

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,6 +10,8 @@
 
 #include "common/ComboTextStore.h"
 #include "common/Fields.h"
+#include "common/ui/ZahlHinweis.h"
+#include "testing/ui/MeldungsProtokoll.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/pruefung/ErgebnisText.h"
@@ -97,6 +100,74 @@ TEST(PCDlgProctor, TypedValuesAreFormattedAndStored) {
   // Without a worksheet run the texts go back as they came.
   EXPECT_EQ(a.texte.at("PC_PROCTOR_DATA"), "{}{}{}{|||||2.100}");
   EXPECT_EQ(a.texte.at("PC_PROCTOR_DIA"), "alt|");
+}
+
+// A typo in any of the four result fields stays in its field, marked and named under the fields;
+// OK names the field in a message and keeps the dialog open; once mended, OK stores the values.
+TEST(PCDlgProctor, OkNamesAFieldThatIsNoNumberAndStaysOpen) {
+  const CMaterialDaten material = Material();
+  CComboTextStore texte;
+  const struct {
+    const char* feld;
+    const char* name;
+  } faelle[] = {{"wOhne", "optimaler Wassergehalt, Überkorn ohne"},
+                {"wGes", "optimaler Wassergehalt, Überkorn ges"},
+                {"rhoOhne", "Trockendichte, Überkorn ohne"},
+                {"rhoGes", "Trockendichte, Überkorn ges"}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.feld);
+    uitest::MeldungsProtokoll protokoll;
+    C_PCDlg_proctor dlg(0, Eingabe(10, material, "[1][x|||7.3 7.5 2.10 2.15][7.5|2.15][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][0]"),
+                        &texte, {});
+    Zeige(dlg);
+    QLineEdit* feld = Kind<QLineEdit>(dlg, f.feld);
+    Tippe(feld, QStringLiteral("abc"));
+    EXPECT_EQ(feld->text(), QStringLiteral("abc"));
+    EXPECT_TRUE(IstAlsKeineZahlMarkiert(feld));
+    auto* hinweis = Kind<QLabel>(dlg, "zahlHinweis");
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().contains(QStringLiteral("„abc“"))) << hinweis->text().toStdString();
+
+    QTest::mouseClick(Ok(dlg), Qt::LeftButton);
+    ASSERT_EQ(protokoll.meldungen.size(), 1u);
+    EXPECT_TRUE(protokoll.meldungen[0].text.contains(QString::fromUtf8(f.name)))
+        << protokoll.meldungen[0].text.toStdString();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(feld->text(), QStringLiteral("abc"));
+
+    Tippe(feld, QStringLiteral("8"));
+    EXPECT_FALSE(hinweis->isVisible());
+    QTest::mouseClick(Ok(dlg), Qt::LeftButton);
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(protokoll.meldungen.size(), 1u);
+    EXPECT_EQ(ErgebnisGruppe(dlg.Ausgabe().ergebnis, 0), "1");
+    EXPECT_NE(ErgebnisFeld(dlg.Ausgabe().ergebnis, 1, 3).find('8'), std::string::npos);
+  }
+}
+
+TEST(PCDlgCbr, OkNamesACbrValueThatIsNoNumberAndStaysOpen) {
+  const CMaterialDaten material = Material();
+  CComboTextStore texte;
+  uitest::MeldungsProtokoll protokoll;
+  C_PCDlg_cbr dlg(11, Eingabe(11, material, "[1][x|||96 2.5 24 0.3][24][][{{SOLL}}|{{IST}}|{{ERFUELLT}}]"), &texte);
+  Zeige(dlg);
+  QLineEdit* cbr = Kind<QLineEdit>(dlg, "cbr");
+  Tippe(cbr, QStringLiteral("2x"));
+  EXPECT_TRUE(IstAlsKeineZahlMarkiert(cbr));
+  ASSERT_NE(Kind<QLabel>(dlg, "zahlHinweis"), nullptr);
+  EXPECT_TRUE(Kind<QLabel>(dlg, "zahlHinweis")->isVisible());
+  QTest::mouseClick(Ok(dlg), Qt::LeftButton);
+  ASSERT_EQ(protokoll.meldungen.size(), 1u);
+  EXPECT_TRUE(protokoll.meldungen[0].text.contains(QStringLiteral("CBR-Wert [%]")));
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_NE(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(cbr->text(), QStringLiteral("2x"));
+  Tippe(cbr, QStringLiteral("21"));
+  QTest::mouseClick(Ok(dlg), Qt::LeftButton);
+  ASSERT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(ErgebnisFeld(dlg.Ausgabe().ergebnis, 1, 3), "96 2.5 21 0.3");
 }
 
 TEST(PCDlgCbr, ValueRoundedIncompleteWithoutStorageNoStatus) {
