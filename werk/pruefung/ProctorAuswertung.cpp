@@ -17,6 +17,9 @@ constexpr int kSchritte = 320;
 
 double Zahl(std::string_view text) { return ParseNumber(text); }
 void Normiere(std::string& text, int dezimalen) { text = FormatNumberText(text, dezimalen); }
+// A cylinder value comes from the shared device list: one that is not a number keeps its text, so
+// the page can show and name it, and nothing that needs it is computed.
+void NormiereGetippt(std::string& text, int dezimalen) { text = FormatTypedNumber(text, dezimalen); }
 std::string F(double wert, int dezimalen) { return FormatFixed(wert, dezimalen); }
 
 std::string Spaltenhinweis(int spalte, std::string_view was) {
@@ -41,12 +44,14 @@ ProctorAuswertung BerechneProctor(ProctorEingabe& e, CProctorDatensatz& datensat
   ProctorZylinder& z = e.zylinder;
 
   // Inputs normalised as the page shows them.
-  for (std::string* t : {&z.masse, &z.d1, &z.h1, &z.fallhoehe, &z.groesstkorn, &z.maxUeberkorn}) Normiere(*t, 1);
-  for (std::string* t : {&z.fallgewicht, &z.schichten, &z.schlaege}) Normiere(*t, 0);
+  for (std::string* t : {&z.masse, &z.d1, &z.h1, &z.fallhoehe, &z.groesstkorn, &z.maxUeberkorn})
+    NormiereGetippt(*t, 1);
+  for (std::string* t : {&z.fallgewicht, &z.schichten, &z.schlaege}) NormiereGetippt(*t, 0);
+  const bool zylinderMasse = !IsNotANumber(z.d1) && !IsNotANumber(z.h1);
   for (ProctorSpalte& s : e.spalten) {
     s.mz = z.masse;
-    s.h = F(Zahl(z.h1) / 10, 1);
-    for (std::string* t : {&s.mT, &s.mTmd, &s.mTmf, &s.w, &s.mz, &s.delta, &s.mzmf}) Normiere(*t, 1);
+    s.h = IsNotANumber(z.h1) ? std::string() : F(Zahl(z.h1) / 10, 1);
+    for (std::string* t : {&s.mT, &s.mTmd, &s.mTmf, &s.w, &s.delta, &s.mzmf}) Normiere(*t, 1);
   }
   Normiere(e.ueberkorn, 1);
   Normiere(e.wUeberkorn, 1);
@@ -86,9 +91,9 @@ ProctorAuswertung BerechneProctor(ProctorEingabe& e, CProctorDatensatz& datensat
     rhoD[C] = kNichtBerechnet;
     rhoDStrich[C] = kNichtBerechnet;
     double wStrich = kNichtBerechnet;
-    if (s.delta.empty()) continue;
+    if (s.delta.empty() || !zylinderMasse) continue;
     r.v = F((h1 - 10 * Zahl(s.delta)) * std::numbers::pi * d1 * d1 / 4000, 1);
-    if (s.mz.empty() || s.mzmf.empty()) continue;
+    if (s.mz.empty() || IsNotANumber(s.mz) || s.mzmf.empty()) continue;
     const double v = Zahl(r.v);
     if (v == 0) {
       a.hinweis += Spaltenhinweis(c, "Das Probenvolumen ist 0, die Dichten bleiben leer.");
@@ -394,7 +399,8 @@ void SpeichereProctor(const ProctorEingabe& eingabe, const ProctorAuswertung& a,
   d.SetzeFeld(4, 26, z.d1);
   d.SetzeFeld(4, 27, z.h1);
   const double radius = Zahl(z.d1) / 2;
-  d.SetzeFeld(4, 28, F(radius * radius * 3.14159 * Zahl(z.h1) / 1000, 1));
+  const bool volumen = !IsNotANumber(z.d1) && !IsNotANumber(z.h1);
+  d.SetzeFeld(4, 28, volumen ? F(radius * radius * 3.14159 * Zahl(z.h1) / 1000, 1) : std::string());
   d.SetzeFeld(4, 29, z.masse);
   d.SetzeFeld(4, 30, z.fallhoehe);
   d.SetzeFeld(4, 31, z.fallgewicht);

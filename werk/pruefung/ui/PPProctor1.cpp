@@ -5,15 +5,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "common/ui/DialogMass.h"
 #include "common/ui/Meldung.h"
 #include "common/ui/MultiStatic.h"
 #include "common/ui/NurLesen.h"
 #include "common/ui/StatusStatic.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/pruefung/ProctorGeraeteliste.h"
 #include "werk/pruefung/ui/GeraetedatenDlg.h"
 #include "werk/pruefung/ui/PPProctor2.h"
+#include "werk/pruefung/ui/ZahlFelder.h"
 
 namespace kalmora {
 
@@ -72,6 +75,9 @@ void CPP_Proctor1::BaueSeite() {
   auto* zylRahmen = new QFrame(this);
   zylRahmen->setFrameShape(QFrame::Box);
   zylRahmen->setLayout(zylinder);
+  // A cylinder value that is not a number (a device list may hold one) stays visible and named.
+  m_zahlHinweis = new CZahlHinweis(this);
+  for (QLineEdit* e : m_zylinder) m_zahlHinweis->Beobachte(e);
 
   auto* raster = new QGridLayout;
   raster->setVerticalSpacing(2);
@@ -176,9 +182,19 @@ void CPP_Proctor1::BaueSeite() {
   auto* haupt = new QVBoxLayout(this);
   haupt->setContentsMargins(0, 0, 0, 0);
   haupt->addWidget(zylRahmen);
+  haupt->addWidget(m_zahlHinweis);
   haupt->addLayout(raster);
   haupt->addWidget(m_hinweis);
   haupt->addStretch();
+}
+
+bool CPP_Proctor1::ZylinderZahlenOk() {
+  static const char* const kNamen[] = {"Masse [g]", "d1 [mm]",   "h1 [mm]",        "Fallhöhe [mm]", "Fallgmasse [g]",
+                                       "Schichten", "Schläge",   "Größtkorn [mm]", "max Überk. [%]"};
+  std::vector<ZahlFeld> felder;
+  for (std::size_t i = 0; i < m_zylinder.size(); ++i)
+    felder.push_back({m_zylinder[i], QStringLiteral("Proctorzylinder %1").arg(QString::fromUtf8(kNamen[i]))});
+  return ZahlFelderOk(felder, window());
 }
 
 void CPP_Proctor1::LeseFelder() {

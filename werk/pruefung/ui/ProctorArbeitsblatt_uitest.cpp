@@ -12,6 +12,7 @@
 #include "common/Fields.h"
 #include "common/TextFile.h"
 #include "common/ui/Meldung.h"
+#include "common/ui/ZahlHinweis.h"
 #include "testing/TestTempDir.h"
 #include "testing/ui/UiTestHilfen.h"
 #include "werk/basis/Pruefverfahren.h"
@@ -55,6 +56,14 @@ void Tippe(QLineEdit* feld, const QString& text) {
   feld->setFocus();
   feld->selectAll();
   QTest::keyClicks(feld, text);
+  QTest::keyClick(feld, Qt::Key_Tab);
+}
+
+void Leere(QLineEdit* feld) {
+  ASSERT_NE(feld, nullptr);
+  feld->setFocus();
+  feld->selectAll();
+  QTest::keyClick(feld, Qt::Key_Delete);
   QTest::keyClick(feld, Qt::Key_Tab);
 }
 
@@ -206,6 +215,7 @@ TEST_F(GeraetelisteTest, TwoWorkbooksChangingTheListKeepEachOthersChanges) {
     BeiModalemDialog<CGD_ProctorZylDlg>([&](CGD_ProctorZylDlg* zyl) {
       gelaufen = true;
       Tippe(Kind<QLineEdit>(*zyl, "name"), name);
+      Tippe(Kind<QLineEdit>(*zyl, "masse"), QStringLiteral("4000"));
       uitest::Klicke(Kind<QPushButton>(*zyl, "ok"));
     });
     dlg.Liste()->clearSelection();
@@ -231,6 +241,169 @@ TEST_F(GeraetelisteTest, TwoWorkbooksChangingTheListKeepEachOthersChanges) {
   for (const std::string& satz : LadeGeraeteliste(Datei()).saetze) namen.push_back(GetField(satz, '|', 1));
   EXPECT_EQ(namen, (std::vector<std::string>{"Erster", "Zweiter"}));
   EXPECT_EQ(erste.Liste()->topLevelItemCount(), 2);
+}
+
+// Worksheet, "Gerätedaten", "Neu": letters typed into the number fields stay as typed and marked,
+// and OK names every field that is empty, not a number or not above 0 where a size is needed,
+// keeps the editor open and saves nothing. The largest share of oversize may stay empty.
+TEST_F(GeraetelisteTest, CylinderEditorTakesNumbersOnlyAndNamesWhatItCannotSave) {
+  ProctorArbeitsblattEingabe eingabe;
+  eingabe.zeile = Zeile(10);
+  eingabe.datenOrdner = dir.path();
+  CProctor2 blatt(eingabe);
+  Zeige(blatt);
+  struct Feld {
+    const char* name;
+    const char* beschriftung;
+    const char* zahl;
+  };
+  const Feld felder[] = {{"masse", "Versuchszylinder Masse [g]", "4000"},
+                         {"d1", "Versuchszylinder d1 [mm]", "100"},
+                         {"h1", "Versuchszylinder h1 [mm]", "120"},
+                         {"fallhoehe", "Fallhöhe [mm]", "300"},
+                         {"fallgewicht", "Fallgewicht Masse [g]", "2500"},
+                         {"schichten", "Anzahl Schichten", "3"},
+                         {"schlaege", "Anzahl Schläge", "25"},
+                         {"groesstkorn", "Größtkorn [mm]", "20"},
+                         {"maxUeberkorn", "max. Überkorn [%]", ""}};
+  bool gelaufen = false;
+  BeiModalemDialog<CGeraetedatenDlg>([&](CGeraetedatenDlg* liste) {
+    BeiModalemDialog<CGD_ProctorZylDlg>([&](CGD_ProctorZylDlg* zyl) {
+      gelaufen = true;
+      Tippe(Kind<QLineEdit>(*zyl, "name"), QStringLiteral("T1"));
+      int n = 2;
+      for (const Feld& f : felder) {
+        QLineEdit* e = Kind<QLineEdit>(*zyl, QString::fromLatin1(f.name));
+        const QString buchstaben = QStringLiteral("T%1").arg(n++);
+        Tippe(e, buchstaben);
+        EXPECT_EQ(e->text(), buchstaben) << f.name;
+        EXPECT_TRUE(IstAlsKeineZahlMarkiert(e)) << f.name;
+      }
+      auto* hinweis = Kind<QLabel>(*zyl, "zahlHinweis");
+      ASSERT_NE(hinweis, nullptr);
+      EXPECT_TRUE(hinweis->isVisible());
+      EXPECT_TRUE(hinweis->text().contains(QStringLiteral("8 weitere"))) << hinweis->text().toStdString();
+
+      uitest::Klicke(Kind<QPushButton>(*zyl, "ok"));
+      ASSERT_EQ(antworten.meldungen.size(), 1u);
+      for (const Feld& f : felder)
+        EXPECT_TRUE(antworten.meldungen[0].text.contains(QStringLiteral("„%1“: „T").arg(QString::fromUtf8(f.beschriftung))))
+            << f.name << ": " << antworten.meldungen[0].text.toStdString();
+      EXPECT_TRUE(zyl->isVisible());
+      EXPECT_FALSE(fs::exists(Datei()));
+
+      // Sizes of 0 and an empty one are named; the empty share of oversize is not.
+      for (const Feld& f : felder) {
+        QLineEdit* e = Kind<QLineEdit>(*zyl, QString::fromLatin1(f.name));
+        if (*f.zahl == '\0')
+          Leere(e);
+        else
+          Tippe(e, QString::fromLatin1(f.zahl));
+      }
+      Tippe(Kind<QLineEdit>(*zyl, "d1"), QStringLiteral("0"));
+      Tippe(Kind<QLineEdit>(*zyl, "h1"), QStringLiteral("-1"));
+      Leere(Kind<QLineEdit>(*zyl, "fallhoehe"));
+      EXPECT_FALSE(hinweis->isVisible());
+      uitest::Klicke(Kind<QPushButton>(*zyl, "ok"));
+      ASSERT_EQ(antworten.meldungen.size(), 2u);
+      const QString& text = antworten.meldungen[1].text;
+      EXPECT_TRUE(text.contains(QStringLiteral("„Versuchszylinder d1 [mm]“: 0.0 – der Wert muss größer als 0 sein.")))
+          << text.toStdString();
+      EXPECT_TRUE(text.contains(QStringLiteral("„Versuchszylinder h1 [mm]“: -1.0 – der Wert muss größer als 0 sein.")))
+          << text.toStdString();
+      EXPECT_TRUE(text.contains(QStringLiteral("„Fallhöhe [mm]“ ist leer."))) << text.toStdString();
+      for (const char* gut : {"Masse", "Schichten", "Größtkorn", "Überkorn"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(gut))) << gut << ": " << text.toStdString();
+      EXPECT_TRUE(zyl->isVisible());
+      EXPECT_FALSE(fs::exists(Datei()));
+
+      Tippe(Kind<QLineEdit>(*zyl, "d1"), QStringLiteral("100"));
+      Tippe(Kind<QLineEdit>(*zyl, "h1"), QStringLiteral("120"));
+      Tippe(Kind<QLineEdit>(*zyl, "fallhoehe"), QStringLiteral("300"));
+      uitest::Klicke(Kind<QPushButton>(*zyl, "ok"));
+    });
+    uitest::Klicke(Kind<QPushButton>(*liste, "neu"));
+    uitest::Klicke(Kind<QPushButton>(*liste, "schliessen"));
+  });
+  uitest::Klicke(Kind<QPushButton>(blatt, "geraetedaten"));
+  ASSERT_TRUE(gelaufen);
+  EXPECT_EQ(antworten.meldungen.size(), 2u);
+  EXPECT_EQ(Platte(), "\n[999|T1|100.0|120.0|300.0|2500|3|25|20.0||4000||||0]\n\n");
+}
+
+// A cylinder an earlier build stored with letters and sizes of 0 opens in the editor with its
+// letters, marked and named; taken into the worksheet it keeps them, the volume that needs d1
+// stays empty, and the worksheet's OK names such a value and stays open.
+TEST_F(GeraetelisteTest, StoredCylinderWithLettersOpensNamedAndTheWorksheetKeepsThem) {
+  ASSERT_TRUE(WriteTextFile(Datei(), "\n[999|T1|0.0|0.0|0.0|T7|T8|T9|T10|T11|0||||0]\n\n"));
+  ProctorArbeitsblattEingabe eingabe;
+  eingabe.zeile = Zeile(10);
+  eingabe.datenOrdner = dir.path();
+  CProctor2 blatt(eingabe);
+  Zeige(blatt);
+  bool gelaufen = false;
+  BeiModalemDialog<CGeraetedatenDlg>([&](CGeraetedatenDlg* liste) {
+    ASSERT_EQ(liste->Liste()->topLevelItemCount(), 1);
+    liste->Liste()->setCurrentItem(liste->Liste()->topLevelItem(0));
+    BeiModalemDialog<CGD_ProctorZylDlg>([&](CGD_ProctorZylDlg* zyl) {
+      gelaufen = true;
+      const char* buchstaben[][2] = {
+          {"fallgewicht", "T7"}, {"schichten", "T8"}, {"schlaege", "T9"}, {"groesstkorn", "T10"}, {"maxUeberkorn", "T11"}};
+      for (const auto& b : buchstaben) {
+        QLineEdit* e = Kind<QLineEdit>(*zyl, QString::fromLatin1(b[0]));
+        EXPECT_EQ(e->text(), QString::fromLatin1(b[1])) << b[0];
+        EXPECT_TRUE(IstAlsKeineZahlMarkiert(e)) << b[0];
+      }
+      EXPECT_EQ(Text(*zyl, "d1"), "0.0");
+      auto* hinweis = Kind<QLabel>(*zyl, "zahlHinweis");
+      ASSERT_NE(hinweis, nullptr);
+      EXPECT_TRUE(hinweis->isVisible());
+      EXPECT_TRUE(hinweis->text().contains(QStringLiteral("„T7“"))) << hinweis->text().toStdString();
+      uitest::Klicke(Kind<QPushButton>(*zyl, "ok"));
+      ASSERT_EQ(antworten.meldungen.size(), 1u);
+      for (const char* name : {"„Versuchszylinder Masse [g]“: 0", "„Versuchszylinder d1 [mm]“: 0.0",
+                               "„Versuchszylinder h1 [mm]“: 0.0", "„Fallhöhe [mm]“: 0.0", "„Fallgewicht Masse [g]“: „T7“",
+                               "„max. Überkorn [%]“: „T11“"})
+        EXPECT_TRUE(antworten.meldungen[0].text.contains(QString::fromUtf8(name)))
+            << name << ": " << antworten.meldungen[0].text.toStdString();
+      uitest::Klicke(Kind<QPushButton>(*zyl, "abbrechen"));
+    });
+    uitest::Klicke(Kind<QPushButton>(*liste, "aendern"));
+    uitest::Klicke(Kind<QPushButton>(*liste, "uebernehmen"));
+  });
+  uitest::Klicke(Kind<QPushButton>(blatt, "geraetedaten"));
+  ASSERT_TRUE(gelaufen);
+  EXPECT_EQ(Platte(), "\n[999|T1|0.0|0.0|0.0|T7|T8|T9|T10|T11|0||||0]\n\n") << "cancelled: not written";
+
+  const char* zeile[][2] = {{"zylFallgewicht", "T7"}, {"zylSchichten", "T8"},   {"zylSchlaege", "T9"},
+                            {"zylGroesstkorn", "T10"}, {"zylMaxUeberkorn", "T11"}, {"zylD1", "0.0"}};
+  for (const auto& z : zeile) {
+    QLineEdit* e = Kind<QLineEdit>(blatt, QString::fromLatin1(z[0]));
+    EXPECT_EQ(e->text(), QString::fromLatin1(z[1])) << z[0];
+    EXPECT_EQ(IstAlsKeineZahlMarkiert(e), z[1][0] == 'T') << z[0];
+  }
+  auto* hinweis = Kind<QLabel>(blatt, "zahlHinweis");
+  ASSERT_NE(hinweis, nullptr);
+  EXPECT_TRUE(hinweis->isVisible());
+
+  // d1 typed as letters: no volume, no density.
+  Tippe(Kind<QLineEdit>(blatt, "zylD1"), QStringLiteral("abc"));
+  Tippe(Kind<QLineEdit>(blatt, "zylH1"), QStringLiteral("120"));
+  Tippe(Kind<QLineEdit>(blatt, "zylMasse"), QStringLiteral("4000"));
+  Tippe(Kind<QLineEdit>(blatt, "delta_1"), QStringLiteral("1"));
+  Tippe(Kind<QLineEdit>(blatt, "mzmf_1"), QStringLiteral("5790.6"));
+  EXPECT_EQ(Text(blatt, "zylD1"), "abc");
+  EXPECT_EQ(Text(blatt, "V_1"), "");
+  EXPECT_EQ(Text(blatt, "rhoF_1"), "");
+  Tippe(Kind<QLineEdit>(blatt, "zylD1"), QStringLiteral("100"));
+  EXPECT_EQ(Text(blatt, "V_1"), "863.9");
+
+  uitest::Klicke(Kind<QPushButton>(blatt, "ok"));
+  ASSERT_EQ(antworten.meldungen.size(), 2u);
+  EXPECT_TRUE(antworten.meldungen[1].text.contains(QStringLiteral("„Proctorzylinder Fallgmasse [g]“")))
+      << antworten.meldungen[1].text.toStdString();
+  EXPECT_TRUE(blatt.isVisible());
+  EXPECT_NE(blatt.result(), QDialog::Accepted);
 }
 
 TEST_F(GeraetelisteTest, WorksheetPicksCylinderTakesFivePointsAndSaves) {
