@@ -50,6 +50,8 @@ CGD_ProctorZylDlg::CGD_ProctorZylDlg(QWidget* parent) : CKalmoraDialog(parent) {
   for (std::size_t i = 1; i <= 8; ++i) form->addRow(QString::fromUtf8(kBeschriftung[i]), m_edits[i]);
   // A text that is not a number stays as typed, marked and named.
   m_zahlHinweis = new CZahlHinweis(this);
+  // One line: a wrapped hint would squeeze the rows of this small dialog instead of growing it.
+  m_zahlHinweis->setWordWrap(false);
   for (std::size_t i = 1; i < m_edits.size(); ++i) m_zahlHinweis->Beobachte(m_edits[i]);
   auto* haupt = new QVBoxLayout(this);
   haupt->addLayout(form);
