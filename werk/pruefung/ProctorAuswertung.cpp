@@ -44,8 +44,7 @@ ProctorAuswertung BerechneProctor(ProctorEingabe& e, CProctorDatensatz& datensat
   ProctorZylinder& z = e.zylinder;
 
   // Inputs normalised as the page shows them.
-  for (std::string* t : {&z.masse, &z.d1, &z.h1, &z.fallhoehe, &z.groesstkorn, &z.maxUeberkorn})
-    NormiereGetippt(*t, 1);
+  for (std::string* t : {&z.masse, &z.d1, &z.h1, &z.fallhoehe, &z.groesstkorn, &z.maxUeberkorn}) NormiereGetippt(*t, 1);
   for (std::string* t : {&z.fallgewicht, &z.schichten, &z.schlaege}) NormiereGetippt(*t, 0);
   const bool zylinderMasse = !IsNotANumber(z.d1) && !IsNotANumber(z.h1);
   for (ProctorSpalte& s : e.spalten) {

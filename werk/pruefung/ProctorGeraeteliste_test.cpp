@@ -214,7 +214,7 @@ TEST(ProctorGeraeteliste, WhatKeepsACylinderFromBeingSaved) {
   std::vector<std::pair<std::size_t, M>> gefunden;
   for (const ZylinderFehler& f : fehler) gefunden.emplace_back(f.wert, f.mangel);
   const std::vector<std::pair<std::size_t, M>> erwartet = {
-      {1, M::NichtUeberNull}, {2, M::NichtUeberNull}, {3, M::NichtUeberNull}, {4, M::KeineZahl}, {5, M::KeineZahl},
+      {1, M::NichtUeberNull}, {2, M::NichtUeberNull}, {3, M::NichtUeberNull}, {4, M::KeineZahl},     {5, M::KeineZahl},
       {6, M::KeineZahl},      {7, M::KeineZahl},      {8, M::KeineZahl},      {9, M::NichtUeberNull}};
   EXPECT_EQ(gefunden, erwartet);
 

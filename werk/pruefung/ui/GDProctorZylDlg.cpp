@@ -19,11 +19,10 @@ namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The labels of the values, in their order (name, d1, h1, ..., cylinder mass).
-constexpr const char* kBeschriftung[] = {" interne  \n Bezeichnung",   " Versuchszylinder d1 [mm]",
-                                         " Versuchszylinder h1 [mm]",   " Fallhöhe [mm]",
-                                         " Fallgewicht Masse [g]",      " Anzahl Schichten",
-                                         " Anzahl Schläge",             " Größtkorn [mm]",
-                                         " max. Überkorn [%]",          " Versuchszylinder Masse [g]"};
+constexpr const char* kBeschriftung[] = {
+    " interne  \n Bezeichnung", " Versuchszylinder d1 [mm]",  " Versuchszylinder h1 [mm]", " Fallhöhe [mm]",
+    " Fallgewicht Masse [g]",   " Anzahl Schichten",          " Anzahl Schläge",           " Größtkorn [mm]",
+    " max. Überkorn [%]",       " Versuchszylinder Masse [g]"};
 
 }  // namespace
 

@@ -117,8 +117,9 @@ TEST(PCDlgProctor, OkNamesAFieldThatIsNoNumberAndStaysOpen) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.feld);
     uitest::MeldungsProtokoll protokoll;
-    C_PCDlg_proctor dlg(0, Eingabe(10, material, "[1][x|||7.3 7.5 2.10 2.15][7.5|2.15][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][0]"),
-                        &texte, {});
+    C_PCDlg_proctor dlg(
+        0, Eingabe(10, material, "[1][x|||7.3 7.5 2.10 2.15][7.5|2.15][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][0]"), &texte,
+        {});
     Zeige(dlg);
     QLineEdit* feld = Kind<QLineEdit>(dlg, f.feld);
     Tippe(feld, QStringLiteral("abc"));

@@ -189,8 +189,8 @@ void CPP_Proctor1::BaueSeite() {
 }
 
 bool CPP_Proctor1::ZylinderZahlenOk() {
-  static const char* const kNamen[] = {"Masse [g]", "d1 [mm]",   "h1 [mm]",        "Fallhöhe [mm]", "Fallgmasse [g]",
-                                       "Schichten", "Schläge",   "Größtkorn [mm]", "max Überk. [%]"};
+  static const char* const kNamen[] = {"Masse [g]", "d1 [mm]", "h1 [mm]",        "Fallhöhe [mm]", "Fallgmasse [g]",
+                                       "Schichten", "Schläge", "Größtkorn [mm]", "max Überk. [%]"};
   std::vector<ZahlFeld> felder;
   for (std::size_t i = 0; i < m_zylinder.size(); ++i)
     felder.push_back({m_zylinder[i], QStringLiteral("Proctorzylinder %1").arg(QString::fromUtf8(kNamen[i]))});

@@ -287,7 +287,8 @@ TEST_F(GeraetelisteTest, CylinderEditorTakesNumbersOnlyAndNamesWhatItCannotSave)
       uitest::Klicke(Kind<QPushButton>(*zyl, "ok"));
       ASSERT_EQ(antworten.meldungen.size(), 1u);
       for (const Feld& f : felder)
-        EXPECT_TRUE(antworten.meldungen[0].text.contains(QStringLiteral("„%1“: „T").arg(QString::fromUtf8(f.beschriftung))))
+        EXPECT_TRUE(
+            antworten.meldungen[0].text.contains(QStringLiteral("„%1“: „T").arg(QString::fromUtf8(f.beschriftung))))
             << f.name << ": " << antworten.meldungen[0].text.toStdString();
       EXPECT_TRUE(zyl->isVisible());
       EXPECT_FALSE(fs::exists(Datei()));
@@ -347,8 +348,11 @@ TEST_F(GeraetelisteTest, StoredCylinderWithLettersOpensNamedAndTheWorksheetKeeps
     liste->Liste()->setCurrentItem(liste->Liste()->topLevelItem(0));
     BeiModalemDialog<CGD_ProctorZylDlg>([&](CGD_ProctorZylDlg* zyl) {
       gelaufen = true;
-      const char* buchstaben[][2] = {
-          {"fallgewicht", "T7"}, {"schichten", "T8"}, {"schlaege", "T9"}, {"groesstkorn", "T10"}, {"maxUeberkorn", "T11"}};
+      const char* buchstaben[][2] = {{"fallgewicht", "T7"},
+                                     {"schichten", "T8"},
+                                     {"schlaege", "T9"},
+                                     {"groesstkorn", "T10"},
+                                     {"maxUeberkorn", "T11"}};
       for (const auto& b : buchstaben) {
         QLineEdit* e = Kind<QLineEdit>(*zyl, QString::fromLatin1(b[0]));
         EXPECT_EQ(e->text(), QString::fromLatin1(b[1])) << b[0];
@@ -361,9 +365,9 @@ TEST_F(GeraetelisteTest, StoredCylinderWithLettersOpensNamedAndTheWorksheetKeeps
       EXPECT_TRUE(hinweis->text().contains(QStringLiteral("„T7“"))) << hinweis->text().toStdString();
       uitest::Klicke(Kind<QPushButton>(*zyl, "ok"));
       ASSERT_EQ(antworten.meldungen.size(), 1u);
-      for (const char* name : {"„Versuchszylinder Masse [g]“: 0", "„Versuchszylinder d1 [mm]“: 0.0",
-                               "„Versuchszylinder h1 [mm]“: 0.0", "„Fallhöhe [mm]“: 0.0", "„Fallgewicht Masse [g]“: „T7“",
-                               "„max. Überkorn [%]“: „T11“"})
+      for (const char* name :
+           {"„Versuchszylinder Masse [g]“: 0", "„Versuchszylinder d1 [mm]“: 0.0", "„Versuchszylinder h1 [mm]“: 0.0",
+            "„Fallhöhe [mm]“: 0.0", "„Fallgewicht Masse [g]“: „T7“", "„max. Überkorn [%]“: „T11“"})
         EXPECT_TRUE(antworten.meldungen[0].text.contains(QString::fromUtf8(name)))
             << name << ": " << antworten.meldungen[0].text.toStdString();
       uitest::Klicke(Kind<QPushButton>(*zyl, "abbrechen"));
@@ -375,7 +379,7 @@ TEST_F(GeraetelisteTest, StoredCylinderWithLettersOpensNamedAndTheWorksheetKeeps
   ASSERT_TRUE(gelaufen);
   EXPECT_EQ(Platte(), "\n[999|T1|0.0|0.0|0.0|T7|T8|T9|T10|T11|0||||0]\n\n") << "cancelled: not written";
 
-  const char* zeile[][2] = {{"zylFallgewicht", "T7"}, {"zylSchichten", "T8"},   {"zylSchlaege", "T9"},
+  const char* zeile[][2] = {{"zylFallgewicht", "T7"},  {"zylSchichten", "T8"},     {"zylSchlaege", "T9"},
                             {"zylGroesstkorn", "T10"}, {"zylMaxUeberkorn", "T11"}, {"zylD1", "0.0"}};
   for (const auto& z : zeile) {
     QLineEdit* e = Kind<QLineEdit>(blatt, QString::fromLatin1(z[0]));

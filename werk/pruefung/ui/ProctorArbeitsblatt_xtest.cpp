@@ -111,8 +111,9 @@ TEST(ProctorArbeitsblattBildschirm, DeviceListAndCylinderEditorAreDrawn) {
   TestTempDir dir;
   std::filesystem::create_directories(dir.path() / "#daten");
   const std::string schlecht = "999|T1|0.0|0.0|0.0|T7|T8|T9|T10|T11|0||||0";
-  ASSERT_TRUE(SpeichereGeraeteliste(GeraetelistePfad(dir.path()),
-                                    {"999|Zylinder A (Labor 1)|100.0|120.0|300.0|2500|3|25|20.0||4000||||0", schlecht}));
+  ASSERT_TRUE(
+      SpeichereGeraeteliste(GeraetelistePfad(dir.path()),
+                            {"999|Zylinder A (Labor 1)|100.0|120.0|300.0|2500|3|25|20.0||4000||||0", schlecht}));
   CGeraetedatenDlg liste;
   liste.m_listenTyp = CGeraetedatenDlg::kProctorZylinder;
   liste.m_datei = GeraetelistePfad(dir.path());

@@ -69,7 +69,8 @@ TEST_F(UnterschriftWahl, StoredTextSelectsTheEntryItBegins) {
       {"k. WEIßHAUPT / wpk-beauftragte", kWeisshaupt, false},
       {"Jürgen Brenner / Laborleiter / Werkslabor Hohenfels", kBrenner, false},
       {"JÜRGEN", kBrenner, false},
-      {"Dr. A. Berg / Prüfstellenleiter / Labor Nord / alt", "Dr. A. Berg / Prüfstellenleiter / Labor Nord / alt", true},
+      {"Dr. A. Berg / Prüfstellenleiter / Labor Nord / alt", "Dr. A. Berg / Prüfstellenleiter / Labor Nord / alt",
+       true},
       {"M. Unbekannt / Prüfer / Labor", "M. Unbekannt / Prüfer / Labor", true},
   };
   for (const Fall& f : faelle) {
