@@ -172,23 +172,29 @@ TEST(ProctorArbeitsblattBildschirm, ProctorAndCbrResultDialogsAreDrawn) {
     e.vorschriften = &vorschriften;
     return e;
   };
+  // Shown with a typo typed into `feld`, then captured.
+  const auto zeige = [](QDialog& dlg, const char* feld, const QString& text, const char* foto) {
+    dlg.move(20, 20);
+    dlg.show();
+    bildschirm::WarteAufBild(&dlg);
+    Tippe(dlg.findChild<QLineEdit*>(QString::fromLatin1(feld)), text);
+    bildschirm::WarteAufBild(&dlg);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto(foto, {{&dlg, foto}}));
+  };
   CComboTextStore texte;
   C_PCDlg_proctor proctor(0, eingabe(10, "[1][x|05.2024|0/32|7.3 7.5 2.10 2.15][7.5|2.15][][][1]"), &texte, {});
-  proctor.move(20, 20);
-  proctor.show();
-  bildschirm::WarteAufBild(&proctor);
-  Tippe(proctor.findChild<QLineEdit*>(QStringLiteral("wOhne")), QStringLiteral("abc"));
-  bildschirm::WarteAufBild(&proctor);
-  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("proctor_x_ergebnis.png", {{&proctor, "Proctor result dialog"}}));
+  zeige(proctor, "wOhne", QStringLiteral("abc"), "proctor_x_ergebnis.png");
+  // The head over the columns "ohne" and "ges", drawn whole.
+  bool kopf = false;
+  for (const QLabel* l : proctor.findChildren<QLabel*>()) {
+    if (l->text() != QStringLiteral("Überkorn:")) continue;
+    kopf = l->isVisible() && l->height() >= l->sizeHint().height();
+  }
+  EXPECT_TRUE(kopf);
   proctor.reject();
 
   C_PCDlg_cbr cbr(11, eingabe(11, "[1][x|05.2024|0/32|96 2.5 24 0.3][24][][]"), &texte);
-  cbr.move(20, 20);
-  cbr.show();
-  bildschirm::WarteAufBild(&cbr);
-  Tippe(cbr.findChild<QLineEdit*>(QStringLiteral("cbr")), QStringLiteral("2x"));
-  bildschirm::WarteAufBild(&cbr);
-  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("proctor_x_cbr.png", {{&cbr, "CBR result dialog"}}));
+  zeige(cbr, "cbr", QStringLiteral("2x"), "proctor_x_cbr.png");
   cbr.reject();
 }
 

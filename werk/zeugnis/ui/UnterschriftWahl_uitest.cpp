@@ -45,10 +45,11 @@ class UnterschriftWahl : public ::testing::Test, protected uitest::MeldungsProto
   std::unique_ptr<CWerkSitzung> sitzung;
 };
 
-QStringList Eintraege(const QComboBox* liste) {
+// The items, one a line (readable where a test fails).
+std::string Eintraege(const QComboBox* liste) {
   QStringList texte;
   for (int i = 0; i < liste->count(); ++i) texte << liste->itemText(i);
-  return texte;
+  return texte.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ QStringList Eintraege(const QComboBox* liste) {
 // stores the entry; the text itself when it is an entry; a text no entry begins with shows as
 // the selected first item and is stored again as it was.
 TEST_F(UnterschriftWahl, StoredTextSelectsTheEntryItBegins) {
-  const QStringList sortiert = {QString::fromUtf8(kBerg), QString::fromUtf8(kBrenner), QString::fromUtf8(kWeisshaupt)};
+  const std::string sortiert = std::string(kBerg) + "\n" + kBrenner + "\n" + kWeisshaupt;
   struct Fall {
     const char* gespeichert;
     const char* gewaehlt;  // shown and stored after OK
@@ -85,9 +86,9 @@ TEST_F(UnterschriftWahl, StoredTextSelectsTheEntryItBegins) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     QComboBox* links = dlg.UnterschriftLinks();
     QComboBox* rechts = dlg.UnterschriftRechts();
-    EXPECT_EQ(links->currentText(), QString::fromUtf8(f.gewaehlt));
-    EXPECT_EQ(Eintraege(links), f.eigenerEintrag ? QStringList{QString::fromUtf8(f.gespeichert)} + sortiert : sortiert);
-    EXPECT_EQ(rechts->currentText(), QString::fromUtf8(kBerg));
+    EXPECT_EQ(links->currentText().toStdString(), f.gewaehlt);
+    EXPECT_EQ(Eintraege(links), f.eigenerEintrag ? std::string(f.gespeichert) + "\n" + sortiert : sortiert);
+    EXPECT_EQ(rechts->currentText().toStdString(), kBerg);
     EXPECT_EQ(Eintraege(rechts), sortiert);
     QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
