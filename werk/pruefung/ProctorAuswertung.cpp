@@ -46,7 +46,7 @@ ProctorAuswertung BerechneProctor(ProctorEingabe& e, CProctorDatensatz& datensat
   // Inputs normalised as the page shows them.
   for (std::string* t : {&z.masse, &z.d1, &z.h1, &z.fallhoehe, &z.groesstkorn, &z.maxUeberkorn}) NormiereGetippt(*t, 1);
   for (std::string* t : {&z.fallgewicht, &z.schichten, &z.schlaege}) NormiereGetippt(*t, 0);
-  const bool zylinderMasse = !IsNotANumber(z.d1) && !IsNotANumber(z.h1);
+  const bool abmessungen = !IsNotANumber(z.d1) && !IsNotANumber(z.h1);
   for (ProctorSpalte& s : e.spalten) {
     s.mz = z.masse;
     s.h = IsNotANumber(z.h1) ? std::string() : F(Zahl(z.h1) / 10, 1);
@@ -90,7 +90,7 @@ ProctorAuswertung BerechneProctor(ProctorEingabe& e, CProctorDatensatz& datensat
     rhoD[C] = kNichtBerechnet;
     rhoDStrich[C] = kNichtBerechnet;
     double wStrich = kNichtBerechnet;
-    if (s.delta.empty() || !zylinderMasse) continue;
+    if (s.delta.empty() || !abmessungen) continue;
     r.v = F((h1 - 10 * Zahl(s.delta)) * std::numbers::pi * d1 * d1 / 4000, 1);
     if (s.mz.empty() || IsNotANumber(s.mz) || s.mzmf.empty()) continue;
     const double v = Zahl(r.v);
