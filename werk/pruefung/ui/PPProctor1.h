@@ -34,8 +34,8 @@ class CPP_Proctor1 : public QWidget {
   // Asks, then sorts the columns by water content.
   void SortiereSpaltenNachWassergehalt();
   void OnManuell();
-  // False, with a message naming it, while a cylinder value is a text that is not a number.
-  bool ZylinderZahlenOk();
+  // False, with a message naming it, while a value the test uses is a text that is not a number.
+  bool ZahlenOk();
 
   const ProctorEingabe& Eingabe() const { return m_eingabe; }
   const ProctorAuswertung& Auswertung() const { return m_auswertung; }

@@ -101,8 +101,8 @@ void CProctor2::OnKnopf204() {
 
 void CProctor2::accept() {
   if (m_datensatz.NurLesen()) return;
-  // A cylinder value that is not a number would be stored and printed as it stands.
-  if (!m_seite1->ZylinderZahlenOk()) {
+  // A value that is not a number would be stored as it stands, and nothing computed from it.
+  if (!m_seite1->ZahlenOk()) {
     m_reiter->setCurrentIndex(0);
     return;
   }

@@ -9,16 +9,21 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "common/ComboTextStore.h"
 #include "common/Fields.h"
 #include "common/TextFile.h"
 #include "common/ui/Meldung.h"
 #include "common/ui/ZahlHinweis.h"
 #include "testing/TestTempDir.h"
 #include "testing/ui/UiTestHilfen.h"
+#include "werk/basis/MaterialDaten.h"
 #include "werk/basis/Pruefverfahren.h"
+#include "werk/pruefung/ErgebnisText.h"
+#include "werk/pruefung/ProctorAuswertung.h"
 #include "werk/pruefung/ProctorGeraeteliste.h"
 #include "werk/pruefung/ui/GDProctorZylDlg.h"
 #include "werk/pruefung/ui/GeraetedatenDlg.h"
+#include "werk/pruefung/ui/PCDlgProctor.h"
 #include "werk/pruefung/ui/PPProctor1.h"
 #include "werk/pruefung/ui/PPProctor2.h"
 #include "werk/pruefung/ui/Proctor2.h"
@@ -49,9 +54,11 @@ void Zeige(QWidget& w) {
 void Tippe(QLineEdit* feld, const QString& text) {
   ASSERT_NE(feld, nullptr);
   // After a modal dialog the window may still wait to become active again.
+  // The platform may report the window active before the application takes it as such.
   if (!feld->window()->isActiveWindow()) {
     feld->window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(feld->window()));
+    for (int i = 0; i < 200 && !feld->window()->isActiveWindow(); ++i) QTest::qWait(10);
+    ASSERT_TRUE(feld->window()->isActiveWindow());
   }
   feld->setFocus();
   feld->selectAll();
@@ -109,6 +116,25 @@ constexpr Punkt kPunkte[] = {{"50", "150", "156,2", "1", "5790.6"},
                              {"50", "150", "159.9", "1", "5956.5"},
                              {"50", "150", "161.8", "1", "5972.9"},
                              {"50", "150", "163.6", "1", "5949.7"}};
+
+// The five points on cylinder A with ρs 2.65, as the worksheet stored them.
+std::string FuenfPunkteDatensatz() {
+  ProctorEingabe e;
+  UebernehmeZylinder(e, ZylinderAusGeraetesatz("999|Zylinder A|100.0|120.0|300.0|2500|3|25|20.0||4000||||0"));
+  for (std::size_t c = 0; c < 5; ++c) {
+    ProctorSpalte& s = e.spalten[c];
+    s.mT = kPunkte[c].mT;
+    s.mTmd = kPunkte[c].mTmd;
+    s.mTmf = kPunkte[c].mTmf;
+    s.delta = kPunkte[c].delta;
+    s.mzmf = kPunkte[c].mzmf;
+  }
+  e.rhoS = "2.65";
+  CProctorDatensatz d;
+  ProctorDiagrammDaten g;
+  SpeichereProctor(e, BerechneProctor(e, d, g), d);
+  return d.Text();
+}
 
 }  // namespace
 
@@ -510,6 +536,82 @@ TEST_F(GeraetelisteTest, WorksheetPicksCylinderTakesFivePointsAndSaves) {
   EXPECT_EQ(d.HoleFeld(3, 5), "2.062");
   EXPECT_EQ(d.HoleFeld(5, 2), "6.2@8.1@9.9@11.8@13.6");
   EXPECT_EQ(d.HoleElement(4, 19, 0), "10.2");
+}
+
+// A letter typed into a mass of one point, as the Proctor result dialog's "Berechnung" opens the
+// worksheet: the cell keeps it, marked and named; that point's water content and density, the
+// table and the results stay empty; OK names the cell and stays open, so nothing reaches the
+// result dialog. Typed right, OK hands the optimum over.
+TEST_F(GeraetelisteTest, TypoInAMassLeavesThePointAndTheResultsEmptyAndOkNamesIt) {
+  const VorschriftenListe vorschriften = {{"01", "TL SoB-StB", "EN 13242", "Straßenbau", ""}};
+  CMaterialDaten material;
+  material.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=0/32", "VORSCHRIFT_START", "ID=01",
+                                               "PROCTOR=||NURERMITTELN|NURERMITTELN|", "VORSCHRIFT_STOPP"});
+  PruefDialogEingabe e;
+  e.zeile = Zeile(10);
+  e.schluessel = GetField(e.zeile, '|', 3);
+  e.material = &material;
+  e.vorschriften = &vorschriften;
+  e.texte["PC_PROCTOR_DATA"] = FuenfPunkteDatensatz();
+  CComboTextStore texte;
+  C_PCDlg_proctor dlg(0, e, &texte, dir.path());
+  Zeige(dlg);
+  const char* ergebnisse[] = {"wOhne", "wGes", "rhoOhne", "rhoGes"};
+
+  for (const bool berichtigt : {false, true}) {
+    SCOPED_TRACE(berichtigt ? "typed right" : "cancelled");
+    bool gelaufen = false;
+    BeiModalemDialog<CProctor2>([&](CProctor2* blatt) {
+      gelaufen = true;
+      EXPECT_EQ(Text(*blatt, "rhoD_3"), "2.061");
+      QLineEdit* feld = Kind<QLineEdit>(*blatt, "mTmd_3");
+      Tippe(feld, QStringLiteral("1x0"));
+      EXPECT_EQ(feld->text(), QStringLiteral("1x0"));
+      EXPECT_TRUE(IstAlsKeineZahlMarkiert(feld));
+      auto* hinweis = Kind<QLabel>(*blatt, "zahlHinweis");
+      ASSERT_NE(hinweis, nullptr);
+      EXPECT_TRUE(hinweis->isVisible());
+      EXPECT_TRUE(hinweis->text().contains(QStringLiteral("„1x0“"))) << hinweis->text().toStdString();
+      EXPECT_EQ(Text(*blatt, "w_3"), "");
+      EXPECT_EQ(Text(*blatt, "rhoD_3"), "");
+      EXPECT_EQ(Text(*blatt, "n_3"), "");
+      EXPECT_EQ(Text(*blatt, "rhoD_2"), "2.024") << "the other points are computed";
+      for (const char* tabelle : {"tabW0", "tabRho0", "tabWOhne", "tabRhoOhne", "tabW1", "tabN0"})
+        EXPECT_EQ(Text(*blatt, tabelle), "") << tabelle;
+
+      blatt->Reiter()->setCurrentIndex(1);
+      const std::size_t vorher = antworten.meldungen.size();
+      uitest::Klicke(Kind<QPushButton>(*blatt, "ok"));
+      ASSERT_EQ(antworten.meldungen.size(), vorher + 1);
+      const QString& text = antworten.meldungen.back().text;
+      EXPECT_TRUE(text.contains(QStringLiteral("„Taramasse + Trockenmasse mT + md, Spalte 3“"))) << text.toStdString();
+      EXPECT_TRUE(blatt->isVisible());
+      EXPECT_EQ(blatt->Reiter()->currentIndex(), 0) << "the cell is shown";
+      EXPECT_EQ(feld->text(), QStringLiteral("1x0"));
+      if (!berichtigt) {
+        uitest::Klicke(Kind<QPushButton>(*blatt, "abbrechen"));
+        return;
+      }
+      Tippe(feld, QStringLiteral("150"));
+      EXPECT_FALSE(hinweis->isVisible());
+      EXPECT_EQ(Text(*blatt, "w_3"), "9.9");
+      EXPECT_EQ(Text(*blatt, "rhoD_3"), "2.061");
+      EXPECT_EQ(Text(*blatt, "tabW0"), "10.2");
+      uitest::Klicke(Kind<QPushButton>(*blatt, "ok"));
+      EXPECT_EQ(antworten.meldungen.size(), vorher + 1);
+      EXPECT_EQ(blatt->result(), QDialog::Accepted);
+    });
+    uitest::Klicke(Kind<QPushButton>(dlg, "berechnung"));
+    ASSERT_TRUE(gelaufen);
+    if (!berichtigt) {
+      for (const char* feld : ergebnisse) EXPECT_EQ(Text(dlg, feld), "") << feld << ": nothing handed back";
+      EXPECT_EQ(dlg.Panel()->Datensatz(), e.texte["PC_PROCTOR_DATA"]);
+    }
+  }
+  const char* erwartet[] = {"10.2", "10.2", "2.06", "2.06"};
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(Text(dlg, ergebnisse[i]), erwartet[i]) << ergebnisse[i];
+  EXPECT_EQ(CProctorDatensatz(dlg.Panel()->Datensatz()).HoleFeld(3, 5), "2.062");
+  EXPECT_EQ(CProctorDatensatz(dlg.Panel()->Datensatz()).HoleElement(2, 1, 2), "150.0");
 }
 
 TEST_F(GeraetelisteTest, ReadOnlyWorksheetCannotSaveAndSortAsks) {
