@@ -4,6 +4,7 @@
 // screen.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -104,6 +105,26 @@ TEST(ProctorArbeitsblattBildschirm, MeasurementAndChartPagesAreDrawn) {
   blatt.reject();
 }
 
+// A letter typed into a mass of the five-point test: the cell marked, the hint above the grid,
+// that point's values and the results empty.
+TEST(ProctorArbeitsblattBildschirm, TypoInAMassIsMarkedAndNamed) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  ProctorArbeitsblattEingabe eingabe;
+  eingabe.zeile = FormatierePruefverfahren(SuchePruefverfahren(10));
+  eingabe.datensatz = FuenfPunkteDatensatz();
+  CProctor2 blatt(eingabe);
+  blatt.move(20, 20);
+  blatt.show();
+  bildschirm::WarteAufBild(&blatt);
+  Tippe(blatt.findChild<QLineEdit*>(QStringLiteral("mTmd_3")), QStringLiteral("1x0"));
+  bildschirm::WarteAufBild(&blatt);
+  EXPECT_TRUE(blatt.findChild<QLabel*>(QStringLiteral("zahlHinweis"))->isVisible());
+  EXPECT_EQ(blatt.findChild<QLabel*>(QStringLiteral("rhoD_3"))->text(), QString());
+  EXPECT_EQ(blatt.findChild<QLabel*>(QStringLiteral("rhoD_2"))->text(), QStringLiteral("2.024"));
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("proctor_x_messwerte_tippfehler.png", {{&blatt, "worksheet"}}));
+  blatt.reject();
+}
+
 // The device list and its cylinder editor over a cylinder stored with letters: the editor shows
 // them marked with the hint under its fields; the worksheet that took the cylinder shows them too.
 TEST(ProctorArbeitsblattBildschirm, DeviceListAndCylinderEditorAreDrawn) {
@@ -195,6 +216,14 @@ TEST(ProctorArbeitsblattBildschirm, ProctorAndCbrResultDialogsAreDrawn) {
 
   C_PCDlg_cbr cbr(11, eingabe(11, "[1][x|05.2024|0/32|96 2.5 24 0.3][24][][]"), &texte);
   zeige(cbr, "cbr", QStringLiteral("2x"), "proctor_x_cbr.png");
+  // A blank inside a remembered value: marked and named under the fields as well.
+  auto* lagerung = cbr.findChild<QComboBox*>(QStringLiteral("lagerung"));
+  ASSERT_NE(lagerung, nullptr);
+  lagerung->lineEdit()->selectAll();
+  Tippe(lagerung->lineEdit(), QStringLiteral("96 h"));
+  bildschirm::WarteAufBild(&cbr);
+  EXPECT_TRUE(cbr.findChild<QLabel*>(QStringLiteral("leerzeichenHinweis"))->isVisible());
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("proctor_x_cbr_leerzeichen.png", {{&cbr, "CBR dialog"}}));
   cbr.reject();
 }
 
