@@ -53,6 +53,20 @@ std::string FuenfPunkteDatensatz() {
   return d.Text();
 }
 
+ProctorArbeitsblattEingabe FuenfPunkteEingabe() {
+  ProctorArbeitsblattEingabe eingabe;
+  eingabe.zeile = FormatierePruefverfahren(SuchePruefverfahren(10));
+  eingabe.datensatz = FuenfPunkteDatensatz();
+  return eingabe;
+}
+
+// Near the top left of the screen, drawn.
+void Zeige(QWidget& fenster) {
+  fenster.move(20, 20);
+  fenster.show();
+  bildschirm::WarteAufBild(&fenster);
+}
+
 // A typo typed into a field as a user types it, then the focus leaves.
 void Tippe(QLineEdit* feld, const QString& text) {
   ASSERT_NE(feld, nullptr);
@@ -68,13 +82,8 @@ void Tippe(QLineEdit* feld, const QString& text) {
 
 TEST(ProctorArbeitsblattBildschirm, MeasurementAndChartPagesAreDrawn) {
   ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
-  ProctorArbeitsblattEingabe eingabe;
-  eingabe.zeile = FormatierePruefverfahren(SuchePruefverfahren(10));
-  eingabe.datensatz = FuenfPunkteDatensatz();
-  CProctor2 blatt(eingabe);
-  blatt.move(20, 20);
-  blatt.show();
-  bildschirm::WarteAufBild(&blatt);
+  CProctor2 blatt(FuenfPunkteEingabe());
+  Zeige(blatt);
   EXPECT_TRUE(bildschirm::GezeichnetAufFoto("proctor_x_messwerte.png", {{&blatt, "worksheet"}}));
   EXPECT_EQ(blatt.findChild<QLabel*>(QStringLiteral("rhoD_3"))->text(), QStringLiteral("2.061"));
 
@@ -109,13 +118,8 @@ TEST(ProctorArbeitsblattBildschirm, MeasurementAndChartPagesAreDrawn) {
 // that point's values and the results empty.
 TEST(ProctorArbeitsblattBildschirm, TypoInAMassIsMarkedAndNamed) {
   ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
-  ProctorArbeitsblattEingabe eingabe;
-  eingabe.zeile = FormatierePruefverfahren(SuchePruefverfahren(10));
-  eingabe.datensatz = FuenfPunkteDatensatz();
-  CProctor2 blatt(eingabe);
-  blatt.move(20, 20);
-  blatt.show();
-  bildschirm::WarteAufBild(&blatt);
+  CProctor2 blatt(FuenfPunkteEingabe());
+  Zeige(blatt);
   Tippe(blatt.findChild<QLineEdit*>(QStringLiteral("mTmd_3")), QStringLiteral("1x0"));
   bildschirm::WarteAufBild(&blatt);
   EXPECT_TRUE(blatt.findChild<QLabel*>(QStringLiteral("zahlHinweis"))->isVisible());
