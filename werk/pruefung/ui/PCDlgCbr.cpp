@@ -58,8 +58,8 @@ CCbrWertePanel::CCbrWertePanel(QWidget* parent) : CPruefWertePanel(parent) {
   m_texte = {{{m_lagerung, QStringLiteral("Lagerung unter Wasser [h]")},
               {m_eindringung, QStringLiteral("Eindringtiefe [mm]")},
               {m_quellung, QStringLiteral("Quellung [mm]")}}};
-  for (const auto& [combo, name] : m_texte)
-    connect(combo, &QComboBox::editTextChanged, this, [this] { MarkiereLeerzeichen(); });
+  for (const auto& text : m_texte)
+    connect(text.first, &QComboBox::editTextChanged, this, [this] { MarkiereLeerzeichen(); });
   raster->setColumnStretch(2, 1);
 }
 
