@@ -136,9 +136,10 @@ constexpr std::array<HighForm, 128> MakeHighForms() {
 }
 constexpr std::array<HighForm, 128> kHighForms = MakeHighForms();
 
-// Position of the first byte at or after `i` that is not plain ASCII or is a CR (when `withCr`).
-// Eight bytes at a time: record files are mostly plain ASCII.
-size_t NextSpecial(std::string_view bytes, size_t i, bool withCr) {
+// Position of the first byte at or after `i` that is not plain ASCII, or is a CR (`withCr`) or a
+// NUL (`withNul`). Eight bytes at a time: record files are mostly plain ASCII.
+template <bool withCr, bool withNul>
+size_t NextSpecial(std::string_view bytes, size_t i) {
   const size_t n = bytes.size();
   constexpr uint64_t kOnes = 0x0101010101010101ULL;
   constexpr uint64_t kHighBits = 0x8080808080808080ULL;
@@ -146,38 +147,46 @@ size_t NextSpecial(std::string_view bytes, size_t i, bool withCr) {
   while (i + 8 <= n) {
     uint64_t w;
     std::memcpy(&w, bytes.data() + i, 8);
-    uint64_t treffer = w & kHighBits;
-    if (withCr) {
+    uint64_t treffer = w;
+    if constexpr (withCr) {
       const uint64_t x = w ^ kCr;  // zero bytes where w holds a CR
-      treffer |= (x - kOnes) & ~x & kHighBits;
+      treffer |= (x - kOnes) & ~x;
     }
-    if (treffer != 0) break;
+    if constexpr (withNul) treffer |= (w - kOnes) & ~w;
+    if ((treffer & kHighBits) != 0) break;
     i += 8;
   }
   while (i < n) {
     const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b >= 0x80 || (withCr && b == '\r')) return i;
+    if (b >= 0x80 || (withCr && b == '\r') || (withNul && b == 0)) return i;
     ++i;
   }
   return n;
 }
 
-// Decodes 1252 to UTF-8 into `out` (replacing its content); with `lineEnds` a CR directly before
+// Decodes 1252 to UTF-8 into `out` (replacing its content). With `lineEnds` a CR directly before
 // an LF is left out, and in a file without any LF (its lines end in a lone CR, as an old editor or
-// a transfer left them) every CR becomes "\n". Runs of plain ASCII are copied in one piece.
-void DecodeBytesInto(std::string_view bytes, bool lineEnds, std::string& out) {
+// a transfer left them) every CR becomes "\n". With `withNul` a NUL byte stops the decoding with
+// false and an empty `out`: the check for damaged files rides on this one pass over the bytes.
+// Runs of plain ASCII are copied in one piece.
+template <bool lineEnds, bool withNul>
+bool DecodeBytesInto(std::string_view bytes, std::string& out) {
   out.clear();
   out.reserve(bytes.size() + bytes.size() / 16);
   const size_t n = bytes.size();
   const bool crEndsLine = lineEnds && std::memchr(bytes.data(), '\n', n) == nullptr;
   size_t i = 0;
   while (i < n) {
-    const size_t special = NextSpecial(bytes, i, lineEnds);
+    const size_t special = NextSpecial<lineEnds, withNul>(bytes, i);
     out.append(bytes.data() + i, special - i);
     if (special == n) break;
     const auto b = static_cast<unsigned char>(bytes[special]);
     i = special + 1;
-    if (b == '\r') {
+    if (withNul && b == 0) {
+      out.clear();
+      return false;
+    }
+    if (lineEnds && b == '\r') {
       if (i < n && bytes[i] == '\n') continue;
       out += crEndsLine ? '\n' : '\r';
       continue;
@@ -185,17 +194,16 @@ void DecodeBytesInto(std::string_view bytes, bool lineEnds, std::string& out) {
     const HighForm& f = kHighForms[b - 0x80];
     out.append(f.bytes, f.size);
   }
-}
-
-std::string DecodeBytes(std::string_view bytes, bool lineEnds) {
-  std::string out;
-  DecodeBytesInto(bytes, lineEnds, out);
-  return out;
+  return true;
 }
 
 }  // namespace
 
-std::string DecodeCp1252(std::string_view bytes) { return DecodeBytes(bytes, false); }
+std::string DecodeCp1252(std::string_view bytes) {
+  std::string out;
+  DecodeBytesInto<false, false>(bytes, out);
+  return out;
+}
 
 std::string EncodeCp1252(std::string_view utf8) {
   std::string out;
@@ -220,7 +228,11 @@ std::string EncodeCp1252(std::string_view utf8) {
   return out;
 }
 
-std::string FileBytesToText(std::string_view bytes) { return DecodeBytes(bytes, true); }
+std::string FileBytesToText(std::string_view bytes) {
+  std::string out;
+  DecodeBytesInto<true, false>(bytes, out);
+  return out;
+}
 
 std::string TextToFileBytes(std::string_view text) {
   std::string crlf;
@@ -438,16 +450,14 @@ TextReadStatus ReadTextFileStatus(const fs::path& path, std::string& text) {
   if (!ReadFileBytes(path, bytes)) {
     struct stat st {};
     status = ::stat(path.c_str(), &st) != 0 && errno == ENOENT ? TextReadStatus::Missing : TextReadStatus::Unreadable;
-  } else if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr) {
-    // No text file of ours holds a NUL byte: this one is damaged or something else, and a reader
-    // that went on would take it apart and write the pieces back.
+    text.clear();
+  } else if (!DecodeBytesInto<true, true>(bytes, text)) {
+    // No text file of ours holds a NUL byte, wherever it stands: this one is damaged or something
+    // else, and a reader that went on would take it apart and write the pieces back.
     status = TextReadStatus::NotText;
   }
-  if (status == TextReadStatus::Ok)
-    DecodeBytesInto(bytes, true, text);
-  else
-    text.clear();
-  if (bytes.capacity() > (size_t{1} << 20)) std::string().swap(bytes);  // keep no large buffer
+  // Released only now that the text is decoded: keep no large buffer for the next file.
+  if (bytes.capacity() > (size_t{1} << 20)) std::string().swap(bytes);
   return status;
 }
 

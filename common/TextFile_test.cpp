@@ -321,4 +321,58 @@ TEST(TextFile, ReadsFilesOfEverySizeWhole) {
   EXPECT_FALSE(ReadTextFile(dir.path(), text));  // a folder
 }
 
+// The reader reuses one buffer per thread and gives it back once it held more than 1 MiB: a file
+// above that reads whole, and so do the small and large files read after it.
+TEST(TextFile, FilesAboveTheReusedBufferReadWhole) {
+  TestTempDir dir;
+  const std::string gross = "ZZ_BEMERKUNG=" + std::string(1100000, 'x') + "\xE4\r\n";
+  const std::string riesig(3 << 20, 'y');
+  ASSERT_TRUE(WriteFileAtomic(dir / "gross", gross));
+  ASSERT_TRUE(WriteFileAtomic(dir / "riesig", riesig));
+  ASSERT_TRUE(WriteFileAtomic(dir / "klein", "A=1\r\n"));
+  for (const char* name : {"gross", "klein", "riesig", "gross", "klein"}) {
+    const std::string bytes = Bytes(dir / name);
+    std::string text;
+    ASSERT_EQ(ReadTextFileStatus(dir / name, text), TextReadStatus::Ok) << name;
+    EXPECT_EQ(text, FileBytesToText(bytes)) << name;
+  }
+  EXPECT_EQ(Bytes(dir / "gross"), gross);
+  EXPECT_EQ(Bytes(dir / "riesig"), riesig);
+}
+
+// A NUL byte marks a damaged file wherever it stands; the check rides on the one decoding pass.
+TEST(TextFile, ANulByteAnywhereMarksTheFileDamaged) {
+  std::string zeilen;
+  while (zeilen.size() < 17000)
+    zeilen +=
+        "PC_WERT=12,5 \xB0\xBF Pr\xFC"
+        "fung\r\n";
+  struct Fall {
+    const char* name;
+    std::size_t stelle;
+  } faelle[] = {
+      {"first byte", 0},          {"in the first word", 7},      {"start of the second word", 8},
+      {"after 8000 bytes", 8000}, {"at 13,380 of 17 KB", 13380}, {"last byte", zeilen.size() - 1},
+  };
+  TestTempDir dir;
+  for (const Fall& f : faelle) {
+    std::string bytes = zeilen;
+    bytes[f.stelle] = '\0';
+    ASSERT_TRUE(WriteFileAtomic(dir / "f", bytes));
+    std::string text = "alt";
+    EXPECT_EQ(ReadTextFileStatus(dir / "f", text), TextReadStatus::NotText) << f.name;
+    EXPECT_TRUE(text.empty()) << f.name;
+  }
+  // Next to a CR, a high byte and in a file without LF.
+  for (const std::string& bytes : {std::string("A=1\r\0\n", 6), std::string("\xE4\0", 2), std::string("A\rB\0\r", 5)}) {
+    ASSERT_TRUE(WriteFileAtomic(dir / "f", bytes));
+    std::string text;
+    EXPECT_EQ(ReadTextFileStatus(dir / "f", text), TextReadStatus::NotText);
+  }
+  ASSERT_TRUE(WriteFileAtomic(dir / "f", zeilen));
+  std::string text;
+  ASSERT_EQ(ReadTextFileStatus(dir / "f", text), TextReadStatus::Ok);
+  EXPECT_EQ(text, FileBytesToText(zeilen));
+}
+
 }  // namespace kalmora
