@@ -216,6 +216,22 @@ TEST_F(ComboTextStoreTest, TwoProcessesCreatingTheFileAtOnceLoseNothing) {
   EXPECT_EQ(verloren, 0) << "rounds of " << kRunden << " that lost texts";
 }
 
+// The first save creates the file with its content or not at all: a full disk leaves no empty
+// file behind, and the next save creates it whole.
+TEST_F(ComboTextStoreTest, AFailedFirstSaveLeavesNoFile) {
+  CComboTextStore store;
+  EXPECT_FALSE(store.Load(dir.path(), "W1.werk"));
+  store.Prepend("A", "x");
+  FailingWriter voll(4);
+  FailingWriter ohneDatei(0, 1);
+  for (FailingWriter* w : {&voll, &ohneDatei}) {
+    EXPECT_FALSE(store.Save(w));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(FileOf("W1.werk"))));
+  }
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(Bytes(FileOf("W1.werk")), "[A][x]\r\n");
+}
+
 TEST_F(ComboTextStoreTest, SaveWithoutLoadIsReported) {
   CComboTextStore store;
   store.Prepend("A", "x");

@@ -335,18 +335,41 @@ FileResult PublishNewFile(const fs::path& path, std::string_view bytes, FileWrit
 
 namespace {
 
+// Takes the advisory lock on `fd`; false when the mount offers none.
+bool LockExclusive(int fd) {
+  int rc;
+  do {
+    rc = ::flock(fd, LOCK_EX);
+  } while (rc != 0 && errno == EINTR);
+  return rc == 0;
+}
+
 FileResult LockedChange(const fs::path& file, const std::function<FileResult()>& change, bool create) {
   // A save replaces the file, so a lock taken on the old one while another program held it
   // guards nothing: try again until the locked file is the one under the name.
   for (int attempt = 0; attempt < 10000; ++attempt) {
-    const int fd = create ? ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666)
-                          : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) break;
-    int rc;
-    do {
-      rc = ::flock(fd, LOCK_EX);
-    } while (rc != 0 && errno == EINTR);
-    if (rc != 0) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      if (!create || errno != ENOENT) break;
+      // A missing file is never created empty to be locked (a kill or a full disk would leave it
+      // so): its folder is the lock while the first save publishes the file with its content.
+      const fs::path folder = file.parent_path();
+      const int folderFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (folderFd < 0) break;
+      if (!LockExclusive(folderFd)) {
+        ::close(folderFd);
+        break;
+      }
+      struct stat st {};
+      if (::stat(file.c_str(), &st) != 0 && errno == ENOENT) {
+        FileResult r = change();
+        ::close(folderFd);
+        return r;
+      }
+      ::close(folderFd);  // another program created it meanwhile: take turns on the file itself
+      continue;
+    }
+    if (!LockExclusive(fd)) {
       ::close(fd);
       break;
     }

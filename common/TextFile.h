@@ -94,8 +94,10 @@ FileResult PublishNewFile(const fs::path& path, std::string_view bytes, FileWrit
 // itself, inside. Where the file does not exist yet or the mount offers no locks, `change` runs
 // without one.
 FileResult WithFileLock(const fs::path& file, const std::function<FileResult()>& change);
-// The same for a file that its first save creates: a missing file is first created empty, so that
-// two programs creating it at once take turns as well (`change` then reads an empty file).
+// The same for a file that its first save creates: while the file is missing, the lock is taken on
+// its folder, so that two programs creating it at once take turns as well; `change` then finds no
+// file and its write brings the file into existence with its whole content. No empty file is ever
+// created to be locked.
 FileResult WithFileLockCreating(const fs::path& file, const std::function<FileResult()>& change);
 
 // True for a name WriteFileAtomic or PublishNewFile gives its temporary files.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <ctime>
 
 #include "testing/FailingWriter.h"
@@ -373,6 +374,45 @@ TEST(TextFile, ANulByteAnywhereMarksTheFileDamaged) {
   std::string text;
   ASSERT_EQ(ReadTextFileStatus(dir / "f", text), TextReadStatus::Ok);
   EXPECT_EQ(text, FileBytesToText(zeilen));
+}
+
+// The first save of a shared file runs under the lock without creating the file first: a save
+// that fails or is killed at any step leaves no file, never an empty one.
+TEST(TextFile, FirstSaveUnderTheCreatingLockLeavesNoFileWithoutItsContent) {
+  TestTempDir dir;
+  const fs::path datei = dir / "liste";
+  FailingWriter voll(3);
+  FailingWriter keinePlatz(0, 1);
+  for (FailingWriter* w : {&voll, &keinePlatz}) {
+    const FileResult r = WithFileLockCreating(datei, [&] { return WriteTextFile(datei, "[a]\n", w); });
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(datei)));
+  }
+  // Killed inside the change, before and after its write.
+  for (const bool geschrieben : {false, true}) {
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+      (void)WithFileLockCreating(datei, [&] {
+        if (geschrieben) (void)WriteTextFile(datei, "[a]\n");
+        ::kill(::getpid(), SIGKILL);
+        return FileResult{};
+      });
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    if (geschrieben)
+      EXPECT_EQ(Bytes(datei), "[a]\r\n");
+    else
+      EXPECT_FALSE(fs::exists(fs::symlink_status(datei)));
+  }
+  // A change that writes nothing leaves nothing either; the folder itself is never replaced.
+  fs::remove(datei);
+  EXPECT_TRUE(WithFileLockCreating(datei, [] { return FileResult{}; }));
+  EXPECT_FALSE(fs::exists(datei));
+  EXPECT_TRUE(fs::is_directory(dir.path()));
 }
 
 }  // namespace kalmora
