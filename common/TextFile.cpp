@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstring>
 #include <atomic>
+#include <iterator>
+#include <system_error>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -304,17 +306,68 @@ int RenameNoReplace(const fs::path& temp, const fs::path& target, const PublishH
 
 }  // namespace
 
-FileResult WriteFileAtomic(const fs::path& target, std::string_view bytes, FileWriter* writer) {
+namespace {
+
+bool LiesInside(const fs::path& path, const fs::path& folder) {
+  auto p = path.begin();
+  for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
+    if (f->empty() && std::next(f) == folder.end()) break;  // a closing "/"
+    if (p == path.end() || *p != *f) return false;
+  }
+  return true;
+}
+
+// Where a save of `target` goes: the target itself, or, when it is a symbolic link, the file the
+// link leads to, so the link stays and whoever shares the file sees the change. That file must lie
+// inside `dataFolder` (or the link's own folder): a link placed in the shared folder never makes a
+// save overwrite a file elsewhere.
+FileResult SaveTarget(const fs::path& target, const fs::path& dataFolder, fs::path& real) {
+  real = target;
   struct stat st {};
-  const bool existed = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {};
+  std::error_code ec;
+  const fs::path resolved = fs::canonical(target, ec);
+  FileResult refused;
+  refused.ok = false;
+  refused.error = "Die Datei \"" + target.string() + "\" konnte nicht gespeichert werden. ";
+  if (ec || !fs::is_regular_file(resolved, ec)) {
+    refused.error += "Sie ist ein Verweis auf eine Datei, die es nicht gibt.";
+    refused.errorNumber = ENOENT;
+    return refused;
+  }
+  for (const fs::path& folder : {dataFolder, target.parent_path().empty() ? fs::path(".") : target.parent_path()}) {
+    if (folder.empty()) continue;
+    const fs::path root = fs::canonical(folder, ec);
+    if (!ec && LiesInside(resolved, root)) {
+      real = resolved;
+      return {};
+    }
+  }
+  refused.error += "Sie ist ein Verweis auf \"" + resolved.string() +
+                   "\" außerhalb des Datenordners; dorthin wird nicht geschrieben.";
+  refused.errorNumber = EXDEV;
+  return refused;
+}
+
+}  // namespace
+
+FileResult WriteFileAtomic(const fs::path& target, std::string_view bytes, FileWriter* writer,
+                           const fs::path& dataFolder) {
+  fs::path real;
+  if (FileResult r = SaveTarget(target, dataFolder, real); !r) return r;
+  struct stat st {};
+  const bool existed = ::stat(real.c_str(), &st) == 0 && S_ISREG(st.st_mode);
   fs::path temp;
-  if (FileResult r = WriteTemporaryCopy(target, bytes, writer, existed ? &st : nullptr, temp); !r) return r;
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
+  if (FileResult r = WriteTemporaryCopy(real, bytes, writer, existed ? &st : nullptr, temp); !r) {
+    if (real != target) r.error = Failure(target, r.errorNumber).error;
+    return r;
+  }
+  if (::rename(temp.c_str(), real.c_str()) != 0) {
     const int err = errno;
     ::unlink(temp.c_str());
     return Failure(target, err);
   }
-  if (const int err = SyncFolder(target.parent_path()); err != 0) return Failure(target, err);
+  if (const int err = SyncFolder(real.parent_path()); err != 0) return Failure(target, err);
   return {};
 }
 
@@ -429,8 +482,9 @@ int RemoveStaleTemporaryFiles(const fs::path& folder, long long maxAgeSeconds) {
   return removed;
 }
 
-FileResult WriteTextFile(const fs::path& target, std::string_view text, FileWriter* writer) {
-  return WriteFileAtomic(target, TextToFileBytes(text), writer);
+FileResult WriteTextFile(const fs::path& target, std::string_view text, FileWriter* writer,
+                         const fs::path& dataFolder) {
+  return WriteFileAtomic(target, TextToFileBytes(text), writer, dataFolder);
 }
 
 bool ReadFileBytes(const fs::path& path, std::string& bytes) {
@@ -534,7 +588,7 @@ std::vector<std::string> IndexEntries(std::string_view text) {
   return entries;
 }
 
-FileResult CopyFileOver(const fs::path& from, const fs::path& to) {
+FileResult CopyFileOver(const fs::path& from, const fs::path& to, const fs::path& dataFolder) {
   std::string bytes;
   if (!ReadFileBytes(from, bytes)) {
     FileResult r;
@@ -542,7 +596,7 @@ FileResult CopyFileOver(const fs::path& from, const fs::path& to) {
     r.error = "Die Datei \"" + from.string() + "\" konnte nicht gelesen werden.";
     return r;
   }
-  return WriteFileAtomic(to, bytes);
+  return WriteFileAtomic(to, bytes, nullptr, dataFolder);
 }
 
 FileResult RenameFile(const fs::path& from, const fs::path& to) {

@@ -48,9 +48,14 @@ std::unique_ptr<FileWriter> MakeDiskWriter();
 // Writes `bytes` to a temporary file in the target's folder, syncs it, renames it over the target
 // and syncs the folder. An existing target keeps its permission bits (and owner where allowed). A
 // failure leaves the old target untouched and is reported. `writer` is the seam for tests.
-FileResult WriteFileAtomic(const fs::path& target, std::string_view bytes, FileWriter* writer = nullptr);
+// A target that is a symbolic link stays one: the file it leads to is written, when that lies inside
+// `dataFolder` or the link's own folder; a link leading elsewhere, or nowhere, is refused and
+// reported, and nothing is written.
+FileResult WriteFileAtomic(const fs::path& target, std::string_view bytes, FileWriter* writer = nullptr,
+                           const fs::path& dataFolder = {});
 // WriteFileAtomic(TextToFileBytes(text)).
-FileResult WriteTextFile(const fs::path& target, std::string_view text, FileWriter* writer = nullptr);
+FileResult WriteTextFile(const fs::path& target, std::string_view text, FileWriter* writer = nullptr,
+                         const fs::path& dataFolder = {});
 
 // Reads the whole file; false when it cannot be opened or read.
 bool ReadFileBytes(const fs::path& path, std::string& bytes);
@@ -108,7 +113,7 @@ bool IsTemporaryFileName(std::string_view name);
 int RemoveStaleTemporaryFiles(const fs::path& folder, long long maxAgeSeconds = 24 * 60 * 60);
 
 // Copies `from` over `to` through the atomic writer ("copy over" of the "~" files).
-FileResult CopyFileOver(const fs::path& from, const fs::path& to);
+FileResult CopyFileOver(const fs::path& from, const fs::path& to, const fs::path& dataFolder = {});
 // Renames, replacing an existing target.
 FileResult RenameFile(const fs::path& from, const fs::path& to);
 

@@ -376,6 +376,63 @@ TEST(TextFile, ANulByteAnywhereMarksTheFileDamaged) {
   EXPECT_EQ(text, FileBytesToText(zeilen));
 }
 
+// A save through a symbolic link writes the file the link leads to and keeps the link, as long as
+// that file lies inside the data folder; a link leading out of it, or to nothing, is refused.
+TEST(TextFile, SaveThroughASymbolicLink) {
+  struct Fall {
+    const char* name;
+    const char* verweis;  // where "daten/#daten/f" leads, relative to the link's folder
+    const char* ziel;     // the file written, relative to the test folder; "" for a refused save
+  } faelle[] = {
+      {"beside it", "g", "daten/#daten/g"},
+      {"elsewhere in the data folder", "../gemeinsam/g", "daten/gemeinsam/g"},
+      {"over a second link", "kette", "daten/gemeinsam/g"},
+      {"out of the data folder", "../../aussen/g", ""},
+      {"to nothing", "fehlt", ""},
+      {"to a folder", "../gemeinsam", ""},
+  };
+  for (const Fall& f : faelle) {
+    TestTempDir dir;
+    fs::create_directories(dir / "daten/#daten");
+    fs::create_directories(dir / "daten/gemeinsam");
+    fs::create_directories(dir / "aussen");
+    for (const char* datei : {"daten/#daten/g", "daten/gemeinsam/g", "aussen/g"})
+      ASSERT_TRUE(WriteFileAtomic(dir / datei, "alt"));
+    fs::create_symlink("../gemeinsam/g", dir / "daten/#daten/kette");
+    const fs::path link = dir / "daten/#daten/f";
+    fs::create_symlink(f.verweis, link);
+
+    const FileResult r = WriteFileAtomic(link, "neu", nullptr, dir / "daten");
+    EXPECT_TRUE(fs::is_symlink(link)) << f.name;
+    EXPECT_EQ(fs::read_symlink(link), f.verweis) << f.name;
+    for (const char* datei : {"daten/#daten/g", "daten/gemeinsam/g", "aussen/g"})
+      EXPECT_EQ(Bytes(dir / datei), std::string_view(f.ziel) == datei ? "neu" : "alt") << f.name << ": " << datei;
+    if (*f.ziel != '\0') {
+      EXPECT_TRUE(r.ok) << f.name << ": " << r.error;
+      continue;
+    }
+    EXPECT_FALSE(r.ok) << f.name;
+    EXPECT_NE(r.error.find(link.string()), std::string::npos) << r.error;
+    EXPECT_FALSE(fs::exists(dir / "daten/#daten/fehlt")) << f.name;
+    std::size_t reste = 0;
+    for (const auto& e : fs::recursive_directory_iterator(dir.path()))
+      reste += IsTemporaryFileName(e.path().filename().string());
+    EXPECT_EQ(reste, 0u) << f.name;
+  }
+  // Without the data folder a link may lead only inside its own folder.
+  TestTempDir dir;
+  fs::create_directories(dir / "a/b");
+  ASSERT_TRUE(WriteFileAtomic(dir / "a/g", "alt"));
+  ASSERT_TRUE(WriteFileAtomic(dir / "a/b/g", "alt"));
+  fs::create_symlink("../g", dir / "a/b/hoch");
+  fs::create_symlink("g", dir / "a/b/neben");
+  EXPECT_FALSE(WriteFileAtomic(dir / "a/b/hoch", "neu"));
+  EXPECT_TRUE(WriteFileAtomic(dir / "a/b/neben", "neu"));
+  EXPECT_EQ(Bytes(dir / "a/g"), "alt");
+  EXPECT_EQ(Bytes(dir / "a/b/g"), "neu");
+  EXPECT_TRUE(fs::is_symlink(dir / "a/b/neben"));
+}
+
 // The first save of a shared file runs under the lock without creating the file first: a save
 // that fails or is killed at any step leaves no file, never an empty one.
 TEST(TextFile, FirstSaveUnderTheCreatingLockLeavesNoFileWithoutItsContent) {
