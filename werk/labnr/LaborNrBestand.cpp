@@ -189,7 +189,7 @@ std::string CLaborNrBestand::ErzeugeIndexText() const {
 kalmora::FileResult CLaborNrBestand::SchreibeLaborNrIndex(kalmora::FileWriter* writer) {
   if (m_indexGesperrt) return {};
   std::string text = ErzeugeIndexText();
-  kalmora::FileResult ergebnis = kalmora::WriteTextFile(IndexPfad(), text, writer);
+  kalmora::FileResult ergebnis = kalmora::WriteTextFile(IndexPfad(), text, writer, m_datenOrdner);
   if (ergebnis) m_indexStand = std::move(text);
   return ergebnis;
 }
@@ -250,7 +250,8 @@ kalmora::FileResult CLaborNrBestand::VeroeffentlicheNeueLaborNr(CLaborNr& nr, co
   const kalmora::FileResult index =
       m_indexGesperrt
           ? kalmora::FileResult{}
-          : kalmora::WriteTextFile(IndexPfad(), ErzeugeIndexText() + kalmora::BareFileName(pfad.string()) + "\n");
+          : kalmora::WriteTextFile(IndexPfad(), ErzeugeIndexText() + kalmora::BareFileName(pfad.string()) + "\n",
+                                   nullptr, m_datenOrdner);
   if (index && hook && !hook("index")) {
     kalmora::FileResult angehalten;
     angehalten.ok = false;

@@ -136,6 +136,34 @@ TEST(LaborNrBestand, IndexLinesAreBareFileNames) {
   EXPECT_EQ(hinzu.ErzeugeIndexText(), "v0\n#240101000000.labnr\n");
 }
 
+// The index reached through a symbolic link: a link into the data folder stays and its file gets
+// the index; a link out of the data folder is refused and nothing outside is written.
+TEST(LaborNrBestand, ASymbolicLinkStaysAndLeadsTheIndexWrite) {
+  TestTempDir aussen;
+  for (const bool drinnen : {true, false}) {
+    Datenordner d;
+    d.Labnr("#a.labnr", "A");
+    d.Labnr("#b.labnr", "B");
+    const fs::path ziel = drinnen ? d.Pfad() / "gemeinsam/index" : aussen / "index";
+    fs::create_directories(ziel.parent_path());
+    ASSERT_TRUE(kalmora::WriteFileAtomic(ziel, "v0\r\n#a.labnr\r\n"));
+    fs::create_symlink(ziel, d.Index());
+    CLaborNrBestand bestand(d.Pfad(), "w1");
+    ASSERT_TRUE(bestand.LadeLaborNummern({}));
+    ASSERT_EQ(bestand.Anzahl(), 1u);
+    bestand.FuegeLaborNrHinzu(bestand.LeseLaborNrDatei(d.Ordner() / "#b.labnr", {}));
+    const kalmora::FileResult r = bestand.SchreibeLaborNrIndex();
+    EXPECT_EQ(r.ok, drinnen) << r.error;
+    EXPECT_TRUE(fs::is_symlink(d.Index()));
+    std::string bytes;
+    ASSERT_TRUE(kalmora::ReadFileBytes(ziel, bytes));
+    EXPECT_EQ(bytes, drinnen ? "v0\r\n#a.labnr\r\n#b.labnr\r\n" : "v0\r\n#a.labnr\r\n");
+    if (!drinnen) {
+      EXPECT_NE(r.error.find(d.Index().string()), std::string::npos) << r.error;
+    }
+  }
+}
+
 TEST(LaborNrBestand, WithoutAnIndexTheFolderIsScanned) {
   Datenordner d;
   d.Labnr("#240102000000.labnr", "Zwei");

@@ -151,7 +151,8 @@ GeraetelisteErgebnis AendereGeraeteliste(const fs::path& datei, const Geraetelis
   // The lock is the one the extendable lists take; the first change creates the file under it.
   ergebnis.datei = WithFileLockCreating(datei, [&]() -> FileResult {
     std::string text;
-    if (!ReadTextFile(datei, text)) {
+    const TextReadStatus status = ReadTextFileStatus(datei, text);
+    if (status != TextReadStatus::Ok && status != TextReadStatus::Missing) {
       FileResult unlesbar;
       unlesbar.ok = false;
       unlesbar.error = "Die Datei \"" + datei.string() + "\" konnte nicht gelesen werden.";

@@ -112,6 +112,25 @@ TEST(ProctorGeraeteliste, ChangesApplyToTheFileAsItIsNow) {
   }
 }
 
+// The first change creates the list with its content or not at all: a full disk at the copy or at
+// the list itself leaves no list behind, and the next change creates it whole.
+TEST(ProctorGeraeteliste, AFailedFirstChangeLeavesNoList) {
+  TestTempDir dir;
+  const auto datei = GeraetelistePfad(dir.path());
+  std::filesystem::create_directories(datei.parent_path());
+  GeraetelisteAenderung neu;
+  neu.satz = "999|Zylinder A";
+  FailingWriter voll(4);
+  FailingWriter ohneKopie(0, 1);
+  FailingWriter ohneListe(0, 2);
+  for (FailingWriter* w : {&voll, &ohneKopie, &ohneListe}) {
+    EXPECT_FALSE(AendereGeraeteliste(datei, neu, w).datei);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(datei)));
+  }
+  ASSERT_TRUE(AendereGeraeteliste(datei, neu).datei);
+  EXPECT_EQ(LadeGeraeteliste(datei).saetze, std::vector<std::string>{"999|Zylinder A"});
+}
+
 TEST(ProctorGeraeteliste, AFileThatCannotBeReadIsLeftAlone) {
   TestTempDir dir;
   const auto datei = GeraetelistePfad(dir.path());

@@ -194,6 +194,24 @@ TEST(Unterschriftentexte, UnlesbareDateiWirdNichtUeberschrieben) {
   EXPECT_EQ(bytes, beschaedigt);
 }
 
+// The first save creates the file with its entries or not at all: a full disk leaves no empty
+// file behind, and the next save creates it whole.
+TEST(Unterschriftentexte, ErstesSpeichernOhneErfolgHinterlaesstKeineDatei) {
+  TestTempDir dir;
+  fs::create_directories(dir / "#daten");
+  const fs::path datei = UnterschriftenDatei(dir.path());
+  FailingWriter voll(3);
+  FailingWriter ohneDatei(0, 1);
+  for (FailingWriter* w : {&voll, &ohneDatei}) {
+    EXPECT_FALSE(SpeichereUnterschriften(datei, {}, {"Dr. A / Leiter / Labor"}, w));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(datei)));
+  }
+  ASSERT_TRUE(SpeichereUnterschriften(datei, {}, {"Dr. A / Leiter / Labor"}));
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes));
+  EXPECT_EQ(bytes, "[Dr. A / Leiter / Labor]\r\n");
+}
+
 // Two users open the signature texts while the file does not exist yet and close at the same
 // moment: the file that comes into being holds the entries of both.
 TEST(Unterschriftentexte, ZweiProzesseLegenDieDateiGleichzeitigAn) {
