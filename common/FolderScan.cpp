@@ -16,39 +16,52 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Entry {
-  std::string key;  // the name regardless of case
-  fs::path path;
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// By name regardless of case, names equal but for case in byte order, so the order never depends
+// on the scan. Compared in place: a plant of 20,000 lab numbers needs no second copy of its names.
+bool ListingOrder(const std::string& a, const std::string& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const char x = LowerAscii(a[i]);
+    const char y = LowerAscii(b[i]);
+    if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+  }
+  return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+bool HasEndingNoCase(std::string_view name, std::string_view ending) {
+  return name.size() > ending.size() && EqualsNoCaseAscii(name.substr(name.size() - ending.size()), ending);
+}
+
+struct Scan {
+  std::vector<std::string> names;      // the regular files ending in the wanted ending, in listing order
+  std::vector<std::string> asideKeys;  // keys of the regular files ending in the aside suffix
 };
 
-// Every regular file of the folder, by name regardless of case; names equal but for case in byte
-// order, so the order never depends on the scan.
-std::vector<Entry> ScanFolder(const fs::path& folder) {
-  std::vector<Entry> found;
+// One pass over the folder; only the names asked for are kept.
+Scan ScanFolder(const fs::path& folder, std::string_view ending, std::string_view asideSuffix = {}) {
+  Scan scan;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code typeError;
     if (!it->is_regular_file(typeError)) continue;
-    found.push_back({FileNameKey(it->path().filename().string()), it->path()});
+    std::string name = it->path().filename().string();
+    if (HasEndingNoCase(name, ending)) {
+      scan.names.push_back(std::move(name));
+    } else if (!asideSuffix.empty() && HasEndingNoCase(name, asideSuffix)) {
+      scan.asideKeys.push_back(FileNameKey(name));
+    }
   }
-  std::sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) {
-    return a.key != b.key ? a.key < b.key : a.path.filename() < b.path.filename();
-  });
-  return found;
-}
-
-bool HasEnding(const std::string& key, const std::string& ending) {
-  return key.size() > ending.size() && EndsWith(key, ending);
+  std::sort(scan.names.begin(), scan.names.end(), ListingOrder);
+  return scan;
 }
 
 }  // namespace
 
 std::vector<fs::path> FilesWithEnding(const fs::path& folder, std::string_view ending) {
-  const std::string wanted = FileNameKey(ending);
   std::vector<fs::path> files;
-  for (Entry& e : ScanFolder(folder)) {
-    if (HasEnding(e.key, wanted)) files.push_back(std::move(e.path));
-  }
+  for (const std::string& name : ScanFolder(folder, ending).names) files.push_back(folder / name);
   return files;
 }
 
@@ -104,23 +117,16 @@ NameMatch MatchNames(const std::vector<std::string>& names, const std::vector<st
 
 FolderMatch MatchNamesInFolder(const fs::path& folder, std::string_view ending, const std::vector<std::string>& names,
                                std::string_view deletedSuffix) {
-  const std::string wanted = FileNameKey(ending);
   FolderMatch result;
-  std::vector<Entry> entries = ScanFolder(folder);
-  std::vector<std::string> fileNames;
-  for (Entry& e : entries) {
-    if (!HasEnding(e.key, wanted)) continue;
-    fileNames.push_back(e.path.filename().string());
-    result.files.push_back(std::move(e.path));
-  }
-  result.match = MatchNames(names, fileNames);
-  const auto missing = std::find(result.match.kind.begin(), result.match.kind.end(), ListedName::Missing);
-  if (deletedSuffix.empty() || missing == result.match.kind.end()) return result;
-  std::unordered_set<std::string> allKeys;
-  for (Entry& e : entries) allKeys.insert(std::move(e.key));
+  Scan scan = ScanFolder(folder, ending, deletedSuffix);
+  result.match = MatchNames(names, scan.names);
+  result.files.reserve(scan.names.size());
+  for (const std::string& name : scan.names) result.files.push_back(folder / name);
+  if (scan.asideKeys.empty()) return result;
+  const std::unordered_set<std::string> aside(scan.asideKeys.begin(), scan.asideKeys.end());
   const std::string suffix = FileNameKey(deletedSuffix);
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (result.match.kind[i] == ListedName::Missing && allKeys.count(FileNameKey(names[i]) + suffix) != 0)
+    if (result.match.kind[i] == ListedName::Missing && aside.count(FileNameKey(names[i]) + suffix) != 0)
       result.match.kind[i] = ListedName::Deleted;
   }
   return result;
