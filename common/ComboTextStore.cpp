@@ -37,6 +37,7 @@ bool CComboTextStore::Load(const fs::path& dataFolder, std::string_view name) {
   m_unreadable = false;
   m_readProblem.clear();
   m_filePath.clear();
+  m_dataFolder = dataFolder;
   // The name comes from a plant id: it never leads out of the folder (a save then fails, told).
   if (!IsSafeNamePart(name)) return false;
   const fs::path folder = kalmora::ComboTextFolder(dataFolder);
@@ -87,7 +88,7 @@ kalmora::FileResult CComboTextStore::Save(kalmora::FileWriter* writer) {
       }
     }
     for (const std::string& key : m_replaced) merged[key] = Get(key);
-    return kalmora::WriteTextFile(m_filePath, kalmora::FormatComboTextFile(merged), writer);
+    return kalmora::WriteTextFile(m_filePath, kalmora::FormatComboTextFile(merged), writer, m_dataFolder);
   });
   if (!r) return SaveFailure(r.error);
   m_entries = std::move(merged);

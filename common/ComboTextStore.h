@@ -51,6 +51,7 @@ class CComboTextStore {
   std::map<std::string, std::vector<std::string>> m_prepended;
   std::set<std::string> m_replaced;
   std::filesystem::path m_filePath;
+  std::filesystem::path m_dataFolder;
 };
 
 // "<dataFolder>/#daten/#comboboxtexte"

@@ -163,6 +163,25 @@ TEST_F(ComboTextStoreTest, LineStaysTheSameOverSaves) {
   EXPECT_EQ(Bytes(FileOf("W1.werk")), "[[K][x]\r\n");
 }
 
+// A text of 2 MB stays through the save of the run that typed it and the saves of later runs.
+TEST_F(ComboTextStoreTest, LargeTextSurvivesLaterSaves) {
+  const std::string gross(2 * 1024 * 1024, 'x');
+  CComboTextStore erster;
+  erster.Load(dir.path(), "W1.werk");
+  erster.Prepend("K", gross);
+  ASSERT_TRUE(erster.Save());
+  for (const char* neu : {"a", "b"}) {
+    CComboTextStore spaeter;
+    ASSERT_TRUE(spaeter.Load(dir.path(), "W1.werk"));
+    spaeter.Prepend("L", neu);
+    ASSERT_TRUE(spaeter.Save());
+  }
+  CComboTextStore zuletzt;
+  ASSERT_TRUE(zuletzt.Load(dir.path(), "W1.werk"));
+  EXPECT_EQ(zuletzt.Get("K"), gross);
+  EXPECT_EQ(zuletzt.Get("L"), "b|a");
+}
+
 // Two programs of the same plant save their texts one after the other: the second adds its texts
 // to what the file holds now instead of writing back what it read at start.
 TEST_F(ComboTextStoreTest, SaveMergesWithWhatTheFileHoldsNow) {
@@ -214,6 +233,47 @@ TEST_F(ComboTextStoreTest, TwoProcessesCreatingTheFileAtOnceLoseNothing) {
       ++verloren;
   }
   EXPECT_EQ(verloren, 0) << "rounds of " << kRunden << " that lost texts";
+}
+
+// The first save creates the file with its content or not at all: a full disk leaves no empty
+// file behind, and the next save creates it whole.
+TEST_F(ComboTextStoreTest, AFailedFirstSaveLeavesNoFile) {
+  CComboTextStore store;
+  EXPECT_FALSE(store.Load(dir.path(), "W1.werk"));
+  store.Prepend("A", "x");
+  FailingWriter voll(4);
+  FailingWriter ohneDatei(0, 1);
+  for (FailingWriter* w : {&voll, &ohneDatei}) {
+    EXPECT_FALSE(store.Save(w));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(FileOf("W1.werk"))));
+  }
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(Bytes(FileOf("W1.werk")), "[A][x]\r\n");
+}
+
+// The file reached through a symbolic link: a link into the data folder stays and its file gets
+// the texts; a link out of the data folder is refused and nothing outside is written.
+TEST_F(ComboTextStoreTest, ASymbolicLinkStaysAndLeadsTheSave) {
+  TestTempDir aussen;
+  const fs::path link = FileOf("W1.werk");
+  for (const fs::path& ziel : {dir / "gemeinsam/texte", aussen / "texte"}) {
+    const bool drinnen = ziel.string().starts_with(dir.path().string());
+    fs::create_directories(ziel.parent_path());
+    fs::create_directories(link.parent_path());
+    ASSERT_TRUE(WriteFileAtomic(ziel, "[A][alt]\r\n"));
+    fs::remove(link);
+    fs::create_symlink(ziel, link);
+    CComboTextStore store;
+    ASSERT_TRUE(store.Load(dir.path(), "W1.werk"));
+    store.Prepend("A", "neu");
+    const FileResult r = store.Save();
+    EXPECT_EQ(r.ok, drinnen) << ziel << ": " << r.error;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Bytes(ziel), drinnen ? "[A][neu|alt]\r\n" : "[A][alt]\r\n");
+    if (!drinnen) {
+      EXPECT_NE(r.error.find(link.string()), std::string::npos) << r.error;
+    }
+  }
 }
 
 TEST_F(ComboTextStoreTest, SaveWithoutLoadIsReported) {

@@ -40,14 +40,15 @@ std::string FormatiereFensterPosition(const FensterPosition& p) {
          FormatInt(p.breite) + "," + FormatInt(p.hoehe) + "," + FormatInt(p.zustand);
 }
 
-FensterPosition KlemmeFensterPosition(FensterPosition pos, const BildschirmFlaeche& v) {
-  const int maxLinks = v.breite - 50;
-  const int maxOben = v.hoehe - 50;
-  const int minLinks = v.links + 50 - pos.breite;
-  const int minOben = v.oben + 50 - pos.hoehe;
-  pos.links = std::max(std::min(pos.links, maxLinks), minLinks);
-  pos.oben = std::max(std::min(pos.oben, maxOben), minOben);
-  return pos;
+Fensterflaeche PasseInFlaeche(Fensterflaeche f, const Fensterrahmen& r, const Fensterflaeche& frei) {
+  const int randBreite = r.links + r.rechts;
+  const int randHoehe = r.oben + r.unten;
+  f.breite = std::max(1, std::min(f.breite, frei.breite - randBreite));
+  f.hoehe = std::max(1, std::min(f.hoehe, frei.hoehe - randHoehe));
+  // The top left corner wins where the area is too small even for the frame.
+  f.links = std::max(std::min(f.links, frei.links + frei.breite - r.rechts - f.breite), frei.links + r.links);
+  f.oben = std::max(std::min(f.oben, frei.oben + frei.hoehe - r.unten - f.hoehe), frei.oben + r.oben);
+  return f;
 }
 
 }  // namespace kalmora

@@ -16,19 +16,31 @@ struct FensterPosition {
   int zustand = 0;
 };
 
-struct BildschirmFlaeche {
+// A window's inner rectangle, or a screen's free area, in screen pixels.
+struct Fensterflaeche {
   int links = 0;
   int oben = 0;
   int breite = 0;
   int hoehe = 0;
 };
 
+// What the window manager adds around a window's inner rectangle.
+struct Fensterrahmen {
+  int links = 0;
+  int oben = 0;
+  int rechts = 0;
+  int unten = 0;
+};
+
 // Six integers read as "%d,%d,%d,%d,%d,%d" would read them; none when fewer were read or the width
 // is not above 0.
 std::optional<FensterPosition> LeseFensterPosition(std::string_view text);
 std::string FormatiereFensterPosition(const FensterPosition& pos);
-// Keeps at least 50 pixels of the window on the virtual screen (all monitors). The maximum bounds
-// use the screen's width and height, not its right and bottom edges; a minimum above the maximum wins.
-FensterPosition KlemmeFensterPosition(FensterPosition pos, const BildschirmFlaeche& virtuell);
+
+// The one rule for every window that comes back at a remembered size and place: fitted to the
+// free area of the screen it opens on. Larger than the area (its frame counted), it shrinks to
+// it; then it moves in until the whole frame lies on the area, so its title bar and its buttons
+// are within reach on a smaller screen than the one it was left on.
+Fensterflaeche PasseInFlaeche(Fensterflaeche fenster, const Fensterrahmen& rahmen, const Fensterflaeche& frei);
 
 }  // namespace kalmora

@@ -26,26 +26,35 @@ TEST(FensterPosition, ReadsSixNumbersWithPositiveWidth) {
   EXPECT_EQ(FormatiereFensterPosition(*p), "1920,-20,50,800,600,-1");
 }
 
-TEST(FensterPosition, ClampKeepsFiftyPixelsVisible) {
-  const BildschirmFlaeche single{0, 0, 1920, 1080};
-  struct Case {
-    int links, oben, breite, hoehe;
-    int erwLinks, erwOben;
-  } cases[] = {
-      {-5000, 10, 800, 600, -750, 10},  {5000, 10, 800, 600, 1870, 10}, {100, 5000, 800, 600, 100, 1030},
-      {100, -900, 800, 600, 100, -550}, {100, 100, 800, 600, 100, 100},
+// A restored window lies whole, frame and all, on the free area of its screen: too large it
+// shrinks to the area, off its edges it moves in, inside it stays as it was.
+TEST(FensterPosition, FitsTheWindowToTheFreeAreaOfItsScreen) {
+  const Fensterrahmen rahmen{8, 32, 8, 8};
+  struct Fall {
+    const char* name;
+    Fensterflaeche fenster;
+    Fensterflaeche frei;
+    Fensterflaeche erwartet;
+  } const faelle[] = {
+      {"fits", {100, 100, 800, 600}, {0, 0, 1920, 1080}, {100, 100, 800, 600}},
+      {"left at 1600x1000, opened on 1280x800", {10, 10, 1600, 1000}, {0, 0, 1280, 800}, {8, 32, 1264, 760}},
+      {"wider only", {0, 40, 2000, 500}, {0, 0, 1920, 1080}, {8, 40, 1904, 500}},
+      {"off to the right", {5000, 10, 800, 600}, {0, 0, 1920, 1080}, {1112, 32, 800, 600}},
+      {"off to the left", {-5000, 100, 800, 600}, {0, 0, 1920, 1080}, {8, 100, 800, 600}},
+      {"off the bottom", {100, 5000, 800, 600}, {0, 0, 1920, 1080}, {100, 472, 800, 600}},
+      {"title bar above the screen", {100, -900, 800, 600}, {0, 0, 1920, 1080}, {100, 32, 800, 600}},
+      {"below a panel at the top", {100, 10, 800, 600}, {0, 28, 1920, 1052}, {100, 60, 800, 600}},
+      {"monitor left of the primary one", {-1900, 100, 800, 600}, {-1920, 0, 1920, 1080}, {-1900, 100, 800, 600}},
+      {"half on the left monitor", {-300, 100, 800, 600}, {-1920, 0, 1920, 1080}, {-808, 100, 800, 600}},
+      {"area smaller than the frame", {50, 50, 800, 600}, {0, 0, 10, 20}, {8, 32, 1, 1}},
   };
-  for (const auto& c : cases) {
-    const auto p = KlemmeFensterPosition({1920, c.links, c.oben, c.breite, c.hoehe, 0}, single);
-    EXPECT_EQ(p.links, c.erwLinks);
-    EXPECT_EQ(p.oben, c.erwOben);
+  for (const Fall& f : faelle) {
+    const Fensterflaeche p = PasseInFlaeche(f.fenster, rahmen, f.frei);
+    EXPECT_EQ(p.links, f.erwartet.links) << f.name;
+    EXPECT_EQ(p.oben, f.erwartet.oben) << f.name;
+    EXPECT_EQ(p.breite, f.erwartet.breite) << f.name;
+    EXPECT_EQ(p.hoehe, f.erwartet.hoehe) << f.name;
   }
-  // A monitor left of the primary one: the maximum is still width - 50 from the origin.
-  const auto links = KlemmeFensterPosition({1920, 5000, 0, 800, 600, 0}, {-1920, 0, 3840, 1080});
-  EXPECT_EQ(links.links, 3790);
-  // When the minimum lies above the maximum, the minimum wins.
-  const auto eng = KlemmeFensterPosition({1920, 0, 0, 100, 600, 0}, {200, 0, 100, 1080});
-  EXPECT_EQ(eng.links, 150);
 }
 
 }  // namespace kalmora

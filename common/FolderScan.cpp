@@ -3,31 +3,156 @@
 #include <algorithm>
 #include <string>
 #include <system_error>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
+#include "common/NameCheck.h"
 #include "common/Strings.h"
 
 namespace kalmora {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> FilesWithEnding(const fs::path& folder, std::string_view ending) {
-  const std::string wanted = ToLowerAscii(ending);
-  std::vector<std::pair<std::string, fs::path>> found;
+namespace {
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// By name regardless of case, names equal but for case in byte order, so the order never depends
+// on the scan. Compared in place: a plant of 20,000 lab numbers needs no second copy of its names.
+bool ListingOrder(const std::string& a, const std::string& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const char x = LowerAscii(a[i]);
+    const char y = LowerAscii(b[i]);
+    if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+  }
+  return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+bool HasEndingNoCase(std::string_view name, std::string_view ending) {
+  return name.size() > ending.size() && EqualsNoCaseAscii(name.substr(name.size() - ending.size()), ending);
+}
+
+struct Scan {
+  std::vector<std::string> names;      // the regular files ending in the wanted ending, in listing order
+  std::vector<std::string> asideKeys;  // keys of the regular files ending in the aside suffix
+};
+
+// One pass over the folder; only the names asked for are kept.
+Scan ScanFolder(const fs::path& folder, std::string_view ending, std::string_view asideSuffix = {}) {
+  Scan scan;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code typeError;
     if (!it->is_regular_file(typeError)) continue;
-    std::string key = ToLowerAscii(it->path().filename().string());
-    if (key.size() > wanted.size() && EndsWith(key, wanted)) found.emplace_back(std::move(key), it->path());
+    std::string name = it->path().filename().string();
+    if (HasEndingNoCase(name, ending)) {
+      scan.names.push_back(std::move(name));
+    } else if (!asideSuffix.empty() && HasEndingNoCase(name, asideSuffix)) {
+      scan.asideKeys.push_back(FileNameKey(name));
+    }
   }
-  // Names equal but for case are kept apart in byte order, so the order never depends on the scan.
-  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-    return a.first != b.first ? a.first < b.first : a.second.filename() < b.second.filename();
-  });
+  std::sort(scan.names.begin(), scan.names.end(), ListingOrder);
+  return scan;
+}
+
+}  // namespace
+
+std::vector<fs::path> FilesWithEnding(const fs::path& folder, std::string_view ending) {
   std::vector<fs::path> files;
-  files.reserve(found.size());
-  for (auto& [key, path] : found) files.push_back(std::move(path));
+  for (const std::string& name : ScanFolder(folder, ending).names) files.push_back(folder / name);
   return files;
+}
+
+std::string FileNameKey(std::string_view name) { return ToLowerAscii(name); }
+
+NameMatch MatchNames(const std::vector<std::string>& names, const std::vector<std::string>& files) {
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  NameMatch m;
+  m.kind.assign(names.size(), ListedName::Missing);
+  m.file.assign(names.size(), kNone);
+  std::unordered_map<std::string_view, std::size_t> exact;
+  exact.reserve(files.size());
+  for (std::size_t f = 0; f < files.size(); ++f) exact.emplace(files[f], f);
+  std::vector<bool> taken(files.size(), false);
+  const auto take = [&](std::size_t i, std::size_t f) {
+    m.file[i] = f;
+    m.kind[i] = taken[f] ? ListedName::Again : ListedName::File;
+    taken[f] = true;
+  };
+  // Exact names first, so that a name in another case never takes the file that another name
+  // names exactly.
+  std::vector<std::size_t> otherCase;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (!IsSafeNamePart(names[i])) {
+      m.kind[i] = ListedName::Refused;
+      continue;
+    }
+    const auto it = exact.find(names[i]);
+    if (it != exact.end()) {
+      take(i, it->second);
+    } else {
+      otherCase.push_back(i);
+    }
+  }
+  // Names in another case are few: their keys are made only when there are any.
+  std::unordered_map<std::string, std::vector<std::size_t>> byKey;
+  if (!otherCase.empty()) {
+    byKey.reserve(files.size());
+    for (std::size_t f = 0; f < files.size(); ++f) byKey[FileNameKey(files[f])].push_back(f);
+  }
+  for (const std::size_t i : otherCase) {
+    const auto it = byKey.find(FileNameKey(names[i]));
+    if (it == byKey.end()) continue;
+    const std::vector<std::size_t>& same = it->second;
+    const auto free = std::find_if(same.begin(), same.end(), [&](std::size_t f) { return !taken[f]; });
+    take(i, free != same.end() ? *free : same.front());
+  }
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    if (!taken[f]) m.unnamed.push_back(f);
+  }
+  return m;
+}
+
+FolderMatch MatchNamesInFolder(const fs::path& folder, std::string_view ending, const std::vector<std::string>& names,
+                               std::string_view deletedSuffix) {
+  FolderMatch result;
+  Scan scan = ScanFolder(folder, ending, deletedSuffix);
+  result.match = MatchNames(names, scan.names);
+  result.files.reserve(scan.names.size());
+  for (const std::string& name : scan.names) result.files.push_back(folder / name);
+  if (scan.asideKeys.empty()) return result;
+  const std::unordered_set<std::string> aside(scan.asideKeys.begin(), scan.asideKeys.end());
+  const std::string suffix = FileNameKey(deletedSuffix);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (result.match.kind[i] == ListedName::Missing && aside.count(FileNameKey(names[i]) + suffix) != 0)
+      result.match.kind[i] = ListedName::Deleted;
+  }
+  return result;
+}
+
+std::string RefusedLineFileKey(std::string_view line) {
+  const std::size_t cut = line.find_last_of("/\\");
+  const std::string_view last = cut == std::string_view::npos ? line : line.substr(cut + 1);
+  return IsSafeNamePart(last) ? FileNameKey(last) : std::string();
+}
+
+std::vector<bool> RefusedLinesNamedElsewhere(const std::vector<std::string_view>& kept,
+                                             const std::vector<bool>& refused, const std::vector<std::string>& loaded) {
+  std::vector<bool> named(kept.size(), false);
+  if (std::find(refused.begin(), refused.end(), true) == refused.end()) return named;
+  std::unordered_set<std::string> keys;
+  for (const std::string& name : loaded) keys.insert(FileNameKey(name));
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (!refused[i]) keys.insert(FileNameKey(kept[i]));
+  }
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (!refused[i]) continue;
+    const std::string file = RefusedLineFileKey(Trim(kept[i]));
+    named[i] = !file.empty() && keys.count(file) != 0;
+  }
+  return named;
 }
 
 }  // namespace kalmora

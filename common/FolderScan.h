@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,5 +12,51 @@ namespace kalmora {
 // regardless of case. A name that is nothing but the ending does not count. A missing or
 // unreadable folder gives none.
 std::vector<std::filesystem::path> FilesWithEnding(const std::filesystem::path& folder, std::string_view ending);
+
+// The key under which a name in a list names its file: the data folder is shared with Windows,
+// which ignores the case of a file name.
+std::string FileNameKey(std::string_view name);
+
+// How one name of a list or index (lab-number index, material list, order file, report index)
+// stands to the files it may name.
+enum class ListedName {
+  File,     // names a file no other name names
+  Again,    // names a file another name of the list names already
+  Missing,  // names no file
+  Deleted,  // names no file because that file was deleted (moved aside under a suffix)
+  Refused,  // no plain file name (IsSafeNamePart): never looked up
+};
+
+struct NameMatch {
+  std::vector<ListedName> kind;      // per name
+  std::vector<std::size_t> file;     // per name: the file it names (File, Again), else npos
+  std::vector<std::size_t> unnamed;  // the files no name names, in the given order
+};
+
+// Matches the names of a list to file names as a Windows folder would, in one pass over each: a
+// name names the file of exactly its name, else a file whose name differs from it only in case and
+// that no other name names. So two files that differ only in case are two files, and the one no
+// name names is among `unnamed`, never hidden behind the other.
+NameMatch MatchNames(const std::vector<std::string>& names, const std::vector<std::string>& files);
+
+// The names of a list matched to the files of `folder` ending in `ending` (FilesWithEnding). A name
+// without a file whose file name followed by `deletedSuffix` (".DELETED") exists is Deleted.
+struct FolderMatch {
+  std::vector<std::filesystem::path> files;
+  NameMatch match;
+};
+FolderMatch MatchNamesInFolder(const std::filesystem::path& folder, std::string_view ending,
+                               const std::vector<std::string>& names, std::string_view deletedSuffix = {});
+
+// The key of the file that a refused list line points at, its last part after "/" or "\" ("" when
+// that is no plain file name either). Where another line names that file, the refused line has
+// nothing left to keep and goes at the list's next write.
+std::string RefusedLineFileKey(std::string_view line);
+
+// Of the lines a list keeps without a loaded file (`kept`, refused ones flagged in `refused`), the
+// refused ones that have nothing left to keep: a kept line that is no refused one, or a name of
+// `loaded` (the bare names of the loaded files), names the file they point at.
+std::vector<bool> RefusedLinesNamedElsewhere(const std::vector<std::string_view>& kept,
+                                             const std::vector<bool>& refused, const std::vector<std::string>& loaded);
 
 }  // namespace kalmora

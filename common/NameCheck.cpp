@@ -1,33 +1,54 @@
 #include "common/NameCheck.h"
 
+#include "common/Strings.h"
+
 namespace kalmora {
 
+namespace {
+
+bool IsControl(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b < 0x20 || b == 0x7F;
+}
+
+}  // namespace
+
 bool IsSafeNamePart(std::string_view name) {
-  if (name.empty() || name.find("..") != std::string_view::npos) return false;
+  if (name.empty() || name.size() > kMaxFileNameBytes || name.find("..") != std::string_view::npos) return false;
   for (const char c : name) {
-    const auto b = static_cast<unsigned char>(c);
-    if (c == '/' || c == '\\' || b < 0x20 || b == 0x7F) return false;
+    if (c == '/' || c == '\\' || IsControl(c)) return false;
   }
   return true;
 }
 
 bool IsValidId(std::string_view id) {
-  if (id.empty()) return false;
-  for (const char c : id) {
-    if (c < '0' || c > '9') return false;
+  return IsSafeNamePart(id) && id.find('|') == std::string_view::npos && Utf8Length(id) <= kMaxIdLength;
+}
+
+std::string IdRuleText() {
+  return "Eine Werks-ID hat höchstens " + std::to_string(kMaxIdLength) +
+         " Zeichen und enthält weder \"/\", \"\\\", \"|\", \"..\" noch Steuerzeichen.";
+}
+
+std::string ShownName(std::string_view name) {
+  // A name from a damaged file may be a whole file long: the message shows where it begins.
+  std::string shown = Left(name, kShownNameChars);
+  const bool cut = shown.size() < name.size();
+  for (char& c : shown) {
+    if (IsControl(c)) c = '?';  // a control character would garble the message
   }
-  return true;
+  return cut ? shown + "…" : shown;
 }
 
 std::string UnsafeNameMessage(const std::filesystem::path& file, std::string_view what, std::string_view name) {
-  std::string shown;
-  for (const char c : name) {
-    const auto b = static_cast<unsigned char>(c);
-    shown += b < 0x20 || b == 0x7F ? '?' : c;  // a control character would garble the message
-  }
-  return "Die Datei \"" + file.string() + "\" enthält " + std::string(what) + " \"" + shown +
-         "\", die nicht als Dateiname verwendet werden darf (erlaubt sind keine \"/\", \"\\\", \"..\" und "
-         "Steuerzeichen). Sie wird nicht verwendet und die Datei nicht verändert.";
+  const std::string grund =
+      name.size() > kMaxFileNameBytes
+          ? "die länger ist, als ein Dateiname sein kann (" + std::to_string(name.size()) + " Byte, höchstens " +
+                std::to_string(kMaxFileNameBytes) + ")"
+          : "die nicht als Dateiname verwendet werden darf (erlaubt sind keine \"/\", \"\\\", \"..\" und "
+            "Steuerzeichen)";
+  return "Die Datei \"" + file.string() + "\" enthält " + std::string(what) + " \"" + ShownName(name) + "\", " + grund +
+         ". Sie wird nicht verwendet und die Datei nicht verändert.";
 }
 
 }  // namespace kalmora

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -8,10 +9,24 @@ namespace kalmora {
 // Names read from files or typed (plant ids, lab numbers, report and material file names) become
 // parts of paths in the shared data folder; these checks keep every such path inside it.
 
-// A name that may stand as one part of a path: not empty, no "/", "\", "..", control character.
+// The longest file name a folder can hold, in bytes.
+inline constexpr std::size_t kMaxFileNameBytes = 255;
+// Messages show no more of a name than this many characters.
+inline constexpr int kShownNameChars = 80;
+
+// A name that may stand as one part of a path: not empty, at most kMaxFileNameBytes, no "/", "\",
+// "..", control character. A longer one is refused before anything else looks at it.
 bool IsSafeNamePart(std::string_view name);
-// A plant id: digits only, not empty.
+// A plant id: a safe name part without "|" (it ends the id on the material program's command
+// line), at most kMaxIdLength characters.
+inline constexpr int kMaxIdLength = 32;
 bool IsValidId(std::string_view id);
+// The rule of IsValidId for a German message: "Eine Werks-ID hat ...".
+std::string IdRuleText();
+
+// `name` as a message shows it: control characters as "?", at most kShownNameChars characters,
+// "…" where it was cut.
+std::string ShownName(std::string_view name);
 
 // The German refusal of `name`, read as `what` (e.g. "Werks-ID") from `file`.
 std::string UnsafeNameMessage(const std::filesystem::path& file, std::string_view what, std::string_view name);

@@ -11,9 +11,24 @@ TEST(NameCheck, NamesThatWouldLeaveTheFolderAreRefused) {
     EXPECT_FALSE(IsSafeNamePart(schlecht)) << schlecht;
 }
 
-TEST(NameCheck, IdsAreDigitsOnly) {
-  for (const char* gut : {"240312081530", "7", "0"}) EXPECT_TRUE(IsValidId(gut)) << gut;
-  for (const char* schlecht : {"", "../..", "24 03", "12a", "-1", "\xC3\xA4"})
+TEST(NameCheck, ANameLongerThanAFileNameCanBeIsRefused) {
+  EXPECT_TRUE(IsSafeNamePart(std::string(255, 'a')));
+  EXPECT_FALSE(IsSafeNamePart(std::string(256, 'a')));
+  // Bytes count: 128 umlauts are 256 bytes.
+  std::string umlaute;
+  for (int i = 0; i < 128; ++i) umlaute += "\xC3\xA4";
+  EXPECT_FALSE(IsSafeNamePart(umlaute));
+}
+
+TEST(NameCheck, IdsAreSafeNamePartsWithoutBarOfAtMost32Characters) {
+  const std::string zweiunddreissig(32, '7');
+  const std::string umlaute = "W\xC3\xA4" + std::string(30, 'k');  // 32 characters, 33 bytes
+  for (const std::string& gut : {std::string("240312081530"), std::string("7"), std::string("KW-01"),
+                                 std::string("Werk 3"), std::string("\xC3\xA4"), zweiunddreissig, umlaute})
+    EXPECT_TRUE(IsValidId(gut)) << gut;
+  for (const std::string& schlecht :
+       {std::string(), std::string("../.."), std::string("a/b"), std::string("a\\b"), std::string("12|Werk"),
+        std::string("a\tb"), zweiunddreissig + "7", umlaute + "k", std::string(300, '1')})
     EXPECT_FALSE(IsValidId(schlecht)) << schlecht;
 }
 
@@ -21,6 +36,22 @@ TEST(NameCheck, MessageNamesFileAndValueWithoutControlCharacters) {
   const std::string m = UnsafeNameMessage("/d/#w.werk", "die Werks-ID", "../\r..");
   EXPECT_NE(m.find("\"/d/#w.werk\""), std::string::npos) << m;
   EXPECT_NE(m.find("die Werks-ID \"../?..\""), std::string::npos) << m;
+}
+
+TEST(NameCheck, MessagesShowTheFirst80CharactersOfAName) {
+  std::string name;
+  for (int i = 0; i < 100; ++i) name += "\xC3\xA4";  // never cut in the middle of a character
+  EXPECT_EQ(ShownName(name), name.substr(0, 160) + "…");
+  EXPECT_EQ(ShownName(std::string(80, 'x')), std::string(80, 'x'));
+  EXPECT_EQ(ShownName("a\rb"), "a?b");
+
+  // A name a whole damaged file long: refused with a message of ordinary length.
+  const std::string riesig(20 * 1024 * 1024, 'x');
+  EXPECT_FALSE(IsSafeNamePart(riesig));
+  const std::string m = UnsafeNameMessage("/d/#w1.werkLabnrs", "den Dateinamen", riesig);
+  EXPECT_LT(m.size(), 400u) << m;
+  EXPECT_NE(m.find("\"" + std::string(80, 'x') + "…\""), std::string::npos) << m;
+  EXPECT_NE(m.find("länger"), std::string::npos) << m;
 }
 
 }  // namespace kalmora

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstring>
 #include <atomic>
+#include <iterator>
+#include <system_error>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -136,9 +138,10 @@ constexpr std::array<HighForm, 128> MakeHighForms() {
 }
 constexpr std::array<HighForm, 128> kHighForms = MakeHighForms();
 
-// Position of the first byte at or after `i` that is not plain ASCII or is a CR (when `withCr`).
-// Eight bytes at a time: record files are mostly plain ASCII.
-size_t NextSpecial(std::string_view bytes, size_t i, bool withCr) {
+// Position of the first byte at or after `i` that is not plain ASCII, or is a CR (`withCr`) or a
+// NUL (`withNul`). Eight bytes at a time: record files are mostly plain ASCII.
+template <bool withCr, bool withNul>
+size_t NextSpecial(std::string_view bytes, size_t i) {
   const size_t n = bytes.size();
   constexpr uint64_t kOnes = 0x0101010101010101ULL;
   constexpr uint64_t kHighBits = 0x8080808080808080ULL;
@@ -146,38 +149,46 @@ size_t NextSpecial(std::string_view bytes, size_t i, bool withCr) {
   while (i + 8 <= n) {
     uint64_t w;
     std::memcpy(&w, bytes.data() + i, 8);
-    uint64_t treffer = w & kHighBits;
-    if (withCr) {
+    uint64_t treffer = w;
+    if constexpr (withCr) {
       const uint64_t x = w ^ kCr;  // zero bytes where w holds a CR
-      treffer |= (x - kOnes) & ~x & kHighBits;
+      treffer |= (x - kOnes) & ~x;
     }
-    if (treffer != 0) break;
+    if constexpr (withNul) treffer |= (w - kOnes) & ~w;
+    if ((treffer & kHighBits) != 0) break;
     i += 8;
   }
   while (i < n) {
     const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b >= 0x80 || (withCr && b == '\r')) return i;
+    if (b >= 0x80 || (withCr && b == '\r') || (withNul && b == 0)) return i;
     ++i;
   }
   return n;
 }
 
-// Decodes 1252 to UTF-8 into `out` (replacing its content); with `lineEnds` a CR directly before
+// Decodes 1252 to UTF-8 into `out` (replacing its content). With `lineEnds` a CR directly before
 // an LF is left out, and in a file without any LF (its lines end in a lone CR, as an old editor or
-// a transfer left them) every CR becomes "\n". Runs of plain ASCII are copied in one piece.
-void DecodeBytesInto(std::string_view bytes, bool lineEnds, std::string& out) {
+// a transfer left them) every CR becomes "\n". With `withNul` a NUL byte stops the decoding with
+// false and an empty `out`: the check for damaged files rides on this one pass over the bytes.
+// Runs of plain ASCII are copied in one piece.
+template <bool lineEnds, bool withNul>
+bool DecodeBytesInto(std::string_view bytes, std::string& out) {
   out.clear();
   out.reserve(bytes.size() + bytes.size() / 16);
   const size_t n = bytes.size();
   const bool crEndsLine = lineEnds && std::memchr(bytes.data(), '\n', n) == nullptr;
   size_t i = 0;
   while (i < n) {
-    const size_t special = NextSpecial(bytes, i, lineEnds);
+    const size_t special = NextSpecial<lineEnds, withNul>(bytes, i);
     out.append(bytes.data() + i, special - i);
     if (special == n) break;
     const auto b = static_cast<unsigned char>(bytes[special]);
     i = special + 1;
-    if (b == '\r') {
+    if (withNul && b == 0) {
+      out.clear();
+      return false;
+    }
+    if (lineEnds && b == '\r') {
       if (i < n && bytes[i] == '\n') continue;
       out += crEndsLine ? '\n' : '\r';
       continue;
@@ -185,17 +196,16 @@ void DecodeBytesInto(std::string_view bytes, bool lineEnds, std::string& out) {
     const HighForm& f = kHighForms[b - 0x80];
     out.append(f.bytes, f.size);
   }
-}
-
-std::string DecodeBytes(std::string_view bytes, bool lineEnds) {
-  std::string out;
-  DecodeBytesInto(bytes, lineEnds, out);
-  return out;
+  return true;
 }
 
 }  // namespace
 
-std::string DecodeCp1252(std::string_view bytes) { return DecodeBytes(bytes, false); }
+std::string DecodeCp1252(std::string_view bytes) {
+  std::string out;
+  DecodeBytesInto<false, false>(bytes, out);
+  return out;
+}
 
 std::string EncodeCp1252(std::string_view utf8) {
   std::string out;
@@ -220,7 +230,11 @@ std::string EncodeCp1252(std::string_view utf8) {
   return out;
 }
 
-std::string FileBytesToText(std::string_view bytes) { return DecodeBytes(bytes, true); }
+std::string FileBytesToText(std::string_view bytes) {
+  std::string out;
+  DecodeBytesInto<true, false>(bytes, out);
+  return out;
+}
 
 std::string TextToFileBytes(std::string_view text) {
   std::string crlf;
@@ -292,17 +306,68 @@ int RenameNoReplace(const fs::path& temp, const fs::path& target, const PublishH
 
 }  // namespace
 
-FileResult WriteFileAtomic(const fs::path& target, std::string_view bytes, FileWriter* writer) {
+namespace {
+
+bool LiesInside(const fs::path& path, const fs::path& folder) {
+  auto p = path.begin();
+  for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
+    if (f->empty() && std::next(f) == folder.end()) break;  // a closing "/"
+    if (p == path.end() || *p != *f) return false;
+  }
+  return true;
+}
+
+// Where a save of `target` goes: the target itself, or, when it is a symbolic link, the file the
+// link leads to, so the link stays and whoever shares the file sees the change. That file must lie
+// inside `dataFolder` (or the link's own folder): a link placed in the shared folder never makes a
+// save overwrite a file elsewhere.
+FileResult SaveTarget(const fs::path& target, const fs::path& dataFolder, fs::path& real) {
+  real = target;
   struct stat st {};
-  const bool existed = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {};
+  std::error_code ec;
+  const fs::path resolved = fs::canonical(target, ec);
+  FileResult refused;
+  refused.ok = false;
+  refused.error = "Die Datei \"" + target.string() + "\" konnte nicht gespeichert werden. ";
+  if (ec || !fs::is_regular_file(resolved, ec)) {
+    refused.error += "Sie ist ein Verweis auf eine Datei, die es nicht gibt.";
+    refused.errorNumber = ENOENT;
+    return refused;
+  }
+  for (const fs::path& folder : {dataFolder, target.parent_path().empty() ? fs::path(".") : target.parent_path()}) {
+    if (folder.empty()) continue;
+    const fs::path root = fs::canonical(folder, ec);
+    if (!ec && LiesInside(resolved, root)) {
+      real = resolved;
+      return {};
+    }
+  }
+  refused.error += "Sie ist ein Verweis auf \"" + resolved.string() +
+                   "\" außerhalb des Datenordners; dorthin wird nicht geschrieben.";
+  refused.errorNumber = EXDEV;
+  return refused;
+}
+
+}  // namespace
+
+FileResult WriteFileAtomic(const fs::path& target, std::string_view bytes, FileWriter* writer,
+                           const fs::path& dataFolder) {
+  fs::path real;
+  if (FileResult r = SaveTarget(target, dataFolder, real); !r) return r;
+  struct stat st {};
+  const bool existed = ::stat(real.c_str(), &st) == 0 && S_ISREG(st.st_mode);
   fs::path temp;
-  if (FileResult r = WriteTemporaryCopy(target, bytes, writer, existed ? &st : nullptr, temp); !r) return r;
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
+  if (FileResult r = WriteTemporaryCopy(real, bytes, writer, existed ? &st : nullptr, temp); !r) {
+    if (real != target) r.error = Failure(target, r.errorNumber).error;
+    return r;
+  }
+  if (::rename(temp.c_str(), real.c_str()) != 0) {
     const int err = errno;
     ::unlink(temp.c_str());
     return Failure(target, err);
   }
-  if (const int err = SyncFolder(target.parent_path()); err != 0) return Failure(target, err);
+  if (const int err = SyncFolder(real.parent_path()); err != 0) return Failure(target, err);
   return {};
 }
 
@@ -323,18 +388,41 @@ FileResult PublishNewFile(const fs::path& path, std::string_view bytes, FileWrit
 
 namespace {
 
+// Takes the advisory lock on `fd`; false when the mount offers none.
+bool LockExclusive(int fd) {
+  int rc;
+  do {
+    rc = ::flock(fd, LOCK_EX);
+  } while (rc != 0 && errno == EINTR);
+  return rc == 0;
+}
+
 FileResult LockedChange(const fs::path& file, const std::function<FileResult()>& change, bool create) {
   // A save replaces the file, so a lock taken on the old one while another program held it
   // guards nothing: try again until the locked file is the one under the name.
   for (int attempt = 0; attempt < 10000; ++attempt) {
-    const int fd = create ? ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666)
-                          : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) break;
-    int rc;
-    do {
-      rc = ::flock(fd, LOCK_EX);
-    } while (rc != 0 && errno == EINTR);
-    if (rc != 0) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      if (!create || errno != ENOENT) break;
+      // A missing file is never created empty to be locked (a kill or a full disk would leave it
+      // so): its folder is the lock while the first save publishes the file with its content.
+      const fs::path folder = file.parent_path();
+      const int folderFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (folderFd < 0) break;
+      if (!LockExclusive(folderFd)) {
+        ::close(folderFd);
+        break;
+      }
+      struct stat st {};
+      if (::stat(file.c_str(), &st) != 0 && errno == ENOENT) {
+        FileResult r = change();
+        ::close(folderFd);
+        return r;
+      }
+      ::close(folderFd);  // another program created it meanwhile: take turns on the file itself
+      continue;
+    }
+    if (!LockExclusive(fd)) {
       ::close(fd);
       break;
     }
@@ -394,8 +482,9 @@ int RemoveStaleTemporaryFiles(const fs::path& folder, long long maxAgeSeconds) {
   return removed;
 }
 
-FileResult WriteTextFile(const fs::path& target, std::string_view text, FileWriter* writer) {
-  return WriteFileAtomic(target, TextToFileBytes(text), writer);
+FileResult WriteTextFile(const fs::path& target, std::string_view text, FileWriter* writer,
+                         const fs::path& dataFolder) {
+  return WriteFileAtomic(target, TextToFileBytes(text), writer, dataFolder);
 }
 
 bool ReadFileBytes(const fs::path& path, std::string& bytes) {
@@ -438,16 +527,14 @@ TextReadStatus ReadTextFileStatus(const fs::path& path, std::string& text) {
   if (!ReadFileBytes(path, bytes)) {
     struct stat st {};
     status = ::stat(path.c_str(), &st) != 0 && errno == ENOENT ? TextReadStatus::Missing : TextReadStatus::Unreadable;
-  } else if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr) {
-    // No text file of ours holds a NUL byte: this one is damaged or something else, and a reader
-    // that went on would take it apart and write the pieces back.
+    text.clear();
+  } else if (!DecodeBytesInto<true, true>(bytes, text)) {
+    // No text file of ours holds a NUL byte, wherever it stands: this one is damaged or something
+    // else, and a reader that went on would take it apart and write the pieces back.
     status = TextReadStatus::NotText;
   }
-  if (status == TextReadStatus::Ok)
-    DecodeBytesInto(bytes, true, text);
-  else
-    text.clear();
-  if (bytes.capacity() > (size_t{1} << 20)) std::string().swap(bytes);  // keep no large buffer
+  // Released only now that the text is decoded: keep no large buffer for the next file.
+  if (bytes.capacity() > (size_t{1} << 20)) std::string().swap(bytes);
   return status;
 }
 
@@ -501,7 +588,7 @@ std::vector<std::string> IndexEntries(std::string_view text) {
   return entries;
 }
 
-FileResult CopyFileOver(const fs::path& from, const fs::path& to) {
+FileResult CopyFileOver(const fs::path& from, const fs::path& to, const fs::path& dataFolder) {
   std::string bytes;
   if (!ReadFileBytes(from, bytes)) {
     FileResult r;
@@ -509,7 +596,7 @@ FileResult CopyFileOver(const fs::path& from, const fs::path& to) {
     r.error = "Die Datei \"" + from.string() + "\" konnte nicht gelesen werden.";
     return r;
   }
-  return WriteFileAtomic(to, bytes);
+  return WriteFileAtomic(to, bytes, nullptr, dataFolder);
 }
 
 FileResult RenameFile(const fs::path& from, const fs::path& to) {

@@ -48,9 +48,14 @@ std::unique_ptr<FileWriter> MakeDiskWriter();
 // Writes `bytes` to a temporary file in the target's folder, syncs it, renames it over the target
 // and syncs the folder. An existing target keeps its permission bits (and owner where allowed). A
 // failure leaves the old target untouched and is reported. `writer` is the seam for tests.
-FileResult WriteFileAtomic(const fs::path& target, std::string_view bytes, FileWriter* writer = nullptr);
+// A target that is a symbolic link stays one: the file it leads to is written, when that lies inside
+// `dataFolder` or the link's own folder; a link leading elsewhere, or nowhere, is refused and
+// reported, and nothing is written.
+FileResult WriteFileAtomic(const fs::path& target, std::string_view bytes, FileWriter* writer = nullptr,
+                           const fs::path& dataFolder = {});
 // WriteFileAtomic(TextToFileBytes(text)).
-FileResult WriteTextFile(const fs::path& target, std::string_view text, FileWriter* writer = nullptr);
+FileResult WriteTextFile(const fs::path& target, std::string_view text, FileWriter* writer = nullptr,
+                         const fs::path& dataFolder = {});
 
 // Reads the whole file; false when it cannot be opened or read.
 bool ReadFileBytes(const fs::path& path, std::string& bytes);
@@ -94,8 +99,10 @@ FileResult PublishNewFile(const fs::path& path, std::string_view bytes, FileWrit
 // itself, inside. Where the file does not exist yet or the mount offers no locks, `change` runs
 // without one.
 FileResult WithFileLock(const fs::path& file, const std::function<FileResult()>& change);
-// The same for a file that its first save creates: a missing file is first created empty, so that
-// two programs creating it at once take turns as well (`change` then reads an empty file).
+// The same for a file that its first save creates: while the file is missing, the lock is taken on
+// its folder, so that two programs creating it at once take turns as well; `change` then finds no
+// file and its write brings the file into existence with its whole content. No empty file is ever
+// created to be locked.
 FileResult WithFileLockCreating(const fs::path& file, const std::function<FileResult()>& change);
 
 // True for a name WriteFileAtomic or PublishNewFile gives its temporary files.
@@ -106,7 +113,7 @@ bool IsTemporaryFileName(std::string_view name);
 int RemoveStaleTemporaryFiles(const fs::path& folder, long long maxAgeSeconds = 24 * 60 * 60);
 
 // Copies `from` over `to` through the atomic writer ("copy over" of the "~" files).
-FileResult CopyFileOver(const fs::path& from, const fs::path& to);
+FileResult CopyFileOver(const fs::path& from, const fs::path& to, const fs::path& dataFolder = {});
 // Renames, replacing an existing target.
 FileResult RenameFile(const fs::path& from, const fs::path& to);
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <ctime>
 
 #include "testing/FailingWriter.h"
@@ -319,6 +320,156 @@ TEST(TextFile, ReadsFilesOfEverySizeWhole) {
   EXPECT_FALSE(ReadTextFile(dir / "fehlt", text));
   EXPECT_TRUE(text.empty());
   EXPECT_FALSE(ReadTextFile(dir.path(), text));  // a folder
+}
+
+// The reader reuses one buffer per thread and gives it back once it held more than 1 MiB: a file
+// above that reads whole, and so do the small and large files read after it.
+TEST(TextFile, FilesAboveTheReusedBufferReadWhole) {
+  TestTempDir dir;
+  const std::string gross = "ZZ_BEMERKUNG=" + std::string(1100000, 'x') + "\xE4\r\n";
+  const std::string riesig(3 << 20, 'y');
+  ASSERT_TRUE(WriteFileAtomic(dir / "gross", gross));
+  ASSERT_TRUE(WriteFileAtomic(dir / "riesig", riesig));
+  ASSERT_TRUE(WriteFileAtomic(dir / "klein", "A=1\r\n"));
+  for (const char* name : {"gross", "klein", "riesig", "gross", "klein"}) {
+    const std::string bytes = Bytes(dir / name);
+    std::string text;
+    ASSERT_EQ(ReadTextFileStatus(dir / name, text), TextReadStatus::Ok) << name;
+    EXPECT_EQ(text, FileBytesToText(bytes)) << name;
+  }
+  EXPECT_EQ(Bytes(dir / "gross"), gross);
+  EXPECT_EQ(Bytes(dir / "riesig"), riesig);
+}
+
+// A NUL byte marks a damaged file wherever it stands; the check rides on the one decoding pass.
+TEST(TextFile, ANulByteAnywhereMarksTheFileDamaged) {
+  std::string zeilen;
+  while (zeilen.size() < 17000)
+    zeilen +=
+        "PC_WERT=12,5 \xB0\xBF Pr\xFC"
+        "fung\r\n";
+  struct Fall {
+    const char* name;
+    std::size_t stelle;
+  } faelle[] = {
+      {"first byte", 0},          {"in the first word", 7},      {"start of the second word", 8},
+      {"after 8000 bytes", 8000}, {"at 13,380 of 17 KB", 13380}, {"last byte", zeilen.size() - 1},
+  };
+  TestTempDir dir;
+  for (const Fall& f : faelle) {
+    std::string bytes = zeilen;
+    bytes[f.stelle] = '\0';
+    ASSERT_TRUE(WriteFileAtomic(dir / "f", bytes));
+    std::string text = "alt";
+    EXPECT_EQ(ReadTextFileStatus(dir / "f", text), TextReadStatus::NotText) << f.name;
+    EXPECT_TRUE(text.empty()) << f.name;
+  }
+  // Next to a CR, a high byte and in a file without LF.
+  for (const std::string& bytes : {std::string("A=1\r\0\n", 6), std::string("\xE4\0", 2), std::string("A\rB\0\r", 5)}) {
+    ASSERT_TRUE(WriteFileAtomic(dir / "f", bytes));
+    std::string text;
+    EXPECT_EQ(ReadTextFileStatus(dir / "f", text), TextReadStatus::NotText);
+  }
+  ASSERT_TRUE(WriteFileAtomic(dir / "f", zeilen));
+  std::string text;
+  ASSERT_EQ(ReadTextFileStatus(dir / "f", text), TextReadStatus::Ok);
+  EXPECT_EQ(text, FileBytesToText(zeilen));
+}
+
+// A save through a symbolic link writes the file the link leads to and keeps the link, as long as
+// that file lies inside the data folder; a link leading out of it, or to nothing, is refused.
+TEST(TextFile, SaveThroughASymbolicLink) {
+  struct Fall {
+    const char* name;
+    const char* verweis;  // where "daten/#daten/f" leads, relative to the link's folder
+    const char* ziel;     // the file written, relative to the test folder; "" for a refused save
+  } faelle[] = {
+      {"beside it", "g", "daten/#daten/g"},
+      {"elsewhere in the data folder", "../gemeinsam/g", "daten/gemeinsam/g"},
+      {"over a second link", "kette", "daten/gemeinsam/g"},
+      {"out of the data folder", "../../aussen/g", ""},
+      {"to nothing", "fehlt", ""},
+      {"to a folder", "../gemeinsam", ""},
+  };
+  for (const Fall& f : faelle) {
+    TestTempDir dir;
+    fs::create_directories(dir / "daten/#daten");
+    fs::create_directories(dir / "daten/gemeinsam");
+    fs::create_directories(dir / "aussen");
+    for (const char* datei : {"daten/#daten/g", "daten/gemeinsam/g", "aussen/g"})
+      ASSERT_TRUE(WriteFileAtomic(dir / datei, "alt"));
+    fs::create_symlink("../gemeinsam/g", dir / "daten/#daten/kette");
+    const fs::path link = dir / "daten/#daten/f";
+    fs::create_symlink(f.verweis, link);
+
+    const FileResult r = WriteFileAtomic(link, "neu", nullptr, dir / "daten");
+    EXPECT_TRUE(fs::is_symlink(link)) << f.name;
+    EXPECT_EQ(fs::read_symlink(link), f.verweis) << f.name;
+    for (const char* datei : {"daten/#daten/g", "daten/gemeinsam/g", "aussen/g"})
+      EXPECT_EQ(Bytes(dir / datei), std::string_view(f.ziel) == datei ? "neu" : "alt") << f.name << ": " << datei;
+    if (*f.ziel != '\0') {
+      EXPECT_TRUE(r.ok) << f.name << ": " << r.error;
+      continue;
+    }
+    EXPECT_FALSE(r.ok) << f.name;
+    EXPECT_NE(r.error.find(link.string()), std::string::npos) << r.error;
+    EXPECT_FALSE(fs::exists(dir / "daten/#daten/fehlt")) << f.name;
+    std::size_t reste = 0;
+    for (const auto& e : fs::recursive_directory_iterator(dir.path()))
+      reste += IsTemporaryFileName(e.path().filename().string());
+    EXPECT_EQ(reste, 0u) << f.name;
+  }
+  // Without the data folder a link may lead only inside its own folder.
+  TestTempDir dir;
+  fs::create_directories(dir / "a/b");
+  ASSERT_TRUE(WriteFileAtomic(dir / "a/g", "alt"));
+  ASSERT_TRUE(WriteFileAtomic(dir / "a/b/g", "alt"));
+  fs::create_symlink("../g", dir / "a/b/hoch");
+  fs::create_symlink("g", dir / "a/b/neben");
+  EXPECT_FALSE(WriteFileAtomic(dir / "a/b/hoch", "neu"));
+  EXPECT_TRUE(WriteFileAtomic(dir / "a/b/neben", "neu"));
+  EXPECT_EQ(Bytes(dir / "a/g"), "alt");
+  EXPECT_EQ(Bytes(dir / "a/b/g"), "neu");
+  EXPECT_TRUE(fs::is_symlink(dir / "a/b/neben"));
+}
+
+// The first save of a shared file runs under the lock without creating the file first: a save
+// that fails or is killed at any step leaves no file, never an empty one.
+TEST(TextFile, FirstSaveUnderTheCreatingLockLeavesNoFileWithoutItsContent) {
+  TestTempDir dir;
+  const fs::path datei = dir / "liste";
+  FailingWriter voll(3);
+  FailingWriter keinePlatz(0, 1);
+  for (FailingWriter* w : {&voll, &keinePlatz}) {
+    const FileResult r = WithFileLockCreating(datei, [&] { return WriteTextFile(datei, "[a]\n", w); });
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(datei)));
+  }
+  // Killed inside the change, before and after its write.
+  for (const bool geschrieben : {false, true}) {
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+      (void)WithFileLockCreating(datei, [&] {
+        if (geschrieben) (void)WriteTextFile(datei, "[a]\n");
+        ::kill(::getpid(), SIGKILL);
+        return FileResult{};
+      });
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    if (geschrieben)
+      EXPECT_EQ(Bytes(datei), "[a]\r\n");
+    else
+      EXPECT_FALSE(fs::exists(fs::symlink_status(datei)));
+  }
+  // A change that writes nothing leaves nothing either; the folder itself is never replaced.
+  fs::remove(datei);
+  EXPECT_TRUE(WithFileLockCreating(datei, [] { return FileResult{}; }));
+  EXPECT_FALSE(fs::exists(datei));
+  EXPECT_TRUE(fs::is_directory(dir.path()));
 }
 
 }  // namespace kalmora

@@ -1,7 +1,10 @@
 // The material list of a plant ("#<id>.werkSortels") and its order file, as the workbook's picker
 // and the material program read them, and the texts the material program writes of them.
 #include <algorithm>
+#include <set>
 
+#include "common/FolderScan.h"
+#include "common/NameCheck.h"
 #include "common/TextFile.h"
 #include "fuzz/FuzzInput.h"
 #include "sortel/SortelMaterialien.h"
@@ -35,13 +38,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (sortel.listeGesperrt || sortel.reihenfolgeGesperrt) return 0;  // such files are never written
 
   // Writing the list again keeps every name it held (trimmed, in row order, the unreadable ones
-  // last, under the format mark).
+  // last, under the format mark), but for a second line of a file and a refused line whose file
+  // another line names; and it names nothing the list did not (regardless of case).
   const auto sortiert = [](std::vector<std::string> namen) {
     std::sort(namen.begin(), namen.end());
     return namen;
   };
   const std::vector<std::string> vorher = sortiert(IndexEntries(FileBytesToText(teile[0])));
-  fuzz::Require(sortiert(IndexEntries(liste)) == vorher);
+  const std::vector<std::string> geschrieben = sortiert(IndexEntries(liste));
+  std::set<std::string> schluessel, vorherSchluessel;
+  for (const std::string& name : geschrieben) schluessel.insert(FileNameKey(name));
+  for (const std::string& name : vorher) vorherSchluessel.insert(FileNameKey(name));
+  for (const std::string& name : vorher) {
+    const std::string datei = IsSafeNamePart(name) ? FileNameKey(name) : RefusedLineFileKey(name);
+    fuzz::Require(std::binary_search(geschrieben.begin(), geschrieben.end(), name) ||
+                  (!datei.empty() && schluessel.count(datei) != 0));
+  }
+  for (const std::string& name : geschrieben) fuzz::Require(vorherSchluessel.count(FileNameKey(name)) != 0);
 
   // Written as the material program writes them, list and order file give the same rows again.
   fuzz::PutFile("materialien/#daten/#materialien/#240312081530.werkSortels", TextToFileBytes(liste));
@@ -53,6 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool doppelt = std::adjacent_find(zeilenNamen.begin(), zeilenNamen.end()) != zeilenNamen.end();
   // A name the order file gives twice moves its row twice: only then may the rows change places.
   if (!doppelt) fuzz::Require(BaueMaterialListeText(wieder.zeilen, wieder.unlesbar) == liste);
-  fuzz::Require(sortiert(IndexEntries(BaueMaterialListeText(wieder.zeilen, wieder.unlesbar))) == vorher);
+  fuzz::Require(sortiert(IndexEntries(BaueMaterialListeText(wieder.zeilen, wieder.unlesbar))) == geschrieben);
   return 0;
 }

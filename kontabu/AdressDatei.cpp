@@ -90,9 +90,9 @@ kalmora::FileResult CAdressDatei::SpeichereAdressen(kalmora::FileWriter* writer)
     return abgelehnt;
   }
   const fs::path kopie = KopiePfad();
-  kalmora::FileResult ergebnis = kalmora::WriteTextFile(kopie, text, writer);
+  kalmora::FileResult ergebnis = kalmora::WriteTextFile(kopie, text, writer, m_datenOrdner);
   if (!ergebnis) return ergebnis;
-  ergebnis = kalmora::CopyFileOver(kopie, m_pfad);
+  ergebnis = kalmora::CopyFileOver(kopie, m_pfad, m_datenOrdner);
   if (ergebnis) m_gespeichert = std::move(text);
   return ergebnis;
 }

@@ -28,7 +28,12 @@ class CAdressDatei {
   // data folder + "#daten/#auftraggeberadressen".
   static std::filesystem::path StandardPfad(const std::filesystem::path& datenOrdner);
 
-  void SetzePfad(const std::filesystem::path& pfad) { m_pfad = pfad; }
+  // `datenOrdner`: where a save may follow the file's path when it is a symbolic link (see
+  // WriteFileAtomic); without it, the file's own folder.
+  void SetzePfad(const std::filesystem::path& pfad, const std::filesystem::path& datenOrdner = {}) {
+    m_pfad = pfad;
+    m_datenOrdner = datenOrdner;
+  }
   const std::filesystem::path& Pfad() const { return m_pfad; }
   // The path with "~" appended: the copy every write goes through.
   std::filesystem::path KopiePfad() const;
@@ -64,6 +69,7 @@ class CAdressDatei {
 
  private:
   std::filesystem::path m_pfad;
+  std::filesystem::path m_datenOrdner;
   std::vector<std::unique_ptr<CAdresse>> m_adressen;
   Lesestand m_lesestand = Lesestand::NichtGelesen;
   std::optional<std::string> m_gespeichert;  // the text as last read or written

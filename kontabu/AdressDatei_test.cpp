@@ -179,6 +179,31 @@ TEST_F(AdressDateiTest, FailedWriteLeavesTheFileAndSkipsTheCopy) {
   EXPECT_FALSE(fs::exists(datei.KopiePfad()));
 }
 
+// The address file reached through a symbolic link: a link into the data folder stays and its
+// file gets the addresses; a link out of the data folder is refused and nothing outside is written.
+TEST_F(AdressDateiTest, ASymbolicLinkStaysAndLeadsTheSave) {
+  TestTempDir aussen;
+  const std::string alt = "START\r\n[1|Alt|||Ort|]\r\nSTOPP\r\n";
+  for (const fs::path& ziel : {dir / "gemeinsam/adressen", aussen / "adressen"}) {
+    const bool drinnen = ziel.string().starts_with(dir.path().string());
+    fs::create_directories(ziel.parent_path());
+    SchreibeBytes(alt, ziel);
+    fs::remove(datei.Pfad());
+    fs::create_symlink(ziel, datei.Pfad());
+    CAdressDatei adressen;
+    adressen.SetzePfad(datei.Pfad(), dir.path());
+    ASSERT_EQ(adressen.LeseAdressen(), CAdressDatei::Lesestand::Gelesen);
+    adressen.FuegeAdresseHinzu("[2|Neu|||Ort|]");
+    const kalmora::FileResult r = adressen.SpeichereAdressen();
+    EXPECT_EQ(r.ok, drinnen) << ziel << ": " << r.error;
+    EXPECT_TRUE(fs::is_symlink(datei.Pfad()));
+    EXPECT_EQ(Bytes(ziel), drinnen ? "START\r\n[1|Alt|||Ort|]\r\n[2|Neu|||Ort|]\r\nSTOPP\r\n" : alt);
+    if (!drinnen) {
+      EXPECT_NE(r.error.find(datei.Pfad().string()), std::string::npos) << r.error;
+    }
+  }
+}
+
 TEST_F(AdressDateiTest, LineBreaksInAFieldAreStoredEscaped) {
   SchreibeBytes("START\r\nSTOPP\r\n");
   ASSERT_EQ(datei.LeseAdressen(), CAdressDatei::Lesestand::Gelesen);

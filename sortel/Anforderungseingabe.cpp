@@ -178,6 +178,17 @@ std::string SchreibeSiebanforderung(const Siebanforderung& a) {
          "|" + (a.grafik ? "1" : "0");
 }
 
+bool GleicheSiebbedingung(const Siebanforderung& a, const Siebanforderung& b) {
+  return a.keine == b.keine && a.sieb1 == b.sieb1 && a.sieb2 == b.sieb2 && a.unten == b.unten &&
+         a.operatorZeichen == b.operatorZeichen && a.wert == b.wert;
+}
+
+std::string SiebanforderungMitDruck(std::string_view gespeichert, bool geoSeite, bool grafik) {
+  std::string text;
+  for (int i = 0; i < 6; ++i) text += GetField(gespeichert, '|', i) + "|";
+  return text + (geoSeite ? "1" : "0") + "|" + (grafik ? "1" : "0");
+}
+
 std::string PruefeSiebanforderung(Siebanforderung& a) {
   if (a.sieb1.empty() && !a.keine) return "Bitte noch Sieb auswählen!";
   if (!a.sieb2.empty() && !a.keine && ParseNumber(a.sieb1) + 0.0001 > ParseNumber(a.sieb2))

@@ -64,6 +64,10 @@ struct Siebanforderung {
 };
 Siebanforderung LiesSiebanforderung(std::string_view text);
 std::string SchreibeSiebanforderung(const Siebanforderung& a);
+// Whether two requirements ask the same (flag, sieves, values, operator); the print flags aside.
+bool GleicheSiebbedingung(const Siebanforderung& a, const Siebanforderung& b);
+// A stored requirement with new print flags: its first six fields stay exactly as stored.
+std::string SiebanforderungMitDruck(std::string_view gespeichert, bool geoSeite, bool grafik);
 // The refusal message, empty when the requirement may be stored. An active requirement needs an
 // operator and values the grading check reads as numbers; a decimal comma in the values becomes a
 // point and blanks around them go (so `a` is what to store).

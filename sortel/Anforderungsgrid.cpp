@@ -4,6 +4,7 @@
 
 #include "common/Fields.h"
 #include "common/Separators.h"
+#include "common/Strings.h"
 #include "werk/basis/Pruefverfahren.h"
 
 namespace kalmora {
@@ -45,6 +46,7 @@ std::vector<GridZeile> BaueGeometrie() {
       static const char* const kSchluessel[] = {"UNTERKORN_1", "UNTERKORN_2", "UEBERKORN_1", "UEBERKORN_2",
                                                 "UEBERKORN_3"};
       z.bearbeitung = B::Eingabe1;
+      z.anzeige = A::Siebbedingung;
       z.eingabeSchluessel = kSchluessel[r - 5];
     } else if (r == 10) {
       z.bearbeitung = B::KategorieUeberUnter;
@@ -219,9 +221,9 @@ std::string SchluesselText(const std::set<std::string>& menge) {
 std::string KategorieZusammenfassung(std::string_view zeile10, std::string_view zeile7, std::string_view zeile6) {
   const std::string kategorie = GetField(zeile10, '|', 0);
   if (kategorie.empty()) return {};
-  std::string unten = GetField(zeile7, '-', 0);
+  std::string unten = GetField(SiebbedingungAnzeige(zeile7), '-', 0);
   if (unten.empty()) unten = "?";
-  std::string text = kategorie + "|" + unten + "/" + GetField(zeile6, '-', 1);
+  std::string text = kategorie + "|" + unten + "/" + GetField(SiebbedingungAnzeige(zeile6), '-', 1);
   while (!text.empty() && (text.back() == '/' || text.back() == ' ')) text.pop_back();
   return text;
 }
@@ -271,6 +273,11 @@ std::string AnforderungstypText(std::string_view zelle) {
   for (const auto& [code, text] : kTypen)
     if (zelle.find(code) != std::string_view::npos) return text;
   return {};
+}
+
+std::string SiebbedingungAnzeige(std::string_view zelle) {
+  if (StartsWith(TrimLeft(zelle), "0|")) return {};
+  return std::string(zelle);
 }
 
 std::string TextlisteAnzeige(std::string_view zelle) {

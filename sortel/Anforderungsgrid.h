@@ -41,6 +41,7 @@ enum class Zellbearbeitung {
 // How a regulation cell of a row is shown.
 enum class Zellanzeige {
   Einfach,
+  Siebbedingung,
   Relevanzbox,
   Textliste,
   Kategoriezusammenfassung,
@@ -101,7 +102,7 @@ std::set<std::string> SchluesselMenge(const GridZellen& geometrie, std::size_t v
 std::string SchluesselText(const std::set<std::string>& menge);
 
 // Row 10: category + "|" + lower bound of row 7 ("?" when empty) + "/" + upper bound of row 6,
-// trailing "/" and blanks cut; empty when the category is empty.
+// trailing "/" and blanks cut; empty when the category is empty. Rows 6 and 7 count as shown.
 std::string KategorieZusammenfassung(std::string_view zeile10, std::string_view zeile7, std::string_view zeile6);
 // Brings row 10 of every regulation up to date.
 void AktualisiereKategorien(GridZellen& geometrie);
@@ -119,6 +120,9 @@ Frage FrageFuer(Zellbearbeitung aktion);
 
 // Label of a composition requirement type; empty when none.
 std::string AnforderungstypText(std::string_view zelle);
+// Rows 5 to 9, undersize and oversize: the condition; a text beginning with "0|" is no
+// requirement (the grading check leaves it out) and shows nothing.
+std::string SiebbedingungAnzeige(std::string_view zelle);
 // Row 3: 0xBF as " - ", "{{CR}}" as a blank.
 std::string TextlisteAnzeige(std::string_view zelle);
 // Row 31: the curve designations.

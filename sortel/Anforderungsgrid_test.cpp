@@ -151,6 +151,19 @@ TEST(AnforderungsgridTest, SchluesselMengeNurBeiSichtbarenZeichen) {
   EXPECT_TRUE(SchluesselMenge(leer, 0).empty());
 }
 
+// Undersize and oversize cells show their condition; "0|" (with anything after it) means none.
+TEST(AnforderungsgridTest, SiebbedingungAnzeige) {
+  struct Fall {
+    const char* zelle;
+    const char* gezeigt;
+  } const faelle[] = {
+      {"0|", ""}, {"0|85-99", ""}, {" 0|", ""}, {"0-10", "0-10"}, {"100", "100"}, {"", ""}, {"0", "0"}, {"10|", "10|"},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(SiebbedingungAnzeige(f.zelle), f.gezeigt) << f.zelle;
+  for (int r = 5; r <= 9; ++r)
+    EXPECT_EQ(GeometrieZeilen()[static_cast<std::size_t>(r)].anzeige, Zellanzeige::Siebbedingung);
+}
+
 TEST(AnforderungsgridTest, KategorieZusammenfassung) {
   struct Fall {
     const char* z10;
@@ -163,6 +176,8 @@ TEST(AnforderungsgridTest, KategorieZusammenfassung) {
       {"G<t>C<n>85-20", "90-99", "", "G<t>C<n>85-20|90"},
       {"", "85-99", "0-20", ""},
       {"|85/20", "85-99", "0-20", ""},
+      // "0|" is no requirement: its bound is none.
+      {"G<t>C<n>85-20", "0|85-99", "0|", "G<t>C<n>85-20|?"},
   };
   for (const Fall& f : faelle) EXPECT_EQ(KategorieZusammenfassung(f.z10, f.z7, f.z6), f.ergebnis) << f.z10;
   GridZellen geo(43, std::vector<std::string>(2));

@@ -15,8 +15,8 @@ struct SortelKommandozeile {
 // name is empty.
 SortelKommandozeile LeseKommandozeile(std::string_view text);
 
-// A plant id names files in the shared folder: only digits are taken, so a command line can never
-// lead a file name out of the materials folder.
+// A plant id names files in the shared folder: the plant ids' rule (IsValidId), so a command line
+// can never lead a file name out of the materials folder.
 bool IstGueltigeWerkId(std::string_view werkId);
 
 // The German message for a refused plant id.

@@ -24,11 +24,17 @@ TEST(Kommandozeile, IdUndName) {
   }
 }
 
-TEST(Kommandozeile, NurZiffernSindEineWerkId) {
-  for (const char* gut : {"240312081530", "7", "0"}) EXPECT_TRUE(IstGueltigeWerkId(gut)) << gut;
-  for (const char* schlecht : {"", " 7", "7 ", "../7", "7/..", "a7", "#7", "7.werk", "١٢"})
+TEST(Kommandozeile, WerkIdNachDerRegelDerWerksIds) {
+  const std::string lang(32, '1');
+  for (const std::string& gut : {std::string("240312081530"), std::string("7"), std::string("KW-01"),
+                                 std::string("Werk 3"), std::string("#7"), lang})
+    EXPECT_TRUE(IstGueltigeWerkId(gut)) << gut;
+  for (const std::string& schlecht :
+       {std::string(), std::string("../7"), std::string("7/.."), std::string("a\\b"), std::string("a\tb"), lang + "1"})
     EXPECT_FALSE(IstGueltigeWerkId(schlecht)) << schlecht;
-  EXPECT_NE(UngueltigeWerkIdMeldung("x/y").find("\"x/y\""), std::string::npos);
+  const std::string meldung = UngueltigeWerkIdMeldung("x/y");
+  EXPECT_NE(meldung.find("\"x/y\""), std::string::npos) << meldung;
+  EXPECT_NE(meldung.find("höchstens 32 Zeichen"), std::string::npos) << meldung;
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <optional>
 
 #include "common/KeyValueFile.h"
+#include "common/Referenzdatei.h"
 #include "common/Strings.h"
 #include "common/TextFile.h"
+#include "sortel/Anforderungseingabe.h"
+#include "sortel/Sollkurven.h"
 #include "werk/basis/Nennkornsiebe.h"
 
 namespace kalmora {
@@ -50,10 +53,15 @@ BasisturmListe LeseBasistuermeText(std::string_view text) {
   return tuerme;
 }
 
-bool LadeBasistuerme(const std::filesystem::path& systemDataFolder, BasisturmListe& tuerme) {
-  std::string text;
-  if (!ReadTextFile(systemDataFolder / kBasistuermeDatei, text)) return false;
-  tuerme = LeseBasistuermeText(text);
+bool LadeBasistuerme(const std::filesystem::path& systemDataFolder, BasisturmListe& tuerme, std::string* problem) {
+  Referenzdatei datei = LeseReferenzdatei(systemDataFolder / kBasistuermeDatei);
+  BasisturmListe gelesen;
+  if (datei.Brauchbar()) gelesen = LeseBasistuermeText(datei.text);
+  PruefeBloecke(datei, "TURM_START", "TURM_STOPP", ";");
+  PruefeEintraege(datei, gelesen.size());
+  if (problem) *problem = datei.problem;
+  if (!datei.Brauchbar()) return false;
+  tuerme = std::move(gelesen);
   return true;
 }
 
@@ -64,10 +72,13 @@ void LeseNennkornsiebeBeide(std::string_view text, Nennkornsiebe& siebe) {
   }
 }
 
-bool LadeNennkornsiebeBeide(const std::filesystem::path& systemDataFolder, Nennkornsiebe& siebe) {
-  std::string text;
-  if (!ReadTextFile(systemDataFolder / kNennkornsiebeDatei, text)) return false;
-  LeseNennkornsiebeBeide(text, siebe);
+bool LadeNennkornsiebeBeide(const std::filesystem::path& systemDataFolder, Nennkornsiebe& siebe, std::string* problem) {
+  std::vector<std::pair<std::string, std::string>> paare;
+  if (!LadeNennkornsiebPaare(systemDataFolder, paare, problem)) return false;
+  for (const auto& [schluessel, wert] : paare) {
+    siebe.nachSchluessel[schluessel] = wert;
+    siebe.nachWert[wert] = schluessel;
+  }
   return true;
 }
 
@@ -77,11 +88,38 @@ std::vector<std::string> LeseKategorieTexteText(std::string_view text) {
   return texte;
 }
 
-bool LadeKategorieTexte(const std::filesystem::path& datei, std::vector<std::string>& texte) {
-  std::string text;
-  if (!ReadTextFile(datei, text)) return false;
-  for (std::string& eintrag : LeseKategorieTexteText(text)) texte.push_back(std::move(eintrag));
+bool LadeKategorieTexte(const std::filesystem::path& datei, std::vector<std::string>& texte, std::string* problem) {
+  Referenzdatei gelesen = LeseReferenzdatei(datei);
+  PruefeZeilenende(gelesen);
+  if (problem) *problem = gelesen.problem;
+  if (!gelesen.Brauchbar()) return false;
+  for (std::string& eintrag : LeseKategorieTexteText(gelesen.text)) texte.push_back(std::move(eintrag));
   return true;
+}
+
+bool LadePraefixDatei(const std::filesystem::path& datei, std::vector<std::string>& eintraege, std::string* problem) {
+  Referenzdatei gelesen = LeseReferenzdatei(datei);
+  std::vector<std::string> liste;
+  if (gelesen.Brauchbar()) liste = LiesPraefixDatei(gelesen.text);
+  PruefeBloecke(gelesen, "START", "STOPP", ";");
+  PruefeEintraege(gelesen, liste.size());
+  if (problem) *problem = gelesen.problem;
+  if (!gelesen.Brauchbar()) return false;
+  eintraege = std::move(liste);
+  return true;
+}
+
+std::vector<Referenzmangel> PruefeDialogReferenzdateien(const std::filesystem::path& systemDataFolder) {
+  std::vector<Referenzmangel> maengel;
+  std::string problem;
+  std::vector<std::string> eintraege;
+  if (!LadeSollkurven(systemDataFolder, "", "", eintraege, &problem))
+    maengel.push_back({problem, "Für das Kornsummendiagramm können keine Sollkurven gewählt werden."});
+  if (!LadePraefixDatei(systemDataFolder / kPraefixDatei, eintraege, &problem))
+    maengel.push_back({problem, "Die Auswahl der Kategorie für Über- und Unterkorn bleibt leer."});
+  if (!LadePraefixDatei(systemDataFolder / kZwischensiebDatei, eintraege, &problem))
+    maengel.push_back({problem, "Die Auswahl der Zwischensiebkategorie bleibt leer."});
+  return maengel;
 }
 
 }  // namespace kalmora

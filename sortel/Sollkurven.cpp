@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/Fields.h"
+#include "common/Referenzdatei.h"
 #include "common/Separators.h"
 #include "common/Strings.h"
 #include "common/TextFile.h"
@@ -47,10 +48,15 @@ std::vector<std::string> FiltereSollkurven(const std::vector<std::string>& bloec
 }
 
 bool LadeSollkurven(const std::filesystem::path& systemDataFolder, std::string_view klD, std::string_view grD,
-                    std::vector<std::string>& bloecke) {
-  std::string text;
-  if (!ReadTextFile(systemDataFolder / kSollkurvenDatei, text)) return false;
-  bloecke = FiltereSollkurven(LeseSollkurvenBloecke(text), klD, grD);
+                    std::vector<std::string>& bloecke, std::string* problem) {
+  Referenzdatei datei = LeseReferenzdatei(systemDataFolder / kSollkurvenDatei);
+  std::vector<std::string> alle;
+  if (datei.Brauchbar()) alle = LeseSollkurvenBloecke(datei.text);
+  PruefeBloecke(datei, "START", "STOPP", "#");
+  PruefeEintraege(datei, alle.size());
+  if (problem) *problem = datei.problem;
+  if (!datei.Brauchbar()) return false;
+  bloecke = FiltereSollkurven(alle, klD, grD);
   return true;
 }
 

@@ -25,9 +25,11 @@ bool IstMdvKurve(std::string_view block);
 // The blocks of the file made for d/D = KL_D + "/" + GR_D (the whole designation is compared).
 std::vector<std::string> FiltereSollkurven(const std::vector<std::string>& bloecke, std::string_view klD,
                                            std::string_view grD);
-// Reads systemDataFolder/"#sollkurven" and keeps the blocks for d/D. False when the file cannot be read.
+// Reads systemDataFolder/"#sollkurven" and keeps the blocks for d/D. False, `bloecke` untouched,
+// when the file cannot be used (missing, unreadable, no text, empty, cut off, no curve);
+// *problem then says why in German, naming the file.
 bool LadeSollkurven(const std::filesystem::path& systemDataFolder, std::string_view klD, std::string_view grD,
-                    std::vector<std::string>& bloecke);
+                    std::vector<std::string>& bloecke, std::string* problem = nullptr);
 
 // Whether a stored cell value holds the block (the whole block text).
 bool SollkurveGewaehlt(std::string_view wert, std::string_view block);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "common/Separators.h"
 #include "common/TextFile.h"
 #include "testing/TestTempDir.h"
@@ -39,8 +41,16 @@ TEST(Sollkurven, DateiFehlt) {
   std::vector<std::string> bloecke{"alt"};
   EXPECT_FALSE(LadeSollkurven(dir.path(), "0", "32", bloecke));
   EXPECT_EQ(bloecke.size(), 1u);
+  // A file that ends inside a curve was cut off: none of it is offered.
   ASSERT_TRUE(WriteTextFile(dir / "#sollkurven", kDatei));
-  ASSERT_TRUE(LadeSollkurven(dir.path(), "0", "32", bloecke));
+  std::string problem;
+  EXPECT_FALSE(LadeSollkurven(dir.path(), "0", "32", bloecke, &problem));
+  EXPECT_EQ(bloecke.size(), 1u);
+  EXPECT_NE(problem.find((dir / "#sollkurven").string() + "\" ist unvollständig"), std::string::npos) << problem;
+  const std::string ganz(kDatei);
+  ASSERT_TRUE(WriteTextFile(dir / "#sollkurven", ganz.substr(0, ganz.find("ausserhalb"))));
+  ASSERT_TRUE(LadeSollkurven(dir.path(), "0", "32", bloecke, &problem));
+  EXPECT_EQ(problem, "");
   EXPECT_EQ(bloecke.size(), 3u);
 }
 

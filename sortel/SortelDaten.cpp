@@ -1,5 +1,7 @@
 #include "sortel/SortelDaten.h"
 
+#include "common/TextFile.h"
+
 namespace kalmora {
 
 std::map<std::string, std::string> Gesteinsarten() {
@@ -7,12 +9,19 @@ std::map<std::string, std::string> Gesteinsarten() {
           {"moe", "Mörtel"},       {"sob", "SOB"},     {"pfl", "Pflaster"}, {"hos", "HOS"}};
 }
 
-Ladefehler LadeReferenzdaten(SortelDaten& daten, std::string& vorschriftenMeldung) {
-  if (!LeseSpaltenbreiten(daten.daten, daten.spaltenbreiten)) return Ladefehler::Spaltenbreiten;
-  if (!LadeVorschriften(daten.vorschriften, daten.systemDaten, kVorschriftenDatei, &vorschriftenMeldung))
+Ladefehler LadeReferenzdaten(SortelDaten& daten, std::string& problem) {
+  problem.clear();
+  if (!LeseSpaltenbreiten(daten.daten, daten.spaltenbreiten)) {
+    const std::filesystem::path datei = SpaltenbreitenPfad(daten.daten);
+    std::string text;
+    const TextReadStatus status = ReadTextFileStatus(datei, text);
+    problem = ReadProblemText(datei, status == TextReadStatus::Ok ? TextReadStatus::Unreadable : status);
+    return Ladefehler::Spaltenbreiten;
+  }
+  if (!LadeVorschriften(daten.vorschriften, daten.systemDaten, kVorschriftenDatei, &problem))
     return Ladefehler::Vorschriften;
-  if (!LadeBasistuerme(daten.systemDaten, daten.basistuerme)) return Ladefehler::Basistuerme;
-  if (!LadeNennkornsiebeBeide(daten.systemDaten, daten.nennkornsiebe)) return Ladefehler::Nennkornsiebe;
+  if (!LadeBasistuerme(daten.systemDaten, daten.basistuerme, &problem)) return Ladefehler::Basistuerme;
+  if (!LadeNennkornsiebeBeide(daten.systemDaten, daten.nennkornsiebe, &problem)) return Ladefehler::Nennkornsiebe;
   return Ladefehler::Keiner;
 }
 

@@ -38,7 +38,7 @@ std::map<std::string, std::string> Gesteinsarten();
 enum class Ladefehler { Keiner, Spaltenbreiten, Vorschriften, Basistuerme, Nennkornsiebe };
 
 // The reference-data steps up to the category texts, in start-up order; stops at the first that
-// fails. `vorschriftenMeldung` gets the text of the regulation reader's error box.
-Ladefehler LadeReferenzdaten(SortelDaten& daten, std::string& vorschriftenMeldung);
+// fails. `problem` then says in German which file cannot be used and why.
+Ladefehler LadeReferenzdaten(SortelDaten& daten, std::string& problem);
 
 }  // namespace kalmora

@@ -35,7 +35,11 @@ TEST(SortelDaten, ErsterFehlenderSchrittBeendetDenStart) {
     d.daten = dir / "daten";
     std::string meldung;
     EXPECT_EQ(LadeReferenzdaten(d, meldung), f.erwartet) << f.fehlt;
-    EXPECT_EQ(meldung.empty(), f.erwartet != Ladefehler::Vorschriften) << f.fehlt;
+    // Every step that ends the start names its file.
+    EXPECT_EQ(meldung.empty(), f.erwartet == Ladefehler::Keiner) << f.fehlt;
+    if (*f.fehlt) {
+      EXPECT_NE(meldung.find((dir / "sys" / f.fehlt).string()), std::string::npos) << meldung;
+    }
     if (f.erwartet == Ladefehler::Keiner) {
       EXPECT_EQ(d.vorschriften.size(), 8u);
       EXPECT_FALSE(d.basistuerme.empty());
@@ -48,6 +52,7 @@ TEST(SortelDaten, ErsterFehlenderSchrittBeendetDenStart) {
   d.daten = dir / "daten";
   std::string meldung;
   EXPECT_EQ(LadeReferenzdaten(d, meldung), Ladefehler::Spaltenbreiten);
+  EXPECT_NE(meldung.find("#sortel_spaltenbreiten"), std::string::npos) << meldung;
 }
 
 // The shipped base towers offer every demo material's tower, and each offered tower has 0.063.

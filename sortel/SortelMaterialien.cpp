@@ -17,6 +17,7 @@ GeladeneMaterialien LadeSortelMaterialien(const fs::path& datenOrdner, const std
   geladen.fehler = std::move(lesen.fehler);
   geladen.listeFehlt = lesen.listeFehlt;
   geladen.listeGesperrt = lesen.listeGesperrt;
+  geladen.listeZeilenEntfallen = lesen.zeilenEntfallen;
   const fs::path reihenfolge = ReihenfolgePfad(datenOrdner, werkId);
   std::string text;
   const TextReadStatus status = ReadTextFileStatus(reihenfolge, text);

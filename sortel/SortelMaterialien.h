@@ -20,6 +20,7 @@ struct GeladeneMaterialien {
   std::vector<std::string> fehler;    // German: what was left out, and why
   bool listeFehlt = false;            // no list file yet
   bool listeGesperrt = false;         // the list file could not be read: it is never written
+  bool listeZeilenEntfallen = false;  // the list holds lines the rows drop (MaterialListeLesen)
   bool reihenfolgeFehlt = false;      // no order file yet
   bool reihenfolgeGesperrt = false;   // the order file could not be read: it is never written
 };

@@ -3,6 +3,7 @@
 // transfers and crashes, made from its proper CR LF bytes.
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -116,6 +117,104 @@ inline bool BehaeltJedeZeile(const std::string& vorher, const std::string& nachh
     if (!gefunden) return false;
   }
   return vorher.find('\0') == std::string::npos;  // a damaged file is never written
+}
+
+// A list or index that names the files of one folder (lab-number index, report index, material
+// list), as the name variants below change it and the folder beside it.
+struct Namensliste {
+  std::filesystem::path datei;   // the list; its first line is its header
+  std::filesystem::path ordner;  // the folder of the files it names
+  std::string schluessel;        // the key that tells one record from another ("LABORNUMMER")
+  std::string geloescht;         // what deleting appends to a file name (".DELETED", "~")
+};
+
+enum class Erwartet { Alle, EinerMehr, EinerWeniger };
+
+struct Namensvariante {
+  const char* name;
+  Erwartet erwartet;
+  void (*mache)(const Namensliste& liste);
+};
+
+inline std::vector<std::string> ListenZeilen(const Namensliste& liste) {
+  std::string text;
+  ReadTextFile(liste.datei, text);
+  return SplitLines(text);
+}
+
+inline void SchreibeListenZeilen(const Namensliste& liste, const std::vector<std::string>& zeilen) {
+  std::string text;
+  for (const std::string& z : zeilen) text += z + "\n";
+  WriteTextFile(liste.datei, text);
+}
+
+// The name with the second half of its extension in capitals: "#1.labnr" -> "#1.laBNR".
+inline std::string ZwillingsName(const std::string& name) {
+  std::string zwilling = name;
+  const std::size_t punkt = zwilling.rfind('.');
+  for (std::size_t i = punkt + 1 + (zwilling.size() - punkt - 1) / 2; i < zwilling.size(); ++i)
+    zwilling[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(zwilling[i])));
+  return zwilling;
+}
+
+// The ways a list written on Windows, or by a run stopped half way, names its files.
+inline const std::vector<Namensvariante>& Namensvarianten() {
+  static const std::vector<Namensvariante> varianten = {
+      {"names in another case", Erwartet::Alle,
+       [](const Namensliste& liste) {
+         std::vector<std::string> zeilen = ListenZeilen(liste);
+         for (std::size_t i = 1; i < zeilen.size(); ++i) {
+           const std::size_t punkt = zeilen[i].rfind('.');
+           for (std::size_t k = punkt + 1; punkt != std::string::npos && k < zeilen[i].size(); ++k)
+             zeilen[i][k] = static_cast<char>(std::toupper(static_cast<unsigned char>(zeilen[i][k])));
+         }
+         SchreibeListenZeilen(liste, zeilen);
+       }},
+      {"case twin", Erwartet::EinerMehr,
+       [](const Namensliste& liste) {
+         // A second file whose name differs only in case, holding another record.
+         const std::string name = ListenZeilen(liste).at(1);
+         std::string text;
+         ReadTextFile(liste.ordner / name, text);
+         std::string zwilling;
+         for (const std::string& z : SplitLines(text))
+           zwilling += (z.rfind(liste.schluessel + "=", 0) == 0 ? liste.schluessel + "=ZWILLING" : z) + "\n";
+         WriteTextFile(liste.ordner / ZwillingsName(name), zwilling);
+       }},
+      {"line twice", Erwartet::Alle,
+       [](const Namensliste& liste) {
+         std::vector<std::string> zeilen = ListenZeilen(liste);
+         zeilen.push_back(zeilen.at(1));
+         SchreibeListenZeilen(liste, zeilen);
+       }},
+      {"refused line beside its file", Erwartet::Alle,
+       [](const Namensliste& liste) {
+         std::vector<std::string> zeilen = ListenZeilen(liste);
+         zeilen.at(1) = "#unter\\" + zeilen.at(1);
+         SchreibeListenZeilen(liste, zeilen);
+       }},
+      {"deleted file still listed", Erwartet::EinerWeniger,
+       [](const Namensliste& liste) {
+         const std::string name = ListenZeilen(liste).at(1);
+         RenameFile(liste.ordner / name, liste.ordner / (name + liste.geloescht));
+       }},
+  };
+  return varianten;
+}
+
+// What is wrong with a list after a program wrote it (naming each file as it is named on disk): a
+// line with a folder part, a file named twice, a line of a deleted file; "" when nothing.
+inline std::string ListenFehler(const Namensliste& liste) {
+  const std::vector<std::string> zeilen = ListenZeilen(liste);
+  std::map<std::string, int> genannt;
+  for (std::size_t i = 1; i < zeilen.size(); ++i) {
+    const std::string& z = zeilen[i];
+    if (z.find_first_of("/\\") != std::string::npos) return "folder part: " + z;
+    if (++genannt[z] > 1) return "named twice: " + z;
+    std::error_code ec;
+    if (std::filesystem::exists(liste.ordner / (z + liste.geloescht), ec)) return "deleted: " + z;
+  }
+  return {};
 }
 
 }  // namespace testdaten

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/ui/FensterPlatz.h"
+
 namespace kalmora {
 
 namespace {
@@ -42,7 +44,9 @@ QSize OeffnungsGroesse(const QWidget& fenster, QSize pixel) {
   QSize groesse = DialogGroesse(fenster, pixel).expandedTo(fenster.sizeHint());
   if (const QScreen* bildschirm = fenster.screen()) {
     // The frame the window manager adds stays on the screen too.
-    const QSize frei = bildschirm->availableGeometry().size() - QSize(16, 40);
+    const Fensterrahmen rahmen = RahmenVon(fenster);
+    const QSize frei =
+        bildschirm->availableGeometry().size() - QSize(rahmen.links + rahmen.rechts, rahmen.oben + rahmen.unten);
     groesse = groesse.boundedTo(frei).expandedTo(fenster.minimumSizeHint());
   }
   return groesse;

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <clocale>
 
+#include "common/ui/Meldung.h"
 #include "common/ui/TexteingabeWaechter.h"
 
 namespace kalmora {
@@ -25,7 +26,15 @@ CKalmoraApp* CKalmoraApp::Instance() { return qobject_cast<CKalmoraApp*>(QCoreAp
 void CKalmoraApp::InitFolders() { InitFoldersFrom(ToPath(QCoreApplication::applicationDirPath())); }
 
 void CKalmoraApp::InitFoldersFrom(const std::filesystem::path& installFolder) {
-  m_folders = kalmora::ResolveAppFolders(installFolder, kalmora::HiddenModeCode());
+  m_folders =
+      kalmora::ResolveAppFolders(installFolder, kalmora::HiddenModeCode(), m_dataPathReader, &m_dataFolderProblem);
+}
+
+bool CKalmoraApp::DatenordnerBrauchbar(const QString& caption) const {
+  if (m_dataFolderProblem.empty()) return true;
+  ZeigeMeldung(QString::fromStdString(m_dataFolderProblem) + QStringLiteral("\n\nDas Programm wird beendet."), caption,
+               QMessageBox::Critical);
+  return false;
 }
 
 std::unique_ptr<QSettings> CKalmoraApp::Profile() {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "common/AppFolders.h"
 
@@ -24,6 +26,12 @@ class CKalmoraApp : public QApplication {
   void InitFolders();
   // Test seam: settle the folders from a given installation folder.
   void InitFoldersFrom(const std::filesystem::path& installFolder);
+  // Test seam: how "datenpfad.txt" is read (empty: from the disk).
+  void SetDataPathReader(kalmora::TextFileReader reader) { m_dataPathReader = std::move(reader); }
+  // After InitFolders: true when there is a data folder to work in; otherwise the user is told
+  // what is wrong with "datenpfad.txt" or the folder it names and that the program ends (a box
+  // with `caption`), and the start must end.
+  bool DatenordnerBrauchbar(const QString& caption) const;
 
   const std::filesystem::path& SystemDataFolder() const { return m_folders.systemData; }
   const std::filesystem::path& InstallFolder() const { return m_folders.install; }
@@ -35,6 +43,8 @@ class CKalmoraApp : public QApplication {
 
  private:
   kalmora::AppFolders m_folders;
+  std::string m_dataFolderProblem;
+  kalmora::TextFileReader m_dataPathReader;
 };
 
 // Path helpers between logic (std::filesystem / UTF-8) and widgets (QString).

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QValidator>
+#include <algorithm>
 
 #include "common/Zeichensatz.h"
 #include "common/ui/Meldung.h"
@@ -86,56 +87,94 @@ void SchuetzeZeile(QLineEdit* edit) {
   edit->setValidator(new CEinzeiligValidator(edit, jetzt));
 }
 
-// Removes every character without a 1252 form from the document and names the first one.
-void EntferneFremdeZeichen(QWidget* edit, QTextDocument* dokument) {
-  const QString text = dokument->toPlainText();
-  QString erstes;
-  QTextCursor cursor(dokument);
-  cursor.beginEditBlock();
-  int i = static_cast<int>(text.size());
-  while (i > 0) {
-    int anfang = i - 1;
-    if (anfang > 0 && text.at(anfang).isLowSurrogate() && text.at(anfang - 1).isHighSurrogate()) --anfang;
-    const QString zeichen = text.mid(anfang, i - anfang);
-    const char32_t cp = zeichen.toUcs4().value(0);
-    if (cp != 0x2028 && cp != 0x2029 && !HatCp1252Form(cp)) {
-      erstes = zeichen;
-      cursor.setPosition(anfang);
-      cursor.setPosition(i, QTextCursor::KeepAnchor);
-      cursor.removeSelectedText();
-    }
-    i = anfang;
-  }
-  cursor.endEditBlock();
-  if (!erstes.isEmpty()) ZeigeHinweis(edit, erstes);
-}
-
 bool IstLesend(const QWidget* edit) {
   if (const auto* p = qobject_cast<const QPlainTextEdit*>(edit)) return p->isReadOnly();
   if (const auto* t = qobject_cast<const QTextEdit*>(edit)) return t->isReadOnly();
   return true;
 }
 
+void SetzeCursor(QWidget* edit, const QTextCursor& cursor) {
+  if (auto* p = qobject_cast<QPlainTextEdit*>(edit)) p->setTextCursor(cursor);
+  if (auto* t = qobject_cast<QTextEdit*>(edit)) t->setTextCursor(cursor);
+}
+
+// The document's text with its own paragraph and line separators as the line breaks they are.
+QString Klartext(const QTextDocument* dokument) {
+  QString text = dokument->toPlainText();
+  return text.replace(QChar(0x2029), QLatin1Char('\n')).replace(QChar(0x2028), QLatin1Char('\n'));
+}
+
+// The part in which two texts differ: one change of an edit (a paste, a key) is one such part.
+struct Unterschied {
+  qsizetype anfang = 0;
+  qsizetype altLaenge = 0;
+  qsizetype neuLaenge = 0;
+};
+
+Unterschied FindeUnterschied(const QString& alt, const QString& neu) {
+  qsizetype vorn = 0;
+  const qsizetype kuerzer = std::min(alt.size(), neu.size());
+  while (vorn < kuerzer && alt.at(vorn) == neu.at(vorn)) ++vorn;
+  qsizetype hinten = 0;
+  while (hinten < kuerzer - vorn && alt.at(alt.size() - 1 - hinten) == neu.at(neu.size() - 1 - hinten)) ++hinten;
+  // A surrogate pair is never split.
+  if (vorn > 0 && alt.at(vorn - 1).isHighSurrogate()) --vorn;
+  if (hinten > 0 && alt.at(alt.size() - hinten).isLowSurrogate()) --hinten;
+  return {vorn, alt.size() - vorn - hinten, neu.size() - vorn - hinten};
+}
+
+// The guard of a multi-line edit's document. It keeps the text as it last was without a foreign
+// character; a change that brings one in is undone whole once the edit has finished it, as a
+// one-line edit refuses it, and the hint names the character.
+class CDokumentWache : public QObject {
+ public:
+  CDokumentWache(QWidget* edit, QTextDocument* dokument)
+      : QObject(dokument), m_edit(edit), m_dokument(dokument), m_stand(Klartext(dokument)) {
+    connect(dokument, &QTextDocument::contentsChanged, this, &CDokumentWache::Geaendert);
+  }
+
+ private:
+  void Geaendert() {
+    if (m_zuruecknehmen || !m_edit) return;
+    const QString neu = Klartext(m_dokument);
+    const Unterschied u = FindeUnterschied(m_stand, neu);
+    const std::string zeichen = ErstesZeichenOhneCp1252(neu.mid(u.anfang, u.neuLaenge).toStdString());
+    if (zeichen.empty() || IstLesend(m_edit)) {
+      m_stand = neu;
+      return;
+    }
+    m_zuruecknehmen = true;
+    QTimer::singleShot(0, this, [this, zeichen] { NimmZurueck(QString::fromStdString(zeichen)); });
+  }
+
+  void NimmZurueck(const QString& zeichen) {
+    const QString neu = Klartext(m_dokument);
+    // Text set by the program (from a file) leaves the document unmodified: not the user's doing.
+    if (!m_dokument->isModified() || !m_edit) {
+      m_stand = neu;
+      m_zuruecknehmen = false;
+      return;
+    }
+    const Unterschied u = FindeUnterschied(m_stand, neu);
+    QTextCursor cursor(m_dokument);
+    cursor.setPosition(static_cast<int>(u.anfang));
+    cursor.setPosition(static_cast<int>(u.anfang + u.neuLaenge), QTextCursor::KeepAnchor);
+    cursor.insertText(m_stand.mid(u.anfang, u.altLaenge));
+    m_zuruecknehmen = false;
+    SetzeCursor(m_edit, cursor);
+    ZeigeHinweis(m_edit, zeichen);
+  }
+
+  QPointer<QWidget> m_edit;
+  QTextDocument* m_dokument;
+  QString m_stand;
+  bool m_zuruecknehmen = false;
+};
+
 void SchuetzeDokument(QWidget* edit, QTextDocument* dokument) {
   if (dokument == nullptr || edit->property(kDokumentEigenschaft).value<QObject*>() == dokument) return;
   edit->setProperty(kDokumentEigenschaft, QVariant::fromValue<QObject*>(dokument));
-  QPointer<QWidget> wer(edit);
-  QPointer<QTextDocument> was(dokument);
-  QObject::connect(dokument, &QTextDocument::contentsChange, edit, [wer, was](int position, int, int hinzu) {
-    if (hinzu <= 0 || !wer || !was || IstLesend(wer)) return;
-    QTextCursor bereich(was);
-    bereich.setPosition(position);
-    bereich.setPosition(std::min(position + hinzu, was->characterCount() - 1), QTextCursor::KeepAnchor);
-    // The document's own paragraph and line separators are line breaks, stored as such.
-    QString neu = bereich.selectedText();
-    neu.replace(QChar(0x2029), QLatin1Char('\n')).replace(QChar(0x2028), QLatin1Char('\n'));
-    if (ErstesZeichenOhneCp1252(neu.toStdString()).empty()) return;
-    // Changed after the edit has finished its own change.
-    // Text set by the program (from a file) leaves the document unmodified: not the user's doing.
-    QTimer::singleShot(0, wer, [wer, was] {
-      if (wer && was && was->isModified()) EntferneFremdeZeichen(wer, was);
-    });
-  });
+  new CDokumentWache(edit, dokument);
 }
 
 }  // namespace

@@ -8,8 +8,9 @@ namespace kalmora {
 
 // The one place that decides what typed or pasted text may enter an edit of the programs: a
 // one-line edit turns a line break into a blank (it would end the line of the file the value is
-// stored in), and a character without a Windows-1252 form is refused with a German hint naming it
-// (the files would hold "?" in its place). Installed on the application, it takes every line edit
+// stored in), and a typed or pasted text with a character without a Windows-1252 form is refused
+// whole, in one-line and multi-line edits alike, with a German hint naming it (the files would
+// hold "?" in its place); the field keeps what it had. Installed on the application, it takes every line edit
 // (editable combo boxes included) and every multi-line edit as the programs show them; a line
 // edit keeps its own validator behind the guard.
 class CTexteingabeWaechter : public QObject {

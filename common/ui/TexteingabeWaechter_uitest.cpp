@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QTest>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "common/ui/Meldung.h"
@@ -100,18 +102,63 @@ TEST(TexteingabeWaechter, CharactersWithoutAWindows1252FormAreRefusedWithAHint) 
   ASSERT_FALSE(h.isEmpty());
   EXPECT_TRUE(h[0].contains(QString::fromUtf8("„ń“"))) << h[0].toStdString();
 
-  // Editable combo boxes and multi-line edits the same; "€", umlauts and "ß" are Windows-1252.
+  // Editable combo boxes the same; "€", umlauts and "ß" are Windows-1252.
   uitest::FuegeEin(f.combo->lineEdit(), QString::fromUtf8("Ωmega"));
   EXPECT_EQ(f.combo->currentText(), QString());
   EXPECT_EQ(f.Hinweise().size(), 1);
-  uitest::FuegeEin(f.mehrzeilig, QString::fromUtf8("Łódź\nStraße 5 €"));
-  const QStringList mehr = f.Hinweise();
-  EXPECT_EQ(f.mehrzeilig->toPlainText(), QString::fromUtf8("ód\nStraße 5 €"));
-  ASSERT_EQ(mehr.size(), 1);
-  EXPECT_TRUE(mehr[0].contains(QString::fromUtf8("„Ł“"))) << mehr[0].toStdString();
   uitest::FuegeEin(f.zeile, QString::fromUtf8("Müller & Söhne, 5 € – „gut“"));
   EXPECT_EQ(f.zeile->text(), QString::fromUtf8("Müller & Söhne, 5 € – „gut“"));
   EXPECT_TRUE(f.Hinweise().isEmpty());
+}
+
+// A multi-line edit refuses such a paste whole, as a one-line edit does: the field keeps what it
+// had, never the paste with the character cut out of it.
+TEST(TexteingabeWaechter, MultiLineEditsRefuseSuchAPasteWhole) {
+  Fenster f;
+  const QString vorher = QString::fromUtf8("Tiefbau Müller GmbH\nWerk 2");
+  struct Fall {
+    const char* eingefuegt;
+    const char* zeichen;
+    bool ersetzt;  // pasted over the whole text, else at the end
+  } const faelle[] = {
+      {"Niederlassung € Łódź", "Ł", true}, {"Gdańsk", "ń", false}, {"Zeile B → C", "→", true},
+      {"Łódź\nStraße 5 €", "Ł", false},    {"Pi 😀", "😀", true},
+  };
+  for (const Fall& fall : faelle) {
+    f.mehrzeilig->setPlainText(vorher);
+    f.mehrzeilig->moveCursor(QTextCursor::End);
+    if (fall.ersetzt) {
+      uitest::FuegeEin(f.mehrzeilig, QString::fromUtf8(fall.eingefuegt));
+    } else {
+      QGuiApplication::clipboard()->setText(QString::fromUtf8(fall.eingefuegt));
+      f.mehrzeilig->setFocus();
+      QTest::keyClick(f.mehrzeilig, Qt::Key_V, Qt::ControlModifier);
+    }
+    const QStringList h = f.Hinweise();
+    EXPECT_EQ(f.mehrzeilig->toPlainText(), vorher) << fall.eingefuegt;
+    ASSERT_EQ(h.size(), 1) << fall.eingefuegt;
+    EXPECT_TRUE(h[0].contains(QString::fromUtf8("„") + QString::fromUtf8(fall.zeichen) + QString::fromUtf8("“")))
+        << h[0].toStdString();
+  }
+
+  // Typed: the character is refused, the rest goes in.
+  f.mehrzeilig->clear();
+  f.mehrzeilig->setFocus();
+  QTest::keyClicks(f.mehrzeilig, QStringLiteral("Gda"));
+  QKeyEvent taste(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("ń"));
+  QApplication::sendEvent(f.mehrzeilig, &taste);
+  const QStringList h = f.Hinweise();
+  QTest::keyClicks(f.mehrzeilig, QStringLiteral("sk"));
+  EXPECT_EQ(f.mehrzeilig->toPlainText(), QStringLiteral("Gdask"));
+  ASSERT_EQ(h.size(), 1);
+  EXPECT_TRUE(h[0].contains(QString::fromUtf8("„ń“"))) << h[0].toStdString();
+
+  // What the files hold goes in whole, line breaks included; text the program sets is no paste.
+  uitest::FuegeEin(f.mehrzeilig, QString::fromUtf8("Müller & Söhne\n5 € – „gut“"));
+  EXPECT_EQ(f.mehrzeilig->toPlainText(), QString::fromUtf8("Müller & Söhne\n5 € – „gut“"));
+  f.mehrzeilig->setPlainText(QString::fromUtf8("Łódź"));
+  EXPECT_TRUE(f.Hinweise().isEmpty());
+  EXPECT_EQ(f.mehrzeilig->toPlainText(), QString::fromUtf8("Łódź"));
 }
 
 TEST(TexteingabeWaechter, TheOneLineRuleAsAFunction) {

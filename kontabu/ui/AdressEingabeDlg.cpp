@@ -64,7 +64,8 @@ void CAdressEingabeDlg::accept() {
   texte.strasse = m_strasse->text().toStdString();
   texte.plz = m_plz->text().toStdString();
   texte.ort = m_ort->text().toStdString();
-  if (!IstPostleitzahl(texte.plz)) {
+  // A postcode stored before the check came in is kept while the user leaves it alone.
+  if (texte.plz != m_texte.plz && !IstPostleitzahl(texte.plz)) {
     ZeigeMeldung(QString::fromStdString(PostleitzahlHinweis(texte.plz)), QStringLiteral("PLZ"), QMessageBox::Warning,
                  this);
     m_plz->setFocus();

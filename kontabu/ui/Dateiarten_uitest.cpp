@@ -15,6 +15,8 @@
 #include "kontabu/ui/KontabuApp.h"
 #include "kontabu/ui/KontabuView.h"
 #include "kontabu/ui/MainFrame.h"
+#include "testing/Datenpfadvarianten.h"
+#include "testing/ui/Datenpfadlauf.h"
 #include "testing/Dateivarianten.h"
 #include "testing/TestTempDir.h"
 
@@ -104,5 +106,25 @@ TEST_P(AdressdateiVariantenTest, StartAndCloseKeepTheFileAndEveryAddressOrTellTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Dateien, AdressdateiVariantenTest, ::testing::Range<std::size_t>(0, 6), FallName);
+
+namespace {
+
+class KontabuDatenpfadTest : public AdressdateiVariantenTest {};
+
+}  // namespace
+
+TEST_P(KontabuDatenpfadTest, StartWorksOnTheNamedFolderOrSaysWhatIsWrongWithTheDataPathFile) {
+  testdaten::PruefeDatenpfadLauf(
+      testdaten::Datenpfadvarianten()[GetParam()], *app(), dir.path(), daten(),
+      [this] { return app()->InitInstance(dir.path()); },
+      [](bool gestartet) {
+        if (gestartet) app()->Hauptfenster()->close();
+        app()->ExitInstance();
+      });
+}
+
+INSTANTIATE_TEST_SUITE_P(Varianten, KontabuDatenpfadTest,
+                         ::testing::Range<std::size_t>(0, testdaten::Datenpfadvarianten().size()),
+                         testdaten::DatenpfadFallName);
 
 }  // namespace kalmora

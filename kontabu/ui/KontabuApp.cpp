@@ -35,6 +35,7 @@ bool CKontabuApp::InitInstance(const std::optional<std::filesystem::path>& insta
     InitFolders();
   // A second start only knocks; the first window comes to the front.
   if (!PruefeEinzigeInstanz()) return false;
+  if (!DatenordnerBrauchbar(QString::fromLatin1(kTitel))) return false;
 
   m_lock.SetPath(DataFolder() / "#lock" / "adressverwaltung.lck");
   KeyValueMap halter;
@@ -49,7 +50,7 @@ bool CKontabuApp::InitInstance(const std::optional<std::filesystem::path>& insta
                  QString::fromLatin1(kTitel), QMessageBox::Critical);
     return false;
   }
-  m_adressen.SetzePfad(datei);
+  m_adressen.SetzePfad(datei, DataFolder());
   m_adressen.LeseAdressen();
   // A file read only in part is never written; the user learns why before changing anything.
   if (const std::string problem = m_adressen.LeseProblem(); !problem.empty())

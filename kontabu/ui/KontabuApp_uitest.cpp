@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 
 #include "common/TextFile.h"
 #include "common/ui/Meldung.h"
@@ -278,7 +281,8 @@ TEST_F(KontabuAppTest, PostcodeAndCharactersAreCheckedWhereTyped) {
     uitest::FuegeEin(ort, QString::fromUtf8("Łódź"));
     QApplication::processEvents();
     EXPECT_EQ(ort->text(), QString());
-    EXPECT_EQ(name->toPlainText(), QString::fromUtf8("Transport ód"));
+    EXPECT_EQ(name->toPlainText(), QString());
+    uitest::FuegeEin(name, QStringLiteral("Transport Lodz"));
     uitest::FuegeEin(ort, QStringLiteral("Lodz"));
     uitest::FuegeEin(Kind<QLineEdit>(dlg, "strasse"), QStringLiteral("Hof 2\nHaus B"));
     uitest::FuegeEin(plz, QStringLiteral("Ringstr. 1"));
@@ -296,11 +300,81 @@ TEST_F(KontabuAppTest, PostcodeAndCharactersAreCheckedWhereTyped) {
       << meldungen[2].toStdString();
   EXPECT_TRUE(meldungen[2].contains(QStringLiteral("\"D-35789\""))) << meldungen[2].toStdString();
   const std::string datei = Bytes(adressDatei());
-  EXPECT_NE(datei.find("[1|Transport \xF3"
-                       "d|Hof 2 Haus B|PL-90-001|Lodz|"),
-            std::string::npos)
-      << datei;
+  EXPECT_NE(datei.find("[1|Transport Lodz|Hof 2 Haus B|PL-90-001|Lodz|"), std::string::npos) << datei;
   EXPECT_EQ(datei.find('?'), std::string::npos) << datei;
+}
+
+// An address stored before the postcode check keeps its postcode when only its street changes;
+// a postcode the user changes is checked. A paste with a character the file cannot hold is
+// refused whole in the name, so the stored name stays as it was.
+TEST_F(KontabuAppTest, ChangeKeepsAStoredPostcodeAndRefusesForeignPastesWhole) {
+  SchreibeAdressen(
+      "START\n[7|Tiefbau Müller GmbH{{CR}}Niederlassung|Alte Str. 1|D 35789|Wetzlar|202401010000N]\n"
+      "[8|Kieswerk Nord|Hafen 3|D-35789|Wetzlar|202401010000N]\nSTOPP\n");
+  ASSERT_TRUE(app()->InitInstance(dir.path()));
+  CKontabuView* view = app()->Hauptfenster()->View();
+  QStringList meldungen;
+  CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+    meldungen << m.text;
+    return QMessageBox::Ok;
+  });
+  auto aendere = [&](int zeile, const std::function<void(CAendDlg*)>& schritte) {
+    view->Liste()->setCurrentCell(zeile, 0);
+    uitest::BeiModalemDialog<CAendDlg>([&](CAendDlg* dlg) {
+      schritte(dlg);
+      if (dlg->isVisible()) QTest::mouseClick(Kind<QPushButton>(dlg, "abbrechen"), Qt::LeftButton);
+    });
+    QTest::mouseClick(Kind<QPushButton>(view, "aendern"), Qt::LeftButton);
+  };
+
+  aendere(0, [&](CAendDlg* dlg) {
+    auto* name = Kind<QPlainTextEdit>(dlg, "name");
+    uitest::FuegeEin(name, QString::fromUtf8("Niederlassung € Łódź"));
+    QApplication::processEvents();
+    EXPECT_EQ(name->toPlainText(), QString::fromUtf8("Tiefbau Müller GmbH\nNiederlassung"));
+    uitest::FuegeEin(Kind<QLineEdit>(dlg, "strasse"), QStringLiteral("Neue Str. 2"));
+    QTest::mouseClick(Kind<QPushButton>(dlg, "ok"), Qt::LeftButton);
+    EXPECT_FALSE(dlg->isVisible()) << "the untouched postcode D 35789 does not block OK";
+  });
+  ASSERT_EQ(meldungen.size(), 1) << meldungen.join(QStringLiteral(" / ")).toStdString();
+  EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8("„Ł“"))) << meldungen[0].toStdString();
+  std::string datei = Bytes(adressDatei());
+  EXPECT_NE(datei.find("[7|Tiefbau M\xFCller GmbH{{CR}}Niederlassung|Neue Str. 2|D 35789|Wetzlar|"), std::string::npos)
+      << datei;
+
+  // Changed, the postcode is checked: a wrong one keeps the dialog open, a right one is taken.
+  meldungen.clear();
+  aendere(1, [&](CAendDlg* dlg) {
+    uitest::FuegeEin(Kind<QLineEdit>(dlg, "plz"), QStringLiteral("D 3578"));
+    QTest::mouseClick(Kind<QPushButton>(dlg, "ok"), Qt::LeftButton);
+    EXPECT_TRUE(dlg->isVisible());
+    uitest::FuegeEin(Kind<QLineEdit>(dlg, "plz"), QStringLiteral("D-35781"));
+    QTest::mouseClick(Kind<QPushButton>(dlg, "ok"), Qt::LeftButton);
+    EXPECT_FALSE(dlg->isVisible());
+  });
+  ASSERT_EQ(meldungen.size(), 1);
+  EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("\"D 3578\" ist keine Postleitzahl")))
+      << meldungen[0].toStdString();
+  datei = Bytes(adressDatei());
+  EXPECT_NE(datei.find("[8|Kieswerk Nord|Hafen 3|D-35781|Wetzlar|"), std::string::npos) << datei;
+  EXPECT_NE(datei.find("|D 35789|"), std::string::npos) << datei;
+}
+
+// The main window left on a larger screen, or beside this one, comes back fitted to this screen
+// with every button in reach.
+TEST_F(KontabuAppTest, RestoredPlaceFitsTheScreen) {
+  SchreibeAdressen("START\nSTOPP\n");
+  const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const char* gespeichert : {"2560,0,0,2500,1400,0", "2560,2300,1000,800,500,0", "1920,-700,-300,800,500,0"}) {
+    CKalmoraApp::Profile()->setValue(QStringLiteral("WinPos/Adressverwaltung"), QString::fromLatin1(gespeichert));
+    ASSERT_TRUE(app()->InitInstance(dir.path()));
+    CMainFrame* frame = app()->Hauptfenster();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    EXPECT_TRUE(uitest::GanzAufDemBildschirm(frame)) << gespeichert;
+    EXPECT_LE(frame->width(), frei.width() - 16) << gespeichert;
+    frame->close();
+    app()->ExitInstance();
+  }
 }
 
 TEST_F(KontabuAppTest, ForeignLockRefusesTheStartWithTheHolder) {

@@ -103,6 +103,7 @@ void CAllgSiebanforderungDlg::OnInitDialog() {
   m_sieb2->setVisible(m_zweiSiebe);
   m_sieb2Label->setVisible(m_zweiSiebe);
   Aktualisiere();
+  m_anfang = AusFeldern();
 }
 
 void CAllgSiebanforderungDlg::Aktualisiere() {
@@ -129,6 +130,13 @@ Siebanforderung CAllgSiebanforderungDlg::AusFeldern() const {
 
 void CAllgSiebanforderungDlg::accept() {
   Siebanforderung a = AusFeldern();
+  // The check is for what the user enters; a stored requirement left alone keeps even a sieve
+  // the tower no longer offers. Only the print flags may have changed.
+  if (!m_wert.empty() && GleicheSiebbedingung(a, m_anfang)) {
+    m_wert = SiebanforderungMitDruck(m_wert, a.geoSeite, a.grafik);
+    CKalmoraDialog::accept();
+    return;
+  }
   const std::string fehler = PruefeSiebanforderung(a);
   if (!fehler.empty()) {
     ZeigeMeldung({QString::fromStdString(fehler), QStringLiteral("sortel"), QMessageBox::NoIcon, QMessageBox::Ok,

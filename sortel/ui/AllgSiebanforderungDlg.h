@@ -40,6 +40,8 @@ class CAllgSiebanforderungDlg : public CKalmoraDialog {
   bool m_immerGeoSeite;
   bool m_zweiSiebe;
   std::string m_wert;
+  // The fields as the dialog opened: a stored requirement left so is kept, checked or not.
+  Siebanforderung m_anfang;
   QComboBox* m_sieb1 = nullptr;
   QComboBox* m_sieb2 = nullptr;
   QLabel* m_sieb2Label = nullptr;

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <algorithm>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <functional>
+#include <memory>
 
 #include "common/Fields.h"
 #include "common/ui/Meldung.h"
@@ -23,6 +25,7 @@
 #include "sortel/ui/Eingabe1Dlg.h"
 #include "sortel/ui/KategorieDlg.h"
 #include "sortel/ui/KategorieListBox.h"
+#include "sortel/ui/KategorieUeberUnterDlg.h"
 #include "sortel/ui/MaterialDlg.h"
 #include "sortel/ui/MaterialienDlg.h"
 #include "sortel/ui/SortelTestUmgebung.h"
@@ -348,6 +351,93 @@ TEST_F(AnforderungsgridTest, UeberUnterkornNimmtNurPruefbareAnforderungen) {
   EXPECT_EQ(bereich.Wert(), "abc");
 }
 
+// Pixels of the text colour inside a cell (its frame, grid lines and marks left out).
+int TextPixel(const QImage& bild, const QRect& zelle) {
+  const QRect innen = zelle.adjusted(4, 4, -4, -4).intersected(bild.rect());
+  int dunkel = 0;
+  for (int y = innen.top(); y <= innen.bottom(); ++y)
+    for (int x = innen.left(); x <= innen.right(); ++x)
+      if (qGray(bild.pixel(x, y)) < 80) ++dunkel;
+  return dunkel;
+}
+
+// A stored undersize or oversize requirement "0|" is none (the grading check leaves it out): its
+// cell shows nothing, and its input opens empty; left alone, OK keeps the stored text and the
+// cell, never a refusal or a changed value.
+TEST_F(AnforderungsgridTest, KeineUnterkornanforderungZeigtNichtsUndBleibt) {
+  ASSERT_TRUE(Starte());
+  CMaterialDaten material;
+  ASSERT_TRUE(material.LeseDatei(materialien() / "#240312091147.material"));
+  const auto& v = app()->Daten().vorschriften;
+  const auto it = std::find_if(v.begin(), v.end(), [](const VORSCHRIFT& r) { return r.ID == "002"; });
+  ASSERT_NE(it, v.end());
+  const int i = static_cast<int>(it - v.begin());
+  QStringList meldungen;
+  CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+    meldungen << m.text;
+    return QMessageBox::Ok;
+  });
+  CMaterialDlg dlg(app()->Daten(), app()->ComboTexte(), material);
+  dlg.resize(1500, 940);
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  CEditListCtrl* grid = dlg.GeometrieGrid();
+  ASSERT_EQ(grid->Zellen()[6][static_cast<std::size_t>(i)], "0|");
+  grid->scrollTo(grid->model()->index(6, CSuperListCtrl::kErsteVorschriftSpalte + i));
+  const QImage bild = grid->viewport()->grab().toImage();
+  EXPECT_EQ(TextPixel(bild, grid->Zellrechteck(6, i)), 0) << "\"Unterkorn bei d\" shows its stored text";
+  EXPECT_GT(TextPixel(bild, grid->Zellrechteck(7, i)), 20) << "\"Überkorn bei D\" shows 85-99";
+
+  bool geoeffnet = false;
+  BeiDialog<CEingabe1Dlg>(&dlg, [&geoeffnet](CEingabe1Dlg* e) {
+    geoeffnet = true;
+    EXPECT_EQ(e->Combo()->currentText(), QString());
+    Klicke(e->findChild<QPushButton*>(QStringLiteral("ok")));
+    EXPECT_FALSE(e->isVisible());
+    if (e->isVisible()) Klicke(e->findChild<QPushButton*>(QStringLiteral("abbrechen")));
+  });
+  KlickeZelle(&dlg, grid, 6, i);
+  EXPECT_TRUE(geoeffnet);
+  EXPECT_EQ(grid->Zellen()[6][static_cast<std::size_t>(i)], "0|");
+  Klicke(dlg.findChild<QPushButton*>(QStringLiteral("ok")));
+  EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QStringLiteral(" / ")).toStdString();
+  EXPECT_EQ(material.HoleVorschriftWert("002", "UNTERK_KL_D"), "0|");
+}
+
+// A stored cell text is the user's old entry: opened and confirmed without a change it is kept
+// as it is, whatever the check of a typed text would say; a change is checked.
+TEST_F(AnforderungsgridTest, UeberUnterkornBehaeltUnveraendertGespeichertes) {
+  struct Fall {
+    const char* gespeichert;
+    const char* gezeigt;
+  } const faelle[] = {
+      {"0|", ""}, {"0|85-99", ""}, {"abc", "abc"}, {"90", "90"}, {"0-35", "0-35"}, {"0-3,5", "0-3,5"},
+  };
+  for (const Fall& f : faelle) {
+    CComboTextStore texte;
+    CEingabe1Dlg dlg(texte, "UNTERKORN_2");
+    dlg.SetzeWert(f.gespeichert);
+    QString meldung;
+    QString gezeigt;
+    Bestaetige(
+        dlg, [&] { gezeigt = dlg.Combo()->currentText(); }, meldung);
+    EXPECT_EQ(gezeigt, QString::fromUtf8(f.gezeigt)) << f.gespeichert;
+    EXPECT_EQ(dlg.result(), QDialog::Accepted) << f.gespeichert;
+    EXPECT_EQ(dlg.Wert(), f.gespeichert);
+    EXPECT_TRUE(meldung.isEmpty()) << f.gespeichert << ": " << meldung.toStdString();
+  }
+  // Changed, the text is checked again.
+  CComboTextStore texte;
+  CEingabe1Dlg dlg(texte, "UNTERKORN_2");
+  dlg.SetzeWert("abc");
+  QString meldung;
+  Bestaetige(
+      dlg, [&] { QTest::keyClicks(dlg.Combo()->lineEdit(), QStringLiteral("d")); }, meldung);
+  EXPECT_EQ(dlg.result(), QDialog::Rejected);
+  EXPECT_EQ(dlg.Wert(), "abc");
+  EXPECT_TRUE(meldung.startsWith(QStringLiteral("\"abcd\" ist keine Anforderung"))) << meldung.toStdString();
+}
+
 // The reproduction: "abc" for "Überkorn bei D", OK in the cell and in the material dialog; the
 // material file keeps the range it had.
 TEST_F(AnforderungsgridTest, UeberkornAbcBleibtAusDerMaterialdatei) {
@@ -474,6 +564,82 @@ TEST_F(AnforderungsgridTest, PlatzhalterImGrenzwertNurAlsZahl) {
       EXPECT_EQ(dlg.Wert(), "") << f.xxx;
       EXPECT_TRUE(meldung.contains(QStringLiteral("Zahlen"))) << f.xxx << " " << meldung.toStdString();
     }
+  }
+}
+
+// The other cell dialogs with a check or a list: a stored value the user opens and confirms
+// without a change stays exactly as stored, even one the check would refuse or the lists no
+// longer offer; what the user changes is checked.
+TEST_F(AnforderungsgridTest, ZelldialogeBehaltenUnveraendertGespeichertes) {
+  ASSERT_TRUE(Starte());
+  QString meldung;
+  struct Sieb {
+    const char* gespeichert;
+    bool immerGeoSeite;
+    const char* erwartet;
+  } const siebe[] = {
+      {"1|7|||LE|30|0|1", false, "1|7|||LE|30|0|1"},    // sieve no longer in the tower
+      {"1|4||||30|0|1", false, "1|4||||30|0|1"},        // no operator
+      {"1|4|||LE|abc|0|1", false, "1|4|||LE|abc|0|1"},  // no number
+      {"1|7|||LE|30|0|1", true, "1|7|||LE|30|1|1"},     // the geometric page is fixed on for the row
+  };
+  for (const Sieb& f : siebe) {
+    CAllgSiebanforderungDlg dlg("2 4 8 16", f.immerGeoSeite, false);
+    dlg.SetzeWert(f.gespeichert);
+    Bestaetige(
+        dlg, [] {}, meldung);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted) << f.gespeichert;
+    EXPECT_EQ(dlg.Wert(), f.erwartet);
+    EXPECT_TRUE(meldung.isEmpty()) << meldung.toStdString();
+  }
+  {
+    // Only a print flag changed: the requirement stays, the flag is taken.
+    CAllgSiebanforderungDlg dlg("2 4 8 16", false, false);
+    dlg.SetzeWert("1|7|||LE|30|0|1");
+    Bestaetige(
+        dlg, [&] { dlg.Grafik()->setChecked(false); }, meldung);
+    EXPECT_EQ(dlg.Wert(), "1|7|||LE|30|0|0");
+    // A changed value is checked, and the missing sieve is named.
+    CAllgSiebanforderungDlg geaendert("2 4 8 16", false, false);
+    geaendert.SetzeWert("1|7|||LE|30|0|1");
+    Bestaetige(
+        geaendert, [&] { geaendert.WertFeld()->setText(QStringLiteral("35")); }, meldung);
+    EXPECT_EQ(geaendert.result(), QDialog::Rejected);
+    EXPECT_EQ(meldung, QStringLiteral("Bitte noch Sieb auswählen!"));
+  }
+
+  const std::vector<std::string> texte{"#soll_losangelessplitt!gg\u00BF[LA<t>XXX<n>|LE_XXX]\u00BF"};
+  const std::string alt = "gg|0|LA<t>3O<n>|LE_3O||[3O@@@LA<t>XXX<n>@LE_XXX]";
+  const std::map<std::string, std::string> arten = Gesteinsarten();
+  for (const bool aendern : {false, true}) {
+    CKategorieDlg dlg(texte, arten);
+    dlg.SetzeEingabe("losangelessplitt", "001", alt, "Los Angeles Splitt");
+    Bestaetige(
+        dlg,
+        [&] {
+          if (aendern) QTest::keyClicks(dlg.Xxx(), QStringLiteral("0"));
+        },
+        meldung);
+    EXPECT_EQ(dlg.Wert(), alt) << aendern;
+    EXPECT_EQ(dlg.result(), aendern ? QDialog::Rejected : QDialog::Accepted);
+    EXPECT_EQ(meldung.isEmpty(), !aendern) << meldung.toStdString();
+  }
+
+  struct Liste {
+    bool zwischensieb;
+    const char* gespeichert;
+  } const listen[] = {{false, "G<t>X<n>85/5|85/5"}, {true, "G<t>99/1<n>"}};
+  for (const Liste& f : listen) {
+    std::unique_ptr<CKategorieUeberUnterDlg> dlg;
+    if (f.zwischensieb)
+      dlg = std::make_unique<CZwSiebeKategorieDlg>(systemDaten());
+    else
+      dlg = std::make_unique<CKategorieUeberUnterDlg>(systemDaten());
+    dlg->SetzeWert(f.gespeichert);
+    Bestaetige(
+        *dlg, [] {}, meldung);
+    EXPECT_EQ(dlg->result(), QDialog::Accepted) << f.gespeichert;
+    EXPECT_EQ(dlg->Wert(), f.gespeichert);
   }
 }
 

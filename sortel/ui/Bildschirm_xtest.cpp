@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +19,7 @@
 #include "testing/ui/UiTestHilfen.h"
 #include <QTabWidget>
 
+#include "common/ui/KalmoraApp.h"
 #include "common/ui/RecentComboBox.h"
 #include "sortel/ui/AllgSiebanforderungDlg.h"
 #include "sortel/ui/ComboauswahlDlg.h"
@@ -79,6 +84,68 @@ TEST_F(SortelBildschirmTest, MaterialListeUndMaterialdialogSindGezeichnet) {
   uitest::Klicke(dlg.findChild<QPushButton*>(QStringLiteral("beenden")));
 }
 
+// Left at 1600x1000 and opened again on a 1280x800 screen, the material dialog fits that screen:
+// OK, "Abbrechen" and the sieve box are on it, and the dialog is drawn with its texts.
+TEST_F(SortelBildschirmTest, MaterialdialogPasstAufEinenKleinerenBildschirm) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  if (!bildschirm::AufKleinemBildschirm()) {
+    EXPECT_TRUE(bildschirm::WiederholeAufKleinemBildschirm(QSize(1280, 800)));
+    return;
+  }
+  const QRect schirm = QGuiApplication::primaryScreen()->geometry();
+  ASSERT_EQ(schirm.size(), QSize(1280, 800));
+  ASSERT_TRUE(Starte());
+  CKalmoraApp::Profile()->setValue(QStringLiteral("sortel/dlgpos1"), QStringLiteral("0 0 1600 1000"));
+  CMaterialienDlg dlg(app()->Daten(), app()->ComboTexte());
+  dlg.move(20, 20);
+  dlg.show();
+  bildschirm::WarteAufBild(&dlg);
+  dlg.Liste()->topLevelItem(0)->setSelected(true);
+  dlg.Liste()->setCurrentItem(dlg.Liste()->topLevelItem(0));
+  bool gesehen = false;
+  uitest::BeiDialog<CMaterialDlg>(&dlg, [&](CMaterialDlg* m) {
+    bildschirm::WarteAufBild(m);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("sortel_kleiner_bildschirm.png", {{m, "material dialog"}}));
+    for (const char* name : {"ok", "abbrechen"}) {
+      const QWidget* knopf = m->findChild<QPushButton*>(QString::fromLatin1(name));
+      ASSERT_NE(knopf, nullptr) << name;
+      EXPECT_TRUE(schirm.contains(bildschirm::Bereich(knopf))) << name;
+    }
+    const QWidget* siebe = m->findChild<QWidget*>(QStringLiteral("siebe"));
+    ASSERT_NE(siebe, nullptr);
+    EXPECT_TRUE(schirm.contains(bildschirm::Bereich(siebe)));
+    EXPECT_TRUE(schirm.contains(bildschirm::Bereich(m)));
+    gesehen = true;
+    uitest::Klicke(m->findChild<QPushButton*>(QStringLiteral("abbrechen")));
+  });
+  uitest::Klicke(dlg.findChild<QPushButton*>(QStringLiteral("aendern")));
+  EXPECT_TRUE(gesehen);
+  uitest::Klicke(dlg.findChild<QPushButton*>(QStringLiteral("beenden")));
+}
+
+// A material list that lost a line: at the start the material comes back into the list and the
+// message says which, readable on the screen; the list then shows every material.
+TEST_F(SortelBildschirmTest, ZurueckgeholtesMaterialWirdGenannt) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  ASSERT_TRUE(WriteTextFile(materialien() / "#240312081530.werkSortels", "v0\n#240312090512.material\n"));
+  QString text;
+  uitest::BeiModalemDialog<QMessageBox>([&text](QMessageBox* box) {
+    bildschirm::WarteAufBild(box);
+    text = box->text();
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("sortel_bildschirm_material_zurueck.png", {{box, "message"}}));
+    const QRect bild = box->frameGeometry();
+    EXPECT_TRUE(box->screen()->availableGeometry().contains(bild)) << bild.width() << "x" << bild.height();
+    box->button(QMessageBox::Ok)->click();
+  });
+  ASSERT_TRUE(Starte());
+  EXPECT_TRUE(text.contains(QStringLiteral("Schottertragschicht (#240312091147.material)"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Brechsand (#240312092308.material)"))) << text.toStdString();
+  CMaterialienDlg dlg(app()->Daten(), app()->ComboTexte());
+  dlg.show();
+  EXPECT_EQ(dlg.Liste()->topLevelItemCount(), 3);
+  uitest::Klicke(dlg.findChild<QPushButton*>(QStringLiteral("beenden")));
+}
+
 // Both requirement grids of a demo material with its requirements, and the category picker.
 TEST_F(SortelBildschirmTest, AnforderungsgridsUndKategorieauswahl) {
   ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
@@ -105,6 +172,41 @@ TEST_F(SortelBildschirmTest, AnforderungsgridsUndKategorieauswahl) {
   bildschirm::WarteAufBild(&picker);
   EXPECT_TRUE(bildschirm::GezeichnetAufFoto("sortel_bildschirm_kategorie.png", {{&picker, "category picker"}}));
   picker.reject();
+  dlg.reject();
+}
+
+// The gravel base course of the demo asks for no undersize at d ("0|"): its cell stays empty on
+// the screen, beside the oversize range of the same regulation.
+TEST_F(SortelBildschirmTest, KeineUnterkornanforderungIstLeer) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  ASSERT_TRUE(Starte());
+  CMaterialDaten material;
+  ASSERT_TRUE(material.LeseDatei(materialien() / "#240312091147.material"));
+  const auto& v = app()->Daten().vorschriften;
+  int i = 0;
+  while (i < static_cast<int>(v.size()) && v[static_cast<std::size_t>(i)].ID != "002") ++i;
+  ASSERT_LT(i, static_cast<int>(v.size()));
+  CMaterialDlg dlg(app()->Daten(), app()->ComboTexte(), material);
+  dlg.move(10, 10);
+  dlg.resize(1500, 940);
+  dlg.show();
+  bildschirm::WarteAufBild(&dlg);
+  CEditListCtrl* grid = dlg.GeometrieGrid();
+  grid->scrollTo(grid->model()->index(6, CSuperListCtrl::kErsteVorschriftSpalte + i));
+  bildschirm::WarteAufBild(&dlg);
+  ASSERT_TRUE(bildschirm::GezeichnetAufFoto("sortel_bildschirm_unterkorn_keine.png", {{grid, "geometry grid"}}));
+  const QImage bild = bildschirm::Foto("sortel_bildschirm_unterkorn_keine.png");
+  const auto textPixel = [&](int zeile) {
+    const QRect r = grid->Zellrechteck(zeile, i).adjusted(4, 4, -4, -4);
+    const QPoint oben = grid->viewport()->mapToGlobal(r.topLeft());
+    int dunkel = 0;
+    for (int y = oben.y(); y < oben.y() + r.height(); ++y)
+      for (int x = oben.x(); x < oben.x() + r.width(); ++x)
+        if (qGray(bild.pixel(x, y)) < 80) ++dunkel;
+    return dunkel;
+  };
+  EXPECT_EQ(textPixel(6), 0) << "Unterkorn bei d";
+  EXPECT_GT(textPixel(7), 20) << "Überkorn bei D";
   dlg.reject();
 }
 
@@ -192,6 +294,37 @@ TEST_F(SortelBildschirmTest, PickerUndZelldialoge) {
   // The application area shows whole in its box.
   QLineEdit* bereich = anw->Combo()->lineEdit();
   EXPECT_LT(bereich->fontMetrics().horizontalAdvance(bereich->text()), bereich->width());
+}
+
+// The start-up messages about reference files, as the user sees them on the screen.
+namespace {
+QString FotografiereMeldung(const char* name, std::function<void()> start) {
+  QString text;
+  uitest::BeiModalemDialog<QMessageBox>([&text, name](QMessageBox* box) {
+    bildschirm::WarteAufBild(box);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto(name, {{box, "message"}}));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(box->frameGeometry()));
+    text = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  start();
+  return text;
+}
+}  // namespace
+
+TEST_F(SortelBildschirmTest, MeldungenZuReferenzdateienBeimStart) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  std::filesystem::remove_all(systemDaten());
+  QString text = FotografiereMeldung("sortel_ohne_systemdaten.png", [this] { EXPECT_FALSE(Starte()); });
+  EXPECT_TRUE(text.contains(QStringLiteral("#systemdaten\" nicht"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Das Programm wird beendet."))) << text.toStdString();
+  app()->ExitInstance();
+
+  std::filesystem::copy(std::filesystem::path(KALMORA_SOURCE_DIR) / "sysdata", systemDaten(),
+                        std::filesystem::copy_options::recursive);
+  ASSERT_TRUE(WriteFileAtomic(systemDaten() / "#sollkurven", "# Sollkurven\r\nSTART\r\n[0/32][Schotter"));
+  text = FotografiereMeldung("sortel_sollkurven_abgeschnitten.png", [this] { EXPECT_TRUE(Starte()); });
+  EXPECT_TRUE(text.contains(QString::fromUtf8("keine Sollkurven"))) << text.toStdString();
 }
 
 }  // namespace kalmora

@@ -18,6 +18,13 @@
 #include "sortel/ui/MaterialienDlg.h"
 #include "sortel/ui/SortelTestUmgebung.h"
 #include "testing/Dateivarianten.h"
+#include "common/Strings.h"
+#include "sortel/Anforderungseingabe.h"
+#include "sortel/Referenzdaten.h"
+#include "sortel/Sollkurven.h"
+#include "testing/Datenpfadvarianten.h"
+#include "testing/ui/Datenpfadlauf.h"
+#include "testing/Referenzvarianten.h"
 
 namespace kalmora {
 
@@ -39,15 +46,9 @@ const std::vector<Dateiart>& Dateiarten() {
   static const std::vector<Dateiart> arten = {
       {"material", "#daten/#materialien/#240312090512.material",
        [](const CMaterialienDlg& dlg, CComboTextStore&, const std::string&) { return dlg.Zeilen().size() == 3; }},
+      // Every material of the plant, whatever the list lost.
       {"material list", "#daten/#materialien/#240312081530.werkSortels",
-       [](const CMaterialienDlg& dlg, CComboTextStore&, const std::string& text) {
-         for (const std::string& name : IndexEntries(text)) {
-           bool gezeigt = false;
-           for (const auto& m : dlg.Zeilen()) gezeigt = gezeigt || MaterialDateiname(*m) == name;
-           if (!gezeigt) return false;
-         }
-         return true;
-       }},
+       [](const CMaterialienDlg& dlg, CComboTextStore&, const std::string&) { return dlg.Zeilen().size() == 3; }},
       {"remembered texts", "#daten/#comboboxtexte/240312081530.sortel.comboboxtexte",
        [](const CMaterialienDlg&, CComboTextStore& texte, const std::string& text) {
          CComboTextStore::EntryMap erwartet;
@@ -124,5 +125,179 @@ TEST_P(SortelDateiartenTest, LoadAndExitKeepEveryFileAndEveryRecordOrTellTheUser
 }
 
 INSTANTIATE_TEST_SUITE_P(Dateien, SortelDateiartenTest, ::testing::ValuesIn(AlleFaelle()), FallName);
+
+class SortelListenNamenTest : public SortelTestUmgebung, public ::testing::WithParamInterface<std::size_t> {};
+
+// The material list names its files as a Windows share does, regardless of case: through two
+// starts and "Beenden", every listed material shows once, one whose file differs only in case
+// from a listed one shows as well, a deleted material's line and a refused line whose file is
+// listed again go without a word, and nothing about the list is said at the second start.
+TEST_P(SortelListenNamenTest, EveryListedMaterialOnceAndNothingHiddenOrNamedAgain) {
+  const testdaten::Namensvariante& variante = testdaten::Namensvarianten()[GetParam()];
+  const testdaten::Namensliste liste{materialien() / "#240312081530.werkSortels", materialien(), "BEZEICHNUNG", "~"};
+  variante.mache(liste);
+  const std::size_t erwartet = variante.erwartet == testdaten::Erwartet::Alle        ? 3
+                               : variante.erwartet == testdaten::Erwartet::EinerMehr ? 4
+                                                                                     : 2;
+  for (int start = 1; start <= 2; ++start) {
+    std::vector<Meldung> meldungen;
+    CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+      meldungen.push_back(m);
+      return QMessageBox::Ok;
+    });
+    ASSERT_TRUE(Starte()) << start;
+    std::size_t gezeigt = 0;
+    {
+      CMaterialienDlg dlg(app()->Daten(), app()->ComboTexte());
+      dlg.show();
+      gezeigt = dlg.Zeilen().size();
+      QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("beenden")), Qt::LeftButton);
+    }
+    app()->ExitInstance();
+    EXPECT_EQ(gezeigt, erwartet) << start;
+    for (const Meldung& m : meldungen) {
+      // Taking a material back is told; a warning about the list is not, and at the second start
+      // nothing about it at all.
+      if (m.text.contains(QStringLiteral("werkSortels"))) {
+        EXPECT_TRUE(start == 1 && m.icon == QMessageBox::Information) << start << ": " << m.text.toStdString();
+      }
+    }
+    EXPECT_EQ(testdaten::ListenFehler(liste), "") << start;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Listen, SortelListenNamenTest,
+                         ::testing::Range(std::size_t{0}, testdaten::Namensvarianten().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           std::string name = testdaten::Namensvarianten()[info.param].name;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+namespace {
+
+class SortelDatenpfadTest : public SortelTestUmgebung, public ::testing::WithParamInterface<std::size_t> {};
+
+}  // namespace
+
+TEST_P(SortelDatenpfadTest, StartWorksOnTheNamedFolderOrSaysWhatIsWrongWithTheDataPathFile) {
+  testdaten::PruefeDatenpfadLauf(
+      testdaten::Datenpfadvarianten()[GetParam()], *app(), dir.path(), daten(), [this] { return Starte(); },
+      [](bool) { app()->ExitInstance(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Varianten, SortelDatenpfadTest,
+                         ::testing::Range<std::size_t>(0, testdaten::Datenpfadvarianten().size()),
+                         testdaten::DatenpfadFallName);
+
+namespace {
+
+// A reference file of "#systemdaten": whether the material program got everything the proper
+// file holds, and what it says it does when it cannot use the file.
+struct Referenzart {
+  const char* datei;
+  const char* vorlage;  // the shipped file the proper bytes come from
+  bool (*allesDa)(const SortelDaten&, const std::string& text);
+  const char* folge;
+};
+
+bool AlleKategorien(const SortelDaten& d, const std::string& text) {
+  for (const std::string& zeile : SplitLines(text)) {
+    if (!StartsWith(zeile, "#")) continue;  // comment lines count as entries but carry nothing
+    bool da = false;
+    for (const std::string& t : d.kategorieTexte) da = da || t == TrimRight(zeile);
+    if (!da) return false;
+  }
+  return true;
+}
+
+bool AllePraefixe(const SortelDaten& d, const std::string& text, std::string_view datei) {
+  std::vector<std::string> gelesen;
+  return LadePraefixDatei(d.systemDaten / datei, gelesen) && gelesen == LiesPraefixDatei(text);
+}
+
+const std::vector<Referenzart>& Referenzarten() {
+  static const std::vector<Referenzart> arten = {
+      {"#vorschriften", "#vorschriften",
+       [](const SortelDaten& d, const std::string& text) {
+         VorschriftenListe erwartet;
+         LeseVorschriftenText(erwartet, text);
+         return d.vorschriften == erwartet;
+       },
+       "Das Programm wird beendet."},
+      {"#basistuerme", "#basistuerme",
+       [](const SortelDaten& d, const std::string& text) { return d.basistuerme == LeseBasistuermeText(text); },
+       "Das Programm wird beendet."},
+      {"#nennkornsiebe", "#nennkornsiebe",
+       [](const SortelDaten& d, const std::string& text) {
+         Nennkornsiebe erwartet;
+         LeseNennkornsiebeBeide(text, erwartet);
+         return d.nennkornsiebe.nachSchluessel == erwartet.nachSchluessel;
+       },
+       "Das Programm wird beendet."},
+      {"#katsanfs", "#katsanfs", AlleKategorien, "Das Programm wird beendet."},
+      {"#katanfs", "#katsanfs", AlleKategorien, "verwendet"},
+      {"#kat_unterueberpraefix", "#kat_unterueberpraefix",
+       [](const SortelDaten& d, const std::string& text) { return AllePraefixe(d, text, kPraefixDatei); },
+       "bleibt leer"},
+      {"#kat_zwischensieb", "#kat_zwischensieb",
+       [](const SortelDaten& d, const std::string& text) { return AllePraefixe(d, text, kZwischensiebDatei); },
+       "bleibt leer"},
+      {"#sollkurven", "#sollkurven",
+       [](const SortelDaten& d, const std::string& text) {
+         // Every curve of every d/D the file offers.
+         const std::vector<std::string> alle = LeseSollkurvenBloecke(text);
+         for (const std::string& block : alle) {
+           const std::string dD = SollkurveBezeichnung(block);
+           const std::string klD = dD.substr(0, dD.find('/'));
+           const std::string grD = dD.substr(dD.find('/') + 1);
+           std::vector<std::string> gelesen;
+           if (!LadeSollkurven(d.systemDaten, klD, grD, gelesen) || gelesen != FiltereSollkurven(alle, klD, grD))
+             return false;
+         }
+         return true;
+       },
+       "keine Sollkurven"},
+  };
+  return arten;
+}
+
+using testdaten::Referenzfall;
+
+class SortelReferenzdateiTest : public SortelTestUmgebung, public ::testing::WithParamInterface<Referenzfall> {};
+
+std::string ReferenzName(const ::testing::TestParamInfo<Referenzfall>& info) {
+  return testdaten::ReferenzfallName(Referenzarten()[info.param.art].datei, info.param);
+}
+
+}  // namespace
+
+TEST_P(SortelReferenzdateiTest, StartUsesTheWholeFileOrSaysWhatIsWrongAndWhatFollows) {
+  const Referenzart& art = Referenzarten()[GetParam().art];
+  const fs::path datei = systemDaten() / art.datei;
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(systemDaten() / art.vorlage, bytes));
+  testdaten::Referenzvarianten()[GetParam().variante].lege(datei, bytes);
+
+  std::vector<std::string> meldungen;
+  // A developer file that can be used is taken when offered.
+  CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+    meldungen.push_back(m.text.toStdString());
+    return m.knoepfe == QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::Yes;
+  });
+  bool allesDa = false;
+  const bool gestartet = Starte();
+  if (gestartet) allesDa = art.allesDa(app()->Daten(), FileBytesToText(bytes));
+  app()->ExitInstance();
+
+  bool gesagt = false;
+  for (const std::string& m : meldungen)
+    gesagt = gesagt || (m.find(datei.string()) != std::string::npos && m.find(art.folge) != std::string::npos);
+  EXPECT_TRUE(gestartet ? allesDa || gesagt : gesagt) << "neither the whole file used nor the user told";
+}
+
+INSTANTIATE_TEST_SUITE_P(Referenzdaten, SortelReferenzdateiTest,
+                         ::testing::ValuesIn(testdaten::AlleReferenzfaelle(Referenzarten().size())), ReferenzName);
 
 }  // namespace kalmora

@@ -106,6 +106,9 @@ class GridDelegate : public QStyledItemDelegate {
       case Zellanzeige::Einfach:
         ZeichneEinfach(p, r, q);
         break;
+      case Zellanzeige::Siebbedingung:
+        ZeichneEinfach(p, r, QString::fromStdString(SiebbedingungAnzeige(wert)));
+        break;
       case Zellanzeige::Textliste:
         ZeichneEinfach(p, r, QString::fromStdString(TextlisteAnzeige(wert)));
         break;

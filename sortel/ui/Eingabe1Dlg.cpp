@@ -6,6 +6,7 @@
 #include "common/ui/Meldung.h"
 #include "common/ui/RecentComboBox.h"
 #include "sortel/Anforderungseingabe.h"
+#include "sortel/Anforderungsgrid.h"
 
 namespace kalmora {
 
@@ -30,10 +31,18 @@ void CEingabe1Dlg::SetzeHinweis(const QString& text) {
   m_hinweis->setVisible(!text.isEmpty());
 }
 
-void CEingabe1Dlg::OnInitDialog() { m_combo->setCurrentText(QString::fromStdString(m_wert)); }
+void CEingabe1Dlg::OnInitDialog() {
+  m_gezeigt = QString::fromStdString(m_bedingung ? SiebbedingungAnzeige(m_wert) : m_wert);
+  m_combo->setCurrentText(m_gezeigt);
+}
 
 void CEingabe1Dlg::accept() {
   if (m_bedingung) {
+    // A stored condition the user left alone is kept: the check is for what is typed.
+    if (m_combo->currentText() == m_gezeigt) {
+      CKalmoraDialog::accept();
+      return;
+    }
     std::string text = m_combo->currentText().toStdString();
     const std::string fehler = PruefeSiebbedingungEingabe(text);
     if (!fehler.empty()) {

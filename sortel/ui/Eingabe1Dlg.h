@@ -29,6 +29,8 @@ class CEingabe1Dlg : public CKalmoraDialog {
   std::string m_wert;
   // Undersize and oversize cells hold a condition the grading check reads; other texts are free.
   bool m_bedingung = false;
+  // The condition as the dialog opened with it: left so, the stored text stays as it is.
+  QString m_gezeigt;
   CRecentComboBox* m_combo = nullptr;
   QLabel* m_hinweis = nullptr;
 };

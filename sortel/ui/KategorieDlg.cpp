@@ -139,6 +139,17 @@ void CKategorieDlg::OnInitDialog() {
   }
   ZeigeListen();
   AktualisierePlatzhalter();
+  m_anfang = Zustand();
+}
+
+QStringList CKategorieDlg::Zustand() const {
+  return {QString::number(m_arten->currentIndex()),
+          QString::number(Auswahl(m_kategorien)),
+          QString::number(Auswahl(m_anforderungen)),
+          m_xxx->text(),
+          m_yyy->text(),
+          m_zzz->text(),
+          QString::number(m_nurErmitteln->isChecked())};
 }
 
 void CKategorieDlg::FuelleListen() {
@@ -168,6 +179,12 @@ void CKategorieDlg::AktualisierePlatzhalter() {
 }
 
 void CKategorieDlg::accept() {
+  // A stored requirement the user left alone is kept as it is, also one the lists or the check
+  // of the placeholders would not give again.
+  if (!m_wert.empty() && Zustand() == m_anfang) {
+    CKalmoraDialog::accept();
+    return;
+  }
   if (m_nurErmitteln->isChecked()) {
     m_wert = std::string(kNurErmitteln);
     CKalmoraDialog::accept();

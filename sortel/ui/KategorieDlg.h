@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <QStringList>
+
 #include "common/ui/KalmoraDialog.h"
 #include "sortel/Anforderungseingabe.h"
 
@@ -43,6 +45,8 @@ class CKategorieDlg : public CKalmoraDialog {
   void FuelleListen();
   void AktualisierePlatzhalter();
   void ZeigeListen();
+  // Every choice of the dialog: unchanged since the opening, the stored value stays.
+  QStringList Zustand() const;
 
   const std::vector<std::string>& m_texte;
   const std::map<std::string, std::string>& m_artNamen;
@@ -51,6 +55,7 @@ class CKategorieDlg : public CKalmoraDialog {
   std::string m_wert;
   std::string m_zeilenTitel;
   KategorieAngebot m_angebot;
+  QStringList m_anfang;
 
   QComboBox* m_arten = nullptr;
   QLabel* m_schluessel = nullptr;

@@ -3,14 +3,13 @@
 #include <QVBoxLayout>
 
 #include "common/Fields.h"
-#include "common/TextFile.h"
-#include "sortel/Anforderungseingabe.h"
+#include "sortel/Referenzdaten.h"
 #include "sortel/ui/KategorieListBox.h"
 
 namespace kalmora {
 
 CKategorieUeberUnterDlg::CKategorieUeberUnterDlg(const std::filesystem::path& systemDaten, QWidget* parent)
-    : CKalmoraDialog(parent), m_datei("#kat_unterueberpraefix"), m_systemDaten(systemDaten) {
+    : CKalmoraDialog(parent), m_datei(kPraefixDatei), m_systemDaten(systemDaten) {
   setWindowTitle(QStringLiteral("Kategoriepräfix auswählen"));
   m_liste = new CKategorieListBox(this);
   m_liste->setObjectName(QStringLiteral("liste"));
@@ -21,10 +20,7 @@ CKategorieUeberUnterDlg::CKategorieUeberUnterDlg(const std::filesystem::path& sy
 }
 
 bool CKategorieUeberUnterDlg::LadePraefixe(std::vector<std::string>& eintraege) const {
-  std::string text;
-  if (!ReadTextFile(m_systemDaten / m_datei, text)) return false;
-  eintraege = LiesPraefixDatei(text);
-  return true;
+  return LadePraefixDatei(m_systemDaten / m_datei, eintraege);
 }
 
 void CKategorieUeberUnterDlg::OnInitDialog() {
@@ -33,16 +29,28 @@ void CKategorieUeberUnterDlg::OnInitDialog() {
   m_liste->addItem(QString());
   for (const std::string& e : eintraege)
     if (m_ganzerWert || !e.empty()) m_liste->addItem(QString::fromStdString(e));
-  if (!gelesen) return;
-  const QString gesucht = QString::fromStdString(m_ganzerWert ? m_wert : GetField(m_wert, '|', 0));
-  for (int i = 0; i < m_liste->count(); ++i)
-    if (m_liste->item(i)->text().compare(gesucht, Qt::CaseInsensitive) == 0) {
-      m_liste->setCurrentRow(i);
-      break;
-    }
+  if (gelesen) {
+    const QString gesucht = QString::fromStdString(m_ganzerWert ? m_wert : GetField(m_wert, '|', 0));
+    for (int i = 0; i < m_liste->count(); ++i)
+      if (m_liste->item(i)->text().compare(gesucht, Qt::CaseInsensitive) == 0) {
+        m_liste->setCurrentRow(i);
+        break;
+      }
+  }
+  m_anfang = GewaehlteZeile();
+}
+
+int CKategorieUeberUnterDlg::GewaehlteZeile() const {
+  const auto gewaehlt = m_liste->selectedItems();
+  return gewaehlt.isEmpty() ? -1 : m_liste->row(gewaehlt.first());
 }
 
 void CKategorieUeberUnterDlg::accept() {
+  // A stored category the user left alone is kept, also one the file no longer lists.
+  if (!m_wert.empty() && GewaehlteZeile() == m_anfang) {
+    CKalmoraDialog::accept();
+    return;
+  }
   const auto gewaehlt = m_liste->selectedItems();
   if (m_ganzerWert) {
     m_wert = gewaehlt.isEmpty() ? std::string() : gewaehlt.first()->text().toStdString();
@@ -56,7 +64,7 @@ void CKategorieUeberUnterDlg::accept() {
 CZwSiebeKategorieDlg::CZwSiebeKategorieDlg(const std::filesystem::path& systemDaten, QWidget* parent)
     : CKategorieUeberUnterDlg(systemDaten, parent) {
   setWindowTitle(QStringLiteral("Zwischensiebekategorie"));
-  m_datei = "#kat_zwischensieb";
+  m_datei = kZwischensiebDatei;
   m_ganzerWert = true;
 }
 

@@ -21,13 +21,16 @@ class CKategorieUeberUnterDlg : public CKalmoraDialog {
 
  protected:
   void OnInitDialog() override;
-  // The items of the file; false when it cannot be read.
+  // The items of the file; false when it cannot be used.
   bool LadePraefixe(std::vector<std::string>& eintraege) const;
+  int GewaehlteZeile() const;
   // Zwischensieb: the whole value is the item; an empty selection is allowed.
   bool m_ganzerWert = false;
   std::string m_datei;
   std::filesystem::path m_systemDaten;
   std::string m_wert;
+  // The row chosen at the opening (-1: none): left so, the stored value stays.
+  int m_anfang = -1;
   CKategorieListBox* m_liste = nullptr;
 };
 

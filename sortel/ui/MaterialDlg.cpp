@@ -9,12 +9,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "common/ui/DialogMass.h"
+#include "common/ui/FensterPlatz.h"
 #include "common/ui/KalmoraApp.h"
 #include "common/ui/Meldung.h"
 #include "common/ui/VersionStatic.h"
@@ -101,6 +101,7 @@ CMaterialDlg::CMaterialDlg(SortelDaten& daten, CComboTextStore& comboTexte, CMat
   allgemein->addWidget(m_druckname, 4, 1);
 
   auto* siebGruppe = new QGroupBox(QStringLiteral(" Die Siebe "), this);
+  siebGruppe->setObjectName(QStringLiteral("siebe"));
   auto* siebLayout = new QGridLayout(siebGruppe);
   siebLayout->addWidget(new QLabel(QStringLiteral("Basisturm:"), siebGruppe), 0, 0);
   siebLayout->addWidget(m_basisturm, 0, 1);
@@ -197,12 +198,8 @@ void CMaterialDlg::OnInitDialog() {
   WechsleSeite(0);
 
   CRegistrySetting position(QString::fromLatin1(kPositionPfad));
-  if (const auto r = LeseFensterRechteck(position.Hole().toStdString())) {
-    const QRect rechteck(QPoint(r->links, r->oben), QPoint(r->rechts - 1, r->unten - 1));
-    // A rectangle off every screen would leave the dialog out of reach.
-    const QScreen* schirm = screen();
-    if (schirm == nullptr || schirm->availableVirtualGeometry().intersects(rechteck)) setGeometry(rechteck);
-  }
+  if (const auto r = LeseFensterRechteck(position.Hole().toStdString()))
+    setGeometry(PasseAnBildschirm(*this, QRect(QPoint(r->links, r->oben), QPoint(r->rechts - 1, r->unten - 1))));
 }
 
 void CMaterialDlg::ZeigeSiebe() {

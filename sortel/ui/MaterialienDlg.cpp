@@ -127,9 +127,11 @@ void CMaterialienDlg::LadeMaterialien() {
   m_listeGesperrt = geladen.listeGesperrt;
   m_reihenfolgeGesperrt = geladen.reihenfolgeGesperrt;
   // What the files hold now, in the form they are written: closing writes only what differs. A
-  // file that does not exist yet is created (the workbook reads it).
-  m_listeStand =
-      geladen.listeFehlt ? std::nullopt : std::optional<std::string>(BaueMaterialListeText(m_zeilen, m_unlesbar));
+  // file that does not exist yet is created (the workbook reads it), one with lines the rows drop
+  // is written again.
+  m_listeStand = geladen.listeFehlt || geladen.listeZeilenEntfallen
+                     ? std::nullopt
+                     : std::optional<std::string>(BaueMaterialListeText(m_zeilen, m_unlesbar));
   m_reihenfolgeStand =
       geladen.reihenfolgeFehlt ? std::nullopt : std::optional<std::string>(BaueReihenfolgeText(m_zeilen));
   m_liste->clear();

@@ -412,6 +412,34 @@ TEST_F(MaterialienDlgTest, AbbrechenNachSiebschritt) {
   EXPECT_EQ(app()->Daten().spaltenbreiten.count("#240312090512"), 1u);
 }
 
+// The material dialog left at 1600x1000 or beside the screen comes back fitted to the screen it
+// opens on, OK and "Abbrechen" in reach; a place that fits stays as it was.
+TEST_F(MaterialienDlgTest, GespeicherterPlatzPasstAufDenBildschirm) {
+  ASSERT_TRUE(Starte());
+  const char* const faelle[] = {"0 0 2600 1500", "-3000 -2000 -2000 -1200", "1500 900 2400 1600", "1700 0 2300 600"};
+  for (const char* gespeichert : faelle) {
+    CKalmoraApp::Profile()->setValue(QStringLiteral("sortel/dlgpos1"), QString::fromLatin1(gespeichert));
+    CMaterialDaten material;
+    ASSERT_TRUE(material.LeseDatei(materialien() / "#240312090512.material"));
+    CMaterialDlg dlg(app()->Daten(), app()->ComboTexte(), material);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_TRUE(uitest::GanzAufDemBildschirm(&dlg)) << gespeichert;
+    EXPECT_GE(dlg.width(), dlg.minimumSizeHint().width()) << gespeichert;
+    for (const char* knopf : {"ok", "abbrechen"}) EXPECT_TRUE(Kind(&dlg, knopf)->isVisible()) << knopf;
+    dlg.reject();
+  }
+  // A place that fits the screen stays as it was.
+  CKalmoraApp::Profile()->setValue(QStringLiteral("sortel/dlgpos1"), QStringLiteral("100 80 1400 880"));
+  CMaterialDaten material;
+  ASSERT_TRUE(material.LeseDatei(materialien() / "#240312090512.material"));
+  CMaterialDlg dlg(app()->Daten(), app()->ComboTexte(), material);
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  EXPECT_EQ(dlg.geometry(), QRect(100, 80, 1300, 800));
+  dlg.reject();
+}
+
 TEST_F(MaterialienDlgTest, SiebeDlgVerlangtEinenTurm) {
   ASSERT_TRUE(Starte());
   CSiebeDlg dlg(app()->Daten().basistuerme, app()->Daten().nennkornsiebe);

@@ -53,42 +53,28 @@ bool CSortelApp::BereiteVor(const QString& kommandozeile, const std::optional<st
     InitFoldersFrom(*installFolder);
   else
     InitFolders();
+  if (!DatenordnerBrauchbar(QString::fromLatin1(kTitel))) return false;
   m_daten.systemDaten = SystemDataFolder();
   m_daten.daten = DataFolder();
   m_daten.zwischenablageOrdner = zwischenablageOrdner
                                      ? *zwischenablageOrdner
                                      : ToPath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
 
-  std::string vorschriftenMeldung;
-  const Ladefehler fehler = LadeReferenzdaten(m_daten, vorschriftenMeldung);
-  if (fehler == Ladefehler::Vorschriften && !vorschriftenMeldung.empty())
-    ZeigeMeldung(QString::fromStdString(vorschriftenMeldung), QString::fromLatin1(kTitel), QMessageBox::Critical);
-  // A start that cannot go on says which file is missing or unreadable, and where it was looked for.
-  const auto scheitere = [](const std::filesystem::path& datei, const char* was) {
-    std::string text;
-    const TextReadStatus status = ReadTextFileStatus(datei, text);
-    ZeigeMeldung(QString::fromUtf8("Die Materialdef.-Verwaltung kann nicht starten: ") + QString::fromUtf8(was) +
-                     QStringLiteral("\n\n") +
-                     QString::fromStdString(
-                         ReadProblemText(datei, status == TextReadStatus::Ok ? TextReadStatus::Unreadable : status)),
-                 QString::fromLatin1(kTitel), QMessageBox::Critical);
-    return false;
-  };
-  switch (fehler) {
+  m_referenzmaengel.clear();
+  std::string problem;
+  switch (LadeReferenzdaten(m_daten, problem)) {
     case Ladefehler::Keiner:
-    case Ladefehler::Vorschriften:  // the reader's own box was shown
       break;
     case Ladefehler::Spaltenbreiten:
-      return scheitere(SpaltenbreitenPfad(m_daten.daten), "Die Spaltenbreiten fehlen oder sind unlesbar.");
+      return KannNichtStarten("Die Spaltenbreiten können nicht gelesen werden.", problem);
+    case Ladefehler::Vorschriften:
+      return KannNichtStarten("Die Liste der Vorschriften ist nicht zu gebrauchen.", problem);
     case Ladefehler::Basistuerme:
-      return scheitere(m_daten.systemDaten / kBasistuermeDatei, "Die Basis-Siebtürme fehlen oder sind unlesbar.");
+      return KannNichtStarten("Die Basis-Siebtürme sind nicht zu gebrauchen.", problem);
     case Ladefehler::Nennkornsiebe:
-      return scheitere(m_daten.systemDaten / std::string(kNennkornsiebeDatei),
-                       "Die Nennkornsiebe fehlen oder sind unlesbar.");
+      return KannNichtStarten("Die Liste der Nennkornsiebe ist nicht zu gebrauchen.", problem);
   }
-  if (fehler != Ladefehler::Keiner) return false;
-  if (!LadeKategorieTexte())
-    return scheitere(m_daten.systemDaten / kKategorieTexteDatei, "Die Kategorietexte fehlen oder sind unlesbar.");
+  if (!LadeKategorieTexte(problem)) return KannNichtStarten("Die Kategorietexte sind nicht zu gebrauchen.", problem);
 
   const SortelKommandozeile befehl = LeseKommandozeile(kommandozeile.toStdString());
   if (!IstGueltigeWerkId(befehl.werkId)) {
@@ -110,20 +96,48 @@ bool CSortelApp::BereiteVor(const QString& kommandozeile, const std::optional<st
   // Copies left by saves killed half way, older than a day, in the folders this program writes.
   RemoveStaleTemporaryFiles(MaterialOrdner(DataFolder()));
   RemoveStaleTemporaryFiles(DataFolder() / "#daten");
+  NimmUngelisteteMaterialienAuf();
   m_comboTexte.Load(DataFolder(), m_daten.werkId + ".sortel");
   if (!m_comboTexte.ReadProblem().empty()) {
     ZeigeMeldung(QString::fromStdString(m_comboTexte.ReadProblem() + " Die gemerkten Texte werden nicht verändert."),
                  QString::fromLatin1(kTitel), QMessageBox::Warning);
   }
   m_daten.gesteinsarten = Gesteinsarten();
+  MeldeReferenzmaengel();
   m_gestartet = true;
   return true;
 }
 
-bool CSortelApp::LadeKategorieTexte() {
+void CSortelApp::NimmUngelisteteMaterialienAuf() {
+  const MaterialRueckholung r = kalmora::NimmUngelisteteMaterialienAuf(DataFolder(), m_daten.werkId);
+  MeldeSchreibfehler(r.liste);
+  const std::string text = RueckholungMeldung(r, MaterialListePfad(DataFolder(), m_daten.werkId));
+  if (!text.empty()) ZeigeMeldung(QString::fromStdString(text), QString::fromLatin1(kTitel), QMessageBox::Information);
+}
+
+bool CSortelApp::KannNichtStarten(const char* was, const std::string& problem) const {
+  ZeigeMeldung(QString::fromUtf8("Die Materialdef.-Verwaltung kann nicht starten: ") + QString::fromUtf8(was) +
+                   QStringLiteral("\n\n") + QString::fromStdString(problem) +
+                   QStringLiteral("\n\nDas Programm wird beendet."),
+               QString::fromLatin1(kTitel), QMessageBox::Critical);
+  return false;
+}
+
+void CSortelApp::MeldeReferenzmaengel() {
+  for (Referenzmangel& m : PruefeDialogReferenzdateien(m_daten.systemDaten)) m_referenzmaengel.push_back(std::move(m));
+  if (m_referenzmaengel.empty()) return;
+  QString text = QString::fromUtf8(
+      "Nicht alle Referenzdateien sind zu gebrauchen. Die Materialdef.-Verwaltung arbeitet ohne sie weiter:");
+  for (const Referenzmangel& m : m_referenzmaengel)
+    text += QStringLiteral("\n\n") + QString::fromStdString(m.problem) + QStringLiteral("\n") +
+            QString::fromStdString(m.folge);
+  ZeigeMeldung(text, QString::fromLatin1(kTitel), QMessageBox::Warning);
+}
+
+bool CSortelApp::LadeKategorieTexte(std::string& problem) {
   const std::filesystem::path entwickler = m_daten.systemDaten / kKategorieTexteEntwicklerDatei;
   std::vector<std::string> texte;
-  if (kalmora::LadeKategorieTexte(entwickler, texte)) {
+  if (kalmora::LadeKategorieTexte(entwickler, texte, &problem)) {
     const QString pfad = ToQString(entwickler);
     Meldung frage{QStringLiteral("Wollen sie die Entwicklerdatenbank verwenden ?:\n%1").arg(pfad),
                   QString::fromLatin1(kTitel), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No};
@@ -138,8 +152,12 @@ bool CSortelApp::LadeKategorieTexte() {
       std::error_code ec;
       std::filesystem::remove(entwickler, ec);
     }
+  } else if (std::error_code ec; std::filesystem::exists(entwickler, ec)) {
+    // A developer file that is there but damaged is not offered; the user learns why.
+    m_referenzmaengel.push_back(
+        {problem, "Es werden die Kategorietexte aus \"" + std::string(kKategorieTexteDatei) + "\" verwendet."});
   }
-  return kalmora::LadeKategorieTexte(m_daten.systemDaten / kKategorieTexteDatei, m_daten.kategorieTexte);
+  return kalmora::LadeKategorieTexte(m_daten.systemDaten / kKategorieTexteDatei, m_daten.kategorieTexte, &problem);
 }
 
 int CSortelApp::ExitInstance() {

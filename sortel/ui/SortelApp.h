@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "common/ComboTextStore.h"
 #include "common/Lock.h"
@@ -41,13 +43,23 @@ class CSortelApp : public CKalmoraApp {
   CComboTextStore& ComboTexte() { return m_comboTexte; }
 
  private:
-  bool LadeKategorieTexte();
+  // The category texts (the developer file when it is there and the user takes it); false when
+  // none can be used, `problem` then says why.
+  bool LadeKategorieTexte(std::string& problem);
+  // Tells that the start ends because a reference file cannot be used (`was`), and why.
+  bool KannNichtStarten(const char* was, const std::string& problem) const;
+  // Tells which reference files the program goes on without, and what the user then lacks.
+  void MeldeReferenzmaengel();
+  // The plant's material files that its material list does not name go back into the list; the
+  // user is told which.
+  void NimmUngelisteteMaterialienAuf();
 
   std::unique_ptr<CCrashHandler> m_crashHandler;
   std::unique_ptr<CSingleInstance> m_instanz;
   CLock m_lock;
   SortelDaten m_daten;
   CComboTextStore m_comboTexte;
+  std::vector<Referenzmangel> m_referenzmaengel;
   bool m_gestartet = false;
 };
 

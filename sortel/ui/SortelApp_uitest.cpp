@@ -8,6 +8,7 @@
 
 #include "common/Lock.h"
 #include "common/TextFile.h"
+#include "common/ComboTextStore.h"
 #include "common/ui/Meldung.h"
 #include "sortel/ui/SortelTestUmgebung.h"
 
@@ -52,7 +53,8 @@ TEST_F(SortelAppTest, NameMitBlanksUndUngueltigeIds) {
   ASSERT_TRUE(Starte("7| Werk  Nord "));
   EXPECT_EQ(app()->Daten().werkName, " Werk  Nord ");
   app()->ExitInstance();
-  for (const char* befehl : {"", "|Werk", "../7|Werk", "7 |Werk", "abc"}) {
+  const std::string zuLang = std::string(33, '1') + "|Werk";
+  for (const char* befehl : {"", "|Werk", "../7|Werk", "a\\b|Werk", zuLang.c_str()}) {
     meldungen.clear();
     EXPECT_FALSE(Starte(befehl)) << befehl;
     ASSERT_EQ(meldungen.size(), 1u) << befehl;
@@ -60,6 +62,20 @@ TEST_F(SortelAppTest, NameMitBlanksUndUngueltigeIds) {
     EXPECT_EQ(app()->ExitInstance(), 1);
   }
   EXPECT_FALSE(fs::exists(daten() / "#lock" / ".sortel.lck"));
+}
+
+// An id that is no number but keeps to the rule is a plant like any other: its lock and its
+// remembered texts are named after it.
+TEST_F(SortelAppTest, WerkIdNachDerRegelStartetUndMerktSichTexte) {
+  ASSERT_TRUE(Starte("KW-01|Kieswerk Nord"));
+  EXPECT_TRUE(meldungen.empty());
+  EXPECT_EQ(app()->Daten().werkId, "KW-01");
+  app()->ComboTexte().Prepend("K", "gemerkt");
+  EXPECT_EQ(app()->ExitInstance(), 0);
+  EXPECT_TRUE(meldungen.empty());
+  CComboTextStore wieder;
+  ASSERT_TRUE(wieder.Load(daten(), "KW-01.sortel"));
+  EXPECT_EQ(wieder.Get("K"), "gemerkt");
 }
 
 TEST_F(SortelAppTest, ZweiteSitzungAufDemWerkBekommtDieLockMeldung) {

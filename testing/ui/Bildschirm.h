@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QScreen>
+#include <QSize>
 #include <QTest>
 #include <QWidget>
 #include <filesystem>
@@ -101,6 +105,56 @@ inline ::testing::AssertionResult GezeichnetAufFoto(
     QTest::qWait(100);
   }
   return ergebnis;
+}
+
+// True inside the run that WiederholeAufKleinemBildschirm starts.
+inline bool AufKleinemBildschirm() { return qEnvironmentVariableIsSet("KALMORA_KLEINER_BILDSCHIRM"); }
+
+// Runs the current test again, as a child of this test program, on a private X server whose one
+// screen has `groesse` pixels (a smaller screen than the one a window was left on). The test
+// tells the two runs apart by AufKleinemBildschirm().
+inline ::testing::AssertionResult WiederholeAufKleinemBildschirm(const QSize &groesse) {
+  QProcess server;
+  server.setProcessChannelMode(QProcess::SeparateChannels);
+  server.setStandardErrorFile(QProcess::nullDevice());
+  // The server names its display on the descriptor given: here its standard output.
+  server.start(QStringLiteral("Xvfb"),
+               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                QStringLiteral("%1x%2x24").arg(groesse.width()).arg(groesse.height()), QStringLiteral("-nolisten"),
+                QStringLiteral("tcp")});
+  if (!server.waitForStarted(10000)) return ::testing::AssertionFailure() << "Xvfb does not start";
+  QByteArray nummer;
+  for (int i = 0; i < 100 && !nummer.contains('\n'); ++i) {
+    server.waitForReadyRead(100);
+    nummer += server.readAllStandardOutput();
+  }
+  nummer = nummer.trimmed();
+  if (nummer.isEmpty()) {
+    server.kill();
+    server.waitForFinished();
+    return ::testing::AssertionFailure() << "Xvfb names no display";
+  }
+  const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+  QProcess lauf;
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  umgebung.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(nummer));
+  umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  umgebung.insert(QStringLiteral("KALMORA_KLEINER_BILDSCHIRM"), QStringLiteral("1"));
+  lauf.setProcessEnvironment(umgebung);
+  lauf.setProcessChannelMode(QProcess::MergedChannels);
+  lauf.start(QCoreApplication::applicationFilePath(),
+             {QStringLiteral("--gtest_filter=%1.%2")
+                  .arg(QString::fromLatin1(test->test_suite_name()), QString::fromLatin1(test->name()))});
+  const bool fertig = lauf.waitForFinished(100000);
+  const QByteArray ausgabe = lauf.readAll();
+  if (!fertig) lauf.kill();
+  server.terminate();
+  server.waitForFinished(5000);
+  if (!fertig || lauf.exitStatus() != QProcess::NormalExit || lauf.exitCode() != 0 ||
+      !ausgabe.contains("[  PASSED  ] 1 test"))
+    return ::testing::AssertionFailure() << "on the " << groesse.width() << "x" << groesse.height() << " screen:\n"
+                                         << ausgabe.toStdString();
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace bildschirm

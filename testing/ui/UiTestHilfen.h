@@ -6,10 +6,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <string>
+
+#include "common/ui/FensterPlatz.h"
 
 namespace kalmora {
 
@@ -58,6 +63,30 @@ inline void FuegeEin(QWidget* edit, const QString& text) {
   edit->setFocus();
   QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Whether a window lies whole on the free area of its screen: its frame (as measured, or as a
+// window manager usually adds it) and every button it shows.
+inline ::testing::AssertionResult GanzAufDemBildschirm(const QWidget* fenster) {
+  const QScreen* bildschirm = fenster->screen();
+  if (bildschirm == nullptr) return ::testing::AssertionFailure() << "no screen";
+  const QRect frei = bildschirm->availableGeometry();
+  const Fensterrahmen r = RahmenVon(*fenster);
+  const QRect aussen = fenster->geometry().adjusted(-r.links, -r.oben, r.rechts, r.unten);
+  const auto text = [](const QRect& q) {
+    return std::to_string(q.x()) + "," + std::to_string(q.y()) + " " + std::to_string(q.width()) + "x" +
+           std::to_string(q.height());
+  };
+  if (!frei.contains(aussen))
+    return ::testing::AssertionFailure() << "window " << text(aussen) << " outside the free area " << text(frei);
+  for (const QPushButton* knopf : fenster->findChildren<QPushButton*>()) {
+    if (!knopf->isVisibleTo(fenster)) continue;
+    const QRect platz(knopf->mapToGlobal(QPoint(0, 0)), knopf->size());
+    if (!frei.contains(platz))
+      return ::testing::AssertionFailure() << "button \"" << knopf->text().toStdString() << "\" at " << text(platz)
+                                           << " outside the free area " << text(frei);
+  }
+  return ::testing::AssertionSuccess();
 }
 
 inline void Screenshot(QWidget* w, const char* name) {

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -21,6 +22,7 @@
 #include "werk/app/WerkView.h"
 #include "werk/labnr/ui/LabNrListCtrl.h"
 #include "werk/labnr/ui/LaborNrAllgemeinesDlg.h"
+#include "werk/labnr/ui/LaborNrNeuDlg.h"
 #include "werk/labnr/ui/LabornrDlg.h"
 #include "werk/labnr/ui/PP_1.h"
 #include "werk/pruefung/ui/PCDlgStandard.h"
@@ -157,6 +159,36 @@ TEST_F(BildschirmTest, HubTestDialogAndGeneralDataAreDrawnWithTheirDropDowns) {
   Klicke(seite->BearbeitenButton());
   EXPECT_TRUE(pruefungGesehen);
   EXPECT_TRUE(allgemeinesGesehen);
+
+  // "Material aktualisieren" names itself in its title and shows the lab number's material.
+  bool materialGesehen = false;
+  BeiDialog<CLaborNrNeuDlg>(seite, [&](CLaborNrNeuDlg *dlg) {
+    bildschirm::WarteAufBild(dlg);
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Material aktualisieren"));
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werk_material_aktualisieren.png", {{dlg, "new-material dialog"}}));
+    materialGesehen = true;
+    Klicke(Kind<QPushButton>(dlg, "abbrechen"));
+  });
+  Klicke(seite->MaterialButton());
+  EXPECT_TRUE(materialGesehen);
+}
+
+// The workbook opened on a cut-off regulations list: the message as the user sees it.
+TEST_F(BildschirmTest, RegulationsMessageAtStartIsDrawn) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  std::string bytes;
+  ASSERT_TRUE(kalmora::ReadFileBytes(dir / "#systemdaten" / "#vorschriften", bytes));
+  ASSERT_TRUE(kalmora::WriteFileAtomic(dir / "#systemdaten" / "#vorschriften", bytes.substr(0, bytes.size() / 2)));
+  CMeldungsAntwort aufDemBildschirm{MeldungsAntwort{}};  // real boxes, not the fixture's answers
+  QString text;
+  uitest::BeiModalemDialog<QMessageBox>([&text](QMessageBox *box) {
+    bildschirm::WarteAufBild(box);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werk_vorschriften_abgeschnitten.png", {{box, "message"}}));
+    text = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  ASSERT_TRUE(StarteDemoWerk());
+  EXPECT_TRUE(text.contains(QStringLiteral("ohne Vorschriften"))) << text.toStdString();
 }
 
 }  // namespace kalmora

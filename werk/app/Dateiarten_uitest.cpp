@@ -19,8 +19,14 @@
 #include "werk/app/MainFrame.h"
 #include "werk/app/WerkTestUmgebung.h"
 #include "werk/app/WerkView.h"
+#include "werk/basis/MaterialListe.h"
 #include "werk/pruefung/ProctorGeraeteliste.h"
 #include "werk/pruefung/ui/GeraetedatenDlg.h"
+#include "testing/Datenpfadvarianten.h"
+#include "testing/ui/Datenpfadlauf.h"
+#include "testing/Referenzvarianten.h"
+#include "werk/basis/Nennkornsiebe.h"
+#include "werk/basis/Vorschrift.h"
 
 namespace kalmora {
 
@@ -68,6 +74,10 @@ const std::vector<Dateiart>& Dateiarten() {
        [](CWerkSitzung& s, const std::string&, const fs::path&) { return s.LaborNummern().Anzahl() == 5; }},
       {"lab-number index", "#daten/#labornummern/#240312081530.werkLabnrs",
        [](CWerkSitzung& s, const std::string&, const fs::path&) { return s.LaborNummern().Anzahl() == 5; }},
+      {"material list", "#daten/#materialien/#240312081530.werkSortels",
+       [](CWerkSitzung&, const std::string&, const fs::path& daten) {
+         return LadeWerkMaterialien(daten, werktest::kWerkId).size() == 3;
+       }},
       {"report", "#daten/#zeugnisse/#240610090000.zeugn",
        [](CWerkSitzung& s, const std::string&, const fs::path&) { return s.Zeugnisse().Anzahl() == 2; }},
       {"report index", "#daten/#werke/#240312081530.werkzeugn",
@@ -186,5 +196,186 @@ TEST_P(DateiartenTest, LoadAndExitKeepEveryFileAndEveryRecordOrTellTheUser) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dateien, DateiartenTest, ::testing::ValuesIn(AlleFaelle()), FallName);
+
+namespace {
+
+// A list of the workbook that names files, and how many records its files give.
+struct Listenart {
+  const char* name;
+  testdaten::Namensliste (*liste)(const fs::path& daten);
+  std::size_t anzahl;
+  std::size_t (*geladen)(CWerkSitzung& s, const fs::path& daten);
+  bool werkSchreibt;  // the workbook writes the list again when it differs from its records
+};
+
+const std::vector<Listenart>& Listenarten() {
+  static const std::vector<Listenart> arten = {
+      {"lab-number index",
+       [](const fs::path& d) {
+         return testdaten::Namensliste{d / "#daten/#labornummern/#240312081530.werkLabnrs", d / "#daten/#labornummern",
+                                       "LABORNUMMER", ".DELETED"};
+       },
+       5, [](CWerkSitzung& s, const fs::path&) { return s.LaborNummern().Anzahl(); }, true},
+      {"report index",
+       [](const fs::path& d) {
+         return testdaten::Namensliste{d / "#daten/#werke/#240312081530.werkzeugn", d / "#daten/#zeugnisse", "NR",
+                                       ".DELETED"};
+       },
+       2, [](CWerkSitzung& s, const fs::path&) { return s.Zeugnisse().Anzahl(); }, true},
+      {"material list",
+       [](const fs::path& d) {
+         return testdaten::Namensliste{d / "#daten/#materialien/#240312081530.werkSortels", d / "#daten/#materialien",
+                                       "BEZEICHNUNG", "~"};
+       },
+       3, [](CWerkSitzung&, const fs::path& d) { return LadeWerkMaterialien(d, werktest::kWerkId).size(); }, false},
+  };
+  return arten;
+}
+
+class ListenNamenTest : public werktest::WerkTestUmgebung, public ::testing::WithParamInterface<Fall> {};
+
+std::string ListenFallName(const ::testing::TestParamInfo<Fall>& info) {
+  std::string name =
+      std::string(Listenarten()[info.param.art].name) + "_" + testdaten::Namensvarianten()[info.param.variante].name;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+std::vector<Fall> AlleListenFaelle() {
+  std::vector<Fall> faelle;
+  for (std::size_t a = 0; a < Listenarten().size(); ++a)
+    for (std::size_t v = 0; v < testdaten::Namensvarianten().size(); ++v) faelle.push_back({a, v});
+  return faelle;
+}
+
+}  // namespace
+
+// Every list names its files as a Windows share does, regardless of case: through two starts and
+// "Beenden", every file the list names is used once, a file that differs only in case from a
+// listed one is used as well (or named), a deleted file's line and a refused line whose file is
+// listed again go without a word, and nothing is named again at the second start.
+TEST_P(ListenNamenTest, EveryListedFileOnceAndNothingHiddenOrNamedAgain) {
+  const Listenart& art = Listenarten()[GetParam().art];
+  const testdaten::Namensvariante& variante = testdaten::Namensvarianten()[GetParam().variante];
+  const testdaten::Namensliste liste = art.liste(daten());
+  const std::string zwilling = testdaten::ZwillingsName(testdaten::ListenZeilen(liste).at(1));
+  variante.mache(liste);
+  const std::size_t erwartet = variante.erwartet == testdaten::Erwartet::Alle        ? art.anzahl
+                               : variante.erwartet == testdaten::Erwartet::EinerMehr ? art.anzahl + 1
+                                                                                     : art.anzahl - 1;
+  const QString listenName = QString::fromStdString(liste.datei.filename().string());
+  for (int start = 1; start <= 2; ++start) {
+    meldungen.clear();
+    ASSERT_TRUE(Starte(WerkPfad())) << start;
+    const std::size_t geladen = art.geladen(app()->Sitzung(), daten());
+    QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+    app()->ExitInstance();
+    bool zwillingGenannt = false;
+    for (const werktest::Gezeigt& m : meldungen) {
+      zwillingGenannt = zwillingGenannt || m.text.contains(QString::fromStdString(zwilling));
+      // Taking a file back is told; a warning about the list is not, and at the second start
+      // nothing about it at all.
+      if (m.text.contains(listenName)) {
+        EXPECT_TRUE(start == 1 && m.icon == QMessageBox::Information) << start << ": " << m.text.toStdString();
+      }
+    }
+    if (variante.erwartet == testdaten::Erwartet::EinerMehr && zwillingGenannt) {
+      EXPECT_GE(geladen, art.anzahl) << start;
+    } else {
+      EXPECT_EQ(geladen, erwartet) << start;
+    }
+    if (art.werkSchreibt) {
+      EXPECT_EQ(testdaten::ListenFehler(liste), "") << start;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Listen, ListenNamenTest, ::testing::ValuesIn(AlleListenFaelle()), ListenFallName);
+
+namespace {
+
+class DatenpfadTest : public werktest::WerkTestUmgebung, public ::testing::WithParamInterface<std::size_t> {};
+
+}  // namespace
+
+TEST_P(DatenpfadTest, StartWorksOnTheNamedFolderOrSaysWhatIsWrongWithTheDataPathFile) {
+  testdaten::PruefeDatenpfadLauf(
+      testdaten::Datenpfadvarianten()[GetParam()], *app(), dir.path(), daten(), [this] { return StarteDemoWerk(); },
+      [](bool gestartet) {
+        if (gestartet) QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+        app()->ExitInstance();
+      });
+}
+
+INSTANTIATE_TEST_SUITE_P(Varianten, DatenpfadTest,
+                         ::testing::Range<std::size_t>(0, testdaten::Datenpfadvarianten().size()),
+                         testdaten::DatenpfadFallName);
+
+namespace {
+
+// A reference file of "#systemdaten": whether the workbook got everything the proper file holds,
+// and what it says it does when it cannot use the file.
+struct Referenzart {
+  const char* datei;
+  bool (*allesDa)(CWerkSitzung&, const std::string& text);
+  const char* folge;
+};
+
+const std::vector<Referenzart>& Referenzarten() {
+  static const std::vector<Referenzart> arten = {
+      {"#nennkornsiebe",
+       [](CWerkSitzung& s, const std::string& text) {
+         NennkornsiebMap erwartet;
+         LeseNennkornsiebeText(text, erwartet);
+         return s.Nennkornsiebe() == erwartet;
+       },
+       "das Programm wird beendet"},
+      {"#vorschriften",
+       [](CWerkSitzung& s, const std::string& text) {
+         VorschriftenListe erwartet;
+         LeseVorschriftenText(erwartet, text);
+         return s.Vorschriften() == erwartet;
+       },
+       "Das Werk wird ohne Vorschriften geöffnet"},
+  };
+  return arten;
+}
+
+using testdaten::Referenzfall;
+
+class ReferenzdateiTest : public werktest::WerkTestUmgebung, public ::testing::WithParamInterface<Referenzfall> {};
+
+std::string ReferenzName(const ::testing::TestParamInfo<Referenzfall>& info) {
+  return testdaten::ReferenzfallName(Referenzarten()[info.param.art].datei, info.param);
+}
+
+}  // namespace
+
+TEST_P(ReferenzdateiTest, StartUsesTheWholeFileOrSaysWhatIsWrongAndWhatFollows) {
+  const Referenzart& art = Referenzarten()[GetParam().art];
+  const fs::path datei = dir / "#systemdaten" / art.datei;
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes));
+  testdaten::Referenzvarianten()[GetParam().variante].lege(datei, bytes);
+
+  bool allesDa = false;
+  const bool gestartet = StarteDemoWerk();
+  if (gestartet) {
+    allesDa = art.allesDa(app()->Sitzung(), FileBytesToText(bytes));
+    QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+  }
+  app()->ExitInstance();
+
+  bool gesagt = false;
+  for (const werktest::Gezeigt& m : meldungen) {
+    const std::string text = m.text.toStdString();
+    gesagt = gesagt || (text.find(datei.string()) != std::string::npos && text.find(art.folge) != std::string::npos);
+  }
+  EXPECT_TRUE(gestartet ? allesDa || gesagt : gesagt) << "neither the whole file used nor the user told";
+}
+
+INSTANTIATE_TEST_SUITE_P(Referenzdaten, ReferenzdateiTest,
+                         ::testing::ValuesIn(testdaten::AlleReferenzfaelle(Referenzarten().size())), ReferenzName);
 
 }  // namespace kalmora

@@ -8,6 +8,7 @@
 #include "common/ui/MomentBitteDlg.h"
 #include "common/ui/SingleInstance.h"
 #include "werk/app/MainFrame.h"
+#include "werk/basis/MaterialListe.h"
 #include "werk/labnr/StartAufraeumen.h"
 
 namespace kalmora {
@@ -57,6 +58,7 @@ bool CWerkApp::Starte(const QString& commandLine, const std::optional<std::files
     InitFoldersFrom(*installFolder);
   else
     InitFolders();
+  if (!DatenordnerBrauchbar(QString::fromLatin1(kTitel))) return false;
   m_sitzung = std::make_unique<CWerkSitzung>(
       kalmora::AppFolders{SystemDataFolder(), InstallFolder(), DataFolder(), HiddenMode()});
 
@@ -83,6 +85,7 @@ bool CWerkApp::Starte(const QString& commandLine, const std::optional<std::files
   std::vector<std::string> lesefehler = m_sitzung->LaborNummern().Lesefehler();
   if (!m_sitzung->ComboTexte().ReadProblem().empty()) lesefehler.push_back(m_sitzung->ComboTexte().ReadProblem());
   MeldeLesefehler(lesefehler);
+  NimmUngelisteteMaterialienAuf();
 
   CWerkDaten& werk = m_sitzung->WerkDaten();
   m_mainFrame = std::make_unique<CMainFrame>(*m_sitzung, QString::fromStdString(werk.HoleWert("NAME")),
@@ -98,6 +101,15 @@ void CWerkApp::MeldeLesefehler(const std::vector<std::string>& fehler) {
       QString::fromUtf8("Nicht alle Dateien des Werkes konnten gelesen werden. Sie werden nicht verändert:\n");
   for (const std::string& f : fehler) text += QStringLiteral("\n") + QString::fromStdString(f);
   ZeigeMeldung(text, QString::fromLatin1(kTitel), QMessageBox::Warning);
+}
+
+void CWerkApp::NimmUngelisteteMaterialienAuf() {
+  const kalmora::MaterialRueckholung r =
+      kalmora::NimmUngelisteteMaterialienAuf(DataFolder(), m_sitzung->WerkDaten().WerkId());
+  MeldeSchreibfehler(r.liste);
+  const std::string text =
+      kalmora::RueckholungMeldung(r, kalmora::MaterialListePfad(DataFolder(), m_sitzung->WerkDaten().WerkId()));
+  if (!text.empty()) ZeigeMeldung(QString::fromStdString(text), QString::fromLatin1(kTitel), QMessageBox::Information);
 }
 
 int CWerkApp::ExitInstance() {

@@ -53,6 +53,9 @@ class CWerkApp : public CKalmoraApp {
   bool Starte(const QString& commandLine, const std::optional<std::filesystem::path>& installFolder);
   // Names the files the loading left out (German, one line each), in one message.
   void MeldeLesefehler(const std::vector<std::string>& fehler);
+  // The plant's material files that its material list does not name go back into the list; the
+  // user is told which.
+  void NimmUngelisteteMaterialienAuf();
 
   kalmora::CLock m_lock;
   std::unique_ptr<CWerkSitzung> m_sitzung;

@@ -12,9 +12,11 @@
 #include "testing/Dateivarianten.h"
 #include "testing/TestTempDir.h"
 #include "common/ui/SingleInstance.h"
+#include "common/ComboTextStore.h"
 #include "common/TextFile.h"
 #include "werk/app/MainFrame.h"
 #include "werk/app/WerkTestUmgebung.h"
+#include "werk/basis/MaterialListe.h"
 #include "werk/app/WerkView.h"
 
 namespace kalmora {
@@ -73,6 +75,38 @@ TEST_F(WerkAppTest, MissingLabNumberIndexIsWrittenAtExit) {
   EXPECT_EQ(kalmora::SplitLines(text).front(), "v0");
 }
 
+// A line as long as a damaged file (here 16 MB) in the lab-number index, the report index or the
+// material list: refused at once, named by its first characters, kept where it stands; every
+// record still loads.
+TEST_F(WerkAppTest, AHugeListLineIsRefusedAndNamedInAFewWords) {
+  const std::string riesig(16 * 1024 * 1024, 'x');
+  for (const char* liste : {"#daten/#labornummern/#240312081530.werkLabnrs", "#daten/#werke/#240312081530.werkzeugn",
+                            "#daten/#materialien/#240312081530.werkSortels"}) {
+    const fs::path pfad = daten() / liste;
+    std::string text;
+    ASSERT_TRUE(kalmora::ReadTextFile(pfad, text));
+    const std::vector<std::string> zeilen = kalmora::SplitLines(text);
+    std::string neu = zeilen.at(0) + "\n" + riesig + "\n";
+    for (std::size_t i = 1; i < zeilen.size(); ++i) neu += zeilen[i] + "\n";
+    ASSERT_TRUE(kalmora::WriteTextFile(pfad, neu));
+    meldungen.clear();
+    ASSERT_TRUE(Starte(WerkPfad())) << liste;
+    EXPECT_EQ(app()->Sitzung().LaborNummern().Anzahl(), 5u);
+    EXPECT_EQ(app()->Sitzung().Zeugnisse().Anzahl(), 2u);
+    EXPECT_EQ(LadeWerkMaterialien(daten(), werktest::kWerkId).size(), 3u);
+    QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+    app()->ExitInstance();
+    for (const werktest::Gezeigt& m : meldungen) {
+      EXPECT_LT(m.text.size(), 2000) << liste;
+      EXPECT_FALSE(m.text.contains(QString(81, QLatin1Char('x')))) << liste;
+    }
+    std::string danach;
+    ASSERT_TRUE(kalmora::ReadTextFile(pfad, danach));
+    EXPECT_NE(danach.find(riesig), std::string::npos) << liste;  // kept as it was
+    ASSERT_TRUE(kalmora::WriteTextFile(pfad, text));
+  }
+}
+
 TEST_F(WerkAppTest, ForeignLockEndsStartUpWithTheHoldersNames) {
   kalmora::CLock fremd(kalmora::LockIdentity{"PC-LABOR", "mueller"});
   fremd.SetPath(lockDatei());
@@ -128,12 +162,13 @@ TEST_F(WerkAppTest, RefusedStartsSayWhatIsMissingAndStillFreeTheLock) {
   }
 }
 
-// A plant id names files (remembered texts, indexes): one that is not digits only would lead them
-// out of the data folder, so the plant does not open and nothing is created.
-TEST_F(WerkAppTest, PlantIdThatIsNoNumberIsRefusedAndNothingIsCreated) {
+// A plant id names files (remembered texts, indexes): one that would lead them out of the data
+// folder, or make names too long for a file system, does not open the plant and nothing is created.
+TEST_F(WerkAppTest, PlantIdAgainstTheRuleIsRefusedAndNothingIsCreated) {
   const fs::path werk = daten() / werktest::kWerkDatei;
-  for (const char* id : {"../..", "..", "24/03", "", "12 34"}) {
-    ASSERT_TRUE(kalmora::WriteTextFile(werk, std::string("\nID=") + id + "\nNAME=Steinbruch Hohenfels\n\n\n"));
+  for (const std::string& id : {std::string("../.."), std::string(".."), std::string("24/03"), std::string(),
+                                std::string("12|34"), std::string(33, '1'), std::string(300, '7')}) {
+    ASSERT_TRUE(kalmora::WriteTextFile(werk, "\nID=" + id + "\nNAME=Steinbruch Hohenfels\n\n\n"));
     std::string vorher;
     ASSERT_TRUE(kalmora::ReadFileBytes(werk, vorher));
     meldungen.clear();
@@ -141,6 +176,10 @@ TEST_F(WerkAppTest, PlantIdThatIsNoNumberIsRefusedAndNothingIsCreated) {
     ASSERT_EQ(meldungen.size(), 1u) << id;
     EXPECT_TRUE(meldungen[0].text.contains(WerkPfad())) << meldungen[0].text.toStdString();
     EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("Werks-ID"))) << meldungen[0].text.toStdString();
+    if (!id.empty()) {
+      EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("höchstens 32 Zeichen")))
+          << meldungen[0].text.toStdString();
+    }
     EXPECT_EQ(app()->ExitInstance(), 1);
     std::string nachher;
     ASSERT_TRUE(kalmora::ReadFileBytes(werk, nachher));
@@ -151,6 +190,25 @@ TEST_F(WerkAppTest, PlantIdThatIsNoNumberIsRefusedAndNothingIsCreated) {
     EXPECT_EQ(p.string().find(".werk.comboboxtexte"), std::string::npos) << p;
   }
   EXPECT_FALSE(fs::exists(daten() / "#daten" / ".werk.comboboxtexte"));
+}
+
+// Any id by the rule opens its plant, and the plant's remembered texts live under that id.
+TEST_F(WerkAppTest, PlantIdsByTheRuleOpenAndKeepTheirRememberedTexts) {
+  // A plant of its own, so the demo plant's reports and lab numbers stay out of it.
+  const fs::path werk = daten() / "#daten/#werke/#250101120000.werk";
+  for (const std::string& id : {std::string("KW-01"), std::string("12 34"), std::string(32, '9')}) {
+    ASSERT_TRUE(kalmora::WriteTextFile(werk, "\nID=" + id + "\nNAME=Kieswerk Nord\n\n\n"));
+    meldungen.clear();
+    ASSERT_TRUE(Starte(QString::fromStdString(werk.string()))) << id;
+    EXPECT_TRUE(meldungen.empty()) << meldungen.front().text.toStdString();
+    app()->Sitzung().ComboTexte().Prepend("LASTBEM_PC_FROST", "ohne Befund");
+    QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+    EXPECT_EQ(app()->ExitInstance(), 0);
+    EXPECT_TRUE(meldungen.empty()) << id;
+    CComboTextStore wieder;
+    ASSERT_TRUE(wieder.Load(daten(), id + ".werk")) << id;
+    EXPECT_EQ(wieder.Get("LASTBEM_PC_FROST"), "ohne Befund") << id;
+  }
 }
 
 TEST_F(WerkAppTest, MissingRegulationsAreShownAndStartUpGoesOn) {
@@ -181,7 +239,7 @@ TEST_F(WerkAppTest, SecondWorkbookOnThisDesktopEndsAndTouchesNothing) {
   EXPECT_FALSE(fs::exists(lockDatei()));
 }
 
-TEST_F(WerkAppTest, WindowPlaceIsSavedAndRestoredClampedToTheScreen) {
+TEST_F(WerkAppTest, WindowPlaceIsSavedAndRestoredFittedToTheScreen) {
   auto profil = CKalmoraApp::Profile();
   profil->remove(QStringLiteral("WinPos/WerkMainFrame"));
   ASSERT_TRUE(Starte(WerkPfad()));
@@ -192,12 +250,25 @@ TEST_F(WerkAppTest, WindowPlaceIsSavedAndRestoredClampedToTheScreen) {
   ASSERT_EQ(teile.size(), 6);
   EXPECT_EQ(teile.mid(1), (QStringList{"120", "80", "700", "500", "0"}));
 
-  // A place far off the screen comes back with 50 pixels visible.
-  CKalmoraApp::Profile()->setValue(QStringLiteral("WinPos/WerkMainFrame"), QStringLiteral("1920,-5000,80,700,500,0"));
-  ASSERT_TRUE(Starte(WerkPfad()));
-  const QRect v = QGuiApplication::primaryScreen()->virtualGeometry();
-  EXPECT_EQ(app()->MainFrame()->geometry().x(), v.x() + 50 - 700);
-  EXPECT_EQ(app()->MainFrame()->geometry().width(), 700);
+  // Left on another screen, larger or elsewhere: back whole on this one, its button in reach.
+  const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Fall {
+    const char* gespeichert;
+    QRect erwartet;
+  } const faelle[] = {
+      {"1920,120,80,700,500,0", {120, 80, 700, 500}},
+      {"1920,-5000,80,700,500,0", {frei.x() + 8, 80, 700, 500}},
+      {"2560,2000,1200,700,500,0", {frei.right() - 8 - 700 + 1, frei.bottom() - 8 - 500 + 1, 700, 500}},
+      {"2560,0,0,2560,1400,0", {frei.x() + 8, frei.y() + 32, frei.width() - 16, frei.height() - 40}},
+  };
+  for (const Fall& f : faelle) {
+    CKalmoraApp::Profile()->setValue(QStringLiteral("WinPos/WerkMainFrame"), QString::fromLatin1(f.gespeichert));
+    ASSERT_TRUE(Starte(WerkPfad()));
+    EXPECT_EQ(app()->MainFrame()->geometry(), f.erwartet) << f.gespeichert;
+    EXPECT_TRUE(uitest::GanzAufDemBildschirm(app()->MainFrame())) << f.gespeichert;
+    app()->MainFrame()->close();
+    app()->ExitInstance();
+  }
 }
 
 // The report index as Windows and a killed run leave it: a name with a trailing blank, a report

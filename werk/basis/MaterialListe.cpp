@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <unordered_set>
 
 #include "common/Fields.h"
 #include "common/FolderScan.h"
@@ -15,6 +16,8 @@ namespace kalmora {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view kMaterialEndung = ".material";
 
 std::unique_ptr<CMaterialDaten> LeseMaterial(const fs::path& pfad) {
   auto material = std::make_unique<CMaterialDaten>();
@@ -43,21 +46,45 @@ MaterialZeilen LadeWerkMaterialien(const fs::path& datenOrdner, const std::strin
   std::string liste;
   const kalmora::TextReadStatus status = kalmora::ReadTextFileStatus(listePfad, liste);
   if (status == kalmora::TextReadStatus::Ok) {
-    for (const std::string& name : kalmora::IndexEntries(liste)) {
-      // A list line never leads out of the folder: such a name is kept in the list, not opened.
-      if (!kalmora::IsSafeNamePart(name)) {
-        l.unlesbar.push_back(name);
-        l.fehler.push_back(kalmora::UnsafeNameMessage(listePfad, "den Materialnamen", name));
-        continue;
+    const std::vector<std::string> namen = kalmora::IndexEntries(liste);
+    const kalmora::FolderMatch abgleich = kalmora::MatchNamesInFolder(ordner, kMaterialEndung, namen, "~");
+    std::unordered_set<std::string> genannt;  // what the lines that are no refused ones name
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+      if (abgleich.match.kind[i] != kalmora::ListedName::Refused) genannt.insert(kalmora::FileNameKey(namen[i]));
+    }
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+      const std::string& name = namen[i];
+      switch (abgleich.match.kind[i]) {
+        case kalmora::ListedName::Refused: {
+          // A list line never leads out of the folder: such a name is kept in the list, not
+          // opened, until another line names the file it points at.
+          const std::string datei = kalmora::RefusedLineFileKey(name);
+          if (!datei.empty() && genannt.count(datei) != 0) {
+            l.zeilenEntfallen = true;
+          } else {
+            l.unlesbar.push_back(name);
+            l.fehler.push_back(kalmora::UnsafeNameMessage(listePfad, "den Materialnamen", name));
+          }
+          continue;
+        }
+        case kalmora::ListedName::Again:    // each file is one row
+        case kalmora::ListedName::Deleted:  // the program that deleted it did not get to write the list
+          l.zeilenEntfallen = true;
+          continue;
+        case kalmora::ListedName::File:
+        case kalmora::ListedName::Missing:
+          break;
       }
+      const fs::path datei =
+          abgleich.match.kind[i] == kalmora::ListedName::File ? abgleich.files[abgleich.match.file[i]] : ordner / name;
       // Each material goes on top, so the rows stand in the reverse of the list.
-      if (auto material = LeseMaterial(ordner / name)) {
+      if (auto material = LeseMaterial(datei)) {
         zeilen.insert(zeilen.begin(), std::move(material));
         continue;
       }
       l.unlesbar.push_back(name);
       std::string text;
-      l.fehler.push_back(kalmora::ReadProblemText(ordner / name, kalmora::ReadTextFileStatus(ordner / name, text)) +
+      l.fehler.push_back(kalmora::ReadProblemText(datei, kalmora::ReadTextFileStatus(datei, text)) +
                          " Sie steht in der Materialliste \"" + listePfad.string() + "\".");
     }
   } else {
@@ -68,7 +95,7 @@ MaterialZeilen LadeWerkMaterialien(const fs::path& datenOrdner, const std::strin
       l.fehler.push_back(kalmora::ReadProblemText(listePfad, status) +
                          " Die Materialien des Werkes werden im Ordner gesucht; die Liste wird nicht verändert.");
     }
-    for (const fs::path& datei : kalmora::FilesWithEnding(ordner, ".material")) {
+    for (const fs::path& datei : kalmora::FilesWithEnding(ordner, kMaterialEndung)) {
       auto material = LeseMaterial(datei);
       if (material && material->HoleWert("WERK_ID") == werkId) zeilen.insert(zeilen.begin(), std::move(material));
     }
@@ -91,12 +118,21 @@ std::vector<std::string> LeseReihenfolge(std::string_view text) {
 }
 
 void SortiereNachReihenfolge(MaterialZeilen& zeilen, const std::vector<std::string>& reihenfolge) {
+  std::vector<std::string> dateien;
+  dateien.reserve(zeilen.size());
+  for (const auto& m : zeilen) dateien.push_back(kalmora::BareFileName(m->HoleDateipfad().string()));
+  const kalmora::NameMatch abgleich = kalmora::MatchNames(reihenfolge, dateien);
+  std::vector<const CMaterialDaten*> genannt;
+  for (std::size_t i = 0; i < reihenfolge.size(); ++i) {
+    const kalmora::ListedName art = abgleich.kind[i];
+    if (art == kalmora::ListedName::File || art == kalmora::ListedName::Again)
+      genannt.push_back(zeilen[abgleich.file[i]].get());
+  }
+  // A name given twice moves its row twice.
   std::size_t ziel = 0;
-  for (const std::string& name : reihenfolge) {
-    const auto it = std::find_if(zeilen.begin(), zeilen.end(), [&name](const std::unique_ptr<CMaterialDaten>& m) {
-      return kalmora::BareFileName(m->HoleDateipfad().string()) == name;
-    });
-    if (it == zeilen.end()) continue;
+  for (const CMaterialDaten* material : genannt) {
+    const auto it = std::find_if(zeilen.begin(), zeilen.end(),
+                                 [material](const std::unique_ptr<CMaterialDaten>& m) { return m.get() == material; });
     std::unique_ptr<CMaterialDaten> zeile = std::move(*it);
     zeilen.erase(it);
     zeilen.insert(zeilen.begin() + static_cast<std::ptrdiff_t>(std::min(ziel, zeilen.size())), std::move(zeile));
@@ -108,6 +144,53 @@ void SortiereNachReihenfolge(MaterialZeilen& zeilen, const fs::path& reihenfolge
   std::string text;
   if (!kalmora::ReadTextFile(reihenfolgeDatei, text)) return;
   SortiereNachReihenfolge(zeilen, LeseReihenfolge(text));
+}
+
+MaterialRueckholung NimmUngelisteteMaterialienAuf(const fs::path& datenOrdner, const std::string& werkId,
+                                                  kalmora::FileWriter* writer) {
+  MaterialRueckholung r;
+  const fs::path liste = MaterialListePfad(datenOrdner, werkId);
+  // The material program of another computer may write the list meanwhile: this run's change goes
+  // into the list as it is now.
+  r.liste = kalmora::WithFileLock(liste, [&]() -> kalmora::FileResult {
+    r.materialien.clear();
+    std::string text;
+    if (kalmora::ReadTextFileStatus(liste, text) != kalmora::TextReadStatus::Ok) return {};
+    const kalmora::FolderMatch abgleich =
+        kalmora::MatchNamesInFolder(MaterialOrdner(datenOrdner), kMaterialEndung, kalmora::IndexEntries(text));
+    std::string neu;
+    for (const std::size_t f : abgleich.match.unnamed) {
+      const auto material = LeseMaterial(abgleich.files[f]);
+      // The folder holds every plant's materials; a file that cannot be read belongs to none.
+      if (!material || material->HoleWert("WERK_ID") != werkId) continue;
+      const std::string name = abgleich.files[f].filename().string();
+      r.materialien.push_back({name, material->HoleWert("BEZEICHNUNG")});
+      neu += name + "\n";
+    }
+    if (neu.empty()) return {};
+    if (text.empty()) {
+      text = "v0\n";
+    } else if (text.back() != '\n') {
+      text += '\n';
+    }
+    return kalmora::WriteTextFile(liste, text + neu, writer);
+  });
+  if (!r.liste) r.materialien.clear();
+  return r;
+}
+
+std::string RueckholungMeldung(const MaterialRueckholung& rueckholung, const fs::path& liste) {
+  if (rueckholung.materialien.empty()) return {};
+  constexpr std::size_t kHoechstens = 15;
+  std::string text = "Folgende Materialien dieses Werkes standen nicht in der Materialliste \"" + liste.string() +
+                     "\" und wurden wieder aufgenommen:\n\n";
+  for (std::size_t i = 0; i < rueckholung.materialien.size() && i < kHoechstens; ++i) {
+    const ZurueckgeholtesMaterial& m = rueckholung.materialien[i];
+    text += kalmora::ShownName(m.bezeichnung) + " (" + m.datei + ")\n";
+  }
+  if (rueckholung.materialien.size() > kHoechstens)
+    text += "... und " + std::to_string(rueckholung.materialien.size() - kHoechstens) + " weitere.\n";
+  return text;
 }
 
 }  // namespace kalmora

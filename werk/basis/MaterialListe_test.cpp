@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Separators.h"
+#include "testing/FailingWriter.h"
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 
@@ -96,6 +97,108 @@ TEST_F(MaterialListeTest, TheOrderFileMovesTheNamedRowsToTheTop) {
   // Reading stops at the first empty name.
   Reihenfolge("#1.material" + kBF + kBF + "#2.material" + kBF);
   EXPECT_EQ(Zeilen(), "1 4 3 2 ");
+}
+
+TEST_F(MaterialListeTest, ListAndOrderFileNameTheirFilesRegardlessOfCase) {
+  Material("#1.material", "w1", "eins");
+  Material("#2.material", "w1", "zwei");
+  Material("#2.mateRIAL", "w1", "zwilling");
+  Material("#3.material~", "w1", "geloescht");
+  // Written on Windows: a name in another case, a file named twice, a deleted material's line.
+  Liste("v0\n#1.MATERIAL\n#2.material\n#2.MATERIAL\n#3.material\n");
+  EXPECT_EQ(Zeilen(), "zwilling zwei eins ");
+  MaterialListeLesen lesen;
+  LadeWerkMaterialien(dir.path(), "w1", &lesen);
+  EXPECT_TRUE(lesen.fehler.empty()) << lesen.fehler.front();
+  EXPECT_TRUE(lesen.unlesbar.empty());
+  EXPECT_TRUE(lesen.zeilenEntfallen);
+
+  Liste("v0\n#1.MATERIAL\n#2.material\n");
+  Reihenfolge("#1.material" + kBF + "#2.MATERIAL" + kBF + "\n");
+  EXPECT_EQ(Zeilen(), "eins zwei ");
+  Reihenfolge("#2.MATERIAL" + kBF + "#1.material" + kBF + "\n");
+  EXPECT_EQ(Zeilen(), "zwei eins ");
+  // A refused line goes once another line names its file; until then it is kept and named.
+  Liste("v0\nunter\\#1.material\n#2.material\n");
+  lesen = {};
+  LadeWerkMaterialien(dir.path(), "w1", &lesen);
+  EXPECT_EQ(lesen.unlesbar, std::vector<std::string>{"unter\\#1.material"});
+  Liste("v0\nunter\\#1.material\n#2.material\n#1.material\n");
+  lesen = {};
+  LadeWerkMaterialien(dir.path(), "w1", &lesen);
+  EXPECT_TRUE(lesen.unlesbar.empty());
+  EXPECT_TRUE(lesen.fehler.empty());
+  EXPECT_TRUE(lesen.zeilenEntfallen);
+}
+
+TEST_F(MaterialListeTest, AHugeLineIsRefusedAtOnceAndNamedShortly) {
+  Material("#1.material", "w1", "eins");
+  const std::string riesig(16 * 1024 * 1024, 'x');
+  Liste("v0\n" + riesig + "\n#1.material\n");
+  MaterialListeLesen lesen;
+  const MaterialZeilen zeilen = LadeWerkMaterialien(dir.path(), "w1", &lesen);
+  ASSERT_EQ(zeilen.size(), 1u);
+  ASSERT_EQ(lesen.fehler.size(), 1u);
+  EXPECT_LT(lesen.fehler[0].size(), 400u);
+  EXPECT_NE(lesen.fehler[0].find(std::string(80, 'x') + "…"), std::string::npos);
+  EXPECT_EQ(lesen.unlesbar, std::vector<std::string>{riesig});  // kept for the list's next write
+}
+
+TEST_F(MaterialListeTest, UnlistedMaterialsOfThePlantGoBackIntoTheList) {
+  Material("#1.material", "w1", "eins");
+  Material("#2.material", "w1", "zwei");
+  Material("#2.mateRIAL", "w1", "zwilling");
+  Material("#3.material", "anderes", "drei");
+  Material("#4.material~", "w1", "geloescht");
+  ASSERT_TRUE(kalmora::WriteFileAtomic(MaterialOrdner(dir.path()) / "#5.material", std::string("\0kaputt", 7)));
+  const fs::path liste = MaterialListePfad(dir.path(), "w1");
+  struct Fall {
+    const char* liste;
+    const char* danach;
+    const char* gesagt;
+  };
+  // Lines removed, an empty list, one cut in its last line, a name in a third case of twins.
+  for (const Fall& f :
+       {Fall{"v0\n#1.material\n", "v0\n#1.material\n#2.mateRIAL\n#2.material\n", "zwilling (#2.mateRIAL)"},
+        Fall{"", "v0\n#1.material\n#2.mateRIAL\n#2.material\n", "eins (#1.material)"},
+        Fall{"v0\n#1.mat", "v0\n#1.mat\n#1.material\n#2.mateRIAL\n#2.material\n", "eins (#1.material)"},
+        Fall{"v0\n#2.MATERIAL\n#1.material\n", "v0\n#2.MATERIAL\n#1.material\n#2.material\n", "zwei (#2.material)"}}) {
+    Liste(f.liste);
+    const MaterialRueckholung r = NimmUngelisteteMaterialienAuf(dir.path(), "w1");
+    ASSERT_TRUE(r.liste) << r.liste.error;
+    std::string text;
+    ASSERT_TRUE(kalmora::ReadTextFile(liste, text));
+    EXPECT_EQ(text, f.danach) << f.liste;
+    const std::string meldung = RueckholungMeldung(r, liste);
+    EXPECT_NE(meldung.find(f.gesagt), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find(liste.string()), std::string::npos) << meldung;
+    EXPECT_EQ(Zeilen().size(), std::string("zwilling zwei eins ").size()) << f.liste;
+    // Nothing left to take back: nothing is written and nothing said.
+    const MaterialRueckholung nochmal = NimmUngelisteteMaterialienAuf(dir.path(), "w1");
+    EXPECT_TRUE(nochmal.materialien.empty());
+    EXPECT_EQ(RueckholungMeldung(nochmal, liste), "");
+  }
+
+  // Without a list, or with one that cannot be read, the folder gives every material anyway.
+  fs::remove(liste);
+  EXPECT_TRUE(NimmUngelisteteMaterialienAuf(dir.path(), "w1").materialien.empty());
+  EXPECT_FALSE(fs::exists(liste));
+  const std::string kaputt("v0\r\n\0", 5);
+  ASSERT_TRUE(kalmora::WriteFileAtomic(liste, kaputt));
+  EXPECT_TRUE(NimmUngelisteteMaterialienAuf(dir.path(), "w1").materialien.empty());
+  std::string bytes;
+  ASSERT_TRUE(kalmora::ReadFileBytes(liste, bytes));
+  EXPECT_EQ(bytes, kaputt);
+
+  // A write that fails leaves the list as it was and takes nothing back.
+  Liste("v0\n#1.material\n");
+  kalmora::FailingWriter schreiber;
+  const MaterialRueckholung r = NimmUngelisteteMaterialienAuf(dir.path(), "w1", &schreiber);
+  EXPECT_FALSE(r.liste);
+  EXPECT_TRUE(r.materialien.empty());
+  std::string text;
+  ASSERT_TRUE(kalmora::ReadTextFile(liste, text));
+  EXPECT_EQ(text, "v0\n#1.material\n");
 }
 
 TEST(MaterialListe, ReadsTheOrderLine) {

@@ -1,6 +1,7 @@
 #include "werk/basis/Nennkornsiebe.h"
 
 #include "common/KeyValueFile.h"
+#include "common/Referenzdatei.h"
 #include "common/TextFile.h"
 
 namespace kalmora {
@@ -26,10 +27,23 @@ void LeseNennkornsiebeText(std::string_view text, NennkornsiebMap& siebe) {
   for (auto& [key, value] : LeseNennkornsiebPaare(text)) siebe[key] = std::move(value);
 }
 
-bool LadeNennkornsiebe(const std::filesystem::path& systemDataFolder, NennkornsiebMap& siebe) {
-  std::string text;
-  if (!kalmora::ReadTextFile(systemDataFolder / std::string(kNennkornsiebeDatei), text)) return false;
-  LeseNennkornsiebeText(text, siebe);
+bool LadeNennkornsiebPaare(const std::filesystem::path& systemDataFolder,
+                           std::vector<std::pair<std::string, std::string>>& paare, std::string* problem) {
+  kalmora::Referenzdatei datei = kalmora::LeseReferenzdatei(systemDataFolder / std::string(kNennkornsiebeDatei));
+  std::vector<std::pair<std::string, std::string>> gelesen;
+  if (datei.Brauchbar()) gelesen = LeseNennkornsiebPaare(datei.text);
+  kalmora::PruefeBloecke(datei, "NENNKORN_SIEB_START", "NENNKORN_SIEB_STOPP", ";");
+  kalmora::PruefeEintraege(datei, gelesen.size());
+  if (problem) *problem = datei.problem;
+  if (!datei.Brauchbar()) return false;
+  paare = std::move(gelesen);
+  return true;
+}
+
+bool LadeNennkornsiebe(const std::filesystem::path& systemDataFolder, NennkornsiebMap& siebe, std::string* problem) {
+  std::vector<std::pair<std::string, std::string>> paare;
+  if (!LadeNennkornsiebPaare(systemDataFolder, paare, problem)) return false;
+  for (auto& [key, value] : paare) siebe[key] = std::move(value);
   return true;
 }
 

@@ -22,8 +22,15 @@ std::vector<std::pair<std::string, std::string>> LeseNennkornsiebPaare(std::stri
 // Enters every pair of the text into the map (a later line wins); the map is not emptied first.
 void LeseNennkornsiebeText(std::string_view text, NennkornsiebMap& siebe);
 
+// The pairs of systemDataFolder/"#nennkornsiebe". False, `paare` untouched, when the file cannot
+// be used (missing, unreadable, no text, empty, cut off, no pair); *problem then says why in
+// German, naming the file.
+bool LadeNennkornsiebPaare(const std::filesystem::path& systemDataFolder,
+                           std::vector<std::pair<std::string, std::string>>& paare, std::string* problem = nullptr);
+
 // Reads systemDataFolder/"#nennkornsiebe" into the map. False, map untouched, when the file
-// cannot be read.
-bool LadeNennkornsiebe(const std::filesystem::path& systemDataFolder, NennkornsiebMap& siebe);
+// cannot be used (LadeNennkornsiebPaare).
+bool LadeNennkornsiebe(const std::filesystem::path& systemDataFolder, NennkornsiebMap& siebe,
+                       std::string* problem = nullptr);
 
 }  // namespace kalmora

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/KeyValueFile.h"
+#include "common/Referenzdatei.h"
 #include "common/Strings.h"
 #include "common/TextFile.h"
 
@@ -38,19 +39,22 @@ bool LadeVorschriften(VorschriftenListe& liste, const fs::path& systemDataFolder
                       std::string* meldung) {
   if (meldung) meldung->clear();
   const fs::path pfad = systemDataFolder / fs::path(std::string(name));
+  const auto abgelehnt = [meldung](std::string grund) {
+    if (meldung) *meldung = std::move(grund);
+    return false;
+  };
   std::error_code ec;
-  if (!fs::is_regular_file(pfad, ec)) {
-    if (meldung) *meldung = pfad.string();
-    return false;
-  }
-  const std::uintmax_t groesse = fs::file_size(pfad, ec);
-  if (ec || groesse > kMaxVorschriftenDateiGroesse) return false;
-  std::string text;
-  if (!kalmora::ReadTextFile(pfad, text)) {
-    if (meldung) *meldung = pfad.string();
-    return false;
-  }
-  return LeseVorschriftenText(liste, text);
+  if (fs::is_regular_file(pfad, ec) && fs::file_size(pfad, ec) > kMaxVorschriftenDateiGroesse)
+    return abgelehnt("Die Datei \"" + pfad.string() + "\" ist zu groß für eine Liste der Vorschriften.");
+  kalmora::Referenzdatei datei = kalmora::LeseReferenzdatei(pfad);
+  VorschriftenListe gelesen;
+  if (datei.Brauchbar()) LeseVorschriftenText(gelesen, datei.text);
+  // A list cut off would pass for a shorter one: nothing of it is taken.
+  kalmora::PruefeBloecke(datei, "VORSCHRIFT_START", "VORSCHRIFT_STOPP", ";");
+  kalmora::PruefeEintraege(datei, gelesen.size());
+  if (!datei.Brauchbar()) return abgelehnt(datei.problem);
+  liste = std::move(gelesen);
+  return true;
 }
 
 namespace {

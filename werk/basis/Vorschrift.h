@@ -31,9 +31,9 @@ inline constexpr std::string_view kVorschriftenDatei = "#vorschriften";
 // The abbreviation file, below the data folder.
 inline constexpr std::string_view kVorschriftenKuerzelDatei = "#daten/#vorschriftenkuerzel";
 
-// Reads systemDataFolder/name into the list (emptied first). When the file cannot be opened the
-// list stays unchanged, false is returned and *meldung gets the text of the error box: the full
-// path. A file too large to be a regulations list is refused silently (false, *meldung empty).
+// Reads systemDataFolder/name into the list (emptied first). When the file cannot be used (it is
+// missing, cannot be read, holds no text, is empty, cut off, too large, or has no regulation) the
+// list stays unchanged, false is returned and *meldung says why in German, naming the file.
 bool LadeVorschriften(VorschriftenListe& liste, const std::filesystem::path& systemDataFolder, std::string_view name,
                       std::string* meldung = nullptr);
 

@@ -23,10 +23,10 @@ VORSCHRIFT V(std::string id, std::string nat, std::string euro, std::string anw,
 }  // namespace
 
 TEST(Vorschrift, LoadsTheBlocksOfAFile) {
+  std::string text;
+  ASSERT_TRUE(ReadTextFile(kTestdata / "vorschriften", text));
   VorschriftenListe liste{V("alt", "", "", "", "")};
-  std::string meldung = "x";
-  ASSERT_TRUE(LadeVorschriften(liste, kTestdata, "vorschriften", &meldung));
-  EXPECT_EQ(meldung, "");
+  EXPECT_TRUE(LeseVorschriftenText(liste, text));
   // Trailing blanks cut, unknown keys and comments ignored, a second start drops the unfinished
   // block, a stop without a block changes nothing, equal ids both stay, the last block lacks
   // its stop line and is dropped.
@@ -36,20 +36,40 @@ TEST(Vorschrift, LoadsTheBlocksOfAFile) {
       V("002", "zweimal dieselbe ID", "", "", "1"),
   };
   EXPECT_EQ(liste, erwartet);
+
+  // The same text as the shipped list: cut off, so none of it is taken.
+  TestTempDir dir;
+  ASSERT_TRUE(WriteTextFile(dir / "#vorschriften", text));
+  liste = {V("alt", "", "", "", "")};
+  std::string meldung;
+  EXPECT_FALSE(LadeVorschriften(liste, dir.path(), "#vorschriften", &meldung));
+  EXPECT_EQ(meldung, "Die Datei \"" + (dir.path() / "#vorschriften").string() +
+                         "\" ist unvollständig: sie bricht mitten in einem Eintrag ab.");
+  EXPECT_EQ(liste, VorschriftenListe{V("alt", "", "", "", "")});
+  // Whole, it is read.
+  ASSERT_TRUE(WriteTextFile(dir / "#vorschriften", text.substr(0, text.rfind("VORSCHRIFT_START"))));
+  meldung = "x";
+  ASSERT_TRUE(LadeVorschriften(liste, dir.path(), "#vorschriften", &meldung));
+  EXPECT_EQ(meldung, "");
+  EXPECT_EQ(liste, erwartet);
 }
 
-TEST(Vorschrift, MissingFileLeavesTheListAndNamesThePath) {
+TEST(Vorschrift, MissingFileOrFolderLeavesTheListAndSaysWhy) {
   TestTempDir dir;
   VorschriftenListe liste{V("001", "a", "b", "c", "0")};
   std::string meldung;
   EXPECT_FALSE(LadeVorschriften(liste, dir.path(), "#vorschriften", &meldung));
-  EXPECT_EQ(meldung, (dir.path() / "#vorschriften").string());
+  EXPECT_EQ(meldung, "Die Datei \"" + (dir.path() / "#vorschriften").string() + "\" fehlt.");
   ASSERT_EQ(liste.size(), 1u);
   EXPECT_EQ(liste[0].ID, "001");
+  EXPECT_FALSE(LadeVorschriften(liste, dir / "#systemdaten", "#vorschriften", &meldung));
+  EXPECT_EQ(meldung, "Die Datei \"" + (dir / "#systemdaten" / "#vorschriften").string() +
+                         "\" fehlt: es gibt den Ordner \"" + (dir / "#systemdaten").string() + "\" nicht.");
   // A folder of that name is no regulations file either.
   fs::create_directory(dir / "#vorschriften");
   EXPECT_FALSE(LadeVorschriften(liste, dir.path(), "#vorschriften", &meldung));
-  EXPECT_EQ(meldung, (dir.path() / "#vorschriften").string());
+  EXPECT_EQ(meldung, "Unter \"" + (dir.path() / "#vorschriften").string() + "\" liegt ein Ordner statt einer Datei.");
+  EXPECT_EQ(liste.size(), 1u);
 }
 
 TEST(Vorschrift, WrittenTextReadsBackUnchanged) {

@@ -27,6 +27,18 @@ std::string Liste25(const std::array<std::string, CKornsummenlinieModell::kZeile
   return liste;
 }
 
+// A stored list that holds the same rows keeps its text: earlier builds left the empty fields of
+// all 25 rows behind the last filled one, and an OK without a change must not rewrite them.
+void SetzeListe(KeyValueMap& satz, const std::string& schluessel, const std::string& liste) {
+  const auto alt = satz.find(schluessel);
+  if (alt != satz.end()) {
+    std::string_view gespeichert = alt->second;
+    while (!gespeichert.empty() && gespeichert.back() == ';') gespeichert.remove_suffix(1);
+    if (gespeichert == liste) return;
+  }
+  satz[schluessel] = liste;
+}
+
 }  // namespace
 
 fs::path KennwertVorgabeDatei(const fs::path& datenOrdner) {
@@ -272,9 +284,9 @@ void CKornsummenlinieModell::UebernimmEditorText(std::string_view text) {
 KornsummenlinieModellAusgabe CKornsummenlinieModell::OK() {
   Neuberechnung();
   KornsummenlinieModellAusgabe a;
-  m_satz["AUSWAAGEN"] = Liste25(masse);
-  m_satz["PROZ"] = Liste25(anteil);
-  m_satz["SUMPROZ"] = Liste25(durchgang);
+  SetzeListe(m_satz, "AUSWAAGEN", Liste25(masse));
+  SetzeListe(m_satz, "PROZ", Liste25(anteil));
+  SetzeListe(m_satz, "SUMPROZ", Liste25(durchgang));
   m_satz["GUI_VORSCHRIFT"] = FormatDouble(m_vorschriftIndex, 0);
   m_satz["NOUEBERKORN"] = m_ohneUeberkorn ? "1" : "";
   a.kornsummenlinie = BaueListeAusMap(m_satz);

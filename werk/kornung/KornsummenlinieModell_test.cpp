@@ -103,6 +103,30 @@ TEST_F(ModellTest, TypingMassesAndTheRecordWrittenAtOk) {
   EXPECT_EQ(a.status, "9");
 }
 
+// Earlier builds stored the empty fields of all 25 rows (or one ";" more): an OK without a change
+// hands the record back as it came; a changed mass writes the lists without the empty tail.
+TEST_F(ModellTest, UnchangedListsWithTheEmptyTailOfEarlierBuildsKeepTheirText) {
+  Material({"SIEBTURM=0.063 2 4"});
+  const auto satz = [](int felder) {
+    const auto liste = [felder](std::string gefuellt) {
+      return gefuellt + std::string(static_cast<std::size_t>(felder - CountFields(gefuellt, ';')), ';');
+    };
+    return "AUSWAAGEN" + kBF + liste("50.0;200.0;300.0;450.0;1000.0") + "|GUI_VORSCHRIFT" + kBF + "0|NOUEBERKORN" +
+           kBF + "|PROZ" + kBF + liste("5.0;20.0;30.0;45.0;100.0") + "|SUMPROZ" + kBF + liste("5.0;25;55;100");
+  };
+  for (const int felder : {25, 26}) {
+    SCOPED_TRACE(felder);
+    Starte(satz(felder));
+    EXPECT_EQ(m.OK().kornsummenlinie, satz(felder));
+    m.masse[1] = "210";
+    m.Neuberechnung();
+    kalmora::KeyValueMap neu;
+    LeseListeInMap(m.OK().kornsummenlinie, neu);
+    EXPECT_EQ(neu["AUSWAAGEN"], "40.0;210.0;300.0;450.0;1000.0");
+    EXPECT_EQ(neu["SUMPROZ"], "4.0;25;55;100");
+  }
+}
+
 TEST_F(ModellTest, EmptyRowsBelow4mmAndBetweenFilledRowsBecomeZero) {
   Material({"SIEBTURM=0.063 2 4 8 16"});
   Starte("");

@@ -58,9 +58,14 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
   thread_local std::string text;
   thread_local std::vector<std::pair<std::string_view, std::string_view>> paare;
   thread_local std::vector<std::string_view> materialZeilen;
-  const bool gelesen = kalmora::ReadTextFile(pfad, text);
-  if (text.capacity() > (std::size_t{1} << 20)) std::string().swap(text);
-  if (!gelesen) return false;
+  // The large buffer of a large file goes only once the record holds what it needs of it.
+  struct Freigabe {
+    std::string& puffer;
+    ~Freigabe() {
+      if (puffer.capacity() > (std::size_t{1} << 20)) std::string().swap(puffer);
+    }
+  } freigabe{text};
+  if (!kalmora::ReadTextFile(pfad, text)) return false;
 
   bool imMaterial = false;
   bool inVorschriften = false;

@@ -4,7 +4,6 @@
 #include <map>
 #include <atomic>
 #include <cerrno>
-#include <set>
 #include <thread>
 #include <system_error>
 #include <unordered_map>
@@ -65,48 +64,50 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
   if (indexGelesen == kalmora::TextReadStatus::Ok) {
     // The format mark "v0" is skipped only where it stands: an index that lost it keeps its first name.
     const std::vector<std::string> namen = kalmora::IndexEntries(index);
+    // Each file is named by one line at most (File) or by none (unnamed): its path can be moved out.
+    kalmora::FolderMatch abgleich = kalmora::MatchNamesInFolder(ordner, kLaborNrEndung, namen, ".DELETED");
     std::vector<fs::path> dateien;
-    std::vector<std::size_t> zuName;  // names that may be opened, by their place in `namen`
+    std::vector<std::size_t> zuName;  // lines whose file is opened, by their place in `namen`
     dateien.reserve(namen.size());
-    // Windows wrote the index: a name that differs from its file only in case still names that file.
-    std::map<std::string, fs::path> ohneFall;
-    bool ordnerGelesen = false;
+    zuName.reserve(namen.size());
     for (std::size_t i = 0; i < namen.size(); ++i) {
-      // An index line never leads out of the folder: such a line is kept as it is, not opened.
-      if (!kalmora::IsSafeNamePart(namen[i])) {
-        m_lesefehler.push_back(kalmora::UnsafeNameMessage(IndexPfad(), "den Dateinamen", namen[i]));
-        continue;
+      switch (abgleich.match.kind[i]) {
+        case kalmora::ListedName::File:
+          dateien.push_back(std::move(abgleich.files[abgleich.match.file[i]]));
+          zuName.push_back(i);
+          break;
+        case kalmora::ListedName::Missing:
+          dateien.push_back(ordner / namen[i]);  // fails to open: named and kept
+          zuName.push_back(i);
+          break;
+        case kalmora::ListedName::Again:    // the file is loaded once, where it is listed first
+        case kalmora::ListedName::Deleted:  // the run that deleted it was stopped before the index
+        case kalmora::ListedName::Refused:
+          break;
       }
-      fs::path datei = ordner / namen[i];
-      std::error_code ec;
-      if (!fs::exists(datei, ec)) {
-        if (!ordnerGelesen) {
-          ordnerGelesen = true;
-          for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec))
-            ohneFall.emplace(kalmora::ToLowerAscii(it->path().filename().string()), it->path());
-        }
-        const auto it = ohneFall.find(kalmora::ToLowerAscii(namen[i]));
-        if (it != ohneFall.end()) datei = it->second;
-      }
-      dateien.push_back(std::move(datei));
-      zuName.push_back(i);
     }
+    for (const std::size_t f : abgleich.match.unnamed) m_ungelistet.push_back(std::move(abgleich.files[f]));
     std::vector<std::unique_ptr<CLaborNr>> gelesen = LeseParallel(dateien, werkVorschriften);
     m_laborNummern.reserve(m_laborNummern.size() + gelesen.size());
     std::size_t naechste = 0;
+    std::string gelesenerStand = "v0\n";
     for (std::size_t i = 0; i < namen.size(); ++i) {
+      gelesenerStand += namen[i] + "\n";
       const bool geoeffnet = naechste < zuName.size() && zuName[naechste] == i;
+      const bool abgewiesen = abgleich.match.kind[i] == kalmora::ListedName::Refused;
       if (geoeffnet && gelesen[naechste]) {
         m_pfade[gelesen[naechste]->LaborNummer()] = dateien[naechste];
         m_laborNummern.push_back(std::move(gelesen[naechste]));
-      } else {
+      } else if (geoeffnet || abgewiesen) {
         if (geoeffnet) MeldeNichtGeladen(dateien[naechste]);
         const CLaborNr* vorgaenger = m_laborNummern.empty() ? nullptr : m_laborNummern.back().get();
-        m_behalteneZeilen.emplace_back(vorgaenger, namen[i]);
+        m_behalteneZeilen.push_back({vorgaenger, namen[i], abgewiesen});
       }
       if (geoeffnet) ++naechste;
     }
-    m_indexStand = ErzeugeIndexText();
+    // The index as it stands, in the form ErzeugeIndexText gives it: lines dropped at this load
+    // make the exit write it.
+    m_indexStand = std::move(gelesenerStand);
     return true;
   }
   if (indexGelesen != kalmora::TextReadStatus::Missing) {
@@ -140,9 +141,36 @@ void CLaborNrBestand::MeldeNichtGeladen(const fs::path& datei) {
                          "\" fehlt)." + index);
 }
 
+std::vector<bool> CLaborNrBestand::AbgewieseneGenannt() const {
+  std::vector<std::string_view> zeilen;
+  std::vector<bool> abgewiesen;
+  for (const BehalteneZeile& b : m_behalteneZeilen) {
+    zeilen.push_back(b.zeile);
+    abgewiesen.push_back(b.abgewiesen);
+  }
+  if (std::find(abgewiesen.begin(), abgewiesen.end(), true) == abgewiesen.end()) return abgewiesen;
+  std::vector<std::string> geladen;
+  for (const auto& nr : m_laborNummern) geladen.push_back(kalmora::BareFileName(nr->HoleDateipfad().string()));
+  return kalmora::RefusedLinesNamedElsewhere(zeilen, abgewiesen, geladen);
+}
+
+std::vector<std::string> CLaborNrBestand::Lesefehler() const {
+  std::vector<std::string> fehler = m_lesefehler;
+  const std::vector<bool> genannt = AbgewieseneGenannt();
+  for (std::size_t i = 0; i < m_behalteneZeilen.size(); ++i) {
+    // An index line never leads out of the folder: such a line is kept as it is, not opened.
+    if (m_behalteneZeilen[i].abgewiesen && !genannt[i])
+      fehler.push_back(kalmora::UnsafeNameMessage(IndexPfad(), "den Dateinamen", m_behalteneZeilen[i].zeile));
+  }
+  return fehler;
+}
+
 std::string CLaborNrBestand::ErzeugeIndexText() const {
+  const std::vector<bool> genannt = AbgewieseneGenannt();
   std::unordered_map<const CLaborNr*, std::vector<const std::string*>> behalteneNach;
-  for (const auto& [anker, zeile] : m_behalteneZeilen) behalteneNach[anker].push_back(&zeile);
+  for (std::size_t i = 0; i < m_behalteneZeilen.size(); ++i) {
+    if (!genannt[i]) behalteneNach[m_behalteneZeilen[i].anker].push_back(&m_behalteneZeilen[i].zeile);
+  }
   std::string text = "v0\n";
   const auto schreibeBehaltene = [&](const CLaborNr* anker) {
     const auto it = behalteneNach.find(anker);
@@ -161,7 +189,7 @@ std::string CLaborNrBestand::ErzeugeIndexText() const {
 kalmora::FileResult CLaborNrBestand::SchreibeLaborNrIndex(kalmora::FileWriter* writer) {
   if (m_indexGesperrt) return {};
   std::string text = ErzeugeIndexText();
-  kalmora::FileResult ergebnis = kalmora::WriteTextFile(IndexPfad(), text, writer);
+  kalmora::FileResult ergebnis = kalmora::WriteTextFile(IndexPfad(), text, writer, m_datenOrdner);
   if (ergebnis) m_indexStand = std::move(text);
   return ergebnis;
 }
@@ -194,8 +222,8 @@ kalmora::FileResult CLaborNrBestand::LoescheLaborNr(CLaborNr* nr) {
   m_pfade.erase(nr->LaborNummer());
   // Kept index lines that followed this record now follow its predecessor.
   const CLaborNr* vorgaenger = it == m_laborNummern.begin() ? nullptr : std::prev(it)->get();
-  for (auto& [anker, zeile] : m_behalteneZeilen) {
-    if (anker == nr) anker = vorgaenger;
+  for (BehalteneZeile& b : m_behalteneZeilen) {
+    if (b.anker == nr) b.anker = vorgaenger;
   }
   m_laborNummern.erase(it);
   return SchreibeLaborNrIndex();
@@ -222,7 +250,8 @@ kalmora::FileResult CLaborNrBestand::VeroeffentlicheNeueLaborNr(CLaborNr& nr, co
   const kalmora::FileResult index =
       m_indexGesperrt
           ? kalmora::FileResult{}
-          : kalmora::WriteTextFile(IndexPfad(), ErzeugeIndexText() + kalmora::BareFileName(pfad.string()) + "\n");
+          : kalmora::WriteTextFile(IndexPfad(), ErzeugeIndexText() + kalmora::BareFileName(pfad.string()) + "\n",
+                                   nullptr, m_datenOrdner);
   if (index && hook && !hook("index")) {
     kalmora::FileResult angehalten;
     angehalten.ok = false;
@@ -232,43 +261,16 @@ kalmora::FileResult CLaborNrBestand::VeroeffentlicheNeueLaborNr(CLaborNr& nr, co
   return {};
 }
 
-namespace {
-
-std::string Namensschluessel(std::string_view gespeicherterName) {
-  // Windows wrote the index: its names match the files regardless of case.
-  return kalmora::ToLowerAscii(kalmora::BareFileName(gespeicherterName));
-}
-
-}  // namespace
-
 std::size_t CLaborNrBestand::NimmUngelisteteAuf(const VorschriftenListe& werkVorschriften,
                                                 kalmora::FileResult* fehler) {
-  std::string index;
-  if (m_indexGesperrt || !kalmora::ReadTextFile(IndexPfad(), index)) return 0;
-  std::set<std::string> genannt;
-  for (const std::string& name : kalmora::IndexEntries(index)) genannt.insert(Namensschluessel(name));
-  for (const auto& nr : m_laborNummern) genannt.insert(Namensschluessel(nr->HoleDateipfad().string()));
-  for (const auto& [anker, zeile] : m_behalteneZeilen) genannt.insert(Namensschluessel(zeile));
-
-  std::vector<fs::path> dateien;
-  std::error_code ec;
-  for (fs::directory_iterator it(LaborNrOrdner(), ec), ende; !ec && it != ende; it.increment(ec)) {
-    std::error_code typFehler;
-    if (!it->is_regular_file(typFehler)) continue;
-    const std::string name = it->path().filename().string();
-    if (!kalmora::EqualsNoCaseAscii(it->path().extension().string(), ".labnr")) continue;
-    if (genannt.count(Namensschluessel(name)) == 0) dateien.push_back(it->path());
-  }
-  std::sort(dateien.begin(), dateien.end(), [](const fs::path& a, const fs::path& b) {
-    return kalmora::ToLowerAscii(a.filename().string()) < kalmora::ToLowerAscii(b.filename().string());
-  });
   std::size_t aufgenommen = 0;
-  for (const fs::path& datei : dateien) {
+  for (const fs::path& datei : m_ungelistet) {
     if (auto nr = LeseLaborNrDatei(datei, werkVorschriften)) {  // other plants' files stay out
       m_laborNummern.push_back(std::move(nr));
       ++aufgenommen;
     }
   }
+  m_ungelistet.clear();
   if (aufgenommen > 0) {
     const kalmora::FileResult geschrieben = SchreibeLaborNrIndex();
     if (fehler) *fehler = geschrieben;

@@ -31,9 +31,11 @@ class CLaborNrBestand {
   // The folder followed by "#" + plant id + ".werkLabnrs".
   std::filesystem::path IndexPfad() const;
 
-  // Loads every lab number the index lists, in index order; without a readable index every
-  // "*.labnr" of the folder (extension in any case) that belongs to the plant. Listed files that
-  // do not load keep their index line for the next index write. Always true; writes nothing.
+  // Loads every lab number the index lists, in index order, each file once (a line names its file
+  // regardless of case); without a readable index every "*.labnr" of the folder (extension in any
+  // case) that belongs to the plant. Listed files that do not load keep their index line for the
+  // next index write; a second line for a file and the line of a file deleted (moved aside as
+  // ".DELETED") do not. Always true; writes nothing.
   bool LadeLaborNummern(const VorschriftenListe& werkVorschriften);
   // One lab-number file for this plant; null when it cannot be read or belongs to another plant.
   // On success the map gets LABORNUMMER -> path. The record is not added to the list.
@@ -49,8 +51,9 @@ class CLaborNrBestand {
   // The same, only when the index would differ from what was last read or written (the exit step).
   kalmora::FileResult SchreibeLaborNrIndexWennGeaendert();
   // What LadeLaborNummern could not use, in German, one text per file: listed files that did not
-  // load, unsafe index lines, an unreadable index. Their lines and files are kept as they are.
-  const std::vector<std::string>& Lesefehler() const { return m_lesefehler; }
+  // load, an unreadable index, unsafe index lines whose file no other line names. Their lines and
+  // files are kept as they are.
+  std::vector<std::string> Lesefehler() const;
   // Enters LABORNUMMER -> path, appends the record and rewrites the index; the record is kept
   // even when the index write fails.
   kalmora::FileResult FuegeLaborNrHinzu(std::unique_ptr<CLaborNr> nr);
@@ -66,10 +69,10 @@ class CLaborNrBestand {
                                                  kalmora::FileWriter* writer = nullptr,
                                                  const kalmora::PublishHook& hook = {});
   // After LadeLaborNummern: the "*.labnr" files of the folder that belong to this plant and that no
-  // index line names (left by a crash between file and index) are loaded and appended after the
-  // listed ones, in name order, and the index is written. Without an index file nothing is done
-  // (the load took every file then). Returns the number added; a failed index write goes to
-  // *fehler.
+  // index line names (left by a crash between file and index, or differing only in case from a
+  // listed one) are loaded and appended after the listed ones, in name order, and the index is
+  // written. Without an index file nothing is done (the load took every file then). Returns the
+  // number added; a failed index write goes to *fehler.
   std::size_t NimmUngelisteteAuf(const VorschriftenListe& werkVorschriften, kalmora::FileResult* fehler = nullptr);
   // Moves the file to its path + ".DELETED" (replacing an older one), removes and destroys the
   // record and rewrites the index. When the file exists but cannot be moved nothing is changed
@@ -93,10 +96,20 @@ class CLaborNrBestand {
   std::string m_werkId;
   std::vector<std::unique_ptr<CLaborNr>> m_laborNummern;
   std::map<std::string, std::filesystem::path> m_pfade;
-  // Index lines whose file did not load, each after the record that preceded it in the index
-  // (null: before the first one).
-  std::vector<std::pair<const CLaborNr*, std::string>> m_behalteneZeilen;
+  // An index line whose file did not load, after the record that preceded it in the index (null:
+  // before the first one). A refused line (no plain file name) goes once another line names the
+  // file it points at.
+  struct BehalteneZeile {
+    const CLaborNr* anker;
+    std::string zeile;
+    bool abgewiesen;
+  };
+  std::vector<BehalteneZeile> m_behalteneZeilen;
+  // Whether a refused line has nothing left to keep: another line names its file.
+  std::vector<bool> AbgewieseneGenannt() const;
   std::vector<std::string> m_lesefehler;
+  // The lab-number files of the folder that no index line named at the last load.
+  std::vector<std::filesystem::path> m_ungelistet;
   // The index text as last read (in the form ErzeugeIndexText gives it) or written; none while
   // there was no index.
   std::optional<std::string> m_indexStand;

@@ -63,14 +63,15 @@ TEST(LaborNrBestand, IndexRoundTripKeepsLinesThatDidNotLoad) {
 
   CLaborNrBestand bestand(d.Pfad(), "w1");
   EXPECT_TRUE(bestand.LadeLaborNummern({}));
-  // Index order; unlisted files are not loaded, a file listed twice is loaded twice.
-  EXPECT_EQ(Labornummern(bestand), (std::vector<std::string>{"A", "B", "A"}));
+  // Index order; unlisted files are not loaded, a file listed twice is loaded once.
+  EXPECT_EQ(Labornummern(bestand), (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(bestand.LaborNrPfade(),
             (std::map<std::string, fs::path>{{"A", d.Ordner() / "#a.labnr"}, {"B", d.Ordner() / "#b.labnr"}}));
 
-  // Missing and foreign files keep their lines, at their places; the blank line goes.
+  // Missing and foreign files keep their lines, at their places; the blank line and the second
+  // line of a file go.
   ASSERT_TRUE(bestand.SchreibeLaborNrIndex());
-  const std::string erwartet = "v0\n#fehlt1.labnr\n#a.labnr\n#fehlt2.labnr\n#fremd.labnr\n#b.labnr\n#a.labnr\n";
+  const std::string erwartet = "v0\n#fehlt1.labnr\n#a.labnr\n#fehlt2.labnr\n#fremd.labnr\n#b.labnr\n";
   EXPECT_EQ(d.Lies("#w1.werkLabnrs"), erwartet);
   std::string bytes;
   ASSERT_TRUE(kalmora::ReadFileBytes(d.Index(), bytes));
@@ -83,7 +84,7 @@ TEST(LaborNrBestand, IndexRoundTripKeepsLinesThatDidNotLoad) {
 
   // Deleting the first record moves the lines that followed it up to the front.
   ASSERT_TRUE(nochmal.LoescheLaborNr(nochmal.Hole(0)));
-  EXPECT_EQ(d.Lies("#w1.werkLabnrs"), "v0\n#fehlt1.labnr\n#fehlt2.labnr\n#fremd.labnr\n#b.labnr\n#a.labnr\n");
+  EXPECT_EQ(d.Lies("#w1.werkLabnrs"), "v0\n#fehlt1.labnr\n#fehlt2.labnr\n#fremd.labnr\n#b.labnr\n");
 
   // Deleting a record in the middle: the unreadable line after it now follows its predecessor.
   Datenordner m;
@@ -111,14 +112,19 @@ TEST(LaborNrBestand, IndexLinesAreBareFileNames) {
   CLaborNrBestand bestand(d.Pfad(), "w1");
   bestand.LadeLaborNummern({});
   // A line with a path part is not opened, so no line reads a file outside the folder; the user
-  // is told which and the lines stay in the index as they were.
+  // is told which and the lines stay in the index as they were, unless another line names the
+  // file they point at: then they go without a word.
   EXPECT_EQ(Labornummern(bestand), (std::vector<std::string>{"A"}));
   EXPECT_EQ(bestand.Hole(0)->HoleDateipfad(), d.Ordner() / "#a.labnr");
-  EXPECT_EQ(bestand.ErzeugeIndexText(),
-            "v0\n#a.labnr\nC:\\daten\\#daten\\#labornummern\\#a.labnr\n../../anderswo/#c.labnr\nsub/#b.labnr\n");
-  ASSERT_EQ(bestand.Lesefehler().size(), 3u);
-  EXPECT_NE(bestand.Lesefehler()[1].find("../../anderswo/#c.labnr"), std::string::npos) << bestand.Lesefehler()[1];
-  EXPECT_NE(bestand.Lesefehler()[1].find("#w1.werkLabnrs"), std::string::npos) << bestand.Lesefehler()[1];
+  EXPECT_EQ(bestand.ErzeugeIndexText(), "v0\n#a.labnr\n../../anderswo/#c.labnr\nsub/#b.labnr\n");
+  ASSERT_EQ(bestand.Lesefehler().size(), 2u);
+  EXPECT_NE(bestand.Lesefehler()[0].find("../../anderswo/#c.labnr"), std::string::npos) << bestand.Lesefehler()[0];
+  EXPECT_NE(bestand.Lesefehler()[0].find("#w1.werkLabnrs"), std::string::npos) << bestand.Lesefehler()[0];
+  // The file the last line points at is taken back: that line goes as well.
+  EXPECT_EQ(bestand.NimmUngelisteteAuf({}), 1u);
+  EXPECT_EQ(d.Lies("#w1.werkLabnrs"), "v0\n#a.labnr\n../../anderswo/#c.labnr\n#b.labnr\n");
+  ASSERT_EQ(bestand.Lesefehler().size(), 1u);
+  EXPECT_NE(bestand.Lesefehler()[0].find("../../anderswo/#c.labnr"), std::string::npos) << bestand.Lesefehler()[0];
 
   // A path holding "#" elsewhere still gives the last part.
   auto nr = std::make_unique<CLaborNr>();
@@ -128,6 +134,34 @@ TEST(LaborNrBestand, IndexLinesAreBareFileNames) {
   fs::create_directories(hinzu.LaborNrOrdner());
   ASSERT_TRUE(hinzu.FuegeLaborNrHinzu(std::move(nr)));
   EXPECT_EQ(hinzu.ErzeugeIndexText(), "v0\n#240101000000.labnr\n");
+}
+
+// The index reached through a symbolic link: a link into the data folder stays and its file gets
+// the index; a link out of the data folder is refused and nothing outside is written.
+TEST(LaborNrBestand, ASymbolicLinkStaysAndLeadsTheIndexWrite) {
+  TestTempDir aussen;
+  for (const bool drinnen : {true, false}) {
+    Datenordner d;
+    d.Labnr("#a.labnr", "A");
+    d.Labnr("#b.labnr", "B");
+    const fs::path ziel = drinnen ? d.Pfad() / "gemeinsam/index" : aussen / "index";
+    fs::create_directories(ziel.parent_path());
+    ASSERT_TRUE(kalmora::WriteFileAtomic(ziel, "v0\r\n#a.labnr\r\n"));
+    fs::create_symlink(ziel, d.Index());
+    CLaborNrBestand bestand(d.Pfad(), "w1");
+    ASSERT_TRUE(bestand.LadeLaborNummern({}));
+    ASSERT_EQ(bestand.Anzahl(), 1u);
+    bestand.FuegeLaborNrHinzu(bestand.LeseLaborNrDatei(d.Ordner() / "#b.labnr", {}));
+    const kalmora::FileResult r = bestand.SchreibeLaborNrIndex();
+    EXPECT_EQ(r.ok, drinnen) << r.error;
+    EXPECT_TRUE(fs::is_symlink(d.Index()));
+    std::string bytes;
+    ASSERT_TRUE(kalmora::ReadFileBytes(ziel, bytes));
+    EXPECT_EQ(bytes, drinnen ? "v0\r\n#a.labnr\r\n#b.labnr\r\n" : "v0\r\n#a.labnr\r\n");
+    if (!drinnen) {
+      EXPECT_NE(r.error.find(d.Index().string()), std::string::npos) << r.error;
+    }
+  }
 }
 
 TEST(LaborNrBestand, WithoutAnIndexTheFolderIsScanned) {
@@ -315,6 +349,49 @@ TEST(LaborNrBestand, UnlistedFilesOfThePlantComeBackAfterTheListedOnes) {
   EXPECT_EQ(windows.LaborNrPfade().at("B"), w.Ordner() / "#b.labnr");
   EXPECT_EQ(windows.NimmUngelisteteAuf({}), 0u);
   EXPECT_EQ(Labornummern(windows), (std::vector<std::string>{"B", "A"}));
+}
+
+// Two files that differ only in case are two lab numbers; the line of a lab number whose deletion
+// was stopped before the index was written goes; a line longer than a file name can be is
+// refused at once and named in a few words.
+TEST(LaborNrBestand, TwinsDeletedLinesAndHugeLines) {
+  Datenordner d;
+  d.Labnr("#a.labnr", "A");
+  d.Labnr("#a.laBNR", "ZWILLING");
+  d.Labnr("#b.labnr.DELETED", "B");
+  d.Labnr("#c.labnr", "C");
+  const std::string riesig(16 * 1024 * 1024, 'x');
+  d.Schreibe("#w1.werkLabnrs", "v0\n#a.labnr\n#b.labnr\n" + riesig + "\n#c.labnr\n");
+
+  CLaborNrBestand bestand(d.Pfad(), "w1");
+  bestand.LadeLaborNummern({});
+  EXPECT_EQ(Labornummern(bestand), (std::vector<std::string>{"A", "C"}));
+  ASSERT_EQ(bestand.Lesefehler().size(), 1u);
+  EXPECT_LT(bestand.Lesefehler()[0].size(), 400u);
+  EXPECT_NE(bestand.Lesefehler()[0].find(std::string(80, 'x') + "…"), std::string::npos);
+  EXPECT_EQ(bestand.NimmUngelisteteAuf({}), 1u);
+  EXPECT_EQ(Labornummern(bestand), (std::vector<std::string>{"A", "C", "ZWILLING"}));
+  EXPECT_EQ(bestand.LaborNrPfade().at("ZWILLING"), d.Ordner() / "#a.laBNR");
+  EXPECT_EQ(d.Lies("#w1.werkLabnrs"), "v0\n#a.labnr\n" + riesig + "\n#c.labnr\n#a.laBNR\n");
+
+  CLaborNrBestand nochmal(d.Pfad(), "w1");
+  nochmal.LadeLaborNummern({});
+  EXPECT_EQ(Labornummern(nochmal), (std::vector<std::string>{"A", "C", "ZWILLING"}));
+  EXPECT_EQ(nochmal.NimmUngelisteteAuf({}), 0u);
+  EXPECT_EQ(nochmal.Lesefehler().size(), 1u);  // the huge line is kept, and named at each start
+}
+
+// An index that lost lines of deleted lab numbers is written at exit; one read as it stands is not.
+TEST(LaborNrBestand, LinesDroppedAtLoadAreWrittenAtExit) {
+  Datenordner d;
+  d.Labnr("#a.labnr", "A");
+  d.Labnr("#b.labnr.DELETED", "B");
+  d.Schreibe("#w1.werkLabnrs", "v0\n#a.labnr\n#b.labnr\n#A.LABNR\n");
+  CLaborNrBestand bestand(d.Pfad(), "w1");
+  bestand.LadeLaborNummern({});
+  ASSERT_TRUE(bestand.SchreibeLaborNrIndexWennGeaendert());
+  EXPECT_EQ(d.Lies("#w1.werkLabnrs"), "v0\n#a.labnr\n");
+  EXPECT_TRUE(bestand.Lesefehler().empty());
 }
 
 TEST(LaborNrBestand, WithoutAnIndexNothingIsAddedTwice) {

@@ -220,6 +220,23 @@ TEST(LaborNr, FileOfAnotherPlantOrMissingFileIsRefused) {
   EXPECT_FALSE(ohneWerk.LeseDatei(dir / "#2.labnr", "w0815", {}));
 }
 
+// The reader keeps its buffers from file to file and gives back one that grew above 1 MiB: only
+// after the record holds its values. A file above that loads whole, and so do those after it.
+TEST(LaborNr, FileAboveOneMebibyteLoadsWhole) {
+  TestTempDir dir;
+  std::string bytes;
+  ASSERT_TRUE(kalmora::ReadFileBytes(kFixture, bytes));
+  const std::string bemerkung(1100000, 'x');
+  ASSERT_TRUE(kalmora::WriteFileAtomic(dir / "#gross.labnr", bytes + "ZZ_BEMERKUNG=" + bemerkung + "\r\n"));
+  for (const fs::path& pfad : {dir / "#gross.labnr", kFixture, dir / "#gross.labnr"}) {
+    CLaborNr nr;
+    ASSERT_TRUE(nr.LeseDatei(pfad, "w0815", WerkVorschriften())) << pfad;
+    EXPECT_EQ(nr.HoleWert("LABORNUMMER"), "L-2024/017");
+    EXPECT_EQ(nr.HoleWert("ZZ_BEMERKUNG"), pfad == kFixture ? "" : bemerkung);
+    ASSERT_NE(nr.HoleMaterial(), nullptr);
+  }
+}
+
 TEST(LaborNr, KeyLinesAndSamplingYear) {
   struct Fall {
     const char* name;
@@ -426,7 +443,7 @@ TEST(LaborNr, SettingTheMaterialRebuildsTheRegulations) {
   TestTempDir leer;
   ASSERT_TRUE(nr.SetzeMaterial(Material(Block("001", "")), leer.path(), &meldung));
   EXPECT_TRUE(nr.HoleVorschriften()->empty());
-  EXPECT_EQ(meldung, (leer / "#vorschriften").string());
+  EXPECT_EQ(meldung, "Die Datei \"" + (leer / "#vorschriften").string() + "\" fehlt.");
 }
 
 TEST(LaborNr, CombinedTestsAreRequiredThroughTheirParts) {

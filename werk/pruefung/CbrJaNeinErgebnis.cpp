@@ -2,6 +2,7 @@
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
+#include "common/Strings.h"
 
 namespace kalmora {
 
@@ -14,6 +15,8 @@ CbrWerte LeseCbrErgebnis(std::string_view ergebnis) {
   w.quellung = GetField(werte, ' ', 3);
   return w;
 }
+
+bool CbrTextTrenntSich(std::string_view text) { return Trim(text).find_first_of(" |") != std::string::npos; }
 
 std::string FormatiereCbrWert(std::string_view wert) { return FormatTypedNumber(wert, 0); }
 

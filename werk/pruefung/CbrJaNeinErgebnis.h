@@ -17,6 +17,9 @@ struct CbrWerte {
 };
 // Field 3 of group 1 split at blanks: storage, penetration, CBR value, swelling.
 CbrWerte LeseCbrErgebnis(std::string_view ergebnis);
+// Storage, penetration and swelling are stored between blanks: true when the trimmed text holds a
+// blank, or a "|" (stored as one), and so would move every value after it when read back.
+bool CbrTextTrenntSich(std::string_view text);
 // The CBR value without decimals; empty stays empty.
 std::string FormatiereCbrWert(std::string_view wert);
 // Complete with storage, penetration and CBR value; the status is left empty (not computed).

@@ -16,8 +16,17 @@ constexpr double kNichtBerechnet = -999;
 constexpr int kSchritte = 320;
 
 double Zahl(std::string_view text) { return ParseNumber(text); }
-void Normiere(std::string& text, int dezimalen) { text = FormatNumberText(text, dezimalen); }
+// A text that is not a number keeps its text, so the page can show and name it, and nothing that
+// needs it is computed.
+void NormiereGetippt(std::string& text, int dezimalen) { text = FormatTypedNumber(text, dezimalen); }
+// The number of a value that may be left empty; a typo counts as empty, never as the number it
+// begins with.
+double Wert(std::string_view text) { return IsNotANumber(text) ? 0 : Zahl(text); }
 std::string F(double wert, int dezimalen) { return FormatFixed(wert, dezimalen); }
+// A percentage as the record keeps it (× 100, 3 decimals); a typo is not stored as a number.
+std::string Hundertfach(std::string_view text) {
+  return IsNotANumber(text) ? std::string() : FormatScaledNumber(text, 3, 100);
+}
 
 std::string Spaltenhinweis(int spalte, std::string_view was) {
   return "Spalte " + std::to_string(spalte + 1) + ": " + std::string(was) + "\n";
@@ -41,29 +50,43 @@ ProctorAuswertung BerechneProctor(ProctorEingabe& e, CProctorDatensatz& datensat
   ProctorZylinder& z = e.zylinder;
 
   // Inputs normalised as the page shows them.
-  for (std::string* t : {&z.masse, &z.d1, &z.h1, &z.fallhoehe, &z.groesstkorn, &z.maxUeberkorn}) Normiere(*t, 1);
-  for (std::string* t : {&z.fallgewicht, &z.schichten, &z.schlaege}) Normiere(*t, 0);
+  for (std::string* t : {&z.masse, &z.d1, &z.h1, &z.fallhoehe, &z.groesstkorn, &z.maxUeberkorn}) NormiereGetippt(*t, 1);
+  for (std::string* t : {&z.fallgewicht, &z.schichten, &z.schlaege}) NormiereGetippt(*t, 0);
+  const bool abmessungen = !IsNotANumber(z.d1) && !IsNotANumber(z.h1);
   for (ProctorSpalte& s : e.spalten) {
     s.mz = z.masse;
-    s.h = F(Zahl(z.h1) / 10, 1);
-    for (std::string* t : {&s.mT, &s.mTmd, &s.mTmf, &s.w, &s.mz, &s.delta, &s.mzmf}) Normiere(*t, 1);
+    s.h = IsNotANumber(z.h1) ? std::string() : F(Zahl(z.h1) / 10, 1);
+    for (std::string* t : {&s.mT, &s.mTmd, &s.mTmf, &s.w, &s.delta, &s.mzmf}) NormiereGetippt(*t, 1);
   }
-  Normiere(e.ueberkorn, 1);
-  Normiere(e.wUeberkorn, 1);
-  Normiere(e.rhoSUeberkorn, 3);
-  if (Zahl(e.ueberkorn) / 100 < 0.000001) e.ueberkorn.clear();
-  a.ueberkorn = !e.ueberkorn.empty() && !e.wUeberkorn.empty() && !e.rhoSUeberkorn.empty();
-  Normiere(e.rhoS, 3);
-  const double rhoS = Zahl(e.rhoS);
-  const double wUe = Zahl(e.wUeberkorn) / 100;
-  const double rhoSUe = Zahl(e.rhoSUeberkorn);
-  const double ue = Zahl(e.ueberkorn) / 100;
+  NormiereGetippt(e.ueberkorn, 1);
+  NormiereGetippt(e.wUeberkorn, 1);
+  NormiereGetippt(e.rhoSUeberkorn, 3);
+  if (!IsNotANumber(e.ueberkorn) && Zahl(e.ueberkorn) / 100 < 0.000001) e.ueberkorn.clear();
+  // A typo in the oversize leaves open which formulas hold: nothing that needs them is computed,
+  // and the uncorrected results are not handed on as if there were no oversize.
+  const bool ueberkornOffen = IsNotANumber(e.ueberkorn) || IsNotANumber(e.wUeberkorn) || IsNotANumber(e.rhoSUeberkorn);
+  a.ueberkorn = !ueberkornOffen && !e.ueberkorn.empty() && !e.wUeberkorn.empty() && !e.rhoSUeberkorn.empty();
+  NormiereGetippt(e.rhoS, 3);
+  const double rhoS = Wert(e.rhoS);
+  const double wUe = Wert(e.wUeberkorn) / 100;
+  const double rhoSUe = Wert(e.rhoSUeberkorn);
+  const double ue = Wert(e.ueberkorn) / 100;
+
+  // A column with a typo in a value it uses: leaving its point out would move the optimum, so the
+  // curve and its results wait until it is typed right.
+  bool spalteOffen = false;
+  for (const ProctorSpalte& s : e.spalten) {
+    const bool wert =
+        e.manuell ? IsNotANumber(s.w) : IsNotANumber(s.mT) || IsNotANumber(s.mTmd) || IsNotANumber(s.mTmf);
+    spalteOffen = spalteOffen || wert || IsNotANumber(s.delta) || IsNotANumber(s.mzmf);
+  }
 
   if (!e.manuell) {
     for (int c = 0; c < kProctorSpalten; ++c) {
       ProctorSpalte& s = e.spalten[static_cast<std::size_t>(c)];
       s.w.clear();
       if (s.mT.empty() || s.mTmd.empty() || s.mTmf.empty()) continue;
+      if (IsNotANumber(s.mT) || IsNotANumber(s.mTmd) || IsNotANumber(s.mTmf)) continue;
       const double mf = Zahl(s.mTmf) - Zahl(s.mT);
       const double md = Zahl(s.mTmd) - Zahl(s.mT);
       if (md == 0) {
@@ -86,23 +109,24 @@ ProctorAuswertung BerechneProctor(ProctorEingabe& e, CProctorDatensatz& datensat
     rhoD[C] = kNichtBerechnet;
     rhoDStrich[C] = kNichtBerechnet;
     double wStrich = kNichtBerechnet;
-    if (s.delta.empty()) continue;
+    if (s.delta.empty() || IsNotANumber(s.delta) || !abmessungen) continue;
     r.v = F((h1 - 10 * Zahl(s.delta)) * std::numbers::pi * d1 * d1 / 4000, 1);
-    if (s.mz.empty() || s.mzmf.empty()) continue;
+    if (s.mz.empty() || IsNotANumber(s.mz) || s.mzmf.empty() || IsNotANumber(s.mzmf)) continue;
     const double v = Zahl(r.v);
     if (v == 0) {
       a.hinweis += Spaltenhinweis(c, "Das Probenvolumen ist 0, die Dichten bleiben leer.");
       continue;
     }
     r.rhoF = F((Zahl(s.mzmf) - Zahl(s.mz)) / v, 3);
+    const bool wDa = !s.w.empty() && !IsNotANumber(s.w);
     const double w = Zahl(s.w) / 100;
-    if (!s.w.empty() && w + 1 != 0) {
+    if (wDa && w + 1 != 0) {
       rhoD[C] = Zahl(r.rhoF) / (w + 1);
       r.rhoD = F(rhoD[C], 3);
     }
     if (!r.rhoD.empty()) r.trockenmasse = F(v * rhoD[C] + Zahl(s.mz), 1);
     if (a.ueberkorn) {
-      if (!s.w.empty()) {
+      if (wDa) {
         wStrich = w - (w - wUe) * ue;
         r.wStrich = F(wStrich * 100, 1);
       }
@@ -116,13 +140,13 @@ ProctorAuswertung BerechneProctor(ProctorEingabe& e, CProctorDatensatz& datensat
         r.n = F(n * 100, 1);
       }
       if (wStrich > 0.00001 && rhoDStrich[C] > 0.00001 && n > 0.00001) r.na = F((n - wStrich * rhoDStrich[C]) * 100, 1);
-    } else {
+    } else if (!ueberkornOffen) {
       double n = kNichtBerechnet;
       if (rhoD[C] > 0.00001 && rhoS > 0.00001) {
         n = 1 - rhoD[C] / rhoS;
         r.n = F(n * 100, 1);
       }
-      if (!s.w.empty() && rhoD[C] > 0.00001 && n > 0.00001) r.na = F((n - w * rhoD[C]) * 100, 1);
+      if (wDa && rhoD[C] > 0.00001 && n > 0.00001) r.na = F((n - w * rhoD[C]) * 100, 1);
     }
   }
 
@@ -137,7 +161,7 @@ ProctorAuswertung BerechneProctor(ProctorEingabe& e, CProctorDatensatz& datensat
   double minW = 999;
   double maxW = -999;
   double minRho = 999;
-  for (int c = 0; c < kProctorSpalten; ++c) {
+  for (int c = 0; c < kProctorSpalten && !spalteOffen && !ueberkornOffen; ++c) {
     const auto C = static_cast<std::size_t>(c);
     const ProctorSpalte& s = e.spalten[C];
     const double w = Zahl(s.w);
@@ -336,13 +360,13 @@ void SpeichereProctor(const ProctorEingabe& eingabe, const ProctorAuswertung& a,
     d.SetzeElement(2, 0, c, s.mT);
     d.SetzeElement(2, 1, c, s.mTmd);
     d.SetzeElement(2, 2, c, s.mTmf);
-    d.SetzeElement(2, 3, c, FormatScaledNumber(s.w, 3, 100));
+    d.SetzeElement(2, 3, c, Hundertfach(s.w));
     d.SetzeElement(2, 4, c, s.mz);
     d.SetzeElement(2, 5, c, s.delta);
     d.SetzeElement(2, 6, c, s.mzmf);
   }
-  d.SetzeFeld(2, 7, FormatScaledNumber(eingabe.ueberkorn, 3, 100));
-  d.SetzeFeld(2, 8, FormatScaledNumber(eingabe.wUeberkorn, 3, 100));
+  d.SetzeFeld(2, 7, Hundertfach(eingabe.ueberkorn));
+  d.SetzeFeld(2, 8, Hundertfach(eingabe.wUeberkorn));
   d.SetzeFeld(2, 9, eingabe.rhoSUeberkorn);
   d.SetzeFeld(2, 10, eingabe.rhoS);
   const std::array<const std::string*, 10> zyl = {&z.form,        &z.masse,       &z.d1,        &z.h1,
@@ -368,7 +392,7 @@ void SpeichereProctor(const ProctorEingabe& eingabe, const ProctorAuswertung& a,
     d.SetzeElement(4, 0, c, s.mT);
     d.SetzeElement(4, 1, c, s.mTmd);
     d.SetzeElement(4, 2, c, s.mTmf);
-    d.SetzeElement(4, 3, c, FormatScaledNumber(s.w, 3, 100));
+    d.SetzeElement(4, 3, c, Hundertfach(s.w));
     d.SetzeElement(4, 4, c, s.mz);
     d.SetzeElement(4, 5, c, s.delta);
     d.SetzeElement(4, 7, c, s.mzmf);
@@ -381,8 +405,8 @@ void SpeichereProctor(const ProctorEingabe& eingabe, const ProctorAuswertung& a,
     d.SetzeElement(4, 17, c, w.n);
     d.SetzeElement(4, 18, c, w.na);
   }
-  d.SetzeFeld(4, 11, FormatScaledNumber(eingabe.ueberkorn, 3, 100));
-  d.SetzeFeld(4, 12, FormatScaledNumber(eingabe.wUeberkorn, 3, 100));
+  d.SetzeFeld(4, 11, Hundertfach(eingabe.ueberkorn));
+  d.SetzeFeld(4, 12, Hundertfach(eingabe.wUeberkorn));
   d.SetzeFeld(4, 13, eingabe.rhoSUeberkorn);
   d.SetzeFeld(4, 16, eingabe.rhoS);
   const ProctorTabelle& t = a.tabelle;
@@ -394,7 +418,8 @@ void SpeichereProctor(const ProctorEingabe& eingabe, const ProctorAuswertung& a,
   d.SetzeFeld(4, 26, z.d1);
   d.SetzeFeld(4, 27, z.h1);
   const double radius = Zahl(z.d1) / 2;
-  d.SetzeFeld(4, 28, F(radius * radius * 3.14159 * Zahl(z.h1) / 1000, 1));
+  const bool volumen = !IsNotANumber(z.d1) && !IsNotANumber(z.h1);
+  d.SetzeFeld(4, 28, volumen ? F(radius * radius * 3.14159 * Zahl(z.h1) / 1000, 1) : std::string());
   d.SetzeFeld(4, 29, z.masse);
   d.SetzeFeld(4, 30, z.fallhoehe);
   d.SetzeFeld(4, 31, z.fallgewicht);
@@ -451,7 +476,8 @@ void UebernehmeZylinder(ProctorEingabe& eingabe, const ProctorZylinder& zylinder
 }
 
 void SortiereSpaltenNachWassergehalt(ProctorEingabe& eingabe) {
-  const auto schluessel = [](const ProctorSpalte& s) { return s.w.empty() ? 9999.9 : Zahl(s.w); };
+  // A typo sorts with the empty ones, not as 0 to the front.
+  const auto schluessel = [](const ProctorSpalte& s) { return s.w.empty() || IsNotANumber(s.w) ? 9999.9 : Zahl(s.w); };
   bool getauscht = true;
   while (getauscht) {
     getauscht = false;

@@ -290,6 +290,137 @@ TEST(ProctorAuswertung, SaveAndLoadRoundTrip) {
   EXPECT_EQ(g2.punkteW, g.punkteW);
 }
 
+// A typo in a measurement stays as typed, never as 0 or as the number it begins with: the values
+// of its column that need it stay empty, and so do the curve, the table and the four results,
+// since leaving one point out would move the optimum. The other columns are computed.
+TEST(ProctorAuswertung, TypoInAMeasurementLeavesItsColumnAndTheResultsEmpty) {
+  struct Fall {
+    const char* was;
+    std::string ProctorSpalte::*zelle;  // column 3 (index 2), or nullptr for a single value
+    std::string ProctorEingabe::*einzeln;
+    const char* text;
+    bool manuell;
+  };
+  using S = ProctorSpalte;
+  using E = ProctorEingabe;
+  const Fall faelle[] = {
+      {"mT", &S::mT, nullptr, "abc", false},
+      {"mT + md", &S::mTmd, nullptr, "1x0", false},
+      {"mT + mf", &S::mTmf, nullptr, "159,9,1", false},
+      {"delta", &S::delta, nullptr, "l.0", false},
+      {"mz + mf", &S::mzmf, nullptr, "5956.5g", false},
+      {"w typed", &S::w, nullptr, "9,9%", true},
+      {"oversize share", nullptr, &E::ueberkorn, "2O", false},
+      {"oversize water", nullptr, &E::wUeberkorn, "2x", false},
+      {"oversize density", nullptr, &E::rhoSUeberkorn, "2.65.", false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    ProctorEingabe e = FuenfPunkte();
+    if (f.manuell) {
+      e.manuell = true;
+      const char* w[] = {"6.2", "8.1", "9.9", "11.8", "13.6"};
+      for (std::size_t c = 0; c < 5; ++c) e.spalten[c].w = w[c];
+    }
+    if (f.einzeln != nullptr) {
+      e.ueberkorn = "20";
+      e.wUeberkorn = "2";
+      e.rhoSUeberkorn = "2.65";
+      e.*f.einzeln = f.text;
+    } else {
+      e.spalten[2].*f.zelle = f.text;
+    }
+    CProctorDatensatz d;
+    ProctorDiagrammDaten g;
+    const ProctorAuswertung a = BerechneProctor(e, d, g);
+    EXPECT_EQ(f.einzeln != nullptr ? e.*f.einzeln : e.spalten[2].*f.zelle, f.text) << "kept as typed";
+    if (f.einzeln == nullptr) {
+      EXPECT_EQ(a.spalten[2].rhoD, "");
+      EXPECT_EQ(a.spalten[2].n, "");
+      EXPECT_EQ(a.spalten[1].rhoD, "2.024") << "the other columns are computed";
+    } else {
+      EXPECT_FALSE(a.ueberkorn);
+      for (std::size_t c = 0; c < 5; ++c) {
+        EXPECT_EQ(a.spalten[c].wStrich, "") << c;
+        EXPECT_EQ(a.spalten[c].rhoDStrich, "") << c;
+        EXPECT_EQ(a.spalten[c].n, "") << c << ": the formula needs the oversize";
+      }
+    }
+    for (std::size_t i = 4; i < 8; ++i) EXPECT_LE(a.ergebnisse[i], 0) << i;
+    EXPECT_EQ(a.tabelle.w[0], "");
+    EXPECT_EQ(a.tabelle.rho[0], "");
+    EXPECT_EQ(a.tabelle.wOhne, "");
+    EXPECT_EQ(a.tabelle.rhoOhne, "");
+    EXPECT_EQ(g.punkteW, "") << "no curve";
+    EXPECT_FALSE(g.zeichenbar);
+    SpeichereProctor(e, a, d);
+    for (int feld = 4; feld < 8; ++feld) EXPECT_EQ(d.HoleFeld(3, feld), "") << feld;
+    // Percentages are kept × 100: a typo is not stored as the number it begins with.
+    if (f.zelle == &S::w) {
+      EXPECT_EQ(d.HoleElement(2, 3, 2), "");
+    }
+    if (f.einzeln == &E::wUeberkorn) {
+      EXPECT_EQ(d.HoleFeld(2, 8), "");
+    }
+  }
+
+  // Each cell's own consequences.
+  ProctorEingabe e = FuenfPunkte();
+  e.spalten[2].mTmd = "1x0";
+  e.spalten[3].delta = "l.0";
+  e.spalten[4].mzmf = "5949,7g";
+  CProctorDatensatz d;
+  ProctorDiagrammDaten g;
+  ProctorAuswertung a = BerechneProctor(e, d, g);
+  EXPECT_EQ(e.spalten[2].w, "");
+  EXPECT_EQ(a.spalten[2].v, "863.9");
+  EXPECT_EQ(a.spalten[2].rhoF, "2.265");
+  EXPECT_EQ(a.spalten[3].v, "");
+  EXPECT_EQ(a.spalten[4].v, "863.9");
+  EXPECT_EQ(a.spalten[4].rhoF, "");
+  EXPECT_EQ(a.spalten[0].rhoD, "1.952");
+
+  // Typed right, the same test gives its results again.
+  e.spalten[2].mTmd = "150";
+  e.spalten[3].delta = "1";
+  e.spalten[4].mzmf = "5949.7";
+  a = BerechneProctor(e, d, g);
+  EXPECT_EQ(a.tabelle.w[0], "10.2");
+  EXPECT_EQ(a.tabelle.rho[0], "2.062");
+
+  // Masses left in disabled fields do not count once the water contents are typed.
+  ProctorEingabe m = FuenfPunkte();
+  m.manuell = true;
+  const char* w[] = {"6.2", "8.1", "9.9", "11.8", "13.6"};
+  for (std::size_t c = 0; c < 5; ++c) m.spalten[c].w = w[c];
+  m.spalten[2].mT = "abc";
+  a = BerechneProctor(m, d, g);
+  EXPECT_EQ(m.spalten[2].mT, "abc");
+  EXPECT_EQ(a.tabelle.w[0], "10.2");
+}
+
+// ρs feeds the porosities, air voids and the saturation line, not the curve: a typo there empties
+// what needs it and keeps the optimum.
+TEST(ProctorAuswertung, TypoInTheParticleDensityLeavesPorositiesEmpty) {
+  ProctorEingabe e = FuenfPunkte();
+  e.rhoS = "2,6S";
+  CProctorDatensatz d;
+  ProctorDiagrammDaten g;
+  const ProctorAuswertung a = BerechneProctor(e, d, g);
+  EXPECT_EQ(e.rhoS, "2,6S");
+  for (std::size_t c = 0; c < 5; ++c) {
+    EXPECT_EQ(a.spalten[c].n, "") << c;
+    EXPECT_EQ(a.spalten[c].na, "") << c;
+  }
+  for (const std::string& n : a.tabelle.n) EXPECT_EQ(n, "");
+  for (const std::string& na : a.tabelle.na) EXPECT_EQ(na, "");
+  EXPECT_EQ(a.tabelle.w[0], "10.2");
+  EXPECT_EQ(a.tabelle.rho[0], "2.062");
+  SpeichereProctor(e, a, d);
+  EXPECT_EQ(d.HoleFeld(3, 3), "");
+  EXPECT_EQ(d.HoleFeld(3, 5), "2.062");
+}
+
 TEST(ProctorAuswertung, ColumnSortIsStableWithEmptyLast) {
   ProctorEingabe e;
   e.manuell = true;
@@ -308,6 +439,17 @@ TEST(ProctorAuswertung, ColumnSortIsStableWithEmptyLast) {
     EXPECT_EQ(e.spalten[c].delta, erwartetDelta[c]) << c;
     EXPECT_EQ(e.spalten[c].mz, "m");
   }
+}
+
+// A typed water content that is no number sorts with the empty ones, not as 0 to the front.
+TEST(ProctorAuswertung, ColumnSortPutsATypoLast) {
+  ProctorEingabe e;
+  e.manuell = true;
+  const char* w[] = {"7.1", "x5", "5.0", ""};
+  for (std::size_t c = 0; c < 4; ++c) e.spalten[c].w = w[c];
+  SortiereSpaltenNachWassergehalt(e);
+  const char* erwartet[] = {"5.0", "7.1", "x5", ""};
+  for (std::size_t c = 0; c < 4; ++c) EXPECT_EQ(e.spalten[c].w, erwartet[c]) << c;
 }
 
 TEST(ProctorAuswertung, CylinderFromDeviceRecord) {

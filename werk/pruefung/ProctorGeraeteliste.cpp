@@ -1,5 +1,6 @@
 #include "werk/pruefung/ProctorGeraeteliste.h"
 
+#include <optional>
 #include <system_error>
 
 #include "common/Escapes.h"
@@ -150,7 +151,8 @@ GeraetelisteErgebnis AendereGeraeteliste(const fs::path& datei, const Geraetelis
   // The lock is the one the extendable lists take; the first change creates the file under it.
   ergebnis.datei = WithFileLockCreating(datei, [&]() -> FileResult {
     std::string text;
-    if (!ReadTextFile(datei, text)) {
+    const TextReadStatus status = ReadTextFileStatus(datei, text);
+    if (status != TextReadStatus::Ok && status != TextReadStatus::Missing) {
       FileResult unlesbar;
       unlesbar.ok = false;
       unlesbar.error = "Die Datei \"" + datei.string() + "\" konnte nicht gelesen werden.";
@@ -219,8 +221,26 @@ void SetzeFormVorgabe(ZylinderWerte& werte, int formIndex) {
 }
 
 void FormatiereZylinderWerte(ZylinderWerte& w) {
-  for (std::size_t i : {1u, 2u, 3u, 7u, 8u}) w[i] = FormatNumberText(w[i], 1);
-  for (std::size_t i : {4u, 5u, 6u, 9u}) w[i] = FormatNumberText(w[i], 0);
+  for (std::size_t i : {1u, 2u, 3u, 7u, 8u}) w[i] = FormatTypedNumber(w[i], 1);
+  for (std::size_t i : {4u, 5u, 6u, 9u}) w[i] = FormatTypedNumber(w[i], 0);
+}
+
+std::vector<ZylinderFehler> PruefeZylinderWerte(const ZylinderWerte& w) {
+  constexpr std::size_t kUeberkornAnteil = 8;
+  std::vector<ZylinderFehler> fehler;
+  for (std::size_t i = 1; i < w.size(); ++i) {
+    const bool mussMass = i != kUeberkornAnteil;
+    if (Trim(w[i]).empty()) {
+      if (mussMass) fehler.push_back({i, ZylinderMangel::Leer});
+      continue;
+    }
+    const std::optional<double> zahl = ReadTypedNumber(w[i]);
+    if (!zahl)
+      fehler.push_back({i, ZylinderMangel::KeineZahl});
+    else if (mussMass && *zahl <= 0)
+      fehler.push_back({i, ZylinderMangel::NichtUeberNull});
+  }
+  return fehler;
 }
 
 }  // namespace kalmora

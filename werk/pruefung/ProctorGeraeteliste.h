@@ -78,7 +78,18 @@ std::string BaueZylinderSatz(const ZylinderWerte& werte, int formIndex);
 // Sets d1 .. largest share of oversize from the preset of form 0 (A), 1 (B) or 2 (C).
 void SetzeFormVorgabe(ZylinderWerte& werte, int formIndex);
 // Numbers as the editor shows them: d1, h1, drop height, largest grain and oversize 1 decimal;
-// rammer mass, layers, blows, cylinder mass none; the name as typed.
+// rammer mass, layers, blows, cylinder mass none; the name as typed, and so is a text that is not
+// a number.
 void FormatiereZylinderWerte(ZylinderWerte& werte);
+
+// Why a value keeps a cylinder from being saved. Every number but the largest share of oversize
+// is a size the test needs: present, a number and above 0; the share may be empty or 0.
+enum class ZylinderMangel { Leer, KeineZahl, NichtUeberNull };
+struct ZylinderFehler {
+  std::size_t wert;  // index into ZylinderWerte
+  ZylinderMangel mangel;
+};
+// In the order of the values; empty when the cylinder may be saved.
+std::vector<ZylinderFehler> PruefeZylinderWerte(const ZylinderWerte& werte);
 
 }  // namespace kalmora

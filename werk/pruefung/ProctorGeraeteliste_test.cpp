@@ -112,6 +112,25 @@ TEST(ProctorGeraeteliste, ChangesApplyToTheFileAsItIsNow) {
   }
 }
 
+// The first change creates the list with its content or not at all: a full disk at the copy or at
+// the list itself leaves no list behind, and the next change creates it whole.
+TEST(ProctorGeraeteliste, AFailedFirstChangeLeavesNoList) {
+  TestTempDir dir;
+  const auto datei = GeraetelistePfad(dir.path());
+  std::filesystem::create_directories(datei.parent_path());
+  GeraetelisteAenderung neu;
+  neu.satz = "999|Zylinder A";
+  FailingWriter voll(4);
+  FailingWriter ohneKopie(0, 1);
+  FailingWriter ohneListe(0, 2);
+  for (FailingWriter* w : {&voll, &ohneKopie, &ohneListe}) {
+    EXPECT_FALSE(AendereGeraeteliste(datei, neu, w).datei);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(datei)));
+  }
+  ASSERT_TRUE(AendereGeraeteliste(datei, neu).datei);
+  EXPECT_EQ(LadeGeraeteliste(datei).saetze, std::vector<std::string>{"999|Zylinder A"});
+}
+
 TEST(ProctorGeraeteliste, AFileThatCannotBeReadIsLeftAlone) {
   TestTempDir dir;
   const auto datei = GeraetelistePfad(dir.path());
@@ -200,6 +219,34 @@ TEST(ProctorGeraeteliste, EditorValuesAndPresets) {
   EXPECT_EQ(leer, a);
   SetzeFormVorgabe(leer, 7);
   EXPECT_EQ(leer, a);
+}
+
+// Every number but the largest share of oversize is a size the worksheet needs; letters stay as
+// typed, never 0.
+TEST(ProctorGeraeteliste, WhatKeepsACylinderFromBeingSaved) {
+  using M = ZylinderMangel;
+  ZylinderWerte w = ZylinderWerteAusSatz("999|T1|0.0|0.0|0.0|T7|T8|T9|T10|T11|0||||0");
+  FormatiereZylinderWerte(w);
+  EXPECT_EQ(w[4], "T7");
+  EXPECT_EQ(w[8], "T11");
+  const auto fehler = PruefeZylinderWerte(w);
+  std::vector<std::pair<std::size_t, M>> gefunden;
+  for (const ZylinderFehler& f : fehler) gefunden.emplace_back(f.wert, f.mangel);
+  const std::vector<std::pair<std::size_t, M>> erwartet = {
+      {1, M::NichtUeberNull}, {2, M::NichtUeberNull}, {3, M::NichtUeberNull}, {4, M::KeineZahl},     {5, M::KeineZahl},
+      {6, M::KeineZahl},      {7, M::KeineZahl},      {8, M::KeineZahl},      {9, M::NichtUeberNull}};
+  EXPECT_EQ(gefunden, erwartet);
+
+  ZylinderWerte gut = ZylinderWerteAusSatz("999||100.0|120.0|300.0|2500|3|25|20.0||4000||||0");
+  EXPECT_TRUE(PruefeZylinderWerte(gut).empty()) << "no name and no share of oversize are fine";
+  gut[8] = "0";
+  EXPECT_TRUE(PruefeZylinderWerte(gut).empty());
+  gut[9] = " ";
+  gut[2] = "-120";
+  ASSERT_EQ(PruefeZylinderWerte(gut).size(), 2u);
+  EXPECT_EQ(PruefeZylinderWerte(gut)[0].mangel, M::NichtUeberNull);
+  EXPECT_EQ(PruefeZylinderWerte(gut)[1].wert, 9u);
+  EXPECT_EQ(PruefeZylinderWerte(gut)[1].mangel, M::Leer);
 }
 
 }  // namespace kalmora

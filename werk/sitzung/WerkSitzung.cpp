@@ -16,12 +16,9 @@ bool CWerkSitzung::OeffneWerk(const std::filesystem::path& werkDatei, std::strin
     return scheitere(
         "Auf der Befehlszeile ist keine Werksdatei angegeben. Ein Werk wird aus der Werkeverwaltung geöffnet.");
   }
-  if (!LadeNennkornsiebe(SystemDataFolder(), m_nennkornsiebe)) {
-    const std::filesystem::path siebe = SystemDataFolder() / std::string(kNennkornsiebeDatei);
-    std::string text;
-    return scheitere("Die Liste der Nennkornsiebe fehlt oder ist unlesbar.\n" +
-                     kalmora::ReadProblemText(siebe, kalmora::ReadTextFileStatus(siebe, text)));
-  }
+  if (std::string problem; !LadeNennkornsiebe(SystemDataFolder(), m_nennkornsiebe, &problem))
+    return scheitere("Die Liste der Nennkornsiebe ist nicht zu gebrauchen.\n" + problem +
+                     "\n\nOhne sie lassen sich keine Kornsummenlinien auswerten; das Programm wird beendet.");
   m_vorschriftenKuerzel = LadeVorschriftenKuerzel(DataFolder());
 
   kalmora::TextReadStatus gelesen = kalmora::TextReadStatus::Ok;
@@ -30,13 +27,16 @@ bool CWerkSitzung::OeffneWerk(const std::filesystem::path& werkDatei, std::strin
   if (!kalmora::IsValidId(m_werk.WerkId())) {
     const std::string datei = "Die Werksdatei \"" + werkDatei.string() + "\"";
     return scheitere(m_werk.WerkId().empty() ? datei + " enthält keine Werks-ID (Zeile \"ID=\")."
-                                             : datei + " enthält die ungültige Werks-ID \"" + m_werk.WerkId() +
-                                                   "\"; erlaubt sind nur Ziffern.");
+                                             : datei + " enthält die ungültige Werks-ID \"" + m_werk.WerkId() + "\". " +
+                                                   kalmora::IdRuleText());
   }
   m_werkGelesen = true;
   m_zeugnisse = CZeugnisBestand(DataFolder(), werkDatei, m_werk.WerkId());
 
-  LadeVorschriften(m_vorschriften, SystemDataFolder(), kVorschriftenDatei, &vorschriftenMeldung);
+  if (!LadeVorschriften(m_vorschriften, SystemDataFolder(), kVorschriftenDatei, &vorschriftenMeldung))
+    vorschriftenMeldung +=
+        "\n\nDas Werk wird ohne Vorschriften geöffnet: kein Prüfergebnis wird gegen Anforderungen "
+        "beurteilt.";
   m_laborNummern = CLaborNrBestand(DataFolder(), m_werk.WerkId());
   m_comboTexte.Load(DataFolder(), m_werk.WerkId() + ".werk");
   return true;

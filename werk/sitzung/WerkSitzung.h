@@ -23,8 +23,8 @@ class CWerkSitzung {
 
   // Reads the nominal sieves, the regulation codes, the plant file `werkDatei`, the regulations
   // and the remembered texts, and sets up the lab-number store (not loaded yet). False when no
-  // plant file is named, the sieves or the plant file cannot be read, or the plant's id is not
-  // digits only (it names files): the plant does not open and `fehler` gets the German reason,
+  // plant file is named, the sieves or the plant file cannot be used, or the plant's id breaks the
+  // id rule (it names files): the plant does not open and `fehler` gets the German reason,
   // naming what is missing and where it was looked for. Missing regulations do not stop it; their
   // message lands in `vorschriftenMeldung`.
   bool OeffneWerk(const std::filesystem::path& werkDatei, std::string& vorschriftenMeldung,

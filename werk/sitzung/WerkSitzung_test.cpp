@@ -116,4 +116,46 @@ TEST_F(WerkSitzungTest, DeleteReturnsTheFailureAndKeepsTheRecord) {
   EXPECT_EQ(Bytes(daten() / kIndex).find(datei.filename().string()), std::string::npos);
 }
 
+// A demo lab-number file that grew above 1 MiB (a long remark) loads like the others; one that
+// holds a NUL byte far into the file is named and left as it is. Either way start and exit write
+// nothing into it.
+TEST_F(WerkSitzungTest, LargeLabNumberFilesLoadAndDamagedOnesAreNamed) {
+  const fs::path datei = daten() / "#daten/#labornummern/#240405101233.labnr";
+  const std::string demo = Bytes(datei);
+  std::string beschaedigt = demo;
+  while (beschaedigt.size() < 17000) beschaedigt += "ZZ_FUELLUNG=0123456789 0123456789 0123456789\r\n";
+  beschaedigt[13380] = '\0';
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    bool laedt;
+  } faelle[] = {
+      {"above 1 MiB", demo + "ZZ_BEMERKUNG=" + std::string(1100000, 'x') + "\r\n", true},
+      {"NUL at 13,380 of 17 KB", beschaedigt, false},
+  };
+  for (const Fall& f : faelle) {
+    ASSERT_TRUE(kalmora::WriteFileAtomic(datei, f.bytes));
+    const std::string index = Bytes(daten() / kIndex);
+    {
+      CWerkSitzung sitzung(ordner());
+      std::string meldung;
+      ASSERT_TRUE(sitzung.OeffneWerk(daten() / kWerkDatei, meldung));
+      ASSERT_TRUE(sitzung.LadeLaborNummern());
+      const CLaborNrBestand& bestand = sitzung.LaborNummern();
+      EXPECT_EQ(bestand.Anzahl(), f.laedt ? 5u : 4u) << f.name;
+      std::string fehler;
+      for (const std::string& text : bestand.Lesefehler()) fehler += text + "\n";
+      EXPECT_EQ(fehler.find(datei.filename().string()) != std::string::npos, !f.laedt) << f.name << ": " << fehler;
+      if (f.laedt) {
+        const auto it = bestand.LaborNrPfade().find("HO-24-001");
+        ASSERT_NE(it, bestand.LaborNrPfade().end()) << f.name;
+        EXPECT_EQ(it->second, datei);
+      }
+      ASSERT_TRUE(sitzung.SchreibeLaborNrIndex());
+    }
+    EXPECT_EQ(Bytes(datei), f.bytes) << f.name;
+    EXPECT_EQ(Bytes(daten() / kIndex), index) << f.name;
+  }
+}
+
 }  // namespace kalmora

@@ -6,6 +6,7 @@
 #include "common/Separators.h"
 #include "common/Strings.h"
 #include "kontabu/AdressDatei.h"
+#include "werk/stammdaten/Stammdaten.h"
 
 namespace kalmora {
 
@@ -50,8 +51,9 @@ void SortiereAuftraggeber(std::vector<std::string>& eintraege, int sortWert) {
 std::string AuftraggeberAnzeige(const std::string& wert) {
   std::string text = wert;
   kalmora::ReplaceAll(text, kalmora::kLineBreakEscape, ", ");
-  return "Nr.: " + kalmora::GetField(text, '|', 0) + ", " + kalmora::GetField(text, '|', 1) + ", " +
-         kalmora::GetField(text, '|', 3) + " " + kalmora::GetField(text, '|', 4);
+  const std::string nummer = kalmora::Trim(kalmora::GetField(text, '|', 0));
+  return VerbindeAnzeigeteile({nummer.empty() ? std::string() : "Nr.: " + nummer, kalmora::GetField(text, '|', 1),
+                               kalmora::GetField(text, '|', 3) + " " + kalmora::GetField(text, '|', 4)});
 }
 
 }  // namespace kalmora

@@ -36,7 +36,7 @@ std::string AuftraggeberSpaltenText(const std::string& eintrag, int spalte);
 void SortiereAuftraggeber(std::vector<std::string>& eintraege, int sortWert);
 
 // The client line of the master-data page: "Nr.: %s, %s, %s %s" of number, name (its "{{CR}}" as
-// ", "), postcode and town.
+// ", "), postcode and town, of the parts that hold text; empty when none does.
 std::string AuftraggeberAnzeige(const std::string& wert);
 
 }  // namespace kalmora

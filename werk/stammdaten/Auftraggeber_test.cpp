@@ -98,7 +98,7 @@ TEST(Auftraggeber, ClickSwitchesDirectionOnTheSameColumnOnly) {
 TEST(Auftraggeber, PageLine) {
   EXPECT_EQ(AuftraggeberAnzeige("5|Hohenfelser GmbH{{CR}}Werk 2|Am Steinbruch 4|35789|Hohenfels|x"),
             "Nr.: 5, Hohenfelser GmbH, Werk 2, 35789 Hohenfels");
-  EXPECT_EQ(AuftraggeberAnzeige(""), "Nr.: , ,  ");
+  EXPECT_EQ(AuftraggeberAnzeige(""), "");
 }
 
 }  // namespace

@@ -62,8 +62,17 @@ std::string BaueWerksadresse(const Werksadresse& felder) {
 
 std::string WerksadresseAnzeige(std::string_view wert) {
   const Werksadresse f = LeseWerksadresse(wert);
-  std::string text = f[0] + ", " + f[1] + ", " + f[2] + ", " + f[3] + " " + f[4];
-  for (int pass = 0; pass < 3; ++pass) kalmora::ReplaceAll(text, ", , ", ", ");
+  return VerbindeAnzeigeteile({f[0], f[1], f[2], f[3] + " " + f[4]});
+}
+
+std::string VerbindeAnzeigeteile(std::initializer_list<std::string> teile) {
+  std::string text;
+  for (const std::string& teil : teile) {
+    const std::string t = kalmora::Trim(teil);
+    if (t.empty()) continue;
+    if (!text.empty()) text += ", ";
+    text += t;
+  }
   return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,11 @@ using Werksadresse = std::array<std::string, kWerksadresseFelder>;
 Werksadresse LeseWerksadresse(std::string_view wert);
 // Each field followed by "|"; a "|" typed into a field becomes ";", a line break a blank.
 std::string BaueWerksadresse(const Werksadresse& felder);
-// "name, addition, street, postcode town" without the double commas of empty middle fields.
+// "name, addition, street, postcode town" of the fields that hold text; empty for none.
 std::string WerksadresseAnzeige(std::string_view wert);
+// The parts that hold more than blanks, trimmed and joined by ", ": an address line of the page
+// shows no separators of fields nobody filled.
+std::string VerbindeAnzeigeteile(std::initializer_list<std::string> teile);
 
 // A stored text with several lines as an edit shows it ("{{CR}}" as "\n").
 std::string MehrzeiligZumBearbeiten(std::string_view gespeichert);

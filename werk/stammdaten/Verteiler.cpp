@@ -25,10 +25,11 @@ VerteilerTabelle LeseVerteiler(std::string_view wert) {
   return zeilen;
 }
 
-int ErsteUngueltigeAnzahl(const VerteilerTabelle& zeilen) {
+int ErsteUngueltigeAnzahl(const VerteilerTabelle& zeilen, const VerteilerTabelle& gespeichert) {
   for (int i = 0; i < kVerteilerZeilen; ++i) {
     if (kalmora::Trim(zeilen[i].name).empty()) continue;
     const std::string anzahl = kalmora::Trim(zeilen[i].anzahl);
+    if (anzahl == kalmora::Trim(gespeichert[i].anzahl)) continue;
     for (char c : anzahl)
       if (c < '0' || c > '9') return i;
   }

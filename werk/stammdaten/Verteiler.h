@@ -19,8 +19,9 @@ using VerteilerTabelle = std::array<VerteilerZeile, kVerteilerZeilen>;
 VerteilerTabelle LeseVerteiler(std::string_view wert);
 
 // The first row with a name whose count is not a whole number of copies ("2"; empty is allowed),
-// or -1 when every count may be stored. Blanks around a count do not count.
-int ErsteUngueltigeAnzahl(const VerteilerTabelle& zeilen);
+// or -1 when every count may be stored. Blanks around a count do not count, and a count as it
+// stands in the same row of `gespeichert` is the user's old entry, kept unjudged.
+int ErsteUngueltigeAnzahl(const VerteilerTabelle& zeilen, const VerteilerTabelle& gespeichert);
 // The German refusal of that row's count.
 std::string AnzahlHinweis(const VerteilerZeile& zeile);
 

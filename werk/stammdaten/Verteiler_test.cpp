@@ -51,6 +51,26 @@ TEST(Verteiler, BuildsTheStoredTable) {
   for (Fall f : faelle) EXPECT_EQ(BaueVerteiler(f.tabelle), f.erwartet) << f.name;
 }
 
+// A count is judged when it differs from the one stored in its row: an old count with letters
+// is the user's and stays, a changed one must be a whole number.
+TEST(Verteiler, OnlyChangedCountsAreJudged) {
+  const VerteilerTabelle gespeichert = Tabelle({{0, {"Bauamt", "2"}}, {1, {"Labor", "zwei"}}});
+  struct Fall {
+    const char* name;
+    VerteilerTabelle tabelle;
+    int erwartet;
+  };
+  const Fall faelle[] = {
+      {"as stored", gespeichert, -1},
+      {"old count with blanks", Tabelle({{0, {"Bauamt", " 2 "}}, {1, {"Labor Nord", " zwei"}}}), -1},
+      {"changed to letters", Tabelle({{0, {"Bauamt", "2a"}}, {1, {"Labor", "zwei"}}}), 0},
+      {"old text moved to another row", Tabelle({{0, {"Bauamt", "zwei"}}, {1, {"Labor", "zwei"}}}), 0},
+      {"new row with letters", Tabelle({{0, {"Bauamt", "2"}}, {1, {"Labor", "zwei"}}, {2, {"Archiv", "x"}}}), 2},
+      {"letters without a name", Tabelle({{0, {"Bauamt", "2"}}, {3, {"", "x"}}}), -1},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(ErsteUngueltigeAnzahl(f.tabelle, gespeichert), f.erwartet) << f.name;
+}
+
 TEST(Verteiler, NamesAreTrimmedInTheTable) {
   VerteilerTabelle t = Tabelle({{0, {" Bauamt ", "2"}}});
   BaueVerteiler(t);

@@ -16,6 +16,15 @@ std::string BildePdfName(std::string_view zeugnisNummer, std::string_view werkNa
         u < 0x20 || u == 0x7F || std::string_view("\\/ :&|<>^%\"*?").find(c) != std::string_view::npos;
     sicher += unsicher ? '_' : c;
   }
+  // No file system takes a name of more than 255 bytes, and the PDF is written through a
+  // temporary copy whose name is up to 30 bytes longer: the end of the plant name goes first,
+  // never half a character.
+  constexpr std::size_t kMaxOhneEndung = 200 - 4;
+  if (sicher.size() > kMaxOhneEndung) {
+    std::size_t schnitt = kMaxOhneEndung;
+    while (schnitt > 0 && (static_cast<unsigned char>(sicher[schnitt]) & 0xC0) == 0x80) --schnitt;
+    sicher.resize(schnitt);
+  }
   return sicher + ".pdf";
 }
 

@@ -62,6 +62,16 @@ void TeileUnterschrift(std::string_view eintrag, std::string& z1, std::string& z
   z3 = kalmora::Trim(kalmora::GetField(eintrag, '/', 2));
 }
 
+int SucheUnterschrift(const std::vector<std::string>& eintraege, std::string_view text) {
+  if (text.empty()) return -1;
+  const auto gleich = std::find(eintraege.begin(), eintraege.end(), text);
+  if (gleich != eintraege.end()) return static_cast<int>(gleich - eintraege.begin());
+  const std::string anfang = LowerCp1252(text);
+  for (std::size_t i = 0; i < eintraege.size(); ++i)
+    if (StartsWith(LowerCp1252(eintraege[i]), anfang)) return static_cast<int>(i);
+  return -1;
+}
+
 std::vector<std::string> FuehreUnterschriftenZusammen(const std::vector<std::string>& vorher,
                                                       const std::vector<std::string>& neu,
                                                       const std::vector<std::string>& jetzt) {

@@ -1,7 +1,6 @@
 #include "werk/zeugnis/ZeugnisBestand.h"
 
 #include <algorithm>
-#include <set>
 #include <system_error>
 #include <unordered_map>
 
@@ -17,9 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kIndexKopf = "#zeugnisse";
-
-// A Windows share ignores the case of a file name.
-std::string NamensSchluessel(std::string_view name) { return kalmora::ToLowerAscii(name); }
 
 }  // namespace
 
@@ -37,7 +33,8 @@ fs::path CZeugnisBestand::IndexPfad() const {
 void CZeugnisBestand::LadeZeugnisse() {
   m_ausIndex = false;
   m_nichtGeladen.clear();
-  m_unsichereZeilen.clear();
+  m_behalteneZeilen.clear();
+  m_ungelistet.clear();
   m_indexProblem.clear();
   std::string index;
   const kalmora::TextReadStatus status = kalmora::ReadTextFileStatus(IndexPfad(), index);
@@ -48,52 +45,63 @@ void CZeugnisBestand::LadeZeugnisse() {
     m_indexProblem = kalmora::ReadProblemText(IndexPfad(), status) +
                      " Die Prüfberichte werden aus dem Ordner gelesen; der Index wird nicht verändert.";
   const std::vector<std::string> zeilen = gelesen ? kalmora::SplitLines(index) : std::vector<std::string>{};
+  const std::string endung = "." + std::string(kZeugnisEndung);
   if (!zeilen.empty() && zeilen[0] == kIndexKopf) {
     m_ausIndex = true;
+    std::vector<std::string> namen;
+    std::vector<std::size_t> zeileVon;  // the index line of each name
     for (std::size_t i = 1; i < zeilen.size(); ++i) {
-      const std::string name = kalmora::Trim(zeilen[i]);
+      std::string name = kalmora::Trim(zeilen[i]);
       if (name.empty()) continue;
-      // An index line never leads out of the folder: such a line is kept as it is, not opened.
-      if (!kalmora::IsSafeNamePart(name)) {
-        m_behalteneZeilen.emplace_back(m_zeugnisse.empty() ? nullptr : m_zeugnisse.back().get(), zeilen[i]);
-        m_unsichereZeilen.push_back(kalmora::UnsafeNameMessage(IndexPfad(), "den Dateinamen", name));
-        continue;
+      namen.push_back(std::move(name));
+      zeileVon.push_back(i);
+    }
+    const kalmora::FolderMatch abgleich = kalmora::MatchNamesInFolder(ZeugnisOrdner(), endung, namen, ".DELETED");
+    for (const std::size_t f : abgleich.match.unnamed) m_ungelistet.push_back(abgleich.files[f]);
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+      const ZEUGN_ITEM* vorgaenger = m_zeugnisse.empty() ? nullptr : m_zeugnisse.back().get();
+      switch (abgleich.match.kind[i]) {
+        case kalmora::ListedName::Refused:
+          // An index line never leads out of the folder: such a line is kept as it is, not opened.
+          m_behalteneZeilen.push_back({vorgaenger, zeilen[zeileVon[i]], true});
+          continue;
+        case kalmora::ListedName::Again:    // the report is loaded once, where it is listed first
+        case kalmora::ListedName::Deleted:  // the run that deleted it was stopped before the index
+          continue;
+        case kalmora::ListedName::File:
+        case kalmora::ListedName::Missing:
+          break;
       }
-      ZeugnisLesen status = ZeugnisLesen::Fremd;
-      auto zeugnis = LeseZeugnisDatei(ZeugnisOrdner() / name, m_werkId, &status);
-      if (zeugnis) {
+      const fs::path datei = abgleich.match.kind[i] == kalmora::ListedName::File
+                                 ? abgleich.files[abgleich.match.file[i]]
+                                 : ZeugnisOrdner() / namen[i];
+      ZeugnisLesen grund = ZeugnisLesen::Fremd;
+      if (auto zeugnis = LeseZeugnisDatei(datei, m_werkId, &grund)) {
         m_zeugnisse.push_back(std::move(zeugnis));
       } else {
         // A report out of reach, damaged, or read with a damaged plant file is not dropped from
         // the index for good.
-        m_behalteneZeilen.emplace_back(m_zeugnisse.empty() ? nullptr : m_zeugnisse.back().get(), name);
-        m_nichtGeladen.push_back({name, status});
+        m_behalteneZeilen.push_back({vorgaenger, namen[i], false});
+        m_nichtGeladen.push_back({namen[i], grund});
       }
     }
     return;
   }
-  for (const fs::path& datei : kalmora::FilesWithEnding(ZeugnisOrdner(), "." + std::string(kZeugnisEndung))) {
+  for (const fs::path& datei : kalmora::FilesWithEnding(ZeugnisOrdner(), endung)) {
     if (auto zeugnis = LeseZeugnisDatei(datei, m_werkId)) m_zeugnisse.push_back(std::move(zeugnis));
   }
 }
 
 std::size_t CZeugnisBestand::NimmUngelisteteAuf(kalmora::FileResult* fehler) {
   if (!m_ausIndex || m_werkId.empty()) return 0;
-  // A loaded name is the file's on this mount in any case (a Windows share ignores it); a line
-  // that did not load names only the file of exactly its name.
-  std::set<std::string> geladen;
-  std::set<std::string> genannt;
-  for (const auto& z : m_zeugnisse) geladen.insert(NamensSchluessel(z->pfad.filename().string()));
-  for (const auto& [anker, zeile] : m_behalteneZeilen) genannt.insert(zeile);
   std::size_t aufgenommen = 0;
-  for (const fs::path& datei : kalmora::FilesWithEnding(ZeugnisOrdner(), "." + std::string(kZeugnisEndung))) {
-    const std::string name = datei.filename().string();
-    if (geladen.count(NamensSchluessel(name)) != 0 || genannt.count(name) != 0) continue;
+  for (const fs::path& datei : m_ungelistet) {
     if (auto zeugnis = LeseZeugnisDatei(datei, m_werkId)) {  // other plants' reports stay out
       m_zeugnisse.push_back(std::move(zeugnis));
       ++aufgenommen;
     }
   }
+  m_ungelistet.clear();
   if (aufgenommen > 0) {
     const kalmora::FileResult geschrieben = SchreibeZeugnisIndex();
     if (fehler) *fehler = geschrieben;
@@ -101,9 +109,27 @@ std::size_t CZeugnisBestand::NimmUngelisteteAuf(kalmora::FileResult* fehler) {
   return aufgenommen;
 }
 
+std::vector<bool> CZeugnisBestand::AbgewieseneGenannt() const {
+  std::vector<std::string_view> zeilen;
+  std::vector<bool> abgewiesen;
+  for (const BehalteneZeile& b : m_behalteneZeilen) {
+    zeilen.push_back(b.zeile);
+    abgewiesen.push_back(b.abgewiesen);
+  }
+  if (std::find(abgewiesen.begin(), abgewiesen.end(), true) == abgewiesen.end()) return abgewiesen;
+  std::vector<std::string> geladen;
+  for (const auto& z : m_zeugnisse) geladen.push_back(kalmora::BareFileName(z->pfad.string()));
+  return kalmora::RefusedLinesNamedElsewhere(zeilen, abgewiesen, geladen);
+}
+
 std::string CZeugnisBestand::NichtGeladenMeldung() const {
   std::string unsicher;
-  for (const std::string& meldung : m_unsichereZeilen) unsicher += (unsicher.empty() ? "" : "\n\n") + meldung;
+  const std::vector<bool> genannt = AbgewieseneGenannt();
+  for (std::size_t i = 0; i < m_behalteneZeilen.size(); ++i) {
+    if (!m_behalteneZeilen[i].abgewiesen || genannt[i]) continue;
+    unsicher += (unsicher.empty() ? "" : "\n\n") +
+                kalmora::UnsafeNameMessage(IndexPfad(), "den Dateinamen", kalmora::Trim(m_behalteneZeilen[i].zeile));
+  }
   if (m_nichtGeladen.empty()) {
     if (m_indexProblem.empty() || unsicher.empty()) return m_indexProblem + unsicher;
     return m_indexProblem + "\n\n" + unsicher;
@@ -113,7 +139,7 @@ std::string CZeugnisBestand::NichtGeladenMeldung() const {
                      "\", konnten aber nicht geladen werden und werden nicht angezeigt:\n\n";
   for (std::size_t i = 0; i < m_nichtGeladen.size() && i < kHoechstens; ++i) {
     const NichtGeladenerBericht& b = m_nichtGeladen[i];
-    text += b.name + ": ";
+    text += kalmora::ShownName(b.name) + ": ";
     text += b.grund == ZeugnisLesen::NichtLesbar ? "Die Datei fehlt oder ist nicht lesbar."
                                                  : "Die Datei ist beschädigt oder gehört nicht zu diesem Werk "
                                                    "(WERK_ID fehlt oder weicht ab).";
@@ -130,8 +156,11 @@ std::string CZeugnisBestand::NichtGeladenMeldung() const {
 }
 
 std::string CZeugnisBestand::ErzeugeIndexText() const {
+  const std::vector<bool> genannt = AbgewieseneGenannt();
   std::unordered_map<const ZEUGN_ITEM*, std::vector<const std::string*>> behalteneNach;
-  for (const auto& [anker, zeile] : m_behalteneZeilen) behalteneNach[anker].push_back(&zeile);
+  for (std::size_t i = 0; i < m_behalteneZeilen.size(); ++i) {
+    if (!genannt[i]) behalteneNach[m_behalteneZeilen[i].anker].push_back(&m_behalteneZeilen[i].zeile);
+  }
   std::string text = std::string(kIndexKopf) + "\n";
   const auto schreibeBehaltene = [&](const ZEUGN_ITEM* anker) {
     const auto it = behalteneNach.find(anker);
@@ -191,8 +220,8 @@ kalmora::FileResult CZeugnisBestand::EntferneZeugnis(ZEUGN_ITEM* zeugnis) {
     if (!verschoben && fs::exists(zeugnis->pfad, ec)) return verschoben;
   }
   const ZEUGN_ITEM* vorgaenger = it == m_zeugnisse.begin() ? nullptr : std::prev(it)->get();
-  for (auto& [anker, zeile] : m_behalteneZeilen) {
-    if (anker == zeugnis) anker = vorgaenger;
+  for (BehalteneZeile& b : m_behalteneZeilen) {
+    if (b.anker == zeugnis) b.anker = vorgaenger;
   }
   m_zeugnisse.erase(it);
   return SchreibeZeugnisIndex();

@@ -31,22 +31,23 @@ class CZeugnisBestand {
   std::filesystem::path ZeugnisOrdner() const;
   std::filesystem::path IndexPfad() const;
 
-  // Loads the reports the index lists, in index order (each line trimmed: Windows ignores a
-  // trailing blank in a file name); without an index (or one whose first line is not exactly
-  // "#zeugnisse") every "*.zeugn" of the folder that belongs to the plant. Lines whose report did
-  // not load (unreadable, damaged, another plant's) keep their place for the next index write and
-  // are named by NichtGeladene(). Writes nothing.
+  // Loads the reports the index lists, in index order, each file once (each line trimmed: Windows
+  // ignores a trailing blank in a file name, and the case of a name); without an index (or one
+  // whose first line is not exactly "#zeugnisse") every "*.zeugn" of the folder that belongs to
+  // the plant. Lines whose report did not load (unreadable, damaged, another plant's) keep their
+  // place for the next index write and are named by NichtGeladene(); a second line for a file and
+  // the line of a report deleted (moved aside as ".DELETED") go at that write. Writes nothing.
   void LadeZeugnisse();
   // After LadeZeugnisse from an index: the "*.zeugn" files of the folder that belong to this plant
-  // and that no index line names (left by a run killed between the report file and the index) are
-  // appended in name order, and the index is written. Without a plant id nothing is added.
-  // Returns the number added; a failed index write goes to *fehler.
+  // and that no index line names (left by a run killed between the report file and the index, or
+  // differing only in case from a listed one) are appended in name order, and the index is written. Without a plant id
+  // nothing is added. Returns the number added; a failed index write goes to *fehler.
   std::size_t NimmUngelisteteAuf(kalmora::FileResult* fehler = nullptr);
   // The index lines of the last load whose report did not load.
   const std::vector<NichtGeladenerBericht>& NichtGeladene() const { return m_nichtGeladen; }
   // The German message naming those reports, why the index could not be read, and the index lines
-  // refused as file names ("/", "\", "..", control characters: kept in the index, never opened);
-  // empty when every listed report loaded.
+  // refused as file names ("/", "\", "..", control characters, too long: kept in the index, never
+  // opened) whose file no other line names; empty when every listed report loaded.
   std::string NichtGeladenMeldung() const;
 
   std::string ErzeugeIndexText() const;
@@ -78,11 +79,18 @@ class CZeugnisBestand {
   bool m_indexGesperrt = false;
   std::string m_indexProblem;
   std::vector<NichtGeladenerBericht> m_nichtGeladen;
-  // Why index lines that are no plain file name were refused (German, naming the index).
-  std::vector<std::string> m_unsichereZeilen;
-  // Index lines whose report did not load, each after the record that preceded it (null:
-  // before the first).
-  std::vector<std::pair<const ZEUGN_ITEM*, std::string>> m_behalteneZeilen;
+  // An index line whose report did not load, after the record that preceded it (null: before the
+  // first). A refused line (no plain file name) goes once another line names the file it points at.
+  struct BehalteneZeile {
+    const ZEUGN_ITEM* anker;
+    std::string zeile;
+    bool abgewiesen;
+  };
+  std::vector<BehalteneZeile> m_behalteneZeilen;
+  // Whether a refused line has nothing left to keep: another line names its file.
+  std::vector<bool> AbgewieseneGenannt() const;
+  // The report files of the folder that no index line named at the last load.
+  std::vector<std::filesystem::path> m_ungelistet;
 };
 
 }  // namespace kalmora

@@ -52,9 +52,9 @@ TEST(ZeugnisBestand, IndexBestimmtReihenfolgeUndDoppelte) {
   ASSERT_TRUE(WriteFileAtomic(u.Index(), "#zeugnisse\r\n#b.zeugn\r\n #a.zeugn\r\n#c.zeugn\r\n\r\n#b.zeugn\r\n"));
   CZeugnisBestand b = u.Bestand();
   b.LadeZeugnisse();
-  EXPECT_EQ(Nummern(b), (std::vector<std::string>{"B", "A", "B"}));
+  EXPECT_EQ(Nummern(b), (std::vector<std::string>{"B", "A"}));  // a file listed twice is one report
   // The other plant's report is not shown, but its line stays where it was.
-  EXPECT_EQ(b.ErzeugeIndexText(), "#zeugnisse\n#b.zeugn\n#a.zeugn\n#c.zeugn\n#b.zeugn\n");
+  EXPECT_EQ(b.ErzeugeIndexText(), "#zeugnisse\n#b.zeugn\n#a.zeugn\n#c.zeugn\n");
 }
 
 // An index line that is no plain file name (a path, "..", a control character) is never opened,
@@ -83,6 +83,40 @@ TEST(ZeugnisBestand, IndexzeileMitPfadWirdAbgewiesenUndBehalten) {
     ASSERT_TRUE(ReadTextFile(u.Index(), index));
     EXPECT_EQ(index, "#zeugnisse\n" + zeile + "\n") << zeile;
   }
+}
+
+// Written on Windows: a line in another case is its report, not a missing one with a second line
+// added; a refused line beside the file it points at goes once that file is listed again; two
+// files that differ only in case are two reports; the line of a report whose deletion was stopped
+// before the index was written goes; a huge line is refused at once and named in a few words.
+TEST(ZeugnisBestand, ZeilenNennenIhreDateiOhneAufGrossKleinZuAchten) {
+  Umgebung u;
+  u.Bericht("#240610090000.zeugn", "w1", "A");
+  u.Bericht("#240702080000.zeugn", "w1", "B");
+  u.Bericht("#240702080000.zeUGN", "w1", "ZWILLING");
+  u.Bericht("#240801000000.zeugn.DELETED", "w1", "D");
+  const std::string riesig(16 * 1024 * 1024, 'x');
+  ASSERT_TRUE(WriteTextFile(u.Index(), "#zeugnisse\n#240610090000.ZEUGN\n#zeugnisse\\#240702080000.zeugn\n" + riesig +
+                                           "\n#240801000000.zeugn\n"));
+  CZeugnisBestand b = u.Bestand();
+  b.LadeZeugnisse();
+  EXPECT_EQ(Nummern(b), (std::vector<std::string>{"A"}));
+  EXPECT_EQ(b.NimmUngelisteteAuf(), 2u);
+  EXPECT_EQ(Nummern(b), (std::vector<std::string>{"A", "ZWILLING", "B"}));
+  // Only the huge line is named, in a message of ordinary length.
+  const std::string meldung = b.NichtGeladenMeldung();
+  EXPECT_LT(meldung.size(), 600u) << meldung;
+  EXPECT_NE(meldung.find(std::string(80, 'x') + "…"), std::string::npos);
+  EXPECT_EQ(meldung.find("#240702080000"), std::string::npos) << meldung;
+  EXPECT_EQ(meldung.find("#240801000000"), std::string::npos) << meldung;
+  std::string index;
+  ASSERT_TRUE(ReadTextFile(u.Index(), index));
+  EXPECT_EQ(index, "#zeugnisse\n#240610090000.zeugn\n" + riesig + "\n#240702080000.zeUGN\n#240702080000.zeugn\n");
+
+  CZeugnisBestand nochmal = u.Bestand();
+  nochmal.LadeZeugnisse();
+  EXPECT_EQ(nochmal.NimmUngelisteteAuf(), 0u);
+  EXPECT_EQ(Nummern(nochmal), (std::vector<std::string>{"A", "ZWILLING", "B"}));
 }
 
 TEST(ZeugnisBestand, OhneGueltigenIndexDerOrdner) {

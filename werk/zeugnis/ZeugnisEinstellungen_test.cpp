@@ -194,6 +194,24 @@ TEST(Unterschriftentexte, UnlesbareDateiWirdNichtUeberschrieben) {
   EXPECT_EQ(bytes, beschaedigt);
 }
 
+// The first save creates the file with its entries or not at all: a full disk leaves no empty
+// file behind, and the next save creates it whole.
+TEST(Unterschriftentexte, ErstesSpeichernOhneErfolgHinterlaesstKeineDatei) {
+  TestTempDir dir;
+  fs::create_directories(dir / "#daten");
+  const fs::path datei = UnterschriftenDatei(dir.path());
+  FailingWriter voll(3);
+  FailingWriter ohneDatei(0, 1);
+  for (FailingWriter* w : {&voll, &ohneDatei}) {
+    EXPECT_FALSE(SpeichereUnterschriften(datei, {}, {"Dr. A / Leiter / Labor"}, w));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(datei)));
+  }
+  ASSERT_TRUE(SpeichereUnterschriften(datei, {}, {"Dr. A / Leiter / Labor"}));
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes));
+  EXPECT_EQ(bytes, "[Dr. A / Leiter / Labor]\r\n");
+}
+
 // Two users open the signature texts while the file does not exist yet and close at the same
 // moment: the file that comes into being holds the entries of both.
 TEST(Unterschriftentexte, ZweiProzesseLegenDieDateiGleichzeitigAn) {
@@ -226,6 +244,12 @@ TEST(PdfName, Tabelle) {
       {"1\t2", "Werk\nNeu", "1_2_Werk_Neu.pdf"},
   };
   for (const auto& [nr, werk, name] : faelle) EXPECT_EQ(BildePdfName(nr, werk), name) << nr;
+  // A long number and plant name: at most 200 bytes, the number kept, no character cut in half.
+  EXPECT_EQ(BildePdfName(std::string(300, '1'), std::string(300, 'w')), std::string(196, '1') + ".pdf");
+  EXPECT_EQ(BildePdfName("12/3", std::string(250, 'w') + "\xC3\xA9t\xC3\xA9"),
+            "12_3_" + std::string(191, 'w') + ".pdf");
+  EXPECT_EQ(BildePdfName("12/3", std::string(189, 'w') + "\xC3\xA9"), "12_3_" + std::string(189, 'w') + "\xC3\xA9.pdf");
+  EXPECT_EQ(BildePdfName("12/3", std::string(190, 'w') + "\xC3\xA9"), "12_3_" + std::string(190, 'w') + ".pdf");
   EXPECT_EQ(ShellZitat("it's"), "'it'\\''s'");
   EXPECT_EQ(
       BaueMakepdfSkript("/d/it's", {"/opt/k/makepdf", "/d/#daten/#zeugnisse/#1.zeugn", "001", "a b.pdf"}),

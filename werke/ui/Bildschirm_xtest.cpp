@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -74,6 +75,23 @@ TEST(WerkeBildschirmTest, MainWindowOnTheDemoDataIsDrawn) {
   CWerkeApp::Instance()->InitInstance(dir.path());
   EXPECT_TRUE(gesehen);
   CKalmoraApp::Profile()->clear();
+}
+
+// What the plant list says on the screen when datenpfad.txt names no data folder.
+TEST(WerkeBildschirmTest, DataPathMessageIsDrawn) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  kalmora::TestTempDir dir;
+  ASSERT_TRUE(kalmora::WriteFileAtomic(dir / "datenpfad.txt", "\r\n"));
+  QString text;
+  uitest::BeiModalemDialog<QMessageBox>([&text](QMessageBox *box) {
+    bildschirm::WarteAufBild(box);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werke_datenpfad_leer.png", {{box, "message"}}));
+    text = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_FALSE(CWerkeApp::Instance()->InitInstance(dir.path()));
+  EXPECT_TRUE(text.contains(QStringLiteral("datenpfad.txt"))) << text.toStdString();
+  fs::current_path(fs::temp_directory_path());
 }
 
 }  // namespace kalmora

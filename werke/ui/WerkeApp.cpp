@@ -1,7 +1,5 @@
 #include "werke/ui/WerkeApp.h"
 
-#include <system_error>
-
 #include "common/ui/CrashHandler.h"
 #include "common/ui/Meldung.h"
 #include "werke/WerkeDateien.h"
@@ -26,13 +24,7 @@ bool CWerkeApp::BereiteVor(const std::optional<std::filesystem::path>& installFo
   else
     InitFolders();
 
-  std::error_code ec;
-  if (!std::filesystem::is_directory(DataFolder(), ec)) {
-    ZeigeMeldung(
-        QStringLiteral("Der Pfad \"%1\" existiert nicht oder ist nicht erreichbar!").arg(ToQString(DataFolder())),
-        QString::fromUtf8(kWerkeRefusal.caption), QMessageBox::NoIcon);
-    return false;
-  }
+  if (!DatenordnerBrauchbar(QString::fromUtf8(kWerkeRefusal.caption))) return false;
   LegeDatenOrdnerAn(DataFolder());
   RaeumeWerkeOrdnerAuf(DataFolder());
   return true;

@@ -145,8 +145,10 @@ TEST_F(WerkeAppTest, UnreachableDataFolderEndsTheStart) {
   QString text;
   BeantworteMeldung(QMessageBox::Ok, &text);
   EXPECT_FALSE(app()->InitInstance(dir.path()));
-  EXPECT_EQ(text, QStringLiteral("Der Pfad \"%1\" existiert nicht oder ist nicht erreichbar!")
-                      .arg(QString::fromStdString(daten().string())));
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Der Pfad \"%1\" existiert nicht oder ist nicht erreichbar!\n\n")
+                                  .arg(QString::fromStdString(daten().string()))))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QString::fromStdString((dir / "datenpfad.txt").string()))) << text.toStdString();
   EXPECT_FALSE(fs::exists(daten()));
 }
 

@@ -327,7 +327,7 @@ TEST_F(WerkeDlgTest, RestoresAndSavesColumnWidthsAndPosition) {
   {
     const auto profil = CKalmoraApp::Profile();
     profil->setValue(QStringLiteral("WerkDialog/Spalteninfo"), QStringLiteral("5;;300;"));
-    // Entirely off the screen: pulled back so that 50 pixels stay on it.
+    // Entirely off the screen: back whole on it.
     profil->setValue(QStringLiteral("WinPos/WerkeMain"), QStringLiteral("1920,-5000,-5000,700,400,0"));
   }
   {
@@ -339,8 +339,8 @@ TEST_F(WerkeDlgTest, RestoresAndSavesColumnWidthsAndPosition) {
     EXPECT_EQ(kopf->sectionSize(2), 300);
     EXPECT_EQ(kopf->sectionSize(3), DialogBreite(*kopf, 140));
     EXPECT_EQ(dlg.width(), 700);
-    const QRect v = QGuiApplication::primaryScreen()->virtualGeometry();
-    EXPECT_EQ(dlg.geometry().topLeft(), QPoint(v.x() + 50 - 700, v.y() + 50 - 400));
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(dlg.geometry().topLeft(), QPoint(frei.x() + 8, frei.y() + 32));
     kopf->resizeSection(6, 222);
   }
   const auto profil = CKalmoraApp::Profile();
@@ -352,6 +352,21 @@ TEST_F(WerkeDlgTest, RestoresAndSavesColumnWidthsAndPosition) {
                                .arg(DialogBreite(massstab, 130));
   EXPECT_EQ(profil->value(QStringLiteral("WerkDialog/Spalteninfo")).toString(), erwartet);
   EXPECT_TRUE(profil->value(QStringLiteral("WinPos/WerkeMain")).toString().contains(QStringLiteral(",700,400,0")));
+}
+
+// A place left on a larger screen, or beside this one, comes back fitted to this screen with
+// every button in reach.
+TEST_F(WerkeDlgTest, RestoredPlaceFitsTheScreen) {
+  const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const char* gespeichert : {"2560,10,10,2500,1400,0", "2560,2300,900,900,450,0", "1920,-800,-300,900,450,0"}) {
+    CKalmoraApp::Profile()->setValue(QStringLiteral("WinPos/WerkeMain"), QString::fromLatin1(gespeichert));
+    CWerkeDlg dlg(dir.path());
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_TRUE(uitest::GanzAufDemBildschirm(&dlg)) << gespeichert;
+    EXPECT_LE(dlg.width(), frei.width() - 16) << gespeichert;
+    EXPECT_LE(dlg.height(), frei.height() - 40) << gespeichert;
+  }
 }
 
 TEST_F(WerkeDlgTest, ShowsTheDemoPlantWithItsClient) {

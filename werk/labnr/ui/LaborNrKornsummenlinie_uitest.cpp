@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
@@ -141,8 +142,10 @@ TEST_F(KornsummenlinieHubTest, SieveAnalysisThroughTheHubReachesTheLabNumberFile
   EXPECT_EQ(nr->HoleWert("KORNSUMMENLINIE"), satz);
 }
 
-// A grading record as the earlier program stored it (no empty tail after the last filled row)
-// opened and confirmed without a change: the lab-number file keeps its bytes.
+// A grading record as earlier builds stored it, opened and confirmed without a change: the
+// lab-number file keeps its bytes. The lists AUSWAAGEN, PROZ and SUMPROZ come with no empty tail
+// after the last filled row, with the empty fields of all 25 rows ("...;12480.0;;;;...;"), and
+// with a ";" behind the 25th row as well.
 TEST_F(KornsummenlinieHubTest, UnchangedOkKeepsTheFilesBytes) {
   const fs::path datei = daten() / kLaborNrDatei;
   {
@@ -161,52 +164,70 @@ TEST_F(KornsummenlinieHubTest, UnchangedOkKeepsTheFilesBytes) {
     });
     Klicke(hub.Knopf(HubKnopf::Korngroessenverteilung));
   }
-  // The lists as the earlier program wrote them: every ";" after the last filled row cut.
-  std::string text;
-  ASSERT_TRUE(ReadTextFile(datei, text));
-  const std::string kopf = "\nKORNSUMMENLINIE=";
-  const std::size_t anfang = text.find(kopf);
-  ASSERT_NE(anfang, std::string::npos);
-  const std::size_t ende = text.find('\n', anfang + kopf.size());
-  std::string zeile = text.substr(anfang, ende - anfang);
-  for (const char* schluessel : {"AUSWAAGEN", "PROZ", "SUMPROZ"}) {
-    const std::string eintrag = std::string(schluessel) + std::string(kSepBF);
-    std::size_t von = zeile.find("|" + eintrag);
-    von = von == std::string::npos ? zeile.find("=" + eintrag) : von;
-    ASSERT_NE(von, std::string::npos) << schluessel;
-    std::size_t bis = zeile.find('|', von + 1);
-    if (bis == std::string::npos) bis = zeile.size();
-    std::size_t schnitt = bis;
-    while (zeile[schnitt - 1] == ';') --schnitt;
-    zeile.erase(schnitt, bis - schnitt);
-  }
-  text.replace(anfang, ende - anfang, zeile);
-  ASSERT_TRUE(WriteTextFile(datei, text));
-  std::string bytes;
-  ASSERT_TRUE(ReadFileBytes(datei, bytes));
-  EXPECT_EQ(SucheListenWert(LaborNrAufDerPlatte(datei).at("KORNSUMMENLINIE"), "AUSWAAGEN").back(), '0');
+  std::string geschrieben;
+  ASSERT_TRUE(ReadTextFile(datei, geschrieben));
 
-  // Opened afresh, confirmed without a change.
-  sitzung.reset();
-  sitzung = std::make_unique<CWerkSitzung>(kalmora::AppFolders{dir / "#systemdaten", dir.path(), daten(), false});
-  std::string meldung;
-  ASSERT_TRUE(sitzung->OeffneWerk(daten() / labnrtest::kWerkDatei, meldung));
-  sitzung->LadeLaborNummern();
-  CLabornrDlg hub(*sitzung);
-  hub.SetzeLaborNr(LaborNr("HO-24-002"));
-  hub.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
-  bool gelaufen = false;
-  BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* dlg) {
-    gelaufen = true;
-    EXPECT_EQ(dlg->findChild<QLineEdit*>(QStringLiteral("trockenmasse"))->text(), QStringLiteral("12480.0"));
-    Klicke(dlg->findChild<QPushButton*>(QStringLiteral("ok")));
-  });
-  Klicke(hub.Knopf(HubKnopf::Korngroessenverteilung));
-  ASSERT_TRUE(gelaufen);
-  std::string nachher;
-  ASSERT_TRUE(ReadFileBytes(datei, nachher));
-  EXPECT_EQ(nachher, bytes);
+  // Every list given `leer` empty fields after its last filled one.
+  const auto mitSchwanz = [&](int leer) {
+    std::string text = geschrieben;
+    const std::string kopf = "\nKORNSUMMENLINIE=";
+    const std::size_t anfang = text.find(kopf);
+    EXPECT_NE(anfang, std::string::npos);
+    const std::size_t ende = text.find('\n', anfang + kopf.size());
+    std::string zeile = text.substr(anfang, ende - anfang);
+    for (const char* schluessel : {"AUSWAAGEN", "PROZ", "SUMPROZ"}) {
+      const std::string eintrag = std::string(schluessel) + std::string(kSepBF);
+      std::size_t von = zeile.find("|" + eintrag);
+      von = von == std::string::npos ? zeile.find("=" + eintrag) : von;
+      EXPECT_NE(von, std::string::npos) << schluessel;
+      std::size_t bis = zeile.find('|', von + 1);
+      if (bis == std::string::npos) bis = zeile.size();
+      std::size_t schnitt = bis;
+      while (zeile[schnitt - 1] == ';') --schnitt;
+      const int felder = CountFields(zeile.substr(von + 1 + eintrag.size(), schnitt - von - 1 - eintrag.size()), ';');
+      const int schwanz = leer < 0 ? 0 : leer - felder;
+      zeile.replace(schnitt, bis - schnitt, std::string(static_cast<std::size_t>(std::max(schwanz, 0)), ';'));
+    }
+    text.replace(anfang, ende - anfang, zeile);
+    return text;
+  };
+  struct Fall {
+    const char* name;
+    int felder;  // -1: no empty tail; else the fields up to the last ";"
+  };
+  for (const Fall& f : {Fall{"trimmed", -1}, Fall{"25 rows", 25}, Fall{"25 rows and a ';'", 26}}) {
+    SCOPED_TRACE(f.name);
+    ASSERT_TRUE(WriteTextFile(datei, mitSchwanz(f.felder)));
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(datei, bytes));
+    const std::string auswaagen = SucheListenWert(LaborNrAufDerPlatte(datei).at("KORNSUMMENLINIE"), "AUSWAAGEN");
+    EXPECT_EQ(auswaagen.back(), f.felder < 0 ? '0' : ';');
+    if (f.felder == 25) {
+      EXPECT_NE(auswaagen.find("12480.0;;;;;;;;;;;;;"), std::string::npos) << auswaagen;
+    }
+
+    // Opened afresh, confirmed without a change.
+    sitzung.reset();
+    sitzung = std::make_unique<CWerkSitzung>(kalmora::AppFolders{dir / "#systemdaten", dir.path(), daten(), false});
+    std::string meldung;
+    ASSERT_TRUE(sitzung->OeffneWerk(daten() / labnrtest::kWerkDatei, meldung));
+    sitzung->LadeLaborNummern();
+    CLabornrDlg hub(*sitzung);
+    hub.SetzeLaborNr(LaborNr("HO-24-002"));
+    hub.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
+    bool gelaufen = false;
+    BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* dlg) {
+      gelaufen = true;
+      EXPECT_EQ(dlg->findChild<QLineEdit*>(QStringLiteral("trockenmasse"))->text(), QStringLiteral("12480.0"));
+      Klicke(dlg->findChild<QPushButton*>(QStringLiteral("ok")));
+    });
+    Klicke(hub.Knopf(HubKnopf::Korngroessenverteilung));
+    ASSERT_TRUE(gelaufen);
+    std::string nachher;
+    ASSERT_TRUE(ReadFileBytes(datei, nachher));
+    EXPECT_EQ(nachher, bytes);
+  }
 }
 
 TEST_F(KornsummenlinieHubTest, CancelStoresNothing) {

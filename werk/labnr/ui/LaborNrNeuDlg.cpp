@@ -62,7 +62,11 @@ CLaborNrNeuDlg::~CLaborNrNeuDlg() = default;
 
 void CLaborNrNeuDlg::OnInitDialog() {
   ZeigeWerte();
-  if (!m_neu && !m_duplikat) m_laborNrEdit->setEnabled(false);
+  // Giving a lab number another material creates none: the title names what the button did.
+  if (!m_neu && !m_duplikat) {
+    setWindowTitle(QStringLiteral("Material aktualisieren"));
+    m_laborNrEdit->setEnabled(false);
+  }
   if (m_duplikat)
     m_materialButton->setEnabled(false);
   else

@@ -14,7 +14,8 @@ class CRestrictEdit;
 class CWerkSitzung;
 
 // "Neue Labornummer": the number and the material of a new lab number; also used to give a lab
-// number another material (new flag clear) and to duplicate one (duplicate flag set).
+// number another material ("Material aktualisieren", new flag clear) and to duplicate one
+// (duplicate flag set).
 class CLaborNrNeuDlg : public CKalmoraDialog {
   Q_OBJECT
  public:

@@ -120,6 +120,7 @@ TEST_F(LaborNrSeiteTest, NewLabNumberForADemoMaterialIsWrittenAndIndexed) {
   liste()->WaehleZeile(2);
   const auto vorher = LabnrDateien();
   BeiDialog<CLaborNrNeuDlg>(seite.get(), [](CLaborNrNeuDlg* dlg) {
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Neue Labornummer"));
     EXPECT_TRUE(dlg->LaborNrEdit()->isEnabled());
     EXPECT_TRUE(dlg->MaterialButton()->isEnabled());
     EXPECT_FALSE(dlg->OkButton()->isEnabled());
@@ -313,6 +314,7 @@ TEST_F(LaborNrSeiteTest, DuplicateCopiesTheSavedRecord) {
   CLaborNr* quelle = liste()->LaborNr(zeile);
   liste()->WaehleZeile(zeile);
   BeiDialog<CLaborNrNeuDlg>(seite.get(), [](CLaborNrNeuDlg* dlg) {
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Neue Labornummer"));
     EXPECT_EQ(dlg->LaborNrEdit()->text(), QStringLiteral("HO-24-003-Kopie"));
     EXPECT_EQ(dlg->InternEdit()->text(), QStringLiteral("0/2 Brechsand"));
     EXPECT_FALSE(dlg->MaterialButton()->isEnabled());
@@ -355,6 +357,8 @@ TEST_F(LaborNrSeiteTest, NewMaterialIsSavedOrTheRecordStaysAsItsFile) {
   liste()->WaehleZeile(zeile);
   const auto waehle = [this](int material) {
     BeiDialog<CLaborNrNeuDlg>(seite.get(), [material](CLaborNrNeuDlg* dlg) {
+      // Named for what the button does; OK waits for the new material, as nothing else changes.
+      EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Material aktualisieren"));
       EXPECT_EQ(dlg->LaborNrEdit()->text(), QStringLiteral("HO-24-004"));
       EXPECT_FALSE(dlg->LaborNrEdit()->isEnabled());
       EXPECT_FALSE(dlg->OkButton()->isEnabled());

@@ -5,15 +5,24 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
+#include "common/ui/Meldung.h"
+#include "common/ui/ZahlHinweis.h"
 
 namespace kalmora {
 
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The labels of the values, in their order (name, d1, h1, ..., cylinder mass).
+constexpr const char* kBeschriftung[] = {
+    " interne  \n Bezeichnung", " Versuchszylinder d1 [mm]",  " Versuchszylinder h1 [mm]", " Fallhöhe [mm]",
+    " Fallgewicht Masse [g]",   " Anzahl Schichten",          " Anzahl Schläge",           " Größtkorn [mm]",
+    " max. Überkorn [%]",       " Versuchszylinder Masse [g]"};
 
 }  // namespace
 
@@ -34,19 +43,18 @@ CGD_ProctorZylDlg::CGD_ProctorZylDlg(QWidget* parent) : CKalmoraDialog(parent) {
     connect(m_edits[i], &QLineEdit::editingFinished, this, &CGD_ProctorZylDlg::OnFeldVerlassen);
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral(" interne \n Bezeichnung"), m_edits[0]);
-  form->addRow(QStringLiteral(" Versuchszylinder Masse [g]"), m_edits[9]);
+  form->addRow(QString::fromUtf8(kBeschriftung[0]), m_edits[0]);
+  form->addRow(QString::fromUtf8(kBeschriftung[9]), m_edits[9]);
   form->addRow(QStringLiteral(" Form"), m_form);
-  form->addRow(QStringLiteral(" Versuchszylinder d1 [mm]"), m_edits[1]);
-  form->addRow(QStringLiteral(" Versuchszylinder h1 [mm]"), m_edits[2]);
-  form->addRow(QStringLiteral(" Fallhöhe [mm]"), m_edits[3]);
-  form->addRow(QStringLiteral(" Fallgewicht Masse [g]"), m_edits[4]);
-  form->addRow(QStringLiteral(" Anzahl Schichten"), m_edits[5]);
-  form->addRow(QStringLiteral(" Anzahl Schläge"), m_edits[6]);
-  form->addRow(QStringLiteral(" Größtkorn [mm]"), m_edits[7]);
-  form->addRow(QStringLiteral(" max. Überkorn [%]"), m_edits[8]);
+  for (std::size_t i = 1; i <= 8; ++i) form->addRow(QString::fromUtf8(kBeschriftung[i]), m_edits[i]);
+  // A text that is not a number stays as typed, marked and named.
+  m_zahlHinweis = new CZahlHinweis(this);
+  // One line: a wrapped hint would squeeze the rows of this small dialog instead of growing it.
+  m_zahlHinweis->setWordWrap(false);
+  for (std::size_t i = 1; i < m_edits.size(); ++i) m_zahlHinweis->Beobachte(m_edits[i]);
   auto* haupt = new QVBoxLayout(this);
   haupt->addLayout(form);
+  haupt->addWidget(m_zahlHinweis);
   haupt->addLayout(OkAbbrechenZeile());
 
   // Tab follows the fields as they stand, top to bottom, then OK and "Abbrechen".
@@ -94,6 +102,34 @@ void CGD_ProctorZylDlg::OnFeldVerlassen() {
 
 void CGD_ProctorZylDlg::accept() {
   LeseFelder();
+  FormatiereZylinderWerte(m_werte);
+  ZeigeFelder();
+  // The worksheet computes with these sizes: a cylinder lacking one is not saved.
+  const std::vector<ZylinderFehler> fehler = PruefeZylinderWerte(m_werte);
+  if (!fehler.empty()) {
+    QString liste;
+    for (const ZylinderFehler& f : fehler) {
+      const QString name = QString::fromUtf8(kBeschriftung[f.wert]).trimmed();
+      const QString wert = Q(m_werte[f.wert]).trimmed();
+      switch (f.mangel) {
+        case ZylinderMangel::Leer:
+          liste += QStringLiteral("„%1“ ist leer.\n").arg(name);
+          break;
+        case ZylinderMangel::KeineZahl:
+          liste += QStringLiteral("„%1“: „%2“ ist keine Zahl.\n").arg(name, wert);
+          break;
+        case ZylinderMangel::NichtUeberNull:
+          liste += QStringLiteral("„%1“: %2 – der Wert muss größer als 0 sein.\n").arg(name, wert);
+          break;
+      }
+    }
+    ZeigeMeldung(QStringLiteral("Der Zylinder kann so nicht gespeichert werden:\n\n%1\nBitte in diesen Feldern eine "
+                                "Zahl eintragen.")
+                     .arg(liste),
+                 windowTitle().trimmed(), QMessageBox::Warning, this);
+    m_edits[fehler.front().wert]->setFocus();
+    return;
+  }
   m_satz = BaueZylinderSatz(m_werte, m_formIndex);
   QDialog::accept();
 }

@@ -10,6 +10,8 @@ class QLineEdit;
 
 namespace kalmora {
 
+class CZahlHinweis;
+
 // "  Proctor": one cylinder of the device list with the presets of the forms A, B and C.
 class CGD_ProctorZylDlg : public CKalmoraDialog {
   Q_OBJECT
@@ -35,6 +37,7 @@ class CGD_ProctorZylDlg : public CKalmoraDialog {
   // Name, d1, h1, drop height, rammer mass, layers, blows, largest grain, oversize, mass.
   std::array<QLineEdit*, 10> m_edits{};
   QComboBox* m_form;
+  CZahlHinweis* m_zahlHinweis;
 };
 
 }  // namespace kalmora

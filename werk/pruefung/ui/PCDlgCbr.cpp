@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/ui/Meldung.h"
 #include "common/ui/ZahlHinweis.h"
 #include "common/ui/RecentComboBox.h"
 #include "werk/pruefung/ErgebnisText.h"
+#include "werk/pruefung/ui/ZahlFelder.h"
 
 namespace kalmora {
 
@@ -23,8 +25,6 @@ std::string Feldtext(const CRecentComboBox* combo) {
 
 CCbrWertePanel::CCbrWertePanel(QWidget* parent) : CPruefWertePanel(parent) {
   m_cbr = new QLineEdit(this);
-  // A CBR value that is not a number stays as typed, marked.
-  connect(m_cbr, &QLineEdit::editingFinished, m_cbr, [this] { MarkiereKeineZahl(m_cbr); });
   m_cbr->setObjectName(QStringLiteral("cbr"));
   m_cbr->setAlignment(Qt::AlignRight);
   connect(m_cbr, &QLineEdit::editingFinished, this, &CCbrWertePanel::WerteGeaendert);
@@ -44,8 +44,59 @@ CCbrWertePanel::CCbrWertePanel(QWidget* parent) : CPruefWertePanel(parent) {
   raster->addWidget(m_quellung, 2, 1);
   raster->addWidget(new QLabel(QStringLiteral("CBR-Wert [%]:"), this), 3, 0);
   raster->addWidget(m_cbr, 3, 1);
+  // A CBR value that is not a number stays as typed, marked and named.
+  m_zahlHinweis = new CZahlHinweis(this);
+  m_zahlHinweis->Beobachte(m_cbr);
+  raster->addWidget(m_zahlHinweis, 4, 0, 1, 3);
+  // The three texts are stored joined by blanks: one inside a text would move every value after it.
+  m_leerzeichenHinweis = new QLabel(this);
+  m_leerzeichenHinweis->setObjectName(QStringLiteral("leerzeichenHinweis"));
+  m_leerzeichenHinweis->setWordWrap(true);
+  m_leerzeichenHinweis->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
+  m_leerzeichenHinweis->hide();
+  raster->addWidget(m_leerzeichenHinweis, 5, 0, 1, 3);
+  m_texte = {{{m_lagerung, QStringLiteral("Lagerung unter Wasser [h]")},
+              {m_eindringung, QStringLiteral("Eindringtiefe [mm]")},
+              {m_quellung, QStringLiteral("Quellung [mm]")}}};
+  for (const auto& text : m_texte)
+    connect(text.first, &QComboBox::editTextChanged, this, [this] { MarkiereLeerzeichen(); });
   raster->setColumnStretch(2, 1);
 }
+
+const std::pair<CRecentComboBox*, QString>* CCbrWertePanel::MarkiereLeerzeichen() {
+  const std::pair<CRecentComboBox*, QString>* erstes = nullptr;
+  for (const auto& text : m_texte) {
+    const bool trennt = CbrTextTrenntSich(text.first->currentText().toStdString());
+    text.first->lineEdit()->setStyleSheet(
+        trennt ? QStringLiteral("QLineEdit { background-color: #ffd4d4; color: #a00000; }") : QString());
+    if (trennt && erstes == nullptr) erstes = &text;
+  }
+  if (erstes == nullptr) {
+    m_leerzeichenHinweis->hide();
+    m_leerzeichenHinweis->clear();
+    return nullptr;
+  }
+  m_leerzeichenHinweis->setText(
+      QStringLiteral("„%1“: „%2“ – bitte ohne Leerzeichen und ohne „|“ eintragen (die Einheit steht schon beim Feld).")
+          .arg(erstes->second, erstes->first->currentText().trimmed()));
+  m_leerzeichenHinweis->show();
+  return erstes;
+}
+
+bool CCbrWertePanel::TexteOk() {
+  const std::pair<CRecentComboBox*, QString>* text = MarkiereLeerzeichen();
+  if (text == nullptr) return true;
+  ZeigeMeldung(QStringLiteral("Im Feld „%1“ steht „%2“.\n\nDie Werte dieses Ergebnisses werden durch Leerzeichen "
+                              "getrennt gespeichert: Bitte den Wert ohne Leerzeichen und ohne „|“ eintragen (z. B. "
+                              "96; die Einheit steht schon beim Feld).")
+                   .arg(text->second, text->first->currentText().trimmed()),
+               window()->windowTitle(), QMessageBox::Warning, window());
+  text->first->setFocus();
+  text->first->lineEdit()->selectAll();
+  return false;
+}
+
+bool CCbrWertePanel::ZahlenOk() { return ZahlFelderOk({{m_cbr, QStringLiteral("CBR-Wert [%]")}}, window()); }
 
 void CCbrWertePanel::Lade(const CPruefDialog& rahmen) {
   const std::string& key = rahmen.Schluessel();
@@ -78,10 +129,17 @@ void CCbrWertePanel::BeiOk() {
 }
 
 C_PCDlg_cbr::C_PCDlg_cbr(int pruefNr, kalmora::PruefDialogEingabe eingabe, CComboTextStore* comboTexte, QWidget* parent)
-    : CPruefDialog(pruefNr, std::move(eingabe), comboTexte, parent, false) {
-  SetzeWertePanel(new CCbrWertePanel(this));
+    : CPruefDialog(pruefNr, std::move(eingabe), comboTexte, parent, false), m_panel(new CCbrWertePanel(this)) {
+  SetzeWertePanel(m_panel);
 }
 
 C_PCDlg_cbr::~C_PCDlg_cbr() = default;
+
+void C_PCDlg_cbr::accept() {
+  // A typo would be stored as nothing, a blank would move the values after it: OK names the field
+  // and the dialog stays open.
+  if (!NurLesen() && (!m_panel->TexteOk() || !m_panel->ZahlenOk())) return;
+  CPruefDialog::accept();
+}
 
 }  // namespace kalmora

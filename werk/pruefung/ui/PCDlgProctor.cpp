@@ -9,6 +9,7 @@
 #include "common/KeyValueFile.h"
 #include "common/ui/ZahlHinweis.h"
 #include "werk/pruefung/ui/Proctor2.h"
+#include "werk/pruefung/ui/ZahlFelder.h"
 
 namespace kalmora {
 
@@ -56,7 +57,18 @@ CProctorWertePanel::CProctorWertePanel(std::filesystem::path datenOrdner, QWidge
   raster->addWidget(new QLabel(QStringLiteral("Mg/m³"), this), 3, 3);
   raster->addWidget(m_berechnung, 2, 4);
   raster->addWidget(m_drucken, 3, 4);
+  m_zahlHinweis = new CZahlHinweis(this);
+  for (QLineEdit* feld : {m_wOhne, m_wGes, m_rhoOhne, m_rhoGes}) m_zahlHinweis->Beobachte(feld);
+  raster->addWidget(m_zahlHinweis, 4, 0, 1, 6);
   raster->setColumnStretch(5, 1);
+}
+
+bool CProctorWertePanel::ZahlenOk() {
+  return ZahlFelderOk({{m_wOhne, QStringLiteral("optimaler Wassergehalt, Überkorn ohne")},
+                       {m_wGes, QStringLiteral("optimaler Wassergehalt, Überkorn ges")},
+                       {m_rhoOhne, QStringLiteral("Trockendichte, Überkorn ohne")},
+                       {m_rhoGes, QStringLiteral("Trockendichte, Überkorn ges")}},
+                      window());
 }
 
 void CProctorWertePanel::Lade(const CPruefDialog& rahmen) {
@@ -83,7 +95,7 @@ void CProctorWertePanel::ZeigeFelder() {
   m_wGes->setText(Q(m_werte.wGes));
   m_rhoOhne->setText(Q(m_werte.rhoOhne));
   m_rhoGes->setText(Q(m_werte.rhoGes));
-  for (QLineEdit* feld : {m_wOhne, m_wGes, m_rhoOhne, m_rhoGes}) MarkiereKeineZahl(feld);
+  m_zahlHinweis->Aktualisiere();
   m_drucken->setChecked(m_werte.diagrammDrucken);
 }
 
@@ -124,5 +136,11 @@ C_PCDlg_proctor::C_PCDlg_proctor(int pruefNr, kalmora::PruefDialogEingabe eingab
 }
 
 C_PCDlg_proctor::~C_PCDlg_proctor() = default;
+
+void C_PCDlg_proctor::accept() {
+  // A typo would be stored as nothing: OK names it and the dialog stays open.
+  if (!NurLesen() && !m_panel->ZahlenOk()) return;
+  CPruefDialog::accept();
+}
 
 }  // namespace kalmora

@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace kalmora {
 
+class CZahlHinweis;
+
 // The values of the Proctor result dialog: optimum water content and dry density without
 // oversize and in total, the print flag of the chart, and "Berechnung", the worksheet.
 class CProctorWertePanel : public CPruefWertePanel {
@@ -25,6 +27,8 @@ class CProctorWertePanel : public CPruefWertePanel {
 
   const std::string& Datensatz() const { return m_datensatz; }
   const std::string& Diagramm() const { return m_diagramm; }
+  // False, with a message naming it, while a value field holds a text that is not a number.
+  bool ZahlenOk();
 
  private:
   void LeseFelder();
@@ -44,6 +48,7 @@ class CProctorWertePanel : public CPruefWertePanel {
   QLineEdit* m_rhoGes;
   QCheckBox* m_drucken;
   QPushButton* m_berechnung;
+  CZahlHinweis* m_zahlHinweis;
 };
 
 // The result dialog of the Proctor test: the frame with the Proctor values.
@@ -56,6 +61,7 @@ class C_PCDlg_proctor : public CPruefDialog {
   ~C_PCDlg_proctor() override;
 
   CProctorWertePanel* Panel() const { return m_panel; }
+  void accept() override;
 
  private:
   CProctorWertePanel* m_panel;

@@ -2,13 +2,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "common/ComboTextStore.h"
 #include "common/Fields.h"
+#include "common/ui/ZahlHinweis.h"
+#include "testing/ui/MeldungsProtokoll.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/pruefung/ErgebnisText.h"
@@ -97,6 +101,172 @@ TEST(PCDlgProctor, TypedValuesAreFormattedAndStored) {
   // Without a worksheet run the texts go back as they came.
   EXPECT_EQ(a.texte.at("PC_PROCTOR_DATA"), "{}{}{}{|||||2.100}");
   EXPECT_EQ(a.texte.at("PC_PROCTOR_DIA"), "alt|");
+}
+
+// A typo in any of the four result fields stays in its field, marked and named under the fields;
+// OK names the field in a message and keeps the dialog open; once mended, OK stores the values.
+TEST(PCDlgProctor, OkNamesAFieldThatIsNoNumberAndStaysOpen) {
+  const CMaterialDaten material = Material();
+  CComboTextStore texte;
+  const struct {
+    const char* feld;
+    const char* name;
+  } faelle[] = {{"wOhne", "optimaler Wassergehalt, Überkorn ohne"},
+                {"wGes", "optimaler Wassergehalt, Überkorn ges"},
+                {"rhoOhne", "Trockendichte, Überkorn ohne"},
+                {"rhoGes", "Trockendichte, Überkorn ges"}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.feld);
+    uitest::MeldungsProtokoll protokoll;
+    C_PCDlg_proctor dlg(
+        0, Eingabe(10, material, "[1][x|||7.3 7.5 2.10 2.15][7.5|2.15][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][0]"), &texte,
+        {});
+    Zeige(dlg);
+    QLineEdit* feld = Kind<QLineEdit>(dlg, f.feld);
+    Tippe(feld, QStringLiteral("abc"));
+    EXPECT_EQ(feld->text(), QStringLiteral("abc"));
+    EXPECT_TRUE(IstAlsKeineZahlMarkiert(feld));
+    auto* hinweis = Kind<QLabel>(dlg, "zahlHinweis");
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().contains(QStringLiteral("„abc“"))) << hinweis->text().toStdString();
+
+    QTest::mouseClick(Ok(dlg), Qt::LeftButton);
+    ASSERT_EQ(protokoll.meldungen.size(), 1u);
+    EXPECT_TRUE(protokoll.meldungen[0].text.contains(QString::fromUtf8(f.name)))
+        << protokoll.meldungen[0].text.toStdString();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(feld->text(), QStringLiteral("abc"));
+
+    Tippe(feld, QStringLiteral("8"));
+    EXPECT_FALSE(hinweis->isVisible());
+    QTest::mouseClick(Ok(dlg), Qt::LeftButton);
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(protokoll.meldungen.size(), 1u);
+    EXPECT_EQ(ErgebnisGruppe(dlg.Ausgabe().ergebnis, 0), "1");
+    EXPECT_NE(ErgebnisFeld(dlg.Ausgabe().ergebnis, 1, 3).find('8'), std::string::npos);
+  }
+}
+
+// The four values are stored joined by blanks, like those of the CBR test: a value with a blank
+// inside is no number, so OK names it and nothing can move the values after it.
+TEST(PCDlgProctor, AValueWithABlankInsideIsRefused) {
+  const CMaterialDaten material = Material();
+  CComboTextStore texte;
+  const std::pair<const char*, const char*> felder[] = {{"wOhne", "optimaler Wassergehalt, Überkorn ohne"},
+                                                        {"wGes", "optimaler Wassergehalt, Überkorn ges"},
+                                                        {"rhoOhne", "Trockendichte, Überkorn ohne"},
+                                                        {"rhoGes", "Trockendichte, Überkorn ges"}};
+  for (const auto& [feld, name] : felder) {
+    SCOPED_TRACE(feld);
+    uitest::MeldungsProtokoll protokoll;
+    C_PCDlg_proctor dlg(0, Eingabe(10, material, "[1][x|||7.3 7.5 2.10 2.15][7.5|2.15][][][0]"), &texte, {});
+    Zeige(dlg);
+    Tippe(Kind<QLineEdit>(dlg, feld), QStringLiteral("7 5"));
+    QTest::mouseClick(Ok(dlg), Qt::LeftButton);
+    ASSERT_EQ(protokoll.meldungen.size(), 1u);
+    EXPECT_TRUE(protokoll.meldungen[0].text.contains(QString::fromUtf8(name)))
+        << protokoll.meldungen[0].text.toStdString();
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+  }
+}
+
+TEST(PCDlgCbr, OkNamesACbrValueThatIsNoNumberAndStaysOpen) {
+  const CMaterialDaten material = Material();
+  CComboTextStore texte;
+  uitest::MeldungsProtokoll protokoll;
+  C_PCDlg_cbr dlg(11, Eingabe(11, material, "[1][x|||96 2.5 24 0.3][24][][{{SOLL}}|{{IST}}|{{ERFUELLT}}]"), &texte);
+  Zeige(dlg);
+  QLineEdit* cbr = Kind<QLineEdit>(dlg, "cbr");
+  Tippe(cbr, QStringLiteral("2x"));
+  EXPECT_TRUE(IstAlsKeineZahlMarkiert(cbr));
+  ASSERT_NE(Kind<QLabel>(dlg, "zahlHinweis"), nullptr);
+  EXPECT_TRUE(Kind<QLabel>(dlg, "zahlHinweis")->isVisible());
+  QTest::mouseClick(Ok(dlg), Qt::LeftButton);
+  ASSERT_EQ(protokoll.meldungen.size(), 1u);
+  EXPECT_TRUE(protokoll.meldungen[0].text.contains(QStringLiteral("CBR-Wert [%]")));
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_NE(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(cbr->text(), QStringLiteral("2x"));
+  Tippe(cbr, QStringLiteral("21"));
+  QTest::mouseClick(Ok(dlg), Qt::LeftButton);
+  ASSERT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(ErgebnisFeld(dlg.Ausgabe().ergebnis, 1, 3), "96 2.5 21 0.3");
+}
+
+// Storage, penetration and swelling are stored joined by blanks: "96 h" would move every later
+// value on reopening, the penetration then shown and judged as the CBR value. A text with a blank
+// inside (or a "|", stored as one) is named under the fields and by OK, which stays open and
+// remembers nothing; typed as "96", the result reopens with every value in its place.
+TEST(PCDlgCbr, ATextWithABlankInsideIsRefusedAndWhatIsStoredReadsBack) {
+  const CMaterialDaten material = Material();
+  const struct {
+    const char* feld;
+    const char* name;
+    const char* text;
+    const char* schluessel;
+  } faelle[] = {{"lagerung", "Lagerung unter Wasser [h]", "96 h", "LAGERUNG_UNTER_WASSER_CBR"},
+                {"eindringung", "Eindringtiefe [mm]", "2.5 mm", "EINDRINGTIEFE_CBR"},
+                {"quellung", "Quellung [mm]", "0.3 mm", "QUELLUNG_CBR"},
+                {"lagerung", "Lagerung unter Wasser [h]", "96|h", "LAGERUNG_UNTER_WASSER_CBR"}};
+  const auto tippe = [](QComboBox* combo, const QString& text) {
+    ASSERT_NE(combo, nullptr);
+    combo->lineEdit()->selectAll();
+    Tippe(combo->lineEdit(), text);
+  };
+  std::string gespeichert;
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.text);
+    CComboTextStore texte;
+    uitest::MeldungsProtokoll protokoll;
+    C_PCDlg_cbr dlg(11, Eingabe(11, material), &texte);
+    Zeige(dlg);
+    tippe(Kind<QComboBox>(dlg, "lagerung"), QStringLiteral(" 96 "));
+    tippe(Kind<QComboBox>(dlg, "eindringung"), QStringLiteral("2.5"));
+    tippe(Kind<QComboBox>(dlg, "quellung"), QStringLiteral("0.3"));
+    Tippe(Kind<QLineEdit>(dlg, "cbr"), QStringLiteral("24"));
+    auto* hinweis = Kind<QLabel>(dlg, "leerzeichenHinweis");
+    const auto sichtbar = [&] { return hinweis != nullptr && hinweis->isVisible(); };
+    EXPECT_FALSE(sichtbar()) << "blanks at the ends are no fault";
+
+    QComboBox* combo = Kind<QComboBox>(dlg, f.feld);
+    tippe(combo, QString::fromUtf8(f.text));
+    EXPECT_EQ(combo->currentText(), QString::fromUtf8(f.text));
+    EXPECT_TRUE(sichtbar());
+    const QString hinweisText = hinweis != nullptr ? hinweis->text() : QString();
+    EXPECT_TRUE(hinweisText.contains(QString::fromUtf8(f.name))) << hinweisText.toStdString();
+    QTest::mouseClick(Ok(dlg), Qt::LeftButton);
+    ASSERT_EQ(protokoll.meldungen.size(), 1u) << "stored: " << ErgebnisFeld(dlg.Ausgabe().ergebnis, 1, 3);
+    EXPECT_TRUE(protokoll.meldungen[0].text.contains(QStringLiteral("„%1“").arg(QString::fromUtf8(f.name))))
+        << protokoll.meldungen[0].text.toStdString();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(texte.Get(f.schluessel), "") << "nothing remembered";
+
+    tippe(combo, QString::fromUtf8(f.text).remove(QRegularExpression(QStringLiteral("[ |].*"))));
+    EXPECT_FALSE(sichtbar());
+    QTest::mouseClick(Ok(dlg), Qt::LeftButton);
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(protokoll.meldungen.size(), 1u);
+    gespeichert = dlg.Ausgabe().ergebnis;
+    EXPECT_EQ(ErgebnisFeld(gespeichert, 1, 3), "96 2.5 24 0.3");
+  }
+
+  // Reopened: every value in its place, the CBR value judged as typed.
+  CComboTextStore texte;
+  C_PCDlg_cbr wieder(11, Eingabe(11, material, gespeichert), &texte);
+  Zeige(wieder);
+  EXPECT_EQ(Kind<QComboBox>(wieder, "lagerung")->currentText(), QStringLiteral("96"));
+  EXPECT_EQ(Kind<QComboBox>(wieder, "eindringung")->currentText(), QStringLiteral("2.5"));
+  EXPECT_EQ(Kind<QComboBox>(wieder, "quellung")->currentText(), QStringLiteral("0.3"));
+  EXPECT_EQ(Kind<QLineEdit>(wieder, "cbr")->text(), QStringLiteral("24"));
+  QTest::mouseClick(Ok(wieder), Qt::LeftButton);
+  ASSERT_EQ(wieder.result(), QDialog::Accepted);
+  EXPECT_EQ(ErgebnisGruppe(wieder.Ausgabe().ergebnis, 0), "1");
+  EXPECT_EQ(ErgebnisGruppe(wieder.Ausgabe().ergebnis, 2), "24");
+  EXPECT_NE(wieder.Ausgabe().proVorschrift.at("01").find("24"), std::string::npos)
+      << wieder.Ausgabe().proVorschrift.at("01");
 }
 
 TEST(PCDlgCbr, ValueRoundedIncompleteWithoutStorageNoStatus) {

@@ -5,15 +5,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "common/ui/DialogMass.h"
 #include "common/ui/Meldung.h"
 #include "common/ui/MultiStatic.h"
 #include "common/ui/NurLesen.h"
 #include "common/ui/StatusStatic.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/pruefung/ProctorGeraeteliste.h"
 #include "werk/pruefung/ui/GeraetedatenDlg.h"
 #include "werk/pruefung/ui/PPProctor2.h"
+#include "werk/pruefung/ui/ZahlFelder.h"
 
 namespace kalmora {
 
@@ -72,6 +75,9 @@ void CPP_Proctor1::BaueSeite() {
   auto* zylRahmen = new QFrame(this);
   zylRahmen->setFrameShape(QFrame::Box);
   zylRahmen->setLayout(zylinder);
+  // A value that is not a number (typed, or from the device list) stays visible and named.
+  m_zahlHinweis = new CZahlHinweis(this);
+  for (QLineEdit* e : m_zylinder) m_zahlHinweis->Beobachte(e);
 
   auto* raster = new QGridLayout;
   raster->setVerticalSpacing(2);
@@ -167,6 +173,9 @@ void CPP_Proctor1::BaueSeite() {
   for (SpaltenFelder& f : m_spalten) {
     for (QLineEdit* e : {f.mz, f.h}) MacheFeldNurLesend(e);
   }
+  for (const SpaltenFelder& f : m_spalten)
+    for (QLineEdit* e : {f.mT, f.mTmf, f.mTmd, f.w, f.delta, f.mzmf}) m_zahlHinweis->Beobachte(e);
+  for (QLineEdit* e : {m_ueberkorn, m_wUeberkorn, m_rhoSUeberkorn, m_rhoS}) m_zahlHinweis->Beobachte(e);
 
   m_hinweis = new QLabel(this);
   m_hinweis->setObjectName(QStringLiteral("hinweis"));
@@ -176,9 +185,42 @@ void CPP_Proctor1::BaueSeite() {
   auto* haupt = new QVBoxLayout(this);
   haupt->setContentsMargins(0, 0, 0, 0);
   haupt->addWidget(zylRahmen);
+  haupt->addWidget(m_zahlHinweis);
   haupt->addLayout(raster);
   haupt->addWidget(m_hinweis);
   haupt->addStretch();
+}
+
+bool CPP_Proctor1::ZahlenOk() {
+  static const char* const kNamen[] = {"Masse [g]", "d1 [mm]", "h1 [mm]",        "Fallhöhe [mm]", "Fallgmasse [g]",
+                                       "Schichten", "Schläge", "Größtkorn [mm]", "max Überk. [%]"};
+  std::vector<ZahlFeld> felder;
+  for (std::size_t i = 0; i < m_zylinder.size(); ++i)
+    felder.push_back({m_zylinder[i], QStringLiteral("Proctorzylinder %1").arg(QString::fromUtf8(kNamen[i]))});
+  // The rows top to bottom, each left to right; masses count unless the water contents are typed,
+  // and those only then (the save drops the masses).
+  const bool manuell = m_eingabe.manuell;
+  const struct {
+    QLineEdit* SpaltenFelder::*feld;
+    const char* name;
+    bool zaehlt;
+  } zeilen[] = {{&SpaltenFelder::mT, "Taramasse mT", !manuell},
+                {&SpaltenFelder::mTmf, "Taramasse + Feuchtmasse mT + mf", !manuell},
+                {&SpaltenFelder::mTmd, "Taramasse + Trockenmasse mT + md", !manuell},
+                {&SpaltenFelder::w, "Wassergehalt ohne Überkorn w", manuell},
+                {&SpaltenFelder::delta, "Zylinder Delta Δ", true},
+                {&SpaltenFelder::mzmf, "Zylindermasse + Feuchtmasse mz + mf", true}};
+  for (const auto& z : zeilen) {
+    if (!z.zaehlt) continue;
+    for (std::size_t c = 0; c < m_spalten.size(); ++c)
+      felder.push_back(
+          {m_spalten[c].*z.feld, QStringLiteral("%1, Spalte %2").arg(QString::fromUtf8(z.name)).arg(c + 1)});
+  }
+  felder.push_back({m_ueberkorn, QStringLiteral("Überkorn Anteil ü")});
+  felder.push_back({m_wUeberkorn, QStringLiteral("Überkorn Wassergehalt wü")});
+  felder.push_back({m_rhoSUeberkorn, QStringLiteral("Überkorn Korndichte ρsü")});
+  felder.push_back({m_rhoS, QStringLiteral("Korndichte ρs")});
+  return ZahlFelderOk(felder, window());
 }
 
 void CPP_Proctor1::LeseFelder() {
@@ -237,6 +279,7 @@ void CPP_Proctor1::ZeigeFelder() {
   m_rhoS->setText(Q(m_eingabe.rhoS));
   QString hinweis = Q(m_auswertung.hinweis).trimmed();
   m_hinweis->setText(hinweis);
+  m_zahlHinweis->Aktualisiere();
 }
 
 void CPP_Proctor1::Lade() {

@@ -13,6 +13,7 @@ namespace kalmora {
 
 class CPP_Proctor2;
 class CStatusStatic;
+class CZahlHinweis;
 
 // The measurement page of the Proctor worksheet ("Messwerte"): the cylinder row, ten columns of
 // masses, water contents and Δ, the oversize values and everything computed from them. Every
@@ -33,6 +34,8 @@ class CPP_Proctor1 : public QWidget {
   // Asks, then sorts the columns by water content.
   void SortiereSpaltenNachWassergehalt();
   void OnManuell();
+  // False, with a message naming it, while a value the test uses is a text that is not a number.
+  bool ZahlenOk();
 
   const ProctorEingabe& Eingabe() const { return m_eingabe; }
   const ProctorAuswertung& Auswertung() const { return m_auswertung; }
@@ -63,6 +66,7 @@ class CPP_Proctor1 : public QWidget {
   QLineEdit* m_rhoS = nullptr;
   QPushButton* m_manuellKnopf = nullptr;
   QLabel* m_hinweis = nullptr;
+  CZahlHinweis* m_zahlHinweis = nullptr;
 };
 
 }  // namespace kalmora

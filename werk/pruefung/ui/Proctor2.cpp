@@ -101,6 +101,11 @@ void CProctor2::OnKnopf204() {
 
 void CProctor2::accept() {
   if (m_datensatz.NurLesen()) return;
+  // A value that is not a number would be stored as it stands, and nothing computed from it.
+  if (!m_seite1->ZahlenOk()) {
+    m_reiter->setCurrentIndex(0);
+    return;
+  }
   m_seite1->Speichere();
   m_seite2->BildeErgebnisText();
   QDialog::accept();

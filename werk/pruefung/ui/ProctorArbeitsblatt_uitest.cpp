@@ -9,15 +9,21 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "common/ComboTextStore.h"
 #include "common/Fields.h"
 #include "common/TextFile.h"
 #include "common/ui/Meldung.h"
+#include "common/ui/ZahlHinweis.h"
 #include "testing/TestTempDir.h"
 #include "testing/ui/UiTestHilfen.h"
+#include "werk/basis/MaterialDaten.h"
 #include "werk/basis/Pruefverfahren.h"
+#include "werk/pruefung/ErgebnisText.h"
+#include "werk/pruefung/ProctorAuswertung.h"
 #include "werk/pruefung/ProctorGeraeteliste.h"
 #include "werk/pruefung/ui/GDProctorZylDlg.h"
 #include "werk/pruefung/ui/GeraetedatenDlg.h"
+#include "werk/pruefung/ui/PCDlgProctor.h"
 #include "werk/pruefung/ui/PPProctor1.h"
 #include "werk/pruefung/ui/PPProctor2.h"
 #include "werk/pruefung/ui/Proctor2.h"
@@ -48,13 +54,23 @@ void Zeige(QWidget& w) {
 void Tippe(QLineEdit* feld, const QString& text) {
   ASSERT_NE(feld, nullptr);
   // After a modal dialog the window may still wait to become active again.
+  // The platform may report the window active before the application takes it as such.
   if (!feld->window()->isActiveWindow()) {
     feld->window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(feld->window()));
+    for (int i = 0; i < 200 && !feld->window()->isActiveWindow(); ++i) QTest::qWait(10);
+    ASSERT_TRUE(feld->window()->isActiveWindow());
   }
   feld->setFocus();
   feld->selectAll();
   QTest::keyClicks(feld, text);
+  QTest::keyClick(feld, Qt::Key_Tab);
+}
+
+void Leere(QLineEdit* feld) {
+  ASSERT_NE(feld, nullptr);
+  feld->setFocus();
+  feld->selectAll();
+  QTest::keyClick(feld, Qt::Key_Delete);
   QTest::keyClick(feld, Qt::Key_Tab);
 }
 
@@ -100,6 +116,25 @@ constexpr Punkt kPunkte[] = {{"50", "150", "156,2", "1", "5790.6"},
                              {"50", "150", "159.9", "1", "5956.5"},
                              {"50", "150", "161.8", "1", "5972.9"},
                              {"50", "150", "163.6", "1", "5949.7"}};
+
+// The five points on cylinder A with ρs 2.65, as the worksheet stored them.
+std::string FuenfPunkteDatensatz() {
+  ProctorEingabe e;
+  UebernehmeZylinder(e, ZylinderAusGeraetesatz("999|Zylinder A|100.0|120.0|300.0|2500|3|25|20.0||4000||||0"));
+  for (std::size_t c = 0; c < 5; ++c) {
+    ProctorSpalte& s = e.spalten[c];
+    s.mT = kPunkte[c].mT;
+    s.mTmd = kPunkte[c].mTmd;
+    s.mTmf = kPunkte[c].mTmf;
+    s.delta = kPunkte[c].delta;
+    s.mzmf = kPunkte[c].mzmf;
+  }
+  e.rhoS = "2.65";
+  CProctorDatensatz d;
+  ProctorDiagrammDaten g;
+  SpeichereProctor(e, BerechneProctor(e, d, g), d);
+  return d.Text();
+}
 
 }  // namespace
 
@@ -206,6 +241,7 @@ TEST_F(GeraetelisteTest, TwoWorkbooksChangingTheListKeepEachOthersChanges) {
     BeiModalemDialog<CGD_ProctorZylDlg>([&](CGD_ProctorZylDlg* zyl) {
       gelaufen = true;
       Tippe(Kind<QLineEdit>(*zyl, "name"), name);
+      Tippe(Kind<QLineEdit>(*zyl, "masse"), QStringLiteral("4000"));
       uitest::Klicke(Kind<QPushButton>(*zyl, "ok"));
     });
     dlg.Liste()->clearSelection();
@@ -231,6 +267,173 @@ TEST_F(GeraetelisteTest, TwoWorkbooksChangingTheListKeepEachOthersChanges) {
   for (const std::string& satz : LadeGeraeteliste(Datei()).saetze) namen.push_back(GetField(satz, '|', 1));
   EXPECT_EQ(namen, (std::vector<std::string>{"Erster", "Zweiter"}));
   EXPECT_EQ(erste.Liste()->topLevelItemCount(), 2);
+}
+
+// Worksheet, "Gerätedaten", "Neu": letters typed into the number fields stay as typed and marked,
+// and OK names every field that is empty, not a number or not above 0 where a size is needed,
+// keeps the editor open and saves nothing. The largest share of oversize may stay empty.
+TEST_F(GeraetelisteTest, CylinderEditorTakesNumbersOnlyAndNamesWhatItCannotSave) {
+  ProctorArbeitsblattEingabe eingabe;
+  eingabe.zeile = Zeile(10);
+  eingabe.datenOrdner = dir.path();
+  CProctor2 blatt(eingabe);
+  Zeige(blatt);
+  struct Feld {
+    const char* name;
+    const char* beschriftung;
+    const char* zahl;
+  };
+  const Feld felder[] = {{"masse", "Versuchszylinder Masse [g]", "4000"},
+                         {"d1", "Versuchszylinder d1 [mm]", "100"},
+                         {"h1", "Versuchszylinder h1 [mm]", "120"},
+                         {"fallhoehe", "Fallhöhe [mm]", "300"},
+                         {"fallgewicht", "Fallgewicht Masse [g]", "2500"},
+                         {"schichten", "Anzahl Schichten", "3"},
+                         {"schlaege", "Anzahl Schläge", "25"},
+                         {"groesstkorn", "Größtkorn [mm]", "20"},
+                         {"maxUeberkorn", "max. Überkorn [%]", ""}};
+  bool gelaufen = false;
+  BeiModalemDialog<CGeraetedatenDlg>([&](CGeraetedatenDlg* liste) {
+    BeiModalemDialog<CGD_ProctorZylDlg>([&](CGD_ProctorZylDlg* zyl) {
+      gelaufen = true;
+      Tippe(Kind<QLineEdit>(*zyl, "name"), QStringLiteral("T1"));
+      int n = 2;
+      for (const Feld& f : felder) {
+        QLineEdit* e = Kind<QLineEdit>(*zyl, QString::fromLatin1(f.name));
+        const QString buchstaben = QStringLiteral("T%1").arg(n++);
+        Tippe(e, buchstaben);
+        EXPECT_EQ(e->text(), buchstaben) << f.name;
+        EXPECT_TRUE(IstAlsKeineZahlMarkiert(e)) << f.name;
+      }
+      auto* hinweis = Kind<QLabel>(*zyl, "zahlHinweis");
+      ASSERT_NE(hinweis, nullptr);
+      EXPECT_TRUE(hinweis->isVisible());
+      EXPECT_TRUE(hinweis->text().contains(QStringLiteral("8 weitere"))) << hinweis->text().toStdString();
+
+      uitest::Klicke(Kind<QPushButton>(*zyl, "ok"));
+      ASSERT_EQ(antworten.meldungen.size(), 1u);
+      for (const Feld& f : felder)
+        EXPECT_TRUE(
+            antworten.meldungen[0].text.contains(QStringLiteral("„%1“: „T").arg(QString::fromUtf8(f.beschriftung))))
+            << f.name << ": " << antworten.meldungen[0].text.toStdString();
+      EXPECT_TRUE(zyl->isVisible());
+      EXPECT_FALSE(fs::exists(Datei()));
+
+      // Sizes of 0 and an empty one are named; the empty share of oversize is not.
+      for (const Feld& f : felder) {
+        QLineEdit* e = Kind<QLineEdit>(*zyl, QString::fromLatin1(f.name));
+        if (*f.zahl == '\0')
+          Leere(e);
+        else
+          Tippe(e, QString::fromLatin1(f.zahl));
+      }
+      Tippe(Kind<QLineEdit>(*zyl, "d1"), QStringLiteral("0"));
+      Tippe(Kind<QLineEdit>(*zyl, "h1"), QStringLiteral("-1"));
+      Leere(Kind<QLineEdit>(*zyl, "fallhoehe"));
+      EXPECT_FALSE(hinweis->isVisible());
+      uitest::Klicke(Kind<QPushButton>(*zyl, "ok"));
+      ASSERT_EQ(antworten.meldungen.size(), 2u);
+      const QString& text = antworten.meldungen[1].text;
+      EXPECT_TRUE(text.contains(QStringLiteral("„Versuchszylinder d1 [mm]“: 0.0 – der Wert muss größer als 0 sein.")))
+          << text.toStdString();
+      EXPECT_TRUE(text.contains(QStringLiteral("„Versuchszylinder h1 [mm]“: -1.0 – der Wert muss größer als 0 sein.")))
+          << text.toStdString();
+      EXPECT_TRUE(text.contains(QStringLiteral("„Fallhöhe [mm]“ ist leer."))) << text.toStdString();
+      for (const char* gut : {"Masse", "Schichten", "Größtkorn", "Überkorn"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(gut))) << gut << ": " << text.toStdString();
+      EXPECT_TRUE(zyl->isVisible());
+      EXPECT_FALSE(fs::exists(Datei()));
+
+      Tippe(Kind<QLineEdit>(*zyl, "d1"), QStringLiteral("100"));
+      Tippe(Kind<QLineEdit>(*zyl, "h1"), QStringLiteral("120"));
+      Tippe(Kind<QLineEdit>(*zyl, "fallhoehe"), QStringLiteral("300"));
+      uitest::Klicke(Kind<QPushButton>(*zyl, "ok"));
+    });
+    uitest::Klicke(Kind<QPushButton>(*liste, "neu"));
+    uitest::Klicke(Kind<QPushButton>(*liste, "schliessen"));
+  });
+  uitest::Klicke(Kind<QPushButton>(blatt, "geraetedaten"));
+  ASSERT_TRUE(gelaufen);
+  EXPECT_EQ(antworten.meldungen.size(), 2u);
+  EXPECT_EQ(Platte(), "\n[999|T1|100.0|120.0|300.0|2500|3|25|20.0||4000||||0]\n\n");
+}
+
+// A cylinder an earlier build stored with letters and sizes of 0 opens in the editor with its
+// letters, marked and named; taken into the worksheet it keeps them, the volume that needs d1
+// stays empty, and the worksheet's OK names such a value and stays open.
+TEST_F(GeraetelisteTest, StoredCylinderWithLettersOpensNamedAndTheWorksheetKeepsThem) {
+  ASSERT_TRUE(WriteTextFile(Datei(), "\n[999|T1|0.0|0.0|0.0|T7|T8|T9|T10|T11|0||||0]\n\n"));
+  ProctorArbeitsblattEingabe eingabe;
+  eingabe.zeile = Zeile(10);
+  eingabe.datenOrdner = dir.path();
+  CProctor2 blatt(eingabe);
+  Zeige(blatt);
+  bool gelaufen = false;
+  BeiModalemDialog<CGeraetedatenDlg>([&](CGeraetedatenDlg* liste) {
+    ASSERT_EQ(liste->Liste()->topLevelItemCount(), 1);
+    liste->Liste()->setCurrentItem(liste->Liste()->topLevelItem(0));
+    BeiModalemDialog<CGD_ProctorZylDlg>([&](CGD_ProctorZylDlg* zyl) {
+      gelaufen = true;
+      const char* buchstaben[][2] = {{"fallgewicht", "T7"},
+                                     {"schichten", "T8"},
+                                     {"schlaege", "T9"},
+                                     {"groesstkorn", "T10"},
+                                     {"maxUeberkorn", "T11"}};
+      for (const auto& b : buchstaben) {
+        QLineEdit* e = Kind<QLineEdit>(*zyl, QString::fromLatin1(b[0]));
+        EXPECT_EQ(e->text(), QString::fromLatin1(b[1])) << b[0];
+        EXPECT_TRUE(IstAlsKeineZahlMarkiert(e)) << b[0];
+      }
+      EXPECT_EQ(Text(*zyl, "d1"), "0.0");
+      auto* hinweis = Kind<QLabel>(*zyl, "zahlHinweis");
+      ASSERT_NE(hinweis, nullptr);
+      EXPECT_TRUE(hinweis->isVisible());
+      EXPECT_TRUE(hinweis->text().contains(QStringLiteral("„T7“"))) << hinweis->text().toStdString();
+      uitest::Klicke(Kind<QPushButton>(*zyl, "ok"));
+      ASSERT_EQ(antworten.meldungen.size(), 1u);
+      for (const char* name :
+           {"„Versuchszylinder Masse [g]“: 0", "„Versuchszylinder d1 [mm]“: 0.0", "„Versuchszylinder h1 [mm]“: 0.0",
+            "„Fallhöhe [mm]“: 0.0", "„Fallgewicht Masse [g]“: „T7“", "„max. Überkorn [%]“: „T11“"})
+        EXPECT_TRUE(antworten.meldungen[0].text.contains(QString::fromUtf8(name)))
+            << name << ": " << antworten.meldungen[0].text.toStdString();
+      uitest::Klicke(Kind<QPushButton>(*zyl, "abbrechen"));
+    });
+    uitest::Klicke(Kind<QPushButton>(*liste, "aendern"));
+    uitest::Klicke(Kind<QPushButton>(*liste, "uebernehmen"));
+  });
+  uitest::Klicke(Kind<QPushButton>(blatt, "geraetedaten"));
+  ASSERT_TRUE(gelaufen);
+  EXPECT_EQ(Platte(), "\n[999|T1|0.0|0.0|0.0|T7|T8|T9|T10|T11|0||||0]\n\n") << "cancelled: not written";
+
+  const char* zeile[][2] = {{"zylFallgewicht", "T7"},  {"zylSchichten", "T8"},     {"zylSchlaege", "T9"},
+                            {"zylGroesstkorn", "T10"}, {"zylMaxUeberkorn", "T11"}, {"zylD1", "0.0"}};
+  for (const auto& z : zeile) {
+    QLineEdit* e = Kind<QLineEdit>(blatt, QString::fromLatin1(z[0]));
+    EXPECT_EQ(e->text(), QString::fromLatin1(z[1])) << z[0];
+    EXPECT_EQ(IstAlsKeineZahlMarkiert(e), z[1][0] == 'T') << z[0];
+  }
+  auto* hinweis = Kind<QLabel>(blatt, "zahlHinweis");
+  ASSERT_NE(hinweis, nullptr);
+  EXPECT_TRUE(hinweis->isVisible());
+
+  // d1 typed as letters: no volume, no density.
+  Tippe(Kind<QLineEdit>(blatt, "zylD1"), QStringLiteral("abc"));
+  Tippe(Kind<QLineEdit>(blatt, "zylH1"), QStringLiteral("120"));
+  Tippe(Kind<QLineEdit>(blatt, "zylMasse"), QStringLiteral("4000"));
+  Tippe(Kind<QLineEdit>(blatt, "delta_1"), QStringLiteral("1"));
+  Tippe(Kind<QLineEdit>(blatt, "mzmf_1"), QStringLiteral("5790.6"));
+  EXPECT_EQ(Text(blatt, "zylD1"), "abc");
+  EXPECT_EQ(Text(blatt, "V_1"), "");
+  EXPECT_EQ(Text(blatt, "rhoF_1"), "");
+  Tippe(Kind<QLineEdit>(blatt, "zylD1"), QStringLiteral("100"));
+  EXPECT_EQ(Text(blatt, "V_1"), "863.9");
+
+  uitest::Klicke(Kind<QPushButton>(blatt, "ok"));
+  ASSERT_EQ(antworten.meldungen.size(), 2u);
+  EXPECT_TRUE(antworten.meldungen[1].text.contains(QStringLiteral("„Proctorzylinder Fallgmasse [g]“")))
+      << antworten.meldungen[1].text.toStdString();
+  EXPECT_TRUE(blatt.isVisible());
+  EXPECT_NE(blatt.result(), QDialog::Accepted);
 }
 
 TEST_F(GeraetelisteTest, WorksheetPicksCylinderTakesFivePointsAndSaves) {
@@ -333,6 +536,82 @@ TEST_F(GeraetelisteTest, WorksheetPicksCylinderTakesFivePointsAndSaves) {
   EXPECT_EQ(d.HoleFeld(3, 5), "2.062");
   EXPECT_EQ(d.HoleFeld(5, 2), "6.2@8.1@9.9@11.8@13.6");
   EXPECT_EQ(d.HoleElement(4, 19, 0), "10.2");
+}
+
+// A letter typed into a mass of one point, as the Proctor result dialog's "Berechnung" opens the
+// worksheet: the cell keeps it, marked and named; that point's water content and density, the
+// table and the results stay empty; OK names the cell and stays open, so nothing reaches the
+// result dialog. Typed right, OK hands the optimum over.
+TEST_F(GeraetelisteTest, TypoInAMassLeavesThePointAndTheResultsEmptyAndOkNamesIt) {
+  const VorschriftenListe vorschriften = {{"01", "TL SoB-StB", "EN 13242", "Straßenbau", ""}};
+  CMaterialDaten material;
+  material.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=0/32", "VORSCHRIFT_START", "ID=01",
+                                               "PROCTOR=||NURERMITTELN|NURERMITTELN|", "VORSCHRIFT_STOPP"});
+  PruefDialogEingabe e;
+  e.zeile = Zeile(10);
+  e.schluessel = GetField(e.zeile, '|', 3);
+  e.material = &material;
+  e.vorschriften = &vorschriften;
+  e.texte["PC_PROCTOR_DATA"] = FuenfPunkteDatensatz();
+  CComboTextStore texte;
+  C_PCDlg_proctor dlg(0, e, &texte, dir.path());
+  Zeige(dlg);
+  const char* ergebnisse[] = {"wOhne", "wGes", "rhoOhne", "rhoGes"};
+
+  for (const bool berichtigt : {false, true}) {
+    SCOPED_TRACE(berichtigt ? "typed right" : "cancelled");
+    bool gelaufen = false;
+    BeiModalemDialog<CProctor2>([&](CProctor2* blatt) {
+      gelaufen = true;
+      EXPECT_EQ(Text(*blatt, "rhoD_3"), "2.061");
+      QLineEdit* feld = Kind<QLineEdit>(*blatt, "mTmd_3");
+      Tippe(feld, QStringLiteral("1x0"));
+      EXPECT_EQ(feld->text(), QStringLiteral("1x0"));
+      EXPECT_TRUE(IstAlsKeineZahlMarkiert(feld));
+      auto* hinweis = Kind<QLabel>(*blatt, "zahlHinweis");
+      ASSERT_NE(hinweis, nullptr);
+      EXPECT_TRUE(hinweis->isVisible());
+      EXPECT_TRUE(hinweis->text().contains(QStringLiteral("„1x0“"))) << hinweis->text().toStdString();
+      EXPECT_EQ(Text(*blatt, "w_3"), "");
+      EXPECT_EQ(Text(*blatt, "rhoD_3"), "");
+      EXPECT_EQ(Text(*blatt, "n_3"), "");
+      EXPECT_EQ(Text(*blatt, "rhoD_2"), "2.024") << "the other points are computed";
+      for (const char* tabelle : {"tabW0", "tabRho0", "tabWOhne", "tabRhoOhne", "tabW1", "tabN0"})
+        EXPECT_EQ(Text(*blatt, tabelle), "") << tabelle;
+
+      blatt->Reiter()->setCurrentIndex(1);
+      const std::size_t vorher = antworten.meldungen.size();
+      uitest::Klicke(Kind<QPushButton>(*blatt, "ok"));
+      ASSERT_EQ(antworten.meldungen.size(), vorher + 1);
+      const QString& text = antworten.meldungen.back().text;
+      EXPECT_TRUE(text.contains(QStringLiteral("„Taramasse + Trockenmasse mT + md, Spalte 3“"))) << text.toStdString();
+      EXPECT_TRUE(blatt->isVisible());
+      EXPECT_EQ(blatt->Reiter()->currentIndex(), 0) << "the cell is shown";
+      EXPECT_EQ(feld->text(), QStringLiteral("1x0"));
+      if (!berichtigt) {
+        uitest::Klicke(Kind<QPushButton>(*blatt, "abbrechen"));
+        return;
+      }
+      Tippe(feld, QStringLiteral("150"));
+      EXPECT_FALSE(hinweis->isVisible());
+      EXPECT_EQ(Text(*blatt, "w_3"), "9.9");
+      EXPECT_EQ(Text(*blatt, "rhoD_3"), "2.061");
+      EXPECT_EQ(Text(*blatt, "tabW0"), "10.2");
+      uitest::Klicke(Kind<QPushButton>(*blatt, "ok"));
+      EXPECT_EQ(antworten.meldungen.size(), vorher + 1);
+      EXPECT_EQ(blatt->result(), QDialog::Accepted);
+    });
+    uitest::Klicke(Kind<QPushButton>(dlg, "berechnung"));
+    ASSERT_TRUE(gelaufen);
+    if (!berichtigt) {
+      for (const char* feld : ergebnisse) EXPECT_EQ(Text(dlg, feld), "") << feld << ": nothing handed back";
+      EXPECT_EQ(dlg.Panel()->Datensatz(), e.texte["PC_PROCTOR_DATA"]);
+    }
+  }
+  const char* erwartet[] = {"10.2", "10.2", "2.06", "2.06"};
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(Text(dlg, ergebnisse[i]), erwartet[i]) << ergebnisse[i];
+  EXPECT_EQ(CProctorDatensatz(dlg.Panel()->Datensatz()).HoleFeld(3, 5), "2.062");
+  EXPECT_EQ(CProctorDatensatz(dlg.Panel()->Datensatz()).HoleElement(2, 1, 2), "150.0");
 }
 
 TEST_F(GeraetelisteTest, ReadOnlyWorksheetCannotSaveAndSortAsks) {

@@ -1,15 +1,29 @@
-// The Proctor worksheet on a real X server: a five-point test on cylinder A, the measurement page
-// and then the chart page with its curve, saturation line and result table, captured from the
+// The Proctor windows on a real X server: the worksheet with a five-point test on cylinder A, its
+// measurement page and then the chart page with its curve, saturation line and result table; the
+// device list and the cylinder editor; the Proctor and CBR result dialogs. Captured from the
 // screen.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 
+#include "common/ComboTextStore.h"
+#include "common/Fields.h"
+#include "common/TextFile.h"
+#include "testing/TestTempDir.h"
 #include "testing/ui/Bildschirm.h"
+#include "werk/basis/MaterialDaten.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/pruefung/ProctorAuswertung.h"
+#include "werk/pruefung/ProctorGeraeteliste.h"
+#include "werk/pruefung/ui/GDProctorZylDlg.h"
+#include "werk/pruefung/ui/GeraetedatenDlg.h"
+#include "werk/pruefung/ui/PCDlgCbr.h"
+#include "werk/pruefung/ui/PCDlgProctor.h"
 #include "werk/pruefung/ui/PPProctor2.h"
 #include "werk/pruefung/ui/Proctor2.h"
 #include "werk/pruefung/ui/ProctorDiagrammFlaeche.h"
@@ -39,17 +53,37 @@ std::string FuenfPunkteDatensatz() {
   return d.Text();
 }
 
+ProctorArbeitsblattEingabe FuenfPunkteEingabe() {
+  ProctorArbeitsblattEingabe eingabe;
+  eingabe.zeile = FormatierePruefverfahren(SuchePruefverfahren(10));
+  eingabe.datensatz = FuenfPunkteDatensatz();
+  return eingabe;
+}
+
+// Near the top left of the screen, drawn.
+void Zeige(QWidget& fenster) {
+  fenster.move(20, 20);
+  fenster.show();
+  bildschirm::WarteAufBild(&fenster);
+}
+
+// A typo typed into a field as a user types it, then the focus leaves.
+void Tippe(QLineEdit* feld, const QString& text) {
+  ASSERT_NE(feld, nullptr);
+  feld->window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(feld->window()));
+  feld->setFocus();
+  feld->selectAll();
+  QTest::keyClicks(feld, text);
+  QTest::keyClick(feld, Qt::Key_Tab);
+}
+
 }  // namespace
 
 TEST(ProctorArbeitsblattBildschirm, MeasurementAndChartPagesAreDrawn) {
   ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
-  ProctorArbeitsblattEingabe eingabe;
-  eingabe.zeile = FormatierePruefverfahren(SuchePruefverfahren(10));
-  eingabe.datensatz = FuenfPunkteDatensatz();
-  CProctor2 blatt(eingabe);
-  blatt.move(20, 20);
-  blatt.show();
-  bildschirm::WarteAufBild(&blatt);
+  CProctor2 blatt(FuenfPunkteEingabe());
+  Zeige(blatt);
   EXPECT_TRUE(bildschirm::GezeichnetAufFoto("proctor_x_messwerte.png", {{&blatt, "worksheet"}}));
   EXPECT_EQ(blatt.findChild<QLabel*>(QStringLiteral("rhoD_3"))->text(), QStringLiteral("2.061"));
 
@@ -78,6 +112,123 @@ TEST(ProctorArbeitsblattBildschirm, MeasurementAndChartPagesAreDrawn) {
   const QRect bereich = flaeche->rect();
   EXPECT_GE(bereich.width(), 600);
   blatt.reject();
+}
+
+// A letter typed into a mass of the five-point test: the cell marked, the hint above the grid,
+// that point's values and the results empty.
+TEST(ProctorArbeitsblattBildschirm, TypoInAMassIsMarkedAndNamed) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  CProctor2 blatt(FuenfPunkteEingabe());
+  Zeige(blatt);
+  Tippe(blatt.findChild<QLineEdit*>(QStringLiteral("mTmd_3")), QStringLiteral("1x0"));
+  bildschirm::WarteAufBild(&blatt);
+  EXPECT_TRUE(blatt.findChild<QLabel*>(QStringLiteral("zahlHinweis"))->isVisible());
+  EXPECT_EQ(blatt.findChild<QLabel*>(QStringLiteral("rhoD_3"))->text(), QString());
+  EXPECT_EQ(blatt.findChild<QLabel*>(QStringLiteral("rhoD_2"))->text(), QStringLiteral("2.024"));
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("proctor_x_messwerte_tippfehler.png", {{&blatt, "worksheet"}}));
+  blatt.reject();
+}
+
+// The device list and its cylinder editor over a cylinder stored with letters: the editor shows
+// them marked with the hint under its fields; the worksheet that took the cylinder shows them too.
+TEST(ProctorArbeitsblattBildschirm, DeviceListAndCylinderEditorAreDrawn) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  TestTempDir dir;
+  std::filesystem::create_directories(dir.path() / "#daten");
+  const std::string schlecht = "999|T1|0.0|0.0|0.0|T7|T8|T9|T10|T11|0||||0";
+  ASSERT_TRUE(
+      SpeichereGeraeteliste(GeraetelistePfad(dir.path()),
+                            {"999|Zylinder A (Labor 1)|100.0|120.0|300.0|2500|3|25|20.0||4000||||0", schlecht}));
+  CGeraetedatenDlg liste;
+  liste.m_listenTyp = CGeraetedatenDlg::kProctorZylinder;
+  liste.m_datei = GeraetelistePfad(dir.path());
+  liste.m_spaltenTitel = "Bezeichnung|Form";
+  liste.m_spaltenBreiten = "200|50";
+  liste.move(20, 20);
+  liste.show();
+  bildschirm::WarteAufBild(&liste);
+  liste.Liste()->setCurrentItem(liste.Liste()->topLevelItem(0));
+  bildschirm::WarteAufBild(&liste);
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("proctor_x_geraete.png", {{&liste, "device list"}}));
+
+  CGD_ProctorZylDlg zylinder(&liste);
+  zylinder.m_satz = schlecht;
+  zylinder.move(80, 60);
+  zylinder.show();
+  bildschirm::WarteAufBild(&zylinder);
+  EXPECT_TRUE(zylinder.findChild<QLabel*>(QStringLiteral("zahlHinweis"))->isVisible());
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("proctor_x_zylinder.png", {{&zylinder, "cylinder editor"}}));
+  zylinder.reject();
+  liste.reject();
+
+  ProctorEingabe e;
+  UebernehmeZylinder(e, ZylinderAusGeraetesatz(schlecht));
+  CProctorDatensatz d;
+  ProctorDiagrammDaten g;
+  SpeichereProctor(e, BerechneProctor(e, d, g), d);
+  ProctorArbeitsblattEingabe eingabe;
+  eingabe.zeile = FormatierePruefverfahren(SuchePruefverfahren(10));
+  eingabe.datensatz = d.Text();
+  CProctor2 blatt(eingabe);
+  blatt.move(20, 20);
+  blatt.show();
+  bildschirm::WarteAufBild(&blatt);
+  EXPECT_EQ(blatt.findChild<QLineEdit*>(QStringLiteral("zylFallgewicht"))->text(), QStringLiteral("T7"));
+  EXPECT_TRUE(blatt.findChild<QLabel*>(QStringLiteral("zahlHinweis"))->isVisible());
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("proctor_x_messwerte_zylinder.png", {{&blatt, "worksheet"}}));
+  blatt.reject();
+}
+
+// The Proctor and CBR result dialogs with a typo in a value field: marked, and named under the
+// fields.
+TEST(ProctorArbeitsblattBildschirm, ProctorAndCbrResultDialogsAreDrawn) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  const VorschriftenListe vorschriften = {{"01", "TL SoB-StB", "EN 13242", "Straßenbau", ""}};
+  CMaterialDaten material;
+  material.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=0/32", "GESTEINSKOERNUNG_AUSDRUCK=RC 0/32",
+                                               "VORSCHRIFT_START", "ID=01", "PROCTOR=||NURERMITTELN|NURERMITTELN|",
+                                               "CBR=||NURERMITTELN|NURERMITTELN|", "VORSCHRIFT_STOPP"});
+  const auto eingabe = [&](int nr, std::string ergebnis) {
+    PruefDialogEingabe e;
+    e.zeile = FormatierePruefverfahren(SuchePruefverfahren(nr));
+    e.schluessel = GetField(e.zeile, '|', 3);
+    e.ergebnis = std::move(ergebnis);
+    e.material = &material;
+    e.vorschriften = &vorschriften;
+    return e;
+  };
+  // Shown with a typo typed into `feld`, then captured.
+  const auto zeige = [](QDialog& dlg, const char* feld, const QString& text, const char* foto) {
+    dlg.move(20, 20);
+    dlg.show();
+    bildschirm::WarteAufBild(&dlg);
+    Tippe(dlg.findChild<QLineEdit*>(QString::fromLatin1(feld)), text);
+    bildschirm::WarteAufBild(&dlg);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto(foto, {{&dlg, foto}}));
+  };
+  CComboTextStore texte;
+  C_PCDlg_proctor proctor(0, eingabe(10, "[1][x|05.2024|0/32|7.3 7.5 2.10 2.15][7.5|2.15][][][1]"), &texte, {});
+  zeige(proctor, "wOhne", QStringLiteral("abc"), "proctor_x_ergebnis.png");
+  // The head over the columns "ohne" and "ges", drawn whole.
+  bool kopf = false;
+  for (const QLabel* l : proctor.findChildren<QLabel*>()) {
+    if (l->text() != QStringLiteral("Überkorn:")) continue;
+    kopf = l->isVisible() && l->height() >= l->sizeHint().height();
+  }
+  EXPECT_TRUE(kopf);
+  proctor.reject();
+
+  C_PCDlg_cbr cbr(11, eingabe(11, "[1][x|05.2024|0/32|96 2.5 24 0.3][24][][]"), &texte);
+  zeige(cbr, "cbr", QStringLiteral("2x"), "proctor_x_cbr.png");
+  // A blank inside a remembered value: marked and named under the fields as well.
+  auto* lagerung = cbr.findChild<QComboBox*>(QStringLiteral("lagerung"));
+  ASSERT_NE(lagerung, nullptr);
+  lagerung->lineEdit()->selectAll();
+  Tippe(lagerung->lineEdit(), QStringLiteral("96 h"));
+  bildschirm::WarteAufBild(&cbr);
+  EXPECT_TRUE(cbr.findChild<QLabel*>(QStringLiteral("leerzeichenHinweis"))->isVisible());
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("proctor_x_cbr_leerzeichen.png", {{&cbr, "CBR dialog"}}));
+  cbr.reject();
 }
 
 }  // namespace kalmora

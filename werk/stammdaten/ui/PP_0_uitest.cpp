@@ -17,6 +17,7 @@
 #include "common/ListFile.h"
 #include "common/ui/FileComboBox.h"
 #include "common/ui/RecentComboBox.h"
+#include "common/ui/TexteingabeWaechter.h"
 #include "testing/FailingWriter.h"
 #include "werk/stammdaten/ui/AenderDlg.h"
 #include "werk/stammdaten/ui/AuftraggeberDlg.h"
@@ -146,6 +147,55 @@ TEST_F(PP0Test, ChangeDialogWritesItsKeysAndRecyclingPlantControlsTheEnvironment
   EXPECT_EQ(datei["BOOL_RCWERK"], "0");
   EXPECT_EQ(datei["BOOL_NOTPGESTEIN"], "0");
   EXPECT_EQ(Anzeige(13), "Nein");
+}
+
+// A paste with a character the plant file cannot hold is refused whole: the multi-line field
+// keeps its lines, and OK stores them as they were.
+TEST_F(PP0Test, EnvironmentalBasisRefusesAForeignPasteWhole) {
+  InstalliereTexteingabeWaechter();  // as the workbook's application does
+  sitzung->WerkDaten().Werte()["BOOL_RCWERK"] = "1";
+  sitzung->WerkDaten().Werte()["UMWELTVERTRAEGLICHKEIT_NACH"] = "LAGA M 20{{CR}}Zeile A";
+  BeiDialog<CAenderDlg>(seite.get(), [](CAenderDlg* dlg) {
+    uitest::FuegeEin(dlg->UmweltEdit(), QString::fromUtf8("Zeile B → C"));
+    QApplication::processEvents();
+    EXPECT_EQ(dlg->UmweltEdit()->toPlainText(), QStringLiteral("LAGA M 20\nZeile A"));
+    Klicke(Knopf(dlg, "ok"));
+  });
+  Klicke(Knopf(seite.get(), "aendern"));
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_TRUE(meldungen[0].text.contains(QString::fromUtf8("„→“"))) << meldungen[0].text.toStdString();
+  EXPECT_EQ(WerkAufPlatte()["UMWELTVERTRAEGLICHKEIT_NACH"], "LAGA M 20{{CR}}Zeile A");
+  EXPECT_EQ(Anzeige(12), QStringLiteral("LAGA M 20\nZeile A"));
+}
+
+// Client and plant address show what is stored, without the separators of empty fields: a new
+// plant shows nothing at all.
+TEST_F(PP0Test, ClientAndPlantAddressShowNoSeparatorsOfEmptyFields) {
+  struct Fall {
+    const char* auftraggeber;  // nullptr: not stored
+    const char* werksadresse;
+    const char* zeigtAuftraggeber;
+    const char* zeigtWerksadresse;
+  } const faelle[] = {
+      {nullptr, nullptr, "", ""},
+      {"|||||", "|||||", "", ""},
+      {" | | | | | ", " | | | | |", "", ""},
+      {"5|Kies AG||||", "|||35789|Hohenfels|", "Nr.: 5, Kies AG", "35789 Hohenfels"},
+      {"|Kies AG{{CR}}Werk 2||35789||x", "Kies AG||Hof 2|||", "Kies AG, Werk 2, 35789", "Kies AG, Hof 2"},
+      {"7||||Wetzlar|", "||||Wetzlar|", "Nr.: 7, Wetzlar", "Wetzlar"},
+      {"5|Hohenfelser GmbH|Am Bruch 4|35789|Hohenfels|x", "Werk|Zusatz|Am Bruch 4|35789|Hohenfels|",
+       "Nr.: 5, Hohenfelser GmbH, 35789 Hohenfels", "Werk, Zusatz, Am Bruch 4, 35789 Hohenfels"},
+  };
+  for (const Fall& f : faelle) {
+    auto& werte = sitzung->WerkDaten().Werte();
+    werte.erase("AUFTRAGGEBERADRESSE");
+    werte.erase("WERKSADRESSE");
+    if (f.auftraggeber) werte["AUFTRAGGEBERADRESSE"] = f.auftraggeber;
+    if (f.werksadresse) werte["WERKSADRESSE"] = f.werksadresse;
+    seite->Aktualisiere();
+    EXPECT_EQ(Anzeige(14), QString::fromUtf8(f.zeigtAuftraggeber)) << (f.auftraggeber ? f.auftraggeber : "-");
+    EXPECT_EQ(Anzeige(15), QString::fromUtf8(f.zeigtWerksadresse)) << (f.werksadresse ? f.werksadresse : "-");
+  }
 }
 
 TEST_F(PP0Test, CancelLeavesRecordAndFileAlone) {

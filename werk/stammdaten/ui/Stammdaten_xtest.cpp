@@ -8,6 +8,7 @@
 #include "werk/stammdaten/ui/PP_0.h"
 #include "werk/stammdaten/ui/StammdatenTestUmgebung.h"
 #include "werk/stammdaten/ui/TexteDlg.h"
+#include "werk/stammdaten/ui/VerteilerDlg.h"
 
 namespace kalmora {
 
@@ -47,6 +48,25 @@ TEST_F(StammdatenBildschirmTest, PageAndEditorsAreDrawn) {
   });
   seite.OnTexte();
   EXPECT_TRUE(gesehen);
+
+  gesehen = false;
+  BeiDialog<CVerteilerDlg>(&seite, [&](CVerteilerDlg* dlg) {
+    bildschirm::WarteAufBild(dlg);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("stammdaten_bildschirm_verteiler.png", {{dlg, "distribution list"}}));
+    gesehen = true;
+    dlg->reject();
+  });
+  seite.OnVerteiler();
+  EXPECT_TRUE(gesehen);
+
+  // A new plant: no client and no plant address yet, and no separators standing for them.
+  sitzung->WerkDaten().Werte().erase("AUFTRAGGEBERADRESSE");
+  sitzung->WerkDaten().Werte().erase("WERKSADRESSE");
+  seite.Aktualisiere();
+  bildschirm::WarteAufBild(&seite);
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("stammdaten_bildschirm_neues_werk.png", {{&seite, "master-data page"}}));
+  EXPECT_EQ(CPP_0::AnzeigeText(seite.Anzeigen()[14]), QString());
+  EXPECT_EQ(CPP_0::AnzeigeText(seite.Anzeigen()[15]), QString());
 }
 
 }  // namespace

@@ -68,8 +68,7 @@ void CVerteilerDlg::accept() {
     tabelle[i].name = m_namen[i]->text().toStdString();
     tabelle[i].anzahl = m_anzahlen[i]->text().toStdString();
   }
-  // A count stored before may still hold letters.
-  if (const int zeile = ErsteUngueltigeAnzahl(tabelle); zeile >= 0) {
+  if (const int zeile = ErsteUngueltigeAnzahl(tabelle, LeseVerteiler(m_eingabe.wert)); zeile >= 0) {
     ZeigeMeldung(QString::fromStdString(AnzahlHinweis(tabelle[zeile])), QStringLiteral("Verteiler"),
                  QMessageBox::Warning, this);
     m_anzahlen[zeile]->setFocus();

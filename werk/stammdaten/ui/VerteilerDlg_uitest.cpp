@@ -51,31 +51,27 @@ TEST(VerteilerDlg, TypedRowsBecomeTheValueOnOk) {
   EXPECT_EQ(lauf.dlg.NameEdit(4)->text(), "Bau|amt@Nord");
 }
 
-// A number of copies is a number: letters are not typed, and a count stored before with letters
-// keeps the dialog open with a hint until it is one.
-TEST(VerteilerDlg, TheCountTakesOnlyANumber) {
+// A number of copies is a number: letters are not typed. A count stored before with letters is
+// the user's old entry: left alone it stays as it is and does not block OK.
+TEST(VerteilerDlg, TheCountTakesOnlyANumberAndKeepsAnOldOne) {
   Lauf lauf({true, "Bauamt@2|Labor@zwei"});
   lauf.Tippe(lauf.dlg.AnzahlEdit(0), QStringLiteral("zwei"));
   EXPECT_EQ(lauf.dlg.AnzahlEdit(0)->text(), QString());
   lauf.Tippe(lauf.dlg.AnzahlEdit(0), QStringLiteral("3x"));
   EXPECT_EQ(lauf.dlg.AnzahlEdit(0)->text(), QStringLiteral("3"));
-  QString meldung;
+  lauf.Tippe(lauf.dlg.NameEdit(1), QStringLiteral("Labor Nord"));
+  lauf.Tippe(lauf.dlg.NameEdit(2), QStringLiteral("Archiv"));
+  QStringList meldungen;
   {
-    CMeldungsAntwort antwort([&meldung](const Meldung& m) {
-      meldung = m.text;
+    CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+      meldungen << m.text;
       return QMessageBox::Ok;
     });
     lauf.Ok();
   }
-  EXPECT_TRUE(lauf.dlg.isVisible());
-  EXPECT_EQ(meldung.toStdString(),
-            "Die Anzahl \"zwei\" bei \"Labor\" ist keine Zahl.\n\nBitte die Zahl der Exemplare in "
-            "Ziffern eingeben, z.B. \"2\" (oder das Feld leer lassen).");
-  EXPECT_TRUE(lauf.dlg.AnzahlEdit(1)->hasFocus() || !lauf.dlg.isActiveWindow());
-  lauf.Tippe(lauf.dlg.AnzahlEdit(1), QStringLiteral("1"));
-  lauf.Ok();
+  EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QStringLiteral(" / ")).toStdString();
   EXPECT_EQ(lauf.dlg.result(), QDialog::Accepted);
-  EXPECT_EQ(lauf.dlg.Ergebnis().wert, "Bauamt@3|Labor@1");
+  EXPECT_EQ(lauf.dlg.Ergebnis().wert, "Bauamt@3|Labor Nord@zwei|Archiv@");
 }
 
 TEST(VerteilerDlg, CancelKeepsTheValue) {

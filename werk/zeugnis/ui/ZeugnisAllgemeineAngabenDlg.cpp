@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "common/Fields.h"
 #include "common/ui/EditEscape.h"
@@ -182,9 +183,10 @@ void CZeugnisAllgemeineAngabenDlg::WaehleUnterschrift(QComboBox* liste, const QS
     liste->setCurrentIndex(-1);
     return;
   }
-  // The stored text itself: an entry it only begins would change the signature on the next OK.
-  int index = liste->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  if (index < 0) index = liste->findText(text, Qt::MatchFixedString);
+  // A stored text that an entry begins with selects that entry, so the next OK stores it whole.
+  std::vector<std::string> eintraege;
+  for (int i = 0; i < liste->count(); ++i) eintraege.push_back(liste->itemText(i).toStdString());
+  int index = SucheUnterschrift(eintraege, text.toStdString());
   if (index < 0) {
     liste->insertItem(0, text);
     index = 0;

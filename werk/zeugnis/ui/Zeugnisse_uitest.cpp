@@ -725,4 +725,18 @@ TEST(Unterschriftentexte, UnlesbareDateiWirdGemeldetUndNichtUeberschrieben) {
   }
 }
 
+// A report number and a plant name of 300 characters each: the PDF is made under a name a file
+// system takes, and opened.
+TEST_F(ZeugnisTest, LangeNummerUndLangerWerksnameGebenEinPdf) {
+  sitzung->WerkDaten().SetzeWert("NAME", std::string(300, 'W'));
+  const std::string nr(300, '7');
+  ZEUGN_ITEM* z = sitzung->Zeugnisse().Hole(0);
+  ASSERT_TRUE(ErstelleZeugnisPdf(Pdf(KALMORA_BINARY_DIR), "001", nr, z->pfad, true, true));
+  EXPECT_TRUE(meldungen.empty()) << meldungen.front().text.toStdString();
+  const fs::path pdf = daten() / (std::string(196, '7') + ".pdf");
+  EXPECT_TRUE(fs::exists(pdf));
+  ASSERT_EQ(geoeffnet.size(), 1u);
+  EXPECT_EQ(geoeffnet[0], QUrl::fromLocalFile(QString::fromStdString(pdf.string())));
+}
+
 }  // namespace kalmora
