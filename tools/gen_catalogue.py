@@ -11,9 +11,12 @@ introduces `PruefverfahrenReihenfolge` and ends with "in this order:".
 The output defines the macros that Pruefverfahren.cpp expands:
     KALMORA_PRUEFVERFAHREN_ZEILEN   the rows, each PV_ZEILE(number, code, key, short name,
                                     long name, standard, unit, usage, marks, text 1, text 2,
-                                    text 3, hidden)
+                                    text 3, hidden, range[, range of each row of values])
     KALMORA_PRUEFVERFAHREN_REIHENFOLGE  the numbers of the list order
-Texts are copied byte for byte (trailing blanks kept); nothing is retyped by hand.
+Texts are copied byte for byte (trailing blanks kept); nothing is retyped by hand. The range
+of a row (what its actual value can be at all) is not in the document: it comes from RANGES
+below, and a test without an entry there may take any value. A test whose dialog holds values
+of several kinds, one kind per row, has the range of each row in ROW_RANGES.
 """
 
 import sys
@@ -21,6 +24,48 @@ import sys
 HEADER = ["No.", "Code", "Internal key", "Short name", "Long name", "Standard", "Unit",
           "Usage", "Marks", "Text 1", "Text 2", "Text 3", "Hidden"]
 ORDER_MARK = "PruefverfahrenReihenfolge"
+
+# The values a test's actual value can take at all, as the constants of common/Wertebereich.h.
+# A value typed outside is impossible and never judged; where a result may legitimately fall on
+# either side (a difference, a relative increase, a volume change, a temperature) there is no
+# entry, so that no real measurement is ever refused.
+ANTEIL = "bereich::kAnteil"            # a share or a loss in per cent: 0 to 100
+UEBER_NULL = "bereich::kUeberNull"     # a density: above 0
+AB_NULL = "bereich::kAbNull"           # a content, a water absorption, a rate: 0 and above
+BIS_HUNDERT = "bereich::kBisHundert"   # a loss that a gain may turn negative: up to 100
+BELIEBIG = "bereich::kBeliebig"
+RANGES = {}
+# Losses in mass and contents in mass per cent.
+for n in (15, 16, 20, 21, 25, 26, 28, 29, 32, 33, 34, 35, 37, 38, 40, 47, 51, 54, 55, 56, 57, 58, 63, 66,
+          67, 68, 79, 80, 84, 85, 86, 88, 97, 238, 239, 240, 241):
+    RANGES[n] = ANTEIL
+# Other shares: sand equivalent, coated share, voids.
+for n in (3, 52, 76, 95):
+    RANGES[n] = ANTEIL
+# Densities.
+for n in (4, 5, 9, 89, 90, 101):
+    RANGES[n] = UEBER_NULL
+# Methylene blue, water absorptions and contents, CBR, permeability, polished-stone value,
+# times.
+for n in (2, 6, 10, 11, 12, 14, 31, 36, 59, 74, 75, 94, 237):
+    RANGES[n] = AB_NULL
+# Loss of stability: a stronger specimen after storage gives a negative loss.
+RANGES[82] = BIS_HUNDERT
+# Frost losses of the two-row dialog; the alkali-sensitive shares the alkali test classifies.
+for n in (42, 64):
+    RANGES[n] = ANTEIL
+# The rows of values of one dialog, where they differ in kind from each other or from the actual
+# value: densities and water absorption; water absorption, swelling (a specimen may shrink) and
+# abrasion; the mass loss and the strength values after and before the treatment, of which the
+# actual value is the change.
+ROW_RANGES = {}
+for n in (7, 8):
+    ROW_RANGES[n] = (UEBER_NULL, UEBER_NULL, UEBER_NULL, AB_NULL)
+for n in (83, 99, 100):
+    ROW_RANGES[n] = (AB_NULL, BELIEBIG, ANTEIL)
+for n in (17, 19, 22, 24, 27, 30):
+    ROW_RANGES[n] = (ANTEIL, ANTEIL, ANTEIL)
+ROW_RANGES_MAX = 4
 ORDER_END = "in this order:"
 
 
@@ -126,6 +171,11 @@ def check(rows, order):
     if any(n <= 0 for n in numbers):
         raise CatalogueError("row number 0 or below (0 is the fallback entry)")
     known = set(numbers)
+    unknown = [n for n in list(RANGES) + list(ROW_RANGES) if n not in known]
+    if unknown:
+        raise CatalogueError("ranges name numbers without a row: %r" % unknown)
+    if any(len(r) > ROW_RANGES_MAX for r in ROW_RANGES.values()):
+        raise CatalogueError("more than %d rows of values" % ROW_RANGES_MAX)
     missing = [n for n in order if n not in known]
     if missing:
         raise CatalogueError("list order names numbers without a row: %r" % missing)
@@ -161,6 +211,8 @@ def render(rows, order):
         fields.append(cpp_string(r["marks"]))
         fields += [cpp_string(t) for t in r["more"]]
         fields.append(str(r["hidden"]))
+        fields.append(RANGES.get(r["number"], BELIEBIG))
+        fields += ROW_RANGES.get(r["number"], ())
         continued = k + 1 < len(rows)
         out.append("    PV_ZEILE(%s)%s" % (", ".join(fields), " \\" if continued else ""))
     out.append("")

@@ -1,6 +1,7 @@
 #include "common/ui/ZahlHinweis.h"
 
 #include <QLineEdit>
+#include <QStringList>
 
 #include "common/Numbers.h"
 
@@ -9,8 +10,34 @@ namespace kalmora {
 namespace {
 
 constexpr const char* kMarke = "kalmoraKeineZahl";
+constexpr const char* kUnmoeglich = "kalmoraUnmoeglich";
 constexpr const char* kStilVorher = "kalmoraStilVorher";
 constexpr const char* kTippVorher = "kalmoraTippVorher";
+
+bool IstRot(const QLineEdit* feld) { return IstAlsKeineZahlMarkiert(feld) || IstAlsUnmoeglichMarkiert(feld); }
+
+// Sets the field's marks and paints it by them; the look it had before the first mark comes back
+// with the last one.
+void Zeige(QLineEdit* feld, bool keineZahl, const QString& unmoeglich) {
+  if (IstAlsKeineZahlMarkiert(feld) == keineZahl && feld->property(kUnmoeglich).toString() == unmoeglich) return;
+  const bool warRot = IstRot(feld);
+  feld->setProperty(kMarke, keineZahl);
+  feld->setProperty(kUnmoeglich, unmoeglich);
+  const bool rot = IstRot(feld);
+  if (rot && !warRot) {
+    feld->setProperty(kStilVorher, feld->styleSheet());
+    feld->setProperty(kTippVorher, feld->toolTip());
+    feld->setStyleSheet(QStringLiteral("QLineEdit { background-color: #ffd4d4; color: #a00000; }"));
+  } else if (!rot && warRot) {
+    feld->setStyleSheet(feld->property(kStilVorher).toString());
+    feld->setToolTip(feld->property(kTippVorher).toString());
+  }
+  if (keineZahl)
+    feld->setToolTip(
+        QStringLiteral("Keine Zahl: Dieser Wert zählt nicht, bis eine Zahl eingetragen ist (z. B. 12,5)."));
+  else if (!unmoeglich.isEmpty())
+    feld->setToolTip(QStringLiteral("Nicht möglich: %1. Bitte die Eingabe prüfen.").arg(unmoeglich));
+}
 
 }  // namespace
 
@@ -20,23 +47,19 @@ bool MarkiereKeineZahl(QLineEdit* feld) {
 
 bool MarkiereKeineZahl(QLineEdit* feld, bool keineZahl) {
   if (feld == nullptr) return false;
-  const bool war = IstAlsKeineZahlMarkiert(feld);
-  if (keineZahl && !war) {
-    feld->setProperty(kStilVorher, feld->styleSheet());
-    feld->setProperty(kTippVorher, feld->toolTip());
-    feld->setStyleSheet(QStringLiteral("QLineEdit { background-color: #ffd4d4; color: #a00000; }"));
-    feld->setToolTip(
-        QStringLiteral("Keine Zahl: Dieser Wert zählt nicht, bis eine Zahl eingetragen ist (z. B. 12,5)."));
-    feld->setProperty(kMarke, true);
-  } else if (!keineZahl && war) {
-    feld->setStyleSheet(feld->property(kStilVorher).toString());
-    feld->setToolTip(feld->property(kTippVorher).toString());
-    feld->setProperty(kMarke, false);
-  }
+  Zeige(feld, keineZahl, feld->property(kUnmoeglich).toString());
   return keineZahl;
 }
 
 bool IstAlsKeineZahlMarkiert(const QLineEdit* feld) { return feld != nullptr && feld->property(kMarke).toBool(); }
+
+void MarkiereUnmoeglich(QLineEdit* feld, const QString& grund) {
+  if (feld != nullptr) Zeige(feld, IstAlsKeineZahlMarkiert(feld), grund);
+}
+
+bool IstAlsUnmoeglichMarkiert(const QLineEdit* feld) {
+  return feld != nullptr && !feld->property(kUnmoeglich).toString().isEmpty();
+}
 
 CZahlHinweis::CZahlHinweis(QWidget* parent) : QLabel(parent) {
   setObjectName(QStringLiteral("zahlHinweis"));
@@ -55,24 +78,57 @@ void CZahlHinweis::Beobachte(QLineEdit* feld) {
   });
 }
 
+bool CZahlHinweis::SetzeUnmoeglich(std::vector<std::pair<QLineEdit*, QString>> felder) {
+  bool weniger = false;
+  for (const auto& [feld, grund] : m_unmoeglich) {
+    bool noch = false;
+    for (const auto& [neu, neuerGrund] : felder) noch = noch || neu == feld;
+    weniger = weniger || (!feld.isNull() && !noch);
+  }
+  m_unmoeglich.clear();
+  for (auto& [feld, grund] : felder) m_unmoeglich.emplace_back(feld, std::move(grund));
+  return weniger;
+}
+
+QString CZahlHinweis::Unmoeglich(const QLineEdit* feld) const {
+  QStringList gruende;
+  for (const auto& [f, grund] : m_unmoeglich)
+    if (f == feld && !gruende.contains(grund)) gruende << grund;
+  return gruende.join(QStringLiteral("; "));
+}
+
 bool CZahlHinweis::Aktualisiere() {
   QString erster;
   int anzahl = 0;
+  QStringList gruende;
   for (const QPointer<QLineEdit>& feld : m_felder) {
     if (feld.isNull()) continue;
-    if (!MarkiereKeineZahl(feld)) continue;
-    if (anzahl++ == 0) erster = feld->text().trimmed();
+    const bool keineZahl = IsNotANumber(feld->text().toStdString());
+    // A field that has become no number is named as such, not as impossible.
+    const QString unmoeglich = keineZahl ? QString() : Unmoeglich(feld);
+    Zeige(feld, keineZahl, unmoeglich);
+    if (keineZahl && anzahl++ == 0) erster = feld->text().trimmed();
+    for (const auto& [f, grund] : m_unmoeglich)
+      if (!keineZahl && f == feld && !gruende.contains(grund)) gruende << grund;
   }
-  if (anzahl == 0) {
+  QStringList zeilen;
+  if (anzahl > 0)
+    zeilen << (anzahl == 1 ? QStringLiteral("„%1“ ist keine Zahl: Was davon abhängt, bleibt leer.").arg(erster)
+                           : QStringLiteral("„%1“ und %2 weitere Eingaben sind keine Zahlen: Was davon abhängt, "
+                                            "bleibt leer.")
+                                 .arg(erster)
+                                 .arg(anzahl - 1));
+  if (!gruende.isEmpty())
+    zeilen << QStringLiteral(
+                  "Nicht möglich: %1. Was davon abhängt, bleibt leer; bitte die markierten Eingaben "
+                  "prüfen.")
+                  .arg(gruende.join(QStringLiteral("; ")));
+  if (zeilen.isEmpty()) {
     hide();
     clear();
     return false;
   }
-  setText(anzahl == 1
-              ? QStringLiteral("„%1“ ist keine Zahl: Was davon abhängt, bleibt leer.").arg(erster)
-              : QStringLiteral("„%1“ und %2 weitere Eingaben sind keine Zahlen: Was davon abhängt, bleibt leer.")
-                    .arg(erster)
-                    .arg(anzahl - 1));
+  setText(zeilen.join(QLatin1Char('\n')));
   show();
   return true;
 }

@@ -1,5 +1,7 @@
 #include "werk/basis/Pruefverfahren.h"
 
+#include <tuple>
+
 #include "common/Numbers.h"
 #include "werk/basis/PruefverfahrenTabelle.inc"
 
@@ -8,11 +10,15 @@ namespace kalmora {
 namespace {
 
 // An empty long name means "same as the short name"; filling it in at compile time keeps the
-// table constant instead of patching rows on lookup.
+// table constant instead of patching rows on lookup. The ranges of the rows of values follow the
+// range of the actual value where a test has them.
+template <class... Zeilen>
 constexpr PRUEFVERFAHREN Zeile(int nummer, std::string_view code, std::string_view schluessel,
                                std::string_view kurzname, std::string_view langname, std::string_view norm,
                                std::string_view einheit, std::string_view anwendung, std::string_view markierung,
-                               std::string_view text1, std::string_view text2, std::string_view text3, int versteckt) {
+                               std::string_view text1, std::string_view text2, std::string_view text3, int versteckt,
+                               const Wertebereich& bereich, const Zeilen&... zeilen) {
+  static_assert(sizeof...(zeilen) <= std::tuple_size_v<decltype(PRUEFVERFAHREN::zeilenBereiche)>);
   return PRUEFVERFAHREN{nummer,
                         code,
                         schluessel,
@@ -25,7 +31,10 @@ constexpr PRUEFVERFAHREN Zeile(int nummer, std::string_view code, std::string_vi
                         text1,
                         text2,
                         text3,
-                        versteckt};
+                        versteckt,
+                        bereich,
+                        {zeilen...},
+                        static_cast<int>(sizeof...(zeilen))};
 }
 
 }  // namespace

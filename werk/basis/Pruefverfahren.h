@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/Wertebereich.h"
+
 namespace kalmora {
 
 // The test catalogue: one fixed entry per test procedure (numbers 1 to 101) and per certificate
@@ -24,8 +26,20 @@ struct PRUEFVERFAHREN {
   std::string_view text2;
   std::string_view text3;
   int versteckt = 0;  // bit 0: entered together with its partner, not listed by the hub
+  // What its actual value (and each single value) can be at all; a typed value outside is
+  // impossible and never judged.
+  Wertebereich bereich{};
+  // A test whose dialog holds values of several kinds, one kind per row (densities beside a water
+  // absorption, a loss beside strength values): the range of each row, `zeilen` of them.
+  std::array<Wertebereich, 4> zeilenBereiche{};
+  int zeilen = 0;
 
   bool IstVersteckt() const { return (versteckt & 1) != 0; }
+  // The range of the single values in row `zeile` (from 0) of its dialog: the row's own where the
+  // entry has one, else `bereich`.
+  constexpr const Wertebereich& BereichDerZeile(int zeile) const {
+    return zeile >= 0 && zeile < zeilen ? zeilenBereiche[static_cast<std::size_t>(zeile)] : bereich;
+  }
 };
 
 inline constexpr std::size_t kPruefverfahrenAnzahl = 143;

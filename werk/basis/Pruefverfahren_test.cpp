@@ -71,6 +71,75 @@ TEST(PruefverfahrenKatalog, KeepsOddTextsExactly) {
   EXPECT_EQ(SuchePruefverfahren(9).einheit, "Mg/m\xC2\xB3");
 }
 
+// What a test's actual value can be at all: shares and losses 0 to 100, densities above 0,
+// contents from 0; a difference or a relative change of two values may take any value.
+TEST(PruefverfahrenKatalog, EveryTestKnowsTheRangeOfItsActualValue) {
+  const std::set<int> aenderungen = {17, 19, 22, 24, 27, 30};
+  for (const PRUEFVERFAHREN& e : PruefverfahrenKatalog) {
+    SCOPED_TRACE(e.nummer);
+    const std::string bereich = BeschreibeBereich(e.bereich);
+    if (e.einheit == "Mg/m\xC2\xB3") {
+      EXPECT_EQ(bereich,
+                "\xC3\xBC"
+                "ber 0");
+    } else if (e.einheit == "M.-%" && aenderungen.count(e.nummer) == 0) {
+      EXPECT_TRUE(bereich == "0 bis 100" || (e.nummer == 36 && bereich == "ab 0")) << bereich;
+    } else if (aenderungen.count(e.nummer) == 1 || e.einheit == "Text" ||
+               e.einheit ==
+                   "\xC2\xB0"
+                   "C") {
+      EXPECT_EQ(bereich, "");
+    }
+  }
+  struct Fall {
+    int nummer;
+    const char* bereich;
+  };
+  const Fall faelle[] = {{15, "0 bis 100"}, {25, "0 bis 100"}, {3, "0 bis 100"}, {68, "0 bis 100"},
+                         {76, "0 bis 100"}, {2, "ab 0"},       {6, "ab 0"},      {14, "ab 0"},
+                         {31, "ab 0"},      {75, "ab 0"},      {82, "bis 100"},  {13, ""},
+                         {71, ""},          {81, ""},          {0, ""},          {500, ""}};
+  for (const Fall& f : faelle)
+    EXPECT_EQ(BeschreibeBereich(SuchePruefverfahren(f.nummer).bereich), f.bereich) << f.nummer;
+}
+
+// A dialog with rows of values of different kinds knows the range of each row; every other test
+// gives each row the range of its actual value.
+TEST(PruefverfahrenKatalog, EveryRowOfValuesKnowsItsRange) {
+  struct Fall {
+    int nummer;
+    int zeile;
+    const char* bereich;
+  };
+  const Fall faelle[] = {
+      {7, 0,
+       "\xC3\xBC"
+       "ber 0"},
+      {8, 2,
+       "\xC3\xBC"
+       "ber 0"},
+      {7, 3, "ab 0"},         // the water absorption
+      {83, 0, "ab 0"},        // water absorption,
+      {99, 1, ""},            // a swelling of either sign,
+      {100, 2, "0 bis 100"},  // the abrasion
+      {17, 0, "0 bis 100"},   // the mass loss,
+      {30, 2, "0 bis 100"},   // the strength values; their change has no range
+      {12, 0, "ab 0"},        // both rows of CBR values
+      {12, 1, "ab 0"},
+      {47, 2, "0 bis 100"},  // the frost losses of either dialog
+      {42, 1, "0 bis 100"},
+      {64, 0, "0 bis 100"},  // the alkali-sensitive shares
+      {15, 0, "0 bis 100"},
+      {15, 4, "0 bis 100"},
+      {7, -1, ""},  // outside the rows: the actual value's
+      {7, 4, ""},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(BeschreibeBereich(SuchePruefverfahren(f.nummer).BereichDerZeile(f.zeile)), f.bereich)
+        << f.nummer << " " << f.zeile;
+  for (int n : {17, 19, 22, 24, 27, 30}) EXPECT_EQ(BeschreibeBereich(SuchePruefverfahren(n).bereich), "") << n;
+}
+
 TEST(PruefverfahrenReihenfolge, IsTheHubOrder) {
   const std::array<int, 87> erwartet = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 17,  16, 18, 19, 20,
                                         22, 21, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34,  35, 36, 37, 38,

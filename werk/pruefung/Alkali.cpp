@@ -6,6 +6,7 @@
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
+#include "werk/pruefung/DialogWerte.h"
 
 namespace kalmora {
 
@@ -147,12 +148,27 @@ void MarkiereLeere(ALKALI_BLATT& b, int c, std::initializer_list<int> zeilen) {
   for (int r : zeilen) Markiere(b, c, r, !ReadTypedNumber(b.Wert(c, r)));
 }
 
-void BerechneKoernung(ALKALI_BLATT& b, int c) {
+void BerechneKoernung(ALKALI_BLATT& b, int c, int pruefNr) {
   const auto w = [&b, c](int r) -> std::string& { return b.Wert(c, r); };
   // A cell that holds no number counts as missing, never as 0.
   const auto v = [&b, c](int r) { return ReadTypedNumber(b.Wert(c, r)).value_or(0.0); };
   const auto da = [&b, c](int r) { return ReadTypedNumber(b.Wert(c, r)).has_value(); };
   const auto prozent = [](double x) { return FormatFixed(x, 1); };
+  for (std::string& grund : b.unmoeglich[U(c)]) grund.clear();
+  // A share the classes are judged by, outside what the test can give: not shown, and the typed
+  // cells it comes from are named.
+  const auto anteil = [&](int r, double x, const char* name, std::initializer_list<int> eingaben) {
+    const std::string grund = Unmoeglichkeit(pruefNr, 0, name, prozent(x), x);
+    if (grund.empty()) {
+      w(r) = prozent(x);
+      return;
+    }
+    for (int e : eingaben) {
+      std::string& bisher = b.unmoeglich[U(c)][U(e)];
+      if (IstAlkaliEingabe(c, e) && bisher.find(grund) == std::string::npos)
+        bisher += (bisher.empty() ? "" : "; ") + grund;
+    }
+  };
 
   for (int r : {0, 2, 4, 6, 11, 12, 15, 16, 18, 19, 20}) w(r).clear();
   if (da(1) && da(3) && da(5)) w(0) = ZweiOderEins(v(1) + v(3) + v(5));
@@ -187,7 +203,7 @@ void BerechneKoernung(ALKALI_BLATT& b, int c) {
     if (wrf < 0) {
       Markiere(b, c, 7, true);  // a flint denser than 2604 kg/m³ gives no share
     } else {
-      w(12) = prozent(wrf);
+      anteil(12, wrf, "Reaktionsfähiger Flint WrF", {1, 3, 5, 7, 8, 9});
       Markiere(b, c, 7, false);
     }
   }
@@ -200,10 +216,10 @@ void BerechneKoernung(ALKALI_BLATT& b, int c) {
       Markiere(b, c, 13, true);
     } else {
       Markiere(b, c, 13, false);
-      if (da(15)) w(16) = prozent(v(15) * 100 / v(13));
+      if (da(15)) anteil(16, v(15) * 100 / v(13), "Opalsandstein WO>4", {13, 14});
     }
   } else if (da(0) && da(15) && g > kKlein) {
-    w(16) = prozent(v(15) * 100 / g);
+    anteil(16, v(15) * 100 / g, "Opalsandstein WO>4", {1, 3, 5, 13, 14});
   }
 
   if (da(0) && da(17) && g > kKlein) w(18) = prozent(v(17) * 100 / g);
@@ -234,7 +250,7 @@ void Klassen(ALKALI_BLATT& b, int c) {
 
 }  // namespace
 
-void BerechneAlkaliwerte(ALKALI_BLATT& b) {
+void BerechneAlkaliwerte(ALKALI_BLATT& b, int pruefNr) {
   for (int c = 0; c < kAlkaliKoernungen; ++c) {
     for (int r = 0; r < kAlkaliZeilen; ++r) {
       std::string& w = b.Wert(c, r);
@@ -248,7 +264,7 @@ void BerechneAlkaliwerte(ALKALI_BLATT& b) {
     if (b.Wert(c, 7).empty()) b.Wert(c, 7) = b.Wert(c, 3);
     if (b.Wert(c, 13).empty()) b.Wert(c, 13) = b.Wert(c, 5);
   }
-  for (int c = 0; c < kAlkaliKoernungen; ++c) BerechneKoernung(b, c);
+  for (int c = 0; c < kAlkaliKoernungen; ++c) BerechneKoernung(b, c, pruefNr);
   for (int c = 0; c < kAlkaliKoernungen; ++c) Klassen(b, c);
 }
 

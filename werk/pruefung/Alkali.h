@@ -59,6 +59,8 @@ struct ALKALI_BLATT {
   std::array<std::array<std::string, kAlkaliZeilen>, kAlkaliKoernungen> werte;
   std::array<std::string, kAlkaliMarken> marken;                              // "X" or ""
   std::array<std::array<bool, kAlkaliZeilen>, kAlkaliKoernungen> markiert{};  // input missing
+  // Per typed cell: what is impossible about a share computed from it (German), "" for nothing.
+  std::array<std::array<std::string, kAlkaliZeilen>, kAlkaliKoernungen> unmoeglich{};
 
   std::string& Wert(int spalte, int zeile) {
     return werte[static_cast<std::size_t>(spalte)][static_cast<std::size_t>(zeile)];
@@ -73,8 +75,11 @@ struct ALKALI_BLATT {
 ALKALI_BLATT LeseAlkaliArbeitsblatt(std::string_view text);
 std::string PackeAlkaliArbeitsblatt(const ALKALI_BLATT& blatt);
 
-// Computes every derived row, the marks of missing inputs and the class marks.
-void BerechneAlkaliwerte(ALKALI_BLATT& blatt);
+// Computes every derived row, the marks of missing inputs and the class marks. A share the classes
+// are judged by (opal sandstone WO>4, reactive flint WrF) outside the range of test `pruefNr`'s
+// catalogue entry is not shown and gives its grain class no class; the typed cells it comes from
+// are named in `unmoeglich`.
+void BerechneAlkaliwerte(ALKALI_BLATT& blatt, int pruefNr);
 
 // The worksheet's results into the summary text (check states kept); a cell that is not a number
 // goes in empty.

@@ -15,7 +15,7 @@ using Eingaben = std::map<std::pair<int, int>, std::string>;  // (column, row) -
 ALKALI_BLATT Rechne(const Eingaben& ein) {
   ALKALI_BLATT b;
   for (const auto& [zelle, text] : ein) b.Wert(zelle.first, zelle.second) = text;
-  BerechneAlkaliwerte(b);
+  BerechneAlkaliwerte(b, 64);
   return b;
 }
 
@@ -144,7 +144,7 @@ TEST(Alkali, WorksheetTextRoundTripAndTheSummaryItWrites) {
   EXPECT_NE(text.find("M500:X|M503:X|"), std::string::npos);  // class marks of 1/2
   ALKALI_BLATT zurueck = LeseAlkaliArbeitsblatt(text);
   EXPECT_EQ(zurueck.werte, b.werte);
-  BerechneAlkaliwerte(zurueck);
+  BerechneAlkaliwerte(zurueck, 64);
   EXPECT_EQ(PackeAlkaliArbeitsblatt(zurueck), text);
   EXPECT_EQ(PackeAlkaliArbeitsblatt(LeseAlkaliArbeitsblatt("")), "");
   // Reading stops at the first empty item.

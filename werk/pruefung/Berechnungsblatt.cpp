@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
+#include "common/Strings.h"
 #include "werk/basis/WerteHilfen.h"
 
 namespace kalmora {
@@ -70,6 +73,22 @@ const BlattZelle* BlattBeschreibung::Zelle(std::string_view id) const {
 std::string BlattZahl(const BlattBeschreibung& blatt, std::string_view id, double wert) {
   const BlattZelle* zelle = blatt.Zelle(id);
   return FormatFixed(wert, zelle != nullptr ? zelle->nachkomma : 2);
+}
+
+void SetzeWert(const BlattBeschreibung& blatt, BlattWerte& aus, std::string_view id, std::optional<double> wert) {
+  std::string text = wert ? BlattZahl(blatt, id, *wert) : std::string();
+  aus.erase(GenauId(id));
+  if (!text.empty()) aus[GenauId(id)] = GenauText(*wert);
+  aus[std::string(id)] = std::move(text);
+}
+
+void SetzePositiv(const BlattBeschreibung& blatt, BlattWerte& aus, std::string_view id, double wert) {
+  // What is left of an exact 0 after a subtraction is 0.
+  if (std::fabs(wert) < 1e-9) wert = 0.0;
+  const BlattZelle* zelle = blatt.Zelle(id);
+  const bool unmoeglich =
+      zelle != nullptr && std::isfinite(wert) && Lage(zelle->bereich, wert, kRechenToleranz) != BereichsLage::kInnen;
+  SetzeWert(blatt, aus, id, wert > 0 || unmoeglich ? std::optional<double>(wert) : std::nullopt);
 }
 
 std::string GenauId(std::string_view id) { return std::string(id) + "~genau"; }
@@ -171,64 +190,186 @@ BlattWerte LeseRohdaten(const BlattBeschreibung& blatt, std::string_view rohdate
   return werte;
 }
 
-BlattWerte BerechneBlatt(const BlattBeschreibung& blatt, const BlattWerte& eingaben) {
-  if (!blatt.rechne) return {};
-  BlattWerte aus = blatt.rechne(blatt, eingaben);
+namespace {
+
+// The values a cell is tried with to see what depends on it.
+constexpr const char* kProben[] = {"0", "1", "7.3", "1234.5"};
+
+bool Enthaelt(const std::vector<std::string>& ids, std::string_view id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// A computed cell outside its range.
+struct Kandidat {
+  const BlattZelle* zelle;
+  BereichsLage lage;
+};
+
+// The computed cells whose shown value lies outside their range; a value inside that only
+// rounding made "-0.0" loses its sign in `aus`.
+std::vector<Kandidat> AusserhalbIhresBereichs(const BlattBeschreibung& blatt, BlattWerte& aus) {
+  std::vector<Kandidat> kandidaten;
+  for (const BlattZelle& z : blatt.zellen) {
+    // A mean over the rows is checked through its rows (see RechneBlatt).
+    if (z.art != ZellArt::kErgebnis || !z.bereich.Beschraenkt() || Enthaelt(blatt.mittelwerte, z.id)) continue;
+    const auto it = aus.find(z.id);
+    if (it == aus.end()) continue;
+    const std::optional<double> gezeigt = ReadTypedNumber(it->second);
+    if (!gezeigt) continue;
+    const std::string text = Trim(it->second);
+    const bool negativeNull = *gezeigt == 0.0 && text.front() == '-';
+    // The unrounded value where the compute gives one; without it, "-0.0" was below 0.
+    const std::optional<double> genau = ReadTypedNumber(ZellText(aus, GenauId(z.id)));
+    const BereichsLage lage =
+        genau ? Lage(z.bereich, *genau, kRechenToleranz)
+              : Lage(z.bereich, negativeNull ? -std::numeric_limits<double>::denorm_min() : *gezeigt);
+    if (lage != BereichsLage::kInnen) {
+      kandidaten.push_back({&z, lage});
+    } else if (negativeNull) {
+      it->second = text.substr(1);
+    }
+  }
+  return kandidaten;
+}
+
+// Computed cell -> the typed number cells it comes from (those whose change moves it), in the
+// order of the description.
+using Herkunft = std::map<std::string, std::vector<std::string>, std::less<>>;
+
+Herkunft FindeHerkunft(const BlattBeschreibung& blatt, const BlattWerte& eingaben, const BlattWerte& roh) {
+  Herkunft herkunft;
+  for (const BlattZelle& z : blatt.zellen) {
+    if (z.art != ZellArt::kEingabe || z.text) continue;
+    for (const char* probe : kProben) {
+      BlattWerte e = eingaben;
+      e[z.id] = probe;
+      BlattWerte v = blatt.rechne(blatt, e);
+      for (const auto& [id, text] : roh) v.try_emplace(id);
+      for (const auto& [id, text] : v) {
+        std::vector<std::string>& von = herkunft[id];
+        if (text != ZellText(roh, id) && !Enthaelt(von, z.id)) von.push_back(z.id);
+      }
+    }
+  }
+  return herkunft;
+}
+
+// Every cell of `teil` is in `ganz`.
+bool Umfasst(const std::vector<std::string>& ganz, const std::vector<std::string>& teil) {
+  return std::all_of(teil.begin(), teil.end(), [&ganz](const std::string& id) { return Enthaelt(ganz, id); });
+}
+
+}  // namespace
+
+BlattErgebnis RechneBlatt(const BlattBeschreibung& blatt, const BlattWerte& eingaben) {
+  BlattErgebnis ergebnis;
+  if (!blatt.rechne) return ergebnis;
+  const BlattWerte roh = blatt.rechne(blatt, eingaben);
+  BlattWerte& aus = ergebnis.werte;
+  aus = roh;
   const std::vector<std::string> keineZahlen = KeineZahlZellen(blatt, eingaben);
-  if (keineZahlen.empty()) return aus;
+
+  const std::vector<Kandidat> kandidaten = AusserhalbIhresBereichs(blatt, aus);
+  if (!kandidaten.empty()) {
+    const Herkunft herkunft = FindeHerkunft(blatt, eingaben, roh);
+    const auto von = [&herkunft](std::string_view id) {
+      const auto it = herkunft.find(id);
+      return it != herkunft.end() ? it->second : std::vector<std::string>();
+    };
+    for (const Kandidat& k : kandidaten) {
+      const std::vector<std::string> quellen = von(k.zelle->id);
+      // Not shown, nor anything computed from it: every cell that comes from all its sources.
+      aus[k.zelle->id].clear();
+      aus.erase(GenauId(k.zelle->id));
+      if (!quellen.empty())
+        for (auto& [id, text] : aus) {
+          const BlattZelle* zelle = blatt.Zelle(id);
+          if ((zelle == nullptr || zelle->art != ZellArt::kEingabe) && Umfasst(von(id), quellen)) text.clear();
+        }
+      // Named only where it is impossible in itself (not made of another impossible value), all
+      // its sources hold numbers (a typo is named as such) and none is empty (a row still being typed
+      // is only incomplete).
+      const bool folge = std::any_of(kandidaten.begin(), kandidaten.end(), [&](const Kandidat& j) {
+        const std::vector<std::string> andere = von(j.zelle->id);
+        return j.zelle != k.zelle && andere.size() < quellen.size() && !andere.empty() && Umfasst(quellen, andere);
+      });
+      const bool vollstaendig = std::all_of(quellen.begin(), quellen.end(), [&eingaben](const std::string& id) {
+        return ReadTypedNumber(ZellText(eingaben, id)).has_value();
+      });
+      if (!folge && vollstaendig)
+        ergebnis.unmoeglich.push_back({k.zelle->id, Unmoeglich(k.zelle->bereich, k.lage), quellen});
+    }
+  }
+  if (keineZahlen.empty() && kandidaten.empty()) return ergebnis;
+  // A mean over the rows would pass over a row that is no number or impossible as if it had not
+  // been measured: it stays empty, and the sheet hands back nothing.
+  ergebnis.gesperrt = true;
   for (const std::string& id : blatt.mittelwerte) aus[id].clear();
+  if (keineZahlen.empty()) return ergebnis;
+
   // A computed cell that moves when a cell that is not a number takes other values depends on
   // it: it stays empty, whatever the compute made of the text. Each such cell is tried on its
   // own, the others held at one value, so that a difference of two of them cannot cancel out.
-  static constexpr const char* kProben[] = {"0", "1", "7.3", "1234.5"};
+  BlattWerte basis = eingaben;
+  for (const std::string& id : keineZahlen) basis[id] = "7.3";
   std::vector<BlattWerte> versuche;
   for (const std::string& id : keineZahlen) {
     for (const char* probe : kProben) {
-      BlattWerte e = eingaben;
-      for (const std::string& andere : keineZahlen) e[andere] = "7.3";
+      BlattWerte e = basis;
       e[id] = probe;
       versuche.push_back(blatt.rechne(blatt, e));
     }
   }
   for (auto& [id, text] : aus) {
-    if (std::find(keineZahlen.begin(), keineZahlen.end(), id) != keineZahlen.end()) {
+    if (Enthaelt(keineZahlen, id)) {
       text = ZellText(eingaben, id);
       continue;
     }
     const BlattZelle* zelle = blatt.Zelle(id);
     if (zelle != nullptr && zelle->art == ZellArt::kEingabe) continue;
     for (const BlattWerte& v : versuche) {
-      if (ZellText(v, id) != text) {
+      if (ZellText(v, id) != ZellText(roh, id)) {
         text.clear();
         break;
       }
     }
   }
-  return aus;
+  return ergebnis;
 }
 
-BlattWerte AlleZellen(const BlattBeschreibung& blatt, const BlattWerte& eingaben) {
+BlattWerte BerechneBlatt(const BlattBeschreibung& blatt, const BlattWerte& eingaben) {
+  return RechneBlatt(blatt, eingaben).werte;
+}
+
+namespace {
+
+// The typed cells with the computed ones over them.
+BlattWerte MitBerechneten(const BlattWerte& eingaben, BlattWerte berechnet) {
   BlattWerte zellen = eingaben;
-  for (auto& [id, text] : BerechneBlatt(blatt, eingaben)) zellen[id] = std::move(text);
+  for (auto& [id, text] : berechnet) zellen[id] = std::move(text);
   return zellen;
 }
 
+}  // namespace
+
+BlattWerte AlleZellen(const BlattBeschreibung& blatt, const BlattWerte& eingaben) {
+  return MitBerechneten(eingaben, BerechneBlatt(blatt, eingaben));
+}
+
 EinzelberechnungsAusgabe BlattAusgabe(const BlattBeschreibung& blatt, const BlattWerte& eingaben) {
-  const BlattWerte werte = AlleZellen(blatt, eingaben);
+  BlattErgebnis ergebnis = RechneBlatt(blatt, eingaben);
+  const BlattWerte werte = MitBerechneten(eingaben, std::move(ergebnis.werte));
   EinzelberechnungsAusgabe ausgabe;
   ausgabe.rohdaten = PackeRohdaten(blatt, werte);
+  if (ergebnis.gesperrt) {
+    ausgabe.keinErgebnis = true;
+    return ausgabe;
+  }
   ausgabe.berechnet = !blatt.berechnetWenn.empty() && !ZellText(werte, blatt.berechnetWenn).empty();
   if (blatt.uebergabe) {
     blatt.uebergabe(blatt, werte, ausgabe);
   } else {
     for (const std::string& id : blatt.einzelwerte) GibZurueck(werte, id, ausgabe);
-  }
-  if (!KeineZahlZellen(blatt, eingaben).empty()) {
-    ausgabe.werte.clear();
-    ausgabe.genau.clear();
-    ausgabe.berechnet = false;
-    ausgabe.kornform.clear();
-    ausgabe.keineZahl = true;
   }
   return ausgabe;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Wertebereich.h"
 #include "werk/pruefung/Einzelberechnung.h"
 
 namespace kalmora {
@@ -36,6 +37,10 @@ struct BlattZelle {
   int feld = -1;
   // A typed designation (a pyknometer number), not a number: never rounded or checked.
   bool text = false;
+  // A computed cell: what its test can give at all. A value outside is not shown, nor what is
+  // computed from its inputs, and those inputs are named (see RechneBlatt). A mean over the rows
+  // (`mittelwerte`) has none: it is checked through its rows.
+  Wertebereich bereich{};
 };
 
 // A fixed text on the sheet: a caption, a row or column heading, a unit.
@@ -83,8 +88,8 @@ struct BlattBeschreibung {
   int zellBreite = 0;
   // A cell whose text, when not empty after OK, reports the results as computed.
   std::string berechnetWenn;
-  // Means over the rows: empty while any typed number of the sheet is not a number, so that no
-  // row drops out of a mean unseen.
+  // Means over the rows: empty while any typed number of the sheet is not a number or any
+  // computed cell is impossible, so that no row drops out of a mean unseen.
   std::vector<std::string> mittelwerte;
 
   // The cell of that id; nullptr when there is none.
@@ -94,11 +99,17 @@ struct BlattBeschreibung {
 // `wert` with the decimals of the cell (2 for an unknown id); "" when not finite.
 std::string BlattZahl(const BlattBeschreibung& blatt, std::string_view id, double wert);
 
-// A compute may give, beside a result cell handed back to the dialog, that result unrounded
-// under GenauId(id) (as GenauText); the dialog then rounds it once, to its own decimals. The
-// frame shows no such entry.
+// A compute may give, beside a result cell, that result unrounded under GenauId(id) (as
+// GenauText): a dialog it is handed back to rounds it once, to its own decimals, and RechneBlatt
+// checks it against the cell's range. The frame shows no such entry.
 std::string GenauId(std::string_view id);
 std::string GenauText(double wert);
+// Sets computed cell `id`: `wert` with the cell's decimals and the unrounded value beside it; no
+// value empties both.
+void SetzeWert(const BlattBeschreibung& blatt, BlattWerte& aus, std::string_view id, std::optional<double> wert);
+// The same for a cell shown only above 0: a value of 0 or below leaves it empty, except one
+// outside the cell's range, which is set so that RechneBlatt names it.
+void SetzePositiv(const BlattBeschreibung& blatt, BlattWerte& aus, std::string_view id, double wert);
 // The mean of `anzahl` unrounded values that sum to `summe`, rounded once as the result dialogs
 // round their actual value (so a sheet's mean cell and the dialog agree); "" when there is none,
 // and with ...WennPositiv also when it is not above 0.
@@ -122,14 +133,39 @@ std::string PackeRohdaten(const BlattBeschreibung& blatt, const BlattWerte& eing
 // The kept cells from raw data (missing ones empty); PackeRohdaten read back.
 BlattWerte LeseRohdaten(const BlattBeschreibung& blatt, std::string_view rohdaten);
 
+// A computed cell whose value its test cannot give (outside its range): the typed cells it is
+// computed from and what is impossible, in German ("Rückstand größer als die Einwaage").
+struct UnmoeglicherWert {
+  std::string zelle;
+  std::string grund;
+  std::vector<std::string> eingaben;
+
+  bool operator==(const UnmoeglicherWert&) const = default;
+};
+
+struct BlattErgebnis {
+  BlattWerte werte;                          // the computed cells, as BerechneBlatt
+  std::vector<UnmoeglicherWert> unmoeglich;  // in the order of the description
+  // A typed number is no number or a computed cell is impossible (named or, in a row still being
+  // typed, not yet): the means over the rows are empty and the sheet hands back no result.
+  bool gesperrt = false;
+};
+
 // The computed cells for the typed ones ({} without a compute function). A typed text that is
 // not a number comes back as typed, and every computed cell that depends on it stays empty.
+// A computed cell outside its range (judged by its unrounded value where the compute gives one)
+// stays empty too, and so does every computed cell that depends on the typed cells it comes from;
+// once all of those hold a number (a row still being typed is only incomplete) they are named in
+// `unmoeglich`. Either way the means over the rows stay empty. A value inside its range that
+// only rounding made "-0.0" is shown without its sign.
+BlattErgebnis RechneBlatt(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
 BlattWerte BerechneBlatt(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
 // Every cell after the compute: the typed (as rounded), hidden and computed ones.
 BlattWerte AlleZellen(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
 // What the sheet hands back after OK: its raw data and the computed cells of `einzelwerte`. While
-// a typed number is not a number, it hands back no result (a mean over the other rows would pass
-// for the test's), only its raw data, and says so (keineZahl).
+// a typed number is not a number or a computed value is impossible (RechneBlatt: gesperrt), it
+// hands back no result (a mean over the other rows would pass for the test's), only its raw
+// data, and says so (keinErgebnis).
 EinzelberechnungsAusgabe BlattAusgabe(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
 // Hands back cell `id` as shown, with the unrounded value behind it when the compute gave one.
 void GibZurueck(const BlattWerte& zellen, std::string_view id, EinzelberechnungsAusgabe& ausgabe);

@@ -202,6 +202,176 @@ TEST(Berechnungsblatt, TextThatIsNoNumberIsKeptAndNothingIsComputedFromIt) {
   EXPECT_EQ(RundeZelleLeerNull(b, w, "b"), 0.0);
 }
 
+// A made-up weigh-in sheet: Einwaage "E", Rückwaage "R" and a tare "T" that counts as 0 when
+// empty; the loss in per cent, its mean with a second row, and a cell of the second row alone.
+BlattBeschreibung Verlustblatt(bool genau) {
+  BlattBeschreibung b;
+  b.zellen = {{"E", ZellArt::kEingabe, 1, 1, 1, 0},      {"R", ZellArt::kEingabe, 1, 2, 1, 0},
+              {"T", ZellArt::kEingabe, 1, 3, 1, 0},      {"E2", ZellArt::kEingabe, 2, 1, 1, 0},
+              {"R2", ZellArt::kEingabe, 2, 2, 1, 0},     {"verlust", ZellArt::kErgebnis, 1, 4, 1},
+              {"verlust2", ZellArt::kErgebnis, 2, 4, 1}, {"mittel", ZellArt::kErgebnis, 3, 4, 1},
+              {"rest2", ZellArt::kErgebnis, 2, 5, 1}};
+  for (BlattZelle& z : b.zellen)
+    if (z.id == "verlust" || z.id == "verlust2")
+      z.bereich = bereich::Anteil("Rückwaage größer als die Einwaage", "Rückwaage kleiner als 0");
+  b.zellen.back().bereich = bereich::kUeberNull;
+  b.mittelwerte = {"mittel"};
+  b.einzelwerte = {"verlust", "verlust2"};
+  // A careless compute: it shows whatever comes out, an empty tare counting as 0.
+  b.rechne = [genau](const BlattBeschreibung& blatt, const BlattWerte& ein) {
+    BlattWerte aus;
+    const auto zahl = [&ein](const char* id) { return ParseNumber(ZellText(ein, id)); };
+    const auto verlust = [&](const char* ziel, double e, double r, double t) {
+      if (e == 0.0) return;
+      const double v = (e - r - t) * (100 / e) + 0.00001;
+      aus[ziel] = BlattZahl(blatt, ziel, v);
+      if (genau) aus[GenauId(ziel)] = GenauText(v);
+    };
+    verlust("verlust", zahl("E"), zahl("R"), zahl("T"));
+    verlust("verlust2", zahl("E2"), zahl("R2"), 0.0);
+    aus["mittel"] = BlattZahl(blatt, "mittel", (ParseNumber(aus["verlust"]) + ParseNumber(aus["verlust2"])) / 2);
+    aus["rest2"] = BlattZahl(blatt, "rest2", zahl("R2"));
+    return aus;
+  };
+  return b;
+}
+
+// A result its test cannot give is not shown, nor anything computed from its inputs, and those
+// inputs are named with what is impossible; a row still being typed is not impossible.
+TEST(Berechnungsblatt, AResultOutsideItsRangeIsNotShownAndItsInputsAreNamed) {
+  const std::string groesser = "Rückwaage größer als die Einwaage";
+  struct Fall {
+    const char* name;
+    bool genau;
+    BlattWerte getippt;
+    const char* verlust;
+    const char* mittel;
+    std::vector<UnmoeglicherWert> unmoeglich;
+  };
+  const BlattWerte zweite = {{"E2", "1000"}, {"R2", "900"}};
+  const auto mit = [&zweite](BlattWerte w) {
+    w.insert(zweite.begin(), zweite.end());
+    return w;
+  };
+  const Fall faelle[] = {
+      {"possible", true, mit({{"E", "5000"}, {"R", "3900"}, {"T", "0"}}), "22.0", "16.0", {}},
+      {"residue above the weigh-in",
+       true,
+       mit({{"E", "5000"}, {"R", "5500"}, {"T", "0"}}),
+       "",
+       "",
+       {{"verlust", groesser, {"E", "R", "T"}}}},
+      // -0.02: shown as "-0.0" it would pass as 0.
+      {"just above, unrounded value given",
+       true,
+       mit({{"E", "5000"}, {"R", "5001"}, {"T", "0"}}),
+       "",
+       "",
+       {{"verlust", groesser, {"E", "R", "T"}}}},
+      {"just above, only the shown -0.0",
+       false,
+       mit({{"E", "5000"}, {"R", "5001"}, {"T", "0"}}),
+       "",
+       "",
+       {{"verlust", groesser, {"E", "R", "T"}}}},
+      {"negative residue",
+       true,
+       mit({{"E", "5000"}, {"R", "-100"}, {"T", "0"}}),
+       "",
+       "",
+       {{"verlust", "Rückwaage kleiner als 0", {"E", "R", "T"}}}},
+      // The compute's bias on a loss of exactly 100 is no share above 100.
+      {"nothing left", true, mit({{"E", "5000"}, {"R", "0"}, {"T", "0"}}), "100.0", "55.0", {}},
+      {"tare typed",
+       true,
+       mit({{"E", "5000"}, {"R", "3900"}, {"T", "2000"}}),
+       "",
+       "",
+       {{"verlust", groesser, {"E", "R", "T"}}}},
+      // The tare is not typed yet: nothing named, nothing from these inputs shown.
+      {"still being typed", true, mit({{"E", "100"}, {"R", "150"}}), "", "", {}},
+      // A typo is named as such, not as impossible.
+      {"typo", true, mit({{"E", "100"}, {"R", "150"}, {"T", "abc"}}), "", "", {}},
+  };
+  for (const bool mitGenau : {true, false}) {
+    for (const Fall& f : faelle) {
+      if (!f.genau && mitGenau) continue;
+      SCOPED_TRACE(std::string(f.name) + (mitGenau ? "" : ", without unrounded values"));
+      const BlattBeschreibung blatt = Verlustblatt(mitGenau);
+      const BlattErgebnis ergebnis = RechneBlatt(blatt, f.getippt);
+      EXPECT_EQ(ZellText(ergebnis.werte, "verlust"), f.verlust);
+      EXPECT_EQ(ZellText(ergebnis.werte, "mittel"), f.mittel);
+      EXPECT_EQ(ergebnis.unmoeglich, f.unmoeglich);
+      // The second row does not come from the inputs named.
+      EXPECT_EQ(ZellText(ergebnis.werte, "verlust2"), "10.0");
+      EXPECT_EQ(ZellText(ergebnis.werte, "rest2"), "900.0");
+      EXPECT_EQ(BerechneBlatt(blatt, f.getippt), ergebnis.werte);
+      // Whatever empties the mean (an impossible row, named or still being typed, or a typo) leaves
+      // the sheet without a result to hand back, also for the row that is possible.
+      EXPECT_EQ(ergebnis.gesperrt, std::string(f.mittel).empty());
+      const EinzelberechnungsAusgabe ausgabe = BlattAusgabe(blatt, f.getippt);
+      EXPECT_EQ(ausgabe.keinErgebnis, ergebnis.gesperrt);
+      EXPECT_EQ(ausgabe.werte.empty(), ergebnis.gesperrt);
+      EXPECT_EQ(ausgabe.rohdaten, PackeRohdaten(blatt, AlleZellen(blatt, f.getippt)));
+    }
+  }
+
+  // A density of 0 is impossible; a residue of 0 on the second row empties its own cells only.
+  const BlattErgebnis null =
+      RechneBlatt(Verlustblatt(true), {{"E", "5000"}, {"R", "3900"}, {"T", "0"}, {"E2", "10"}, {"R2", "0"}});
+  EXPECT_EQ(ZellText(null.werte, "rest2"), "");
+  EXPECT_EQ(ZellText(null.werte, "verlust2"), "");
+  EXPECT_EQ(ZellText(null.werte, "verlust"), "22.0");
+  EXPECT_EQ(null.unmoeglich, (std::vector<UnmoeglicherWert>{{"rest2", "0 oder kleiner", {"R2"}}}));
+}
+
+// "-0.0" that only the rounding of a value inside the range made negative loses its sign; shown
+// alone, without the value behind it, it stands for a value below 0.
+TEST(Berechnungsblatt, NegativeZeroIsNoiseOnlyWhereTheUnroundedValueSaysSo) {
+  BlattBeschreibung b;
+  b.zellen = {{"a", ZellArt::kEingabe, 1, 1, 1, 0}, {"anteil", ZellArt::kErgebnis, 1, 2, 1, 0}};
+  b.zellen[1].bereich = bereich::kAnteil;
+  for (const auto& [genau, text, unmoeglich] :
+       {std::tuple{"-0.00000001", "0.0", false}, std::tuple{"", "", true}, std::tuple{"-0.03", "", true}}) {
+    b.rechne = [genau = std::string(genau)](const BlattBeschreibung&, const BlattWerte&) {
+      BlattWerte aus{{"anteil", "-0.0"}};
+      if (!genau.empty()) aus[GenauId("anteil")] = genau;
+      return aus;
+    };
+    SCOPED_TRACE(genau);
+    const BlattErgebnis ergebnis = RechneBlatt(b, {{"a", "1"}});
+    EXPECT_EQ(ZellText(ergebnis.werte, "anteil"), text);
+    EXPECT_EQ(ergebnis.unmoeglich.size(), unmoeglich ? 1u : 0u);
+  }
+}
+
+TEST(Berechnungsblatt, ACellShownOnlyAboveZeroShowsWhatItsRangeCannotHold) {
+  BlattBeschreibung b;
+  b.zellen = {{"dichte", ZellArt::kErgebnis, 1, 1, 3, 0},
+              {"anteil", ZellArt::kErgebnis, 1, 2, 1, 0},
+              {"frei", ZellArt::kErgebnis, 1, 3, 1, 0}};
+  b.zellen[0].bereich = bereich::kUeberNull;
+  b.zellen[1].bereich = bereich::kAnteil;
+  struct Fall {
+    const char* id;
+    double wert;
+    const char* text;
+  };
+  const Fall faelle[] = {{"dichte", 2.5, "2.500"},    {"dichte", 0.0, "0.000"},   {"dichte", -1.0, "-1.000"},
+                         {"dichte", -1e-12, "0.000"}, {"anteil", 0.0, ""},        {"anteil", -1e-12, ""},
+                         {"anteil", -2.0, "-2.0"},    {"anteil", 120.0, "120.0"}, {"frei", -2.0, ""},
+                         {"unbekannt", -2.0, ""}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.id) + " " + std::to_string(f.wert));
+    BlattWerte aus{{GenauId(f.id), "7"}};
+    SetzePositiv(b, aus, f.id, f.wert);
+    EXPECT_EQ(ZellText(aus, f.id), f.text);
+    // A shown value has its unrounded one beside it (the one its range is checked on), an empty
+    // cell none, not even an earlier one.
+    EXPECT_EQ(ZellText(aus, GenauId(f.id)).empty(), std::string(f.text).empty());
+  }
+}
+
 }  // namespace
 
 }  // namespace kalmora

@@ -2,6 +2,7 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "common/Numbers.h"
@@ -15,6 +16,14 @@ inline BlattZelle EingabeZelle(std::string id, int zeile, int spalte, int nachko
 }
 inline BlattZelle ErgebnisZelle(std::string id, int zeile, int spalte, int nachkomma, int gruppe = 0, int feld = -1) {
   return BlattZelle{std::move(id), ZellArt::kErgebnis, zeile, spalte, nachkomma, gruppe, feld};
+}
+
+// Gives the computed cells `ids` the range of what their test can give.
+inline void SetzeBereich(BlattBeschreibung& b, std::initializer_list<std::string_view> ids,
+                         const Wertebereich& bereich) {
+  for (BlattZelle& z : b.zellen)
+    for (std::string_view id : ids)
+      if (z.id == id) z.bereich = bereich;
 }
 
 // Roman column names of the determinations.

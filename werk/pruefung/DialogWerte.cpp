@@ -2,7 +2,10 @@
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
+#include "common/Strings.h"
+#include "common/Wertebereich.h"
 #include "werk/anforderung/SollListe.h"
+#include "werk/basis/Pruefverfahren.h"
 
 namespace kalmora {
 
@@ -53,6 +56,29 @@ std::string MittelDerVorhandenen(const std::vector<std::string>& werte, int stel
     ++anzahl;
   }
   return anzahl > 0 ? FormatFixed(summe / anzahl, stellen) : std::string();
+}
+
+std::string Unmoeglichkeit(int pruefNr, int zeile, std::string_view bezeichnung, std::string_view text, double wert,
+                           double toleranz) {
+  const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(pruefNr);
+  const Wertebereich& bereich = eintrag.BereichDerZeile(zeile);
+  if (Lage(bereich, wert, toleranz) == BereichsLage::kInnen) return {};
+  const std::string einheit = Trim(eintrag.einheit);
+  return std::string(bezeichnung) + " „" + Trim(text) + "“ (möglich: " + BeschreibeBereich(bereich) +
+         (einheit.empty() ? "" : " " + einheit) + ")";
+}
+
+std::string UnmoeglicherEinzelwert(int pruefNr, int zeile, std::string_view text, std::optional<double> genau) {
+  if (genau) return Unmoeglichkeit(pruefNr, zeile, "Einzelwert", text, *genau, kRechenToleranz);
+  const std::optional<double> wert = ReadTypedNumber(text);
+  return wert ? Unmoeglichkeit(pruefNr, zeile, "Einzelwert", text, *wert) : std::string();
+}
+
+bool ZaehltEinzelwert(int pruefNr, int zeile, std::string_view getippt, std::optional<double> genau,
+                      std::string& gezeigt, std::string& unmoeglich) {
+  unmoeglich = UnmoeglicherEinzelwert(pruefNr, zeile, getippt, genau);
+  if (!unmoeglich.empty()) gezeigt = Trim(getippt);
+  return !IsNotANumber(gezeigt) && unmoeglich.empty();
 }
 
 }  // namespace kalmora

@@ -31,6 +31,23 @@ PruefErgebnis FuelleBewertungen(std::string ergebnis, const std::vector<SollBewe
 using GenauWerte = std::vector<std::optional<double>>;
 std::optional<double> GenauBei(const GenauWerte& genau, std::size_t i);
 
+// What is impossible about a single value that a result dialog averages or judges, outside the
+// range its catalogue entry gives row `zeile` of test `pruefNr` (PRUEFVERFAHREN::BereichDerZeile),
+// in German: "Einzelwert „-10“ (möglich: 0 bis 100 M.-%)"; "" for a possible value. `text` is read
+// as typed, so that the dialog's rounding cannot turn -0.01 into 0.0; an empty text and one that
+// is no number give "" (the latter is named as such). A sheet's value is judged by its unrounded
+// value `genau`, which may carry the sheet's bias.
+std::string UnmoeglicherEinzelwert(int pruefNr, int zeile, std::string_view text, std::optional<double> genau = {});
+// Checks a single value that a row's mean is formed of, `getippt` as typed and `gezeigt` as the
+// dialog shows it: what is impossible about it goes into `unmoeglich`, and such a value is shown as
+// typed. False when it keeps the row from a mean: it is not a number or impossible.
+bool ZaehltEinzelwert(int pruefNr, int zeile, std::string_view getippt, std::optional<double> genau,
+                      std::string& gezeigt, std::string& unmoeglich);
+// The same for a value `wert` that the dialog computes or reads by rules of its own, named
+// `bezeichnung` and shown as `text`.
+std::string Unmoeglichkeit(int pruefNr, int zeile, std::string_view bezeichnung, std::string_view text, double wert,
+                           double toleranz = 0.0);
+
 // The values of a row that are not empty; their mean (sum / count) printed with `stellen`
 // decimals and no bias, "" when none is given. A value with an unrounded value (`genau`, same
 // index) counts by that, so that a sheet's values are rounded once, in the mean.

@@ -28,6 +28,7 @@ BlattBeschreibung RohdichteStandardBlatt() {
     b.zellen.push_back(ErgebnisZelle(SpaltenId("rho", spalte), 6, g + 3, 3, g, 5));
   }
   b.zellen.push_back(ErgebnisZelle("mittel", 6, 5, 2));
+  SetzeBereich(b, {"rho_I", "rho_II"}, bereich::UeberNull("Volumen des Lösungsmittels größer als das des Pyknometers"));
   b.einzelwerte = {"rho_I", "rho_II"};
   b.mittelwerte = {"mittel"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
@@ -43,16 +44,14 @@ BlattBeschreibung RohdichteStandardBlatt() {
       const std::optional<double> zv = RundeZelleLeerNull(blatt, w, SpaltenId("V", spalte));
       const std::optional<double> zw = RundeZelleLeerNull(blatt, w, SpaltenId("rhoW", spalte));
       for (const char* id : {"M1", "M2", "M3", "V", "rhoW"}) aus[SpaltenId(id, spalte)] = w[SpaltenId(id, spalte)];
-      std::string& rho = aus[SpaltenId("rho", spalte)];
-      rho.clear();
+      SetzeWert(blatt, aus, SpaltenId("rho", spalte), std::nullopt);
       if (!z1 || !z2 || !z3 || !zv || !zw) continue;
       const double m1 = *z1, m2 = *z2, m3 = *z3, v = *zv, rhoW = *zw;
       if (rhoW > 0 && m2 - m1 > 0) {
         const double nenner = v - (m3 - m2) / rhoW;
         if (nenner != 0.0) {
           const double r = (m2 - m1) / nenner;
-          FormatPositive(r, 3, rho);
-          if (r > 0) aus[GenauId(SpaltenId("rho", spalte))] = GenauText(r);
+          SetzePositiv(blatt, aus, SpaltenId("rho", spalte), r);
           if (r > 0) {
             ++anzahl;
             summe += r;
@@ -94,6 +93,14 @@ BlattBeschreibung RohdichteFuellerBlatt() {
     }
   }
   b.zellen.push_back(ErgebnisZelle("mittel", 11, 4, 2));
+  for (const std::string spalte : {"I", "II", "III"}) {
+    SetzeBereich(b, {SpaltenId("d", spalte)},
+                 bereich::UeberNull("Pyknometer + Probe nicht schwerer als das Pyknometer"));
+    SetzeBereich(b, {SpaltenId("w", spalte), SpaltenId("L", spalte)},
+                 bereich::UeberNull("Pyknometer + Wasser + Probe nicht schwerer als Pyknometer + Probe"));
+    SetzeBereich(b, {SpaltenId("Vs", spalte)}, bereich::UeberNull("Volumen der Probe 0 oder kleiner"));
+    SetzeBereich(b, {SpaltenId("rho", spalte)}, bereich::UeberNull("Rohdichte 0 oder kleiner"));
+  }
   b.einzelwerte = {"rho_I", "rho_II", "rho_III"};
   b.mittelwerte = {"mittel"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
@@ -107,24 +114,24 @@ BlattBeschreibung RohdichteFuellerBlatt() {
       const std::optional<double> z3 = RundeZelle(blatt, w, SpaltenId("m3", spalte));
       const std::optional<double> zv = RundeZelle(blatt, w, SpaltenId("V", spalte));
       for (const char* id : {"m1", "m2", "m3", "V"}) aus[SpaltenId(id, spalte)] = w[SpaltenId(id, spalte)];
-      for (const char* id : {"d", "w", "L", "Vs", "rho"}) aus[SpaltenId(id, spalte)].clear();
+      for (const char* id : {"d", "w", "L", "Vs", "rho"}) SetzeWert(blatt, aus, SpaltenId(id, spalte), std::nullopt);
       // Each step needs its masses above 0: a missing one (or one that is not a number) ends the column.
       const double m1 = z1.value_or(0), m2 = z2.value_or(0), m3 = z3.value_or(0), v = zv.value_or(0);
       if (m1 <= 0 || m2 <= 0) continue;
       const double d = m2 - m1;
-      FormatPositive(d, 4, aus[SpaltenId("d", spalte)]);
+      SetzePositiv(blatt, aus, SpaltenId("d", spalte), d);
       if (m3 <= 0) continue;
       const double wasser = m3 - m2;
       const double l = wasser / 0.997;
-      FormatPositive(wasser, 4, aus[SpaltenId("w", spalte)]);
-      FormatPositive(l, 4, aus[SpaltenId("L", spalte)]);
+      SetzePositiv(blatt, aus, SpaltenId("w", spalte), wasser);
+      SetzePositiv(blatt, aus, SpaltenId("L", spalte), l);
       if (v <= 0) continue;
       const double vs = v - l;
+      SetzePositiv(blatt, aus, SpaltenId("Vs", spalte), vs);
       if (vs <= 0) continue;
       const double rho = d / vs;
-      FormatPositive(vs, 4, aus[SpaltenId("Vs", spalte)]);
-      FormatPositive(rho, 4, aus[SpaltenId("rho", spalte)]);
-      aus[GenauId(SpaltenId("rho", spalte))] = GenauText(rho);
+      // A sample mass of 0 or below is named in its own cell.
+      if (d > 0) SetzePositiv(blatt, aus, SpaltenId("rho", spalte), rho);
       ++anzahl;
       summe += rho;
     }
@@ -151,6 +158,8 @@ BlattBeschreibung SchuettdichteBlatt() {
     b.zellen.push_back(ErgebnisZelle(SpaltenId("rho", zeile), g + 2, 4, 3, g, 3));
     b.zellen.push_back(ErgebnisZelle(SpaltenId("mittel", zeile), g + 2, 5, 2, g, 4));
   }
+  SetzeBereich(b, {"rho_1", "rho_2", "rho_3"},
+               bereich::UeberNull("Masse Gefäß+Probe nicht größer als die Masse des Gefässes"));
   b.einzelwerte = {"rho_1", "rho_2", "rho_3"};
   b.mittelwerte = {"mittel_3"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
@@ -164,15 +173,15 @@ BlattBeschreibung SchuettdichteBlatt() {
       const std::optional<double> zv = RundeZelleLeerNull(blatt, w, SpaltenId("V", zeile));
       const std::optional<double> z2 = RundeZelleLeerNull(blatt, w, SpaltenId("m2", zeile));
       for (const char* id : {"m1", "V", "m2"}) aus[SpaltenId(id, zeile)] = w[SpaltenId(id, zeile)];
-      std::string& rho = aus[SpaltenId("rho", zeile)];
-      rho.clear();
+      SetzeWert(blatt, aus, SpaltenId("rho", zeile), std::nullopt);
       if (!z1 || !zv || !z2) continue;
       const double m1 = *z1, v = *zv, m2 = *z2;
-      if (v > 0 && (m2 - m1) / v > 0) {
-        FormatPositive((m2 - m1) / v, 3, rho);
-        aus[GenauId(SpaltenId("rho", zeile))] = GenauText((m2 - m1) / v);
-        ++anzahl;
-        summe += (m2 - m1) / v;
+      if (v > 0) {
+        SetzePositiv(blatt, aus, SpaltenId("rho", zeile), (m2 - m1) / v);
+        if ((m2 - m1) / v > 0) {
+          ++anzahl;
+          summe += (m2 - m1) / v;
+        }
       }
     }
     // Rows 1 and 2 keep their mean cells as stored; the mean of all rows stands in row 3.

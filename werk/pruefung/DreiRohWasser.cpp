@@ -2,6 +2,7 @@
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
+#include "werk/pruefung/BlattBau.h"
 
 namespace kalmora {
 
@@ -19,31 +20,28 @@ double Masse(const BlattWerte& ein, BlattWerte& aus, const std::string& id) {
   return ReadTypedNumber(aus[id]).value_or(0.0);
 }
 
-// Two decimals of a quotient with a positive divisor and a positive result, and the unrounded
-// quotient beside it (handed back to the dialog); else not computed.
-void Dichte(BlattWerte& aus, const std::string& id, double zaehler, double nenner) {
-  std::string& text = aus[id];
-  text.clear();
-  if (nenner <= 0) return;
-  FormatPositive(zaehler / nenner, 2, text);
-  if (!text.empty()) aus[GenauId(id)] = GenauText(zaehler / nenner);
+// Two decimals of a mass over a volume, both above 0, with the unrounded value beside it; else
+// not computed, except a density that a volume below 0 makes impossible, which the frame then
+// names (a mass of 0 or below is named in its own cell).
+void Dichte(const BlattBeschreibung& blatt, BlattWerte& aus, const std::string& id, double zaehler, double nenner) {
+  SetzeWert(blatt, aus, id, std::nullopt);
+  if (nenner == 0 || zaehler <= 0) return;
+  SetzePositiv(blatt, aus, id, zaehler / nenner);
 }
 
 // The four water absorptions after the densities: the dry mass is that of density element
 // `trockenK`, the wet one the saturated surface-dry mass.
-void Wasseraufnahme(BlattWerte& aus, int spalte, int trockenK) {
+void Wasseraufnahme(const BlattBeschreibung& blatt, BlattWerte& aus, int spalte, int trockenK) {
   const std::string trocken = FormatScaledNumber(aus[D(trockenK, spalte)], 2, 1.0);
   const std::string feucht = FormatScaledNumber(aus[D(6, spalte)], 2, 1.0);
   aus[Id("trocken", spalte)] = trocken;
   aus[Id("feucht", spalte)] = feucht;
   const double t = ParseNumber(trocken);
-  std::string wa;
-  if (t > 0) FormatPositive((ParseNumber(feucht) - t) * 100 / t, 1, wa);
-  if (!wa.empty()) aus[GenauId(Id("wa", spalte))] = GenauText((ParseNumber(feucht) - t) * 100 / t);
-  aus[Id("wa", spalte)] = wa;
+  SetzeWert(blatt, aus, Id("wa", spalte), std::nullopt);
+  if (t > 0) SetzePositiv(blatt, aus, Id("wa", spalte), (ParseNumber(feucht) - t) * 100 / t);
 }
 
-BlattWerte RechnePyknometer(const BlattBeschreibung&, const BlattWerte& ein) {
+BlattWerte RechnePyknometer(const BlattBeschreibung& blatt, const BlattWerte& ein) {
   BlattWerte aus;
   for (int c = 1; c <= kSpalten; ++c) {
     const double mP = Masse(ein, aus, D(1, c));
@@ -51,28 +49,30 @@ BlattWerte RechnePyknometer(const BlattBeschreibung&, const BlattWerte& ein) {
     std::string trocken;
     const double m4 = FormatPositive(mPS - mP, 2, trocken);
     aus[D(3, c)] = trocken;
+    // Both weighings typed: a sample not heavier than the pycnometer is named.
+    if (!aus[D(1, c)].empty() && !aus[D(2, c)].empty()) SetzePositiv(blatt, aus, D(3, c), mPS - mP);
     const double m3 = Masse(ein, aus, D(4, c));
     const double m2 = Masse(ein, aus, D(5, c));
     const double m1 = Masse(ein, aus, D(6, c));
     const double d = m2 - m3;
-    Dichte(aus, D(7, c), m4, m1 - d);
-    Dichte(aus, D(8, c), m4, m4 - d);
-    Dichte(aus, D(9, c), m1, m1 - d);
-    Wasseraufnahme(aus, c, 3);
+    Dichte(blatt, aus, D(7, c), m4, m1 - d);
+    Dichte(blatt, aus, D(8, c), m4, m4 - d);
+    Dichte(blatt, aus, D(9, c), m1, m1 - d);
+    Wasseraufnahme(blatt, aus, c, 3);
   }
   return aus;
 }
 
-BlattWerte RechneKorb(const BlattBeschreibung&, const BlattWerte& ein) {
+BlattWerte RechneKorb(const BlattBeschreibung& blatt, const BlattWerte& ein) {
   BlattWerte aus;
   for (int c = 1; c <= kSpalten; ++c) {
     const double m4 = Masse(ein, aus, D(4, c));
     const double mw = Masse(ein, aus, D(5, c));
     const double m1 = Masse(ein, aus, D(6, c));
-    Dichte(aus, D(7, c), m4, m1 - mw);
-    Dichte(aus, D(8, c), m4, m4 - mw);
-    Dichte(aus, D(9, c), m1, m1 - mw);
-    Wasseraufnahme(aus, c, 4);
+    Dichte(blatt, aus, D(7, c), m4, m1 - mw);
+    Dichte(blatt, aus, D(8, c), m4, m4 - mw);
+    Dichte(blatt, aus, D(9, c), m1, m1 - mw);
+    Wasseraufnahme(blatt, aus, c, 4);
   }
   return aus;
 }
@@ -171,6 +171,11 @@ BlattBeschreibung Grundblatt(bool korb) {
       // Row 0 of the pyknometer sheet holds the pyknometer's number.
       b.zellen.back().text = z.k == 0;
     }
+  }
+  for (int c = 1; c <= kSpalten; ++c) {
+    SetzeBereich(b, {D(3, c)}, bereich::UeberNull("Pyknometer + Probe nicht schwerer als das Pyknometer"));
+    SetzeBereich(b, {D(7, c), D(8, c), D(9, c)}, bereich::UeberNull("Volumen der Probe 0 oder kleiner"));
+    SetzeBereich(b, {Id("wa", c)}, bereich::AbNull("Probe feucht leichter als trocken"));
   }
   b.packe = Packe;
   b.lese = Lese;

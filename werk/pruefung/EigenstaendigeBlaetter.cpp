@@ -4,6 +4,7 @@
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
+#include "werk/pruefung/BlattBau.h"
 #include "werk/pruefung/Einzelberechnung.h"
 
 namespace kalmora {
@@ -35,23 +36,23 @@ BlattWerte RechneFueller(const BlattBeschreibung&, const BlattWerte& ein) {
   return aus;
 }
 
-BlattWerte RechneGlueverlust(const BlattBeschreibung&, const BlattWerte& ein) {
+BlattWerte RechneGlueverlust(const BlattBeschreibung& blatt, const BlattWerte& ein) {
   BlattWerte aus;
   int gegeben = 0;
   for (const char* id : {"behaelter", "vorGluehen", "nachGluehen"}) gegeben += Eingabe(ein, aus, id, 2) ? 1 : 0;
   const bool alle = gegeben == 3;
-  aus["gluehverlust"] = "";
+  SetzeWert(blatt, aus, "gluehverlust", std::nullopt);
   if (alle) {
     const double vor = Zahl(aus, "vorGluehen") - Zahl(aus, "behaelter");
     const double nach = Zahl(aus, "nachGluehen") - Zahl(aus, "behaelter");
-    if (vor > 0 && nach > 0 && vor - nach > 0) aus["gluehverlust"] = FormatFixed((vor - nach) * 100 / vor, 1);
+    if (vor > 0 && nach > 0) SetzePositiv(blatt, aus, "gluehverlust", (vor - nach) * 100 / vor);
   }
   return aus;
 }
 
 std::string Nr(const char* name, int i) { return name + std::to_string(i); }
 
-BlattWerte RechneHohlraum(const BlattBeschreibung&, const BlattWerte& ein) {
+BlattWerte RechneHohlraum(const BlattBeschreibung& blatt, const BlattWerte& ein) {
   BlattWerte aus;
   const bool dichte = Eingabe(ein, aus, "dichte1", 2);
   aus["dichte2"] = aus["dichte3"] = aus["dichte1"];
@@ -60,15 +61,13 @@ BlattWerte RechneHohlraum(const BlattBeschreibung&, const BlattWerte& ein) {
   for (int i = 1; i <= 3; ++i) {
     const bool hoehe = Eingabe(ein, aus, Nr("hoehe", i), 2);
     const bool masse = Eingabe(ein, aus, Nr("masse", i), 2);
-    std::string& hohlraum = aus[Nr("hohlraum", i)];
-    hohlraum.clear();
+    SetzeWert(blatt, aus, Nr("hohlraum", i), std::nullopt);
     if (!hoehe || !masse || !dichte) continue;
     // The mould's cross-section is 5.064 cm², the height goes from mm to cm.
     const double volumen = Zahl(aus, "dichte1") * (Zahl(aus, Nr("hoehe", i)) * 5.064 * 0.1);
     if (volumen <= 0.0001) continue;
     const double gehalt = (1 - Zahl(aus, Nr("masse", i)) / volumen) * 100;
-    hohlraum = FormatFixed(gehalt, 1);
-    aus[GenauId(Nr("hohlraum", i))] = GenauText(gehalt);
+    SetzeWert(blatt, aus, Nr("hohlraum", i), gehalt);
     // Of the unrounded contents: the mean is rounded once, as the dialog's actual value.
     summe += gehalt;
     ++n;
@@ -133,6 +132,9 @@ BlattBeschreibung FuellerWassergehaltBlatt() {
   Zeile(b, 3, "Masse feucht [g]:", "feucht", ZellArt::kErgebnis, 1);
   Zeile(b, 4, "Masse trocken [g]:", "trocken", ZellArt::kErgebnis, 1);
   Zeile(b, 5, "Wassergehalt [M.-%]:", "wassergehalt", ZellArt::kErgebnis, 1);
+  SetzeBereich(b, {"feucht"}, bereich::UeberNull("Masse feucht mit Schale nicht größer als die Schale"));
+  SetzeBereich(b, {"trocken"}, bereich::UeberNull("Masse trocken mit Schale nicht größer als die Schale"));
+  SetzeBereich(b, {"wassergehalt"}, bereich::AbNull("Masse feucht kleiner als Masse trocken"));
   b.einzelwerte = {"wassergehalt"};
   b.rechne = RechneFueller;
   return b;
@@ -145,6 +147,7 @@ BlattBeschreibung GlueverlustBlatt() {
   Zeile(b, 1, "Versuch Masse vor Glühen [mg]", "vorGluehen", ZellArt::kEingabe, 2);
   Zeile(b, 2, "Masse nach Glühen [mg]", "nachGluehen", ZellArt::kEingabe, 2);
   Zeile(b, 3, "Glühverlust [M.-%]", "gluehverlust", ZellArt::kErgebnis, 1);
+  SetzeBereich(b, {"gluehverlust"}, bereich::Anteil("Masse nach Glühen größer als vor Glühen"));
   // The raw data keeps the result too; it is computed again on reading.
   b.packe = [](const BlattBeschreibung&, const BlattWerte& z) {
     return "[" + ZellText(z, "behaelter") + ";" + ZellText(z, "vorGluehen") + ";" + ZellText(z, "nachGluehen") + ";" +
@@ -180,6 +183,8 @@ BlattBeschreibung HohlraumgehaltBlatt() {
     b.zellen.push_back({Nr("hohlraum", i), ZellArt::kErgebnis, 4, i, 1, 0});
   }
   b.zellen.push_back({"mittel", ZellArt::kErgebnis, 5, 1, 1, 0});
+  SetzeBereich(b, {"hohlraum1", "hohlraum2", "hohlraum3"},
+               bereich::Anteil("Gewicht größer als Rohdichte mal Volumen", "Gewicht kleiner als 0"));
   // The three void contents go back only with their mean, i.e. when all three trials count.
   b.mittelwerte = {"mittel"};
   b.uebergabe = [](const BlattBeschreibung&, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {
@@ -231,6 +236,8 @@ BlattBeschreibung KornformBlatt() {
   b.zellen = {{"schlecht", ZellArt::kEingabe, 2, 0, 1, 0}, {"schlechtProzent", ZellArt::kErgebnis, 2, 1, 0, 0},
               {"gut", ZellArt::kEingabe, 2, 2, 1, 0},      {"gutProzent", ZellArt::kErgebnis, 2, 3, 0, 0},
               {"summe", ZellArt::kErgebnis, 2, 4, 1, 0},   {"soll", ZellArt::kErgebnis, 2, 5, 0, 0}};
+  SetzeBereich(b, {"schlechtProzent", "gutProzent"}, bereich::Anteil("Masse kleiner als 0", "Masse kleiner als 0"));
+  SetzeBereich(b, {"summe"}, bereich::UeberNull("Summe der Massen 0 oder kleiner"));
   // The badly shaped share is the particle shape of the result dialog.
   b.uebergabe = [](const BlattBeschreibung&, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {
     aus.kornform = ZellText(z, "schlechtProzent");

@@ -25,10 +25,11 @@ TEST(EigenstaendigeBlaetter, ComputedCellsForTheCasesOfEachSheet) {
        &FuellerWassergehaltBlatt,
        {{"feuchtMitSchale", "150"}, {"trockenMitSchale", "148"}},
        {{"feucht", ""}, {"trocken", ""}, {"wassergehalt", ""}}},
+      // A dry mass of 0 is impossible: not shown.
       {"filler dry mass 0",
        &FuellerWassergehaltBlatt,
        {{"feuchtMitSchale", "60"}, {"trockenMitSchale", "50"}, {"schale", "50"}},
-       {{"trocken", "0.0"}, {"wassergehalt", ""}}},
+       {{"trocken", ""}, {"wassergehalt", ""}}},
       {"loss on ignition",
        &GlueverlustBlatt,
        {{"behaelter", "20000"}, {"vorGluehen", "21000,00"}, {"nachGluehen", "20950"}},
@@ -97,7 +98,7 @@ TEST(EigenstaendigeBlaetter, ComputedCellsForTheCasesOfEachSheet) {
       {"shape nothing",
        &KornformBlatt,
        {{"schlecht", "0"}, {"gut", "0,0"}},
-       {{"summe", "0.0"}, {"schlechtProzent", ""}, {"gutProzent", ""}, {"soll", "<none>"}}},
+       {{"summe", ""}, {"schlechtProzent", ""}, {"gutProzent", ""}, {"soll", "<none>"}}},
   };
   for (const Fall& f : faelle) {
     const BlattWerte alle = AlleZellen(f.blatt(), f.eingaben);

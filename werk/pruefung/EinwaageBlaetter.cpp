@@ -36,9 +36,11 @@ BlattBeschreibung EinwaageRueckwaageBlatt(int pruefNr, int portionen) {
   }
   // The mean stands in the last row in use.
   b.zellen.push_back(ErgebnisZelle(Id("mw", zeilen), zeilen + 1, 3, mittelNachkomma));
+  for (int z = 1; z <= zeilen; ++z)
+    SetzeBereich(b, {Id("ew", z)}, bereich::Anteil("Rückwaage größer als die Einwaage", "Rückwaage kleiner als 0"));
   b.berechnetWenn = "mw1";
   b.mittelwerte = {"mw1", "mw2", "mw3"};
-  b.rechne = [zeilen, mittelNachkomma](const BlattBeschreibung&, const BlattWerte& ein) {
+  b.rechne = [zeilen, mittelNachkomma](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte aus;
     int gueltig = 0;
     // Of the unrounded single values: the mean is rounded once, as the dialog's actual value.
@@ -48,14 +50,12 @@ BlattBeschreibung EinwaageRueckwaageBlatt(int pruefNr, int portionen) {
       const std::string r = FormatTypedNumber(ZellText(ein, Id("R", z)), 1);
       aus[Id("E", z)] = e;
       aus[Id("R", z)] = r;
-      std::string& ew = aus[Id("ew", z)];
-      ew.clear();
+      SetzeWert(blatt, aus, Id("ew", z), std::nullopt);
       const std::optional<double> einwaage = ReadTypedNumber(e);
       const std::optional<double> rueckwaage = ReadTypedNumber(r);
       if (einwaage && rueckwaage && *einwaage > 0.0001) {
         const double verlust = (*einwaage - *rueckwaage) * (100 / *einwaage) + 0.00001;
-        ew = FormatDouble(verlust, 1);
-        aus[GenauId(Id("ew", z))] = GenauText(verlust);
+        SetzeWert(blatt, aus, Id("ew", z), verlust);
         ++gueltig;
         summe += verlust;
       }
@@ -85,6 +85,11 @@ BlattBeschreibung LASplittSchotterBlatt(int pruefNr, int /*portionen*/) {
               // The methylene-blue tests have one input; the second is kept but not typed.
               methylenblau ? ErgebnisZelle("R", 2, 2, 1, 0, 1) : EingabeZelle("R", 2, 2, 1, 0, 1),
               ErgebnisZelle("ew", 2, 3, 1), ErgebnisZelle("ist", 2, 4, 0)};
+  if (methylenblau)
+    SetzeBereich(b, {"ew"}, bereich::kAbNull);
+  else
+    SetzeBereich(b, {"ew", "ist"},
+                 bereich::Anteil("Rückstand > 1,6 mm größer als die Einwaage", "Rückstand > 1,6 mm kleiner als 0"));
   b.einzelwerte = {"ew"};
   b.rechne = [pruefNr, methylenblau](const BlattBeschreibung&, const BlattWerte& ein) {
     BlattWerte aus;

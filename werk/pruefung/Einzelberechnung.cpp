@@ -16,7 +16,7 @@ bool UebernehmeEinzelberechnung(const EINZELBERECHNUNG& zeile, const Einzelberec
                                 StandardGenau* genau) {
   rohdaten = ausgabe.rohdaten;
   const std::string erster = ausgabe.werte.empty() ? std::string() : ausgabe.werte.front();
-  switch (ausgabe.keineZahl ? EinzelberechnungsBedingung::kImmer : zeile.bedingung) {
+  switch (ausgabe.keinErgebnis ? EinzelberechnungsBedingung::kImmer : zeile.bedingung) {
     case EinzelberechnungsBedingung::kImmer:
       break;
     case EinzelberechnungsBedingung::kErsterWertNichtLeer:

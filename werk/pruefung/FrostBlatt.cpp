@@ -42,6 +42,11 @@ BlattBeschreibung FrostBlatt() {
   b.beschriftungen.push_back({11, 3, "Mittelwert:"});
   b.zellen.push_back(ErgebnisZelle("mw1", 10, 4, 1));
   b.zellen.push_back(ErgebnisZelle("mw2", 11, 4, 1));
+  constexpr const char* kUeber4 = "Masse > 4.0 größer als die Einwaage ges.";
+  constexpr const char* kSumme = "Massen > 4.0 und 0,71 - 4.0 zusammen größer als die Einwaage ges.";
+  SetzeBereich(b, {"a1_1", "a1_2", "a1_3"}, bereich::Anteil(kUeber4));
+  SetzeBereich(b, {"rest1", "rest2", "rest3"}, bereich::AbNull(kSumme));
+  SetzeBereich(b, {"a2_1", "a2_2", "a2_3"}, bereich::Anteil(kSumme));
   b.mittelwerte = {"mw1", "mw2"};
   // Confirmed with OK, the sheet reports its values as computed, whichever portions have one.
   b.uebergabe = [](const BlattBeschreibung&, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {
@@ -63,29 +68,23 @@ BlattBeschreibung FrostBlatt() {
       const double g = RundeZelle(blatt, w, Id("g", p)).value_or(0.0);
       const double m = RundeZelle(blatt, w, Id("m", p)).value_or(0.0);
       for (const char* id : {"t", "g", "m"}) aus[Id(id, p)] = w[Id(id, p)];
-      std::string& a1 = aus[Id("a1_", p)];
-      std::string& rest = aus[Id("rest", p)];
-      std::string& a2 = aus[Id("a2_", p)];
-      a1.clear();
-      rest.clear();
-      a2.clear();
+      for (const char* id : {"a1_", "rest", "a2_"}) SetzeWert(blatt, aus, Id(id, p), std::nullopt);
       double r = 0;
       if (t > 0.1 && g > 0.1) {
         if (m > 0) r = t - g - m;
+        // A share below 0 is given so that the frame names it.
+        if (t - g != 0) SetzeWert(blatt, aus, Id("a1_", p), (t - g) * 100 / t);
         if (t - g > 0) {
-          const double anteil = (t - g) * 100 / t;
-          a1 = FormatDouble(anteil, 1);
-          aus[GenauId(Id("a1_", p))] = GenauText(anteil);
-          summe1 += anteil;
+          summe1 += (t - g) * 100 / t;
           ++anzahl1;
         }
       }
+      // A remainder below 0 beyond what the subtraction of rounded masses leaves of an exact 0.
+      if (r < -1e-9) SetzeWert(blatt, aus, Id("rest", p), r);
       if (r > 0) {
-        rest = FormatDouble(r, 1);
-        const double anteil = r * 100 / t;
-        a2 = FormatDouble(anteil, 1);
-        aus[GenauId(Id("a2_", p))] = GenauText(anteil);
-        summe2 += anteil;
+        SetzeWert(blatt, aus, Id("rest", p), r);
+        SetzeWert(blatt, aus, Id("a2_", p), r * 100 / t);
+        summe2 += r * 100 / t;
         ++anzahl2;
       }
     }

@@ -24,24 +24,26 @@ std::string FeinanteilSiebung(std::string_view feinText) {
   return feld;
 }
 
-FrostIstwerte BerechneFrost(const FrostWerte& werte, int zeilen, bool ohneZeile2, std::string_view feinText,
-                            const GenauWerte& genau) {
+FrostIstwerte BerechneFrost(int pruefNr, const FrostWerte& werte, int zeilen, bool ohneZeile2,
+                            std::string_view feinText, const GenauWerte& genau) {
   FrostIstwerte r;
   for (int zeile = 0; zeile < zeilen; ++zeile) {
     std::vector<std::string> reihe;
     GenauWerte reiheGenau;
-    bool keineZahl = false;
+    bool keinMittel = false;
     for (int k = 0; k < 3; ++k) {
       const std::size_t i = static_cast<std::size_t>(zeile * 3 + k);
       // "-" marks an empty value in the stored text.
       const bool leer = werte[i] == "-" || (ohneZeile2 && zeile == 1);
       r.werte[i] = leer ? std::string() : FormatTypedNumber(werte[i], 1);
-      keineZahl = keineZahl || IsNotANumber(r.werte[i]);
+      if (!leer && !ZaehltEinzelwert(pruefNr, zeile, werte[i], GenauBei(genau, i), r.werte[i], r.unmoeglich[i]))
+        keinMittel = true;
       reihe.push_back(r.werte[i]);
       reiheGenau.push_back(GenauBei(genau, i));
     }
-    // A value that is not a number stays as typed and leaves its row without a mean.
-    if (!keineZahl) r.mittel[static_cast<std::size_t>(zeile)] = MittelDerVorhandenen(reihe, 1, reiheGenau);
+    // A value that is not a number or that its test cannot give stays as typed and leaves its row
+    // without a mean.
+    if (!keinMittel) r.mittel[static_cast<std::size_t>(zeile)] = MittelDerVorhandenen(reihe, 1, reiheGenau);
   }
   const std::string fein = FeinanteilSiebung(feinText);
   if (zeilen == 3 && !r.mittel[2].empty() && !fein.empty())
@@ -50,14 +52,15 @@ FrostIstwerte BerechneFrost(const FrostWerte& werte, int zeilen, bool ohneZeile2
 }
 
 PruefWerte BaueFrostWerte(const FrostErgebnisEingabe& e, const FrostListen& listen) {
-  const FrostIstwerte ist = BerechneFrost(e.werte, e.zeilen, e.ohneZeile2, e.feinText, e.genau);
+  const FrostIstwerte ist = BerechneFrost(e.pruefNr, e.werte, e.zeilen, e.ohneZeile2, e.feinText, e.genau);
   PruefWerte w;
   w.komplett = e.zeilen == 3 ? !ist.summe.empty() : !ist.mittel[0].empty() && !ist.mittel[1].empty();
   std::string werte;
   for (int i = 0; i < e.zeilen * 3; ++i) {
-    const std::string& wert = ist.werte[static_cast<std::size_t>(i)];
-    // A text that is not a number is no value to store.
-    werte += (wert.empty() || IsNotANumber(wert) ? std::string("-") : wert) + " ";
+    const std::size_t j = static_cast<std::size_t>(i);
+    const std::string& wert = ist.werte[j];
+    // A text that is not a number, or a value its test cannot give, is no value to store.
+    werte += (wert.empty() || IsNotANumber(wert) || !ist.unmoeglich[j].empty() ? std::string("-") : wert) + " ";
   }
   w.wertteil = (e.zeilen == 3 ? EntschaerfeFeldtext(e.datum2) + "|" + EntschaerfeFeldtext(e.koernung2) : "|") + "|" +
                TrimRight(werte);

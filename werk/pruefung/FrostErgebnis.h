@@ -34,20 +34,24 @@ FrostEingabe LeseFrostErgebnis(std::string_view ergebnis);
 std::string FeinanteilSiebung(std::string_view feinText);
 
 struct FrostIstwerte {
-  FrostWerte werte;  // formatted with 1 decimal; "-" and empty stay empty
+  FrostWerte werte;       // formatted with 1 decimal; "-" and empty stay empty
+  FrostWerte unmoeglich;  // per value: what is impossible about it (UnmoeglicherEinzelwert)
   std::array<std::string, 3> mittel;
   std::string summe;  // mean 3 + fines; "" without either
 };
 // `zeilen` 3 (the full dialog) or 2; `ohneZeile2` for test 51, whose second row is unused.
 // A mean is taken over the values present ("" when none); a sheet's value counts by its
-// unrounded value in `genau` (by value index).
-FrostIstwerte BerechneFrost(const FrostWerte& werte, int zeilen, bool ohneZeile2, std::string_view feinText,
-                            const GenauWerte& genau = {});
+// unrounded value in `genau` (by value index). A loss outside the range of test `pruefNr`'s
+// catalogue entry stays as typed, is named in `unmoeglich` and leaves its row without a mean, as
+// one that is not a number does; neither is stored.
+FrostIstwerte BerechneFrost(int pruefNr, const FrostWerte& werte, int zeilen, bool ohneZeile2,
+                            std::string_view feinText, const GenauWerte& genau = {});
 
 // The lists in the order of their placeholder suffixes "0" to "3"; null where a list is unused.
 using FrostListen = std::array<const CSollListe_eineAnford*, 4>;
 
 struct FrostErgebnisEingabe {
+  int pruefNr = 0;  // whose catalogue entry gives the range of the losses
   int zeilen = 3;
   bool ohneZeile2 = false;
   std::string feinText;

@@ -60,12 +60,12 @@ TEST(Frost, MeansOverThePresentValuesAndTheSumWithTheFines) {
       {{"1.0", "abc", "", "", "", "", "0.4", "O,5", ""}, "?datum?|2.5", {"", "", ""}, ""},
   };
   for (const Fall& f : faelle) {
-    const FrostIstwerte ist = BerechneFrost(f.werte, 3, false, f.fein);
+    const FrostIstwerte ist = BerechneFrost(47, f.werte, 3, false, f.fein);
     EXPECT_EQ(ist.mittel, f.mittel) << f.werte[0] << " " << f.fein;
     EXPECT_EQ(ist.summe, f.summe) << f.werte[0] << " " << f.fein;
   }
-  EXPECT_EQ(BerechneFrost({"1,25"}, 3, false, "").werte[0], "1.3");
-  EXPECT_EQ(BerechneFrost({"1,2,5"}, 3, false, "").werte[0], "1,2,5");
+  EXPECT_EQ(BerechneFrost(47, {"1,25"}, 3, false, "").werte[0], "1.3");
+  EXPECT_EQ(BerechneFrost(47, {"1,2,5"}, 3, false, "").werte[0], "1,2,5");
 }
 
 TEST_F(FrostTest, ResultGrammarAndEveryRegulationFilledByItsRowsOfAllLists) {

@@ -5,6 +5,7 @@
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
+#include "common/Wertebereich.h"
 #include "werk/anforderung/SollListe.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/pruefung/DialogWerte.h"
@@ -14,15 +15,20 @@ namespace kalmora {
 
 namespace {
 
-// ",", ";" and ":" read as the decimal point, "." the only one after that; an empty text stays
-// empty; a text that is not a number stays as typed (never 0).
-std::string FormatiereMitStellen(std::string_view text, int stellen) {
-  if (Trim(text).empty()) return {};
+// ",", ";" and ":" read as the decimal point, "." the only one after that; none for an empty
+// text and one that is not a number (never 0).
+std::optional<double> LeseZahl(std::string_view text) {
   std::string s(text);
   ReplaceAll(s, ",", ".");
   ReplaceAll(s, ";", ".");
   ReplaceAll(s, ":", ".");
-  const std::optional<double> zahl = ReadTypedNumber(s);
+  return ReadTypedNumber(s);
+}
+
+// An empty text stays empty; a text that is not a number stays as typed.
+std::string FormatiereMitStellen(std::string_view text, int stellen) {
+  if (Trim(text).empty()) return {};
+  const std::optional<double> zahl = LeseZahl(text);
   return zahl ? FormatFixed(*zahl, stellen) : std::string(text);
 }
 
@@ -47,7 +53,7 @@ LaSzIstwerte BerechneLaSz(int pruefNr, const LaSzWerte& werte, const GenauWerte&
     const int stellen = LaSzStellen(pruefNr, zeile);
     std::vector<std::string> vorhanden;
     GenauWerte vorhandenGenau;
-    bool keineZahl = false;
+    bool keinMittel = false;
     for (int i = 0; i < 3; ++i) {
       const std::size_t j = static_cast<std::size_t>(zeile * 3 + i);
       // The fields single-value mode does not use keep what they hold ("-" as stored).
@@ -56,12 +62,20 @@ LaSzIstwerte BerechneLaSz(int pruefNr, const LaSzWerte& werte, const GenauWerte&
         continue;
       }
       r.werte[j] = werte[j] == "-" ? std::string() : FormatiereMitStellen(werte[j], stellen);
-      keineZahl = keineZahl || IsNotANumber(r.werte[j]);
+      // Judged as typed (or by a sheet's unrounded value), before the rounding could hide a sign.
+      const std::optional<double> vomBlatt = GenauBei(genau, j);
+      const std::optional<double> zahl = vomBlatt || werte[j] == "-" ? vomBlatt : LeseZahl(werte[j]);
+      if (zahl)
+        r.unmoeglich[j] =
+            Unmoeglichkeit(pruefNr, zeile, "Einzelwert", werte[j], *zahl, vomBlatt ? kRechenToleranz : 0.0);
+      if (!r.unmoeglich[j].empty()) r.werte[j] = Trim(werte[j]);
+      keinMittel = keinMittel || IsNotANumber(r.werte[j]) || !r.unmoeglich[j].empty();
       vorhanden.push_back(r.werte[j]);
-      vorhandenGenau.push_back(GenauBei(genau, j));
+      vorhandenGenau.push_back(vomBlatt);
     }
-    // A value that is not a number leaves its row without a mean (and so without a result).
-    if (keineZahl) continue;
+    // A value that is not a number or that its test cannot give leaves its row without a mean
+    // (and so without a result or verdict).
+    if (keinMittel) continue;
     const std::string mittel = MittelDerVorhandenen(vorhanden, 6, vorhandenGenau);
     // Single-value mode shows the value itself as the mean.
     r.mittel[static_cast<std::size_t>(zeile)] = einzeln ? vorhanden.front() : FormatiereMitStellen(mittel, 1);
@@ -91,8 +105,9 @@ PruefWerte BaueLaSzWerte(int pruefNr, const LaSzWerte& werte, const CSollListe_e
   std::string teil;
   for (std::size_t i = 0; i < ist.werte.size(); ++i) {
     if (i > 0) teil += ' ';
-    // A text that is not a number is no value to store.
-    teil += einzeln && i % 3 != 0 ? std::string("-") : (IsNotANumber(ist.werte[i]) ? std::string() : ist.werte[i]);
+    // A text that is not a number, or a value its test cannot give, is no value to store.
+    const bool kein = IsNotANumber(ist.werte[i]) || !ist.unmoeglich[i].empty();
+    teil += einzeln && i % 3 != 0 ? std::string("-") : (kein ? std::string() : ist.werte[i]);
   }
   for (const std::string& m : ist.mittel) teil += " " + m;
   w.wertteil = teil;

@@ -26,7 +26,8 @@ int LaSzStellen(int pruefNr, int zeile);
 LaSzWerte LeseLaSzErgebnis(std::string_view ergebnis);
 
 struct LaSzIstwerte {
-  LaSzWerte werte;  // formatted; an empty value stays empty
+  LaSzWerte werte;       // formatted; an empty value stays empty
+  LaSzWerte unmoeglich;  // per value: what is impossible about it (Unmoeglichkeit), "" if nothing
   std::array<std::string, 3> mittel;
   std::string ergebnis;  // the change of strength; "" unless rows 2 and 3 have a mean above 0
 };
@@ -34,6 +35,9 @@ struct LaSzIstwerte {
 // A mean is taken over the values present and is empty when there is none. Result: 17, 22, 24,
 // 30 mean 2 - mean 3; 19 and 27 (mean 2 - mean 3) / mean 3 * 100 with no decimals.
 // A sheet's value counts in its row's mean by its unrounded value in `genau` (by value index).
+// A value outside the range of its row (the test's catalogue entry: the loss, the strength values)
+// stays as typed, named in `unmoeglich`, and leaves its row without a mean, as one that is not a
+// number does; neither is stored.
 LaSzIstwerte BerechneLaSz(int pruefNr, const LaSzWerte& werte, const GenauWerte& genau = {});
 
 // The result: group 1 the nine values and the three means (blank-separated; "-" for the values

@@ -75,6 +75,10 @@ BlattBeschreibung PolierenBlatt() {
   b.zellen.push_back(ErgebnisZelle("ewMittel", 14, 7, 0));
   b.einzelwerte = {"ew1", "ew2", "ew3", "ew4"};
   b.mittelwerte = {"ewMittel"};
+  // Friction readings and the values made of them are never below 0.
+  for (BlattZelle& z : b.zellen)
+    if (z.art == ZellArt::kErgebnis && z.id != "ewMittel") z.bereich = bereich::AbNull("Ablesung kleiner als 0");
+  SetzeBereich(b, {PolierenZelle(3, 9)}, bereich::UeberNull("Ablesung kleiner als 0"));
 
   b.rechne = [](const BlattBeschreibung&, const BlattWerte& ein) {
     BlattWerte w = ein;

@@ -19,6 +19,8 @@ BlattBeschreibung GrobeOrgVerunrBlatt() {
                       {1, 3, "Istwert\n[M-%]"}};
   b.zellen = {EingabeZelle("M", 2, 0, 1, 0, 0), EingabeZelle("m", 2, 1, 2, 0, 1), ErgebnisZelle("p", 2, 2, 3, 0, 2),
               ErgebnisZelle("ist", 2, 3, 2, 0, 3)};
+  SetzeBereich(b, {"p", "ist"},
+               bereich::Anteil("Masse kleiner als 0", "grobe org. Bestandteile schwerer als die Einwaage"));
   b.einzelwerte = {"ist"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
@@ -47,6 +49,7 @@ BlattBeschreibung MuschelgehaltBlatt() {
                       {1, 1, "Anteil an Muschelschalen\nM2\n[g]"},
                       {1, 2, "Einzelwert\n\n[M-%]"}};
   b.zellen = {EingabeZelle("M1", 2, 0, 0, 0, 0), EingabeZelle("M2", 2, 1, 0, 0, 1), ErgebnisZelle("ew", 2, 2, 0, 0, 2)};
+  SetzeBereich(b, {"ew"}, bereich::Anteil("Masse kleiner als 0", "Muschelschalen schwerer als die Gesamteinwaage"));
   b.einzelwerte = {"ew"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
@@ -74,6 +77,7 @@ BlattBeschreibung VerschleissBlatt(int pruefNr, int /*portionen*/) {
     b.zellen.push_back(ErgebnisZelle(SpaltenId("v", s), 3, g + 3, 1, g, 2));
   }
   b.zellen.push_back(ErgebnisZelle("mittel", 3, 5, 0));
+  SetzeBereich(b, {"v_I", "v_II"}, bereich::Anteil("Masse nach Versuch größer als die Einwaage"));
   b.einzelwerte = {"v_I", "v_II"};
   b.mittelwerte = {"mittel"};
   b.rechne = [pruefNr](const BlattBeschreibung& blatt, const BlattWerte& ein) {
@@ -88,11 +92,9 @@ BlattBeschreibung VerschleissBlatt(int pruefNr, int /*portionen*/) {
       RundeEingaben(blatt, w, aus, {SpaltenId("M", s), SpaltenId("M1", s)});
       const double m = Wert(w, SpaltenId("M", s));
       const double m1 = Wert(w, SpaltenId("M1", s));
-      std::string& v = aus[SpaltenId("v", s)];
-      v.clear();
+      SetzeWert(blatt, aus, SpaltenId("v", s), std::nullopt);
       if (m > 0 && m1 > 0) {
-        FormatPositive((m - m1) / 5, 1, v);
-        aus[GenauId(SpaltenId("v", s))] = GenauText((m - m1) / 5);
+        SetzePositiv(blatt, aus, SpaltenId("v", s), (m - m1) / 5);
         if ((m - m1) / 5 > 0) {
           ++anzahl;
           summe += (m - m1) / 5;
@@ -125,6 +127,8 @@ BlattBeschreibung WasseraufnVerwitterungBlatt() {
     b.zellen.push_back(ErgebnisZelle(SpaltenId("d", s), 3, g + 3, 2, g, 2));
     b.zellen.push_back(ErgebnisZelle(SpaltenId("p", s), 4, g + 3, 1, g, 3));
   }
+  for (const std::string s : {"I", "II", "III", "IV"})
+    SetzeBereich(b, {SpaltenId("d", s), SpaltenId("p", s)}, bereich::AbNull("Masse feucht kleiner als Masse trocken"));
   b.einzelwerte = {"p_I", "p_II", "p_III", "p_IV"};
   b.mittelwerte = {"d_MW", "p_MW"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
@@ -139,17 +143,16 @@ BlattBeschreibung WasseraufnVerwitterungBlatt() {
       const double m = Wert(w, SpaltenId("M", s));
       const double m1 = Wert(w, SpaltenId("M1", s));
       const double d = m1 - m;
-      std::string& dText = aus[SpaltenId("d", s)];
-      std::string& pText = aus[SpaltenId("p", s)];
-      dText.clear();
-      pText.clear();
-      if (m > 0 && m1 > 0 && d > 0) {
+      const std::string dId = SpaltenId("d", s);
+      const std::string pId = SpaltenId("p", s);
+      SetzeWert(blatt, aus, dId, std::nullopt);
+      SetzeWert(blatt, aus, pId, std::nullopt);
+      if (m > 0 && m1 > 0) {
         const double p = d * 100 / m;
-        dText = FormatDouble(d, 2);
-        FormatPositive(p, 1, pText);
-        aus[GenauId(SpaltenId("p", s))] = GenauText(p);
+        SetzePositiv(blatt, aus, dId, d);
+        SetzePositiv(blatt, aus, pId, p);
         // A column counts when both shown values are above 0.
-        if (ParseNumber(dText) > 0 && ParseNumber(pText) > 0) {
+        if (ParseNumber(ZellText(aus, dId)) > 0 && ParseNumber(ZellText(aus, pId)) > 0) {
           ++anzahl;
           summeD += d;
           summeP += p;
@@ -184,6 +187,9 @@ BlattBeschreibung FuellerWasserloesBlatt() {
     b.zellen.push_back(ErgebnisZelle(SpaltenId("s", s), 5, g + 3, 2, g, 4));
   }
   b.zellen.push_back(ErgebnisZelle("mittel", 6, 4, 1));
+  constexpr const char* kLeichter = "Filter+Glas nach Eindampfen leichter als leer";
+  SetzeBereich(b, {"r_I", "r_II"}, bereich::AbNull(kLeichter));
+  SetzeBereich(b, {"s_I", "s_II"}, bereich::Anteil("Rückstand größer als die Füller-Einwaage", kLeichter));
   b.einzelwerte = {"s_I", "s_II"};
   b.mittelwerte = {"mittel"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
@@ -196,18 +202,15 @@ BlattBeschreibung FuellerWasserloesBlatt() {
       const double m = Wert(w, SpaltenId("M", s));
       const double m1 = Wert(w, SpaltenId("M1", s));
       const double m2 = Wert(w, SpaltenId("M2", s));
-      std::string& r = aus[SpaltenId("r", s)];
-      std::string& l = aus[SpaltenId("s", s)];
-      r.clear();
-      l.clear();
+      SetzeWert(blatt, aus, SpaltenId("r", s), std::nullopt);
+      SetzeWert(blatt, aus, SpaltenId("s", s), std::nullopt);
       if (m > 0 && m1 > 0 && m2 > 0) {
         const double rest = m2 - m;
         const double loeslich = (m1 - rest) / m1 * 100;
         ++anzahl;
         summe += loeslich;
-        FormatPositive(rest, 4, r);
-        FormatPositive(loeslich, 2, l);
-        aus[GenauId(SpaltenId("s", s))] = GenauText(loeslich);
+        SetzePositiv(blatt, aus, SpaltenId("r", s), rest);
+        SetzePositiv(blatt, aus, SpaltenId("s", s), loeslich);
       }
     }
     aus["mittel"] = BlattMittelWennPositiv(summe, anzahl, 1);
@@ -229,6 +232,9 @@ BlattBeschreibung WasserempfFuellerBlatt() {
                      {});
   b.zellen = {EingabeZelle("M", 1, 3, 3, 0, 0), EingabeZelle("M1", 2, 3, 3, 0, 1), EingabeZelle("M2", 3, 3, 3, 0, 2),
               ErgebnisZelle("Ws", 4, 3, 2, 0, 3), ErgebnisZelle("auf", 5, 3, 0)};
+  SetzeBereich(b, {"Ws", "auf"},
+               bereich::Anteil("Filterpapier und Füller leichter als das Filterpapier",
+                               "Füller auf dem Filter schwerer als die Messprobe"));
   b.einzelwerte = {"Ws"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
@@ -236,14 +242,13 @@ BlattBeschreibung WasserempfFuellerBlatt() {
     RundeEingaben(blatt, w, aus, {"M", "M1", "M2"});
     const double m = Wert(w, "M");
     const double differenz = Wert(w, "M2") - Wert(w, "M1");
-    aus["Ws"].clear();
+    SetzeWert(blatt, aus, "Ws", std::nullopt);
     aus["auf"].clear();
-    if (m > 0 && differenz > 0 && !KeineZahl(w, "M1") && !KeineZahl(w, "M2")) {
+    if (m > 0 && !KeineZahl(w, "M1") && !KeineZahl(w, "M2")) {
       const double ws = differenz * 100 / m;
-      FormatPositive(ws, 2, aus["Ws"]);
-      aus[GenauId("Ws")] = GenauText(ws);
-      // Rounded up.
-      FormatPositive(ws + 0.499, 0, aus["auf"]);
+      SetzePositiv(blatt, aus, "Ws", ws);
+      // Rounded up; the bias is no part of the value, so none is kept beside it.
+      if (ws > 0) aus["auf"] = BlattZahl(blatt, "auf", ws + 0.499);
     }
     return aus;
   };

@@ -18,7 +18,7 @@ TEST(Prozentblaetter, CoarseOrganicImpuritiesAndShellContent) {
                                         {{"M", "2000.0"}, {"m", "3.00"}, {"p", "0.150"}, {"ist", "0.15"}}},
                               BlattFall{"M = 0", {{"M", "0"}, {"m", "3"}}, {{"p", ""}, {"ist", ""}}},
                               BlattFall{"m missing", {{"M", "2000"}}, {{"p", ""}, {"ist", ""}}},
-                              BlattFall{"a negative share is shown", {{"M", "100"}, {"m", "-1"}}, {{"ist", "-1.00"}}},
+                              BlattFall{"a negative share is impossible", {{"M", "100"}, {"m", "-1"}}, {{"ist", ""}}},
                           });
   blatttest::PruefeRohdaten(GrobeOrgVerunrBlatt(), "2000.0;3.00;0.150;0.15;", ";;;;");
 
@@ -58,9 +58,9 @@ TEST(Prozentblaetter, WaterAbsorptionForWeathering) {
                     {{"M_I", "500"}, {"M1_I", "505"}},
                     {{"M_I", "500.00"}, {"d_I", "5.00"}, {"p_I", "1.0"}, {"d_MW", "5.00"}, {"p_MW", "1.0"}}},
           BlattFall{
-              "M1 below M does not count",
+              "M1 below M is impossible and leaves the means empty",
               {{"M_I", "500"}, {"M1_I", "505"}, {"M_II", "500"}, {"M1_II", "499"}, {"M_IV", "400"}, {"M1_IV", "410"}},
-              {{"d_II", ""}, {"p_II", ""}, {"p_IV", "2.5"}, {"d_MW", "7.50"}, {"p_MW", "1.8"}}},
+              {{"d_II", ""}, {"p_II", ""}, {"p_IV", "2.5"}, {"d_MW", ""}, {"p_MW", ""}}},
           // A share shown as 0.0 does not count.
           BlattFall{"tiny absorption",
                     {{"M_I", "5000"}, {"M1_I", "5000.01"}},

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "common/Numbers.h"
+#include "werk/pruefung/BlattBau.h"
 #include "werk/pruefung/BlattTestHilfen.h"
 #include "werk/pruefung/Dichteblaetter.h"
 #include "werk/pruefung/DreiRohWasser.h"
@@ -203,16 +204,16 @@ TEST(Rechenblaetter, TheDialogRoundsASheetsValueOnlyOnce) {
        "mittel_3",
        "1.505",
        "1.50"},
-      // 26.5496 / 10 = 2.65496: the sheet shows 2.6550, the dialog ("3, 2") 2.65, not 2.66.
+      // 26.5496 / (50 - 39.88 / 0.997) = 2.65496: the sheet shows 2.6550, the dialog ("3, 2") 2.65, not 2.66.
       {89,
        Fest(RohdichteFuellerBlatt),
-       {{"m1_I", "20"}, {"m2_I", "46.5496"}, {"m3_I", "46.5496"}, {"V_I", "10"}},
+       {{"m1_I", "20"}, {"m2_I", "46.5496"}, {"m3_I", "86.4296"}, {"V_I", "50"}},
        "mittel",
        "2.65",
        "2.65"},
       {101,
        Fest(RohdichteFuellerBlatt),
-       {{"m1_I", "20"}, {"m2_I", "46.5496"}, {"m3_I", "46.5496"}, {"V_I", "10"}},
+       {{"m1_I", "20"}, {"m2_I", "46.5496"}, {"m3_I", "86.4296"}, {"V_I", "50"}},
        "mittel",
        "2.65",
        "2.65"},
@@ -337,7 +338,7 @@ TEST(Rechenblaetter, EveryMultiValueSheetAveragesItsUnroundedValues) {
   BlattWerte fueller;
   BlattWerte schuett;
   for (const char* s : {"I", "II", "III"})
-    for (const auto& [id, wert] : {std::pair{"m1_", "20"}, {"m2_", "46.5496"}, {"m3_", "46.5496"}, {"V_", "10"}})
+    for (const auto& [id, wert] : {std::pair{"m1_", "20"}, {"m2_", "46.5496"}, {"m3_", "47.5466"}, {"V_", "11"}})
       fueller[std::string(id) + s] = wert;
   for (const char* z : {"1", "2", "3"})
     for (const auto& [id, wert] : {std::pair{"m1_", "1000"}, {"V_", "4000"}, {"m2_", "7018.4"}})
@@ -394,7 +395,8 @@ TEST(Rechenblaetter, EveryMultiValueSheetAveragesItsUnroundedValues) {
       // 99.447 twice: 99.45 each, the mean 99.4.
       {79, Fest(FuellerWasserloesBlatt), wasserloes, {"99.45", "99.45", "", "", ""}, "99.4", "99.4"},
       {97, Fest(FuellerWasserloesBlatt), wasserloes, {"99.45", "99.45", "", "", ""}, "99.4", "99.4"},
-      // 2.65496 three times: 2.65 each in the dialog ("3, 2"), the mean 2.65.
+      // 26.5496 g in 11 - 0.997 / 0.997 cm³: 2.65496 three times, 2.65 each in the dialog ("3, 2"),
+      // the mean 2.65.
       {89, Fest(RohdichteFuellerBlatt), fueller, {"2.65", "2.65", "2.65", "", ""}, "2.65", "2.65"},
       {101, Fest(RohdichteFuellerBlatt), fueller, {"2.65", "2.65", "2.65", "", ""}, "2.65", "2.65"},
       // 7700 / 5000 and 7750 / 5000: an exact half, 1.545, goes up in the sheet as in the dialog.
@@ -568,7 +570,7 @@ TEST(Rechenblaetter, SheetsOfTheOtherResultDialogsAverageTheirUnroundedValues) {
     return [&, zeile](const EinzelberechnungsAusgabe& aus) {
       RohWasserWerte w;
       EXPECT_TRUE(UebernehmeRohWasserBlatt(aus.werte, w));
-      return BerechneRohWasser(w, genauBei(aus, RohWasserWertAusBlatt, w.size())).mittel[zeile];
+      return BerechneRohWasser(7, w, genauBei(aus, RohWasserWertAusBlatt, w.size())).mittel[zeile];
     };
   };
   const auto frost = [&](std::size_t erster, std::size_t zeile) {
@@ -577,7 +579,7 @@ TEST(Rechenblaetter, SheetsOfTheOtherResultDialogsAverageTheirUnroundedValues) {
       for (std::size_t i = 0; i < aus.werte.size(); ++i) w[erster + i] = aus.werte[i];
       const GenauWerte genau = genauBei(
           aus, [erster](std::size_t i) { return erster + i; }, w.size());
-      return BerechneFrost(w, 3, false, "", genau).mittel[zeile];
+      return BerechneFrost(47, w, 3, false, "", genau).mittel[zeile];
     };
   };
   const auto laSz = [&](std::size_t zeile) {
@@ -612,7 +614,7 @@ TEST(Rechenblaetter, SheetsOfTheOtherResultDialogsAverageTheirUnroundedValues) {
          const GenauWerte genau = genauBei(
              aus, [](std::size_t i) { return static_cast<std::size_t>(SchuettelFeldAusBlatt(0, static_cast<int>(i))); },
              w.size());
-         return BerechneSchuettelabrieb(w, true, genau).mittel[static_cast<std::size_t>(SchuettelMittelFeld(0, 2))];
+         return BerechneSchuettelabrieb(83, w, true, genau).mittel[static_cast<std::size_t>(SchuettelMittelFeld(0, 2))];
        },
        "3.4", "3.4"},
       {"22 row 1", EinwaageRueckwaageBlatt(22, 3), kFrostDreiZeilen, laSz(0), "2.4", "2.4"},
@@ -629,6 +631,211 @@ TEST(Rechenblaetter, SheetsOfTheOtherResultDialogsAverageTheirUnroundedValues) {
     if (!f.blattMittel.empty()) {
       EXPECT_EQ(ZellText(nach, mittelZelle.at(f.name)), f.blattMittel) << "the sheet's own mean";
     }
+  }
+}
+
+// Every value a sheet hands back, put outside what its test can give: it is not handed back, and
+// the sheet names the typed cells it comes from and what is impossible (the cell named is the
+// value itself, or the one before it that is already impossible).
+TEST(Rechenblaetter, EveryValueHandedBackStaysEmptyWhenItsTestCannotGiveIt) {
+  struct Fall {
+    std::string name;
+    BlattBeschreibung blatt;
+    BlattWerte getippt;
+    std::string zelle;    // handed back
+    std::string benannt;  // named as impossible
+    std::string grund;
+    std::vector<std::string> eingaben;
+  };
+  std::vector<Fall> faelle;
+  const auto fall = [&faelle](std::string name, BlattBeschreibung blatt, BlattWerte getippt, std::string zelle,
+                              std::string benannt, std::string grund, std::vector<std::string> eingaben) {
+    faelle.push_back({std::move(name), std::move(blatt), std::move(getippt), std::move(zelle), std::move(benannt),
+                      std::move(grund), std::move(eingaben)});
+  };
+  const std::string la = "Rückstand > 1,6 mm größer als die Einwaage";
+  fall("LA 15", LASplittSchotterBlatt(15, 0), {{"E", "5000"}, {"R", "5500"}}, "ew", "ew", la, {"E", "R"});
+  fall("LA 25 by 1 g", LASplittSchotterBlatt(25, 0), {{"E", "5000"}, {"R", "5001"}}, "ew", "ew", la, {"E", "R"});
+  for (int z = 1; z <= 3; ++z) {
+    BlattWerte w = {{"E1", "2000"}, {"R1", "1950"}, {"E2", "2000"}, {"R2", "1950"}, {"E3", "2000"}, {"R3", "1950"}};
+    const std::string e = "E" + std::to_string(z), r = "R" + std::to_string(z), ew = "ew" + std::to_string(z);
+    w[r] = "2100";
+    fall("weigh-in 37 " + ew, EinwaageRueckwaageBlatt(37, 3), w, ew, ew, "Rückwaage größer als die Einwaage", {e, r});
+  }
+  fall("weigh-in 40 ew2", EinwaageRueckwaageBlatt(40, 2),
+       {{"E1", "1000"}, {"R1", "877"}, {"E2", "1000"}, {"R2", "1001"}}, "ew2", "ew2",
+       "Rückwaage größer als die Einwaage", {"E2", "R2"});
+  for (const std::string c : {"I", "II"}) {
+    const auto id = [&c](const char* n) { return SpaltenId(n, c); };
+    fall("particle density " + c, RohdichteStandardBlatt(),
+         {{id("M1"), "30"}, {id("M2"), "80"}, {id("M3"), "130"}, {id("V"), "40"}, {id("rhoW"), "1"}}, id("rho"),
+         id("rho"), "Volumen des Lösungsmittels größer als das des Pyknometers",
+         {id("M1"), id("M2"), id("M3"), id("V"), id("rhoW")});
+  }
+  for (const std::string c : {"I", "II", "III"}) {
+    const auto id = [&c](const char* n) { return SpaltenId(n, c); };
+    fall("filler particle density " + c, RohdichteFuellerBlatt(),
+         {{id("m1"), "30"}, {id("m2"), "20"}, {id("m3"), "70"}, {id("V"), "60"}}, id("rho"), id("d"),
+         "Pyknometer + Probe nicht schwerer als das Pyknometer", {id("m1"), id("m2")});
+  }
+  for (const std::string z : {"1", "2", "3"}) {
+    const auto id = [&z](const char* n) { return SpaltenId(n, z); };
+    fall("bulk density " + z, SchuettdichteBlatt(), {{id("m1"), "1000"}, {id("V"), "5000"}, {id("m2"), "900"}},
+         id("rho"), id("rho"), "Masse Gefäß+Probe nicht größer als die Masse des Gefässes",
+         {id("m1"), id("V"), id("m2")});
+  }
+  fall("organic impurities", GrobeOrgVerunrBlatt(), {{"M", "100"}, {"m", "150"}}, "ist", "ist",
+       "grobe org. Bestandteile schwerer als die Einwaage", {"M", "m"});
+  fall("shell content", MuschelgehaltBlatt(), {{"M1", "500"}, {"M2", "-12"}}, "ew", "ew", "Masse kleiner als 0",
+       {"M1", "M2"});
+  for (const std::string c : {"I", "II"}) {
+    const auto id = [&c](const char* n) { return SpaltenId(n, c); };
+    fall("Micro-Deval " + c, VerschleissBlatt(33, 0), {{id("M"), "500"}, {id("M1"), "550"}}, id("v"), id("v"),
+         "Masse nach Versuch größer als die Einwaage", {id("M"), id("M1")});
+    fall("water solubility " + c, FuellerWasserloesBlatt(), {{id("M"), "50"}, {id("M1"), "10"}, {id("M2"), "61"}},
+         id("s"), id("s"), "Rückstand größer als die Füller-Einwaage", {id("M"), id("M1"), id("M2")});
+  }
+  for (const std::string c : {"I", "II", "III", "IV"}) {
+    const auto id = [&c](const char* n) { return SpaltenId(n, c); };
+    fall("water absorption " + c, WasseraufnVerwitterungBlatt(), {{id("M"), "500"}, {id("M1"), "490"}}, id("p"),
+         id("p"), "Masse feucht kleiner als Masse trocken", {id("M"), id("M1")});
+  }
+  fall("water sensitivity", WasserempfFuellerBlatt(), {{"M", "10"}, {"M1", "1.5"}, {"M2", "1.2"}}, "Ws", "Ws",
+       "Filterpapier und Füller leichter als das Filterpapier", {"M", "M1", "M2"});
+  for (int i = 1; i <= 4; ++i) {
+    BlattWerte w = PolierenBeispiel(true);
+    std::vector<std::string> eingaben;
+    for (const int z : {i - 1, i + 3})
+      for (int s = 4; s <= 6; ++s) {
+        w[PolierenZelle(z, s)] = z < 4 ? "120" : "10";
+        eingaben.push_back(PolierenZelle(z, s));
+      }
+    const std::string ew = "ew" + std::to_string(i);
+    fall("polished stone " + ew, PolierenBlatt(), w, ew, ew, "Ablesung kleiner als 0", eingaben);
+  }
+  for (int p = 1; p <= 3; ++p) {
+    const auto id = [p](int z) { return SchuettelabriebZelle(z, p); };
+    const BlattWerte w = {{id(0), "60"}, {id(1), "20"}, {id(2), "51"}, {id(4), "20"},
+                          {id(5), "52"}, {id(8), "20"}, {id(9), "50"}, {id(12), "60"}};
+    fall("shaking abrasion W " + std::to_string(p), SchuettelabriebBlatt(), w, id(7), id(7),
+         "Wasseraufnahme kleiner als 0", {id(0), id(1), id(2), id(4), id(5)});
+    fall("shaking abrasion SA " + std::to_string(p), SchuettelabriebBlatt(), w, id(13), id(13),
+         "Masse nach Schüttelabrieb größer als vorher", {id(9), id(12)});
+  }
+  for (int p = 1; p <= 3; ++p) {
+    const auto id = [p](const char* n) { return n + std::to_string(p); };
+    fall("freeze-thaw " + id("a1_"), FrostBlatt(), {{id("t"), "1000"}, {id("g"), "1100"}}, id("a1_"), id("a1_"),
+         "Masse > 4.0 größer als die Einwaage ges.", {id("t"), id("g")});
+    fall("freeze-thaw " + id("a2_"), FrostBlatt(), {{id("t"), "1000"}, {id("g"), "980"}, {id("m"), "30"}}, id("a2_"),
+         id("rest"), "Massen > 4.0 und 0,71 - 4.0 zusammen größer als die Einwaage ges.", {id("t"), id("g"), id("m")});
+  }
+  fall("filler water content", FuellerWassergehaltBlatt(),
+       {{"feuchtMitSchale", "140"}, {"trockenMitSchale", "148"}, {"schale", "50"}}, "wassergehalt", "wassergehalt",
+       "Masse feucht kleiner als Masse trocken", {"feuchtMitSchale", "trockenMitSchale", "schale"});
+  fall("loss on ignition", GlueverlustBlatt(),
+       {{"behaelter", "20000"}, {"vorGluehen", "21000"}, {"nachGluehen", "21050"}}, "gluehverlust", "gluehverlust",
+       "Masse nach Glühen größer als vor Glühen", {"behaelter", "vorGluehen", "nachGluehen"});
+  for (int i = 1; i <= 3; ++i) {
+    BlattWerte w = {{"dichte1", "2.70"}};
+    for (int j = 1; j <= 3; ++j) {
+      w["hoehe" + std::to_string(j)] = "20";
+      w["masse" + std::to_string(j)] = j == i ? "30" : "12";
+    }
+    const std::string n = std::to_string(i);
+    std::vector<std::string> eingaben = {"hoehe" + n, "masse" + n};
+    eingaben.insert(i == 1 ? eingaben.end() : eingaben.begin(), "dichte1");
+    fall("voids " + n, HohlraumgehaltBlatt(), w, "hohlraum" + n, "hohlraum" + n,
+         "Gewicht größer als Rohdichte mal Volumen", eingaben);
+  }
+  fall("particle shape", KornformBlatt(), {{"schlecht", "-5"}, {"gut", "50"}}, "schlechtProzent", "schlechtProzent",
+       "Masse kleiner als 0", {"schlecht", "gut"});
+  fall("particle shape of nothing", KornformBlatt(), {{"schlecht", "0"}, {"gut", "0"}}, "schlechtProzent", "summe",
+       "Summe der Massen 0 oder kleiner", {"schlecht", "gut"});
+  for (int c = 1; c <= 4; ++c) {
+    const auto d = [c](int k) { return "d" + std::to_string(k) + "_" + std::to_string(c); };
+    const std::string n = std::to_string(c);
+    const std::string volumen = "Volumen der Probe 0 oder kleiner";
+    const BlattWerte feucht = {{d(1), "500"}, {d(2), "1500"}, {d(4), "1600"}, {d(5), "2220"}, {d(6), "990"}};
+    fall("pycnometer wa" + n, DreiRohWasserBlatt(), feucht, "wa" + n, "wa" + n, "Probe feucht leichter als trocken",
+         {d(1), d(2), d(6)});
+    const BlattWerte klein = {{d(1), "500"}, {d(2), "1500"}, {d(4), "1600"}, {d(5), "2220"}, {d(6), "600"}};
+    // rd and ssd share the volume of the sample; ssd, made of fewer weighings, names it.
+    fall("pycnometer rd " + n, DreiRohWasserBlatt(), klein, d(7), d(9), volumen, {d(4), d(5), d(6)});
+    fall("pycnometer ssd " + n, DreiRohWasserBlatt(), klein, d(9), d(9), volumen, {d(4), d(5), d(6)});
+    fall("pycnometer a " + n, DreiRohWasserBlatt(),
+         {{d(1), "500"}, {d(2), "1500"}, {d(4), "1600"}, {d(5), "2700"}, {d(6), "1200"}}, d(8), d(8), volumen,
+         {d(1), d(2), d(4), d(5)});
+    const BlattWerte korb = {{d(4), "1000"}, {d(5), "600"}, {d(6), "500"}};
+    fall("basket wa" + n, DreiRohWassKorbBlatt(), korb, "wa" + n, "wa" + n, "Probe feucht leichter als trocken",
+         {d(4), d(6)});
+    fall("basket rd " + n, DreiRohWassKorbBlatt(), korb, d(7), d(9), volumen, {d(5), d(6)});
+    fall("basket ssd " + n, DreiRohWassKorbBlatt(), korb, d(9), d(9), volumen, {d(5), d(6)});
+    fall("basket a " + n, DreiRohWassKorbBlatt(), {{d(4), "500"}, {d(5), "600"}, {d(6), "700"}}, d(8), d(8), volumen,
+         {d(4), d(5)});
+  }
+  for (int t = 1; t <= 3; ++t) {
+    const auto masse = [t](int r) { return "masse" + std::to_string(t) + "_" + std::to_string(r); };
+    BlattWerte w = {{masse(0), "-10"}};
+    std::vector<std::string> eingaben = {masse(0)};
+    for (int r = 1; r < 6; ++r) {
+      w[masse(r)] = "100";
+      eingaben.push_back(masse(r));
+    }
+    const std::string n = std::to_string(t);
+    fall("impact sz" + n, SchlagversuchBlatt(), w, "sz" + n, "rueckstand" + n + "_0", "Rückstand kleiner als 0",
+         eingaben);
+    fall("ballast sd" + n, SchotterschlagBlatt(), {{"einwaage" + n, "1000"}, {"ueber8" + n, "1100"}}, "sd" + n,
+         "sd" + n, "Masse > 8 mm größer als die Einwaage", {"einwaage" + n, "ueber8" + n});
+  }
+  BlattWerte kornform;
+  std::vector<std::string> kornformEingaben;
+  for (const std::string t : {"1", "2", "3"}) {
+    kornform["einwaage" + t] = "1000";
+    kornform["kornform" + t] = "1200";
+    kornform["ueber8" + t] = "800";
+    kornformEingaben.insert(kornformEingaben.end(), {"einwaage" + t, "kornform" + t});
+  }
+  fall("ballast particle shape", SchotterschlagBlatt(), kornform, "kornformAnteil", "kornformAnteil",
+       "Kornform > 3:1 schwerer als die Einwaage", kornformEingaben);
+
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    BlattWerte alle;
+    for (const BlattZelle& z : f.blatt.zellen) alle[z.id] = "";
+    for (const auto& [id, text] : f.getippt) alle[id] = text;
+    const BlattErgebnis ergebnis = RechneBlatt(f.blatt, alle);
+    EXPECT_EQ(ZellText(ergebnis.werte, f.zelle), "");
+    bool gefunden = false;
+    for (const UnmoeglicherWert& u : ergebnis.unmoeglich) {
+      if (u.zelle != f.benannt) continue;
+      gefunden = true;
+      EXPECT_EQ(u.grund, f.grund);
+      EXPECT_EQ(u.eingaben, f.eingaben);
+    }
+    EXPECT_TRUE(gefunden) << f.benannt;
+    // Like a typo, it leaves the sheet without any result to hand back: a dialog empties what
+    // the sheet fills instead of keeping an earlier value beside the new raw data.
+    EXPECT_TRUE(ergebnis.gesperrt);
+    const EinzelberechnungsAusgabe ausgabe = BlattAusgabe(f.blatt, alle);
+    EXPECT_TRUE(ausgabe.keinErgebnis);
+    EXPECT_TRUE(ausgabe.werte.empty());
+    EXPECT_TRUE(ausgabe.kornform.empty());
+    EXPECT_FALSE(ausgabe.berechnet);
+  }
+}
+
+// Values whose test may give them on either side of 0 are shown as computed: the increase of the
+// softening point and the swelling of a specimen.
+TEST(Rechenblaetter, AChangeMayBeNegative) {
+  const BlattErgebnis ring = RechneBlatt(RingKugelBlatt(), {{"a1", "60"}, {"a2", "60"}, {"b1", "48"}, {"b2", "48"}});
+  EXPECT_EQ(ZellText(ring.werte, "erhoehung"), "-12.0");
+  EXPECT_TRUE(ring.unmoeglich.empty());
+  for (int p = 1; p <= 3; ++p) {
+    const auto id = [p](int z) { return SchuettelabriebZelle(z, p); };
+    const BlattErgebnis quellung =
+        RechneBlatt(SchuettelabriebBlatt(), {{id(1), "20"}, {id(2), "51"}, {id(8), "20"}, {id(9), "40"}});
+    EXPECT_EQ(ZellText(quellung.werte, id(11)), "-35.48") << p;
+    EXPECT_TRUE(quellung.unmoeglich.empty()) << p;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
+#include "common/Strings.h"
 #include "werk/pruefung/DialogWerte.h"
 #include "werk/pruefung/ErgebnisText.h"
 
@@ -16,36 +17,39 @@ RohWasserWerte LeseRohWasserErgebnis(std::string_view ergebnis) {
   return w;
 }
 
-RohWasserIstwerte BerechneRohWasser(const RohWasserWerte& werte, const GenauWerte& genau) {
+RohWasserIstwerte BerechneRohWasser(int pruefNr, const RohWasserWerte& werte, const GenauWerte& genau) {
   RohWasserIstwerte r;
   r.komplett = true;
   for (int zeile = 0; zeile < kRohWasserZeilen; ++zeile) {
     const int stellen = RohWasserStellen(zeile);
     std::vector<std::string> reihe;
     GenauWerte reiheGenau;
-    bool keineZahl = false;
+    bool keinMittel = false;
     for (int k = 0; k < kRohWasserProben; ++k) {
       const std::size_t i = static_cast<std::size_t>(zeile * kRohWasserProben + k);
       r.werte[i] = FormatTypedNumber(werte[i], stellen);
-      keineZahl = keineZahl || IsNotANumber(r.werte[i]);
+      if (!ZaehltEinzelwert(pruefNr, zeile, werte[i], GenauBei(genau, i), r.werte[i], r.unmoeglich[i]))
+        keinMittel = true;
       reihe.push_back(r.werte[i]);
       reiheGenau.push_back(GenauBei(genau, i));
     }
-    // A value that is not a number stays as typed and leaves its row without a mean.
+    // A value that is not a number or that its row cannot hold stays as typed and leaves its row
+    // without a mean.
     std::string& mittel = r.mittel[static_cast<std::size_t>(zeile)];
-    mittel = keineZahl ? std::string() : MittelDerVorhandenen(reihe, stellen, reiheGenau);
+    mittel = keinMittel ? std::string() : MittelDerVorhandenen(reihe, stellen, reiheGenau);
     if (mittel.empty()) r.komplett = false;
   }
   return r;
 }
 
-PruefWerte BaueRohWasserWerte(const RohWasserWerte& werte, const CSollListe_eineAnford& liste,
+PruefWerte BaueRohWasserWerte(int pruefNr, const RohWasserWerte& werte, const CSollListe_eineAnford& liste,
                               const GenauWerte& genau) {
-  const RohWasserIstwerte ist = BerechneRohWasser(werte, genau);
+  const RohWasserIstwerte ist = BerechneRohWasser(pruefNr, werte, genau);
   PruefWerte w;
   w.komplett = ist.komplett;
-  // A text that is not a number is no value to store.
-  for (const std::string& wert : ist.werte) w.wertteil += (IsNotANumber(wert) ? std::string() : wert) + ";";
+  // A text that is not a number, or a value its row cannot hold, is no value to store.
+  for (std::size_t i = 0; i < ist.werte.size(); ++i)
+    w.wertteil += (IsNotANumber(ist.werte[i]) || !ist.unmoeglich[i].empty() ? std::string() : ist.werte[i]) + ";";
   for (const std::string& m : ist.mittel) w.zweiterTeil += m + ";";
   w.bewertungen.push_back(SollBewertung{&liste, ist.komplett ? "0" : "", ""});
   return w;

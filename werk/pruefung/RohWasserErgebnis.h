@@ -23,16 +23,20 @@ int RohWasserStellen(int zeile);
 RohWasserWerte LeseRohWasserErgebnis(std::string_view ergebnis);
 
 struct RohWasserIstwerte {
-  RohWasserWerte werte;  // formatted
+  RohWasserWerte werte;       // formatted
+  RohWasserWerte unmoeglich;  // per value: what is impossible about it (UnmoeglicherEinzelwert)
   std::array<std::string, kRohWasserZeilen> mittel;
   bool komplett = false;  // every row has a value
 };
 // `genau`: the unrounded values behind the sheet's values (by value index), which the means count.
-RohWasserIstwerte BerechneRohWasser(const RohWasserWerte& werte, const GenauWerte& genau = {});
+// A value outside the range of its row (test `pruefNr`'s catalogue entry: densities above 0, a
+// water absorption from 0) stays as typed, is named in `unmoeglich` and leaves its row without a
+// mean, as one that is not a number does; neither is stored.
+RohWasserIstwerte BerechneRohWasser(int pruefNr, const RohWasserWerte& werte, const GenauWerte& genau = {});
 
 // Group 1 the sixteen values, group 2 the four means, each followed by ";"; the list is judged
 // with "0" when every row has a mean, else with nothing (the numbers themselves are not compared).
-PruefWerte BaueRohWasserWerte(const RohWasserWerte& werte, const CSollListe_eineAnford& liste,
+PruefWerte BaueRohWasserWerte(int pruefNr, const RohWasserWerte& werte, const CSollListe_eineAnford& liste,
                               const GenauWerte& genau = {});
 
 // The calculation sheets hand back per sample the water absorption, ρrd, ρa and ρssd: their

@@ -15,25 +15,25 @@ TEST(RohWasser, ValuesFormattedPerRowAndMeansOverThePresentOnes) {
   w[1] = "2.70";
   w[4] = "2.8";
   w[8] = "2.75";
-  w[12] = "0,45";   // water absorption: 1 decimal
-  w[13] = "-0,01";  // no minus sign left
-  const RohWasserIstwerte ist = BerechneRohWasser(w);
+  w[12] = "0,45";  // water absorption: 1 decimal
+  w[13] = "0,04";  // 0.0; a water absorption below 0 is impossible (ValuesItsRowCannotHold)
+  const RohWasserIstwerte ist = BerechneRohWasser(7, w);
   EXPECT_EQ(ist.werte[0], "2.65");
   EXPECT_EQ(ist.werte[12], "0.5");
   EXPECT_EQ(ist.werte[13], "0.0");
   EXPECT_EQ(ist.mittel, (std::array<std::string, 4>{"2.67", "2.80", "2.75", "0.3"}));
   EXPECT_TRUE(ist.komplett);
   w[4] = "";
-  EXPECT_FALSE(BerechneRohWasser(w).komplett);
-  EXPECT_EQ(BerechneRohWasser(w).mittel[1], "");
+  EXPECT_FALSE(BerechneRohWasser(7, w).komplett);
+  EXPECT_EQ(BerechneRohWasser(7, w).mittel[1], "");
   // A value that is not a number stays as typed, its row has no mean, nothing of it is stored.
   w[4] = "2.8";
   w[1] = "2,7O";
-  EXPECT_EQ(BerechneRohWasser(w).werte[1], "2,7O");
-  EXPECT_EQ(BerechneRohWasser(w).mittel[0], "");
-  EXPECT_FALSE(BerechneRohWasser(w).komplett);
+  EXPECT_EQ(BerechneRohWasser(7, w).werte[1], "2,7O");
+  EXPECT_EQ(BerechneRohWasser(7, w).mittel[0], "");
+  EXPECT_FALSE(BerechneRohWasser(7, w).komplett);
   CSollListe_eineAnford liste;
-  EXPECT_EQ(BaueRohWasserWerte(w, liste).wertteil.substr(0, 7), "2.65;;;");
+  EXPECT_EQ(BaueRohWasserWerte(7, w, liste).wertteil.substr(0, 7), "2.65;;;");
 }
 
 TEST(RohWasser, ResultJudgedOnlyWhenEveryRowHasAMean) {
@@ -52,7 +52,7 @@ TEST(RohWasser, ResultJudgedOnlyWhenEveryRowHasAMean) {
   w[4] = "2.70";
   w[8] = "2.68";
   w[12] = "0.4";
-  const PruefErgebnis voll = BauePruefErgebnis(kopf, BaueRohWasserWerte(w, liste));
+  const PruefErgebnis voll = BauePruefErgebnis(kopf, BaueRohWasserWerte(7, w, liste));
   EXPECT_EQ(voll.ergebnis,
             "[1][0/2{{ERGAENZENDE_BEZ}}|01.2024|0/2|2.65;;;;2.70;;;;2.68;;;;0.4;;;;][2.65;2.70;2.68;0.4;][][{{SOLL}}|"
             "{{IST}}|{{ERFUELLT}}]");
@@ -60,7 +60,7 @@ TEST(RohWasser, ResultJudgedOnlyWhenEveryRowHasAMean) {
   EXPECT_EQ(voll.proVorschrift.size(), 1u);
 
   w[12] = "";
-  const PruefErgebnis halb = BauePruefErgebnis(kopf, BaueRohWasserWerte(w, liste));
+  const PruefErgebnis halb = BauePruefErgebnis(kopf, BaueRohWasserWerte(7, w, liste));
   EXPECT_EQ(halb.ergebnis.substr(0, 3), "[0]");
   EXPECT_EQ(halb.status, "9");
 }

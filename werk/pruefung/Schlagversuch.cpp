@@ -2,6 +2,7 @@
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
+#include "werk/pruefung/BlattBau.h"
 #include "werk/pruefung/Einzelberechnung.h"
 
 namespace kalmora {
@@ -195,6 +196,17 @@ BlattBeschreibung SchlagversuchBlatt() {
   for (int t = 1; t <= kVersuche; ++t) b.zellen.push_back({Id("sz", t), ZellArt::kErgebnis, 12, 3 * t, 2, 0});
   b.beschriftungen.push_back({13, 0, "Schlagzertrümmerungswert SD"});
   b.zellen.push_back({"mittel", ZellArt::kErgebnis, 13, 3, 1, 0});
+  constexpr const char* kSiebung = "Einwaage für die Siebung größer als die für den Schlagversuch";
+  constexpr const char* kSiebungNegativ = "Einwaage für die Siebung kleiner als 0";
+  for (int t = 1; t <= kVersuche; ++t) {
+    SetzeBereich(b, {Id("verlust", t)}, bereich::AbNull(kSiebung));
+    SetzeBereich(b, {Id("siebungProzent", t)}, bereich::Anteil(kSiebungNegativ, kSiebung));
+    SetzeBereich(b, {Id("verlustProzent", t)}, bereich::Anteil(kSiebung, kSiebungNegativ));
+    SetzeBereich(b, {Id("masse", t, kSummenZeile)}, bereich::UeberNull("Summe der Rückstände 0 oder kleiner"));
+    for (int r = 0; r < kSummenZeile; ++r)
+      SetzeBereich(b, {Id("rueckstand", t, r), Id("durchgang", t, r)}, bereich::Anteil("Rückstand kleiner als 0"));
+    SetzeBereich(b, {Id("rueckstand", t, kSummenZeile), Id("sz", t)}, bereich::Anteil("Rückstand kleiner als 0"));
+  }
   b.packe = PackeSchlagversuch;
   b.lese = LeseSchlagversuch;
   b.einzelwerte = {"sz1", "sz2", "sz3"};
@@ -219,6 +231,12 @@ BlattBeschreibung SchotterschlagBlatt() {
   b.zellen.push_back({"summeKornform", ZellArt::kErgebnis, 4, 2, 1, 0});
   b.zellen.push_back({"mittel", ZellArt::kErgebnis, 4, 4, 0, 0});
   b.zellen.push_back({"kornformAnteil", ZellArt::kErgebnis, 5, 1, 0, 0});
+  constexpr const char* kUeber8 = "Masse > 8 mm größer als die Einwaage";
+  SetzeBereich(b, {"sd1", "sd2", "sd3"}, bereich::Anteil(kUeber8, "Masse > 8 mm kleiner als 0"));
+  SetzeBereich(b, {"summeEinwaage"}, bereich::UeberNull("Summe der Einwaagen 0 oder kleiner"));
+  SetzeBereich(b, {"summeKornform"}, bereich::AbNull("Masse Kornform > 3:1 kleiner als 0"));
+  SetzeBereich(b, {"kornformAnteil"},
+               bereich::Anteil("Masse Kornform > 3:1 kleiner als 0", "Kornform > 3:1 schwerer als die Einwaage"));
   b.mittelwerte = {"mittel"};
   b.uebergabe = [](const BlattBeschreibung&, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {
     for (int t = 1; t <= kVersuche; ++t) GibZurueck(z, Id("sd", t), aus);

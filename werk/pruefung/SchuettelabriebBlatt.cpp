@@ -34,13 +34,6 @@ bool IstRueckgabeZeile(int zeile) {
   return false;
 }
 
-// A result of a specimen with 2 decimals and its unrounded value; "" when not computed.
-void Prozent(BlattWerte& w, const std::string& id, std::optional<double> wert) {
-  w[id] = wert ? FormatDouble(*wert, 2) : std::string();
-  w.erase(GenauId(id));
-  if (wert) w[GenauId(id)] = GenauText(*wert);
-}
-
 // Mean of the non-empty texts of the three specimens, "%.1f"; "" when none. A row handed back to
 // the dialog is averaged from its unrounded values, as the dialog does.
 std::string Mittel(const BlattWerte& w, int zeile) {
@@ -115,6 +108,16 @@ BlattBeschreibung SchuettelabriebBlatt() {
   }
   for (const int z : kRueckgabeZeilen)
     for (int p = 1; p <= 3; ++p) b.einzelwerte.push_back(SchuettelabriebZelle(z, p));
+  // The swelling may be negative (a specimen that shrinks); the volumes, the water absorption and
+  // the abrasion may not.
+  for (int p = 1; p <= 3; ++p) {
+    SetzeBereich(b, {SchuettelabriebZelle(3, p), SchuettelabriebZelle(6, p), SchuettelabriebZelle(10, p)},
+                 bereich::UeberNull("Masse feucht a.d. Luft nicht größer als unter Wasser"));
+    SetzeBereich(b, {SchuettelabriebZelle(7, p)}, bereich::AbNull("Wasseraufnahme kleiner als 0"));
+    SetzeBereich(
+        b, {SchuettelabriebZelle(13, p)},
+        bereich::Anteil("Masse nach Schüttelabrieb größer als vorher", "Masse nach Schüttelabrieb kleiner als 0"));
+  }
   // The means of computed rows: a specimen that cannot be computed would drop out of them.
   b.mittelwerte = {MittelId(6), MittelId(7), MittelId(11), MittelId(13)};
 
@@ -141,14 +144,14 @@ BlattBeschreibung SchuettelabriebBlatt() {
           wa = (wert(5, p) - wert(0, p)) / va * 100;
         }
       }
-      Prozent(w, SchuettelabriebZelle(7, p), wa);
+      SetzeWert(blatt, w, SchuettelabriebZelle(7, p), wa);
       zelle(10, p) = da(8, p) && da(9, p) ? FormatDouble(wert(9, p) - wert(8, p), 2) : std::string();
       std::optional<double> q;
       if (da(3, p) && da(10, p) && va > 0) q = (wert(10, p) - va) / va * 100;
-      Prozent(w, SchuettelabriebZelle(11, p), q);
+      SetzeWert(blatt, w, SchuettelabriebZelle(11, p), q);
       std::optional<double> sa;
       if (da(9, p) && da(12, p) && wert(9, p) != 0.0) sa = (wert(9, p) - wert(12, p)) / wert(9, p) * 100;
-      Prozent(w, SchuettelabriebZelle(13, p), sa);
+      SetzeWert(blatt, w, SchuettelabriebZelle(13, p), sa);
     }
     // The mean of the volumes after water absorption from the volumes just computed.
     w[MittelId(6)] = Mittel(w, 6);

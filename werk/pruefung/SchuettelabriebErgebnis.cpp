@@ -2,6 +2,8 @@
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
+#include "common/Strings.h"
+#include "werk/pruefung/DialogWerte.h"
 #include "werk/pruefung/ErgebnisText.h"
 
 namespace kalmora {
@@ -24,7 +26,8 @@ std::string SchuettelMittelwert(double summe, int anzahl) {
   return anzahl > 0 ? FormatFixed((summe + 0.00001) / anzahl, 1) : std::string();
 }
 
-SchuettelIstwerte BerechneSchuettelabrieb(const SchuettelWerte& werte, bool einzelSerie, const GenauWerte& genau) {
+SchuettelIstwerte BerechneSchuettelabrieb(int pruefNr, const SchuettelWerte& werte, bool einzelSerie,
+                                          const GenauWerte& genau) {
   SchuettelIstwerte r;
   for (int i = 0; i < kSchuettelFelder; ++i)
     if (IstSchuettelFeld(i))
@@ -34,18 +37,19 @@ SchuettelIstwerte BerechneSchuettelabrieb(const SchuettelWerte& werte, bool einz
     for (int zeile = 0; zeile < 3; ++zeile) {
       double summe = 0.0;
       int anzahl = 0;
-      bool keineZahl = false;
+      bool keinMittel = false;
       for (int probe = 0; probe < 3; ++probe) {
         const std::size_t i = static_cast<std::size_t>(SchuettelFeld(serie, zeile, probe));
-        const std::string& w = r.werte[i];
+        std::string& w = r.werte[i];
         if (w.empty()) continue;
-        // A value that is not a number stays as typed and leaves the mean empty.
-        keineZahl = keineZahl || IsNotANumber(w);
+        // A value that is not a number or that its row cannot hold stays as typed and leaves the
+        // mean empty.
+        if (!ZaehltEinzelwert(pruefNr, zeile, werte[i], GenauBei(genau, i), w, r.unmoeglich[i])) keinMittel = true;
         summe += GenauBei(genau, i).value_or(ParseNumber(w));
         ++anzahl;
       }
       std::string& mittel = r.mittel[static_cast<std::size_t>(SchuettelMittelFeld(serie, zeile))];
-      if (anzahl > 0 && !keineZahl)
+      if (anzahl > 0 && !keinMittel)
         mittel = SchuettelMittelwert(summe, anzahl);
       else
         r.komplett = false;
@@ -54,13 +58,14 @@ SchuettelIstwerte BerechneSchuettelabrieb(const SchuettelWerte& werte, bool einz
   return r;
 }
 
-PruefWerte BaueSchuettelWerte(const SchuettelWerte& werte, bool einzelSerie, const CSollListe_eineAnford& liste,
-                              const GenauWerte& genau) {
-  const SchuettelIstwerte ist = BerechneSchuettelabrieb(werte, einzelSerie, genau);
+PruefWerte BaueSchuettelWerte(int pruefNr, const SchuettelWerte& werte, bool einzelSerie,
+                              const CSollListe_eineAnford& liste, const GenauWerte& genau) {
+  const SchuettelIstwerte ist = BerechneSchuettelabrieb(pruefNr, werte, einzelSerie, genau);
   PruefWerte w;
   w.komplett = ist.komplett;
-  // A text that is not a number is no value to store.
-  for (const std::string& wert : ist.werte) w.wertteil += (IsNotANumber(wert) ? std::string() : wert) + ";";
+  // A text that is not a number, or a value its row cannot hold, is no value to store.
+  for (std::size_t i = 0; i < ist.werte.size(); ++i)
+    w.wertteil += (IsNotANumber(ist.werte[i]) || !ist.unmoeglich[i].empty() ? std::string() : ist.werte[i]) + ";";
   const std::size_t mittel = einzelSerie ? 4 : 8;
   for (std::size_t i = 0; i < mittel; ++i) w.zweiterTeil += ist.mittel[i] + ";";
   w.bewertungen.push_back(SollBewertung{&liste, ist.komplett ? "0" : "", ""});

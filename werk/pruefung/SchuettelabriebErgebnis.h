@@ -34,18 +34,23 @@ SchuettelWerte LeseSchuettelErgebnis(std::string_view ergebnis);
 std::string SchuettelMittelwert(double summe, int anzahl);
 
 struct SchuettelIstwerte {
-  SchuettelWerte werte;    // with 2 decimals
-  SchuettelMittel mittel;  // SchuettelMittelwert; "" for a row without value
-  bool komplett = false;   // every row of the series shown has a mean
+  SchuettelWerte werte;       // with 2 decimals
+  SchuettelWerte unmoeglich;  // per value field: what is impossible about it (UnmoeglicherEinzelwert)
+  SchuettelMittel mittel;     // SchuettelMittelwert; "" for a row without value
+  bool komplett = false;      // every row of the series shown has a mean
 };
-// A sheet's value counts by its unrounded value in `genau` (by value field).
-SchuettelIstwerte BerechneSchuettelabrieb(const SchuettelWerte& werte, bool einzelSerie, const GenauWerte& genau = {});
+// A sheet's value counts by its unrounded value in `genau` (by value field). A value outside the
+// range of its row (test `pruefNr`'s catalogue entry: a water absorption from 0, an abrasion of 0
+// to 100, a swelling of either sign) stays as typed, is named in `unmoeglich` and leaves its row
+// without a mean, as one that is not a number does; neither is stored.
+SchuettelIstwerte BerechneSchuettelabrieb(int pruefNr, const SchuettelWerte& werte, bool einzelSerie,
+                                          const GenauWerte& genau = {});
 
 // Group 1 the twenty values, group 2 the means (four with one series, eight with two; the
 // unused third of each series empty), each followed by ";"; the list is judged with "0" when
 // complete, else with nothing.
-PruefWerte BaueSchuettelWerte(const SchuettelWerte& werte, bool einzelSerie, const CSollListe_eineAnford& liste,
-                              const GenauWerte& genau = {});
+PruefWerte BaueSchuettelWerte(int pruefNr, const SchuettelWerte& werte, bool einzelSerie,
+                              const CSollListe_eineAnford& liste, const GenauWerte& genau = {});
 
 // The value field that result i of a calculation sheet (three water absorptions, three
 // swellings, three abrasions) goes into in a series.

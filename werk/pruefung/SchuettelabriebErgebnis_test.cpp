@@ -18,18 +18,18 @@ SchuettelWerte SerieE(std::array<std::string, 9> werte) {
 
 TEST(Schuettelabrieb, MeansWithTheirSmallBiasAndCompleteness) {
   const SchuettelIstwerte ist =
-      BerechneSchuettelabrieb(SerieE({"0.12", "0.15", "", "1,234", "", "", "3", "3", "3"}), true);
+      BerechneSchuettelabrieb(83, SerieE({"0.12", "0.15", "", "1,234", "", "", "3", "3", "3"}), true);
   EXPECT_EQ(ist.mittel[0], "0.1");  // (0.27 + 0.00001) / 2
   EXPECT_EQ(ist.werte[3], "1.23");
   EXPECT_EQ(ist.mittel[1], "1.2");
   EXPECT_EQ(ist.mittel[3], "3.0");
   EXPECT_TRUE(ist.komplett);
   // Two series: series F is empty.
-  EXPECT_FALSE(BerechneSchuettelabrieb(SerieE({"1", "", "", "1", "", "", "1", "", ""}), false).komplett);
-  EXPECT_FALSE(BerechneSchuettelabrieb(SerieE({"1", "", "", "", "", "", "1", "", ""}), true).komplett);
+  EXPECT_FALSE(BerechneSchuettelabrieb(83, SerieE({"1", "", "", "1", "", "", "1", "", ""}), false).komplett);
+  EXPECT_FALSE(BerechneSchuettelabrieb(83, SerieE({"1", "", "", "", "", "", "1", "", ""}), true).komplett);
   // A value that is not a number is no 0: it stays, its row has no mean, the test is not complete.
   const SchuettelIstwerte tippfehler =
-      BerechneSchuettelabrieb(SerieE({"0.12", "x", "", "1,234", "", "", "3", "3", "3"}), true);
+      BerechneSchuettelabrieb(83, SerieE({"0.12", "x", "", "1,234", "", "", "3", "3", "3"}), true);
   EXPECT_EQ(tippfehler.werte[1], "x");
   EXPECT_EQ(tippfehler.mittel[0], "");
   EXPECT_EQ(tippfehler.mittel[1], "1.2");
@@ -38,7 +38,7 @@ TEST(Schuettelabrieb, MeansWithTheirSmallBiasAndCompleteness) {
 
 TEST(Schuettelabrieb, MeansTextFourOrEightFieldsAndTheListJudgedWhenComplete) {
   CSollListe_eineAnford liste;  // no regulation requires it
-  const PruefWerte eins = BaueSchuettelWerte(SerieE({"1", "", "", "2", "", "", "3", "", ""}), true, liste);
+  const PruefWerte eins = BaueSchuettelWerte(83, SerieE({"1", "", "", "2", "", "", "3", "", ""}), true, liste);
   EXPECT_EQ(eins.zweiterTeil, "1.0;2.0;;3.0;");
   EXPECT_EQ(eins.wertteil, "1.00;;;2.00;;;;3.00;;;;;;;;;;;;;");
   EXPECT_TRUE(eins.komplett);
@@ -46,10 +46,10 @@ TEST(Schuettelabrieb, MeansTextFourOrEightFieldsAndTheListJudgedWhenComplete) {
   SchuettelWerte beide = SerieE({"1", "", "", "2", "", "", "3", "", ""});
   std::vector<std::string> blatt = {"4", "4", "4", "5", "5", "5", "6", "6", "6"};
   ASSERT_TRUE(UebernehmeSchuettelBlatt(blatt, 1, beide));
-  const PruefWerte zwei = BaueSchuettelWerte(beide, false, liste);
+  const PruefWerte zwei = BaueSchuettelWerte(99, beide, false, liste);
   EXPECT_EQ(zwei.zweiterTeil, "1.0;2.0;;3.0;4.0;5.0;;6.0;");
   EXPECT_EQ(LeseSchuettelErgebnis("[0][x|d|k|" + zwei.wertteil + "][m][]")[17], "6.00");
-  const PruefWerte leer = BaueSchuettelWerte({}, true, liste);
+  const PruefWerte leer = BaueSchuettelWerte(83, {}, true, liste);
   EXPECT_FALSE(leer.komplett);
   EXPECT_EQ(leer.bewertungen.front().ist, "");
 }

@@ -7,6 +7,7 @@
 #include "common/Strings.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/WerteHilfen.h"
+#include "werk/pruefung/DialogWerte.h"
 #include "werk/pruefung/ErgebnisText.h"
 
 namespace kalmora {
@@ -24,6 +25,9 @@ constexpr int kSuffixGruppe = 5;
 std::string KatalogFormat(std::string_view pruefverfahren, int welches) {
   return GetField(GetField(pruefverfahren, '|', 6 + welches), ',', 1);
 }
+
+// The test that the line names in field 2.
+int NummerDerZeile(std::string_view pruefverfahren) { return ParseInt(GetField(pruefverfahren, '|', 2)); }
 
 }  // namespace
 
@@ -84,7 +88,8 @@ StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfa
   const int n = AnzahlEinzelwerte(pruefverfahren);
   int anzahl = 0;
   double summe = 0.0;
-  bool keineZahl = false;
+  bool keinIstwert = false;
+  const int nummer = NummerDerZeile(pruefverfahren);
   std::optional<double> erster;
   for (int i = 0; i < n; ++i) {
     const std::size_t j = static_cast<std::size_t>(i);
@@ -95,15 +100,21 @@ StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfa
     if (!kleiner && genau[j]) wert = FormatiereZahlNachKatalog(pruefverfahren, *genau[j], 0);
     const std::optional<double> zahl = ReadTypedNumber(wert);
     if (!zahl) {
-      keineZahl = keineZahl || IsNotANumber(wert);
+      keinIstwert = keinIstwert || IsNotANumber(wert);
       continue;
     }
     const double x = !kleiner && genau[j] ? *genau[j] : *zahl;
+    r.unmoeglich[j] = UnmoeglicherEinzelwert(nummer, 0, roh, kleiner ? std::nullopt : genau[j]);
+    if (!r.unmoeglich[j].empty()) {
+      wert = Trim(roh);
+      keinIstwert = true;
+      continue;
+    }
     if (i == 0) erster = x;
     ++anzahl;
     summe += x;
   }
-  if (keineZahl) return r;
+  if (keinIstwert) return r;
 
   if (anzahl > 0) {
     if (kleiner) {
@@ -150,8 +161,9 @@ PruefWerte BaueStandardWerte(int pruefNr, std::string_view pruefverfahren, const
   // keep (it would stand on the report).
   StandardEinzelwerte einzelwerte = werte.einzelwerte;
   for (int i = 0; i < AnzahlEinzelwerte(pruefverfahren); ++i) {
-    const std::string& wert = ist.einzelwerte[static_cast<std::size_t>(i)];
-    einzelwerte[static_cast<std::size_t>(i)] = IsNotANumber(wert) ? std::string() : wert;
+    const std::size_t j = static_cast<std::size_t>(i);
+    const std::string& wert = ist.einzelwerte[j];
+    einzelwerte[j] = IsNotANumber(wert) || !ist.unmoeglich[j].empty() ? std::string() : wert;
   }
   w.wertteil = BaueStandardWertteil(einzelwerte);
   w.zweiterTeil = ist.istwert;

@@ -53,13 +53,16 @@ struct StandardIstwert {
   StandardEinzelwerte einzelwerte;  // the first n re-formatted (or normalised in "<" mode)
   std::string istwert;              // "" when no single value is given
   std::string auswertung;           // the value the requirement list judges
+  // Per single value: what is impossible about it (German), "" for a possible one.
+  StandardEinzelwerte unmoeglich;
 };
 // The single values formatted by the catalogue (in "<" mode only normalised, their decimals
 // kept); the actual value = the mean over the non-empty ones formatted by the catalogue, in "<"
 // mode the first single value instead; test 80 rounds its first value up (+0.499, no decimals).
 // A single value that a sheet handed back (the caller drops it once the field is typed in) is
 // shown and counted from its unrounded value `genau`. A single value that is not a number stays as typed and leaves
-// the actual value empty (not judged).
+// the actual value empty (not judged); so does one outside the range of the test's catalogue
+// entry (the test named in field 2 of `pruefverfahren`), which is also named in `unmoeglich`.
 // The evaluation value is the actual value, in "<" mode lowered by 0.000001 so that "< limit"
 // passes a requirement "LT limit".
 StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfahren, const StandardEinzelwerte& werte,
@@ -83,7 +86,7 @@ struct StandardWerte {
   std::string zusatzText;  // tests 31, 37, 38, 76, 95
 };
 // The standard dialog's part of the result: the single values formatted (one that is not a
-// number is stored empty), their actual value (BerechneStandardIstwert), complete when there is
+// number or is impossible is stored empty), their actual value (BerechneStandardIstwert), complete when there is
 // one, the value part, the suffix, and the
 // requirement list of the frame judged against the evaluation value.
 PruefWerte BaueStandardWerte(int pruefNr, std::string_view pruefverfahren, const StandardWerte& werte,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Numbers.h"
+#include "werk/anforderung/SollListe.h"
 #include "werk/pruefung/ErgebnisText.h"
 #include "werk/basis/Pruefverfahren.h"
 
@@ -200,6 +201,63 @@ TEST(StandardErgebnis, ExtraFieldsAgreeWithTheFormerRulesForEveryNumber) {
     EXPECT_EQ(ZusatzComboPraefix(nr), AlterComboPraefix(nr));
     EXPECT_EQ(ZusatzComboBeschriftung(nr), AlteComboBeschriftung(nr));
   }
+}
+
+// A value the test cannot give (outside the catalogue's range of its actual value) stays as
+// typed, is named, and leaves the actual value empty; values the test can give are judged as
+// before, a change of either sign included.
+TEST(StandardErgebnis, AValueOutsideTheRangeOfItsTestIsNamedAndNeverAveraged) {
+  struct Fall {
+    int nr;
+    StandardEinzelwerte getippt;
+    bool kleiner;
+    StandardGenau genau;
+    std::string istwert;
+    std::string unmoeglich;  // of the first value
+  };
+  const Fall faelle[] = {
+      {15, {"1e5"}, false, {}, "", "Einzelwert „1e5“ (möglich: 0 bis 100 M.-%)"},
+      {15, {"-10"}, false, {}, "", "Einzelwert „-10“ (möglich: 0 bis 100 M.-%)"},
+      // Judged as typed: the catalogue's rounding would make it 0.0.
+      {15, {"-0,01"}, false, {}, "", "Einzelwert „-0,01“ (möglich: 0 bis 100 M.-%)"},
+      {15, {"100"}, false, {}, "100", ""},
+      {15, {"0"}, false, {}, "0", ""},
+      // A sheet's value: its unrounded value counts, with the sheet's bias allowed for.
+      {15, {"-0.0"}, false, {-0.01999}, "", "Einzelwert „-0.0“ (möglich: 0 bis 100 M.-%)"},
+      {15, {"100.0"}, false, {100.00001}, "100", ""},
+      {20, {"21", "1e5", "22"}, false, {}, "", ""},
+      {9, {"0"}, false, {}, "", "Einzelwert „0“ (möglich: über 0 Mg/m³)"},
+      {9, {"1.5"}, false, {}, "1.50", ""},
+      {2, {"0"}, false, {}, "0.0", ""},
+      {2, {"-1"}, false, {}, "", "Einzelwert „-1“ (möglich: ab 0 g/kg)"},
+      {82, {"-5"}, false, {}, "-5", ""},
+      {82, {"101"}, false, {}, "", "Einzelwert „101“ (möglich: bis 100 %)"},
+      {77, {"-3"}, false, {}, "-3.0", ""},
+      {54, {"-0,01"}, true, {}, "", "Einzelwert „-0,01“ (möglich: 0 bis 100 M.-%)"},
+      {54, {"0,01"}, true, {}, "0.01", ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.nr) + " " + f.getippt[0] + " " + f.getippt[1]);
+    const StandardIstwert ist = BerechneStandardIstwert(f.nr, Zeile(f.nr), f.getippt, f.kleiner, f.genau);
+    EXPECT_EQ(ist.istwert, f.istwert);
+    EXPECT_EQ(ist.unmoeglich[0], f.unmoeglich);
+    if (!f.unmoeglich.empty()) {
+      EXPECT_EQ(ist.einzelwerte[0], f.getippt[0]);  // kept as typed
+      EXPECT_EQ(ist.auswertung, "");
+    }
+  }
+  const StandardIstwert zweiter = BerechneStandardIstwert(20, Zeile(20), {"21", "1e5", "22"}, false);
+  EXPECT_EQ(zweiter.unmoeglich[1], "Einzelwert „1e5“ (möglich: 0 bis 100 M.-%)");
+  EXPECT_EQ(zweiter.istwert, "");
+
+  // Stored: the impossible value is no value to keep, and the result is not complete.
+  StandardWerte werte;
+  werte.einzelwerte = {"21", "1e5", "22"};
+  const CSollListe_eineAnford liste;
+  const PruefWerte w = BaueStandardWerte(20, Zeile(20), werte, liste);
+  EXPECT_EQ(w.wertteil, "21.00  22.00  ");
+  EXPECT_EQ(w.zweiterTeil, "");
+  EXPECT_FALSE(w.komplett);
 }
 
 }  // namespace

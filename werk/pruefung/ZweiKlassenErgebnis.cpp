@@ -4,7 +4,9 @@
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
+#include "common/Strings.h"
 #include "werk/basis/Pruefverfahren.h"
+#include "werk/pruefung/DialogWerte.h"
 #include "werk/pruefung/ErgebnisText.h"
 
 namespace kalmora {
@@ -37,20 +39,25 @@ ZweiKlassenIstwerte BerechneZweiKlassen(std::string_view pruefverfahren, int zwe
   const StandardIstwert erste = BerechneStandardIstwert(0, pruefverfahren, werte.reihe1, false);
   r.reihe1 = erste.einzelwerte;
   r.mittel1 = erste.istwert;
+  r.unmoeglich1 = erste.unmoeglich;
 
+  // The second row holds values of the same kind as the first, after 28 days.
+  const int nummer = ParseInt(GetField(pruefverfahren, '|', 2));
   double summe = 0.0;
   int anzahl = 0;
-  bool keineZahl = false;
+  bool keinMittel = false;
   for (int i = 0; i < AnzahlZweiteReihe(zweitePruefNr); ++i) {
-    std::string& wert = r.reihe2[static_cast<std::size_t>(i)];
-    wert = FormatiereNachKatalog(pruefverfahren, werte.reihe2[static_cast<std::size_t>(i)], 0);
-    // A value that is not a number stays as typed and leaves the mean empty.
-    keineZahl = keineZahl || IsNotANumber(wert);
+    const std::size_t j = static_cast<std::size_t>(i);
+    std::string& wert = r.reihe2[j];
+    wert = FormatiereNachKatalog(pruefverfahren, werte.reihe2[j], 0);
+    // A value that is not a number or that no test can give stays as typed and leaves the mean
+    // empty.
+    if (!ZaehltEinzelwert(nummer, 1, werte.reihe2[j], std::nullopt, wert, r.unmoeglich2[j])) keinMittel = true;
     if (wert.empty()) continue;
     summe += ParseNumber(wert);
     ++anzahl;
   }
-  if (anzahl > 0 && !keineZahl) r.mittel2 = FormatiereZahlNachKatalog(pruefverfahren, summe / anzahl, 1);
+  if (anzahl > 0 && !keinMittel) r.mittel2 = FormatiereZahlNachKatalog(pruefverfahren, summe / anzahl, 1);
   // A difference against a missing mean would judge the other mean alone.
   if (!r.mittel1.empty() && !r.mittel2.empty())
     r.differenz = FormatiereZahlNachKatalog(pruefverfahren, ParseNumber(r.mittel2) - ParseNumber(r.mittel1), 1);
@@ -68,8 +75,9 @@ PruefWerte BaueZweiKlassenWerte(int pruefNr, std::string_view pruefverfahren, in
 
   StandardEinzelwerte reihe2 = werte.reihe2;
   for (int i = 0; i < AnzahlZweiteReihe(zweitePruefNr); ++i) {
-    const std::string& wert = ist.reihe2[static_cast<std::size_t>(i)];
-    reihe2[static_cast<std::size_t>(i)] = IsNotANumber(wert) ? std::string() : wert;
+    const std::size_t j = static_cast<std::size_t>(i);
+    const std::string& wert = ist.reihe2[j];
+    reihe2[j] = IsNotANumber(wert) || !ist.unmoeglich2[j].empty() ? std::string() : wert;
   }
   w.suffix = "[][" + BaueStandardWertteil(reihe2) + "|" + ist.mittel2 + "|" + ist.differenz +
              "][{{SOLL2}}|{{IST2}}|{{ERFUELLT2}}]";

@@ -29,6 +29,10 @@ struct ZweiKlassenIstwerte {
   std::string mittel1;
   std::string mittel2;
   std::string differenz;  // mean 2 - mean 1; "" unless both means exist
+  // Per value of each row: what is impossible about it (UnmoeglicherEinzelwert), "" if nothing;
+  // such a value is stored empty and leaves its row without a mean.
+  StandardEinzelwerte unmoeglich1;
+  StandardEinzelwerte unmoeglich2;
 };
 ZweiKlassenIstwerte BerechneZweiKlassen(std::string_view pruefverfahren, int zweitePruefNr,
                                         const ZweiKlassenWerte& werte);

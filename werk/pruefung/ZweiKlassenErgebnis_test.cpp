@@ -57,12 +57,15 @@ TEST_F(ZweiKlassenTest, MeansAndDifferenceRoundedToWholeNumbers) {
       // A value that is not a number is no 0: its row has no mean and there is no difference.
       {{"12", "14", "13", "", ""}, {"10", "1l", "12", "", ""}, "13", "", ""},
       {{"12", "abc", "13", "", ""}, {"10", "11", "12", "", ""}, "", "11", ""},
+      // A CBR value below 0 is impossible: its row has no mean, and it is named.
+      {{"12", "-14", "13", "", ""}, {"10", "11", "12", "", ""}, "", "11", ""},
   };
   for (const Fall& f : faelle) {
     const ZweiKlassenIstwerte ist = BerechneZweiKlassen(zeile, 13, Werte(f.r1, f.r2));
     EXPECT_EQ(ist.mittel1, f.m1) << f.r1[0];
     EXPECT_EQ(ist.mittel2, f.m2) << f.r1[0];
     EXPECT_EQ(ist.differenz, f.diff) << f.r1[0];
+    EXPECT_EQ(ist.unmoeglich1[1].empty(), f.r1[1] != "-14") << f.r1[1];
   }
   EXPECT_EQ(BerechneZweiKlassen(zeile, 13, Werte({"12,6"}, {})).reihe1[0], "13");
 }

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "common/ui/NurLesen.h"
 #include "common/ui/ZahlHinweis.h"
@@ -85,7 +87,8 @@ kalmora::BlattWerte CBerechnungsblattDlg::Eingaben() const {
 }
 
 void CBerechnungsblattDlg::Berechne(bool mitEingaben) {
-  for (const auto& [id, text] : kalmora::BerechneBlatt(m_blatt, Eingaben())) {
+  const kalmora::BlattErgebnis ergebnis = kalmora::RechneBlatt(m_blatt, Eingaben());
+  for (const auto& [id, text] : ergebnis.werte) {
     const auto it = m_zellen.find(id);
     const kalmora::BlattZelle* zelle = m_blatt.Zelle(id);
     if (it == m_zellen.end() || zelle == nullptr) continue;
@@ -93,7 +96,15 @@ void CBerechnungsblattDlg::Berechne(bool mitEingaben) {
     // Only a changed text is set, so the cursor of the cell being typed in stays put.
     if (it->second->text() != Q(text)) it->second->setText(Q(text));
   }
-  if (mitEingaben) m_zahlHinweis->Aktualisiere();
+  std::vector<std::pair<QLineEdit*, QString>> unmoeglich;
+  for (const kalmora::UnmoeglicherWert& u : ergebnis.unmoeglich) {
+    for (const std::string& id : u.eingaben) {
+      const auto it = m_zellen.find(id);
+      if (it != m_zellen.end()) unmoeglich.emplace_back(it->second, Q(u.grund));
+    }
+  }
+  // Marks come when a cell is left; one that no longer applies goes at once.
+  if (m_zahlHinweis->SetzeUnmoeglich(std::move(unmoeglich)) || mitEingaben) m_zahlHinweis->Aktualisiere();
 }
 
 void CBerechnungsblattDlg::accept() {

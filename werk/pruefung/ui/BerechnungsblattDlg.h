@@ -16,8 +16,9 @@ class CZahlHinweis;
 // The one frame of every calculation sheet: draws the description's labels and cells on a grid
 // (each cell a line edit named by its id, computed cells read-only), computes on every edit,
 // shows typed numbers rounded when their cell is left (a text that is not a number stays as typed,
-// marked, with a hint under the cells) and, after OK, hands back the raw data and the single
-// values. The raw data of the input opens the sheet as it was left.
+// marked, with a hint under the cells; so are the cells a result its test cannot give comes from)
+// and, after OK, hands back the raw data and the single values. The raw data of the input opens the sheet as it was
+// left.
 class CBerechnungsblattDlg : public CKalmoraDialog {
   Q_OBJECT
  public:

@@ -3,7 +3,10 @@
 // captured from the screen; the marks must show in their colours there.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 #include "testing/ui/Bildschirm.h"
@@ -27,7 +30,7 @@ bool Nahe(const QColor& a, const QColor& b) {
 
 TEST(BlaetterAufDemBildschirm, AlkaliWorksheetShowsItsMarks) {
   ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
-  CPcDlg_B_AlkaliRech dlg("M201:600|M203:300|M205:100|M013:100|M014:99.5|", "");
+  CPcDlg_B_AlkaliRech dlg(64, "M201:600|M203:300|M205:100|M013:100|M014:99.5|", "");
   dlg.move(0, 0);
   dlg.show();
   bildschirm::WarteAufBild(&dlg);
@@ -50,6 +53,26 @@ TEST(BlaetterAufDemBildschirm, AlkaliWorksheetShowsItsMarks) {
   QTest::qWait(200);
   const QImage danach = bildschirm::Foto("blatt_alkali_bildschirm_ohne_rot.png");
   EXPECT_FALSE(Nahe(FarbeAufDemBild(danach, rot), QColor(255, 0, 0)));
+}
+
+// Weighings that make the opal sandstone share of 1/2 impossible: its cells red, the hint under
+// the sheet, and the whole worksheet on the screen.
+TEST(BlaetterAufDemBildschirm, AlkaliWorksheetNamesAnImpossibleShare) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  CPcDlg_B_AlkaliRech dlg(64, "M013:100|M014:120|", "");
+  dlg.move(0, 0);
+  dlg.show();
+  bildschirm::WarteAufBild(&dlg);
+  auto* hinweis = dlg.findChild<QLabel*>(QStringLiteral("zahlHinweis"));
+  auto* zelle = dlg.findChild<QLineEdit*>(QStringLiteral("M014"));
+  ASSERT_TRUE(hinweis && zelle);
+  EXPECT_TRUE(hinweis->isVisible());
+  EXPECT_TRUE(QApplication::primaryScreen()->availableGeometry().contains(dlg.frameGeometry()));
+  ASSERT_TRUE(bildschirm::GezeichnetAufFoto("blatt_alkali_unmoeglich_bildschirm.png",
+                                            {{&dlg, "alkali worksheet"}, {hinweis, "hint"}}));
+  const QImage bild = bildschirm::Foto("blatt_alkali_unmoeglich_bildschirm.png");
+  EXPECT_TRUE(Nahe(FarbeAufDemBild(bild, zelle), QColor(0xff, 0xd4, 0xd4)))
+      << FarbeAufDemBild(bild, zelle).name().toStdString();
 }
 
 TEST(BlaetterAufDemBildschirm, PycnometerSheetOfTheFrame) {

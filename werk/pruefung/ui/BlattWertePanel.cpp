@@ -66,6 +66,8 @@ QLineEdit* CBlattWertePanel::NeuesFeld(const QString& name) {
 
 QLineEdit* CBlattWertePanel::NeuesZahlFeld(const QString& name) {
   QLineEdit* edit = NeuesFeld(name);
+  m_zahlFelder.push_back(edit);
+  if (m_zahlHinweis != nullptr) m_zahlHinweis->Beobachte(edit);
   connect(edit, &QLineEdit::textEdited, this, [this, edit] { m_genau.erase(edit); });
   // A text that is not a number stays as typed; the mark and its tooltip say why nothing follows.
   connect(edit, &QLineEdit::editingFinished, edit, [edit] { MarkiereKeineZahl(edit); });
@@ -73,6 +75,26 @@ QLineEdit* CBlattWertePanel::NeuesZahlFeld(const QString& name) {
     if (!edit->hasFocus() || IstAlsKeineZahlMarkiert(edit)) MarkiereKeineZahl(edit);
   });
   return edit;
+}
+
+CZahlHinweis* CBlattWertePanel::NeuerZahlHinweis() {
+  if (m_zahlHinweis == nullptr) {
+    m_zahlHinweis = new CZahlHinweis(this);
+    for (QLineEdit* feld : m_zahlFelder) m_zahlHinweis->Beobachte(feld);
+  }
+  return m_zahlHinweis;
+}
+
+void CBlattWertePanel::ZeigeUnmoeglich(const std::vector<std::pair<QLineEdit*, std::string>>& felder) {
+  std::vector<std::pair<QLineEdit*, QString>> unmoeglich;
+  for (const auto& [feld, grund] : felder) {
+    if (feld == nullptr) continue;
+    if (!grund.empty()) unmoeglich.emplace_back(feld, QString::fromStdString(grund));
+    if (m_zahlHinweis == nullptr) MarkiereUnmoeglich(feld, QString::fromStdString(grund));
+  }
+  if (m_zahlHinweis == nullptr) return;
+  m_zahlHinweis->SetzeUnmoeglich(std::move(unmoeglich));
+  m_zahlHinweis->Aktualisiere();
 }
 
 QLineEdit* CBlattWertePanel::NeueAnzeige(const QString& name) {

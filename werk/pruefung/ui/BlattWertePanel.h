@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "werk/pruefung/DialogWerte.h"
@@ -18,6 +19,7 @@ class QPushButton;
 namespace kalmora {
 
 class CPruefDialog;
+class CZahlHinweis;
 class CSollListCtrl_eineAnford;
 
 // Base of the value panels of the result dialogs with fields of their own: value fields that
@@ -56,6 +58,18 @@ class CBlattWertePanel : public CPruefWertePanel {
   // A field for a number: a text that is not one is shown marked (red, with a German tooltip).
   // A value typed into it is the user's own: a sheet's unrounded value behind it is dropped.
   QLineEdit* NeuesZahlFeld(const QString& name);
+  // The German hint under the values, for the panel to place: it watches every number field and
+  // names a value that is not a number or that its test cannot give (ZeigeUnmoeglich).
+  CZahlHinweis* NeuerZahlHinweis();
+  // Marks each field `felder[i]` with what is impossible about its value (`gruende[i]`, German;
+  // "" for a possible one), also in the hint; the marks set before are replaced.
+  template <class Felder, class Gruende>
+  void ZeigeUnmoeglich(const Felder& felder, const Gruende& gruende) {
+    std::vector<std::pair<QLineEdit*, std::string>> liste;
+    for (std::size_t i = 0; i < felder.size() && i < gruende.size(); ++i) liste.emplace_back(felder[i], gruende[i]);
+    ZeigeUnmoeglich(liste);
+  }
+  void ZeigeUnmoeglich(const std::vector<std::pair<QLineEdit*, std::string>>& felder);
   QLineEdit* NeueAnzeige(const QString& name);
   QPushButton* NeuerKnopf(const QString& name, const QString& text = QStringLiteral("Berechnen"));
   // Enabled when the sheet exists (and `erlaubt`).
@@ -69,6 +83,8 @@ class CBlattWertePanel : public CPruefWertePanel {
  private:
   BlattSuche m_blattSuche;
   std::map<const QLineEdit*, double> m_genau;
+  std::vector<QLineEdit*> m_zahlFelder;
+  CZahlHinweis* m_zahlHinweis = nullptr;
 };
 
 }  // namespace kalmora

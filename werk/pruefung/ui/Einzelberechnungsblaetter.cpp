@@ -45,7 +45,7 @@ bool AlkaliEingabe(QWidget* parent, const EinzelberechnungsEingabe& eingabe,
 // percentages and classes into it and hands both back.
 bool AlkaliRechnung(QWidget* parent, const EinzelberechnungsEingabe& eingabe,
                     kalmora::EinzelberechnungsAusgabe& ausgabe) {
-  CPcDlg_B_AlkaliRech dlg(eingabe.rohdaten, eingabe.zusammenfassung, parent);
+  CPcDlg_B_AlkaliRech dlg(eingabe.pruefNr, eingabe.rohdaten, eingabe.zusammenfassung, parent);
   if (dlg.exec() != QDialog::Accepted) return false;
   ausgabe.rohdaten = dlg.Arbeitsblatt();
   ausgabe.zusammenfassung = dlg.Zusammenfassung();

@@ -9,6 +9,7 @@
 #include "common/Numbers.h"
 #include "common/ui/MonatComboBox.h"
 #include "common/ui/RecentComboBox.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/anforderung/ui/SollListCtrlEineAnford.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/pruefung/ui/PruefDialog.h"
@@ -81,6 +82,7 @@ CFrostWertePanel::CFrostWertePanel(int pruefNr, int zeilen, QWidget* parent)
     raster->addWidget(m_summe, naechste++, 4);
   }
   haupt->addLayout(raster);
+  haupt->addWidget(NeuerZahlHinweis());
 
   auto* listen = new QGridLayout;
   const QString listenLabels[] = {QStringLiteral("< 4,0 mm"), QStringLiteral("< 0,71 mm"), QStringLiteral("< 0,063 mm"),
@@ -160,6 +162,7 @@ void CFrostWertePanel::LeseGenau(const Blatt& blatt) {
 
 kalmora::FrostErgebnisEingabe CFrostWertePanel::Eingabe() const {
   kalmora::FrostErgebnisEingabe e;
+  e.pruefNr = m_pruefNr;
   e.zeilen = m_zeilen;
   e.ohneZeile2 = m_ohneZeile2;
   e.feinText = m_feinText;
@@ -181,9 +184,11 @@ kalmora::FrostListen CFrostWertePanel::Listen() const {
 
 kalmora::PruefWerte CFrostWertePanel::Werte(const CSollListe_eineAnford&) {
   const kalmora::FrostErgebnisEingabe e = Eingabe();
-  const kalmora::FrostIstwerte ist = kalmora::BerechneFrost(e.werte, e.zeilen, e.ohneZeile2, e.feinText, e.genau);
+  const kalmora::FrostIstwerte ist =
+      kalmora::BerechneFrost(e.pruefNr, e.werte, e.zeilen, e.ohneZeile2, e.feinText, e.genau);
   for (std::size_t i = 0; i < m_edits.size(); ++i)
     if (m_edits[i] != nullptr && m_edits[i]->isEnabled()) m_edits[i]->setText(Q(ist.werte[i]));
+  ZeigeUnmoeglich(m_edits, ist.unmoeglich);
   for (std::size_t i = 0; i < m_mittel.size(); ++i)
     if (m_mittel[i] != nullptr) m_mittel[i]->setText(Q(ist.mittel[i]));
   if (m_summe != nullptr) m_summe->setText(Q(ist.summe));
@@ -235,7 +240,7 @@ void CFrostWertePanel::Berechne(int knopf) {
   std::string& roh = m_roh[static_cast<std::size_t>(knopf)];
   if (!FuehreBlattAus(blatt.name, blatt.eingabe, roh, ausgabe)) return;
   blatt.eingabe.rohdaten = roh;
-  if (ausgabe.keineZahl) {
+  if (ausgabe.keinErgebnis) {
     LeereFelder(blatt.felder);
   } else if (ausgabe.berechnet) {
     for (std::size_t i = 0; i < blatt.felder.size(); ++i)

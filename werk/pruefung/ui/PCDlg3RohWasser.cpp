@@ -8,6 +8,7 @@
 
 #include "common/Numbers.h"
 #include "common/ui/MultiStatic.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/pruefung/RohWasserErgebnis.h"
 
@@ -49,6 +50,7 @@ class CRohWasserPanel : public CBlattWertePanel {
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(0, 0, 0, 0);
     haupt->addLayout(raster);
+    haupt->addWidget(NeuerZahlHinweis());
   }
 
   void Lade(const CPruefDialog& rahmen) override {
@@ -63,10 +65,11 @@ class CRohWasserPanel : public CBlattWertePanel {
   kalmora::PruefWerte Werte(const CSollListe_eineAnford& liste) override {
     const kalmora::RohWasserWerte w = Felder();
     const kalmora::GenauWerte genau = Genau({m_edits.begin(), m_edits.end()});
-    const kalmora::RohWasserIstwerte ist = kalmora::BerechneRohWasser(w, genau);
+    const kalmora::RohWasserIstwerte ist = kalmora::BerechneRohWasser(m_pruefNr, w, genau);
     for (std::size_t i = 0; i < w.size(); ++i) m_edits[i]->setText(QString::fromStdString(ist.werte[i]));
+    ZeigeUnmoeglich(m_edits, ist.unmoeglich);
     for (std::size_t i = 0; i < ist.mittel.size(); ++i) m_mittel[i]->setText(QString::fromStdString(ist.mittel[i]));
-    return kalmora::BaueRohWasserWerte(w, liste, genau);
+    return kalmora::BaueRohWasserWerte(m_pruefNr, w, liste, genau);
   }
 
   void GibTexteZurueck(kalmora::KeyValueMap& texte) const override { texte[m_rohSchluessel] = m_roh; }
@@ -103,7 +106,7 @@ class CRohWasserPanel : public CBlattWertePanel {
     kalmora::EinzelberechnungsAusgabe ausgabe;
     if (!FuehreBlattAus(BlattName(m_pruefNr), BlattEingabe(), m_roh, ausgabe)) return;
     kalmora::RohWasserWerte w = Felder();
-    if (ausgabe.keineZahl) {
+    if (ausgabe.keinErgebnis) {
       LeereFelder(BlattFelder());
     } else if (kalmora::UebernehmeRohWasserBlatt(ausgabe.werte, w)) {
       for (std::size_t i = 0; i < w.size(); ++i) m_edits[i]->setText(QString::fromStdString(w[i]));

@@ -9,6 +9,7 @@
 
 #include "common/Numbers.h"
 #include "common/ui/MultiStatic.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/anforderung/ui/SollListCtrlEineAnford.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
@@ -53,6 +54,7 @@ class CLaSzPanel : public CBlattWertePanel {
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(0, 0, 0, 0);
     haupt->addLayout(raster);
+    haupt->addWidget(NeuerZahlHinweis());
   }
 
   void Lade(const CPruefDialog& rahmen) override {
@@ -83,6 +85,7 @@ class CLaSzPanel : public CBlattWertePanel {
     const kalmora::LaSzIstwerte ist = kalmora::BerechneLaSz(m_pruefNr, w, genau);
     for (std::size_t i = 0; i < w.size(); ++i)
       if (!m_einzeln || i % 3 == 0) m_edits[i]->setText(QString::fromStdString(ist.werte[i]));
+    ZeigeUnmoeglich(m_edits, ist.unmoeglich);
     for (std::size_t i = 0; i < ist.mittel.size(); ++i) m_mittel[i]->setText(QString::fromStdString(ist.mittel[i]));
     m_ergebnis->setText(QString::fromStdString(ist.ergebnis));
     m_partnerListe->Auswerten(ist.mittel[0]);
@@ -170,7 +173,7 @@ class CLaSzPanel : public CBlattWertePanel {
     if (!FuehreBlattAus(BlattName(reihe), BlattEingabe(reihe), m_roh[r], ausgabe)) return;
     const bool nimmt =
         reihe == 0 ? ausgabe.berechnet : (m_einzeln ? !ausgabe.werte.empty() && !ausgabe.werte.front().empty() : true);
-    if (ausgabe.keineZahl) {
+    if (ausgabe.keinErgebnis) {
       LeereFelder(ReihenFelder(reihe));
     } else if (nimmt) {
       const int anzahl = m_einzeln ? 1 : 3;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "common/Numbers.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/pruefung/SchuettelabriebErgebnis.h"
 
 namespace kalmora {
@@ -53,6 +54,7 @@ class CSchuettelPanel : public CBlattWertePanel {
         ++r;
       }
     }
+    raster->addWidget(NeuerZahlHinweis(), r, 0, 1, 7);
     raster->setColumnStretch(0, 1);
   }
 
@@ -71,12 +73,13 @@ class CSchuettelPanel : public CBlattWertePanel {
   kalmora::PruefWerte Werte(const CSollListe_eineAnford& liste) override {
     const kalmora::SchuettelWerte w = Felder();
     const kalmora::GenauWerte genau = Genau({m_edits.begin(), m_edits.end()});
-    const kalmora::SchuettelIstwerte ist = kalmora::BerechneSchuettelabrieb(w, m_einzelSerie, genau);
+    const kalmora::SchuettelIstwerte ist = kalmora::BerechneSchuettelabrieb(m_pruefNr, w, m_einzelSerie, genau);
     for (std::size_t i = 0; i < m_edits.size(); ++i)
       if (m_edits[i] != nullptr) m_edits[i]->setText(Q(ist.werte[i]));
+    ZeigeUnmoeglich(m_edits, ist.unmoeglich);
     for (std::size_t i = 0; i < m_mittel.size(); ++i)
       if (m_mittel[i] != nullptr) m_mittel[i]->setText(Q(ist.mittel[i]));
-    return kalmora::BaueSchuettelWerte(w, m_einzelSerie, liste, genau);
+    return kalmora::BaueSchuettelWerte(m_pruefNr, w, m_einzelSerie, liste, genau);
   }
 
   void GibTexteZurueck(kalmora::KeyValueMap& texte) const override {
@@ -117,7 +120,7 @@ class CSchuettelPanel : public CBlattWertePanel {
     kalmora::EinzelberechnungsAusgabe ausgabe;
     if (!FuehreBlattAus(kBlatt, BlattEingabe(serie), m_roh[s], ausgabe)) return;
     kalmora::SchuettelWerte w = Felder();
-    if (ausgabe.keineZahl) {
+    if (ausgabe.keinErgebnis) {
       LeereFelder(BlattFelder(serie));
     } else if (kalmora::UebernehmeSchuettelBlatt(ausgabe.werte, serie, w)) {
       for (std::size_t i = 0; i < w.size(); ++i)

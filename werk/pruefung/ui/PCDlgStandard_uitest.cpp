@@ -15,8 +15,10 @@
 #include "common/ui/ZahlHinweis.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/Pruefverfahren.h"
+#include "testing/ui/UiTestHilfen.h"
 #include "werk/pruefung/EinwaageBlaetter.h"
 #include "werk/pruefung/ErgebnisText.h"
+#include "werk/pruefung/ui/BerechnungsblattDlg.h"
 
 namespace kalmora {
 
@@ -412,6 +414,189 @@ TEST(C_PCDlg_standard, LosAngelesValueOfTheSheetIsRoundedOnce) {
     QTest::keyClick(feld, Qt::Key_Tab);
     EXPECT_EQ(Kind<QLineEdit>(zweiter, "istwert")->text(), QStringLiteral("31"));
   }
+}
+
+// Los Angeles of chippings, required LA20 in regulation 01 and LA30 in regulation 02.
+CMaterialDaten LaMaterialZweiVorschriften() {
+  CMaterialDaten material;
+  material.LeseZeilen(std::vector<std::string>{
+      "BEZEICHNUNG=Splitt 8/11", "VORSCHRIFT_START", "ID=01",
+      "LA_SPLITT=|1|LA~<t>~20|LE_20|[LA~<t>~20@LE_20][LA~<t>~30@LE_30][LA~<t>~40@LE_40]|", "VORSCHRIFT_STOPP",
+      "VORSCHRIFT_START", "ID=02", "LA_SPLITT=|1|LA~<t>~30|LE_30|[LA~<t>~20@LE_20][LA~<t>~30@LE_30][LA~<t>~40@LE_40]|",
+      "VORSCHRIFT_STOPP"});
+  return material;
+}
+
+// The input of test `nr` on a lab number of `material`.
+kalmora::PruefDialogEingabe EingabeMit(int nr, const CMaterialDaten& material) {
+  kalmora::PruefDialogEingabe eingabe;
+  eingabe.zeile = Zeile(nr);
+  eingabe.material = &material;
+  eingabe.vorschriften = &kVorschriften;
+  return eingabe;
+}
+
+// A field marked red with a tooltip that names what is wrong with it.
+bool RotMarkiert(QLineEdit* feld, const QString& grund) {
+  return feld->styleSheet().contains(QStringLiteral("#ffd4d4")) && feld->toolTip().contains(grund);
+}
+
+// The Los Angeles sheet with a residue above its weigh-in (5500 g on 1.6 mm of 5000 g, a typo for
+// 3500): no single value, no actual value and no verdict; the sheet marks both masses and says
+// why. 5001 g gives no "-0.0" either.
+TEST(C_PCDlg_standard, LosAngelesResidueAboveTheWeighInIsNeverJudged) {
+  const CMaterialDaten material = LaMaterialZweiVorschriften();
+  for (const char* rueckwaage : {"5500", "5001"}) {
+    SCOPED_TRACE(rueckwaage);
+    C_PCDlg_standard dlg(15, EingabeMit(15, material));
+    Zeige(dlg);
+    bool gelaufen = false;
+    uitest::BeiModalemDialog<CBerechnungsblattDlg>([&](CBerechnungsblattDlg* blatt) {
+      gelaufen = true;
+      QTest::qWait(20);
+      EXPECT_TRUE(QTest::qWaitForWindowActive(blatt));
+      Tippe(Kind<QLineEdit>(*blatt, "E"), QStringLiteral("5000"));
+      Tippe(Kind<QLineEdit>(*blatt, "R"), QString::fromLatin1(rueckwaage));
+      EXPECT_EQ(Kind<QLineEdit>(*blatt, "ew")->text(), QString());
+      EXPECT_EQ(Kind<QLineEdit>(*blatt, "ist")->text(), QString());
+      const QString grund = QStringLiteral("Rückstand > 1,6 mm größer als die Einwaage");
+      EXPECT_TRUE(RotMarkiert(Kind<QLineEdit>(*blatt, "E"), grund))
+          << Kind<QLineEdit>(*blatt, "E")->toolTip().toStdString();
+      EXPECT_TRUE(RotMarkiert(Kind<QLineEdit>(*blatt, "R"), grund));
+      auto* hinweis = Kind<QLabel>(*blatt, "zahlHinweis");
+      EXPECT_TRUE(hinweis->isVisible());
+      EXPECT_TRUE(hinweis->text().contains(QStringLiteral("Nicht möglich: ") + grund)) << hinweis->text().toStdString();
+      Bildschirmfoto(*blatt, QStringLiteral("Rechenblatt_LA_Unmoeglich"));
+      QTest::mouseClick(blatt->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    });
+    QTest::mouseClick(Kind<QPushButton>(dlg, "berechnen"), Qt::LeftButton);
+    ASSERT_TRUE(gelaufen);
+    EXPECT_EQ(Einzelwert(dlg, 1)->text(), QString());
+    EXPECT_EQ(Kind<QLineEdit>(dlg, "istwert")->text(), QString());
+    QTest::mouseClick(OkKnopf(dlg), Qt::LeftButton);
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.Ausgabe().ergebnis.substr(0, 3), "[0]");
+    for (const char* id : {"01", "02"}) {
+      const std::string& text = dlg.Ausgabe().proVorschrift.at(id);
+      EXPECT_NE(text.find("|][][]["), std::string::npos) << text;  // no single value, no actual value
+      EXPECT_EQ(text.find("|ja]"), std::string::npos) << text;
+    }
+    EXPECT_NE(dlg.Ausgabe().status, "1");
+    // The masses are kept as typed, so the sheet opens on them again.
+    EXPECT_EQ(dlg.Berechnung(), "[5000.0;" + std::string(rueckwaage) + ".0]");
+  }
+}
+
+// The Los Angeles sheet run once with 5000 g and 3900 g, confirmed, and run again on the stored
+// raw data with the residue changed to 5500 g: the earlier 22.0 must not stay beside the new
+// masses. Single value, actual value and verdicts are empty; the new masses are stored.
+TEST(C_PCDlg_standard, AnImpossibleSheetResultEmptiesTheValueOfAnEarlierRun) {
+  const CMaterialDaten material = LaMaterialZweiVorschriften();
+  const auto FuehreBlattAus = [](C_PCDlg_standard& dlg, const char* rueckwaage) {
+    bool gelaufen = false;
+    uitest::BeiModalemDialog<CBerechnungsblattDlg>([&](CBerechnungsblattDlg* blatt) {
+      gelaufen = true;
+      EXPECT_TRUE(QTest::qWaitForWindowActive(blatt));
+      auto* e = Kind<QLineEdit>(*blatt, "E");
+      e->selectAll();
+      Tippe(e, QStringLiteral("5000"));
+      auto* r = Kind<QLineEdit>(*blatt, "R");
+      r->selectAll();
+      Tippe(r, QString::fromLatin1(rueckwaage));
+      QTest::mouseClick(blatt->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    });
+    QTest::mouseClick(Kind<QPushButton>(dlg, "berechnen"), Qt::LeftButton);
+    EXPECT_TRUE(gelaufen);
+  };
+
+  kalmora::PruefDialogEingabe eingabe = EingabeMit(15, material);
+  C_PCDlg_standard erster(15, eingabe);
+  Zeige(erster);
+  FuehreBlattAus(erster, "3900");
+  EXPECT_EQ(Einzelwert(erster, 1)->text(), QStringLiteral("22.0"));
+  EXPECT_EQ(Kind<QLineEdit>(erster, "istwert")->text(), QStringLiteral("22"));
+  QTest::mouseClick(OkKnopf(erster), Qt::LeftButton);
+  ASSERT_EQ(erster.result(), QDialog::Accepted);
+  ASSERT_EQ(erster.Berechnung(), "[5000.0;3900.0]");
+
+  // Opened again as the hub opens it: the stored result and the stored raw data.
+  eingabe.ergebnis = erster.Ausgabe().ergebnis;
+  eingabe.texte["PC_LA_SPLITT_BERECHNUNG"] = erster.Berechnung();
+  C_PCDlg_standard zweiter(15, eingabe);
+  Zeige(zweiter);
+  ASSERT_EQ(Einzelwert(zweiter, 1)->text(), QStringLiteral("22.0"));
+  FuehreBlattAus(zweiter, "5500");
+  EXPECT_EQ(Einzelwert(zweiter, 1)->text(), QString());
+  EXPECT_EQ(Kind<QLineEdit>(zweiter, "istwert")->text(), QString());
+  Bildschirmfoto(zweiter, QStringLiteral("PCDlgStandard_UnmoeglichNachGueltigem"));
+  QTest::mouseClick(OkKnopf(zweiter), Qt::LeftButton);
+  ASSERT_EQ(zweiter.result(), QDialog::Accepted);
+  EXPECT_EQ(zweiter.Berechnung(), "[5000.0;5500.0]");
+  EXPECT_EQ(zweiter.Ausgabe().ergebnis.substr(0, 3), "[0]");
+  for (const char* id : {"01", "02"}) {
+    const std::string& text = zweiter.Ausgabe().proVorschrift.at(id);
+    EXPECT_NE(text.find("|][][]["), std::string::npos) << text;  // no single value, no actual value
+    EXPECT_NE(text.find("||][]"), std::string::npos) << text;    // no category, no verdict
+  }
+  EXPECT_NE(zweiter.Ausgabe().status, "1");
+  EXPECT_NE(zweiter.Ausgabe().status, "2");
+}
+
+// A single value its test cannot give (a loss of Los Angeles outside 0 to 100) stays as typed,
+// marked, with a hint naming it; the actual value, the verdicts and the stored value stay empty.
+TEST(C_PCDlg_standard, ASingleValueItsTestCannotGiveIsNeverJudged) {
+  const CMaterialDaten material = LaMaterialZweiVorschriften();
+  struct Fall {
+    const char* getippt;
+    const char* feld;
+    const char* istwert;
+    bool unmoeglich;
+  };
+  const Fall faelle[] = {
+      {"1e5", "1e5", "", true},       {"-10", "-10", "", true},       {"-0,01", "-0,01", "", true},
+      {"100,04", "100,04", "", true}, {"100", "100.0", "100", false}, {"0", "0.0", "0", false},
+      {"21,4", "21.4", "21", false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.getippt);
+    C_PCDlg_standard dlg(15, EingabeMit(15, material));
+    Zeige(dlg);
+    Tippe(Einzelwert(dlg, 1), QString::fromUtf8(f.getippt));
+    EXPECT_EQ(Einzelwert(dlg, 1)->text(), QString::fromUtf8(f.feld));
+    EXPECT_EQ(Kind<QLineEdit>(dlg, "istwert")->text(), QString::fromUtf8(f.istwert));
+    auto* hinweis = Kind<QLabel>(dlg, "zahlHinweis");
+    EXPECT_EQ(hinweis->isVisible(), f.unmoeglich);
+    EXPECT_EQ(RotMarkiert(Einzelwert(dlg, 1), QStringLiteral("möglich: 0 bis 100 M.-%")), f.unmoeglich);
+    if (f.unmoeglich) {
+      EXPECT_TRUE(hinweis->text().contains(
+          QStringLiteral("Nicht möglich: Einzelwert „%1“ (möglich: 0 bis 100 M.-%)").arg(QString::fromUtf8(f.getippt))))
+          << hinweis->text().toStdString();
+      Bildschirmfoto(dlg, QStringLiteral("PCDlgStandard_Unmoeglich"));
+    }
+    QTest::mouseClick(OkKnopf(dlg), Qt::LeftButton);
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.Ausgabe().ergebnis.substr(0, 3), f.unmoeglich ? "[0]" : "[1]");
+    for (const char* id : {"01", "02"}) {
+      const std::string& text = dlg.Ausgabe().proVorschrift.at(id);
+      if (f.unmoeglich) {
+        EXPECT_NE(text.find("|][][]["), std::string::npos) << text;
+        EXPECT_NE(text.find("||][]"), std::string::npos) << text;  // no category, no verdict
+      } else {
+        EXPECT_NE(text.find(std::string("|") + f.feld + "][" + f.istwert + "]"), std::string::npos) << text;
+      }
+    }
+  }
+  // Typed again as a possible value, the mark and the hint go.
+  C_PCDlg_standard dlg(15, EingabeMit(15, material));
+  Zeige(dlg);
+  Tippe(Einzelwert(dlg, 1), QStringLiteral("1e5"));
+  QLineEdit* feld = Einzelwert(dlg, 1);
+  feld->setFocus();
+  feld->selectAll();
+  Tippe(feld, QStringLiteral("25"));
+  EXPECT_EQ(Kind<QLineEdit>(dlg, "istwert")->text(), QStringLiteral("25"));
+  EXPECT_FALSE(Kind<QLabel>(dlg, "zahlHinweis")->isVisible());
+  EXPECT_FALSE(feld->styleSheet().contains(QStringLiteral("#ffd4d4")));
 }
 
 }  // namespace

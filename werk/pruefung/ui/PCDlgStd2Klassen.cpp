@@ -4,8 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/ui/MultiStatic.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/anforderung/ui/SollListCtrlEineAnford.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/pruefung/ZweiKlassenErgebnis.h"
@@ -48,6 +52,7 @@ class CZweiKlassenPanel : public CBlattWertePanel {
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(0, 0, 0, 0);
     haupt->addLayout(raster);
+    haupt->addWidget(NeuerZahlHinweis());
     haupt->addWidget(new QLabel(QStringLiteral("Delta CBR-Klasse"), this));
     haupt->addWidget(m_liste2);
   }
@@ -77,10 +82,18 @@ class CZweiKlassenPanel : public CBlattWertePanel {
         kalmora::BaueZweiKlassenWerte(m_pruefNr, m_pruefverfahren, m_zweitePruefNr, w, liste, m_liste2->Liste());
     // Only the fields in use are rewritten; the others keep what they hold.
     const int n[] = {kalmora::AnzahlEinzelwerte(m_pruefverfahren), kalmora::AnzahlZweiteReihe(m_zweitePruefNr)};
-    for (int i = 0; i < n[0]; ++i)
-      m_edits[0][static_cast<std::size_t>(i)]->setText(Q(ist.reihe1[static_cast<std::size_t>(i)]));
-    for (int i = 0; i < n[1]; ++i)
-      m_edits[1][static_cast<std::size_t>(i)]->setText(Q(ist.reihe2[static_cast<std::size_t>(i)]));
+    std::vector<std::pair<QLineEdit*, std::string>> unmoeglich;
+    for (int i = 0; i < n[0]; ++i) {
+      const std::size_t j = static_cast<std::size_t>(i);
+      m_edits[0][j]->setText(Q(ist.reihe1[j]));
+      unmoeglich.emplace_back(m_edits[0][j], ist.unmoeglich1[j]);
+    }
+    for (int i = 0; i < n[1]; ++i) {
+      const std::size_t j = static_cast<std::size_t>(i);
+      m_edits[1][j]->setText(Q(ist.reihe2[j]));
+      unmoeglich.emplace_back(m_edits[1][j], ist.unmoeglich2[j]);
+    }
+    ZeigeUnmoeglich(unmoeglich);
     m_mittel[0]->setText(Q(ist.mittel1));
     m_mittel[1]->setText(Q(ist.mittel2));
     m_differenz->setText(Q(ist.differenz));

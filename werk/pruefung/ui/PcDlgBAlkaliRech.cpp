@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <utility>
+#include <vector>
 
 #include "common/ui/NurLesen.h"
 #include "common/ui/ZahlHinweis.h"
@@ -55,8 +57,13 @@ const char* const kUrteile[] = {"unbedenklich", "bedingt brauchbar", "bedenklich
 
 }  // namespace
 
-CPcDlg_B_AlkaliRech::CPcDlg_B_AlkaliRech(std::string arbeitsblatt, std::string zusammenfassung, QWidget* parent)
-    : CWwDialog(parent), m_arbeitsblatt(std::move(arbeitsblatt)), m_zusammenfassung(std::move(zusammenfassung)) {
+CPcDlg_B_AlkaliRech::CPcDlg_B_AlkaliRech(int pruefNr, std::string arbeitsblatt, std::string zusammenfassung,
+                                         QWidget* parent)
+    : CWwDialog(parent),
+      m_pruefNr(pruefNr),
+      m_arbeitsblatt(std::move(arbeitsblatt)),
+      m_zusammenfassung(std::move(zusammenfassung)) {
+  m_zahlHinweis = new CZahlHinweis(this);
   auto* raster = new QGridLayout;
   raster->setVerticalSpacing(2);
   for (int c = 0; c < kalmora::kAlkaliKoernungen; ++c)
@@ -71,6 +78,7 @@ CPcDlg_B_AlkaliRech::CPcDlg_B_AlkaliRech(std::string arbeitsblatt, std::string z
       e->setMaximumWidth(90);
       if (kalmora::IstAlkaliEingabe(c, r)) {
         connect(e, &QLineEdit::editingFinished, this, &CPcDlg_B_AlkaliRech::Berechne);
+        m_zahlHinweis->Beobachte(e);
       } else {
         MacheFeldNurLesend(e);
       }
@@ -95,6 +103,7 @@ CPcDlg_B_AlkaliRech::CPcDlg_B_AlkaliRech(std::string arbeitsblatt, std::string z
   }
   auto* haupt = new QVBoxLayout(this);
   haupt->addLayout(raster);
+  haupt->addWidget(m_zahlHinweis);
   haupt->addLayout(OkAbbrechenZeile());
   installEventFilter(this);
 }
@@ -127,15 +136,21 @@ void CPcDlg_B_AlkaliRech::ZeigeZellen() {
     else
       DemarkiereFeld(Zelle(z.spalte, z.zeile));
   }
-  // A typed text that is not a number stays as typed, marked; it counts as missing and is not stored.
+  // A typed text that is not a number stays as typed, marked; it counts as missing and is not
+  // stored. The inputs of a share that cannot be are marked with what is impossible.
+  std::vector<std::pair<QLineEdit*, QString>> unmoeglich;
   for (int c = 0; c < kalmora::kAlkaliKoernungen; ++c)
     for (int r = 0; r < kalmora::kAlkaliZeilen; ++r)
-      if (kalmora::IstAlkaliEingabe(c, r)) MarkiereKeineZahl(Zelle(c, r));
+      if (const std::string& grund = m_blatt.unmoeglich[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+          !grund.empty())
+        unmoeglich.emplace_back(Zelle(c, r), Q(grund));
+  m_zahlHinweis->SetzeUnmoeglich(std::move(unmoeglich));
+  m_zahlHinweis->Aktualisiere();
 }
 
 void CPcDlg_B_AlkaliRech::Berechne() {
   LeseZellen();
-  kalmora::BerechneAlkaliwerte(m_blatt);
+  kalmora::BerechneAlkaliwerte(m_blatt, m_pruefNr);
   ZeigeZellen();
 }
 
@@ -147,6 +162,7 @@ void CPcDlg_B_AlkaliRech::Einfuegen() {
     Zelle(zellen[i].spalte, zellen[i].zeile)->setText(text);
     MarkiereKeineZahl(Zelle(zellen[i].spalte, zellen[i].zeile));
   }
+  m_zahlHinweis->Aktualisiere();
   // Computed when an edit is left or on OK.
   LeseZellen();
 }

@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/Fields.h"
 #include "common/ui/ZahlHinweis.h"
@@ -43,7 +46,7 @@ void Tippe(QLineEdit* e, const QString& text) {
 QColor Farbe(QLineEdit* e) { return e->palette().color(QPalette::Base); }
 
 TEST(CPcDlg_B_AlkaliRech, TypedWeighingsComputeMarkMissingInputsAndGoBackIntoBothTexts) {
-  CPcDlg_B_AlkaliRech dlg("M013:100|M014:99,5|", "@@|@|0@0@0@0@0@0@0@0@0@0|1@1@0@0@1");
+  CPcDlg_B_AlkaliRech dlg(64, "M013:100|M014:99,5|", "@@|@|0@0@0@0@0@0@0@0@0@0|1@1@0@0@1");
   Zeige(dlg);
   EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Alkaliempfindliche Bestandteile         Prüf-Nr.: "));
   const auto zelle = [&dlg](const char* name) { return Kind<QLineEdit>(dlg, QString::fromLatin1(name)); };
@@ -133,7 +136,7 @@ TEST(CPcDlg_B_AlkaliEin, EnteredValuesAreRoundedAndTheSummaryIsRebuilt) {
 // typed and marked; nothing is computed from it and neither text takes it, so they keep their
 // items and fields.
 TEST(CPcDlg_B_AlkaliRech, TypedTextThatIsNotANumberIsMarkedComputesNothingAndIsNotStored) {
-  CPcDlg_B_AlkaliRech dlg("M013:100|M014:99,5|", "@@|@|0@0@0@0@0@0@0@0@0@0|1@1@0@0@1");
+  CPcDlg_B_AlkaliRech dlg(64, "M013:100|M014:99,5|", "@@|@|0@0@0@0@0@0@0@0@0@0|1@1@0@0@1");
   Zeige(dlg);
   const auto zelle = [&dlg](const char* name) { return Kind<QLineEdit>(dlg, QString::fromLatin1(name)); };
   const QString tippfehler[] = {QStringLiteral("9]8"), QStringLiteral("1|2"), QStringLiteral("5@6"),
@@ -177,6 +180,91 @@ TEST(CPcDlg_B_AlkaliEin, TypedTextThatIsNotANumberIsMarkedAndNotStored) {
   Kind<QPushButton>(dlg, QStringLiteral("ok"))->click();
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_EQ(dlg.Zusammenfassung(), "@@@60.0@@@@@@@@|@@@@@@@@@@@@@@@@@@-@@@2528@@@@@@@@|0@2@0@0@0@0@3@0@0@0|0@1@0@0@0");
+}
+
+// The shares the classes are judged by (opal sandstone WO>4, reactive flint WrF) keep to the range
+// of the alkali test: one that the weighings make impossible is not shown, its grain class gets no
+// class by it, and the typed cells it comes from are marked and named in the hint. The same cells
+// with possible weighings give the share and the class.
+TEST(CPcDlg_B_AlkaliRech, AShareItsTestCannotGiveGivesNoClass) {
+  struct Fall {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> getippt;  // possible weighings
+    std::pair<const char*, const char*> unmoeglich;            // one cell typed so makes the share impossible
+    const char* anteil;                                        // the share's cell
+    const char* text;                                          // shown for the possible weighings
+    const char* grund;                                         // named in the hint
+    std::vector<const char*> markiert;                         // the typed cells it comes from
+    const char* klasse;                                        // the class mark the share gives
+    int spalte;                                                // its grain class
+    int ersteKlasse;  // the first of the class marks it decides (0 opal sandstone, 3 with flint)
+  };
+  const std::vector<std::pair<const char*, const char*>> petro48 = {
+      {"M201", "600"}, {"M203", "300"}, {"M205", "100"}, {"M213", "100"}, {"M214", "98"}};
+  std::vector<std::pair<const char*, const char*>> flint48 = petro48;
+  flint48.insert(flint48.end(), {{"M207", "10"}, {"M208", "4"}, {"M209", "0"}});
+  const Fall faelle[] = {
+      {"opal sandstone 1/2, heavier after the NaOH test",
+       {{"M013", "100"}, {"M014", "99.5"}},
+       {"M014", "120"},
+       "M016",
+       "0.5",
+       "Opalsandstein WO>4 „-20.0“ (möglich: 0 bis 100)",
+       {"M013", "M014"},
+       "marke0_0",
+       0,
+       0},
+      {"opal sandstone 4/8, more than the sample",
+       petro48,
+       {"M213", "2000"},
+       "M216",
+       "0.2",
+       "Opalsandstein WO>4 „190.2“ (möglich: 0 bis 100)",
+       {"M201", "M203", "M205", "M213", "M214"},
+       "marke2_0",
+       2,
+       0},
+      // A flint density of 1000 kg/m³: 30 % flint give 30 · (8.67 - 3.33) % reactive flint.
+      {"reactive flint 4/8, too light a flint",
+       flint48,
+       {"M208", "10"},
+       "M219",
+       "4.1",
+       "Reaktionsfähiger Flint WrF „160.2“ (möglich: 0 bis 100)",
+       {"M201", "M203", "M205", "M207", "M208", "M209"},
+       "marke2_4",
+       2,
+       3},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    CPcDlg_B_AlkaliRech dlg(64, "", "@@|@|0@0@0@0@0@0@0@0@0@0|0@0@0@0@0");
+    Zeige(dlg);
+    const auto zelle = [&dlg](const char* name) { return Kind<QLineEdit>(dlg, QString::fromLatin1(name)); };
+    auto* hinweis = dlg.findChild<CZahlHinweis*>();
+    ASSERT_NE(hinweis, nullptr);
+    for (const auto& [name, text] : f.getippt) Tippe(zelle(name), QString::fromLatin1(text));
+    EXPECT_EQ(zelle(f.anteil)->text(), QString::fromLatin1(f.text));
+    EXPECT_EQ(Kind<QLabel>(dlg, QString::fromLatin1(f.klasse))->text(), QStringLiteral("X"));
+    EXPECT_FALSE(hinweis->isVisible());
+
+    Tippe(zelle(f.unmoeglich.first), QString::fromLatin1(f.unmoeglich.second));
+    const QString grund = QString::fromUtf8(f.grund);
+    EXPECT_EQ(zelle(f.anteil)->text(), QString());
+    for (int k = f.ersteKlasse; k < 6; ++k)
+      EXPECT_EQ(Kind<QLabel>(dlg, QStringLiteral("marke%1_%2").arg(f.spalte).arg(k))->text(), QString()) << k;
+    for (const char* name : f.markiert) {
+      EXPECT_TRUE(IstAlsUnmoeglichMarkiert(zelle(name))) << name;
+      EXPECT_TRUE(zelle(name)->toolTip().contains(grund)) << name << " " << zelle(name)->toolTip().toStdString();
+    }
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().contains(QStringLiteral("Nicht möglich: ") + grund)) << hinweis->text().toStdString();
+    if (f.anteil == std::string("M216")) uitest::Screenshot(&dlg, "alkali_arbeitsblatt_unmoeglich.png");
+    Kind<QPushButton>(dlg, QStringLiteral("ok"))->click();
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    const std::string anteil = std::string(f.anteil) + ":";
+    EXPECT_EQ(dlg.Arbeitsblatt().find(anteil), std::string::npos) << dlg.Arbeitsblatt();
+  }
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "common/ComboTextStore.h"
 #include "common/Fields.h"
@@ -16,7 +20,10 @@
 #include "werk/pruefung/ui/PCDlg3RohWasser.h"
 #include "werk/pruefung/ui/PCDlgAffinitaet.h"
 #include "werk/pruefung/ui/PCDlgLaSz.h"
+#include "werk/pruefung/ui/PCDlgSchuettelabrieb.h"
+#include "werk/pruefung/ui/PCDlgStd2Klassen.h"
 #include "werk/pruefung/ui/PCDlgWiderstandFrost.h"
+#include "werk/pruefung/ui/PCDlgWiderstandFrostSts.h"
 
 namespace kalmora {
 
@@ -180,6 +187,233 @@ TEST(PruefDialoge, AffinityValueThatIsNotANumberIsNeitherJudgedNorStored) {
   EXPECT_EQ(dlg.Ausgabe().status, "9");
   EXPECT_NE(ergebnis.find("|6/85 12/ 24/ 36/ 72/ |50/70|"), std::string::npos) << ergebnis;
   EXPECT_EQ(ergebnis.find("24/0"), std::string::npos) << ergebnis;
+}
+
+// A CBR value below 0 in the first row of the two-class dialog is marked with what is impossible;
+// the row has no mean, and once it is typed anew the mark goes and the mean comes.
+TEST(PruefDialoge, TwoClassDialogNamesAnImpossibleValueOfItsFirstRow) {
+  CMaterialDaten material;
+  CComboTextStore texte;
+  C_PCDlg_Std2Klassen dlg(12, 13, Eingabe(12, material, "[1][x|03.2024|0/32|12 -14 13][13][][][][10 11 12  |11|-2][]"),
+                          &texte);
+  dlg.show();
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  QLineEdit* wert = Feld(dlg, QStringLiteral("reihe1wert2"));
+  EXPECT_TRUE(IstAlsUnmoeglichMarkiert(wert));
+  EXPECT_TRUE(wert->toolTip().contains(QStringLiteral("Einzelwert „-14“ (möglich: ab 0 %)")))
+      << wert->toolTip().toStdString();
+  EXPECT_EQ(Feld(dlg, QStringLiteral("mittel1"))->text(), QString());
+  EXPECT_EQ(Feld(dlg, QStringLiteral("differenz"))->text(), QString());
+
+  wert->setFocus();
+  wert->selectAll();
+  QTest::keyClicks(wert, QStringLiteral("14"));
+  QTest::keyClick(wert, Qt::Key_Tab);
+  EXPECT_FALSE(IstAlsUnmoeglichMarkiert(wert));
+  EXPECT_EQ(Feld(dlg, QStringLiteral("mittel1"))->text(), QStringLiteral("13"));
+}
+
+// A material whose regulation 01 requires each of `codes` at most 50, so that a value judged gives
+// the status "1" and none judged "9".
+CMaterialDaten VerlangtBisFuenfzig(const std::vector<const char*>& codes) {
+  std::vector<std::string> zeilen = {"BEZEICHNUNG=RC 0/32", "VORSCHRIFT_START", "ID=01"};
+  for (const char* code : codes) zeilen.push_back(std::string(code) + "=|1|Kat|LE_50||");
+  zeilen.push_back("VORSCHRIFT_STOPP");
+  CMaterialDaten material;
+  material.LeseZeilen(zeilen);
+  return material;
+}
+
+void Tippe(QLineEdit* feld, const QString& text) {
+  feld->setFocus();
+  feld->selectAll();
+  QTest::keyClicks(feld, text);
+  QTest::keyClick(feld, Qt::Key_Tab);
+}
+
+// Every value a dialog with fields of its own averages or judges keeps to the range its test's
+// catalogue entry gives its row: typed outside, it stays as typed, is marked and named in the
+// hint, its row has no mean, nothing is judged by it and it is not stored. The same field with a
+// possible value is averaged and judged. One case per dialog and kind of value.
+TEST(PruefDialoge, EveryValueADialogAveragesOrJudgesKeepsToTheRangeOfItsTest) {
+  using Baue = std::function<std::unique_ptr<CPruefDialog>(kalmora::PruefDialogEingabe)>;
+  const auto laSz = [](int nr) -> Baue {
+    return [nr](kalmora::PruefDialogEingabe e) { return std::make_unique<C_PCDlg_la_sz>(nr, nr - 1, std::move(e)); };
+  };
+  const Baue frost = [](kalmora::PruefDialogEingabe e) {
+    return std::make_unique<C_PCDlg_widerstandfrost>(47, std::move(e));
+  };
+  const Baue frostSts = [](kalmora::PruefDialogEingabe e) {
+    return std::make_unique<C_PCDlg_widerstandfrostSts>(42, std::move(e));
+  };
+  const auto rohWasser = [](int nr) -> Baue {
+    return [nr](kalmora::PruefDialogEingabe e) { return std::make_unique<C_PCDlg_3rohwasser>(nr, std::move(e)); };
+  };
+  const auto schuettel = [](int nr, bool einzelSerie) -> Baue {
+    return [nr, einzelSerie](kalmora::PruefDialogEingabe e) {
+      return std::make_unique<C_PCDlg_schuettelabrieb>(nr, einzelSerie, std::move(e));
+    };
+  };
+  const Baue zweiKlassen = [](kalmora::PruefDialogEingabe e) {
+    return std::make_unique<C_PCDlg_Std2Klassen>(12, 13, std::move(e));
+  };
+  using Felder = std::vector<std::pair<const char*, const char*>>;
+  const Felder rohWasserZeilen = {{"wert1", "2.65"}, {"wert5", "2.70"}, {"wert9", "2.68"}, {"wert13", "0.5"}};
+  // Series E: water absorption, a swelling below 0 (a specimen that shrinks) and abrasion.
+  const Felder serieE = {{"wert0", "1.2"}, {"wert3", "-0.5"}, {"wert7", "3"}};
+  Felder serien = serieE;
+  serien.insert(serien.end(), {{"wert10", "1.1"}, {"wert13", "0.2"}, {"wert17", "3.1"}});
+  struct Fall {
+    const char* name;
+    int nr;
+    Baue baue;
+    std::vector<const char*> verlangt;
+    Felder vorher;  // possible values typed first
+    const char* feld;
+    const char* unmoeglich;
+    const char* moeglich;
+    const char* bereich;  // as the hint names it
+    const char* mittel;   // the field of the row's mean
+  };
+  const Fall faelle[] = {
+      {"paired LA, mass loss",
+       17,
+       laSz(17),
+       {"HITZEBEANSPRUCHUNG_LAU"},
+       {},
+       "wert1_1",
+       "-10",
+       "0,8",
+       "(möglich: 0 bis 100 M.-%)",
+       "mittel1"},
+      {"paired LA, LA after heating",
+       17,
+       laSz(17),
+       {"HITZEBEANSPRUCHUNG_LA"},
+       {{"wert3_1", "20"}},
+       "wert2_1",
+       "1e5",
+       "25",
+       "(möglich: 0 bis 100 M.-%)",
+       "mittel2"},
+      {"paired impact, impact value before",
+       22,
+       laSz(22),
+       {"HITZEBEANSPRUCHUNG_SZ"},
+       {{"wert2_1", "21.50"}, {"wert2_2", "22.10"}, {"wert2_3", "21.90"}, {"wert3_1", "19.80"}, {"wert3_3", "20"}},
+       "wert3_2",
+       "-10",
+       "20,2",
+       "(möglich: 0 bis 100 M.-%)",
+       "mittel3"},
+      {"frost, loss 0.71-4",
+       47,
+       frost,
+       {"WIDERST_FROST_RC_4"},
+       {},
+       "wert1_1",
+       "1e5",
+       "1,5",
+       "(möglich: 0 bis 100 M.-%)",
+       "mittel1"},
+      {"frost of two rows, loss <= 0.71",
+       42,
+       frostSts,
+       {"WIDERST_FROST_RC_STS_71"},
+       {},
+       "wert2_2",
+       "-10",
+       "1",
+       "(möglich: 0 bis 100)",
+       "mittel2"},
+      {"densities, particle density",
+       7,
+       rohWasser(7),
+       {"3ROHDICHTEWASSER"},
+       rohWasserZeilen,
+       "wert2",
+       "-2.65",
+       "2,66",
+       "(möglich: über 0)",
+       "mittel1"},
+      {"densities, water absorption",
+       8,
+       rohWasser(8),
+       {"3ROHWASSERKORB"},
+       rohWasserZeilen,
+       "wert14",
+       "-0,01",
+       "0,4",
+       "(möglich: ab 0)",
+       "mittel4"},
+      {"shaking abrasion, water absorption",
+       83,
+       schuettel(83, true),
+       {"SCHUETTELABRIEB_FUELLER"},
+       serieE,
+       "wert1",
+       "-10",
+       "1.4",
+       "(möglich: ab 0)",
+       "mittel0"},
+      {"shaking abrasion, abrasion of series F",
+       99,
+       schuettel(99, false),
+       {"SCHUETTELABRIEB_SAND"},
+       serien,
+       "wert18",
+       "1e5",
+       "3,2",
+       "(möglich: 0 bis 100)",
+       "mittel7"},
+      {"two classes, CBR after 28 days",
+       12,
+       zweiKlassen,
+       {"CBRKLASSED28"},
+       {{"reihe1wert1", "12"}, {"reihe1wert2", "14"}, {"reihe1wert3", "13"}},
+       "reihe2wert1",
+       "-10",
+       "10",
+       "(möglich: ab 0 %)",
+       "mittel2"},
+  };
+  for (const Fall& f : faelle) {
+    for (const bool moeglich : {false, true}) {
+      const QString wert = QString::fromUtf8(moeglich ? f.moeglich : f.unmoeglich);
+      SCOPED_TRACE(std::string(f.name) + ": " + wert.toStdString());
+      const CMaterialDaten material = VerlangtBisFuenfzig(f.verlangt);
+      const std::unique_ptr<CPruefDialog> dlg = f.baue(Eingabe(f.nr, material));
+      dlg->show();
+      dlg->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+      for (const auto& [name, text] : f.vorher) Tippe(Feld(*dlg, QString::fromLatin1(name)), QString::fromUtf8(text));
+      QLineEdit* feld = Feld(*dlg, QString::fromLatin1(f.feld));
+      Tippe(feld, wert);
+      auto* hinweis = dlg->findChild<CZahlHinweis*>();
+      ASSERT_NE(hinweis, nullptr);
+      const QString grund = QStringLiteral("Einzelwert „%1“ %2").arg(wert, QString::fromUtf8(f.bereich));
+      if (moeglich) {
+        EXPECT_FALSE(IstAlsUnmoeglichMarkiert(feld));
+        EXPECT_FALSE(hinweis->isVisible()) << hinweis->text().toStdString();
+        EXPECT_NE(Feld(*dlg, QString::fromLatin1(f.mittel))->text(), QString());
+      } else {
+        EXPECT_EQ(feld->text(), wert);
+        EXPECT_TRUE(IstAlsUnmoeglichMarkiert(feld));
+        EXPECT_TRUE(feld->toolTip().contains(grund)) << feld->toolTip().toStdString();
+        EXPECT_TRUE(hinweis->isVisible());
+        EXPECT_TRUE(hinweis->text().contains(QStringLiteral("Nicht möglich: ") + grund))
+            << hinweis->text().toStdString();
+        EXPECT_EQ(Feld(*dlg, QString::fromLatin1(f.mittel))->text(), QString());
+      }
+      Ok(*dlg);
+      ASSERT_EQ(dlg->result(), QDialog::Accepted);
+      EXPECT_EQ(dlg->Ausgabe().status, moeglich ? "1" : "9") << dlg->Ausgabe().ergebnis;
+      if (!moeglich) {
+        EXPECT_EQ(dlg->Ausgabe().ergebnis.find(wert.toStdString()), std::string::npos);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -77,6 +77,12 @@ TEST(PruefDialogeAufDemBildschirm, EveryDialogIsDrawnWithItsValuesAndLists) {
          return std::make_unique<C_PCDlg_Std2Klassen>(
              12, 13, Eingabe(12, m, "[1][RC 0/32|03.2024|0/32|12 14 13][13][][][][10 11 12  |11|-2][]"), t);
        }},
+      // A CBR value below 0 marked, its row without a mean.
+      {"pruefdialog_zweiklassen_unmoeglich.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_Std2Klassen>(
+             12, 13, Eingabe(12, m, "[1][RC 0/32|03.2024|0/32|12 -14 13][13][][][][10 11 12  |11|-2][]"), t);
+       }},
       {"pruefdialog_hitze_sz.png",
        [](const CMaterialDaten& m, CComboTextStore* t) {
          return std::make_unique<C_PCDlg_la_sz>(
@@ -85,15 +91,34 @@ TEST(PruefDialogeAufDemBildschirm, EveryDialogIsDrawnWithItsValuesAndLists) {
                      "[1][x|05.2024|8/11|0.5 0.6 0.4 21.50 22.10 21.90 19.80 20.20 20.00][1.8][Probe trocken][]"),
              t);
        }},
+      // An impact value typed below 0 before the treatment: marked and named, no mean, no result.
+      {"pruefdialog_hitze_sz_unmoeglich.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_la_sz>(
+             22, 21,
+             Eingabe(22, m, "[1][x|05.2024|8/11|0.5 0.6 0.4 21.50 22.10 21.90 19.80 -20.20 20.00][][Probe trocken][]"),
+             t);
+       }},
       {"pruefdialog_3rohwasser.png",
        [](const CMaterialDaten& m, CComboTextStore* t) {
          return std::make_unique<C_PCDlg_3rohwasser>(
              7, Eingabe(7, m, "[1][x|01.2024|0/2|2.65;2.66;;;2.70;;;;2.68;;;;0.4;0.5;;][][][]"), t);
        }},
+      // A density of 0 and a water absorption below 0.
+      {"pruefdialog_3rohwasser_unmoeglich.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_3rohwasser>(
+             7, Eingabe(7, m, "[1][x|01.2024|0/2|2.65;0;;;2.70;;;;2.68;;;;0.4;-0,01;;][][][]"), t);
+       }},
       {"pruefdialog_frost_rc.png",
        [](const CMaterialDaten& m, CComboTextStore* t) {
          return std::make_unique<C_PCDlg_widerstandfrost>(
              47, Eingabe(47, m, "[1][x|04.2024|0/32|05.2024|0/4|3.0 2.5 - 1.0 - - 0.4 - -][][][][Wasser]"), t);
+       }},
+      {"pruefdialog_frost_rc_unmoeglich.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_widerstandfrost>(
+             47, Eingabe(47, m, "[1][x|04.2024|0/32|05.2024|0/4|3.0 1e5 - 1.0 - - 0.4 - -][][][][Wasser]"), t);
        }},
       {"pruefdialog_frost_sts.png",
        [](const CMaterialDaten& m, CComboTextStore* t) {
@@ -113,6 +138,12 @@ TEST(PruefDialogeAufDemBildschirm, EveryDialogIsDrawnWithItsValuesAndLists) {
       {"pruefdialog_schuettelabrieb.png",
        [](const CMaterialDaten& m, CComboTextStore* t) {
          return std::make_unique<C_PCDlg_schuettelabrieb>(99, false, Eingabe(99, m, ""), t);
+       }},
+      // An abrasion above 100 % in series F; the swelling below 0 of series E is possible.
+      {"pruefdialog_schuettelabrieb_unmoeglich.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_schuettelabrieb>(
+             99, false, Eingabe(99, m, "[1][x|03.2024|0/2|1.2;;;-0.5;;;;3;;;1.1;;;0.2;;;;120;;;]"), t);
        }},
       {"pruefdialog_abeschaff.png",
        [](const CMaterialDaten& m, CComboTextStore* t) {

@@ -2,6 +2,7 @@
 // tester fills them; each capture must show both windows drawn.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "common/Fields.h"
 #include "testing/ui/Bildschirm.h"
 #include "testing/ui/UiTestHilfen.h"
+#include "werk/basis/MaterialDaten.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/pruefung/PolierenBlatt.h"
 #include "werk/pruefung/SchuettelabriebBlatt.h"
@@ -128,6 +130,42 @@ TEST(RechenblaetterBildschirm, PolishedStoneAndShakingAbrasionSheets) {
   });
   ASSERT_TRUE(SucheEinzelberechnungsBlatt("C_PCDlg_B_Schuettelabrieb")(&aufrufer, eingabe, ausgabe));
   EXPECT_EQ(GetField(ausgabe.rohdaten, ';', 9), "31.00");  // specimen 1's volume
+}
+
+// A Los Angeles residue above its weigh-in: the sheet leaves its values empty and names both
+// masses; a loss of 1e5 typed into the result dialog is named there.
+TEST(RechenblaetterBildschirm, ImpossibleValuesAreNamedNotJudged) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  ZeigeBlatt(15, "", [](CBerechnungsblattDlg& blatt) {
+    Tippe(blatt, QStringLiteral("E"), QStringLiteral("5000"));
+    Tippe(blatt, QStringLiteral("R"), QStringLiteral("5500"));
+    EXPECT_EQ(blatt.findChild<QLineEdit*>(QStringLiteral("ew"))->text(), QString());
+    EXPECT_TRUE(blatt.findChild<QLabel*>(QStringLiteral("zahlHinweis"))->isVisible());
+    bildschirm::WarteAufBild(&blatt);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("Rechenblatt_LA_Unmoeglich_X.png",
+                                              {{blatt.parentWidget(), "result dialog"}, {&blatt, "sheet"}}));
+  });
+
+  CMaterialDaten material;
+  material.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=Splitt 8/11", "VORSCHRIFT_START", "ID=01",
+                                               "LA_SPLITT=|1|LA~<t>~20|LE_20||", "VORSCHRIFT_STOPP"});
+  const VorschriftenListe vorschriften = {{"01", "TL Gestein-StB 04/23", "DIN EN 13242", "Straßenbau", ""}};
+  PruefDialogEingabe eingabe;
+  eingabe.zeile = FormatierePruefverfahren(SuchePruefverfahren(15));
+  eingabe.material = &material;
+  eingabe.vorschriften = &vorschriften;
+  C_PCDlg_standard dlg(15, eingabe);
+  dlg.move(0, 0);
+  dlg.show();
+  dlg.activateWindow();
+  bildschirm::WarteAufBild(&dlg);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  Tippe(dlg, QStringLiteral("einzelwert1"), QStringLiteral("1e5"));
+  EXPECT_EQ(dlg.findChild<QLineEdit*>(QStringLiteral("istwert"))->text(), QString());
+  EXPECT_TRUE(dlg.findChild<QLabel*>(QStringLiteral("zahlHinweis"))->isVisible());
+  bildschirm::WarteAufBild(&dlg);
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("PCDlgStandard_Unmoeglich_X.png", {{&dlg, "result dialog"}}));
+  dlg.reject();
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "common/Strings.h"
 #include "common/ui/NurLesen.h"
@@ -224,8 +226,14 @@ kalmora::PruefWerte CStandardWertePanel::Werte(const CSollListe_eineAnford& list
   const kalmora::StandardWerte felder = LeseFelder();
   const kalmora::StandardIstwert ist =
       kalmora::BerechneStandardIstwert(m_pruefNr, m_pruefverfahren, felder.einzelwerte, felder.kleiner, felder.genau);
-  for (int i = 0; i < m_anzahlEinzelwerte; ++i)
-    m_einzelwertEdits[static_cast<std::size_t>(i)]->setText(Q(ist.einzelwerte[static_cast<std::size_t>(i)]));
+  std::vector<std::pair<QLineEdit*, QString>> unmoeglich;
+  for (int i = 0; i < m_anzahlEinzelwerte; ++i) {
+    const std::size_t j = static_cast<std::size_t>(i);
+    m_einzelwertEdits[j]->setText(Q(ist.einzelwerte[j]));
+    if (!ist.unmoeglich[j].empty()) unmoeglich.emplace_back(m_einzelwertEdits[j], Q(ist.unmoeglich[j]));
+  }
+  m_zahlHinweis->SetzeUnmoeglich(std::move(unmoeglich));
+  m_zahlHinweis->Aktualisiere();
   m_istwertEdit->setText(Q(ist.istwert));
   return kalmora::BaueStandardWerte(m_pruefNr, m_pruefverfahren, felder, liste);
 }
