@@ -99,12 +99,12 @@ std::string AdressZeitstempel(std::time_t zeit, char art) {
   return std::string(text, n) + art;
 }
 
-bool StelleAdressDateiWiederHer(const std::filesystem::path& datei) {
+bool StelleAdressDateiWiederHer(const std::filesystem::path& datei, const std::filesystem::path& datenOrdner) {
   if (NichtLeer(datei)) return true;
   std::filesystem::path kopie = datei;
   kopie += "~";
   if (!NichtLeer(kopie)) return false;
-  return CopyFileOver(kopie, datei).ok;
+  return CopyFileOver(kopie, datei, datenOrdner).ok;
 }
 
 }  // namespace kalmora

@@ -35,7 +35,8 @@ int Sortierrichtung(int spalte, int letzteSpalte, int letzteRichtung);
 std::string AdressZeitstempel(std::time_t zeit, char art);
 
 // When the file is missing or empty and its "~" copy is not, the copy replaces it. True when the
-// file is there (and not empty) afterwards.
-bool StelleAdressDateiWiederHer(const std::filesystem::path& datei);
+// file is there (and not empty) afterwards. A file that is a link is restored where it leads, as
+// long as that lies inside `datenOrdner` (as every save of the address file).
+bool StelleAdressDateiWiederHer(const std::filesystem::path& datei, const std::filesystem::path& datenOrdner);
 
 }  // namespace kalmora

@@ -78,30 +78,61 @@ TEST(AdressAnsicht, RestoreFromTheCopyOnlyWhenTheFileIsMissingOrEmpty) {
   const std::string alt = "START\r\n[1|Alt|||||]\r\nSTOPP\r\n";
 
   // Neither: no restore.
-  EXPECT_FALSE(StelleAdressDateiWiederHer(datei));
+  EXPECT_FALSE(StelleAdressDateiWiederHer(datei, dir.path()));
   EXPECT_FALSE(std::filesystem::exists(datei));
 
   // Missing file, copy with addresses: the copy comes back.
   ASSERT_TRUE(WriteFileAtomic(kopie, alt));
-  EXPECT_TRUE(StelleAdressDateiWiederHer(datei));
+  EXPECT_TRUE(StelleAdressDateiWiederHer(datei, dir.path()));
   std::string bytes;
   ASSERT_TRUE(ReadFileBytes(datei, bytes));
   EXPECT_EQ(bytes, alt);
 
   // Empty file: replaced as well; a file with content is left alone.
   ASSERT_TRUE(WriteFileAtomic(datei, ""));
-  EXPECT_TRUE(StelleAdressDateiWiederHer(datei));
+  EXPECT_TRUE(StelleAdressDateiWiederHer(datei, dir.path()));
   ASSERT_TRUE(ReadFileBytes(datei, bytes));
   EXPECT_EQ(bytes, alt);
   ASSERT_TRUE(WriteFileAtomic(datei, "START\r\nSTOPP\r\n"));
-  EXPECT_TRUE(StelleAdressDateiWiederHer(datei));
+  EXPECT_TRUE(StelleAdressDateiWiederHer(datei, dir.path()));
   ASSERT_TRUE(ReadFileBytes(datei, bytes));
   EXPECT_EQ(bytes, "START\r\nSTOPP\r\n");
 
   // Empty file and empty copy: refused.
   ASSERT_TRUE(WriteFileAtomic(datei, ""));
   ASSERT_TRUE(WriteFileAtomic(kopie, ""));
-  EXPECT_FALSE(StelleAdressDateiWiederHer(datei));
+  EXPECT_FALSE(StelleAdressDateiWiederHer(datei, dir.path()));
+}
+
+// An address file that is a link is restored like every save of it: the file the link leads to
+// gets the copy when it lies inside the data folder; a link out of it is refused and nothing
+// outside is written.
+TEST(AdressAnsicht, RestoreThroughALinkWritesItsTargetOnlyInsideTheDataFolder) {
+  namespace fs = std::filesystem;
+  const std::string kopieText = "START\r\n[1|Alt|||||]\r\nSTOPP\r\n";
+  struct Fall {
+    const char* ziel;  // relative to the test folder
+    bool drinnen;
+  } const faelle[] = {{"daten/gemeinsam/adressen", true}, {"aussen/adressen", false}};
+  for (const Fall& f : faelle) {
+    TestTempDir dir;
+    const fs::path daten = dir / "daten";
+    const fs::path datei = daten / "#daten" / "#auftraggeberadressen";
+    fs::create_directories(daten / "#daten");
+    fs::create_directories(daten / "gemeinsam");
+    fs::create_directories(dir / "aussen");
+    ASSERT_TRUE(WriteFileAtomic(dir / f.ziel, ""));
+    fs::path kopie = datei;
+    kopie += "~";
+    ASSERT_TRUE(WriteFileAtomic(kopie, kopieText));
+    fs::create_symlink(dir / f.ziel, datei);
+
+    EXPECT_EQ(StelleAdressDateiWiederHer(datei, daten), f.drinnen) << f.ziel;
+    EXPECT_TRUE(fs::is_symlink(datei)) << f.ziel;
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(dir / f.ziel, bytes));
+    EXPECT_EQ(bytes, f.drinnen ? kopieText : "") << f.ziel;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QValidator>
 #include <algorithm>
+#include <limits>
 
 #include "common/Zeichensatz.h"
 #include "common/ui/Meldung.h"
@@ -81,7 +82,12 @@ class CEinzeiligValidator : public QValidator {
   mutable bool m_hinweisOffen = false;
 };
 
+// A line edit's length limit when the program set none. Qt cuts a longer text at it without a
+// word, shown from a file, picked from a list or pasted alike; our files know no such limit.
+constexpr int kQtStandardLaenge = 32767;
+
 void SchuetzeZeile(QLineEdit* edit) {
+  if (edit->maxLength() == kQtStandardLaenge) edit->setMaxLength(std::numeric_limits<int>::max());
   const QValidator* jetzt = edit->validator();
   if (dynamic_cast<const CEinzeiligValidator*>(jetzt) != nullptr) return;
   edit->setValidator(new CEinzeiligValidator(edit, jetzt));

@@ -10,9 +10,10 @@ namespace kalmora {
 // one-line edit turns a line break into a blank (it would end the line of the file the value is
 // stored in), and a typed or pasted text with a character without a Windows-1252 form is refused
 // whole, in one-line and multi-line edits alike, with a German hint naming it (the files would
-// hold "?" in its place); the field keeps what it had. Installed on the application, it takes every line edit
-// (editable combo boxes included) and every multi-line edit as the programs show them; a line
-// edit keeps its own validator behind the guard.
+// hold "?" in its place); the field keeps what it had. A line edit holds a text of any length
+// whole, unless the program gave it a limit of its own. Installed on the application, it takes
+// every line edit (editable combo boxes included) and every multi-line edit as the programs show
+// them; a line edit keeps its own validator behind the guard.
 class CTexteingabeWaechter : public QObject {
   Q_OBJECT
  public:

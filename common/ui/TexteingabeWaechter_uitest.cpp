@@ -111,6 +111,27 @@ TEST(TexteingabeWaechter, CharactersWithoutAWindows1252FormAreRefusedWithAHint) 
   EXPECT_TRUE(f.Hinweise().isEmpty());
 }
 
+// Qt cuts a line edit's text at 32767 characters unless told otherwise; the guarded edits take a
+// longer paste or item whole, while a limit the program set itself still holds.
+TEST(TexteingabeWaechter, OneLineEditsKeepTextsBeyondQtsDefaultLengthWhole) {
+  Fenster f;
+  const QString lang = QString(40000, QLatin1Char('x')) + QStringLiteral("Ende");
+  for (QLineEdit* edit : {f.zeile, f.combo->lineEdit()}) {
+    uitest::FuegeEin(edit, lang);
+    EXPECT_EQ(edit->text().size(), lang.size());
+  }
+  f.combo->addItem(lang + lang);
+  f.combo->setCurrentIndex(f.combo->count() - 1);
+  EXPECT_EQ(f.combo->currentText().size(), 2 * lang.size());
+  EXPECT_TRUE(f.Hinweise().isEmpty());
+
+  auto* kurz = new QLineEdit(&f.dlg);
+  kurz->setMaxLength(10);
+  f.dlg.layout()->addWidget(kurz);
+  uitest::FuegeEin(kurz, lang);
+  EXPECT_EQ(kurz->text(), QStringLiteral("xxxxxxxxxx"));
+}
+
 // A multi-line edit refuses such a paste whole, as a one-line edit does: the field keeps what it
 // had, never the paste with the character cut out of it.
 TEST(TexteingabeWaechter, MultiLineEditsRefuseSuchAPasteWhole) {

@@ -45,7 +45,7 @@ bool CKontabuApp::InitInstance(const std::optional<std::filesystem::path>& insta
     return false;
   }
   const std::filesystem::path datei = CAdressDatei::StandardPfad(DataFolder());
-  if (!StelleAdressDateiWiederHer(datei)) {
+  if (!StelleAdressDateiWiederHer(datei, DataFolder())) {
     ZeigeMeldung(QString::fromUtf8("FEHLER:\nDie Datei #auftraggeberadressen konnte nicht geöffnet werden!"),
                  QString::fromLatin1(kTitel), QMessageBox::Critical);
     return false;

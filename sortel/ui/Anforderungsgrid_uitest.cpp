@@ -21,6 +21,7 @@
 #include "common/ui/RecentComboBox.h"
 #include "sortel/SortelMaterialien.h"
 #include "sortel/ui/AllgSiebanforderungDlg.h"
+#include "sortel/ui/ComboauswahlDlg.h"
 #include "sortel/ui/EditListCtrl.h"
 #include "sortel/ui/Eingabe1Dlg.h"
 #include "sortel/ui/KategorieDlg.h"
@@ -640,6 +641,63 @@ TEST_F(AnforderungsgridTest, ZelldialogeBehaltenUnveraendertGespeichertes) {
         *dlg, [] {}, meldung);
     EXPECT_EQ(dlg->result(), QDialog::Accepted) << f.gespeichert;
     EXPECT_EQ(dlg->Wert(), f.gespeichert);
+  }
+}
+
+// The composition cell: a stored value the picker does not list (a type of an older version, a
+// value written by hand) or any stored value opened and confirmed without a change stays in the
+// material file byte for byte; a type the user picks is stored.
+TEST_F(AnforderungsgridTest, ZusammensetzungUnberuehrtBleibtInDerMaterialdatei) {
+  ASSERT_TRUE(Starte());
+  const std::filesystem::path datei = materialien() / "#240312090512.material";  // Edelsplitt
+  std::string original;
+  ASSERT_TRUE(ReadFileBytes(datei, original));
+  const std::string anker = "UEBERK_GR_D=90-99\r\n";  // in the block of regulation 001
+  ASSERT_NE(original.find(anker), std::string::npos);
+  const auto& v = app()->Daten().vorschriften;
+  const auto it = std::find_if(v.begin(), v.end(), [](const VORSCHRIFT& r) { return r.ID == "001"; });
+  ASSERT_NE(it, v.end());
+  const int spalte = static_cast<int>(it - v.begin());
+  const std::string ars = "{||ARS_2016_06|ARS_2016_06}{}{}{}{}{}{}{}{|0|Rg<t>2-<n>|LE_2||[@@@Rg<t>2-<n>@LE_2]}";
+  struct Fall {
+    std::string gespeichert;
+    int gewaehlt;  // the type the user picks; -1: the picker is left alone
+    std::string erwartet;
+  } const faelle[] = {
+      {"||DIN_EN_12620|DIN_EN_12620", -1, "||DIN_EN_12620|DIN_EN_12620"},
+      {"Tabelle B.1 (alt)", -1, "Tabelle B.1 (alt)"},
+      {ars, -1, ars},
+      {"||HMVA|HMVA", -1, "||HMVA|HMVA"},
+      {"||DIN_EN_12620|DIN_EN_12620", 2, "||HMVA|HMVA"},
+  };
+  for (const Fall& f : faelle) {
+    std::string bytes = original;
+    bytes.insert(bytes.find(anker), "STOFFL_ZUSAMMENSETZUNG=" + f.gespeichert + "\r\n");
+    ASSERT_TRUE(WriteFileAtomic(datei, bytes));
+    // Saved once without opening the cell: the file as the program writes it.
+    InMaterialdialog(app()->Daten(), app()->ComboTexte(), [](CMaterialDlg*) {});
+    std::string vorher;
+    ASSERT_TRUE(ReadFileBytes(datei, vorher));
+    ASSERT_NE(vorher.find("STOFFL_ZUSAMMENSETZUNG=" + f.gespeichert + "\r\n"), std::string::npos) << f.gespeichert;
+
+    bool geoeffnet = false;
+    InMaterialdialog(app()->Daten(), app()->ComboTexte(), [&](CMaterialDlg* m) {
+      BeiDialog<CComboauswahlDlg>(m, [&](CComboauswahlDlg* c) {
+        geoeffnet = true;
+        if (f.gewaehlt >= 0) c->Typ()->setCurrentIndex(f.gewaehlt);
+        Klicke(c->findChild<QPushButton*>(QStringLiteral("ok")));
+      });
+      KlickeZelle(m, m->GeometrieGrid(), 42, spalte);
+    });
+    EXPECT_TRUE(geoeffnet) << f.gespeichert;
+    CMaterialDaten material;
+    ASSERT_TRUE(material.LeseDatei(datei));
+    EXPECT_EQ(material.HoleVorschriftWert("001", "STOFFL_ZUSAMMENSETZUNG"), f.erwartet) << f.gespeichert;
+    if (f.gewaehlt < 0) {
+      std::string nachher;
+      ASSERT_TRUE(ReadFileBytes(datei, nachher));
+      EXPECT_EQ(nachher, vorher) << f.gespeichert;
+    }
   }
 }
 

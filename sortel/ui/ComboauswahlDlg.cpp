@@ -68,6 +68,8 @@ void CComboauswahlDlg::OnInitDialog() {
     m_typ->setCurrentIndex(-1);
   }
   Aktualisiere();
+  m_anfangTyp = m_typ->currentIndex();
+  m_anfangWert = m_wert;
 }
 
 void CComboauswahlDlg::Aktualisiere() {
@@ -90,6 +92,11 @@ void CComboauswahlDlg::WaehleBestandteil(int i) {
 }
 
 void CComboauswahlDlg::accept() {
+  // A stored value the user left alone is kept, also one the list of types does not offer.
+  if (m_typ->currentIndex() == m_anfangTyp && m_wert == m_anfangWert) {
+    CKalmoraDialog::accept();
+    return;
+  }
   if (m_schluessel != "STOFFL_ZUSAMMENSETZUNG")
     m_wert.clear();
   else

@@ -42,6 +42,9 @@ class CComboauswahlDlg : public CKalmoraDialog {
   std::string m_zeilenTitel;
   std::string m_schluessel;
   std::string m_vorschriftId;
+  // The choice and value at the opening: unchanged at OK, the stored value stays.
+  int m_anfangTyp = -1;
+  std::string m_anfangWert;
   QComboBox* m_typ = nullptr;
   std::vector<QLabel*> m_labels;
   std::vector<QPushButton*> m_knoepfe;

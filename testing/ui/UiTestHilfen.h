@@ -20,14 +20,26 @@ namespace kalmora {
 
 namespace uitest {
 
-// Runs `aktion` on the modal dialog of type T as soon as it is open (the caller then starts the
-// action that opens it). The waiting ends with `kontext`, so it never outlives its test; after a
-// few seconds it gives up and closes whatever modal window is open.
+// Asks for `fenster`'s window to be the active one and waits, a few seconds at most, until it is
+// itself. QTest::qWaitForWindowActive is no help here: it counts a window as active when its
+// transient parent is, so a dialog whose own activation is still queued on a busy machine passes
+// it, and what is typed then reaches no focused field and leaves none (nothing is rounded).
+inline bool WarteBisAktiv(QWidget* fenster, int ms = 5000) {
+  QWidget* w = fenster->window();
+  if (QApplication::activeWindow() != w) w->activateWindow();
+  return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, ms);
+}
+
+// Runs `aktion` on the modal dialog of type T as soon as it is open and the active window (the
+// caller then starts the action that opens it). The waiting ends with `kontext`, so it never
+// outlives its test; after a few seconds it gives up and closes whatever modal window is open.
 template <typename T>
 void BeiDialog(QObject* kontext, std::function<void(T*)> aktion, int versuche = 300) {
   QTimer::singleShot(15, kontext, [kontext, aktion, versuche] {
     auto* dlg = qobject_cast<T*>(QApplication::activeModalWidget());
     if (dlg != nullptr && dlg->isVisible()) {
+      // Where a platform never activates it, the action runs all the same and meets what it meets.
+      WarteBisAktiv(dlg);
       aktion(dlg);
     } else if (versuche > 0) {
       BeiDialog<T>(kontext, aktion, versuche - 1);

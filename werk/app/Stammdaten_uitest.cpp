@@ -10,9 +10,12 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "common/KeyValueFile.h"
 #include "common/Strings.h"
+#include "common/TextFile.h"
+#include "common/ui/RecentComboBox.h"
 #include "werk/app/MainFrame.h"
 #include "werk/app/WerkTestUmgebung.h"
 #include "werk/app/WerkView.h"
@@ -157,6 +160,78 @@ TEST_F(StammdatenSeiteTest, EditorsOfTheFirstTabWriteThePlantFile) {
   for (const std::string& zeile : erwartet) text += zeile + "\r\n";
   text += "\r\n\r\n";
   EXPECT_EQ(bytes, text);
+}
+
+// Long texts in the material combo of "Angaben ändern": a 2 MB remembered text, a stored value
+// of that length and a pasted text beyond a line edit's usual 32767 characters are kept whole
+// (as a user sees them, nothing silently cut): in the plant file after OK, and in the
+// remembered-text file, which stays byte for byte when the user added nothing.
+TEST_F(StammdatenSeiteTest, LongMaterialTextsStayWholeThroughTheDialog) {
+  std::string lang;
+  while (lang.size() < 2 * 1024 * 1024) lang += "Kies-Sand-Gemisch gr\xC3\xBCn ";
+  lang += "Ende";
+  std::string eingefuegt;
+  while (eingefuegt.size() < 40000) eingefuegt += "Schotter 0/45 ";
+  eingefuegt += "Ende";
+  const fs::path texteDatei = daten() / "#daten/#comboboxtexte/240312081530.werk.comboboxtexte";
+  const std::string petrogr = "[PETROGR_TYP][Diabas]\r\n";
+  const std::string texteVorher = "[BRECHRUNDRCETC][gebrochen|" + EncodeCp1252(lang) + "]\r\n" + petrogr;
+  std::string werkOriginal;
+  ASSERT_TRUE(ReadTextFile(daten() / kWerkDatei, werkOriginal));
+  ASSERT_NE(werkOriginal.find("BRECHRUNDRCETC=gebrochen\n"), std::string::npos);
+
+  enum class Schritt { Nichts, AusDerListe, Einfuegen };
+  struct Fall {
+    const char* name;
+    std::string gespeichert;  // the plant's material before
+    Schritt schritt;
+    std::string material;      // the plant's material after OK
+    std::string texteNachher;  // the remembered-text file after exit
+  } const faelle[] = {
+      {"stored, untouched", lang, Schritt::Nichts, lang, texteVorher},
+      {"picked from the list", "gebrochen", Schritt::AusDerListe, lang, texteVorher},
+      {"pasted", "gebrochen", Schritt::Einfuegen, eingefuegt,
+       "[BRECHRUNDRCETC][" + eingefuegt + "|gebrochen|" + EncodeCp1252(lang) + "]\r\n" + petrogr},
+  };
+  for (const Fall& f : faelle) {
+    std::string werk = werkOriginal;
+    werk.replace(werk.find("BRECHRUNDRCETC=gebrochen\n"), 25, "BRECHRUNDRCETC=" + f.gespeichert + "\n");
+    ASSERT_TRUE(WriteTextFile(daten() / kWerkDatei, werk));
+    fs::create_directories(texteDatei.parent_path());
+    ASSERT_TRUE(WriteFileAtomic(texteDatei, texteVorher));
+    ASSERT_TRUE(StarteDemoWerk()) << f.name;
+    CMainFrame* frame = app()->MainFrame();
+    frame->View()->Tabs()->setCurrentIndex(0);
+    auto* seite = qobject_cast<CPP_0*>(frame->View()->Seite(0));
+    ASSERT_NE(seite, nullptr);
+    bool gelaufen = false;
+    BeiDialog<CAenderDlg>(seite, [&](CAenderDlg* dlg) {
+      gelaufen = true;
+      QComboBox* combo = dlg->MaterialCombo();
+      if (f.schritt == Schritt::AusDerListe) combo->setCurrentIndex(combo->findText(QString::fromStdString(lang)));
+      if (f.schritt == Schritt::Einfuegen) uitest::FuegeEin(combo->lineEdit(), QString::fromStdString(eingefuegt));
+      Klicke(Knopf(dlg, "ok"));
+    });
+    Klicke(Knopf(seite, "aendern"));
+    EXPECT_TRUE(gelaufen) << f.name;
+    app()->ExitInstance();
+
+    std::string nachher;
+    ASSERT_TRUE(ReadTextFile(daten() / kWerkDatei, nachher));
+    const std::size_t von = nachher.find("BRECHRUNDRCETC=");
+    ASSERT_NE(von, std::string::npos) << f.name;
+    const std::string material = nachher.substr(von + 15, nachher.find('\n', von) - von - 15);
+    EXPECT_TRUE(material == f.material) << f.name << ": the plant file holds " << material.size()
+                                        << " bytes of material, not " << f.material.size();
+    std::string texte;
+    ASSERT_TRUE(ReadFileBytes(texteDatei, texte));
+    const auto [a, b] = std::mismatch(texte.begin(), texte.end(), f.texteNachher.begin(), f.texteNachher.end());
+    EXPECT_TRUE(texte == f.texteNachher) << f.name << ": the remembered texts are " << texte.size() << " bytes, not "
+                                         << f.texteNachher.size() << "; from byte " << (a - texte.begin()) << " on: \""
+                                         << std::string(a, std::min(a + 40, texte.end())) << "\" instead of \""
+                                         << std::string(b, std::min(b + 40, f.texteNachher.end())) << "\"";
+  }
+  EXPECT_TRUE(meldungen.empty());
 }
 
 }  // namespace kalmora

@@ -103,8 +103,7 @@ void Klicke(QWidget* dlg, const char* name) {
 
 void Tippe(QWidget* dlg, const Eingaben& eingaben) {
   // Leaving a field rounds it, and only the active window's fields lose their focus.
-  dlg->window()->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(dlg->window()));
+  ASSERT_TRUE(uitest::WarteBisAktiv(dlg));
   for (const auto& [id, text] : eingaben) {
     QLineEdit* e = Feld(dlg, id);
     ASSERT_NE(e, nullptr);
