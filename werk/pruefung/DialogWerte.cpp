@@ -47,7 +47,7 @@ std::optional<double> GenauBei(const GenauWerte& genau, std::size_t i) {
   return i < genau.size() ? genau[i] : std::nullopt;
 }
 
-std::string MittelDerVorhandenen(const std::vector<std::string>& werte, int stellen, const GenauWerte& genau) {
+std::optional<double> UngerundetesMittel(const std::vector<std::string>& werte, const GenauWerte& genau) {
   double summe = 0.0;
   int anzahl = 0;
   for (std::size_t i = 0; i < werte.size(); ++i) {
@@ -55,7 +55,13 @@ std::string MittelDerVorhandenen(const std::vector<std::string>& werte, int stel
     summe += GenauBei(genau, i).value_or(ParseNumber(werte[i]));
     ++anzahl;
   }
-  return anzahl > 0 ? FormatFixed(summe / anzahl, stellen) : std::string();
+  if (anzahl == 0) return std::nullopt;
+  return summe / anzahl;
+}
+
+std::string MittelDerVorhandenen(const std::vector<std::string>& werte, int stellen, const GenauWerte& genau) {
+  const std::optional<double> mittel = UngerundetesMittel(werte, genau);
+  return mittel ? FormatFixed(*mittel, stellen) : std::string();
 }
 
 std::string Unmoeglichkeit(int pruefNr, int zeile, std::string_view bezeichnung, std::string_view text, double wert,

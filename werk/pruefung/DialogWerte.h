@@ -52,5 +52,7 @@ std::string Unmoeglichkeit(int pruefNr, int zeile, std::string_view bezeichnung,
 // decimals and no bias, "" when none is given. A value with an unrounded value (`genau`, same
 // index) counts by that, so that a sheet's values are rounded once, in the mean.
 std::string MittelDerVorhandenen(const std::vector<std::string>& werte, int stellen, const GenauWerte& genau = {});
+// That mean unrounded; none when no value is given.
+std::optional<double> UngerundetesMittel(const std::vector<std::string>& werte, const GenauWerte& genau = {});
 
 }  // namespace kalmora

@@ -32,6 +32,13 @@ std::string FormatiereMitStellen(std::string_view text, int stellen) {
   return zahl ? FormatFixed(*zahl, stellen) : std::string(text);
 }
 
+// Fixed decimals; a change that only rounding made "-0.0" has no sign.
+std::string FormatiereAenderung(double wert, int stellen) {
+  std::string s = FormatFixed(wert, stellen);
+  if (!s.empty() && s.front() == '-' && ParseNumber(s) == 0.0) s.erase(0, 1);
+  return s;
+}
+
 }  // namespace
 
 bool IstLaSzEinzelwertModus(int pruefNr) { return SuchePruefDeskriptor(pruefNr).einzelwertModus; }
@@ -47,6 +54,8 @@ LaSzWerte LeseLaSzErgebnis(std::string_view ergebnis) {
 
 LaSzIstwerte BerechneLaSz(int pruefNr, const LaSzWerte& werte, const GenauWerte& genau) {
   LaSzIstwerte r;
+  // The rows' means unrounded: the change of strength is rounded once, from them.
+  std::array<std::optional<double>, 3> ungerundet;
   const bool einzeln = IstLaSzEinzelwertModus(pruefNr);
   const int proZeile = einzeln ? 1 : 3;
   for (int zeile = 0; zeile < 3; ++zeile) {
@@ -79,19 +88,21 @@ LaSzIstwerte BerechneLaSz(int pruefNr, const LaSzWerte& werte, const GenauWerte&
     const std::string mittel = MittelDerVorhandenen(vorhanden, 6, vorhandenGenau);
     // Single-value mode shows the value itself as the mean.
     r.mittel[static_cast<std::size_t>(zeile)] = einzeln ? vorhanden.front() : FormatiereMitStellen(mittel, 1);
+    ungerundet[static_cast<std::size_t>(zeile)] = UngerundetesMittel(vorhanden, vorhandenGenau);
   }
 
   const std::string& m2 = r.mittel[1];
   const std::string& m3 = r.mittel[2];
-  if (!m2.empty() && !m3.empty() && PunktZahl(m2) > 0.0001 && PunktZahl(m3) > 0.0001) {
-    const double a = PunktZahl(m2);
-    const double b = PunktZahl(m3);
+  if (!m2.empty() && !m3.empty() && PunktZahl(m2) > 0.0001 && PunktZahl(m3) > 0.0001 && ungerundet[1] &&
+      ungerundet[2]) {
+    const double a = *ungerundet[1];
+    const double b = *ungerundet[2];
     if (!einzeln)
-      r.ergebnis = FormatFixed(a - b, 1);
+      r.ergebnis = FormatiereAenderung(a - b, 1);
     else if (SuchePruefDeskriptor(pruefNr).relativeZunahme)
-      r.ergebnis = FormatFixed((a - b) / b * 100.0, 0);
+      r.ergebnis = FormatiereAenderung((a - b) / b * 100.0, 0);
     else
-      r.ergebnis = FormatFixed(a - b, 0);
+      r.ergebnis = FormatiereAenderung(a - b, 0);
   }
   return r;
 }

@@ -33,7 +33,8 @@ struct LaSzIstwerte {
 };
 // Row 1 with 1 decimal; rows 2, 3 with 0 (single-value mode) or 2 decimals, their means with 1.
 // A mean is taken over the values present and is empty when there is none. Result: 17, 22, 24,
-// 30 mean 2 - mean 3; 19 and 27 (mean 2 - mean 3) / mean 3 * 100 with no decimals.
+// 30 mean 2 - mean 3; 19 and 27 (mean 2 - mean 3) / mean 3 * 100 with no decimals; of the rows'
+// unrounded means, rounded once (none unless the means shown are above 0).
 // A sheet's value counts in its row's mean by its unrounded value in `genau` (by value index).
 // A value outside the range of its row (the test's catalogue entry: the loss, the strength values)
 // stays as typed, named in `unmoeglich`, and leaves its row without a mean, as one that is not a

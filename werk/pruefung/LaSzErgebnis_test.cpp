@@ -77,6 +77,70 @@ TEST(LaSz, MeansAndResultsPerMode) {
   EXPECT_EQ(BerechneLaSz(22, {"0.4", "x"}).werte[1], "x");
 }
 
+// The change of strength comes from the rows' unrounded means (a sheet's unrounded values, typed
+// values as the dialog shows them), rounded once; the means shown are rounded on their own.
+TEST(LaSz, ResultIsRoundedOnceFromTheUnroundedMeans) {
+  struct Fall {
+    const char* name;
+    int nr;
+    LaSzWerte werte;
+    GenauWerte genau;
+    std::array<std::string, 3> mittel;
+    std::string ergebnis;
+  };
+  const std::optional<double> kein;
+  // Impact sheet: three trials of 21.849472 each (shown 21.85), or of 20.050135 (shown 20.05);
+  // Los Angeles sheet, 5000 g with
+  // 3730, 3880 and 4020 g retained: 25.4, 22.4 and 19.6.
+  const double sz = 21.849472365591406;
+  const double sz3 = 20.05013531328321;
+  const Fall faelle[] = {
+      {"impact, typed",
+       22,
+       {"0.4", "", "", "21.80", "21.85", "21.89", "20.00", "20.05", "20.10"},
+       {},
+       {"0.4", "21.8", "20.1"},
+       "1.8"},
+      {"impact, row 2 from the sheet",
+       24,
+       {"", "", "", "21.85", "21.85", "21.85", "20.05", "20.05", "20.05"},
+       {kein, kein, kein, sz, sz, sz},
+       {"", "21.8", "20.1"},
+       "1.8"},
+      {"impact, both rows from the sheet",
+       30,
+       {"", "", "", "21.85", "21.85", "21.85", "20.05", "20.05", "20.05"},
+       {kein, kein, kein, sz, sz, sz, sz3, sz3, sz3},
+       {"", "21.8", "20.1"},
+       "1.8"},
+      // A loss just below 0 that rounds to none has no sign.
+      {"impact, typed, no change",
+       22,
+       {"", "", "", "21.85", "21.85", "21.84", "21.85", "21.85", "21.85"},
+       {},
+       {"", "21.8", "21.9"},
+       "0.0"},
+      {"LA difference",
+       17,
+       Einzeln("", "25", "20"),
+       {kein, kein, kein, 25.40001, kein, kein, 19.60001},
+       {"", "25", "20"},
+       "6"},
+      {"LA relative",
+       19,
+       Einzeln("", "22", "20"),
+       {kein, kein, kein, 22.40001, kein, kein, 19.60001},
+       {"", "22", "20"},
+       "14"},
+      {"LA relative, typed", 27, Einzeln("", "22.4", "19.6"), {}, {"", "22", "20"}, "10"},
+  };
+  for (const Fall& f : faelle) {
+    const LaSzIstwerte ist = BerechneLaSz(f.nr, f.werte, f.genau);
+    EXPECT_EQ(ist.mittel, f.mittel) << f.name;
+    EXPECT_EQ(ist.ergebnis, f.ergebnis) << f.name;
+  }
+}
+
 TEST_F(LaSzTest, ResultTextPartnerGroupPerRegulationAndStatus) {
   const PruefWerte w = BaueLaSzWerte(17, Einzeln("0,8", "25", "20"), eigene, partner);
   EXPECT_TRUE(w.komplett);

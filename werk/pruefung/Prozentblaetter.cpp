@@ -151,8 +151,9 @@ BlattBeschreibung WasseraufnVerwitterungBlatt() {
         const double p = d * 100 / m;
         SetzePositiv(blatt, aus, dId, d);
         SetzePositiv(blatt, aus, pId, p);
-        // A column counts when both shown values are above 0.
-        if (ParseNumber(ZellText(aus, dId)) > 0 && ParseNumber(ZellText(aus, pId)) > 0) {
+        // A column counts when it shows a water absorption, also one that shows as 0.0: the
+        // dialog takes that as a value too.
+        if (d > 0 && !ZellText(aus, dId).empty() && !ZellText(aus, pId).empty()) {
           ++anzahl;
           summeD += d;
           summeP += p;

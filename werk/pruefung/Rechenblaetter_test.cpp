@@ -422,6 +422,43 @@ TEST(Rechenblaetter, EveryMultiValueSheetAveragesItsUnroundedValues) {
   }
 }
 
+// A water absorption the sheet shows as 0.0 (0.20 g on 500.00 g: 0.04 %) is a measurement: it
+// goes to the dialog and counts in the sheet's own mean as in the dialog's actual value. Masses
+// that do not differ give no water absorption, in the sheet as in the dialog.
+TEST(Rechenblaetter, WaterAbsorptionShownAsZeroCountsInTheSheetAsInTheDialog) {
+  struct Fall {
+    const char* name;
+    BlattWerte getippt;
+    StandardEinzelwerte einzelwerte;
+    std::string istwert;
+    std::string blattMittel;
+    std::string blattMittelGramm;
+  };
+  const std::vector<Fall> faelle = {
+      {"one column below 0.05 %", {{"M_I", "500"}, {"M1_I", "500.20"}}, {"0.0", "", "", "", ""}, "0.0", "0.0", "0.20"},
+      {"beside 0.2 %",
+       {{"M_I", "500"}, {"M1_I", "500.20"}, {"M_II", "500"}, {"M1_II", "501"}},
+       {"0.0", "0.2", "", "", ""},
+       "0.1",
+       "0.1",
+       "0.60"},
+      {"equal masses",
+       {{"M_I", "500"}, {"M1_I", "500"}, {"M_II", "500"}, {"M1_II", "501"}},
+       {"", "0.2", "", "", ""},
+       "0.2",
+       "0.2",
+       "1.00"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const Durchlauf d = RechneDurch(36, Fest(WasseraufnVerwitterungBlatt), f.getippt);
+    EXPECT_EQ(d.ist.einzelwerte, f.einzelwerte);
+    EXPECT_EQ(d.ist.istwert, f.istwert);
+    EXPECT_EQ(ZellText(d.nach, "p_MW"), f.blattMittel) << "the sheet's own mean";
+    EXPECT_EQ(ZellText(d.nach, "d_MW"), f.blattMittelGramm);
+  }
+}
+
 // Over random weighings every sheet's own mean and the dialog's actual value are the same text.
 TEST(Rechenblaetter, SheetAndDialogAgreeOnTheMeanOverRandomWeighings) {
   std::mt19937 zufall(37);

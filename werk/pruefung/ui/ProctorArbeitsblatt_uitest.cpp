@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <array>
 
 #include "common/ComboTextStore.h"
 #include "common/Fields.h"
@@ -612,6 +613,50 @@ TEST_F(GeraetelisteTest, TypoInAMassLeavesThePointAndTheResultsEmptyAndOkNamesIt
   for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(Text(dlg, ergebnisse[i]), erwartet[i]) << ergebnisse[i];
   EXPECT_EQ(CProctorDatensatz(dlg.Panel()->Datensatz()).HoleFeld(3, 5), "2.062");
   EXPECT_EQ(CProctorDatensatz(dlg.Panel()->Datensatz()).HoleElement(2, 1, 2), "150.0");
+}
+
+// A typo in a manual axis bound is kept as typed and marked, never read as a number: OK names the
+// field and the dialog stays open; corrected, it takes the range.
+TEST(ProctorAchsen, TypoInAnAxisBoundIsNamedAndNotTakenAsANumber) {
+  struct Fall {
+    const char* feld;
+    const char* tippfehler;
+    const char* name;
+  };
+  const Fall faelle[] = {{"xVon", "abc", "x-Achse von"},
+                         {"xBis", "16l", "x-Achse bis"},
+                         {"yVon", "1.9.0", "y-Achse von"},
+                         {"yBis", "2,1O", "y-Achse bis"}};
+  const std::array<QString, 4> gut = {QStringLiteral("4.00"), QStringLiteral("16.00"), QStringLiteral("1.90"),
+                                      QStringLiteral("2.10")};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.feld);
+    Antworten antworten;
+    CProctorGrafikAnpassenDlg achsen;
+    achsen.m_modus = 1;
+    achsen.m_bereich = gut;
+    Zeige(achsen);
+    QLineEdit* feld = Kind<QLineEdit>(achsen, QString::fromLatin1(f.feld));
+    const QString vorher = feld->text();
+    Tippe(feld, QString::fromLatin1(f.tippfehler));
+    EXPECT_EQ(feld->text(), QString::fromLatin1(f.tippfehler));
+    EXPECT_TRUE(IstAlsKeineZahlMarkiert(feld));
+    EXPECT_TRUE(Kind<QLabel>(achsen, "zahlHinweis")->isVisible());
+    uitest::Klicke(Kind<QPushButton>(achsen, "ok"));
+    ASSERT_EQ(antworten.meldungen.size(), 1u);
+    EXPECT_TRUE(antworten.meldungen[0].text.contains(QStringLiteral("„%1“").arg(QString::fromUtf8(f.name))))
+        << antworten.meldungen[0].text.toStdString();
+    EXPECT_TRUE(achsen.isVisible());
+    EXPECT_NE(achsen.result(), QDialog::Accepted);
+
+    Tippe(feld, vorher);
+    EXPECT_FALSE(IstAlsKeineZahlMarkiert(feld));
+    EXPECT_FALSE(Kind<QLabel>(achsen, "zahlHinweis")->isVisible());
+    uitest::Klicke(Kind<QPushButton>(achsen, "ok"));
+    EXPECT_EQ(antworten.meldungen.size(), 1u);
+    EXPECT_EQ(achsen.result(), QDialog::Accepted);
+    EXPECT_EQ(achsen.m_bereich, gut);
+  }
 }
 
 TEST_F(GeraetelisteTest, ReadOnlyWorksheetCannotSaveAndSortAsks) {

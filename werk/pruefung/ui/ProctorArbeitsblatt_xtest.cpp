@@ -27,6 +27,7 @@
 #include "werk/pruefung/ui/PPProctor2.h"
 #include "werk/pruefung/ui/Proctor2.h"
 #include "werk/pruefung/ui/ProctorDiagrammFlaeche.h"
+#include "werk/pruefung/ui/ProctorGrafikAnpassenDlg.h"
 
 namespace kalmora {
 
@@ -127,6 +128,21 @@ TEST(ProctorArbeitsblattBildschirm, TypoInAMassIsMarkedAndNamed) {
   EXPECT_EQ(blatt.findChild<QLabel*>(QStringLiteral("rhoD_2"))->text(), QStringLiteral("2.024"));
   EXPECT_TRUE(bildschirm::GezeichnetAufFoto("proctor_x_messwerte_tippfehler.png", {{&blatt, "worksheet"}}));
   blatt.reject();
+}
+
+// The chart's axis dialog with a letter in a manual bound: the field marked, the hint under the
+// fields.
+TEST(ProctorArbeitsblattBildschirm, AxisDialogMarksATypo) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  CProctorGrafikAnpassenDlg achsen;
+  achsen.m_modus = 1;
+  achsen.m_bereich = {QStringLiteral("4.00"), QStringLiteral("16.00"), QStringLiteral("1.90"), QStringLiteral("2.10")};
+  Zeige(achsen);
+  Tippe(achsen.findChild<QLineEdit*>(QStringLiteral("yBis")), QStringLiteral("2,1O"));
+  bildschirm::WarteAufBild(&achsen);
+  EXPECT_TRUE(achsen.findChild<QLabel*>(QStringLiteral("zahlHinweis"))->isVisible());
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("proctor_x_achsen_tippfehler.png", {{&achsen, "axis dialog"}}));
+  achsen.reject();
 }
 
 // The device list and its cylinder editor over a cylinder stored with letters: the editor shows

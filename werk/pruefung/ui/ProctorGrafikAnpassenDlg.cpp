@@ -10,7 +10,9 @@
 
 #include "common/Numbers.h"
 #include "common/ui/Meldung.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/pruefung/ProctorAuswertung.h"
+#include "werk/pruefung/ui/ZahlFelder.h"
 
 namespace kalmora {
 
@@ -36,6 +38,8 @@ CProctorGrafikAnpassenDlg::CProctorGrafikAnpassenDlg(QWidget* parent) : CKalmora
     raster->addWidget(m_labels[i], zeile, spalte);
     raster->addWidget(m_edits[i], zeile, spalte + 1);
   }
+  m_zahlHinweis = new CZahlHinweis(gruppe);
+  for (QLineEdit* edit : m_edits) m_zahlHinweis->Beobachte(edit);
   auto* innen = new QVBoxLayout(gruppe);
   auto* knopfZeile = new QHBoxLayout;
   knopfZeile->addWidget(m_automatisch);
@@ -43,6 +47,7 @@ CProctorGrafikAnpassenDlg::CProctorGrafikAnpassenDlg(QWidget* parent) : CKalmora
   knopfZeile->addStretch();
   innen->addLayout(knopfZeile);
   innen->addLayout(raster);
+  innen->addWidget(m_zahlHinweis);
   connect(m_automatisch, &QRadioButton::clicked, this, [this] {
     LeseFelder();
     SetzeFreigabe();
@@ -59,6 +64,7 @@ CProctorGrafikAnpassenDlg::CProctorGrafikAnpassenDlg(QWidget* parent) : CKalmora
 void CProctorGrafikAnpassenDlg::OnInitDialog() {
   ZeigeFelder();
   SetzeFreigabe();
+  m_zahlHinweis->Aktualisiere();
 }
 
 void CProctorGrafikAnpassenDlg::LeseFelder() {
@@ -80,15 +86,21 @@ void CProctorGrafikAnpassenDlg::SetzeFreigabe() {
 
 void CProctorGrafikAnpassenDlg::Formatiere() {
   LeseFelder();
-  for (QString& text : m_bereich)
-    text = QString::fromStdString(kalmora::FormatScaledNumber(text.toStdString(), 2, 1.0));
+  // A text that is not a number stays as typed (marked), never a bound of 0.
+  for (QString& text : m_bereich) text = QString::fromStdString(kalmora::FormatTypedNumber(text.toStdString(), 2));
   ZeigeFelder();
+  m_zahlHinweis->Aktualisiere();
 }
 
 void CProctorGrafikAnpassenDlg::accept() {
   Formatiere();
   LeseFelder();
   if (m_modus == 1) {
+    const QString namen[] = {QStringLiteral("x-Achse von"), QStringLiteral("x-Achse bis"),
+                             QStringLiteral("y-Achse von"), QStringLiteral("y-Achse bis")};
+    std::vector<ZahlFeld> felder;
+    for (std::size_t i = 0; i < m_edits.size(); ++i) felder.push_back({m_edits[i], namen[i]});
+    if (!ZahlFelderOk(felder, this)) return;
     std::array<std::string, 4> bereich;
     for (std::size_t i = 0; i < 4; ++i) bereich[i] = m_bereich[i].toStdString();
     const std::string fehler = PruefeProctorAchsen(bereich);

@@ -10,6 +10,8 @@ class QRadioButton;
 
 namespace kalmora {
 
+class CZahlHinweis;
+
 // " Grafik anpassen": the axis ranges of the Proctor chart, automatic or typed.
 class CProctorGrafikAnpassenDlg : public CKalmoraDialog {
   Q_OBJECT
@@ -35,6 +37,7 @@ class CProctorGrafikAnpassenDlg : public CKalmoraDialog {
   QRadioButton* m_manuell;
   std::array<QLineEdit*, 4> m_edits{};
   std::array<QLabel*, 4> m_labels{};
+  CZahlHinweis* m_zahlHinweis = nullptr;
 };
 
 }  // namespace kalmora

@@ -17,6 +17,7 @@
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/pruefung/EinwaageBlaetter.h"
+#include "werk/pruefung/Schlagversuch.h"
 #include "werk/pruefung/ui/PCDlg3RohWasser.h"
 #include "werk/pruefung/ui/PCDlgAffinitaet.h"
 #include "werk/pruefung/ui/PCDlgLaSz.h"
@@ -50,6 +51,13 @@ QLineEdit* Feld(QWidget& d, const QString& name) {
 void Ok(QWidget& d) {
   for (QPushButton* b : d.findChildren<QPushButton*>())
     if (b->text() == QStringLiteral("OK")) return QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void Tippe(QLineEdit* feld, const QString& text) {
+  feld->setFocus();
+  feld->selectAll();
+  QTest::keyClicks(feld, text);
+  QTest::keyClick(feld, Qt::Key_Tab);
 }
 
 TEST(PruefDialoge, ASheetThatExistsFillsTheRowsAndKeepsItsRawData) {
@@ -159,6 +167,68 @@ TEST(PruefDialoge, LosAngelesValueOfAPairedRowIsRoundedOnce) {
   EXPECT_EQ(Feld(dlg, "ergebnis")->text(), QString());
 }
 
+// The change of strength is rounded once from the rows' unrounded means, also when the dialog is
+// opened again on what it stored. Impact sheet: retained masses 255, 81, 36, 45, 20 and 28 g give
+// 21.849472 in each trial (shown 21.85, mean 21.8); row 3 typed 20.05 (mean 20.1): 1.8, not
+// 21.8 - 20.1. Los Angeles sheet, 5000 g with 3880 and 4020 g retained: 22.4 and 19.6 (shown 22
+// and 20): 14 %, not 10.
+TEST(PruefDialoge, PairedChangeOfStrengthIsRoundedOnceAlsoWhenOpenedAgain) {
+  struct Fall {
+    int nr;
+    std::vector<kalmora::BlattWerte> blaetter;  // what the sheets of rows 2 and 3 are given, in turn
+    std::vector<std::pair<const char*, const char*>> getippt;
+    std::array<const char*, 2> mittel;  // rows 2 and 3
+    const char* ergebnis;
+  };
+  kalmora::BlattWerte schlag;
+  const char* const massen[] = {"255", "81", "36", "45", "20", "28"};
+  for (int t = 1; t <= 3; ++t)
+    for (int r = 0; r < 6; ++r) schlag["masse" + std::to_string(t) + "_" + std::to_string(r)] = massen[r];
+  const Fall faelle[] = {
+      {22, {schlag}, {{"wert3_1", "20.05"}, {"wert3_2", "20.05"}, {"wert3_3", "20.05"}}, {"21.8", "20.1"}, "1.8"},
+      {19, {{{"E", "5000"}, {"R", "3880"}}, {{"E", "5000"}, {"R", "4020"}}}, {}, {"22", "20"}, "14"},
+  };
+  CMaterialDaten material;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.nr);
+    std::size_t lauf = 0;
+    const auto blaetter = [&](std::string_view name) -> EinzelberechnungsBlatt {
+      if (name != "CSchlagversuchDlg" && name != "C_B_PCDlg_LASplittSchotter") return {};
+      return [&, name](QWidget*, const EinzelberechnungsEingabe& ein, kalmora::EinzelberechnungsAusgabe& aus) {
+        kalmora::BlattBeschreibung blatt = name == "CSchlagversuchDlg" ? kalmora::SchlagversuchBlatt()
+                                                                       : kalmora::LASplittSchotterBlatt(ein.pruefNr, 0);
+        blatt.pruefNr = ein.pruefNr;
+        aus = kalmora::BlattAusgabe(blatt, f.blaetter.at(lauf++));
+        return true;
+      };
+    };
+    C_PCDlg_la_sz dlg(f.nr, f.nr - 1, Eingabe(f.nr, material));
+    dlg.SetzeBlattSuche(blaetter);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    for (std::size_t i = 0; i < f.blaetter.size(); ++i)
+      QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("berechnen%1").arg(i + 2)), Qt::LeftButton);
+    for (const auto& [feld, text] : f.getippt) Tippe(Feld(dlg, feld), QString::fromUtf8(text));
+    EXPECT_EQ(Feld(dlg, "mittel2")->text(), QString::fromUtf8(f.mittel[0]));
+    EXPECT_EQ(Feld(dlg, "mittel3")->text(), QString::fromUtf8(f.mittel[1]));
+    EXPECT_EQ(Feld(dlg, "ergebnis")->text(), QString::fromUtf8(f.ergebnis));
+    Ok(dlg);
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    const std::string& ergebnis = dlg.Ausgabe().ergebnis;
+    EXPECT_NE(ergebnis.find(std::string("][") + f.ergebnis + "]"), std::string::npos) << ergebnis;
+
+    kalmora::PruefDialogEingabe wieder = Eingabe(f.nr, material, ergebnis);
+    wieder.texte = dlg.Ausgabe().texte;
+    C_PCDlg_la_sz zweiter(f.nr, f.nr - 1, wieder);
+    zweiter.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&zweiter));
+    EXPECT_EQ(Feld(zweiter, "mittel2")->text(), QString::fromUtf8(f.mittel[0]));
+    EXPECT_EQ(Feld(zweiter, "ergebnis")->text(), QString::fromUtf8(f.ergebnis));
+    Ok(zweiter);
+    EXPECT_EQ(zweiter.Ausgabe().ergebnis, ergebnis);
+  }
+}
+
 // A coated share typed with a letter stays as typed and marked; the test is not judged and the
 // typo is stored as no value, never as 0.
 TEST(PruefDialoge, AffinityValueThatIsNotANumberIsNeitherJudgedNorStored) {
@@ -223,13 +293,6 @@ CMaterialDaten VerlangtBisFuenfzig(const std::vector<const char*>& codes) {
   CMaterialDaten material;
   material.LeseZeilen(zeilen);
   return material;
-}
-
-void Tippe(QLineEdit* feld, const QString& text) {
-  feld->setFocus();
-  feld->selectAll();
-  QTest::keyClicks(feld, text);
-  QTest::keyClick(feld, Qt::Key_Tab);
 }
 
 // Every value a dialog with fields of its own averages or judges keeps to the range its test's

@@ -83,12 +83,13 @@ TEST(PruefDialogeAufDemBildschirm, EveryDialogIsDrawnWithItsValuesAndLists) {
          return std::make_unique<C_PCDlg_Std2Klassen>(
              12, 13, Eingabe(12, m, "[1][RC 0/32|03.2024|0/32|12 -14 13][13][][][][10 11 12  |11|-2][]"), t);
        }},
+      // Means 21.8 and 20.1 shown; the change 1.8 rounded once from 21.8467 - 20.05.
       {"pruefdialog_hitze_sz.png",
        [](const CMaterialDaten& m, CComboTextStore* t) {
          return std::make_unique<C_PCDlg_la_sz>(
              22, 21,
              Eingabe(22, m,
-                     "[1][x|05.2024|8/11|0.5 0.6 0.4 21.50 22.10 21.90 19.80 20.20 20.00][1.8][Probe trocken][]"),
+                     "[1][x|05.2024|8/11|0.5 0.6 0.4 21.80 21.85 21.89 20.00 20.05 20.10][1.8][Probe trocken][]"),
              t);
        }},
       // An impact value typed below 0 before the treatment: marked and named, no mean, no result.

@@ -416,6 +416,14 @@ TEST(Rechenblaetter, SeveralValuesOfASheetAreAveragedUnroundedAlsoWhenOpenedAgai
        "2.5"},
       // 1.452 % three times and 1.41 %: the mean 1.4415.
       {6, Pyknometer(), "", "", {"1.5", "1.5", "1.5", "1.4"}, "1.4", "1.5"},
+      // 0.20 and 1.00 g on 500.00 g: 0.04 % (shown 0.0, a measurement too) and 0.2 %, the mean 0.12.
+      {36,
+       {{"M_I", "500"}, {"M1_I", "500.20"}, {"M_II", "500"}, {"M1_II", "501"}},
+       "p_MW",
+       "0.1",
+       {"0.0", "0.2"},
+       "0.1",
+       "0.1"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.nr);

@@ -81,6 +81,11 @@ TEST(RechenblaetterBildschirm, DensityAndPercentageSheetsOverTheirResultDialog) 
   ZeigeBlatt(36, "500.00@505.00@@@|@@@@|@@@@|@@@@|@@@@|", [](CBerechnungsblattDlg& blatt) {
     Tippe(blatt, QStringLiteral("M_II"), QStringLiteral("480"));
     Tippe(blatt, QStringLiteral("M1_II"), QStringLiteral("486,5"));
+    // 0.04 % shows as 0.0 and counts in the mean: (1.0 + 1.354 + 0.04) / 3.
+    Tippe(blatt, QStringLiteral("M_III"), QStringLiteral("500"));
+    Tippe(blatt, QStringLiteral("M1_III"), QStringLiteral("500,2"));
+    EXPECT_EQ(blatt.findChild<QLineEdit*>(QStringLiteral("p_III"))->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(blatt.findChild<QLineEdit*>(QStringLiteral("p_MW"))->text(), QStringLiteral("0.8"));
     bildschirm::WarteAufBild(&blatt);  // the typed texts drawn
     EXPECT_TRUE(bildschirm::GezeichnetAufFoto("Rechenblatt_Wasseraufnahme_X.png", {{&blatt, "sheet"}}));
   });
