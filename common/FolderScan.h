@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -58,5 +59,21 @@ std::string RefusedLineFileKey(std::string_view line);
 // `loaded` (the bare names of the loaded files), names the file they point at.
 std::vector<bool> RefusedLinesNamedElsewhere(const std::vector<std::string_view>& kept,
                                              const std::vector<bool>& refused, const std::vector<std::string>& loaded);
+
+// The same over a store's kept lines (members `zeile` and `abgewiesen`) and its loaded records,
+// whose bare file name `nameOf` gives.
+template <class Kept, class Loaded, class NameOf>
+std::vector<bool> RefusedLinesNamedElsewhere(const std::vector<Kept>& kept, const Loaded& loaded, NameOf nameOf) {
+  std::vector<std::string_view> lines;
+  std::vector<bool> refused;
+  for (const Kept& k : kept) {
+    lines.push_back(k.zeile);
+    refused.push_back(k.abgewiesen);
+  }
+  if (std::find(refused.begin(), refused.end(), true) == refused.end()) return refused;
+  std::vector<std::string> names;
+  for (const auto& record : loaded) names.push_back(nameOf(*record));
+  return RefusedLinesNamedElsewhere(lines, refused, names);
+}
 
 }  // namespace kalmora

@@ -142,16 +142,9 @@ void CLaborNrBestand::MeldeNichtGeladen(const fs::path& datei) {
 }
 
 std::vector<bool> CLaborNrBestand::AbgewieseneGenannt() const {
-  std::vector<std::string_view> zeilen;
-  std::vector<bool> abgewiesen;
-  for (const BehalteneZeile& b : m_behalteneZeilen) {
-    zeilen.push_back(b.zeile);
-    abgewiesen.push_back(b.abgewiesen);
-  }
-  if (std::find(abgewiesen.begin(), abgewiesen.end(), true) == abgewiesen.end()) return abgewiesen;
-  std::vector<std::string> geladen;
-  for (const auto& nr : m_laborNummern) geladen.push_back(kalmora::BareFileName(nr->HoleDateipfad().string()));
-  return kalmora::RefusedLinesNamedElsewhere(zeilen, abgewiesen, geladen);
+  return kalmora::RefusedLinesNamedElsewhere(m_behalteneZeilen, m_laborNummern, [](const CLaborNr& nr) {
+    return kalmora::BareFileName(nr.HoleDateipfad().string());
+  });
 }
 
 std::vector<std::string> CLaborNrBestand::Lesefehler() const {

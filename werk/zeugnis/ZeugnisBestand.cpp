@@ -110,16 +110,8 @@ std::size_t CZeugnisBestand::NimmUngelisteteAuf(kalmora::FileResult* fehler) {
 }
 
 std::vector<bool> CZeugnisBestand::AbgewieseneGenannt() const {
-  std::vector<std::string_view> zeilen;
-  std::vector<bool> abgewiesen;
-  for (const BehalteneZeile& b : m_behalteneZeilen) {
-    zeilen.push_back(b.zeile);
-    abgewiesen.push_back(b.abgewiesen);
-  }
-  if (std::find(abgewiesen.begin(), abgewiesen.end(), true) == abgewiesen.end()) return abgewiesen;
-  std::vector<std::string> geladen;
-  for (const auto& z : m_zeugnisse) geladen.push_back(kalmora::BareFileName(z->pfad.string()));
-  return kalmora::RefusedLinesNamedElsewhere(zeilen, abgewiesen, geladen);
+  return kalmora::RefusedLinesNamedElsewhere(
+      m_behalteneZeilen, m_zeugnisse, [](const ZEUGN_ITEM& z) { return kalmora::BareFileName(z.pfad.string()); });
 }
 
 std::string CZeugnisBestand::NichtGeladenMeldung() const {
