@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "common/Fields.h"
+#include "common/Numbers.h"
 #include "common/Strings.h"
 #include "werk/basis/WerteHilfen.h"
 
@@ -32,14 +33,30 @@ int Nachkommastellen(std::string_view text) {
   return punkt == std::string::npos ? 0 : kalmora::Utf8Length(std::string_view(t).substr(punkt + 1));
 }
 
+// A verdict of one condition; nothing when a bound or the measured value is no number: a
+// damaged "LE_2O" or a stored "12a" must not be judged as 2 or 12.
+using Urteil = std::optional<bool>;
+
+int UrteilCode(Urteil urteil) { return !urteil ? kKeinUrteil : *urteil ? kErfuellt : kNichtErfuellt; }
+
+// The measured value rounded to the decimals of the bound; an empty one reads as 0.
+std::optional<double> Messwert(std::string_view vorlage, std::string_view ist) {
+  if (kalmora::IsNotANumber(ist)) return std::nullopt;
+  const std::string text = FormatiereWieVorlage(vorlage, ist);
+  return text.empty() ? 0.0 : kalmora::ReadTypedNumber(text);
+}
+
 // The measured value of a range, rounded to the finer of the two bounds: rounding to the lower
 // bound alone would fail 0.5 against "0-0.5".
-bool PruefeBereich(std::string_view bedingung, std::string_view ist, double toleranz) {
+Urteil PruefeBereich(std::string_view bedingung, std::string_view ist, double toleranz) {
   const std::string unten = kalmora::GetField(bedingung, '-', 0);
   const std::string oben = kalmora::GetField(bedingung, '-', 1);
   const std::string& vorlage = Nachkommastellen(oben) > Nachkommastellen(unten) ? oben : unten;
-  const double x = LeseAnforderungsZahl(FormatiereWieVorlage(vorlage, ist));
-  return LeseAnforderungsZahl(unten) - toleranz <= x && x <= LeseAnforderungsZahl(oben) + toleranz;
+  const std::optional<double> x = Messwert(vorlage, ist);
+  const std::optional<double> u = kalmora::ReadTypedNumber(unten);
+  const std::optional<double> o = kalmora::ReadTypedNumber(oben);
+  if (!x || !u || !o) return std::nullopt;
+  return *u - toleranz <= *x && *x <= *o + toleranz;
 }
 
 // The operator codes with their tolerances; nothing for an unknown code.
@@ -52,11 +69,41 @@ std::optional<bool> PruefeOperator(std::string_view code, double x, double wert,
   return std::nullopt;
 }
 
-// "LE_30": the measured value rounded to the decimals of the value, then compared.
-bool PruefeOperatorBedingung(std::string_view bedingung, std::string_view ist, bool mitGleich) {
+bool IstOperator(std::string_view code, bool mitGleich) {
+  return PruefeOperator(code, 0.0, 0.0, mitGleich).has_value();
+}
+
+// "LE_30": the measured value rounded to the decimals of the value, then compared. An unknown
+// code fails.
+Urteil PruefeOperatorBedingung(std::string_view bedingung, std::string_view ist, bool mitGleich) {
+  const std::string code = kalmora::GetField(bedingung, '_', 0);
+  if (!IstOperator(code, mitGleich)) return false;
   const std::string v = kalmora::GetField(bedingung, '_', 1);
-  const double x = LeseAnforderungsZahl(FormatiereWieVorlage(v, ist));
-  return PruefeOperator(kalmora::GetField(bedingung, '_', 0), x, LeseAnforderungsZahl(v), mitGleich).value_or(false);
+  const std::optional<double> x = Messwert(v, ist);
+  const std::optional<double> wert = kalmora::ReadTypedNumber(v);
+  if (!x || !wert) return std::nullopt;
+  return PruefeOperator(code, *x, *wert, mitGleich);
+}
+
+Urteil Bedingung(std::string_view bedingung, std::string_view ist) {
+  if (IstBereich(bedingung)) return PruefeBereich(bedingung, ist, kToleranz);
+  return PruefeOperatorBedingung(bedingung, ist, false);
+}
+
+Urteil BedingungOderWert(std::string_view bedingung, std::string_view wert) {
+  if (IstBereich(bedingung)) return PruefeBereich(bedingung, wert, 0.0);
+  if (bedingung.size() > 1 && bedingung.find('_', 1) != std::string_view::npos)
+    return PruefeOperatorBedingung(bedingung, wert, false);
+  const std::optional<double> soll = kalmora::ReadTypedNumber(bedingung);
+  const std::optional<double> ist = kalmora::ReadTypedNumber(wert);
+  if (!soll || !ist) return std::nullopt;
+  return std::trunc(*soll * 1000.0) == std::trunc(*ist * 1000.0);
+}
+
+Urteil SiebBedingung(std::string_view bedingung, std::string_view ist) {
+  if (bedingung == "100") return ist == "100";
+  if (IstBereich(bedingung)) return PruefeBereich(bedingung, ist, kToleranz);
+  return PruefeOperatorBedingung(bedingung, ist, true);
 }
 
 // The groups of a category table in order, "@" read as "|".
@@ -116,7 +163,7 @@ bool IstLesbareGrenzform(std::string_view text, bool mitGleich, bool operatorFor
   const std::string links = kalmora::GetField(text, trenner, 0);
   const std::string rechts = kalmora::GetField(text, trenner, 1);
   double unten = 0.0, oben = 0.0;
-  if (operatorForm) return PruefeOperator(links, 0.0, 0.0, mitGleich).has_value() && IstGanzeZahl(rechts);
+  if (operatorForm) return IstOperator(links, mitGleich) && IstGanzeZahl(rechts);
   return IstGanzeZahl(links, &unten) && IstGanzeZahl(rechts, &oben) && unten <= oben;
 }
 }  // namespace
@@ -186,33 +233,35 @@ void PruefeAnforderung(std::string_view soll, std::string_view ist, std::string_
     ergebnis = kErfuellt;  // a visual requirement is met by looking
     return;
   }
+  // A stored value that is no number was not determined either.
+  if (kalmora::IsNotANumber(ist)) {
+    ergebnis = kKeinUrteil;
+    return;
+  }
 
   // "LT_1e-5": the "-" of an exponent is no range and the value is not rounded to the bound.
   const std::size_t e = wert.find('e');
   const bool exponent = e != std::string::npos && e > 0;
 
   if (!exponent && IstBereich(wert)) {
-    ergebnis = PruefeBereich(wert, ist, 0.0) ? kErfuellt : kNichtErfuellt;
+    ergebnis = UrteilCode(PruefeBereich(wert, ist, 0.0));
     return;
   }
 
+  const std::string code = kalmora::GetField(wert, '_', 0);
+  if (!IstOperator(code, false)) return;  // no limit: "ermittelt" or "nein" as set above
   const std::string v = kalmora::GetField(wert, '_', 1);
-  const std::string messwert = exponent ? KommaAlsPunkt(ist) : FormatiereWieVorlage(v, ist);
-  const std::optional<bool> erfuellt =
-      PruefeOperator(kalmora::GetField(wert, '_', 0), LeseAnforderungsZahl(messwert), LeseAnforderungsZahl(v), false);
-  if (erfuellt) ergebnis = *erfuellt ? kErfuellt : kNichtErfuellt;
+  const std::optional<double> x = exponent ? kalmora::ReadTypedNumber(ist) : Messwert(v, ist);
+  const std::optional<double> grenze = kalmora::ReadTypedNumber(v);
+  ergebnis = x && grenze ? UrteilCode(PruefeOperator(code, *x, *grenze, false)) : kKeinUrteil;
 }
 
 bool PruefeBedingung(std::string_view bedingung, std::string_view ist) {
-  if (IstBereich(bedingung)) return PruefeBereich(bedingung, ist, kToleranz);
-  return PruefeOperatorBedingung(bedingung, ist, false);
+  return Bedingung(bedingung, ist).value_or(false);
 }
 
 bool PruefeBedingungOderWert(std::string_view bedingung, std::string_view wert) {
-  if (IstBereich(bedingung)) return PruefeBereich(bedingung, wert, 0.0);
-  if (bedingung.size() > 1 && bedingung.find('_', 1) != std::string_view::npos)
-    return PruefeOperatorBedingung(bedingung, wert, false);
-  return std::trunc(LeseAnforderungsZahl(bedingung) * 1000.0) == std::trunc(LeseAnforderungsZahl(wert) * 1000.0);
+  return BedingungOderWert(bedingung, wert).value_or(false);
 }
 
 void PruefeBruchflaechigkeit(std::string_view anforderung, std::string_view ist, int& ergebnis) {
@@ -225,14 +274,21 @@ void PruefeBruchflaechigkeit(std::string_view anforderung, std::string_view ist,
     return;
   }
   ergebnis = kErfuellt;
+  bool unbeurteilt = false;
   for (int n = 0; n < 3; ++n) {
     // An empty measured value is not tested.
-    if (r[n] != "-" && !i[n].empty() && !PruefeBedingungOderWert(r[n], i[n])) ergebnis = kNichtErfuellt;
+    if (r[n] == "-" || i[n].empty()) continue;
+    const Urteil urteil = BedingungOderWert(r[n], i[n]);
+    if (!urteil)
+      unbeurteilt = true;
+    else if (!*urteil)
+      ergebnis = kNichtErfuellt;
   }
+  if (unbeurteilt) ergebnis = kKeinUrteil;
 }
 
 std::string ErmittleIstwertKategorie(std::string_view ist, std::string_view tabelle) {
-  if (ist.empty()) return {};
+  if (ist.empty() || kalmora::IsNotANumber(ist)) return {};
   return DurchsucheTabelle(tabelle, [ist](const std::string& gruppe) -> std::optional<std::string> {
     if (gruppe == "=IST") return std::string(ist);
     if (PruefeBedingung(KommaAlsPunkt(kalmora::GetField(gruppe, '|', 1)), ist)) return gruppe;
@@ -265,13 +321,19 @@ SiebGruppe ErmittleSiebGruppe(std::string_view key) {
 }
 
 void PruefeSiebAnforderung(std::string_view soll, std::string_view ist, std::string_view key, int& ergebnis) {
+  const SiebGruppe gruppe = ErmittleSiebGruppe(key);
+  // A stored share that is no number is not judged; a class ("33|CP/MP") is only determined.
+  if (gruppe != SiebGruppe::Klasse && gruppe != SiebGruppe::Keine && kalmora::IsNotANumber(ist)) {
+    ergebnis = kKeinUrteil;
+    return;
+  }
   if (soll == "NURERMITTELN" || Enthaelt(soll, "keine Anforderung")) {
     ergebnis = kErmittelt;
     return;
   }
-  switch (ErmittleSiebGruppe(key)) {
+  switch (gruppe) {
     case SiebGruppe::UnterUeberkorn:
-      ergebnis = PruefeSiebBedingung(soll, ist) ? kErfuellt : kNichtErfuellt;
+      ergebnis = UrteilCode(SiebBedingung(soll, ist));
       return;
     case SiebGruppe::Zwischensieb:
       ergebnis = PruefeZwischensieb(soll, ist);
@@ -284,7 +346,7 @@ void PruefeSiebAnforderung(std::string_view soll, std::string_view ist, std::str
         ergebnis = kErmittelt;
         return;
       }
-      ergebnis = PruefeSiebBedingung(bedingung, ist) ? kErfuellt : kNichtErfuellt;
+      ergebnis = UrteilCode(SiebBedingung(bedingung, ist));
       return;
     }
     case SiebGruppe::Klasse:
@@ -295,9 +357,7 @@ void PruefeSiebAnforderung(std::string_view soll, std::string_view ist, std::str
 }
 
 bool PruefeSiebBedingung(std::string_view bedingung, std::string_view ist) {
-  if (bedingung == "100") return ist == "100";
-  if (IstBereich(bedingung)) return PruefeBereich(bedingung, ist, kToleranz);
-  return PruefeOperatorBedingung(bedingung, ist, true);
+  return SiebBedingung(bedingung, ist).value_or(false);
 }
 
 int PruefeZwischensieb(std::string_view soll, std::string_view ist) {
@@ -305,10 +365,11 @@ int PruefeZwischensieb(std::string_view soll, std::string_view ist) {
   const std::string f4 = kalmora::GetField(soll, '|', 4);
   const std::string f5 = kalmora::GetField(soll, '|', 5);
   const std::string bedingung = f4 == "SP" ? f3 + "-" + f5 : f4 + "_" + f5;
-  return PruefeSiebBedingung(bedingung, ist) ? kErfuellt : kNichtErfuellt;
+  return UrteilCode(SiebBedingung(bedingung, ist));
 }
 
 std::string ErmittleSiebKategorie(std::string_view ist, std::string_view tabelle) {
+  if (kalmora::IsNotANumber(ist)) return {};
   return DurchsucheTabelle(tabelle, [ist](const std::string& gruppe) -> std::optional<std::string> {
     if (PruefeSiebBedingung(KommaAlsPunkt(kalmora::GetField(gruppe, '|', 1)), ist)) return gruppe;
     return std::nullopt;

@@ -26,6 +26,8 @@ const char* UrteilName(int urteil) {
       return "erfuellt";
     case kNichtErfuellt:
       return "nicht_erfuellt";
+    case kKeinUrteil:
+      return "unbeurteilt";
     default:
       return "unbekannt";
   }
@@ -116,7 +118,20 @@ INSTANTIATE_TEST_SUITE_P(
         AnforderungsFall{"|1|C~<t>~NR|NURERMITTELN|", "80||||", "BRUCHFLAECHIGKEIT_KAT", kErmittelt},
         // Crushed rock declared C100/0 without a test: a typed share is only determined.
         AnforderungsFall{"gg|0|C<t>100/0<n>|*** ohne Prüfung ***  |", "100|0|0|0|100", "BRUCHFLAECHIGKEIT_KAT",
-                         kErmittelt}),
+                         kErmittelt},
+        // A stored value that is no number (a hand-edited or damaged record) is not judged: never
+        // as 0, never as the number it starts with.
+        AnforderungsFall{"|1|x|LE_30|", "abc", "X", kKeinUrteil},
+        AnforderungsFall{"|1|x|GE_10|", "12a", "X", kKeinUrteil},
+        AnforderungsFall{"|1|x|10-20|", "1,2,3", "X", kKeinUrteil},
+        AnforderungsFall{"|1|x|LT_1e-5|", "abc", "X", kKeinUrteil},
+        AnforderungsFall{"||NURERMITTELN|NURERMITTELN|", "abc", "LA", kKeinUrteil},
+        AnforderungsFall{"|1|C~<t>~90/1|GE_90 - -|", "95a||||", "BRUCHFLAECHIGKEIT_KAT", kKeinUrteil},
+        AnforderungsFall{"|1|x|LE_30|", " 30,4 ", "X", kErfuellt},
+        // A damaged bound is no limit of its leading digits.
+        AnforderungsFall{"|1|x|LE_2O|", "1", "X", kKeinUrteil}, AnforderungsFall{"|1|x|0-2O|", "1", "X", kKeinUrteil},
+        AnforderungsFall{"|1|x|LE_|", "0", "X", kKeinUrteil},
+        AnforderungsFall{"|1|C~<t>~90/1|GE_9O - -|", "95||||", "BRUCHFLAECHIGKEIT_KAT", kKeinUrteil}),
     FallName);
 
 TEST(PruefeBruchflaechigkeit, DreiTeile) {
@@ -136,6 +151,11 @@ TEST(PruefeBruchflaechigkeit, DreiTeile) {
       {"- 0 -", "95|||||", kErfuellt},  // field 4 empty: not tested
       {"- 0 -", "95||||0", kErfuellt},  // plain number compared
       {"- 0 -", "95||||0.1", kNichtErfuellt},
+      // A part that is no number leaves the whole check unjudged.
+      {"GE_90 - -", "95a|||", kKeinUrteil},
+      {"- 0 -", "95||||0x", kKeinUrteil},
+      {"GE_90 LE_1 LE_3", "95|50|50|4|1O", kKeinUrteil},
+      {"GE_9O - -", "95|||", kKeinUrteil},
   };
   for (const Fall& f : faelle) {
     int ergebnis = -7;
@@ -214,6 +234,10 @@ TEST(ErmittleIstwertKategorie, Gruppen) {
   EXPECT_EQ(ErmittleIstwertKategorie("5", "[A@LE_1][=IST][B@LE_9]"), "5");
   EXPECT_EQ(ErmittleIstwertKategorie("5", "[][B@LE_9]"), "B|LE_9");  // an empty group does not end the table
   EXPECT_EQ(ErmittleIstwertKategorie("5", ""), "");
+  // A value that is no number falls into no category, and is none itself.
+  EXPECT_EQ(ErmittleIstwertKategorie("12a", tabelle), "");
+  EXPECT_EQ(ErmittleIstwertKategorie("abc", tabelle), "");
+  EXPECT_EQ(ErmittleIstwertKategorie("abc", "[=IST]"), "");
 }
 
 TEST(ErmittleBruchflaechigkeitKategorie, ErsteGruppeDiePasst) {
@@ -226,6 +250,7 @@ TEST(ErmittleBruchflaechigkeitKategorie, ErsteGruppeDiePasst) {
   // An empty measured value fits the first group with any condition, never an all-"-" group.
   EXPECT_EQ(ErmittleBruchflaechigkeitKategorie("", tabelle), "C~<t>~100/0|100 - 0");
   EXPECT_EQ(ErmittleBruchflaechigkeitKategorie("", "[NR@-@-@-]"), "");
+  EXPECT_EQ(ErmittleBruchflaechigkeitKategorie("95x|0|0|0|0", tabelle), "");
 }
 
 TEST(PruefeSiebBedingung, Formen) {
@@ -237,7 +262,7 @@ TEST(PruefeSiebBedingung, Formen) {
       {"100", "100", true},         {"100", "100.0", false},  {"100", "99.9", false},  {"EQ_0", "0.0000004", true},
       {"EQ_0", "0.6", false},       {"EQ_0.0", "0.04", true}, {"0-15", "15.4", true},  {"0-15", "15.5", false},
       {"0-0.5", "0.5", true},       {"LE_10", "10.2", true},  {"GE_90", "89.5", true}, {"GT_90", "90.4", false},
-      {"NURERMITTELN", "5", false},
+      {"NURERMITTELN", "5", false}, {"LE_10", "10a", false},  {"0-15", "abc", false},  {"LE_1O", "5", false},
   };
   for (const Fall& f : faelle)
     EXPECT_EQ(PruefeSiebBedingung(f.bedingung, f.ist), f.erwartet) << f.bedingung << " / " << f.ist;
@@ -268,6 +293,15 @@ TEST(PruefeSiebAnforderung, NachSchluesselgruppe) {
       {"1", "G", "GROBFEIN", kErmittelt},
       {"1", "MF", "FEINHEITSIEBLINIE", kErmittelt},
       {"LE_15", "12", "ZWSIEB_D0", kErmittelt},  // no grading key
+      // A stored share or a limit that is no number is not judged.
+      {"LE_15", "12a", "UNTERK_KL_D", kKeinUrteil},
+      {"100", "abc", "UEBERK_GR_D", kKeinUrteil},
+      {"1|4|-|10|SP|20|1", "1,2,3", "ZWSIEB_A0", kKeinUrteil},
+      {"|1|f~<t>~3|LE_3|[f~<t>~3@LE_3]", "abc", "MAX_FEINANTEILE", kKeinUrteil},
+      {"NURERMITTELN", "abc", "UEBERK_GR_D", kKeinUrteil},
+      {"LE_1O", "5", "UNTERK_KL_D", kKeinUrteil},
+      {"1|4||10|LE|2O|1", "15", "ZWSIEB_C5", kKeinUrteil},
+      {"1", "38|CP/MP", "GROBFEIN", kErmittelt},  // a class is no share
   };
   for (const Fall& f : faelle) {
     int ergebnis = -7;
@@ -289,6 +323,8 @@ TEST(ErmittleSiebKategorie, OhneIstGruppe) {
   EXPECT_EQ(ErmittleSiebKategorie("2.9", tabelle), "f~<t>~3|LE_3");
   EXPECT_EQ(ErmittleSiebKategorie("7", tabelle), "");
   EXPECT_EQ(ErmittleSiebKategorie("", tabelle), "f~<t>~1,5|LE_1,5");  // read as 0
+  EXPECT_EQ(ErmittleSiebKategorie("abc", tabelle), "");
+  EXPECT_EQ(ErmittleSiebKategorie("1.2a", tabelle), "");
 }
 
 TEST(UrteilText, Texte) {

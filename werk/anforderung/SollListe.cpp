@@ -4,6 +4,7 @@
 
 #include "common/Fields.h"
 #include "common/Markup.h"
+#include "common/Numbers.h"
 #include "common/Separators.h"
 #include "common/Strings.h"
 #include "werk/anforderung/Anforderung.h"
@@ -270,8 +271,8 @@ void CSollListe_eineVorsch::Auswerten() {
 
     if (ErmittleSiebGruppe(key) != SiebGruppe::Feinanteile) continue;
     const bool ohneVergleich = m_vorschrift.FEINANTEILE_KEIN_SOLLIST_VERGLEICH == "1";
-    // A determine-only requirement has no category to show or store.
-    if (kalmora::GetField(soll, '|', 3) == "NURERMITTELN")
+    // A determine-only requirement, or a share that is no number, has no category to show or store.
+    if (kalmora::GetField(soll, '|', 3) == "NURERMITTELN" || kalmora::IsNotANumber(ist))
       zeile[kSpalteIstKategorie].clear();
     else if (urteil == kNichtErfuellt || (urteil == kErfuellt && !ohneVergleich))
       zeile[kSpalteIstKategorie] = ErmittleSiebKategorie(ist, kalmora::GetField(soll, '|', 4));

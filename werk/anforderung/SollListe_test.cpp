@@ -100,6 +100,9 @@ TEST_F(EineAnfordTest, Gesamtstatus) {
       {"35", {"02"}, "0"},              // ermittelt only
       {"35", {"01"}, "2"},
       {"", {"01", "02"}, "9"},
+      // A stored value that is no number judges nothing, not even "ermittelt".
+      {"25a", {"01", "02", "03"}, "9"},
+      {"abc", {"01"}, "9"},
   };
   for (const Fall& f : faelle) {
     VorschriftenListe auswahl;
@@ -311,6 +314,8 @@ TEST_F(EineVorschTest, Gesamtstatus) {
   EXPECT_EQ(liste.ErmittleGesamtStatus(), "1");
   liste.SetzeIstwert("ZWSIEB_A0", "75");
   EXPECT_EQ(liste.ErmittleGesamtStatus(), "2");
+  liste.SetzeIstwert("ZWSIEB_A0", "7x5");  // no number: that row is not judged
+  EXPECT_EQ(liste.ErmittleGesamtStatus(), "1");
 
   CSollListe_eineVorsch leer;
   EXPECT_EQ(leer.ErmittleGesamtStatus(), "9");
@@ -329,6 +334,10 @@ TEST_F(EineVorschTest, FeinanteilKategorie) {
   liste.SetzeIstwert("MAX_FEINANTEILE", "");
   EXPECT_EQ(liste.Text(fein, CSollListe_eineVorsch::kSpalteErfuellt), "");
   EXPECT_EQ(liste.Text(fein, CSollListe_eineVorsch::kSpalteIstKategorie), "f~<t>~1,5|LE_1,5");
+  // A share that is no number: no verdict and no category.
+  liste.SetzeIstwert("MAX_FEINANTEILE", "1.2x");
+  EXPECT_EQ(liste.Text(fein, CSollListe_eineVorsch::kSpalteErfuellt), "");
+  EXPECT_EQ(liste.Text(fein, CSollListe_eineVorsch::kSpalteIstKategorie), "");
 
   // A regulation that does not compare fines with a required value shows the required category.
   liste.SetzeVorschrift("02", false);

@@ -490,6 +490,11 @@ TEST(ZeugnisModell, UrteilJeZeile) {
        "Überkorn bei D (16 mm)", "100 M.-%", "erfüllt (kein Überkorn vorh.)"},
       {"Überkorn 100 % ohne den Haken", Sieblinie() + "001#UEBERK_GR_D=16@90-99@100@0\n", "UEBERK_GR_D=90-99\n",
        "Überkorn bei D (16 mm)", "100 M.-%", "nicht erfüllt"},
+      // A damaged stored passing is judged again as not judged: never as its leading digits.
+      {"Überkorn kein Zahlwert", Sieblinie() + "001#UEBERK_GR_D=16@90-99@95a@1\n", "UEBERK_GR_D=90-99\n",
+       "Überkorn bei D (16 mm)", "95a M.-%", "nicht geprüft"},
+      {"Überkorn Zahlwert mit Fehler", Sieblinie() + "001#UEBERK_GR_D=16@90-99@9x5@0\n", "UEBERK_GR_D=90-99\n",
+       "Überkorn bei D (16 mm)", "9x5 M.-%", "nicht geprüft"},
   };
   for (const auto& f : faelle) {
     TestTempDir dir;
