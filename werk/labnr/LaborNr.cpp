@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <system_error>
 #include <utility>
 
 #include "common/Escapes.h"
@@ -290,7 +292,15 @@ void CLaborNr::SetzeRotGruenStatus(const std::string& key, const std::string& st
 
 int CLaborNr::HoleRotGruenStatus(const std::string& key) const {
   const std::string status = Wert(key + "_ROT_GRUEN_STATUS");
-  if (!status.empty()) return kalmora::ParseInt(status);
+  if (!status.empty()) {
+    // A damaged digit ("x", "2x") is no verdict: read leniently it would show "determined" or
+    // "not fulfilled".
+    const std::string ziffern = kalmora::Trim(status);
+    int wert = 0;
+    const char* ende = ziffern.data() + ziffern.size();
+    const auto [stelle, fehler] = std::from_chars(ziffern.data(), ende, wert);
+    return fehler == std::errc() && stelle == ende ? wert : 9;
+  }
   return WertBeginntMitEins(key) ? 0 : 9;
 }
 

@@ -386,8 +386,18 @@ TEST(LaborNr, StatusDigitOfOneResult) {
     int erwartet;
   };
   const Fall faelle[] = {
-      {"", "[1]12.3", 0}, {"", "[0]12.3", 9}, {"", "", 9},    {"", " [1]", 9},
-      {"2", "[1]", 2},    {"0", "", 0},       {"12", "", 12},
+      {"", "[1]12.3", 0},
+      {"", "[0]12.3", 9},
+      {"", "", 9},
+      {"", " [1]", 9},
+      {"2", "[1]", 2},
+      {"0", "", 0},
+      {"12", "", 12},
+      // A damaged stored digit is no verdict, whatever the value.
+      {"x", "[1]12.3", 9},
+      {"2x", "", 9},
+      {"1.5", "", 9},
+      {" ", "", 9},
   };
   for (const Fall& f : faelle) {
     CLaborNr nr;
