@@ -27,6 +27,10 @@ std::string F(double wert, int dezimalen) { return FormatFixed(wert, dezimalen);
 std::string Hundertfach(std::string_view text) {
   return IsNotANumber(text) ? std::string() : FormatScaledNumber(text, 3, 100);
 }
+// A stored percentage back as typed; a damaged one keeps its text, never read as 0.
+std::string Hundertstel(std::string_view text) {
+  return IsNotANumber(text) ? std::string(text) : FormatScaledNumber(text, 1, 0.01);
+}
 
 std::string Spaltenhinweis(int spalte, std::string_view was) {
   return "Spalte " + std::to_string(spalte + 1) + ": " + std::string(was) + "\n";
@@ -334,13 +338,13 @@ ProctorEingabe LadeProctorEingabe(const CProctorDatensatz& d) {
     s.mT = d.HoleElement(2, 0, c);
     s.mTmd = d.HoleElement(2, 1, c);
     s.mTmf = d.HoleElement(2, 2, c);
-    s.w = FormatScaledNumber(d.HoleElement(2, 3, c), 1, 0.01);
+    s.w = Hundertstel(d.HoleElement(2, 3, c));
     s.delta = d.HoleElement(2, 5, c);
     s.mzmf = d.HoleElement(2, 6, c);
     s.mz = z.masse;
   }
-  e.ueberkorn = FormatScaledNumber(d.HoleFeld(2, 7), 1, 0.01);
-  e.wUeberkorn = FormatScaledNumber(d.HoleFeld(2, 8), 1, 0.01);
+  e.ueberkorn = Hundertstel(d.HoleFeld(2, 7));
+  e.wUeberkorn = Hundertstel(d.HoleFeld(2, 8));
   e.rhoSUeberkorn = d.HoleFeld(2, 9);
   e.rhoS = d.HoleFeld(2, 10);
   e.manuell = d.HoleFeld(2, 22) == "1";

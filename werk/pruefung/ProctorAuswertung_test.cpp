@@ -290,6 +290,40 @@ TEST(ProctorAuswertung, SaveAndLoadRoundTrip) {
   EXPECT_EQ(g2.punkteW, g.punkteW);
 }
 
+// A damaged record (a percentage that is no number) opens with that text, never with 0, and
+// the results it feeds stay empty.
+TEST(ProctorAuswertung, DamagedStoredPercentageLoadsAsStoredAndIsNotComputed) {
+  struct Fall {
+    const char* was;
+    int feld;  // -1: the water content of column 1
+    const char* gespeichert;
+  } const faelle[] = {{"w", -1, "abc"}, {"oversize share", 7, "12a"}, {"oversize water", 8, "1,2,3"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    ProctorEingabe e = FuenfPunkte();
+    e.ueberkorn = "12.5";
+    e.wUeberkorn = "1.5";
+    e.rhoSUeberkorn = "2.7";
+    e.manuell = f.feld < 0;
+    if (e.manuell)
+      for (std::size_t c = 0; c < 5; ++c) e.spalten[c].w = std::to_string(6 + 2 * c);
+    CProctorDatensatz d;
+    ProctorDiagrammDaten g;
+    SpeichereProctor(e, BerechneProctor(e, d, g), d);
+    ASSERT_FALSE(d.HoleFeld(3, 7).empty());
+    if (f.feld < 0)
+      d.SetzeElement(2, 3, 0, f.gespeichert);
+    else
+      d.SetzeFeld(2, f.feld, f.gespeichert);
+    ProctorEingabe geladen = LadeProctorEingabe(d);
+    EXPECT_EQ(f.feld < 0 ? geladen.spalten[0].w : f.feld == 7 ? geladen.ueberkorn : geladen.wUeberkorn, f.gespeichert);
+    ProctorDiagrammDaten g2;
+    const ProctorAuswertung a = BerechneProctor(geladen, d, g2);
+    SpeichereProctor(geladen, a, d);
+    EXPECT_EQ(d.HoleFeld(3, 7), "");
+  }
+}
+
 // A typo in a measurement stays as typed, never as 0 or as the number it begins with: the values
 // of its column that need it stay empty, and so do the curve, the table and the four results,
 // since leaving one point out would move the optimum. The other columns are computed.
