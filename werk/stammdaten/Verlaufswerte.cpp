@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
@@ -54,10 +56,24 @@ std::string MonatsUndJahr(const std::string& eintrag) {
 
 }  // namespace
 
+namespace {
+// The sum of the values, an empty one as 0; nothing when one is no number (a damaged entry has
+// no mean).
+std::optional<double> Summe(std::initializer_list<std::string_view> werte) {
+  double summe = 0;
+  for (const std::string_view w : werte) {
+    if (kalmora::Trim(w).empty()) continue;
+    const std::optional<double> zahl = kalmora::ReadTypedNumber(w);
+    if (!zahl) return std::nullopt;
+    summe += *zahl;
+  }
+  return summe;
+}
+}  // namespace
+
 std::string PsvMittel(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
-  const double summe =
-      kalmora::ParseNumber(a) + kalmora::ParseNumber(b) + kalmora::ParseNumber(c) + kalmora::ParseNumber(d);
-  return kalmora::FormatInt(static_cast<long long>(summe * 0.25 + 0.5));
+  const std::optional<double> summe = Summe({a, b, c, d});
+  return summe ? kalmora::FormatInt(static_cast<long long>(*summe * 0.25 + 0.5)) : std::string();
 }
 
 PsvListe LesePolieren(std::string_view wert) {
@@ -75,7 +91,14 @@ void AktualisierePsv(PsvListe& liste) {
   if (liste.eintraege.empty()) return;
   const std::size_t k = std::min<std::size_t>(3, liste.eintraege.size());
   double summe = 0;
-  for (std::size_t i = 0; i < k; ++i) summe += kalmora::ParseNumber(kalmora::GetField(liste.eintraege[i], '|', 6));
+  for (std::size_t i = 0; i < k; ++i) {
+    const std::optional<double> mittel = kalmora::ReadTypedNumber(kalmora::GetField(liste.eintraege[i], '|', 6));
+    if (!mittel) {
+      liste.gesamt.clear();
+      return;
+    }
+    summe += *mittel;
+  }
   liste.gesamt = kalmora::FormatInt(static_cast<long long>(summe / static_cast<double>(k) + 0.5));
 }
 
@@ -98,6 +121,8 @@ std::string BauePolieren(const PsvListe& liste) {
 }
 
 std::string NormierePsvWert(std::string_view text) {
+  // A typo stays as typed: never a value of its leading digits, never 0 in the mean.
+  if (kalmora::IsNotANumber(text)) return std::string(text);
   const std::string t = kalmora::Trim(text);
   return t.empty() ? t : kalmora::FormatInt(kalmora::ParseInt(t));
 }
@@ -109,8 +134,8 @@ std::string BauePsvEintrag(std::string_view jahr, int monat, const std::array<st
 }
 
 std::string SchlagMittel(std::string_view a, std::string_view b, std::string_view c) {
-  const double summe = kalmora::ParseNumber(a) + kalmora::ParseNumber(b) + kalmora::ParseNumber(c);
-  return kalmora::FormatFixed(summe / 3, 1);
+  const std::optional<double> summe = Summe({a, b, c});
+  return summe ? kalmora::FormatFixed(*summe / 3, 1) : std::string();
 }
 
 std::vector<std::string> LeseSchlagwerte(std::string_view wert) {
@@ -143,7 +168,7 @@ std::string BaueSchlagwerte(const std::vector<std::string>& eintraege) {
 
 std::string NormiereSchlagWert(std::string_view text) {
   const std::string t = kalmora::Trim(text);
-  return t.empty() ? t : kalmora::FormatFixed(kalmora::ParseNumber(t), 2);
+  return t.empty() ? t : kalmora::FormatTypedNumber(t, 2);
 }
 
 std::string BaueSchlagEintrag(std::string_view jahr, int monat, const std::array<std::string, 3>& werte) {

@@ -54,11 +54,23 @@ TEST(Polieren, DeletingTheLastEntryKeepsTheOverallMean) {
 
 TEST(Polieren, NewEntry) {
   EXPECT_EQ(NormierePsvWert(" 45,7 "), "45");
-  EXPECT_EQ(NormierePsvWert("abc"), "0");
+  // A typo stays as typed (the dialog marks it), never 0 or its leading digits.
+  EXPECT_EQ(NormierePsvWert("abc"), "abc");
+  EXPECT_EQ(NormierePsvWert("12a"), "12a");
   EXPECT_EQ(NormierePsvWert("  "), "");
   EXPECT_EQ(BauePsvEintrag("2024", 3, {"50", "51", "52", "52"}), "2024|03|50|51|52|52|51");
   EXPECT_EQ(PsvMittel("50", "51", "51", "52"), "51");  // 51.0
   EXPECT_EQ(PsvMittel("50", "50", "50", "52"), "51");  // 50.5 rounds up
+  EXPECT_EQ(PsvMittel("50", "5O", "50", "52"), "");
+}
+
+// A damaged stored entry has no mean and leaves the overall mean empty, never counted as 0 or as
+// its leading digits.
+TEST(Polieren, DamagedStoredValueGivesNoMean) {
+  const PsvListe liste = LesePolieren("50@2024|03|50|5x|52|52|51@2023|03|40|40|40|40|40");
+  EXPECT_EQ(liste.gesamt, "");
+  EXPECT_EQ(BauePolieren(liste), "@2024|03|50|5x|52|52|@2023|03|40|40|40|40|40");
+  EXPECT_EQ(SchlagMittel("1.00", "abc", "3.00"), "");
 }
 
 TEST(Polieren, MonthNames) {
@@ -83,7 +95,7 @@ TEST(Schlagwerte, TypedValuesAndMean) {
     const char* getippt;
     const char* gespeichert;
   };
-  const Fall faelle[] = {{"1,5", "1.50"}, {" 2 ", "2.00"}, {"3.456", "3.46"}, {"", ""}, {"x", "0.00"}};
+  const Fall faelle[] = {{"1,5", "1.50"}, {" 2 ", "2.00"}, {"3.456", "3.46"}, {"", ""}, {"x", "x"}, {"1,2,3", "1,2,3"}};
   for (const Fall& f : faelle) EXPECT_EQ(NormiereSchlagWert(f.getippt), f.gespeichert) << f.getippt;
   EXPECT_EQ(BaueSchlagEintrag("2024", 3, {"1.50", "2.00", "3.00"}), "2024|3|1.50|2.00|3.00|2.2");
   EXPECT_EQ(SchlagMittel("1.00", "2.00", "3.00"), "2.0");

@@ -10,6 +10,7 @@
 
 #include "common/ui/DialogMass.h"
 #include "common/ui/NurLesen.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/stammdaten/Verlaufswerte.h"
 
 namespace kalmora {
@@ -66,13 +67,16 @@ std::vector<std::string> CVerlaufsNeuDlg::Werte() const {
 
 bool CVerlaufsNeuDlg::Vollstaendig() const {
   for (const QLineEdit* edit : m_werte)
-    if (edit->text().isEmpty()) return false;
+    if (edit->text().isEmpty() || IstAlsKeineZahlMarkiert(edit)) return false;
   return true;
 }
 
 void CVerlaufsNeuDlg::OnValuesChanged() {
   m_mittel->clear();
-  for (QLineEdit* edit : m_werte) edit->setText(QString::fromStdString(Normiere(edit->text().toStdString())));
+  for (QLineEdit* edit : m_werte) {
+    edit->setText(QString::fromStdString(Normiere(edit->text().toStdString())));
+    MarkiereKeineZahl(edit);
+  }
   if (Vollstaendig()) m_mittel->setText(QString::fromStdString(Mittel(Werte())));
   m_ok->setEnabled(!m_jahr->currentText().isEmpty() && !m_monat->currentText().isEmpty() && Vollstaendig());
 }

@@ -11,7 +11,8 @@ class QPushButton;
 namespace kalmora {
 
 // Base of the new-entry dialogs of the monthly value lists: month, year, a few values and their
-// mean; OK only once month, year and every value are given.
+// mean; OK only once month, year and every value are given. A value that is no number stays as
+// typed and marked, and leaves the mean empty and OK off.
 class CVerlaufsNeuDlg : public CKalmoraDialog {
   Q_OBJECT
  public:
