@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -356,14 +357,18 @@ TEST(StofflZusammensetzung, SharesAdjustmentVerdictsAndStatus) {
   EXPECT_EQ(BaueStofflSatz(leer).substr(0, 3), "[0]");
 
   for (const auto& [anteil, bedingung, erfuellt] :
-       std::vector<std::tuple<const char*, const char*, bool>>{{"5.0", "<= 5", true},
-                                                               {"5.1", "<= 5", false},
-                                                               {"5.0", "< 5", false},
-                                                               {"", "<= 5", false},
-                                                               {"3", "", false},
-                                                               {"7", ">= 7", true},
-                                                               {"7", "> 7", false},
-                                                               {"7", "ca. 7", true}}) {
+       std::vector<std::tuple<const char*, const char*, std::optional<bool>>>{{"5.0", "<= 5", true},
+                                                                              {"5.1", "<= 5", false},
+                                                                              {"5.0", "< 5", false},
+                                                                              {"", "<= 5", false},
+                                                                              {"3", "", false},
+                                                                              {"7", ">= 7", true},
+                                                                              {"7", "> 7", false},
+                                                                              {"7", "ca. 7", true},
+                                                                              // a damaged limit judges nothing
+                                                                              {"1.5", "<= 2O", std::nullopt},
+                                                                              {"1.5", "<= 1,2,3", std::nullopt},
+                                                                              {"9", ">= 12a", std::nullopt}}) {
     EXPECT_EQ(ErfuelltBedingung(anteil, bedingung), erfuellt) << anteil << " " << bedingung;
   }
 }

@@ -124,17 +124,21 @@ StofflDaten RichteStofflEin(std::string_view satz, const CMaterialDaten* materia
   return d;
 }
 
-bool ErfuelltBedingung(std::string_view anteil, std::string_view bedingung) {
+std::optional<bool> ErfuelltBedingung(std::string_view anteil, std::string_view bedingung) {
   if (anteil.empty() || bedingung.empty()) return false;
   const double wert = ParseNumber(anteil);
   const std::size_t ziffer = bedingung.find_first_of("0123456789");
   const std::string op = Trim(bedingung.substr(0, ziffer));
-  const double grenze = ziffer == std::string_view::npos ? 0.0 : ParseNumber(bedingung.substr(ziffer));
+  if (op != "<=" && op != "<" && op != ">=" && op != ">") return true;
+  // A damaged limit ("<= 2O") is no limit of its leading digits: the row stays unjudged.
+  const std::optional<double> gelesen =
+      ziffer == std::string_view::npos ? std::nullopt : ReadTypedNumber(bedingung.substr(ziffer));
+  if (!gelesen) return std::nullopt;
+  const double grenze = *gelesen;
   if (op == "<=") return wert <= grenze + 0.00001;
   if (op == "<") return wert < grenze - 0.00001;
   if (op == ">=") return wert >= grenze - 0.00001;
-  if (op == ">") return wert > grenze + 0.00001;
-  return true;
+  return wert > grenze + 0.00001;
 }
 
 void BerechneStoffl(StofflDaten& d) {
@@ -190,7 +194,10 @@ void BerechneStoffl(StofflDaten& d) {
 
   for (StofflZeile& z : d.zeilen) {
     z.urteil = 0;
-    if (!z.bedingung.empty()) z.urteil = ErfuelltBedingung(z.anteil, z.bedingung) ? 1 : 2;
+    if (!z.bedingung.empty()) {
+      const std::optional<bool> erfuellt = ErfuelltBedingung(z.anteil, z.bedingung);
+      z.urteil = !erfuellt ? 0 : *erfuellt ? 1 : 2;
+    }
     z.kategorie = GetField(ErmittleIstwertKategorie(z.anteil, z.kategorieTabelle), '|', 0);
     if (z.urteil == 1 && z.kategorie.empty()) z.kategorie = z.soll;
   }

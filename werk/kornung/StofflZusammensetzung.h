@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,8 +54,9 @@ StofflDaten RichteStofflEin(std::string_view satz, const CMaterialDaten* materia
                             const VorschriftenListe* vorschriften);
 // Rounds the masses and computes shares, sums, verdicts and categories.
 void BerechneStoffl(StofflDaten& d);
-// A share against a condition such as "<= 30" (false when either is empty).
-bool ErfuelltBedingung(std::string_view anteil, std::string_view bedingung);
+// A share against a condition such as "<= 30" (false when either is empty, true without one of
+// the four operators); nothing when the limit after the operator is no number.
+std::optional<bool> ErfuelltBedingung(std::string_view anteil, std::string_view bedingung);
 // "[1]" or "[0]", then per written row name;share;required;mass;category;verdict@.
 std::string BaueStofflSatz(const StofflDaten& d);
 // "9" without any mass, else "2" when any row fails, "1" when any meets, else "0".

@@ -110,7 +110,9 @@ std::string BildeSiebdifferenzen(std::string_view paare, std::string_view turm, 
     if (paar.empty()) break;
     const auto a = karte.find(FormatiereSiebSchluessel(GetField(paar, '/', 0)));
     const auto b = karte.find(FormatiereSiebSchluessel(GetField(paar, '/', 1)));
-    if (a != karte.end() && b != karte.end()) text += FormatInt(ParseInt(b->second) - ParseInt(a->second));
+    // A damaged passing ("abc", "12a") is no 0 and no leading digits: its difference stays empty.
+    if (a != karte.end() && b != karte.end() && !IsNotANumber(a->second) && !IsNotANumber(b->second))
+      text += FormatInt(ParseInt(b->second) - ParseInt(a->second));
     text += ";";
   }
   OhneLetztes(text);

@@ -25,6 +25,9 @@ TEST(StsTabelle, Parts) {
   EXPECT_EQ(BildeIstDurchgaenge("0,5;1;2;4;8;16", turm, durch), "12;20;31;45;62;81");
   EXPECT_EQ(BildeSiebdifferenzen("1/2;2/4;4/8;8/16", turm, durch), "11;14;17;19");
   EXPECT_EQ(BildeSiebdifferenzen("2/4", "2 4", "31.9;45.8"), "14");  // whole-number parts
+  // A stored passing that is no number gives no difference.
+  EXPECT_EQ(BildeSiebdifferenzen("1/2;2/4", "1 2 4", "abc;31.9;45.8"), ";14");
+  EXPECT_EQ(BildeSiebdifferenzen("1/2;2/4", "1 2 4", "20;31.9;4x5.8"), "11;");
   EXPECT_EQ(BildeIstDurchgaenge("0,5;1;2", "0.063 1 2", "3;20;31"), ";20;31");
   EXPECT_EQ(BildeWerktypischeSieblinie("0.5 16|1 24|2 33|4 47", "0,5;1;2;4;8;16"), "16;24;33;47;;");
   EXPECT_EQ(BildeWerktypischeSieblinie("", "0,5;1"), ";");
