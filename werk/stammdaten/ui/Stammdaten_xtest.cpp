@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 
 #include "testing/ui/Bildschirm.h"
 #include "werk/stammdaten/ui/AenderDlg.h"
+#include "werk/stammdaten/ui/PSVNeuDlg.h"
 #include "werk/stammdaten/ui/PP_0.h"
 #include "werk/stammdaten/ui/StammdatenTestUmgebung.h"
 #include "werk/stammdaten/ui/TexteDlg.h"
@@ -67,6 +69,25 @@ TEST_F(StammdatenBildschirmTest, PageAndEditorsAreDrawn) {
   EXPECT_TRUE(bildschirm::GezeichnetAufFoto("stammdaten_bildschirm_neues_werk.png", {{&seite, "master-data page"}}));
   EXPECT_EQ(CPP_0::AnzeigeText(seite.Anzeigen()[14]), QString());
   EXPECT_EQ(CPP_0::AnzeigeText(seite.Anzeigen()[15]), QString());
+}
+
+// A new polished-stone entry with a value that is no number: shown as typed and marked, no mean.
+TEST_F(StammdatenBildschirmTest, NewPsvEntryShowsAValueThatIsNoNumberMarked) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  CPSVNeuDlg dlg;
+  dlg.move(0, 0);
+  dlg.show();
+  bildschirm::WarteAufBild(&dlg);
+  dlg.MonatCombo()->setCurrentIndex(2);
+  dlg.JahrCombo()->setCurrentText(QStringLiteral("2024"));
+  const char* werte[] = {"52", "5O", "50", "51"};
+  for (int i = 0; i < 4; ++i) dlg.WertEdit(i)->setText(QString::fromUtf8(werte[i]));
+  dlg.OnValuesChanged();
+  bildschirm::WarteAufBild(&dlg);
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("stammdaten_bildschirm_psv_keine_zahl.png", {{&dlg, "new PSV entry"}}));
+  EXPECT_EQ(dlg.WertEdit(1)->text(), QStringLiteral("5O"));
+  EXPECT_TRUE(dlg.MittelEdit()->text().isEmpty());
+  dlg.reject();
 }
 
 }  // namespace
