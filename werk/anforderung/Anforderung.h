@@ -43,11 +43,13 @@ enum class BedingungsArt {
 bool IstLesbareBedingung(std::string_view bedingung, BedingungsArt art);
 
 // Single-test requirement. key is the catalogue code of the test (the test key without "PC_")
-// or a geometric category key. ergebnis receives kErmittelt, kErfuellt or kNichtErfuellt.
+// or a geometric category key. ergebnis receives kErmittelt, kErfuellt or kNichtErfuellt, or
+// kKeinUrteil when the measured value or the limit of a range or operator is not a number.
 void PruefeAnforderung(std::string_view soll, std::string_view ist, std::string_view key, int& ergebnis);
 
 // A range or operator condition ("LE", "LT", "GE", "GT"), with a tolerance of 1e-6; the
-// measured value is rounded to the decimals of the bound first. Any other text is false.
+// measured value is rounded to the decimals of the bound first. Any other text is false, and so
+// is a value or bound that is not a number. Values and bounds are read strictly ("," or ".").
 bool PruefeBedingung(std::string_view bedingung, std::string_view ist);
 
 // Like PruefeBedingung, but a range is checked without tolerance and a plain number is compared
@@ -55,11 +57,13 @@ bool PruefeBedingung(std::string_view bedingung, std::string_view ist);
 bool PruefeBedingungOderWert(std::string_view bedingung, std::string_view wert);
 
 // Crushed particles: three blank-separated conditions against the fields 0, 4 and 3 of the
-// "|"-joined measured values. Three "-" conditions give kErmittelt.
+// "|"-joined measured values. Three "-" conditions give kErmittelt; a tested field or a limit
+// that is not a number gives kKeinUrteil.
 void PruefeBruchflaechigkeit(std::string_view anforderung, std::string_view ist, int& ergebnis);
 
 // The first group of the table whose condition the value meets, with "|" separators; the value
-// itself for a group "=IST"; the empty text for an empty value or when no group fits.
+// itself for a group "=IST"; the empty text for an empty value, one that is not a number, or
+// when no group fits.
 std::string ErmittleIstwertKategorie(std::string_view ist, std::string_view tabelle);
 
 // The crushed-particle category: name, "|" and the three conditions of the first group that fits.
@@ -75,14 +79,17 @@ enum class SiebGruppe {
 };
 SiebGruppe ErmittleSiebGruppe(std::string_view key);
 
-// One grading requirement; ergebnis receives kErmittelt, kErfuellt or kNichtErfuellt.
+// One grading requirement; ergebnis receives kErmittelt, kErfuellt or kNichtErfuellt, or
+// kKeinUrteil for a share (not a class) or a limit that is not a number.
 void PruefeSiebAnforderung(std::string_view soll, std::string_view ist, std::string_view key, int& ergebnis);
 // "100" (the value must be the text "100"), a range or an operator, "EQ" included.
 bool PruefeSiebBedingung(std::string_view bedingung, std::string_view ist);
-// Intermediate-sieve requirement "flag|sieve|sieve 2|value|code|value 2": kErfuellt or
-// kNichtErfuellt. The code "SP" is the span from the first to the second value.
+// Intermediate-sieve requirement "flag|sieve|sieve 2|value|code|value 2": kErfuellt,
+// kNichtErfuellt, or kKeinUrteil when a value is not a number. The code "SP" is the span from
+// the first to the second value.
 int PruefeZwischensieb(std::string_view soll, std::string_view ist);
-// The category lookup of the grading list (no "=IST" group, an empty value reads as 0).
+// The category lookup of the grading list (no "=IST" group, an empty value reads as 0, one that
+// is not a number has none).
 std::string ErmittleSiebKategorie(std::string_view ist, std::string_view tabelle);
 
 }  // namespace kalmora
