@@ -24,7 +24,8 @@ ABeschaffWerte LeseABeschaffErgebnis(std::string_view ergebnis) {
   ABeschaffWerte w;
   const std::string teil = ErgebnisFeld(ergebnis, 1, 3);
   for (int i = 0; i < 4; ++i) {
-    w.anteile[static_cast<std::size_t>(i)] = FormatScaledNumber(GetField(teil, ';', i), 1, 1.0);
+    // A damaged stored share opens as stored, never as 0.
+    w.anteile[static_cast<std::size_t>(i)] = FormatTypedNumber(GetField(teil, ';', i), 1);
     w.urteile[static_cast<std::size_t>(i)] = GetField(teil, ';', 4 + i);
   }
   return w;

@@ -12,6 +12,8 @@ TEST(ABeschaff, SharesInWholePerCentAndCompleteOnlyWithAllEight) {
   const ABeschaffWerte gelesen = LeseABeschaffErgebnis("[1][x|d|k|12.5;12,4;;;glatt;;;;][][]");
   EXPECT_EQ(FormatiereAnteile(gelesen.anteile), (std::array<std::string, 4>{"13", "12", "", ""}));
   EXPECT_EQ(gelesen.urteile[0], "glatt");
+  // A damaged stored share opens as stored (the dialog marks it), never as 0.
+  EXPECT_EQ(LeseABeschaffErgebnis("[1][x|d|k|12.5;1x2;;;glatt;;;;][][]").anteile[1], "1x2");
 
   CSollListe_eineAnford liste;
   ABeschaffWerte w{{"10", "20", "30", "35"}, {"gleichförmig", "vereinzelt", "keine", "porös; rau [x]|y"}};

@@ -19,6 +19,7 @@
 #include "werk/pruefung/EinwaageBlaetter.h"
 #include "werk/pruefung/Schlagversuch.h"
 #include "werk/pruefung/ui/PCDlg3RohWasser.h"
+#include "werk/pruefung/ui/PCDlgABeachafFueller.h"
 #include "werk/pruefung/ui/PCDlgAffinitaet.h"
 #include "werk/pruefung/ui/PCDlgLaSz.h"
 #include "werk/pruefung/ui/PCDlgSchuettelabrieb.h"
@@ -257,6 +258,24 @@ TEST(PruefDialoge, AffinityValueThatIsNotANumberIsNeitherJudgedNorStored) {
   EXPECT_EQ(dlg.Ausgabe().status, "9");
   EXPECT_NE(ergebnis.find("|6/85 12/ 24/ 36/ 72/ |50/70|"), std::string::npos) << ergebnis;
   EXPECT_EQ(ergebnis.find("24/0"), std::string::npos) << ergebnis;
+}
+
+// A filler record whose stored share is damaged opens with it as stored and marked, never as 0,
+// and OK stores no value for it.
+TEST(PruefDialoge, FillerShareStoredDamagedOpensMarkedAndIsNotStoredAsZero) {
+  CMaterialDaten material;
+  CComboTextStore texte;
+  C_PCDlg_ABeachafFueller dlg(92, Eingabe(92, material, "[1][x|||10;2x0;30;40;gleichförmig;vereinzelt;keine;glatt;]"),
+                              &texte);
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  QLineEdit* anteil2 = Feld(dlg, "anteil2");
+  EXPECT_EQ(anteil2->text(), QStringLiteral("2x0"));
+  EXPECT_TRUE(IstAlsKeineZahlMarkiert(anteil2));
+  Ok(dlg);
+  const std::string& ergebnis = dlg.Ausgabe().ergebnis;
+  EXPECT_NE(ergebnis.find("10;;30;40;"), std::string::npos) << ergebnis;
+  EXPECT_EQ(ergebnis.substr(0, 3), "[0]") << ergebnis;
 }
 
 // A CBR value below 0 in the first row of the two-class dialog is marked with what is impossible;
