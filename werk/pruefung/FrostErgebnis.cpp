@@ -20,7 +20,8 @@ FrostEingabe LeseFrostErgebnis(std::string_view ergebnis) {
 
 std::string FeinanteilSiebung(std::string_view feinText) {
   const std::string feld = Trim(GetField(feinText, '|', 1));
-  if (feld.empty() || PunktZahl(feld) < 0.0) return {};
+  // A damaged stored passing adds nothing: not 0, not its leading digits.
+  if (feld.empty() || IsNotANumber(feld) || PunktZahl(feld) < 0.0) return {};
   return feld;
 }
 

@@ -56,6 +56,9 @@ TEST(Frost, MeansOverThePresentValuesAndTheSumWithTheFines) {
       // The fines are read with "." only.
       {{"", "", "", "", "", "", "0.4", "", ""}, "?datum?|2,5", {"", "", "0.4"}, "2.4"},
       {{}, "?datum?|2.5", {"", "", ""}, ""},
+      // A stored passing that is not a number gives no sum.
+      {{"", "", "", "", "", "", "0.4", "", ""}, "?datum?|abc", {"", "", "0.4"}, ""},
+      {{"", "", "", "", "", "", "0.4", "", ""}, "?datum?|2a", {"", "", "0.4"}, ""},
       // A value that is not a number is no 0: its row has no mean, the sum none either.
       {{"1.0", "abc", "", "", "", "", "0.4", "O,5", ""}, "?datum?|2.5", {"", "", ""}, ""},
   };
