@@ -1,5 +1,7 @@
 #include "werk/kornung/Bruchflaechigkeit.h"
 
+#include <algorithm>
+
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "werk/kornung/GeoSatz.h"
@@ -59,25 +61,36 @@ void BerechneBruch(BruchBerechnung& b) {
   const int zeilen = b.Zeilen();
   b.ergebnisse = {};
   b.summeM1.clear();
+  // A mass typed as no number stays as typed; its row and every weighted value stay empty.
+  std::array<bool, kBruchZeilen> ohneZahl{};
   double summeM1 = 0.0;
   for (int r = 0; r < zeilen; ++r) {
-    for (auto& spalte : b.massen) {
-      std::string& masse = spalte[static_cast<std::size_t>(r)];
-      if (!masse.empty()) RoundNumberText(masse, 1);
-    }
-    const std::string& m1 = b.massen[kM1][static_cast<std::size_t>(r)];
-    if (!m1.empty()) summeM1 += ParseNumber(m1);
+    const std::size_t z = static_cast<std::size_t>(r);
+    for (auto& spalte : b.massen)
+      if (IsNotANumber(spalte[z]))
+        ohneZahl[z] = true;
+      else if (!spalte[z].empty())
+        RoundNumberText(spalte[z], 1);
+    const std::string& m1 = b.massen[kM1][z];
+    if (!m1.empty() && !ohneZahl[z]) summeM1 += ParseNumber(m1);
   }
-  if (summeM1 != 0.0) b.summeM1 = FormatFixed(summeM1, 1);
-  for (std::string& einwaage : b.einwaagen)
-    if (!einwaage.empty()) RoundNumberText(einwaage, 0);
+  for (std::size_t z = 0; z < b.einwaagen.size(); ++z) {
+    std::string& einwaage = b.einwaagen[z];
+    if (IsNotANumber(einwaage))
+      ohneZahl[z] = ohneZahl[z] || (b.modus == 2 && static_cast<int>(z) < zeilen);
+    else if (!einwaage.empty())
+      RoundNumberText(einwaage, 0);
+  }
+  const bool keineZahl = std::find(ohneZahl.begin(), ohneZahl.end(), true) != ohneZahl.end();
+  if (summeM1 != 0.0 && !keineZahl) b.summeM1 = FormatFixed(summeM1, 1);
 
   std::array<double, 4> gewichtet{};
   for (int r = 0; r < zeilen; ++r) {
     const std::size_t z = static_cast<std::size_t>(r);
+    b.zeilenSummen[z].clear();
+    if (ohneZahl[z]) continue;
     double s = 0.0;
     for (int k = kMtc; k <= kMtr; ++k) s += ParseNumber(b.massen[static_cast<std::size_t>(k)][z]);
-    b.zeilenSummen[z].clear();
     if (s != 0.0) {
       b.zeilenSummen[z] = FormatFixed(s, 1);
       const double m1 = ParseNumber(b.massen[kM1][z]);
@@ -91,6 +104,11 @@ void BerechneBruch(BruchBerechnung& b) {
 
   for (int r = 0; r < zeilen; ++r) {
     const std::size_t z = static_cast<std::size_t>(r);
+    if (ohneZahl[z]) {
+      b.abweichungen[z].clear();
+      b.markiert[z] = false;
+      continue;
+    }
     const double bezug = ParseNumber(b.modus == 1 ? b.massen[kM1][z] : b.einwaagen[z]);
     double v = bezug != 0.0 ? (1.0 - ParseNumber(b.zeilenSummen[z]) / bezug) * 100.0 : 0.0;
     if (b.zeilenSummen[z].empty()) {
@@ -105,6 +123,10 @@ void BerechneBruch(BruchBerechnung& b) {
     b.markiert[z] = v < -0.001 || v > 1.0;
   }
 
+  if (keineZahl) {
+    b.gewichteteMassen = {};
+    return;
+  }
   if (summeM1 > 0.0)
     for (std::size_t k = 0; k < 4; ++k) FormatPositive(gewichtet[k] / summeM1 * 100.0, 0, b.ergebnisse[k]);
 }
@@ -112,11 +134,16 @@ void BerechneBruch(BruchBerechnung& b) {
 std::string PackeBruch(const BruchBerechnung& b) {
   const int zeilen = b.Zeilen();
   const auto Aktiv = [&](int r, const std::string& text) { return r < zeilen ? text : std::string(); };
+  // A mass that is not a number is not stored: its text could split the fields.
+  const auto Zahl = [](const std::string& text) { return IsNotANumber(text) ? std::string() : text; };
   std::string roh;
   for (int r = 0; r < kBruchZeilen; ++r) roh += Aktiv(r, b.kornklassen[static_cast<std::size_t>(r)]) + "|";
   for (const auto& spalte : b.massen)
-    for (int r = 0; r < kBruchZeilen; ++r) roh += Aktiv(r, spalte[static_cast<std::size_t>(r)]) + "|";
-  for (int r = 0; r < kBruchZeilen; ++r) roh += (b.modus == 2 ? b.einwaagen[static_cast<std::size_t>(r)] : "") + "|";
+    for (int r = 0; r < kBruchZeilen; ++r) roh += Aktiv(r, Zahl(spalte[static_cast<std::size_t>(r)])) + "|";
+  for (int r = 0; r < kBruchZeilen; ++r) {
+    const std::string& einwaage = b.einwaagen[static_cast<std::size_t>(r)];
+    roh += (b.modus == 2 ? Zahl(einwaage) : "") + "|";
+  }
   return roh;
 }
 

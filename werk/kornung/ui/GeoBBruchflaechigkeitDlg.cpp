@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/RecentComboBox.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/kornung/GeoSatz.h"
 #include "werk/kornung/ui/GeoFelder.h"
 
@@ -106,9 +107,13 @@ BruchBerechnung CGeo_b_BruchflaechigkeitDlg::Lese() const {
 void CGeo_b_BruchflaechigkeitDlg::Zeige(const BruchBerechnung& b) {
   for (int r = 0; r < kBruchZeilen; ++r) {
     const std::size_t z = static_cast<std::size_t>(r);
-    for (std::size_t k = 0; k < m_massen.size(); ++k) m_massen[k][z]->setText(GeoText(b.massen[k][z]));
+    for (std::size_t k = 0; k < m_massen.size(); ++k) {
+      m_massen[k][z]->setText(GeoText(b.massen[k][z]));
+      MarkiereKeineZahl(m_massen[k][z]);
+    }
     m_summen[z]->setText(GeoText(b.zeilenSummen[z]));
     m_einwaagen[z]->setText(GeoText(b.einwaagen[z]));
+    MarkiereKeineZahl(m_einwaagen[z]);
     m_abweichungen[z]->setText(GeoText(b.abweichungen[z]));
     if (r < b.Zeilen()) SetzeMarkierung(m_abweichungen[z], b.markiert[z]);
   }

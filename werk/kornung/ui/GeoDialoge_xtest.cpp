@@ -41,6 +41,19 @@ TEST(GeoDialogeBildschirm, ConstituentsAndCrushedSurfacesSheetAreDrawn) {
   bildschirm::WarteAufBild(&blatt);
   EXPECT_TRUE(blatt.IstMarkiert(blatt.Abweichung(0)));
   EXPECT_TRUE(bildschirm::GezeichnetAufFoto("geo_bruch_blatt_bildschirm.png", {{&blatt, "crushed surfaces sheet"}}));
+
+  // A mass that is not a number: kept and marked, its row and the results empty.
+  CGeo_b_BruchflaechigkeitDlg tippfehler(2, "", nullptr);
+  tippfehler.show();
+  bildschirm::WarteAufBild(&tippfehler);
+  const char* const werte[2][3] = {{"600", "300", "100"}, {"400", "1O0", "100"}};
+  for (int r = 0; r < 2; ++r)
+    for (int k = 0; k < 3; ++k) tippfehler.Masse(k, r)->setText(QString::fromUtf8(werte[r][k]));
+  tippfehler.Einwaage(0)->setText(QStringLiteral("405"));
+  emit tippfehler.Masse(1, 1)->editingFinished();
+  bildschirm::WarteAufBild(&tippfehler);
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("geo_bruch_blatt_keine_zahl.png",
+                                            {{&tippfehler, "crushed surfaces sheet with a typo"}}));
 }
 
 }  // namespace kalmora

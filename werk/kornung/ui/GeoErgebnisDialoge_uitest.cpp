@@ -9,6 +9,8 @@
 #include "common/ComboTextStore.h"
 #include "common/ui/ZahlHinweis.h"
 #include "werk/basis/MaterialDaten.h"
+#include "werk/kornung/Bruchflaechigkeit.h"
+#include "werk/kornung/ui/GeoBBruchflaechigkeitDlg.h"
 #include "werk/kornung/ui/GeoBruchflaechigkeitDlg.h"
 #include "werk/kornung/ui/GeoKornformDlg.h"
 
@@ -75,6 +77,38 @@ TEST(GeoErgebnisDialoge, CrushedShareThatIsNotANumberLeavesSumAndRestEmpty) {
   Ok(dlg);
   ASSERT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_EQ(dlg.Ausgabe().texte.at("BRUCHFLAECHIGKEIT").substr(0, 8), "62@@9@@@");
+}
+
+// The calculation sheet: a mass or test portion typed as no number stays as typed and marked;
+// its row, the weighted results and what OK hands back stay empty, and it is not stored as 0.
+TEST(GeoErgebnisDialoge, CrushedSheetMassThatIsNotANumberComputesNothing) {
+  struct Fall {
+    int modus;
+    bool einwaage;  // the typo goes into the test portion of row 0, else into Mtc of row 0
+    const char* typo;
+  } const faelle[] = {{1, false, "62O"}, {1, false, "abc"}, {2, false, "3,0,0"}, {2, true, "40x"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.typo);
+    BruchBerechnung roh;
+    roh.modus = f.modus;
+    roh.massen[kM1] = {"600", "400"};
+    roh.massen[kMtc] = {"300", "100"};
+    roh.massen[kMpc] = {"100", "100"};
+    roh.einwaagen = {"400", "200"};
+    CGeo_b_BruchflaechigkeitDlg blatt(f.modus, PackeBruch(roh), nullptr);
+    blatt.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&blatt));
+    QLineEdit* feld = f.einwaage ? blatt.Einwaage(0) : blatt.Masse(kMtc, 0);
+    Tippe(feld, QString::fromUtf8(f.typo));
+    EXPECT_EQ(feld->text(), QString::fromUtf8(f.typo));
+    EXPECT_TRUE(IstAlsKeineZahlMarkiert(feld));
+    EXPECT_EQ(blatt.Abweichung(0)->text(), QString());
+    EXPECT_FALSE(blatt.IstMarkiert(blatt.Abweichung(0)));
+    Ok(blatt);
+    ASSERT_EQ(blatt.result(), QDialog::Accepted);
+    EXPECT_EQ(blatt.Ergebnis(), "|||");
+    EXPECT_EQ(blatt.Rohdaten().find(f.typo), std::string::npos) << blatt.Rohdaten();
+  }
 }
 
 }  // namespace
