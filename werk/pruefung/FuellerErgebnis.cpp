@@ -1,5 +1,6 @@
 #include "werk/pruefung/FuellerErgebnis.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/Fields.h"
@@ -64,15 +65,19 @@ std::array<std::string, 4> LeseStabiErgebnis(std::string_view ergebnis) {
 StabiIstwerte BerechneStabiIndex(const std::array<std::string, 4>& erweichung) {
   StabiIstwerte r;
   std::array<double, 4> ep{};
+  // A softening point that is not a number stays as typed; no rise or index is made of it.
+  std::array<bool, 4> keineZahl{};
   for (std::size_t i = 0; i < ep.size(); ++i) {
     r.erweichung[i] = erweichung[i];
-    ep[i] = RoundNumberText(r.erweichung[i], 1);
+    keineZahl[i] = IsNotANumber(r.erweichung[i]);
+    if (!keineZahl[i]) ep[i] = RoundNumberText(r.erweichung[i], 1);
   }
   std::array<double, 3> d{};
   for (std::size_t i = 0; i < d.size(); ++i) {
     d[i] = ep[i + 1] - ep[0];
-    r.anstieg[i] = FormatFixed(d[i], 1);
+    if (!keineZahl[0] && !keineZahl[i + 1]) r.anstieg[i] = FormatFixed(d[i], 1);
   }
+  if (std::find(keineZahl.begin(), keineZahl.end(), true) != keineZahl.end()) return r;
 
   double a = -1.0;
   double b = -1.0;
@@ -97,7 +102,7 @@ PruefWerte BaueStabiWerte(const std::array<std::string, 4>& erweichung, const CS
   const StabiIstwerte ist = BerechneStabiIndex(erweichung);
   PruefWerte w;
   w.komplett = !ist.index.empty();
-  for (const std::string& e : ist.erweichung) w.wertteil += e + ";";
+  for (const std::string& e : ist.erweichung) w.wertteil += (IsNotANumber(e) ? std::string() : e) + ";";
   w.zweiterTeil = ist.index + ";" + ist.anstieg[2];
   w.bewertungen.push_back(SollBewertung{&liste, w.komplett ? "0" : "", ""});
   return w;

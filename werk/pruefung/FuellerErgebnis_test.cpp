@@ -44,6 +44,10 @@ TEST(StabiIndex, IndexFromTheRisesOfTheMixtures) {
       {{"47.5", "60", "65", "75"}, "1.49", "27.5"},  // rise 2 not above 20: B alone
       {{"47.5", "47.5", "70", "75"}, "", "27.5"},    // rise 1 of 0
       {{"", "", "", ""}, "", "0.0"},
+      // A softening point that is not a number: no rise made of it and no index.
+      {{"47.5", "62.0", "70.0", "7S"}, "", ""},
+      {{"abc", "62.0", "70.0", "75.0"}, "", ""},
+      {{"47.5", "6.2.0", "70.0", "75.0"}, "", "27.5"},
   };
   for (const Fall& f : faelle) {
     const StabiIstwerte ist = BerechneStabiIndex(f.ep);
@@ -57,6 +61,11 @@ TEST(StabiIndex, IndexFromTheRisesOfTheMixtures) {
   EXPECT_TRUE(w.komplett);
   EXPECT_EQ(w.wertteil, "47.5;62.0;70.0;75.0;");
   EXPECT_EQ(w.zweiterTeil, "1.39;27.5");
+  // Not stored, never as 0.
+  const PruefWerte tippfehler = BaueStabiWerte({"47.5", "62.0", "7O", "75.0"}, liste);
+  EXPECT_FALSE(tippfehler.komplett);
+  EXPECT_EQ(tippfehler.wertteil, "47.5;62.0;;75.0;");
+  EXPECT_EQ(BerechneStabiIndex({"47.5", "62.0", "7O", "75.0"}).erweichung[2], "7O");
   EXPECT_EQ(LeseStabiErgebnis("[1][x|d|k|47.5;62.0;70.0;75.0;][1.39;27.5][]")[3], "75.0");
 }
 

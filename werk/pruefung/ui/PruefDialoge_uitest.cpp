@@ -23,6 +23,7 @@
 #include "werk/pruefung/ui/PCDlgAffinitaet.h"
 #include "werk/pruefung/ui/PCDlgLaSz.h"
 #include "werk/pruefung/ui/PCDlgSchuettelabrieb.h"
+#include "werk/pruefung/ui/PCDlgStabiIndexfueller.h"
 #include "werk/pruefung/ui/PCDlgStd2Klassen.h"
 #include "werk/pruefung/ui/PCDlgWiderstandFrost.h"
 #include "werk/pruefung/ui/PCDlgWiderstandFrostSts.h"
@@ -276,6 +277,29 @@ TEST(PruefDialoge, FillerShareStoredDamagedOpensMarkedAndIsNotStoredAsZero) {
   const std::string& ergebnis = dlg.Ausgabe().ergebnis;
   EXPECT_NE(ergebnis.find("10;;30;40;"), std::string::npos) << ergebnis;
   EXPECT_EQ(ergebnis.substr(0, 3), "[0]") << ergebnis;
+}
+
+// A softening point typed with a letter stays as typed and marked; no rise or index is made of
+// it, and it is stored as no value, never as 0 or its leading digits.
+TEST(PruefDialoge, SofteningPointThatIsNotANumberGivesNoIndexAndIsNotStored) {
+  CMaterialDaten material;
+  CComboTextStore texte;
+  C_PCDlg_StabiIndexfueller dlg(78, Eingabe(78, material, "[1][x|||47.5;62.0;70.0;75.0;]"), &texte);
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  QLineEdit* ep2 = Feld(dlg, "erweichung2");
+  ep2->setFocus();
+  ep2->selectAll();
+  QTest::keyClicks(ep2, QStringLiteral("7O"));
+  QTest::keyClick(ep2, Qt::Key_Tab);
+  EXPECT_EQ(ep2->text(), QStringLiteral("7O"));
+  EXPECT_TRUE(IstAlsKeineZahlMarkiert(ep2));
+  EXPECT_EQ(Feld(dlg, "index")->text(), QString());
+  EXPECT_EQ(Feld(dlg, "anstieg2")->text(), QString());
+  Ok(dlg);
+  const std::string& ergebnis = dlg.Ausgabe().ergebnis;
+  EXPECT_EQ(ergebnis.substr(0, 3), "[0]") << ergebnis;
+  EXPECT_NE(ergebnis.find("47.5;62.0;;75.0;"), std::string::npos) << ergebnis;
 }
 
 // A CBR value below 0 in the first row of the two-class dialog is marked with what is impossible;

@@ -155,6 +155,16 @@ TEST(PruefDialogeAufDemBildschirm, EveryDialogIsDrawnWithItsValuesAndLists) {
        [](const CMaterialDaten& m, CComboTextStore* t) {
          return std::make_unique<C_PCDlg_StabiIndexfueller>(78, Eingabe(78, m, "[1][x|||47.5;62.0;70.0;75.0;]"), t);
        }},
+      // Damaged stored values: shown as stored and marked, with the hint.
+      {"pruefdialog_stabiindex_keine_zahl.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_StabiIndexfueller>(78, Eingabe(78, m, "[1][x|||47.5;62.0;7O;75.0;]"), t);
+       }},
+      {"pruefdialog_abeschaff_keine_zahl.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_ABeachafFueller>(
+             92, Eingabe(92, m, "[1][x|||10;2x0;30;40;gleichförmig;vereinzelt;keine;glatt;]"), t);
+       }},
   };
   for (const Fall& f : faelle) {
     std::unique_ptr<CPruefDialog> dlg = f.baue(material, &texte);
