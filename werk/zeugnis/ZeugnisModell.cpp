@@ -318,6 +318,8 @@ void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMateria
                                  const std::string& id) {
   CSollListe_eineVorsch liste;
   liste.SetzeMaterial(&material);
+  // The regulation decides which fines category the dialog showed.
+  liste.SetzeVorschriften(nr.HoleVorschriften());
   kalmora::KeyValueMap kornsummenlinie;
   LeseListeInMap(nr.Wert("KORNSUMMENLINIE"), kornsummenlinie);
   liste.SetzeOhneUeberkorn(kalmora::Trim(ValueOr(kornsummenlinie, "NOUEBERKORN")) == "1");

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <tuple>
+
 #include "common/TextFile.h"
 #include "testing/TestTempDir.h"
 #include "werk/labnr/LaborNr.h"
+#include "werk/anforderung/SollListe.h"
+#include "werk/basis/Nennkornsiebe.h"
+#include "werk/kornung/KornsummenlinieModell.h"
 #include "werk/basis/GepackteListen.h"
 #include "werk/zeugnis/ZeugnisBeanstandungen.h"
 #include "common/Fields.h"
@@ -524,6 +530,174 @@ TEST(ZeugnisModell, ZwischensiebeNachGroesseUndNichtGedruckteGezaehlt) {
   EXPECT_EQ(Klartext(l.nichtGedruckt[0].pruefung), "Zwischensieb (5.6 mm)");
   EXPECT_EQ(l.nichtGedruckt[0].ist, "38 M.-%");
   EXPECT_EQ(l.nichtGedruckt[0].urteil, "nicht erfüllt");
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+namespace {
+
+// A lab number "S-1" of a 4/16 material with a tower from 0.063 to 31.5 mm and the given grading
+// requirements under 001; `ohneFeinVergleich` is the regulation's "fines not compared" flag.
+std::unique_ptr<CLaborNr> SiebLabNr(const TestTempDir& dir, const std::string& anforderungen, bool ohneFeinVergleich) {
+  const VorschriftenListe vorschriften{{"001", "TL Asphalt", "EN 13043", "Asphalt", ohneFeinVergleich ? "1" : "0"}};
+  const fs::path pfad = dir / "#s1.labnr";
+  const std::string text =
+      "WERK_ID=w1\nLABORNUMMER=S-1\nMATERIALBEZEICHNUNG=4/16 intern\nPROBENAHME_DATUM=20240403\n\n\n\n"
+      "VORSCHRIFTEN_START\n" +
+      SchreibeVorschriftenText(vorschriften) +
+      "\nVORSCHRIFTEN_STOPP\n\n\n\n\nMATERIALDEF_START\nGESTEINSKOERNUNG_AUSDRUCK=Splitt 4/16\n"
+      "KL_D_DURCH_2=2\nKL_D=4\nGR_D=16\nGR_D_MAL_14=22.4\nGR_D_MAL_2=31.5\n"
+      "SIEBTURM=0.063 1 2 4 5.6 8 11.2 16 22.4 31.5\nWERK_ID=w1\n\nVORSCHRIFT_START\nID=001\nRELEVANT=1\n" +
+      anforderungen + "VORSCHRIFT_STOPP\n\nMATERIALDEF_STOPP\n\n";
+  EXPECT_TRUE(WriteTextFile(pfad, text));
+  auto nr = std::make_unique<CLaborNr>();
+  EXPECT_TRUE(nr->LeseDatei(pfad, "w1", vorschriften));
+  return nr;
+}
+
+struct DialogUrteil {
+  std::string urteil;     // as the report words it
+  std::string kategorie;  // fines rows: the category column, plain
+};
+
+// The grading dialog as the user meets it: masses of rows 1.. and the dry mass typed, regulation
+// 001 shown, OK. Returns what its list showed per row key; the record is stored the way the hub
+// stores it and the lab-number file rewritten.
+std::map<std::string, DialogUrteil> SiebanalyseImDialog(CLaborNr& nr, const std::vector<std::string>& massen,
+                                                        const std::string& trockenmasse, bool ohneUeberkorn) {
+  const NennkornsiebMap nennkornsiebe{{"4", "4"}, {"16", "16"}};
+  KornsummenlinieModellEingabe e;
+  e.material = nr.HoleMaterial();
+  e.vorschriften = nr.HoleVorschriften();
+  e.nennkornsiebe = &nennkornsiebe;
+  CKornsummenlinieModell dialog;
+  dialog.Starte(e);
+  for (std::size_t i = 0; i < massen.size(); ++i) dialog.masse[i + 1] = massen[i];
+  dialog.trockenmasse = trockenmasse;
+  dialog.SetzeOhneUeberkorn(ohneUeberkorn);
+  dialog.Neuberechnung();
+  dialog.WaehleVorschrift(0);
+  std::map<std::string, DialogUrteil> gezeigt;
+  const CSollListe_eineVorsch& liste = dialog.Liste();
+  for (int i = 0; i < liste.AnzahlZeilen(); ++i) {
+    DialogUrteil& u = gezeigt[liste.Text(i, CSollListe_eineVorsch::kSpalteArt)];
+    u.urteil = liste.IstUeberkornAusnahme(i) ? UrteilLesbar("ja") + " (kein Überkorn vorh.)"
+                                             : UrteilLesbar(liste.Text(i, CSollListe_eineVorsch::kSpalteErfuellt));
+    u.kategorie = Klartext(DruckText(GetField(liste.Text(i, CSollListe_eineVorsch::kSpalteIstKategorie), '|', 0)));
+  }
+  const KornsummenlinieModellAusgabe a = dialog.OK();
+  nr.SetzeWert("KORNSUMMENLINIE", a.kornsummenlinie);
+  nr.SetzeWert("KORNSUMMENLINIE_HATDATEN", a.hatDaten ? "[1]" : "[0]");
+  for (int i = 0;; ++i) {
+    const std::string gruppe = GetBracketGroup(a.ergebnisText, '[', ']', i);
+    if (gruppe.empty()) break;
+    const std::size_t gleich = gruppe.find('=');
+    nr.SetzeWert(gruppe.substr(0, gleich), gruppe.substr(gleich + 1));
+  }
+  nr.SetzeRotGruenStatus("KORNSUMMENLINIE", a.status);
+  EXPECT_TRUE(nr.SchreibeDatei());
+  return gezeigt;
+}
+
+}  // namespace
+
+// The report must give every grading row the verdict (and fines category) the grading dialog
+// showed, also where the stored rounding sits right on a limit.
+TEST(ZeugnisModell, SiebUrteilWieImDialogAnRundungsgrenzen) {
+  // Passings, each only reaching its limit by rounding: 0.063 mm 3.96 -> 4.0, 1 mm 14, 2 mm 20,
+  // 4 mm 39.5 -> 40, 5.6 mm 49.5 -> 50, 8 mm 59.5 -> 60, 11.2 mm 74.5 -> 75, 16 mm 89.5 -> 90,
+  // 22.4 mm 99.5 -> 100, 31.5 mm 100.
+  const std::vector<std::string> grenzig{"100.4", "60.0", "195.0", "100.4", "100.0", "150.0", "150.0", "100.0", "4.6"};
+  // The same a hair below: 4 mm 39.4 -> 39, 5.6 mm 49.4 -> 49, 8 mm 59.4 -> 59, 16 mm 89.4 -> 89,
+  // 22.4 mm 99.4 -> 99.
+  const std::vector<std::string> darunter{"100.4", "60.0", "194.0", "100.4", "100.0", "150.0", "150.0", "100.0", "5.6"};
+  const std::string anforderungen =
+      "UNTERK_KL_D_DURCH_2=0-20\nUNTERK_KL_D=0-40\nUEBERK_GR_D=90-99\nUEBERK_GR_D_MAL_14=90-99\n"
+      "UEBERK_GR_D_MAL_2=100\n"
+      "ZWSIEB_A0=1|5.6||40|SP|50|1|1\nZWSIEB_A1=1|5.6||40|GE|50|0|1\nZWSIEB_B0=1|8||0|LE|59|0|1\n"
+      "ZWSIEB_B1=1|11.2||0|GE|75|1|1\nZWSIEB_C0=1|4|8|10|SP|20|1|1\nGROBFEIN=1\n"
+      "MAX_FEINANTEILE=gg|0|f~<t>~8|LE_8|[f~<t>~4@LE_4][f~<t>~8@LE_8]|x\n";
+  const struct {
+    const char* fall;
+    const std::vector<std::string>* massen;
+    const char* trockenmasse;
+    bool ohneUeberkorn;
+    bool ohneFeinVergleich;
+    // Row key, the report's row name, whether it is printed, the verdict the dialog shows.
+    std::vector<std::tuple<const char*, const char*, bool, const char*>> zeilen;
+  } faelle[] = {
+      {"an der Grenze",
+       &grenzig,
+       "1000.0",
+       false,
+       false,
+       {{"UNTERK_KL_D_DURCH_2", "Unterkorn bei d/2 (2 mm)", true, "erfüllt"},
+        {"UNTERK_KL_D", "Unterkorn bei d (4 mm)", true, "erfüllt"},
+        {"UEBERK_GR_D", "Überkorn bei D (16 mm)", true, "erfüllt"},
+        {"UEBERK_GR_D_MAL_14", "Überkorn bei 1.4D (22.4 mm)", true, "nicht erfüllt"},
+        {"UEBERK_GR_D_MAL_2", "Überkorn bei 2D (31.5 mm)", true, "erfüllt"},
+        {"ZWSIEB_A0", "Zwischensieb (5.6 mm)", true, "erfüllt"},
+        {"ZWSIEB_A1", "Zwischensieb (5.6 mm)", false, "erfüllt"},
+        {"ZWSIEB_B0", "Werktypische Toleranz (8 mm)", false, "nicht erfüllt"},
+        {"ZWSIEB_B1", "Werktypische Toleranz (11.2 mm)", true, "erfüllt"},
+        {"ZWSIEB_C0", "Differenz der Siebdurchgänge (4 - 8 mm)", true, "erfüllt"},
+        {"GROBFEIN", "Grobheit/Feinheit bei 0.5mm", true, "ermittelt"},
+        {"MAX_FEINANTEILE", "max. Feinanteile <= 0.063", true, "erfüllt"}}},
+      {"knapp darunter",
+       &darunter,
+       "1000.0",
+       false,
+       false,
+       {{"UNTERK_KL_D", "Unterkorn bei d (4 mm)", true, "erfüllt"},
+        {"UEBERK_GR_D", "Überkorn bei D (16 mm)", true, "nicht erfüllt"},
+        {"UEBERK_GR_D_MAL_14", "Überkorn bei 1.4D (22.4 mm)", true, "erfüllt"},
+        {"ZWSIEB_A0", "Zwischensieb (5.6 mm)", true, "erfüllt"},
+        {"ZWSIEB_A1", "Zwischensieb (5.6 mm)", false, "nicht erfüllt"},
+        {"ZWSIEB_B0", "Werktypische Toleranz (8 mm)", false, "erfüllt"},
+        {"ZWSIEB_C0", "Differenz der Siebdurchgänge (4 - 8 mm)", true, "erfüllt"}}},
+      {"kein Überkorn vorhanden",
+       &grenzig,
+       "1000.0",
+       true,
+       false,
+       {{"UEBERK_GR_D_MAL_14", "Überkorn bei 1.4D (22.4 mm)", true, "erfüllt (kein Überkorn vorh.)"},
+        {"UEBERK_GR_D", "Überkorn bei D (16 mm)", true, "erfüllt"}}},
+      {"Feinanteile ohne Soll-Ist-Vergleich",
+       &grenzig,
+       "1000.0",
+       false,
+       true,
+       {{"MAX_FEINANTEILE", "max. Feinanteile <= 0.063", true, "erfüllt"}}},
+  };
+  for (const auto& f : faelle) {
+    TestTempDir dir;
+    auto nr = SiebLabNr(dir, anforderungen, f.ohneFeinVergleich);
+    const std::map<std::string, DialogUrteil> dialog =
+        SiebanalyseImDialog(*nr, *f.massen, f.trockenmasse, f.ohneUeberkorn);
+    // The report reads the lab number from its file, as the report writer does.
+    CLaborNr gespeichert;
+    ASSERT_TRUE(gespeichert.LeseDatei(dir / "#s1.labnr", "w1", {})) << f.fall;
+    const PdfZeugnis m = BaueZeugnisModell(BerichtMit("[S-1]"), "001", {}, kVorschriften, {&gespeichert}, {});
+    ASSERT_EQ(m.labornummern.size(), 1u) << f.fall;
+    const PdfLabNr& l = m.labornummern[0];
+    for (const auto& [key, name, gedruckt, urteil] : f.zeilen) {
+      const std::string fall = std::string(f.fall) + ": " + key;
+      ASSERT_EQ(dialog.count(key), 1u) << fall;
+      EXPECT_EQ(dialog.at(key).urteil, urteil) << fall;
+      // Intermediate sieves kept off the printed pages still count; they sit apart.
+      const std::vector<PdfPruefZeile>& zeilen = gedruckt ? l.zeilen : l.nichtGedruckt;
+      const PdfPruefZeile* r = nullptr;
+      for (const PdfPruefZeile& z : zeilen)
+        if (Klartext(z.pruefung) == name) r = &z;
+      ASSERT_NE(r, nullptr) << fall;
+      EXPECT_EQ(r->urteil, urteil) << fall;
+      if (std::string_view(key) == "MAX_FEINANTEILE" && r->urteil != UrteilLesbar("")) {
+        EXPECT_EQ(Klartext(r->kategorie), dialog.at(key).kategorie) << fall;
+      }
+    }
+  }
 }
 
 }  // namespace kalmora
