@@ -1,5 +1,7 @@
 #include "werk/zeugnis/ZeugnisModell.h"
 
+#include <algorithm>
+
 #include "common/Escapes.h"
 #include "common/FolderScan.h"
 #include "common/Fields.h"
@@ -15,7 +17,10 @@
 #include "werk/anforderung/SollListe.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/kornung/GeoSatz.h"
+#include "werk/kornung/Kornauswertung.h"
 #include "werk/kornung/KornsummenlinieModell.h"
+#include "werk/kornung/LogDiaGeneric.h"
+#include "werk/kornung/Siebkurve.h"
 #include "werk/kornung/StofflZusammensetzung.h"
 #include "werk/pruefung/ErgebnisText.h"
 #include "werk/pruefung/Messwert.h"
@@ -312,6 +317,38 @@ void SortiereZwischensiebe(std::vector<std::string>& schluessel, const CSollList
   }
 }
 
+// The sieve table the grading dialog judged, as its OK stored it (all rows, the sum row
+// included). A record without stored passings gets them from its masses, as the dialog computes
+// them when it opens.
+Siebzeilen GespeicherteSiebzeilen(const CLaborNr& nr, const kalmora::KeyValueMap& satz,
+                                  const CMaterialDaten& material) {
+  Siebzeilen z;
+  if (satz.find("SUMPROZ") == satz.end()) {
+    KornsummenlinieModellEingabe eingabe;
+    eingabe.material = &material;
+    eingabe.vorschriften = nr.HoleVorschriften();
+    eingabe.kornsummenlinie = nr.Wert("KORNSUMMENLINIE");
+    CKornsummenlinieModell dialog;
+    dialog.Starte(eingabe);
+    z.massen.assign(dialog.masse.begin(), dialog.masse.end());
+    z.anteile.assign(dialog.anteil.begin(), dialog.anteil.end());
+    z.durchgaenge.assign(dialog.durchgang.begin(), dialog.durchgang.end());
+    z.anzahl = dialog.HatErgebnis() ? dialog.ZeilenAnzahl() : 0;
+    return z;
+  }
+  const std::string massen = ValueOr(satz, "AUSWAAGEN");
+  const std::string anteile = ValueOr(satz, "PROZ");
+  const std::string durchgaenge = ValueOr(satz, "SUMPROZ");
+  for (int i = 0; i < CKornsummenlinieModell::kZeilen; ++i) {
+    z.massen.push_back(kalmora::GetField(massen, ';', i));
+    z.anteile.push_back(kalmora::GetField(anteile, ';', i));
+    z.durchgaenge.push_back(kalmora::GetField(durchgaenge, ';', i));
+  }
+  z.anzahl =
+      std::max(std::min(CKornsummenlinieModell::AnzahlSiebe(&material), CKornsummenlinieModell::kMaxSiebe), 1) + 1;
+  return z;
+}
+
 // The grading requirements of the regulation, judged again from the actual values the grading
 // dialog stored (its stored flag does not tell a failed row from one not judged).
 void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten& material,
@@ -351,23 +388,20 @@ void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMateria
     l.zeilen.push_back(SiebZeile(liste, ZeileDes(liste, key), material, kornKategorie, zwischensiebKategorie));
   if (ungedruckt.empty()) return;
 
-  // No stored result holds them: judged from the stored grading as the grading dialog judges it.
-  KornsummenlinieModellEingabe eingabe;
-  eingabe.material = &material;
-  eingabe.vorschriften = nr.HoleVorschriften();
-  eingabe.kornsummenlinie = nr.Wert("KORNSUMMENLINIE");
-  CKornsummenlinieModell sieblinie;
-  sieblinie.Starte(eingabe);
-  int index = -1;
-  for (std::size_t i = 0; i < nr.HoleVorschriften()->size(); ++i)
-    if ((*nr.HoleVorschriften())[i].ID == id) index = static_cast<int>(i);
-  sieblinie.WaehleVorschrift(index);
-  const CSollListe_eineVorsch& beurteilt = sieblinie.HatErgebnis() ? sieblinie.Liste() : liste;
-  for (const std::string& key : ungedruckt) {
-    const int i = ZeileDes(beurteilt, key);
-    const CSollListe_eineVorsch& quelle = i < beurteilt.AnzahlZeilen() ? beurteilt : liste;
-    l.nichtGedruckt.push_back(SiebZeile(quelle, ZeileDes(quelle, key), material, kornKategorie, zwischensiebKategorie));
-  }
+  // No stored result holds them: judged from the passings the grading dialog stored, the ones it
+  // judged. Computed again from the masses they could get a verdict the dialog never showed.
+  const Siebzeilen zeilen = GespeicherteSiebzeilen(nr, kornsummenlinie, material);
+  CSollListe_eineVorsch beurteilt;
+  beurteilt.SetzeMaterial(&material);
+  beurteilt.SetzeVorschriften(nr.HoleVorschriften());
+  beurteilt.SetzeVorschrift(id, false);
+  CLogDia_generic diagramm;
+  CSiebkurve kurve;
+  std::vector<VSE_DREIECK> dreiecke;
+  WerteVorschriftAus(KornauswertungEingabe{id, &material, nullptr, &zeilen}, beurteilt, diagramm, kurve, dreiecke);
+  for (const std::string& key : ungedruckt)
+    l.nichtGedruckt.push_back(
+        SiebZeile(beurteilt, ZeileDes(beurteilt, key), material, kornKategorie, zwischensiebKategorie));
 }
 
 PdfLabNr BaueLabNr(const CLaborNr& nr, std::string_view vorschriftId) {

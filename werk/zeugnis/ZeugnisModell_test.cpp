@@ -670,6 +670,17 @@ TEST(ZeugnisModell, SiebUrteilWieImDialogAnRundungsgrenzen) {
        false,
        true,
        {{"MAX_FEINANTEILE", "max. Feinanteile <= 0.063", true, "erfüllt"}}},
+      // The masses exceed the dry mass: no passings, nothing to judge at a sieve.
+      {"Rückstände über der Trockenmasse",
+       &grenzig,
+       "500.0",
+       false,
+       false,
+       {{"UNTERK_KL_D", "Unterkorn bei d (4 mm)", true, "nicht geprüft"},
+        {"ZWSIEB_A0", "Zwischensieb (5.6 mm)", true, "nicht geprüft"},
+        {"ZWSIEB_A1", "Zwischensieb (5.6 mm)", false, "nicht geprüft"},
+        {"ZWSIEB_B0", "Werktypische Toleranz (8 mm)", false, "nicht geprüft"},
+        {"MAX_FEINANTEILE", "max. Feinanteile <= 0.063", true, "nicht geprüft"}}},
   };
   for (const auto& f : faelle) {
     TestTempDir dir;
