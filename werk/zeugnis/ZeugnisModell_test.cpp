@@ -10,7 +10,12 @@
 #include "werk/labnr/LaborNr.h"
 #include "werk/anforderung/SollListe.h"
 #include "werk/basis/Nennkornsiebe.h"
+#include "werk/basis/Pruefverfahren.h"
+#include "werk/kornung/Bruchflaechigkeit.h"
+#include "werk/kornung/Fliesskoeffizient.h"
+#include "werk/kornung/GeoSatz.h"
 #include "werk/kornung/KornsummenlinieModell.h"
+#include "werk/pruefung/PruefErgebnis.h"
 #include "werk/basis/GepackteListen.h"
 #include "werk/zeugnis/ZeugnisBeanstandungen.h"
 #include "common/Fields.h"
@@ -708,6 +713,93 @@ TEST(ZeugnisModell, SiebUrteilWieImDialogAnRundungsgrenzen) {
         EXPECT_EQ(Klartext(r->kategorie), dialog.at(key).kategorie) << fall;
       }
     }
+  }
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// Single tests and geometric tests store the verdict their requirement list showed; the report
+// must print that verdict and category for values right at a category limit.
+TEST(ZeugnisModell, PruefUrteilWieImDialogAnKategoriegrenzen) {
+  const std::string la = "gg|0|LA~<t>~20|LE_20|[LA~<t>~20@LE_20][LA~<t>~25@LE_25]";
+  const std::string wa1 = "gg|0|WA~<t>~24~<n>~1|LE_1|[WA~<t>~24~<n>~1@LE_1][WA~<t>~24~<n>~2@LE_2]";
+  const std::string wa05 = "gg|0|WA~<t>~24~<n>~0,5|LE_0,5|[WA~<t>~24~<n>~0,5@LE_0,5][WA~<t>~24~<n>~1@LE_1]";
+  const std::string si = "gg|0|SI~<t>~20|LE_20|[SI~<t>~15@LE_15][SI~<t>~20@LE_20][SI~<t>~25@LE_25]";
+  const std::string fi = "gg|0|FI~<t>~20|LE_20|[FI~<t>~20@LE_20][FI~<t>~35@LE_35]";
+  const std::string sc = "gg|0|SC~<t>~10|LE_10|[SC~<t>~10@LE_10][SC~<t>~20@LE_20]";
+  const std::string ecs = "gg|0|E~<t>~cs~<n>~30|GE_30|[E~<t>~cs~<n>~30@GE_30][E~<t>~cs~<n>~20@GE_20]";
+  const std::string c = "gg|0|C~<t>~90/1|GE_90 - LE_1|[C~<t>~100/0@GE_100@-@LE_0][C~<t>~90/1@GE_90@-@LE_1]";
+  const struct {
+    int nummer;  // the catalogue number
+    std::string anforderung;
+    const char* wert;  // as typed or computed by the dialog
+    const char* urteil;
+  } faelle[] = {
+      {15, la, "20.4", "erfüllt"},        {15, la, "20.5", "nicht erfüllt"},  {6, wa1, "1.4", "erfüllt"},
+      {6, wa1, "1.5", "nicht erfüllt"},   {6, wa05, "0.54", "erfüllt"},       {6, wa05, "0.56", "nicht erfüllt"},
+      {239, si, "20.4", "erfüllt"},       {239, si, "20.5", "nicht erfüllt"}, {238, fi, "20.4", "erfüllt"},
+      {238, fi, "20.5", "nicht erfüllt"}, {241, sc, "10.4", "erfüllt"},       {241, sc, "10.5", "nicht erfüllt"},
+      {237, ecs, "30", "erfüllt"},        {237, ecs, "29", "nicht erfüllt"},  {240, c, "89.6", "erfüllt"},
+      {240, c, "89.4", "nicht erfüllt"},
+  };
+  for (const auto& f : faelle) {
+    const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(f.nummer);
+    const std::string fall = std::string(eintrag.code) + " " + f.wert;
+    TestTempDir dir;
+    auto nr = PruefLabNr(dir, "", std::string(eintrag.code) + "=" + f.anforderung + "\n");
+    CSollListe_eineAnford liste;
+    liste.FuelleVorschriften(*nr->HoleVorschriften());
+    liste.SetzeMaterial(nr->HoleMaterial());
+    const GeoSatzAufbau* geo = SucheGeoSatzAufbau(f.nummer);
+    if (geo == nullptr) {
+      // A test-result dialog: the value judged is the value stored.
+      liste.SetzePruefverfahren(f.nummer);
+      PruefWerte werte;
+      werte.komplett = true;
+      werte.wertteil = f.wert;
+      werte.zweiterTeil = f.wert;
+      werte.bewertungen.push_back(SollBewertung{&liste, f.wert, ""});
+      const PruefErgebnis r = BauePruefErgebnis(PruefKopf{"Splitt", "04.2024", "8/11", ""}, werte);
+      nr->UebernehmeErgebnis("PC_" + std::string(eintrag.code), r.ergebnis, r.proVorschrift, r.status);
+      liste.Auswerten(f.wert);  // what the dialog's list shows
+    } else {
+      // The geometric dialogs' OK: the record, the list judged on its actual value.
+      liste.SetzeAnforderung(eintrag.code, f.nummer);
+      std::string satz;
+      if (f.nummer == 237) {
+        FliesskoeffizientWerte w;
+        w.ecs = f.wert;
+        satz = BaueFliesskoeffizientSatz(w);
+        liste.Auswerten(w.ecs);
+      } else if (f.nummer == 240) {
+        BruchAnteile a;
+        a.vollstaendig = f.wert;
+        a.teilweise = "9";
+        a.sonstige = "0.6";
+        BerechneBruchAnteile(a);
+        satz = BaueBruchSatz(a);
+        liste.Auswerten(BruchIstwert(a));
+      } else {
+        const std::string wert = GanzzahligGerundet(f.wert);
+        satz = f.nummer == 241 ? BaueMuschelschalenSatz(wert) : BaueEinzelwertSatz(wert, "04.2024");
+        liste.Auswerten(wert);
+      }
+      nr->UebernehmeErgebnis(std::string(geo->satzSchluessel), satz, liste.ErzeugeErgebnisListe(satz),
+                             liste.ErmittleGesamtStatus());
+    }
+    ASSERT_EQ(liste.AnzahlZeilen(), 1) << fall;
+    EXPECT_EQ(UrteilLesbar(liste.Text(0, CSollListe_eineAnford::kSpalteErfuellt)), f.urteil) << fall;
+    const std::string kategorie =
+        Klartext(DruckText(GetField(liste.Text(0, CSollListe_eineAnford::kSpalteIstKategorie), '|', 0)));
+
+    const PdfZeugnis m = BaueZeugnisModell(BerichtMit("[L-1]"), "001", {}, kVorschriften, {nr.get()}, {});
+    ASSERT_EQ(m.labornummern.size(), 1u) << fall;
+    ASSERT_EQ(m.labornummern[0].zeilen.size(), 1u) << fall;
+    const PdfPruefZeile& z = m.labornummern[0].zeilen[0];
+    EXPECT_EQ(z.urteil, f.urteil) << fall;
+    EXPECT_EQ(Klartext(z.kategorie), kategorie) << fall;
   }
 }
 
