@@ -9,6 +9,7 @@
 #include "common/Numbers.h"
 #include "common/Strings.h"
 #include "werk/basis/GepackteListen.h"
+#include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/basis/WerkDaten.h"
 #include "werk/labnr/LaborNr.h"
@@ -120,25 +121,43 @@ std::string KategorieOderLeer(const std::string& kategorie, const std::string& w
   return druck;
 }
 
+// The row of a test whose verdict stands in `gruppe` of its stored result ("[soll|category|verdict]").
+PdfPruefZeile PruefZeile(const PRUEFVERFAHREN& eintrag, const std::string& anforderung, std::string ist,
+                         const std::string& ergebnis, int gruppe) {
+  PdfPruefZeile z;
+  z.pruefung = Beschriftung(eintrag);
+  z.norm = OhneMarkup(eintrag.norm);
+  z.einheit = OhneMarkup(eintrag.einheit);
+  z.soll = AnforderungsText(anforderung);
+  z.ist = std::move(ist);
+  z.kategorie = KategorieOderLeer(ErgebnisFeld(ergebnis, gruppe, 1), z.ist);
+  z.urteil = UrteilLesbar(kalmora::Trim(ErgebnisFeld(ergebnis, gruppe, 2)));
+  return z;
+}
+
 // The tests of the catalogue (2 to 101) that the regulation asks of the material.
 void FuegePruefungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten& material, const std::string& id) {
   for (const int nummer : PruefverfahrenReihenfolge) {
     const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(nummer);
     if (eintrag.code.empty() || eintrag.IstVersteckt() || nummer > 200) continue;
     const std::string code(eintrag.code);
-    const std::string anforderung = material.HoleVorschriftWert(id, code);
-    if (anforderung.empty() || KeineAnforderung(anforderung)) continue;
-
-    PdfPruefZeile z;
-    z.pruefung = Beschriftung(eintrag);
-    z.norm = OhneMarkup(eintrag.norm);
-    z.einheit = OhneMarkup(eintrag.einheit);
-    z.soll = AnforderungsText(anforderung);
     const std::string ergebnis = nr.Wert(id + "#PC_" + code);
-    z.ist = MesswertText(nummer, ergebnis);
-    z.kategorie = KategorieOderLeer(ErgebnisFeld(ergebnis, 4, 1), z.ist);
-    z.urteil = UrteilLesbar(kalmora::Trim(ErgebnisFeld(ergebnis, 4, 2)));
-    l.zeilen.push_back(std::move(z));
+    const std::string anforderung = material.HoleVorschriftWert(id, code);
+    if (!anforderung.empty() && !KeineAnforderung(anforderung))
+      l.zeilen.push_back(PruefZeile(eintrag, anforderung, MesswertText(nummer, ergebnis), ergebnis, 4));
+
+    // The paired strength tests judge the mass loss against their partner's requirement too; the
+    // dialog shows that verdict beside their own and stores it after it.
+    const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nummer);
+    if (d.dialog != PruefDialogArt::LaSz || d.partner == 0) continue;
+    const PRUEFVERFAHREN& partner = SuchePruefverfahren(d.partner);
+    const std::string partnerAnforderung = material.HoleVorschriftWert(id, std::string(partner.code));
+    if (partnerAnforderung.empty() || KeineAnforderung(partnerAnforderung)) continue;
+    // The loss is the first of the three means after the nine values.
+    const std::string verlust = kalmora::Trim(kalmora::GetField(ErgebnisFeld(ergebnis, 1, 3), ' ', 9));
+    const std::string einheit = OhneMarkup(partner.einheit);
+    l.zeilen.push_back(PruefZeile(partner, partnerAnforderung,
+                                  verlust.empty() || einheit.empty() ? verlust : verlust + " " + einheit, ergebnis, 5));
   }
 }
 

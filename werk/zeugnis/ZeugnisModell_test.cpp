@@ -15,6 +15,7 @@
 #include "werk/kornung/Fliesskoeffizient.h"
 #include "werk/kornung/GeoSatz.h"
 #include "werk/kornung/KornsummenlinieModell.h"
+#include "werk/pruefung/LaSzErgebnis.h"
 #include "werk/pruefung/PruefErgebnis.h"
 #include "werk/basis/GepackteListen.h"
 #include "werk/zeugnis/ZeugnisBeanstandungen.h"
@@ -800,6 +801,65 @@ TEST(ZeugnisModell, PruefUrteilWieImDialogAnKategoriegrenzen) {
     const PdfPruefZeile& z = m.labornummern[0].zeilen[0];
     EXPECT_EQ(z.urteil, f.urteil) << fall;
     EXPECT_EQ(Klartext(z.kategorie), kategorie) << fall;
+  }
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// The paired strength tests judge the mass loss against their partner's requirement beside the
+// change of strength against their own; the dialog shows both verdicts and either fails the
+// test. The report must show both.
+TEST(ZeugnisModell, PaarpruefungDruecktAuchDasUrteilDerPartneranforderung) {
+  const struct {
+    const char* verlust;  // row 1, judged against the partner (at most 1)
+    const char* nach;     // row 2 and row 3: the change of strength, judged against at most 5
+    const char* vor;
+    const char* urteil;
+    const char* partnerUrteil;
+  } faelle[] = {
+      {"1.4", "25", "22", "erfüllt", "erfüllt"},
+      {"1.5", "25", "22", "erfüllt", "nicht erfüllt"},
+      {"0.8", "28", "22", "nicht erfüllt", "erfüllt"},
+  };
+  for (const auto& f : faelle) {
+    const std::string fall = std::string(f.verlust) + " " + f.nach + " " + f.vor;
+    TestTempDir dir;
+    auto nr =
+        PruefLabNr(dir, "",
+                   "HITZEBEANSPRUCHUNG_LA=gg|0|A|LE_5|\n"
+                   "HITZEBEANSPRUCHUNG_LAU=gg|0|V~<t>~LA~<n>~1|LE_1|[V~<t>~LA~<n>~1@LE_1][V~<t>~LA~<n>~2@LE_2]\n");
+    const auto liste = [&nr](int nummer) {
+      CSollListe_eineAnford l;
+      l.FuelleVorschriften(*nr->HoleVorschriften());
+      l.SetzeMaterial(nr->HoleMaterial());
+      l.SetzePruefverfahren(nummer);
+      return l;
+    };
+    CSollListe_eineAnford eigene = liste(17);
+    CSollListe_eineAnford partner = liste(16);
+    const LaSzWerte werte{f.verlust, "-", "-", f.nach, "-", "-", f.vor, "-", "-"};
+    const PruefWerte w = BaueLaSzWerte(17, werte, eigene, partner);
+    for (const SollBewertung& b : w.bewertungen) (b.liste == &partner ? partner : eigene).Auswerten(b.ist);
+    const PruefErgebnis r = BaueLaSzErgebnis(PruefKopf{"Splitt", "04.2024", "8/11", ""}, w, eigene, partner);
+    nr->UebernehmeErgebnis("PC_HITZEBEANSPRUCHUNG_LA", r.ergebnis, r.proVorschrift, r.status);
+    ASSERT_EQ(UrteilLesbar(eigene.Text(0, CSollListe_eineAnford::kSpalteErfuellt)), f.urteil) << fall;
+    ASSERT_EQ(UrteilLesbar(partner.Text(0, CSollListe_eineAnford::kSpalteErfuellt)), f.partnerUrteil) << fall;
+
+    const PdfZeugnis m = BaueZeugnisModell(BerichtMit("[L-1]"), "001", {}, kVorschriften, {nr.get()}, {});
+    ASSERT_EQ(m.labornummern.size(), 1u) << fall;
+    const std::vector<PdfPruefZeile>& zeilen = m.labornummern[0].zeilen;
+    ASSERT_EQ(zeilen.size(), 2u) << fall;
+    EXPECT_EQ(Klartext(zeilen[0].pruefung), "Widerstand gegen Hitzebeanspruchung (Los Angeles-Koeffizient)") << fall;
+    EXPECT_EQ(zeilen[0].urteil, f.urteil) << fall;
+    EXPECT_EQ(Klartext(zeilen[1].pruefung), "Hitzebeanspr. + LA Splitt Unterkorn") << fall;
+    EXPECT_EQ(Klartext(zeilen[1].soll), "VLA 1 (≤ 1)") << fall;
+    EXPECT_EQ(zeilen[1].ist, std::string(f.verlust) + " M.-%") << fall;
+    EXPECT_EQ(Klartext(zeilen[1].kategorie),
+              Klartext(DruckText(GetField(partner.Text(0, CSollListe_eineAnford::kSpalteIstKategorie), '|', 0))))
+        << fall;
+    EXPECT_EQ(zeilen[1].urteil, f.partnerUrteil) << fall;
   }
 }
 
