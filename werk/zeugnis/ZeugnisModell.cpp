@@ -146,18 +146,23 @@ void FuegePruefungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten&
     if (!anforderung.empty() && !KeineAnforderung(anforderung))
       l.zeilen.push_back(PruefZeile(eintrag, anforderung, MesswertText(nummer, ergebnis), ergebnis, 4));
 
-    // The paired strength tests judge the mass loss against their partner's requirement too; the
-    // dialog shows that verdict beside their own and stores it after it.
+    // The paired strength tests judge the mass loss against their partner's requirement, the CBR
+    // dialog the difference of its means against the second class's; the dialog shows that
+    // verdict beside the test's own and stores it after it.
     const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nummer);
-    if (d.dialog != PruefDialogArt::LaSz || d.partner == 0) continue;
+    const bool paar = d.dialog == PruefDialogArt::LaSz;
+    if ((!paar && d.dialog != PruefDialogArt::Std2Klassen) || d.partner == 0) continue;
     const PRUEFVERFAHREN& partner = SuchePruefverfahren(d.partner);
     const std::string partnerAnforderung = material.HoleVorschriftWert(id, std::string(partner.code));
     if (partnerAnforderung.empty() || KeineAnforderung(partnerAnforderung)) continue;
-    // The loss is the first of the three means after the nine values.
-    const std::string verlust = kalmora::Trim(kalmora::GetField(ErgebnisFeld(ergebnis, 1, 3), ' ', 9));
+    // The loss is the first of the three means after the nine values; the difference follows the
+    // second row's values and mean.
+    const std::string wert =
+        kalmora::Trim(paar ? kalmora::GetField(ErgebnisFeld(ergebnis, 1, 3), ' ', 9) : ErgebnisFeld(ergebnis, 6, 2));
     const std::string einheit = OhneMarkup(partner.einheit);
     l.zeilen.push_back(PruefZeile(partner, partnerAnforderung,
-                                  verlust.empty() || einheit.empty() ? verlust : verlust + " " + einheit, ergebnis, 5));
+                                  wert.empty() || einheit.empty() ? wert : wert + " " + einheit, ergebnis,
+                                  paar ? 5 : 7));
   }
 }
 

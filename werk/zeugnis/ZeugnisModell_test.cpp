@@ -17,6 +17,7 @@
 #include "werk/kornung/KornsummenlinieModell.h"
 #include "werk/pruefung/LaSzErgebnis.h"
 #include "werk/pruefung/PruefErgebnis.h"
+#include "werk/pruefung/ZweiKlassenErgebnis.h"
 #include "werk/basis/GepackteListen.h"
 #include "werk/zeugnis/ZeugnisBeanstandungen.h"
 #include "common/Fields.h"
@@ -860,6 +861,57 @@ TEST(ZeugnisModell, PaarpruefungDruecktAuchDasUrteilDerPartneranforderung) {
               Klartext(DruckText(GetField(partner.Text(0, CSollListe_eineAnford::kSpalteIstKategorie), '|', 0))))
         << fall;
     EXPECT_EQ(zeilen[1].urteil, f.partnerUrteil) << fall;
+  }
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// The CBR dialog of test 12 also judges the difference of its two means against the requirement
+// of test 13 and stores that verdict with its own result; without a result of its own, test 13
+// must print the verdict that dialog showed.
+TEST(ZeugnisModell, ZweiKlassenDruecktDasUrteilDerZweitenAnforderung) {
+  const struct {
+    StandardEinzelwerte reihe2;
+    const char* differenz;
+    const char* urteil2;
+  } faelle[] = {
+      {{"10", "11", "12", "", ""}, "-2 %", "nicht erfüllt"},
+      {{"13", "14", "15", "", ""}, "1 %", "erfüllt"},
+  };
+  for (const auto& f : faelle) {
+    TestTempDir dir;
+    auto nr = PruefLabNr(dir, "", "CBRKLASSE0=gg|0|A|GE_10|\nCBRKLASSED28=gg|0|B|GE_0|\n");
+    const auto liste = [&nr](int nummer) {
+      CSollListe_eineAnford l;
+      l.FuelleVorschriften(*nr->HoleVorschriften());
+      l.SetzeMaterial(nr->HoleMaterial());
+      l.SetzePruefverfahren(nummer);
+      return l;
+    };
+    CSollListe_eineAnford liste1 = liste(12);
+    CSollListe_eineAnford liste2 = liste(13);
+    const ZweiKlassenWerte werte{{"12", "14", "13", "", ""}, f.reihe2};
+    const PruefWerte w =
+        BaueZweiKlassenWerte(12, FormatierePruefverfahren(SuchePruefverfahren(12)), 13, werte, liste1, liste2);
+    const PruefErgebnis r = BauePruefErgebnis(PruefKopf{"0/32", "03.2024", "", ""}, w);
+    nr->UebernehmeErgebnis("PC_CBRKLASSE0", r.ergebnis, r.proVorschrift, r.status);
+    for (const SollBewertung& b : w.bewertungen) (b.liste == &liste2 ? liste2 : liste1).Auswerten(b.ist);
+    ASSERT_EQ(UrteilLesbar(liste1.Text(0, CSollListe_eineAnford::kSpalteErfuellt)), "erfüllt");
+    ASSERT_EQ(UrteilLesbar(liste2.Text(0, CSollListe_eineAnford::kSpalteErfuellt)), f.urteil2);
+
+    const PdfZeugnis m = BaueZeugnisModell(BerichtMit("[L-1]"), "001", {}, kVorschriften, {nr.get()}, {});
+    ASSERT_EQ(m.labornummern.size(), 1u);
+    const PdfLabNr& l = m.labornummern[0];
+    const PdfPruefZeile* klasse0 = nullptr;
+    const PdfPruefZeile* klasse28 = nullptr;
+    for (const PdfPruefZeile& z : l.zeilen) (Klartext(z.pruefung) == "CBR-Klasse" ? klasse0 : klasse28) = &z;
+    ASSERT_NE(klasse0, nullptr);
+    ASSERT_NE(klasse28, nullptr);
+    EXPECT_EQ(klasse0->urteil, "erfüllt");
+    EXPECT_EQ(klasse28->ist, f.differenz);
+    EXPECT_EQ(klasse28->urteil, f.urteil2);
   }
 }
 
