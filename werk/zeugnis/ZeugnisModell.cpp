@@ -1,6 +1,7 @@
 #include "werk/zeugnis/ZeugnisModell.h"
 
 #include <algorithm>
+#include <array>
 
 #include "common/Escapes.h"
 #include "common/FolderScan.h"
@@ -121,18 +122,51 @@ std::string KategorieOderLeer(const std::string& kategorie, const std::string& w
   return druck;
 }
 
-// The row of a test whose verdict stands in `gruppe` of its stored result ("[soll|category|verdict]").
+// The row of a test whose category and verdict follow field `feld` of group `gruppe` of its stored
+// result ("[soll|category|verdict]").
 PdfPruefZeile PruefZeile(const PRUEFVERFAHREN& eintrag, const std::string& anforderung, std::string ist,
-                         const std::string& ergebnis, int gruppe) {
+                         const std::string& ergebnis, int gruppe, int feld = 0) {
   PdfPruefZeile z;
   z.pruefung = Beschriftung(eintrag);
   z.norm = OhneMarkup(eintrag.norm);
   z.einheit = OhneMarkup(eintrag.einheit);
   z.soll = AnforderungsText(anforderung);
   z.ist = std::move(ist);
-  z.kategorie = KategorieOderLeer(ErgebnisFeld(ergebnis, gruppe, 1), z.ist);
-  z.urteil = UrteilLesbar(kalmora::Trim(ErgebnisFeld(ergebnis, gruppe, 2)));
+  z.kategorie = KategorieOderLeer(ErgebnisFeld(ergebnis, gruppe, feld + 1), z.ist);
+  z.urteil = UrteilLesbar(kalmora::Trim(ErgebnisFeld(ergebnis, gruppe, feld + 2)));
   return z;
+}
+
+// The frost dialogs of recycled material judge each mean against the requirement of its own part
+// test and store the verdicts one after the other: one row per part, never the first part's
+// verdict under another's requirement.
+void FuegeFrostTeileHinzu(PdfLabNr& l, const CMaterialDaten& material, const std::string& id, int nummer,
+                          const std::string& ergebnis) {
+  const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nummer);
+  // The parts of the means 1, 2, 3 and the sum, as the dialog fills its lists.
+  std::array<int, 4> teile = d.relevanzTeile;
+  if (d.dialog == PruefDialogArt::WiderstandFrostSts)
+    teile = {d.relevanzTeile[0], nummer, 0, 0};
+  else if (d.relevanzTeile[3] == 0)
+    teile = {d.relevanzTeile[0], 0, d.relevanzTeile[1], d.relevanzTeile[2]};
+  bool eigeneGeprueft = false;
+  for (std::size_t i = 0; i < teile.size(); ++i) {
+    if (teile[i] == 0) continue;
+    eigeneGeprueft = eigeneGeprueft || teile[i] == nummer;
+    const PRUEFVERFAHREN& teil = SuchePruefverfahren(teile[i]);
+    const std::string anforderung = material.HoleVorschriftWert(id, std::string(teil.code));
+    if (anforderung.empty() || KeineAnforderung(anforderung)) continue;
+    const int feld = static_cast<int>(i);
+    const std::string wert = kalmora::Trim(ErgebnisFeld(ergebnis, 2, feld));
+    const std::string einheit = OhneMarkup(SuchePruefverfahren(nummer).einheit);
+    l.zeilen.push_back(PruefZeile(teil, anforderung, wert.empty() || einheit.empty() ? wert : wert + " " + einheit,
+                                  ergebnis, 4, 3 * feld));
+  }
+  // A requirement of the test's own code that no list of the dialog judges: shown, not judged.
+  const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(nummer);
+  const std::string anforderung = material.HoleVorschriftWert(id, std::string(eintrag.code));
+  if (eigeneGeprueft || anforderung.empty() || KeineAnforderung(anforderung)) return;
+  l.zeilen.push_back(PruefZeile(eintrag, anforderung, MesswertText(nummer, ergebnis), {}, 4));
 }
 
 // The tests of the catalogue (2 to 101) that the regulation asks of the material.
@@ -142,6 +176,11 @@ void FuegePruefungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten&
     if (eintrag.code.empty() || eintrag.IstVersteckt() || nummer > 200) continue;
     const std::string code(eintrag.code);
     const std::string ergebnis = nr.Wert(id + "#PC_" + code);
+    const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nummer);
+    if (d.dialog == PruefDialogArt::WiderstandFrost || d.dialog == PruefDialogArt::WiderstandFrostSts) {
+      FuegeFrostTeileHinzu(l, material, id, nummer, ergebnis);
+      continue;
+    }
     const std::string anforderung = material.HoleVorschriftWert(id, code);
     if (!anforderung.empty() && !KeineAnforderung(anforderung))
       l.zeilen.push_back(PruefZeile(eintrag, anforderung, MesswertText(nummer, ergebnis), ergebnis, 4));
@@ -149,7 +188,6 @@ void FuegePruefungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten&
     // The paired strength tests judge the mass loss against their partner's requirement, the CBR
     // dialog the difference of its means against the second class's; the dialog shows that
     // verdict beside the test's own and stores it after it.
-    const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nummer);
     const bool paar = d.dialog == PruefDialogArt::LaSz;
     if ((!paar && d.dialog != PruefDialogArt::Std2Klassen) || d.partner == 0) continue;
     const PRUEFVERFAHREN& partner = SuchePruefverfahren(d.partner);

@@ -15,6 +15,7 @@
 #include "werk/kornung/Fliesskoeffizient.h"
 #include "werk/kornung/GeoSatz.h"
 #include "werk/kornung/KornsummenlinieModell.h"
+#include "werk/pruefung/FrostErgebnis.h"
 #include "werk/pruefung/LaSzErgebnis.h"
 #include "werk/pruefung/PruefErgebnis.h"
 #include "werk/pruefung/ZweiKlassenErgebnis.h"
@@ -912,6 +913,62 @@ TEST(ZeugnisModell, ZweiKlassenDruecktDasUrteilDerZweitenAnforderung) {
     EXPECT_EQ(klasse0->urteil, "erfüllt");
     EXPECT_EQ(klasse28->ist, f.differenz);
     EXPECT_EQ(klasse28->urteil, f.urteil2);
+  }
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// The frost dialog of recycled material judges each mean against the requirement of its own part
+// test (41 and 42 in the two-row dialog); the report must print each part with its own verdict.
+TEST(ZeugnisModell, FrostTeilpruefungenMitIhrenUrteilen) {
+  const struct {
+    const char* mittel1;  // judged against test 41: at most 4
+    const char* mittel2;  // judged against test 42: at most 0.71
+    const char* urteil41;
+    const char* urteil42;
+  } faelle[] = {
+      {"3.0", "0.9", "erfüllt", "nicht erfüllt"},
+      {"4.6", "0.5", "nicht erfüllt", "erfüllt"},
+  };
+  for (const auto& f : faelle) {
+    const std::string fall = std::string(f.mittel1) + " " + f.mittel2;
+    TestTempDir dir;
+    auto nr =
+        PruefLabNr(dir, "", "WIDERST_FROST_RC_STS_4=gg|0|F4|LE_4|\nWIDERST_FROST_RC_STS_71=gg|0|F0,71|LE_0.71|\n");
+    const auto liste = [&nr](int nummer) {
+      CSollListe_eineAnford l;
+      l.FuelleVorschriften(*nr->HoleVorschriften());
+      l.SetzeMaterial(nr->HoleMaterial());
+      l.SetzePruefverfahren(nummer);
+      return l;
+    };
+    CSollListe_eineAnford liste41 = liste(41);
+    CSollListe_eineAnford liste42 = liste(42);
+    FrostErgebnisEingabe e;
+    e.pruefNr = 42;
+    e.zeilen = 2;
+    e.werte = {f.mittel1, "", "", f.mittel2, "", "", "", "", ""};
+    const FrostListen listen{&liste41, &liste42, nullptr, nullptr};
+    const PruefErgebnis r = BaueFrostErgebnis(PruefKopf{"0/32", "03.2024", "", ""}, e, listen);
+    nr->UebernehmeErgebnis("PC_WIDERST_FROST_RC_STS_71", r.ergebnis, r.proVorschrift, r.status);
+    for (const SollBewertung& b : BaueFrostWerte(e, listen).bewertungen)
+      (b.liste == &liste41 ? liste41 : liste42).Auswerten(b.ist);
+    ASSERT_EQ(UrteilLesbar(liste41.Text(0, CSollListe_eineAnford::kSpalteErfuellt)), f.urteil41) << fall;
+    ASSERT_EQ(UrteilLesbar(liste42.Text(0, CSollListe_eineAnford::kSpalteErfuellt)), f.urteil42) << fall;
+
+    const PdfZeugnis m = BaueZeugnisModell(BerichtMit("[L-1]"), "001", {}, kVorschriften, {nr.get()}, {});
+    ASSERT_EQ(m.labornummern.size(), 1u) << fall;
+    const std::vector<PdfPruefZeile>& zeilen = m.labornummern[0].zeilen;
+    ASSERT_EQ(zeilen.size(), 2u) << fall;
+    EXPECT_EQ(Klartext(zeilen[0].pruefung), "Widerstand g. Frost RC STS <= 4,0") << fall;
+    EXPECT_EQ(Klartext(zeilen[0].soll), "F4 (≤ 4)") << fall;
+    EXPECT_EQ(zeilen[0].ist, f.mittel1) << fall;
+    EXPECT_EQ(zeilen[0].urteil, f.urteil41) << fall;
+    EXPECT_EQ(Klartext(zeilen[1].pruefung), "Widerstand gegen Frostbeanspruchung an RC - Material STS") << fall;
+    EXPECT_EQ(zeilen[1].ist, f.mittel2) << fall;
+    EXPECT_EQ(zeilen[1].urteil, f.urteil42) << fall;
   }
 }
 
