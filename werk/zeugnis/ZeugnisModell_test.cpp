@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <tuple>
 
@@ -969,6 +970,38 @@ TEST(ZeugnisModell, FrostTeilpruefungenMitIhrenUrteilen) {
     EXPECT_EQ(Klartext(zeilen[1].pruefung), "Widerstand gegen Frostbeanspruchung an RC - Material STS") << fall;
     EXPECT_EQ(zeilen[1].ist, f.mittel2) << fall;
     EXPECT_EQ(zeilen[1].urteil, f.urteil42) << fall;
+  }
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+TEST(ZeugnisModell, FrostTeilpruefungDerZweitenZeileImDreizeiligenDialog) {
+  // Test 47: the means of rows 1, 2, 3 against tests 43, 44, 45; only 44 is asked here.
+  for (const auto& [mittel2, urteil] : {std::pair{"0.7", "erfüllt"}, std::pair{"0.8", "nicht erfüllt"}}) {
+    TestTempDir dir;
+    auto nr = PruefLabNr(dir, "", "WIDERST_FROST_RC_71=gg|0|F0,71|LE_0.71|\n");
+    std::array<CSollListe_eineAnford, 3> listen;
+    for (int i = 0; i < 3; ++i) {
+      listen[static_cast<std::size_t>(i)].FuelleVorschriften(*nr->HoleVorschriften());
+      listen[static_cast<std::size_t>(i)].SetzeMaterial(nr->HoleMaterial());
+      listen[static_cast<std::size_t>(i)].SetzePruefverfahren(43 + i);
+    }
+    FrostErgebnisEingabe e;
+    e.pruefNr = 47;
+    e.zeilen = 3;
+    e.werte = {"2.0", "", "", mittel2, "", "", "0.1", "", ""};
+    const PruefErgebnis r = BaueFrostErgebnis(PruefKopf{"0/32", "03.2024", "", ""}, e,
+                                              FrostListen{&listen[0], &listen[1], &listen[2], nullptr});
+    nr->UebernehmeErgebnis("PC_WIDERSTAND_FROST_RC", r.ergebnis, r.proVorschrift, r.status);
+    const PdfZeugnis m = BaueZeugnisModell(BerichtMit("[L-1]"), "001", {}, kVorschriften, {nr.get()}, {});
+    ASSERT_EQ(m.labornummern.size(), 1u);
+    const std::vector<PdfPruefZeile>& zeilen = m.labornummern[0].zeilen;
+    ASSERT_EQ(zeilen.size(), 1u) << mittel2;
+    EXPECT_EQ(Klartext(zeilen[0].pruefung), "Widerstand g. Frost RC <= 0,71") << mittel2;
+    EXPECT_EQ(zeilen[0].ist, std::string(mittel2) + " M.-%") << mittel2;
+    EXPECT_EQ(zeilen[0].urteil, urteil) << mittel2;
   }
 }
 
