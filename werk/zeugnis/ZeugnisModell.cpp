@@ -456,6 +456,7 @@ void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMateria
   CSollListe_eineVorsch beurteilt;
   beurteilt.SetzeMaterial(&material);
   beurteilt.SetzeVorschriften(nr.HoleVorschriften());
+  beurteilt.SetzeOhneUeberkorn(liste.OhneUeberkorn());
   beurteilt.SetzeVorschrift(id, false);
   CLogDia_generic diagramm;
   CSiebkurve kurve;

@@ -626,7 +626,7 @@ TEST(ZeugnisModell, SiebUrteilWieImDialogAnRundungsgrenzen) {
       "UNTERK_KL_D_DURCH_2=0-20\nUNTERK_KL_D=0-40\nUEBERK_GR_D=90-99\nUEBERK_GR_D_MAL_14=90-99\n"
       "UEBERK_GR_D_MAL_2=100\n"
       "ZWSIEB_A0=1|5.6||40|SP|50|1|1\nZWSIEB_A1=1|5.6||40|GE|50|0|1\nZWSIEB_B0=1|8||0|LE|59|0|1\n"
-      "ZWSIEB_B1=1|11.2||0|GE|75|1|1\nZWSIEB_C0=1|4|8|10|SP|20|1|1\nGROBFEIN=1\n"
+      "ZWSIEB_B1=1|11.2||0|GE|75|1|1\nZWSIEB_B2=1|22.4||0|LE|99|0|1\nZWSIEB_C0=1|4|8|10|SP|20|1|1\nGROBFEIN=1\n"
       "MAX_FEINANTEILE=gg|0|f~<t>~8|LE_8|[f~<t>~4@LE_4][f~<t>~8@LE_8]|x\n";
   const struct {
     const char* fall;
@@ -651,6 +651,7 @@ TEST(ZeugnisModell, SiebUrteilWieImDialogAnRundungsgrenzen) {
         {"ZWSIEB_A1", "Zwischensieb (5.6 mm)", false, "erfüllt"},
         {"ZWSIEB_B0", "Werktypische Toleranz (8 mm)", false, "nicht erfüllt"},
         {"ZWSIEB_B1", "Werktypische Toleranz (11.2 mm)", true, "erfüllt"},
+        {"ZWSIEB_B2", "Werktypische Toleranz (22.4 mm)", false, "nicht erfüllt"},
         {"ZWSIEB_C0", "Differenz der Siebdurchgänge (4 - 8 mm)", true, "erfüllt"},
         {"GROBFEIN", "Grobheit/Feinheit bei 0.5mm", true, "ermittelt"},
         {"MAX_FEINANTEILE", "max. Feinanteile <= 0.063", true, "erfüllt"}}},
@@ -672,6 +673,7 @@ TEST(ZeugnisModell, SiebUrteilWieImDialogAnRundungsgrenzen) {
        true,
        false,
        {{"UEBERK_GR_D_MAL_14", "Überkorn bei 1.4D (22.4 mm)", true, "erfüllt (kein Überkorn vorh.)"},
+        {"ZWSIEB_B2", "Werktypische Toleranz (22.4 mm)", false, "erfüllt (kein Überkorn vorh.)"},
         {"UEBERK_GR_D", "Überkorn bei D (16 mm)", true, "erfüllt"}}},
       {"Feinanteile ohne Soll-Ist-Vergleich",
        &grenzig,
