@@ -813,6 +813,19 @@ TEST(ZeugnisModell, PruefUrteilWieImDialogAnKategoriegrenzen) {
 
 namespace kalmora {
 
+namespace {
+
+// The requirement list a result dialog shows for test `nummer` of the lab number.
+CSollListe_eineAnford AnforderungsListe(const CLaborNr& nr, int nummer) {
+  CSollListe_eineAnford l;
+  l.FuelleVorschriften(*nr.HoleVorschriften());
+  l.SetzeMaterial(nr.HoleMaterial());
+  l.SetzePruefverfahren(nummer);
+  return l;
+}
+
+}  // namespace
+
 // The paired strength tests judge the mass loss against their partner's requirement beside the
 // change of strength against their own; the dialog shows both verdicts and either fails the
 // test. The report must show both.
@@ -835,15 +848,8 @@ TEST(ZeugnisModell, PaarpruefungDruecktAuchDasUrteilDerPartneranforderung) {
         PruefLabNr(dir, "",
                    "HITZEBEANSPRUCHUNG_LA=gg|0|A|LE_5|\n"
                    "HITZEBEANSPRUCHUNG_LAU=gg|0|V~<t>~LA~<n>~1|LE_1|[V~<t>~LA~<n>~1@LE_1][V~<t>~LA~<n>~2@LE_2]\n");
-    const auto liste = [&nr](int nummer) {
-      CSollListe_eineAnford l;
-      l.FuelleVorschriften(*nr->HoleVorschriften());
-      l.SetzeMaterial(nr->HoleMaterial());
-      l.SetzePruefverfahren(nummer);
-      return l;
-    };
-    CSollListe_eineAnford eigene = liste(17);
-    CSollListe_eineAnford partner = liste(16);
+    CSollListe_eineAnford eigene = AnforderungsListe(*nr, 17);
+    CSollListe_eineAnford partner = AnforderungsListe(*nr, 16);
     const LaSzWerte werte{f.verlust, "-", "-", f.nach, "-", "-", f.vor, "-", "-"};
     const PruefWerte w = BaueLaSzWerte(17, werte, eigene, partner);
     for (const SollBewertung& b : w.bewertungen) (b.liste == &partner ? partner : eigene).Auswerten(b.ist);
@@ -887,15 +893,8 @@ TEST(ZeugnisModell, ZweiKlassenDruecktDasUrteilDerZweitenAnforderung) {
   for (const auto& f : faelle) {
     TestTempDir dir;
     auto nr = PruefLabNr(dir, "", "CBRKLASSE0=gg|0|A|GE_10|\nCBRKLASSED28=gg|0|B|GE_0|\n");
-    const auto liste = [&nr](int nummer) {
-      CSollListe_eineAnford l;
-      l.FuelleVorschriften(*nr->HoleVorschriften());
-      l.SetzeMaterial(nr->HoleMaterial());
-      l.SetzePruefverfahren(nummer);
-      return l;
-    };
-    CSollListe_eineAnford liste1 = liste(12);
-    CSollListe_eineAnford liste2 = liste(13);
+    CSollListe_eineAnford liste1 = AnforderungsListe(*nr, 12);
+    CSollListe_eineAnford liste2 = AnforderungsListe(*nr, 13);
     const ZweiKlassenWerte werte{{"12", "14", "13", "", ""}, f.reihe2};
     const PruefWerte w =
         BaueZweiKlassenWerte(12, FormatierePruefverfahren(SuchePruefverfahren(12)), 13, werte, liste1, liste2);
@@ -940,15 +939,8 @@ TEST(ZeugnisModell, FrostTeilpruefungenMitIhrenUrteilen) {
     TestTempDir dir;
     auto nr =
         PruefLabNr(dir, "", "WIDERST_FROST_RC_STS_4=gg|0|F4|LE_4|\nWIDERST_FROST_RC_STS_71=gg|0|F0,71|LE_0.71|\n");
-    const auto liste = [&nr](int nummer) {
-      CSollListe_eineAnford l;
-      l.FuelleVorschriften(*nr->HoleVorschriften());
-      l.SetzeMaterial(nr->HoleMaterial());
-      l.SetzePruefverfahren(nummer);
-      return l;
-    };
-    CSollListe_eineAnford liste41 = liste(41);
-    CSollListe_eineAnford liste42 = liste(42);
+    CSollListe_eineAnford liste41 = AnforderungsListe(*nr, 41);
+    CSollListe_eineAnford liste42 = AnforderungsListe(*nr, 42);
     FrostErgebnisEingabe e;
     e.pruefNr = 42;
     e.zeilen = 2;
@@ -984,12 +976,8 @@ TEST(ZeugnisModell, FrostTeilpruefungDerZweitenZeileImDreizeiligenDialog) {
   for (const auto& [mittel2, urteil] : {std::pair{"0.7", "erfüllt"}, std::pair{"0.8", "nicht erfüllt"}}) {
     TestTempDir dir;
     auto nr = PruefLabNr(dir, "", "WIDERST_FROST_RC_71=gg|0|F0,71|LE_0.71|\n");
-    std::array<CSollListe_eineAnford, 3> listen;
-    for (int i = 0; i < 3; ++i) {
-      listen[static_cast<std::size_t>(i)].FuelleVorschriften(*nr->HoleVorschriften());
-      listen[static_cast<std::size_t>(i)].SetzeMaterial(nr->HoleMaterial());
-      listen[static_cast<std::size_t>(i)].SetzePruefverfahren(43 + i);
-    }
+    const std::array<CSollListe_eineAnford, 3> listen{AnforderungsListe(*nr, 43), AnforderungsListe(*nr, 44),
+                                                      AnforderungsListe(*nr, 45)};
     FrostErgebnisEingabe e;
     e.pruefNr = 47;
     e.zeilen = 3;
