@@ -165,8 +165,11 @@ TEST(MakepdfDiagramme, GewaehlteDiagrammeUndKennwerteImPdf) {
     ASSERT_TRUE(kopfOben.count(w.seite)) << "a verdict without the table head on page " << w.seite + 1;
     EXPECT_LT(kopfOben[w.seite], w.kasten.top()) << "page " << w.seite + 1;
   }
-  for (std::size_t i = 0; i < woerter.size(); ++i) {
-    if (!woerter[i].text.startsWith(QStringLiteral("HO-24-"))) continue;
+  for (std::size_t i = 1; i < woerter.size(); ++i) {
+    // The heading "Labornummer HO-24-…", not a chart's title "… – Labornummer HO-24-…".
+    if (!woerter[i].text.startsWith(QStringLiteral("HO-24-")) || woerter[i - 1].text != QStringLiteral("Labornummer") ||
+        (i >= 2 && woerter[i - 2].text == QString::fromUtf8("–")))
+      continue;
     for (std::size_t j = i + 1; j < woerter.size(); ++j)
       if (woerter[j].text == QStringLiteral("Bewertung")) {
         EXPECT_EQ(woerter[j].seite, woerter[i].seite) << woerter[i].text.toStdString();

@@ -1,5 +1,8 @@
 #include "werk/zeugnis/ZeugnisModell.h"
 
+#include <algorithm>
+#include <array>
+
 #include "common/Escapes.h"
 #include "common/FolderScan.h"
 #include "common/Fields.h"
@@ -7,6 +10,7 @@
 #include "common/Numbers.h"
 #include "common/Strings.h"
 #include "werk/basis/GepackteListen.h"
+#include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/basis/WerkDaten.h"
 #include "werk/labnr/LaborNr.h"
@@ -15,7 +19,10 @@
 #include "werk/anforderung/SollListe.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/kornung/GeoSatz.h"
+#include "werk/kornung/Kornauswertung.h"
 #include "werk/kornung/KornsummenlinieModell.h"
+#include "werk/kornung/LogDiaGeneric.h"
+#include "werk/kornung/Siebkurve.h"
 #include "werk/kornung/StofflZusammensetzung.h"
 #include "werk/pruefung/ErgebnisText.h"
 #include "werk/pruefung/Messwert.h"
@@ -115,25 +122,85 @@ std::string KategorieOderLeer(const std::string& kategorie, const std::string& w
   return druck;
 }
 
+// The row of a test whose category and verdict follow field `feld` of group `gruppe` of its stored
+// result ("[soll|category|verdict]").
+PdfPruefZeile PruefZeile(const PRUEFVERFAHREN& eintrag, const std::string& anforderung, std::string ist,
+                         const std::string& ergebnis, int gruppe, int feld = 0) {
+  PdfPruefZeile z;
+  z.pruefung = Beschriftung(eintrag);
+  z.norm = OhneMarkup(eintrag.norm);
+  z.einheit = OhneMarkup(eintrag.einheit);
+  z.soll = AnforderungsText(anforderung);
+  z.ist = std::move(ist);
+  z.kategorie = KategorieOderLeer(ErgebnisFeld(ergebnis, gruppe, feld + 1), z.ist);
+  z.urteil = UrteilLesbar(kalmora::Trim(ErgebnisFeld(ergebnis, gruppe, feld + 2)));
+  return z;
+}
+
+// The frost dialogs of recycled material judge each mean against the requirement of its own part
+// test and store the verdicts one after the other: one row per part, never the first part's
+// verdict under another's requirement.
+void FuegeFrostTeileHinzu(PdfLabNr& l, const CMaterialDaten& material, const std::string& id, int nummer,
+                          const std::string& ergebnis) {
+  const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nummer);
+  // The parts of the means 1, 2, 3 and the sum, as the dialog fills its lists.
+  std::array<int, 4> teile = d.relevanzTeile;
+  if (d.dialog == PruefDialogArt::WiderstandFrostSts)
+    teile = {d.relevanzTeile[0], nummer, 0, 0};
+  else if (d.relevanzTeile[3] == 0)
+    teile = {d.relevanzTeile[0], 0, d.relevanzTeile[1], d.relevanzTeile[2]};
+  bool eigeneGeprueft = false;
+  for (std::size_t i = 0; i < teile.size(); ++i) {
+    if (teile[i] == 0) continue;
+    eigeneGeprueft = eigeneGeprueft || teile[i] == nummer;
+    const PRUEFVERFAHREN& teil = SuchePruefverfahren(teile[i]);
+    const std::string anforderung = material.HoleVorschriftWert(id, std::string(teil.code));
+    if (anforderung.empty() || KeineAnforderung(anforderung)) continue;
+    const int feld = static_cast<int>(i);
+    const std::string wert = kalmora::Trim(ErgebnisFeld(ergebnis, 2, feld));
+    const std::string einheit = OhneMarkup(SuchePruefverfahren(nummer).einheit);
+    l.zeilen.push_back(PruefZeile(teil, anforderung, wert.empty() || einheit.empty() ? wert : wert + " " + einheit,
+                                  ergebnis, 4, 3 * feld));
+  }
+  // A requirement of the test's own code that no list of the dialog judges: shown, not judged.
+  const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(nummer);
+  const std::string anforderung = material.HoleVorschriftWert(id, std::string(eintrag.code));
+  if (eigeneGeprueft || anforderung.empty() || KeineAnforderung(anforderung)) return;
+  l.zeilen.push_back(PruefZeile(eintrag, anforderung, MesswertText(nummer, ergebnis), {}, 4));
+}
+
 // The tests of the catalogue (2 to 101) that the regulation asks of the material.
 void FuegePruefungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten& material, const std::string& id) {
   for (const int nummer : PruefverfahrenReihenfolge) {
     const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(nummer);
     if (eintrag.code.empty() || eintrag.IstVersteckt() || nummer > 200) continue;
     const std::string code(eintrag.code);
-    const std::string anforderung = material.HoleVorschriftWert(id, code);
-    if (anforderung.empty() || KeineAnforderung(anforderung)) continue;
-
-    PdfPruefZeile z;
-    z.pruefung = Beschriftung(eintrag);
-    z.norm = OhneMarkup(eintrag.norm);
-    z.einheit = OhneMarkup(eintrag.einheit);
-    z.soll = AnforderungsText(anforderung);
     const std::string ergebnis = nr.Wert(id + "#PC_" + code);
-    z.ist = MesswertText(nummer, ergebnis);
-    z.kategorie = KategorieOderLeer(ErgebnisFeld(ergebnis, 4, 1), z.ist);
-    z.urteil = UrteilLesbar(kalmora::Trim(ErgebnisFeld(ergebnis, 4, 2)));
-    l.zeilen.push_back(std::move(z));
+    const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nummer);
+    if (d.dialog == PruefDialogArt::WiderstandFrost || d.dialog == PruefDialogArt::WiderstandFrostSts) {
+      FuegeFrostTeileHinzu(l, material, id, nummer, ergebnis);
+      continue;
+    }
+    const std::string anforderung = material.HoleVorschriftWert(id, code);
+    if (!anforderung.empty() && !KeineAnforderung(anforderung))
+      l.zeilen.push_back(PruefZeile(eintrag, anforderung, MesswertText(nummer, ergebnis), ergebnis, 4));
+
+    // The paired strength tests judge the mass loss against their partner's requirement, the CBR
+    // dialog the difference of its means against the second class's; the dialog shows that
+    // verdict beside the test's own and stores it after it.
+    const bool paar = d.dialog == PruefDialogArt::LaSz;
+    if ((!paar && d.dialog != PruefDialogArt::Std2Klassen) || d.partner == 0) continue;
+    const PRUEFVERFAHREN& partner = SuchePruefverfahren(d.partner);
+    const std::string partnerAnforderung = material.HoleVorschriftWert(id, std::string(partner.code));
+    if (partnerAnforderung.empty() || KeineAnforderung(partnerAnforderung)) continue;
+    // The loss is the first of the three means after the nine values; the difference follows the
+    // second row's values and mean.
+    const std::string wert =
+        kalmora::Trim(paar ? kalmora::GetField(ErgebnisFeld(ergebnis, 1, 3), ' ', 9) : ErgebnisFeld(ergebnis, 6, 2));
+    const std::string einheit = OhneMarkup(partner.einheit);
+    l.zeilen.push_back(PruefZeile(partner, partnerAnforderung,
+                                  wert.empty() || einheit.empty() ? wert : wert + " " + einheit, ergebnis,
+                                  paar ? 5 : 7));
   }
 }
 
@@ -312,12 +379,46 @@ void SortiereZwischensiebe(std::vector<std::string>& schluessel, const CSollList
   }
 }
 
+// The sieve table the grading dialog judged, as its OK stored it (all rows, the sum row
+// included). A record without stored passings gets them from its masses, as the dialog computes
+// them when it opens.
+Siebzeilen GespeicherteSiebzeilen(const CLaborNr& nr, const kalmora::KeyValueMap& satz,
+                                  const CMaterialDaten& material) {
+  Siebzeilen z;
+  if (satz.find("SUMPROZ") == satz.end()) {
+    KornsummenlinieModellEingabe eingabe;
+    eingabe.material = &material;
+    eingabe.vorschriften = nr.HoleVorschriften();
+    eingabe.kornsummenlinie = nr.Wert("KORNSUMMENLINIE");
+    CKornsummenlinieModell dialog;
+    dialog.Starte(eingabe);
+    z.massen.assign(dialog.masse.begin(), dialog.masse.end());
+    z.anteile.assign(dialog.anteil.begin(), dialog.anteil.end());
+    z.durchgaenge.assign(dialog.durchgang.begin(), dialog.durchgang.end());
+    z.anzahl = dialog.HatErgebnis() ? dialog.ZeilenAnzahl() : 0;
+    return z;
+  }
+  const std::string massen = ValueOr(satz, "AUSWAAGEN");
+  const std::string anteile = ValueOr(satz, "PROZ");
+  const std::string durchgaenge = ValueOr(satz, "SUMPROZ");
+  for (int i = 0; i < CKornsummenlinieModell::kZeilen; ++i) {
+    z.massen.push_back(kalmora::GetField(massen, ';', i));
+    z.anteile.push_back(kalmora::GetField(anteile, ';', i));
+    z.durchgaenge.push_back(kalmora::GetField(durchgaenge, ';', i));
+  }
+  z.anzahl =
+      std::max(std::min(CKornsummenlinieModell::AnzahlSiebe(&material), CKornsummenlinieModell::kMaxSiebe), 1) + 1;
+  return z;
+}
+
 // The grading requirements of the regulation, judged again from the actual values the grading
 // dialog stored (its stored flag does not tell a failed row from one not judged).
 void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten& material,
                                  const std::string& id) {
   CSollListe_eineVorsch liste;
   liste.SetzeMaterial(&material);
+  // The regulation decides which fines category the dialog showed.
+  liste.SetzeVorschriften(nr.HoleVorschriften());
   kalmora::KeyValueMap kornsummenlinie;
   LeseListeInMap(nr.Wert("KORNSUMMENLINIE"), kornsummenlinie);
   liste.SetzeOhneUeberkorn(kalmora::Trim(ValueOr(kornsummenlinie, "NOUEBERKORN")) == "1");
@@ -349,23 +450,21 @@ void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMateria
     l.zeilen.push_back(SiebZeile(liste, ZeileDes(liste, key), material, kornKategorie, zwischensiebKategorie));
   if (ungedruckt.empty()) return;
 
-  // No stored result holds them: judged from the stored grading as the grading dialog judges it.
-  KornsummenlinieModellEingabe eingabe;
-  eingabe.material = &material;
-  eingabe.vorschriften = nr.HoleVorschriften();
-  eingabe.kornsummenlinie = nr.Wert("KORNSUMMENLINIE");
-  CKornsummenlinieModell sieblinie;
-  sieblinie.Starte(eingabe);
-  int index = -1;
-  for (std::size_t i = 0; i < nr.HoleVorschriften()->size(); ++i)
-    if ((*nr.HoleVorschriften())[i].ID == id) index = static_cast<int>(i);
-  sieblinie.WaehleVorschrift(index);
-  const CSollListe_eineVorsch& beurteilt = sieblinie.HatErgebnis() ? sieblinie.Liste() : liste;
-  for (const std::string& key : ungedruckt) {
-    const int i = ZeileDes(beurteilt, key);
-    const CSollListe_eineVorsch& quelle = i < beurteilt.AnzahlZeilen() ? beurteilt : liste;
-    l.nichtGedruckt.push_back(SiebZeile(quelle, ZeileDes(quelle, key), material, kornKategorie, zwischensiebKategorie));
-  }
+  // No stored result holds them: judged from the passings the grading dialog stored, the ones it
+  // judged. Computed again from the masses they could get a verdict the dialog never showed.
+  const Siebzeilen zeilen = GespeicherteSiebzeilen(nr, kornsummenlinie, material);
+  CSollListe_eineVorsch beurteilt;
+  beurteilt.SetzeMaterial(&material);
+  beurteilt.SetzeVorschriften(nr.HoleVorschriften());
+  beurteilt.SetzeOhneUeberkorn(liste.OhneUeberkorn());
+  beurteilt.SetzeVorschrift(id, false);
+  CLogDia_generic diagramm;
+  CSiebkurve kurve;
+  std::vector<VSE_DREIECK> dreiecke;
+  WerteVorschriftAus(KornauswertungEingabe{id, &material, nullptr, &zeilen}, beurteilt, diagramm, kurve, dreiecke);
+  for (const std::string& key : ungedruckt)
+    l.nichtGedruckt.push_back(
+        SiebZeile(beurteilt, ZeileDes(beurteilt, key), material, kornKategorie, zwischensiebKategorie));
 }
 
 PdfLabNr BaueLabNr(const CLaborNr& nr, std::string_view vorschriftId) {

@@ -2,9 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
+#include <tuple>
+
 #include "common/TextFile.h"
 #include "testing/TestTempDir.h"
 #include "werk/labnr/LaborNr.h"
+#include "werk/anforderung/SollListe.h"
+#include "werk/basis/Nennkornsiebe.h"
+#include "werk/basis/Pruefverfahren.h"
+#include "werk/kornung/Bruchflaechigkeit.h"
+#include "werk/kornung/Fliesskoeffizient.h"
+#include "werk/kornung/GeoSatz.h"
+#include "werk/kornung/KornsummenlinieModell.h"
+#include "werk/pruefung/FrostErgebnis.h"
+#include "werk/pruefung/LaSzErgebnis.h"
+#include "werk/pruefung/PruefErgebnis.h"
+#include "werk/pruefung/ZweiKlassenErgebnis.h"
 #include "werk/basis/GepackteListen.h"
 #include "werk/zeugnis/ZeugnisBeanstandungen.h"
 #include "common/Fields.h"
@@ -529,6 +544,460 @@ TEST(ZeugnisModell, ZwischensiebeNachGroesseUndNichtGedruckteGezaehlt) {
   EXPECT_EQ(Klartext(l.nichtGedruckt[0].pruefung), "Zwischensieb (5.6 mm)");
   EXPECT_EQ(l.nichtGedruckt[0].ist, "38 M.-%");
   EXPECT_EQ(l.nichtGedruckt[0].urteil, "nicht erfüllt");
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+namespace {
+
+// A lab number "S-1" of a 4/16 material with a tower from 0.063 to 31.5 mm and the given grading
+// requirements under 001; `ohneFeinVergleich` is the regulation's "fines not compared" flag.
+std::unique_ptr<CLaborNr> SiebLabNr(const TestTempDir& dir, const std::string& anforderungen, bool ohneFeinVergleich) {
+  const VorschriftenListe vorschriften{{"001", "TL Asphalt", "EN 13043", "Asphalt", ohneFeinVergleich ? "1" : "0"}};
+  const fs::path pfad = dir / "#s1.labnr";
+  const std::string text =
+      "WERK_ID=w1\nLABORNUMMER=S-1\nMATERIALBEZEICHNUNG=4/16 intern\nPROBENAHME_DATUM=20240403\n\n\n\n"
+      "VORSCHRIFTEN_START\n" +
+      SchreibeVorschriftenText(vorschriften) +
+      "\nVORSCHRIFTEN_STOPP\n\n\n\n\nMATERIALDEF_START\nGESTEINSKOERNUNG_AUSDRUCK=Splitt 4/16\n"
+      "KL_D_DURCH_2=2\nKL_D=4\nGR_D=16\nGR_D_MAL_14=22.4\nGR_D_MAL_2=31.5\n"
+      "SIEBTURM=0.063 1 2 4 5.6 8 11.2 16 22.4 31.5\nWERK_ID=w1\n\nVORSCHRIFT_START\nID=001\nRELEVANT=1\n" +
+      anforderungen + "VORSCHRIFT_STOPP\n\nMATERIALDEF_STOPP\n\n";
+  EXPECT_TRUE(WriteTextFile(pfad, text));
+  auto nr = std::make_unique<CLaborNr>();
+  EXPECT_TRUE(nr->LeseDatei(pfad, "w1", vorschriften));
+  return nr;
+}
+
+struct DialogUrteil {
+  std::string urteil;     // as the report words it
+  std::string kategorie;  // fines rows: the category column, plain
+};
+
+// The grading dialog as the user meets it: masses of rows 1.. and the dry mass typed, regulation
+// 001 shown, OK. Returns what its list showed per row key; the record is stored the way the hub
+// stores it and the lab-number file rewritten.
+std::map<std::string, DialogUrteil> SiebanalyseImDialog(CLaborNr& nr, const std::vector<std::string>& massen,
+                                                        const std::string& trockenmasse, bool ohneUeberkorn) {
+  const NennkornsiebMap nennkornsiebe{{"4", "4"}, {"16", "16"}};
+  KornsummenlinieModellEingabe e;
+  e.material = nr.HoleMaterial();
+  e.vorschriften = nr.HoleVorschriften();
+  e.nennkornsiebe = &nennkornsiebe;
+  CKornsummenlinieModell dialog;
+  dialog.Starte(e);
+  for (std::size_t i = 0; i < massen.size(); ++i) dialog.masse[i + 1] = massen[i];
+  dialog.trockenmasse = trockenmasse;
+  dialog.SetzeOhneUeberkorn(ohneUeberkorn);
+  dialog.Neuberechnung();
+  dialog.WaehleVorschrift(0);
+  std::map<std::string, DialogUrteil> gezeigt;
+  const CSollListe_eineVorsch& liste = dialog.Liste();
+  for (int i = 0; i < liste.AnzahlZeilen(); ++i) {
+    DialogUrteil& u = gezeigt[liste.Text(i, CSollListe_eineVorsch::kSpalteArt)];
+    u.urteil = liste.IstUeberkornAusnahme(i) ? UrteilLesbar("ja") + " (kein Überkorn vorh.)"
+                                             : UrteilLesbar(liste.Text(i, CSollListe_eineVorsch::kSpalteErfuellt));
+    u.kategorie = Klartext(DruckText(GetField(liste.Text(i, CSollListe_eineVorsch::kSpalteIstKategorie), '|', 0)));
+  }
+  const KornsummenlinieModellAusgabe a = dialog.OK();
+  nr.SetzeWert("KORNSUMMENLINIE", a.kornsummenlinie);
+  nr.SetzeWert("KORNSUMMENLINIE_HATDATEN", a.hatDaten ? "[1]" : "[0]");
+  for (int i = 0;; ++i) {
+    const std::string gruppe = GetBracketGroup(a.ergebnisText, '[', ']', i);
+    if (gruppe.empty()) break;
+    const std::size_t gleich = gruppe.find('=');
+    nr.SetzeWert(gruppe.substr(0, gleich), gruppe.substr(gleich + 1));
+  }
+  nr.SetzeRotGruenStatus("KORNSUMMENLINIE", a.status);
+  EXPECT_TRUE(nr.SchreibeDatei());
+  return gezeigt;
+}
+
+}  // namespace
+
+// The report must give every grading row the verdict (and fines category) the grading dialog
+// showed, also where the stored rounding sits right on a limit.
+TEST(ZeugnisModell, SiebUrteilWieImDialogAnRundungsgrenzen) {
+  // Passings, each only reaching its limit by rounding: 0.063 mm 3.96 -> 4.0, 1 mm 14, 2 mm 20,
+  // 4 mm 39.5 -> 40, 5.6 mm 49.5 -> 50, 8 mm 59.5 -> 60, 11.2 mm 74.5 -> 75, 16 mm 89.5 -> 90,
+  // 22.4 mm 99.5 -> 100, 31.5 mm 100.
+  const std::vector<std::string> grenzig{"100.4", "60.0", "195.0", "100.4", "100.0", "150.0", "150.0", "100.0", "4.6"};
+  // The same a hair below: 4 mm 39.4 -> 39, 5.6 mm 49.4 -> 49, 8 mm 59.4 -> 59, 16 mm 89.4 -> 89,
+  // 22.4 mm 99.4 -> 99.
+  const std::vector<std::string> darunter{"100.4", "60.0", "194.0", "100.4", "100.0", "150.0", "150.0", "100.0", "5.6"};
+  const std::string anforderungen =
+      "UNTERK_KL_D_DURCH_2=0-20\nUNTERK_KL_D=0-40\nUEBERK_GR_D=90-99\nUEBERK_GR_D_MAL_14=90-99\n"
+      "UEBERK_GR_D_MAL_2=100\n"
+      "ZWSIEB_A0=1|5.6||40|SP|50|1|1\nZWSIEB_A1=1|5.6||40|GE|50|0|1\nZWSIEB_B0=1|8||0|LE|59|0|1\n"
+      "ZWSIEB_B1=1|11.2||0|GE|75|1|1\nZWSIEB_B2=1|22.4||0|LE|99|0|1\nZWSIEB_C0=1|4|8|10|SP|20|1|1\nGROBFEIN=1\n"
+      "MAX_FEINANTEILE=gg|0|f~<t>~8|LE_8|[f~<t>~4@LE_4][f~<t>~8@LE_8]|x\n";
+  const struct {
+    const char* fall;
+    const std::vector<std::string>* massen;
+    const char* trockenmasse;
+    bool ohneUeberkorn;
+    bool ohneFeinVergleich;
+    // Row key, the report's row name, whether it is printed, the verdict the dialog shows.
+    std::vector<std::tuple<const char*, const char*, bool, const char*>> zeilen;
+  } faelle[] = {
+      {"an der Grenze",
+       &grenzig,
+       "1000.0",
+       false,
+       false,
+       {{"UNTERK_KL_D_DURCH_2", "Unterkorn bei d/2 (2 mm)", true, "erfüllt"},
+        {"UNTERK_KL_D", "Unterkorn bei d (4 mm)", true, "erfüllt"},
+        {"UEBERK_GR_D", "Überkorn bei D (16 mm)", true, "erfüllt"},
+        {"UEBERK_GR_D_MAL_14", "Überkorn bei 1.4D (22.4 mm)", true, "nicht erfüllt"},
+        {"UEBERK_GR_D_MAL_2", "Überkorn bei 2D (31.5 mm)", true, "erfüllt"},
+        {"ZWSIEB_A0", "Zwischensieb (5.6 mm)", true, "erfüllt"},
+        {"ZWSIEB_A1", "Zwischensieb (5.6 mm)", false, "erfüllt"},
+        {"ZWSIEB_B0", "Werktypische Toleranz (8 mm)", false, "nicht erfüllt"},
+        {"ZWSIEB_B1", "Werktypische Toleranz (11.2 mm)", true, "erfüllt"},
+        {"ZWSIEB_B2", "Werktypische Toleranz (22.4 mm)", false, "nicht erfüllt"},
+        {"ZWSIEB_C0", "Differenz der Siebdurchgänge (4 - 8 mm)", true, "erfüllt"},
+        {"GROBFEIN", "Grobheit/Feinheit bei 0.5mm", true, "ermittelt"},
+        {"MAX_FEINANTEILE", "max. Feinanteile <= 0.063", true, "erfüllt"}}},
+      {"knapp darunter",
+       &darunter,
+       "1000.0",
+       false,
+       false,
+       {{"UNTERK_KL_D", "Unterkorn bei d (4 mm)", true, "erfüllt"},
+        {"UEBERK_GR_D", "Überkorn bei D (16 mm)", true, "nicht erfüllt"},
+        {"UEBERK_GR_D_MAL_14", "Überkorn bei 1.4D (22.4 mm)", true, "erfüllt"},
+        {"ZWSIEB_A0", "Zwischensieb (5.6 mm)", true, "erfüllt"},
+        {"ZWSIEB_A1", "Zwischensieb (5.6 mm)", false, "nicht erfüllt"},
+        {"ZWSIEB_B0", "Werktypische Toleranz (8 mm)", false, "erfüllt"},
+        {"ZWSIEB_C0", "Differenz der Siebdurchgänge (4 - 8 mm)", true, "erfüllt"}}},
+      {"kein Überkorn vorhanden",
+       &grenzig,
+       "1000.0",
+       true,
+       false,
+       {{"UEBERK_GR_D_MAL_14", "Überkorn bei 1.4D (22.4 mm)", true, "erfüllt (kein Überkorn vorh.)"},
+        {"ZWSIEB_B2", "Werktypische Toleranz (22.4 mm)", false, "erfüllt (kein Überkorn vorh.)"},
+        {"UEBERK_GR_D", "Überkorn bei D (16 mm)", true, "erfüllt"}}},
+      {"Feinanteile ohne Soll-Ist-Vergleich",
+       &grenzig,
+       "1000.0",
+       false,
+       true,
+       {{"MAX_FEINANTEILE", "max. Feinanteile <= 0.063", true, "erfüllt"}}},
+      // The masses exceed the dry mass: no passings, nothing to judge at a sieve.
+      {"Rückstände über der Trockenmasse",
+       &grenzig,
+       "500.0",
+       false,
+       false,
+       {{"UNTERK_KL_D", "Unterkorn bei d (4 mm)", true, "nicht geprüft"},
+        {"ZWSIEB_A0", "Zwischensieb (5.6 mm)", true, "nicht geprüft"},
+        {"ZWSIEB_A1", "Zwischensieb (5.6 mm)", false, "nicht geprüft"},
+        {"ZWSIEB_B0", "Werktypische Toleranz (8 mm)", false, "nicht geprüft"},
+        {"MAX_FEINANTEILE", "max. Feinanteile <= 0.063", true, "nicht geprüft"}}},
+  };
+  for (const auto& f : faelle) {
+    TestTempDir dir;
+    auto nr = SiebLabNr(dir, anforderungen, f.ohneFeinVergleich);
+    const std::map<std::string, DialogUrteil> dialog =
+        SiebanalyseImDialog(*nr, *f.massen, f.trockenmasse, f.ohneUeberkorn);
+    // The report reads the lab number from its file, as the report writer does.
+    CLaborNr gespeichert;
+    ASSERT_TRUE(gespeichert.LeseDatei(dir / "#s1.labnr", "w1", {})) << f.fall;
+    const PdfZeugnis m = BaueZeugnisModell(BerichtMit("[S-1]"), "001", {}, kVorschriften, {&gespeichert}, {});
+    ASSERT_EQ(m.labornummern.size(), 1u) << f.fall;
+    const PdfLabNr& l = m.labornummern[0];
+    for (const auto& [key, name, gedruckt, urteil] : f.zeilen) {
+      const std::string fall = std::string(f.fall) + ": " + key;
+      ASSERT_EQ(dialog.count(key), 1u) << fall;
+      EXPECT_EQ(dialog.at(key).urteil, urteil) << fall;
+      // Intermediate sieves kept off the printed pages still count; they sit apart.
+      const std::vector<PdfPruefZeile>& zeilen = gedruckt ? l.zeilen : l.nichtGedruckt;
+      const PdfPruefZeile* r = nullptr;
+      for (const PdfPruefZeile& z : zeilen)
+        if (Klartext(z.pruefung) == name) r = &z;
+      ASSERT_NE(r, nullptr) << fall;
+      EXPECT_EQ(r->urteil, urteil) << fall;
+      if (std::string_view(key) == "MAX_FEINANTEILE" && r->urteil != UrteilLesbar("")) {
+        EXPECT_EQ(Klartext(r->kategorie), dialog.at(key).kategorie) << fall;
+      }
+    }
+  }
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// Single tests and geometric tests store the verdict their requirement list showed; the report
+// must print that verdict and category for values right at a category limit.
+TEST(ZeugnisModell, PruefUrteilWieImDialogAnKategoriegrenzen) {
+  const std::string la = "gg|0|LA~<t>~20|LE_20|[LA~<t>~20@LE_20][LA~<t>~25@LE_25]";
+  const std::string wa1 = "gg|0|WA~<t>~24~<n>~1|LE_1|[WA~<t>~24~<n>~1@LE_1][WA~<t>~24~<n>~2@LE_2]";
+  const std::string wa05 = "gg|0|WA~<t>~24~<n>~0,5|LE_0,5|[WA~<t>~24~<n>~0,5@LE_0,5][WA~<t>~24~<n>~1@LE_1]";
+  const std::string si = "gg|0|SI~<t>~20|LE_20|[SI~<t>~15@LE_15][SI~<t>~20@LE_20][SI~<t>~25@LE_25]";
+  const std::string fi = "gg|0|FI~<t>~20|LE_20|[FI~<t>~20@LE_20][FI~<t>~35@LE_35]";
+  const std::string sc = "gg|0|SC~<t>~10|LE_10|[SC~<t>~10@LE_10][SC~<t>~20@LE_20]";
+  const std::string ecs = "gg|0|E~<t>~cs~<n>~30|GE_30|[E~<t>~cs~<n>~30@GE_30][E~<t>~cs~<n>~20@GE_20]";
+  const std::string c = "gg|0|C~<t>~90/1|GE_90 - LE_1|[C~<t>~100/0@GE_100@-@LE_0][C~<t>~90/1@GE_90@-@LE_1]";
+  const struct {
+    int nummer;  // the catalogue number
+    std::string anforderung;
+    const char* wert;  // as typed or computed by the dialog
+    const char* urteil;
+  } faelle[] = {
+      {15, la, "20.4", "erfüllt"},        {15, la, "20.5", "nicht erfüllt"},  {6, wa1, "1.4", "erfüllt"},
+      {6, wa1, "1.5", "nicht erfüllt"},   {6, wa05, "0.54", "erfüllt"},       {6, wa05, "0.56", "nicht erfüllt"},
+      {239, si, "20.4", "erfüllt"},       {239, si, "20.5", "nicht erfüllt"}, {238, fi, "20.4", "erfüllt"},
+      {238, fi, "20.5", "nicht erfüllt"}, {241, sc, "10.4", "erfüllt"},       {241, sc, "10.5", "nicht erfüllt"},
+      {237, ecs, "30", "erfüllt"},        {237, ecs, "29", "nicht erfüllt"},  {240, c, "89.6", "erfüllt"},
+      {240, c, "89.4", "nicht erfüllt"},
+  };
+  for (const auto& f : faelle) {
+    const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(f.nummer);
+    const std::string fall = std::string(eintrag.code) + " " + f.wert;
+    TestTempDir dir;
+    auto nr = PruefLabNr(dir, "", std::string(eintrag.code) + "=" + f.anforderung + "\n");
+    CSollListe_eineAnford liste;
+    liste.FuelleVorschriften(*nr->HoleVorschriften());
+    liste.SetzeMaterial(nr->HoleMaterial());
+    const GeoSatzAufbau* geo = SucheGeoSatzAufbau(f.nummer);
+    if (geo == nullptr) {
+      // A test-result dialog: the value judged is the value stored.
+      liste.SetzePruefverfahren(f.nummer);
+      PruefWerte werte;
+      werte.komplett = true;
+      werte.wertteil = f.wert;
+      werte.zweiterTeil = f.wert;
+      werte.bewertungen.push_back(SollBewertung{&liste, f.wert, ""});
+      const PruefErgebnis r = BauePruefErgebnis(PruefKopf{"Splitt", "04.2024", "8/11", ""}, werte);
+      nr->UebernehmeErgebnis("PC_" + std::string(eintrag.code), r.ergebnis, r.proVorschrift, r.status);
+      liste.Auswerten(f.wert);  // what the dialog's list shows
+    } else {
+      // The geometric dialogs' OK: the record, the list judged on its actual value.
+      liste.SetzeAnforderung(eintrag.code, f.nummer);
+      std::string satz;
+      if (f.nummer == 237) {
+        FliesskoeffizientWerte w;
+        w.ecs = f.wert;
+        satz = BaueFliesskoeffizientSatz(w);
+        liste.Auswerten(w.ecs);
+      } else if (f.nummer == 240) {
+        BruchAnteile a;
+        a.vollstaendig = f.wert;
+        a.teilweise = "9";
+        a.sonstige = "0.6";
+        BerechneBruchAnteile(a);
+        satz = BaueBruchSatz(a);
+        liste.Auswerten(BruchIstwert(a));
+      } else {
+        const std::string wert = GanzzahligGerundet(f.wert);
+        satz = f.nummer == 241 ? BaueMuschelschalenSatz(wert) : BaueEinzelwertSatz(wert, "04.2024");
+        liste.Auswerten(wert);
+      }
+      nr->UebernehmeErgebnis(std::string(geo->satzSchluessel), satz, liste.ErzeugeErgebnisListe(satz),
+                             liste.ErmittleGesamtStatus());
+    }
+    ASSERT_EQ(liste.AnzahlZeilen(), 1) << fall;
+    EXPECT_EQ(UrteilLesbar(liste.Text(0, CSollListe_eineAnford::kSpalteErfuellt)), f.urteil) << fall;
+    const std::string kategorie =
+        Klartext(DruckText(GetField(liste.Text(0, CSollListe_eineAnford::kSpalteIstKategorie), '|', 0)));
+
+    const PdfZeugnis m = BaueZeugnisModell(BerichtMit("[L-1]"), "001", {}, kVorschriften, {nr.get()}, {});
+    ASSERT_EQ(m.labornummern.size(), 1u) << fall;
+    ASSERT_EQ(m.labornummern[0].zeilen.size(), 1u) << fall;
+    const PdfPruefZeile& z = m.labornummern[0].zeilen[0];
+    EXPECT_EQ(z.urteil, f.urteil) << fall;
+    EXPECT_EQ(Klartext(z.kategorie), kategorie) << fall;
+  }
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+namespace {
+
+// The requirement list a result dialog shows for test `nummer` of the lab number.
+CSollListe_eineAnford AnforderungsListe(const CLaborNr& nr, int nummer) {
+  CSollListe_eineAnford l;
+  l.FuelleVorschriften(*nr.HoleVorschriften());
+  l.SetzeMaterial(nr.HoleMaterial());
+  l.SetzePruefverfahren(nummer);
+  return l;
+}
+
+}  // namespace
+
+// The paired strength tests judge the mass loss against their partner's requirement beside the
+// change of strength against their own; the dialog shows both verdicts and either fails the
+// test. The report must show both.
+TEST(ZeugnisModell, PaarpruefungDruecktAuchDasUrteilDerPartneranforderung) {
+  const struct {
+    const char* verlust;  // row 1, judged against the partner (at most 1)
+    const char* nach;     // row 2 and row 3: the change of strength, judged against at most 5
+    const char* vor;
+    const char* urteil;
+    const char* partnerUrteil;
+  } faelle[] = {
+      {"1.4", "25", "22", "erfüllt", "erfüllt"},
+      {"1.5", "25", "22", "erfüllt", "nicht erfüllt"},
+      {"0.8", "28", "22", "nicht erfüllt", "erfüllt"},
+  };
+  for (const auto& f : faelle) {
+    const std::string fall = std::string(f.verlust) + " " + f.nach + " " + f.vor;
+    TestTempDir dir;
+    auto nr =
+        PruefLabNr(dir, "",
+                   "HITZEBEANSPRUCHUNG_LA=gg|0|A|LE_5|\n"
+                   "HITZEBEANSPRUCHUNG_LAU=gg|0|V~<t>~LA~<n>~1|LE_1|[V~<t>~LA~<n>~1@LE_1][V~<t>~LA~<n>~2@LE_2]\n");
+    CSollListe_eineAnford eigene = AnforderungsListe(*nr, 17);
+    CSollListe_eineAnford partner = AnforderungsListe(*nr, 16);
+    const LaSzWerte werte{f.verlust, "-", "-", f.nach, "-", "-", f.vor, "-", "-"};
+    const PruefWerte w = BaueLaSzWerte(17, werte, eigene, partner);
+    for (const SollBewertung& b : w.bewertungen) (b.liste == &partner ? partner : eigene).Auswerten(b.ist);
+    const PruefErgebnis r = BaueLaSzErgebnis(PruefKopf{"Splitt", "04.2024", "8/11", ""}, w, eigene, partner);
+    nr->UebernehmeErgebnis("PC_HITZEBEANSPRUCHUNG_LA", r.ergebnis, r.proVorschrift, r.status);
+    ASSERT_EQ(UrteilLesbar(eigene.Text(0, CSollListe_eineAnford::kSpalteErfuellt)), f.urteil) << fall;
+    ASSERT_EQ(UrteilLesbar(partner.Text(0, CSollListe_eineAnford::kSpalteErfuellt)), f.partnerUrteil) << fall;
+
+    const PdfZeugnis m = BaueZeugnisModell(BerichtMit("[L-1]"), "001", {}, kVorschriften, {nr.get()}, {});
+    ASSERT_EQ(m.labornummern.size(), 1u) << fall;
+    const std::vector<PdfPruefZeile>& zeilen = m.labornummern[0].zeilen;
+    ASSERT_EQ(zeilen.size(), 2u) << fall;
+    EXPECT_EQ(Klartext(zeilen[0].pruefung), "Widerstand gegen Hitzebeanspruchung (Los Angeles-Koeffizient)") << fall;
+    EXPECT_EQ(zeilen[0].urteil, f.urteil) << fall;
+    EXPECT_EQ(Klartext(zeilen[1].pruefung), "Hitzebeanspr. + LA Splitt Unterkorn") << fall;
+    EXPECT_EQ(Klartext(zeilen[1].soll), "VLA 1 (≤ 1)") << fall;
+    EXPECT_EQ(zeilen[1].ist, std::string(f.verlust) + " M.-%") << fall;
+    EXPECT_EQ(Klartext(zeilen[1].kategorie),
+              Klartext(DruckText(GetField(partner.Text(0, CSollListe_eineAnford::kSpalteIstKategorie), '|', 0))))
+        << fall;
+    EXPECT_EQ(zeilen[1].urteil, f.partnerUrteil) << fall;
+  }
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// The CBR dialog of test 12 also judges the difference of its two means against the requirement
+// of test 13 and stores that verdict with its own result; without a result of its own, test 13
+// must print the verdict that dialog showed.
+TEST(ZeugnisModell, ZweiKlassenDruecktDasUrteilDerZweitenAnforderung) {
+  const struct {
+    StandardEinzelwerte reihe2;
+    const char* differenz;
+    const char* urteil2;
+  } faelle[] = {
+      {{"10", "11", "12", "", ""}, "-2 %", "nicht erfüllt"},
+      {{"13", "14", "15", "", ""}, "1 %", "erfüllt"},
+  };
+  for (const auto& f : faelle) {
+    TestTempDir dir;
+    auto nr = PruefLabNr(dir, "", "CBRKLASSE0=gg|0|A|GE_10|\nCBRKLASSED28=gg|0|B|GE_0|\n");
+    CSollListe_eineAnford liste1 = AnforderungsListe(*nr, 12);
+    CSollListe_eineAnford liste2 = AnforderungsListe(*nr, 13);
+    const ZweiKlassenWerte werte{{"12", "14", "13", "", ""}, f.reihe2};
+    const PruefWerte w =
+        BaueZweiKlassenWerte(12, FormatierePruefverfahren(SuchePruefverfahren(12)), 13, werte, liste1, liste2);
+    const PruefErgebnis r = BauePruefErgebnis(PruefKopf{"0/32", "03.2024", "", ""}, w);
+    nr->UebernehmeErgebnis("PC_CBRKLASSE0", r.ergebnis, r.proVorschrift, r.status);
+    for (const SollBewertung& b : w.bewertungen) (b.liste == &liste2 ? liste2 : liste1).Auswerten(b.ist);
+    ASSERT_EQ(UrteilLesbar(liste1.Text(0, CSollListe_eineAnford::kSpalteErfuellt)), "erfüllt");
+    ASSERT_EQ(UrteilLesbar(liste2.Text(0, CSollListe_eineAnford::kSpalteErfuellt)), f.urteil2);
+
+    const PdfZeugnis m = BaueZeugnisModell(BerichtMit("[L-1]"), "001", {}, kVorschriften, {nr.get()}, {});
+    ASSERT_EQ(m.labornummern.size(), 1u);
+    const PdfLabNr& l = m.labornummern[0];
+    const PdfPruefZeile* klasse0 = nullptr;
+    const PdfPruefZeile* klasse28 = nullptr;
+    for (const PdfPruefZeile& z : l.zeilen) (Klartext(z.pruefung) == "CBR-Klasse" ? klasse0 : klasse28) = &z;
+    ASSERT_NE(klasse0, nullptr);
+    ASSERT_NE(klasse28, nullptr);
+    EXPECT_EQ(klasse0->urteil, "erfüllt");
+    EXPECT_EQ(klasse28->ist, f.differenz);
+    EXPECT_EQ(klasse28->urteil, f.urteil2);
+  }
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// The frost dialog of recycled material judges each mean against the requirement of its own part
+// test (41 and 42 in the two-row dialog); the report must print each part with its own verdict.
+TEST(ZeugnisModell, FrostTeilpruefungenMitIhrenUrteilen) {
+  const struct {
+    const char* mittel1;  // judged against test 41: at most 4
+    const char* mittel2;  // judged against test 42: at most 0.71
+    const char* urteil41;
+    const char* urteil42;
+  } faelle[] = {
+      {"3.0", "0.9", "erfüllt", "nicht erfüllt"},
+      {"4.6", "0.5", "nicht erfüllt", "erfüllt"},
+  };
+  for (const auto& f : faelle) {
+    const std::string fall = std::string(f.mittel1) + " " + f.mittel2;
+    TestTempDir dir;
+    auto nr =
+        PruefLabNr(dir, "", "WIDERST_FROST_RC_STS_4=gg|0|F4|LE_4|\nWIDERST_FROST_RC_STS_71=gg|0|F0,71|LE_0.71|\n");
+    CSollListe_eineAnford liste41 = AnforderungsListe(*nr, 41);
+    CSollListe_eineAnford liste42 = AnforderungsListe(*nr, 42);
+    FrostErgebnisEingabe e;
+    e.pruefNr = 42;
+    e.zeilen = 2;
+    e.werte = {f.mittel1, "", "", f.mittel2, "", "", "", "", ""};
+    const FrostListen listen{&liste41, &liste42, nullptr, nullptr};
+    const PruefErgebnis r = BaueFrostErgebnis(PruefKopf{"0/32", "03.2024", "", ""}, e, listen);
+    nr->UebernehmeErgebnis("PC_WIDERST_FROST_RC_STS_71", r.ergebnis, r.proVorschrift, r.status);
+    for (const SollBewertung& b : BaueFrostWerte(e, listen).bewertungen)
+      (b.liste == &liste41 ? liste41 : liste42).Auswerten(b.ist);
+    ASSERT_EQ(UrteilLesbar(liste41.Text(0, CSollListe_eineAnford::kSpalteErfuellt)), f.urteil41) << fall;
+    ASSERT_EQ(UrteilLesbar(liste42.Text(0, CSollListe_eineAnford::kSpalteErfuellt)), f.urteil42) << fall;
+
+    const PdfZeugnis m = BaueZeugnisModell(BerichtMit("[L-1]"), "001", {}, kVorschriften, {nr.get()}, {});
+    ASSERT_EQ(m.labornummern.size(), 1u) << fall;
+    const std::vector<PdfPruefZeile>& zeilen = m.labornummern[0].zeilen;
+    ASSERT_EQ(zeilen.size(), 2u) << fall;
+    EXPECT_EQ(Klartext(zeilen[0].pruefung), "Widerstand g. Frost RC STS <= 4,0") << fall;
+    EXPECT_EQ(Klartext(zeilen[0].soll), "F4 (≤ 4)") << fall;
+    EXPECT_EQ(zeilen[0].ist, f.mittel1) << fall;
+    EXPECT_EQ(zeilen[0].urteil, f.urteil41) << fall;
+    EXPECT_EQ(Klartext(zeilen[1].pruefung), "Widerstand gegen Frostbeanspruchung an RC - Material STS") << fall;
+    EXPECT_EQ(zeilen[1].ist, f.mittel2) << fall;
+    EXPECT_EQ(zeilen[1].urteil, f.urteil42) << fall;
+  }
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+TEST(ZeugnisModell, FrostTeilpruefungDerZweitenZeileImDreizeiligenDialog) {
+  // Test 47: the means of rows 1, 2, 3 against tests 43, 44, 45; only 44 is asked here.
+  for (const auto& [mittel2, urteil] : {std::pair{"0.7", "erfüllt"}, std::pair{"0.8", "nicht erfüllt"}}) {
+    TestTempDir dir;
+    auto nr = PruefLabNr(dir, "", "WIDERST_FROST_RC_71=gg|0|F0,71|LE_0.71|\n");
+    const std::array<CSollListe_eineAnford, 3> listen{AnforderungsListe(*nr, 43), AnforderungsListe(*nr, 44),
+                                                      AnforderungsListe(*nr, 45)};
+    FrostErgebnisEingabe e;
+    e.pruefNr = 47;
+    e.zeilen = 3;
+    e.werte = {"2.0", "", "", mittel2, "", "", "0.1", "", ""};
+    const PruefErgebnis r = BaueFrostErgebnis(PruefKopf{"0/32", "03.2024", "", ""}, e,
+                                              FrostListen{&listen[0], &listen[1], &listen[2], nullptr});
+    nr->UebernehmeErgebnis("PC_WIDERSTAND_FROST_RC", r.ergebnis, r.proVorschrift, r.status);
+    const PdfZeugnis m = BaueZeugnisModell(BerichtMit("[L-1]"), "001", {}, kVorschriften, {nr.get()}, {});
+    ASSERT_EQ(m.labornummern.size(), 1u);
+    const std::vector<PdfPruefZeile>& zeilen = m.labornummern[0].zeilen;
+    ASSERT_EQ(zeilen.size(), 1u) << mittel2;
+    EXPECT_EQ(Klartext(zeilen[0].pruefung), "Widerstand g. Frost RC <= 0,71") << mittel2;
+    EXPECT_EQ(zeilen[0].ist, std::string(mittel2) + " M.-%") << mittel2;
+    EXPECT_EQ(zeilen[0].urteil, urteil) << mittel2;
+  }
 }
 
 }  // namespace kalmora
