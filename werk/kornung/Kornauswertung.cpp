@@ -1,6 +1,8 @@
 #include "werk/kornung/Kornauswertung.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
@@ -59,6 +61,8 @@ bool KornTab::DurchgangsDifferenz(double a, double b, double& diff) const {
   std::size_t j = i;
   while (j < items.size() && items[j].groesse < b) ++j;
   if (j == items.size()) return false;
+  // A row without a passing (masses above the dry mass, a typo) gives no difference, never one from 0.
+  if (std::isnan(items[i].durchgang) || std::isnan(items[j].durchgang)) return false;
   diff = items[j].durchgang - items[i].durchgang;
   return true;
 }
@@ -151,7 +155,7 @@ void WerteVorschriftAus(const KornauswertungEingabe& e, CSollListe_eineVorsch& l
   for (int k = 0; k < z.anzahl && !Zeile(z.massen, k).empty(); ++k) {
     const double g = ParseNumber(GetField(groessen, ';', k));
     tab.items.push_back({vorher, g, ParseNumber(Zeile(z.massen, k)), ParseNumber(Zeile(z.anteile, k)),
-                         ParseNumber(Zeile(z.durchgaenge, k))});
+                         ReadTypedNumber(Zeile(z.durchgaenge, k)).value_or(std::numeric_limits<double>::quiet_NaN())});
     vorher = g;
   }
   diagramm.SetzeKurve(groessen, durchgaenge);

@@ -32,7 +32,8 @@ class KornTab {
  public:
   std::vector<KornTabItem> items;
   // Passing of the first row with size >= b (searched from the first row with size >= a)
-  // minus that of the first row with size >= a; false when either is missing.
+  // minus that of the first row with size >= a; false when either row is missing or has no
+  // passing (NaN).
   bool DurchgangsDifferenz(double a, double b, double& diff) const;
 };
 

@@ -117,6 +117,18 @@ class KornauswertungMaterial : public ::testing::Test {
   CSollListe_eineVorsch liste;
 };
 
+TEST_F(KornauswertungMaterial, RowsWithoutPassingsGiveNoDifference) {
+  // Masses above the dry mass leave every passing empty: nothing to subtract, nothing to judge.
+  for (std::string& d : zeilen.durchgaenge) d.clear();
+  CLogDia_generic d;
+  CSiebkurve kurve;
+  std::vector<VSE_DREIECK> vse;
+  WerteVorschriftAus({"A", &material, &siebe, &zeilen}, liste, d, kurve, vse);
+  EXPECT_EQ(Ist("ZWSIEB_C0"), "");
+  EXPECT_EQ(Ist("ZWSIEB_A1"), "");
+  for (const auto& z : liste.Zeilen()) EXPECT_EQ(z[CSollListe_eineVorsch::kSpalteErfuellt], "") << z[0];
+}
+
 TEST_F(KornauswertungMaterial, ActualValuesChartAndMarks) {
   CLogDia_generic d;
   CSiebkurve kurve;
