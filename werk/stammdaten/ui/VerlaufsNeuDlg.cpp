@@ -49,6 +49,14 @@ CVerlaufsNeuDlg::CVerlaufsNeuDlg(int werte, const QString& werteLabel, QWidget* 
   m_ok = findChild<QPushButton*>(QStringLiteral("ok"));
 }
 
+CVerlaufsNeuDlg::~CVerlaufsNeuDlg() {
+  // The fields outlive this part of the dialog: a focus-out while they go must not reach
+  // OnValuesChanged, whose normalising belongs to the part that is gone already.
+  for (QLineEdit* edit : m_werte) edit->disconnect(this);
+  m_monat->disconnect(this);
+  m_jahr->disconnect(this);
+}
+
 void CVerlaufsNeuDlg::OnInitDialog() {
   const QSignalBlocker sperreJahr(m_jahr);
   const QSignalBlocker sperreMonat(m_monat);

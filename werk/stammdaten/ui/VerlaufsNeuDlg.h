@@ -19,6 +19,8 @@ class CVerlaufsNeuDlg : public CKalmoraDialog {
   // Filled after OK: the new entry.
   const std::string& Ergebnis() const { return m_ergebnis; }
 
+  ~CVerlaufsNeuDlg() override;
+
   QComboBox* MonatCombo() const { return m_monat; }
   QComboBox* JahrCombo() const { return m_jahr; }
   QLineEdit* WertEdit(int i) const { return m_werte[i]; }

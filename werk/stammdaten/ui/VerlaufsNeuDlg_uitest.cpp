@@ -83,3 +83,23 @@ TEST(VerlaufsNeuDlg, ValueThatIsNoNumberStaysMarkedWithoutMeanAndOk) {
 }
 
 }  // namespace kalmora
+
+namespace kalmora {
+
+// Closed with the focus in a value field (the program ends, a parent goes): the field's focus-out
+// must not reach a dialog that is half destroyed.
+TEST(VerlaufsNeuDlg, DestroyedWhileShownWithTheFocusInAValue) {
+  for (const bool psv : {true, false}) {
+    QWidget fenster;
+    fenster.show();
+    CVerlaufsNeuDlg* dlg = psv ? static_cast<CVerlaufsNeuDlg*>(new CPSVNeuDlg(&fenster)) : new CSchlagNeuDlg(&fenster);
+    dlg->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
+    dlg->activateWindow();
+    dlg->WertEdit(0)->setFocus();
+    QTest::keyClicks(dlg->WertEdit(0), QStringLiteral("12"));
+    delete dlg;
+  }
+}
+
+}  // namespace kalmora
