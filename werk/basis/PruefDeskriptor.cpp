@@ -441,6 +441,13 @@ const PRUEFDESKRIPTOR& SuchePruefDeskriptor(int nummer) {
   return PruefDeskriptoren[static_cast<std::size_t>(&eintrag - PruefverfahrenKatalog.data())];
 }
 
+std::array<int, 4> FrostTeilpruefungen(int nummer) {
+  const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nummer);
+  if (d.dialog == PruefDialogArt::WiderstandFrostSts) return {d.relevanzTeile[0], nummer, 0, 0};
+  if (d.relevanzTeile[3] == 0) return {d.relevanzTeile[0], 0, d.relevanzTeile[1], d.relevanzTeile[2]};
+  return d.relevanzTeile;
+}
+
 const PRUEFDESKRIPTOR* SucheGeoDeskriptor(HubKnopf knopf) {
   for (const PRUEFDESKRIPTOR& d : PruefDeskriptoren)
     if (d.geo.hatKnopf && d.geo.knopf == knopf) return &d;

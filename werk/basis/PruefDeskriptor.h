@@ -180,6 +180,11 @@ extern const std::array<PRUEFDESKRIPTOR, kPruefverfahrenAnzahl> PruefDeskriptore
 // number 0 and nothing else set.
 const PRUEFDESKRIPTOR& SuchePruefDeskriptor(int nummer);
 
+// The part tests whose requirements the four lists of a frost dialog judge (means 1, 2, 3 and
+// the sum); 0 where a list judges none. The two-row dialog's second list is the test's own; a
+// test without a second fraction has no part test for mean 2.
+std::array<int, 4> FrostTeilpruefungen(int nummer);
+
 // The row of the geometric test behind a hub button; nullptr for the buttons of no catalogue
 // test (general data, grading, remark).
 const PRUEFDESKRIPTOR* SucheGeoDeskriptor(HubKnopf knopf);

@@ -142,13 +142,8 @@ PdfPruefZeile PruefZeile(const PRUEFVERFAHREN& eintrag, const std::string& anfor
 // verdict under another's requirement.
 void FuegeFrostTeileHinzu(PdfLabNr& l, const CMaterialDaten& material, const std::string& id, int nummer,
                           const std::string& ergebnis) {
-  const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nummer);
   // The parts of the means 1, 2, 3 and the sum, as the dialog fills its lists.
-  std::array<int, 4> teile = d.relevanzTeile;
-  if (d.dialog == PruefDialogArt::WiderstandFrostSts)
-    teile = {d.relevanzTeile[0], nummer, 0, 0};
-  else if (d.relevanzTeile[3] == 0)
-    teile = {d.relevanzTeile[0], 0, d.relevanzTeile[1], d.relevanzTeile[2]};
+  const std::array<int, 4> teile = FrostTeilpruefungen(nummer);
   bool eigeneGeprueft = false;
   for (std::size_t i = 0; i < teile.size(); ++i) {
     if (teile[i] == 0) continue;

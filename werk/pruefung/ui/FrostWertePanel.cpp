@@ -121,18 +121,10 @@ void CFrostWertePanel::Lade(const CPruefDialog& rahmen) {
   for (std::size_t i = 0; i < m_edits.size(); ++i)
     if (m_edits[i] != nullptr) m_edits[i]->setText(Q(gespeichert.werte[i]));
 
-  // The lists judge the part tests of the descriptor row; the STS dialog's second list is the
-  // test's own, and the incineration-ash test has no second fraction.
-  const kalmora::PRUEFDESKRIPTOR& d = kalmora::SuchePruefDeskriptor(m_pruefNr);
-  std::array<int, 4> teile{};
-  if (m_zeilen == 2) {
-    teile = {d.relevanzTeile[0], m_pruefNr, 0, 0};
-  } else if (d.relevanzTeile[3] == 0) {
-    m_ohneZeile2 = true;
-    teile = {d.relevanzTeile[0], 0, d.relevanzTeile[1], d.relevanzTeile[2]};
-  } else {
-    teile = d.relevanzTeile;
-  }
+  // The lists judge the part tests of the descriptor row; the incineration-ash test has no
+  // second fraction.
+  const std::array<int, 4> teile = kalmora::FrostTeilpruefungen(m_pruefNr);
+  m_ohneZeile2 = m_zeilen == 3 && kalmora::SuchePruefDeskriptor(m_pruefNr).relevanzTeile[3] == 0;
   for (std::size_t i = 0; i < m_listen.size(); ++i) {
     if (m_listen[i] == nullptr) continue;
     if (teile[i] != 0)
