@@ -102,4 +102,12 @@ if(Python3_Interpreter_FOUND)
   add_test(NAME check_includes_test
     COMMAND Python3::Interpreter ${KALMORA_ROOT}/scripts/check_includes_test.py)
   set_tests_properties(check_includes_test PROPERTIES TIMEOUT 120)
+  # What the README says of the layout, the fuzz targets and the build steps of run.sh.
+  set(kalmora_readme_args)
+  if(CMAKE_GENERATOR MATCHES "Ninja")
+    set(kalmora_readme_args --build ${CMAKE_BINARY_DIR} --ninja ${CMAKE_MAKE_PROGRAM})
+  endif()
+  add_test(NAME check_readme
+    COMMAND Python3::Interpreter ${KALMORA_ROOT}/scripts/check_readme.py ${kalmora_readme_args})
+  set_tests_properties(check_readme PROPERTIES TIMEOUT 120)
 endif()
