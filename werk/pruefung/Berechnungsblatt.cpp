@@ -86,9 +86,11 @@ void SetzePositiv(const BlattBeschreibung& blatt, BlattWerte& aus, std::string_v
   // What is left of an exact 0 after a subtraction is 0.
   if (std::fabs(wert) < 1e-9) wert = 0.0;
   const BlattZelle* zelle = blatt.Zelle(id);
-  const bool unmoeglich =
-      zelle != nullptr && std::isfinite(wert) && Lage(zelle->bereich, wert, kRechenToleranz) != BereichsLage::kInnen;
-  SetzeWert(blatt, aus, id, wert > 0 || unmoeglich ? std::optional<double>(wert) : std::nullopt);
+  const bool beschraenkt = zelle != nullptr && zelle->bereich.Beschraenkt() && std::isfinite(wert);
+  const bool unmoeglich = beschraenkt && Lage(zelle->bereich, wert, kRechenToleranz) != BereichsLage::kInnen;
+  // A 0 the test can give is a measurement: left empty, it would drop out of every mean.
+  const bool null = beschraenkt && wert == 0.0 && !unmoeglich;
+  SetzeWert(blatt, aus, id, wert > 0 || unmoeglich || null ? std::optional<double>(wert) : std::nullopt);
 }
 
 std::string GenauId(std::string_view id) { return std::string(id) + "~genau"; }
@@ -199,19 +201,38 @@ bool Enthaelt(const std::vector<std::string>& ids, std::string_view id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-// A computed cell outside its range.
+// A computed cell outside its range, or a typed number outside its own.
 struct Kandidat {
   const BlattZelle* zelle;
   BereichsLage lage;
+
+  bool Getippt() const { return zelle->art == ZellArt::kEingabe; }
 };
 
-// The computed cells whose shown value lies outside their range; a value inside that only
-// rounding made "-0.0" loses its sign in `aus`.
-std::vector<Kandidat> AusserhalbIhresBereichs(const BlattBeschreibung& blatt, BlattWerte& aus) {
+bool Berechnet(const BlattZelle& z) { return z.art == ZellArt::kErgebnis || z.art == ZellArt::kPruefgroesse; }
+
+// The typed number of `z` as the sheet rounds it outside its range (a weigh-in of 0.04 g kept
+// with one decimal is 0.0).
+std::optional<BereichsLage> GetipptAusserhalb(const BlattZelle& z, const BlattWerte& eingaben) {
+  if (z.art != ZellArt::kEingabe || z.text || !z.bereich.Beschraenkt()) return std::nullopt;
+  const std::optional<double> wert = ReadTypedNumber(FormatTypedNumber(ZellText(eingaben, z.id), z.nachkomma));
+  if (!wert) return std::nullopt;
+  const BereichsLage lage = Lage(z.bereich, *wert);
+  return lage != BereichsLage::kInnen ? std::optional<BereichsLage>(lage) : std::nullopt;
+}
+
+// The typed numbers and the computed cells whose shown value lie outside their range, in the
+// order of the description; a value inside that only rounding made "-0.0" loses its sign in `aus`.
+std::vector<Kandidat> AusserhalbIhresBereichs(const BlattBeschreibung& blatt, const BlattWerte& eingaben,
+                                              BlattWerte& aus) {
   std::vector<Kandidat> kandidaten;
   for (const BlattZelle& z : blatt.zellen) {
+    if (const std::optional<BereichsLage> lage = GetipptAusserhalb(z, eingaben)) {
+      kandidaten.push_back({&z, *lage});
+      continue;
+    }
     // A mean over the rows is checked through its rows (see RechneBlatt).
-    if (z.art != ZellArt::kErgebnis || !z.bereich.Beschraenkt() || Enthaelt(blatt.mittelwerte, z.id)) continue;
+    if (!Berechnet(z) || !z.bereich.Beschraenkt() || Enthaelt(blatt.mittelwerte, z.id)) continue;
     const auto it = aus.find(z.id);
     if (it == aus.end()) continue;
     const std::optional<double> gezeigt = ReadTypedNumber(it->second);
@@ -269,29 +290,37 @@ BlattErgebnis RechneBlatt(const BlattBeschreibung& blatt, const BlattWerte& eing
   aus = roh;
   const std::vector<std::string> keineZahlen = KeineZahlZellen(blatt, eingaben);
 
-  const std::vector<Kandidat> kandidaten = AusserhalbIhresBereichs(blatt, aus);
+  const std::vector<Kandidat> kandidaten = AusserhalbIhresBereichs(blatt, eingaben, aus);
   if (!kandidaten.empty()) {
     const Herkunft herkunft = FindeHerkunft(blatt, eingaben, roh);
     const auto von = [&herkunft](std::string_view id) {
       const auto it = herkunft.find(id);
       return it != herkunft.end() ? it->second : std::vector<std::string>();
     };
+    // A typed number is its own source.
+    const auto quellenVon = [&von](const Kandidat& k) {
+      return k.Getippt() ? std::vector<std::string>{k.zelle->id} : von(k.zelle->id);
+    };
     for (const Kandidat& k : kandidaten) {
-      const std::vector<std::string> quellen = von(k.zelle->id);
-      // Not shown, nor anything computed from it: every cell that comes from all its sources.
-      aus[k.zelle->id].clear();
-      aus.erase(GenauId(k.zelle->id));
+      const std::vector<std::string> quellen = quellenVon(k);
+      // Not shown, nor anything computed from it: every cell that comes from all its sources. A
+      // typed number stays as typed.
+      if (!k.Getippt()) {
+        aus[k.zelle->id].clear();
+        aus.erase(GenauId(k.zelle->id));
+      }
       if (!quellen.empty())
         for (auto& [id, text] : aus) {
           const BlattZelle* zelle = blatt.Zelle(id);
           if ((zelle == nullptr || zelle->art != ZellArt::kEingabe) && Umfasst(von(id), quellen)) text.clear();
         }
-      // Named only where it is impossible in itself (not made of another impossible value), all
-      // its sources hold numbers (a typo is named as such) and none is empty (a row still being typed
-      // is only incomplete).
+      // Named only where it is impossible in itself (not made of another impossible value or of
+      // an impossible typed number), all its sources hold numbers (a typo is named as such) and
+      // none is empty (a row still being typed is only incomplete).
       const bool folge = std::any_of(kandidaten.begin(), kandidaten.end(), [&](const Kandidat& j) {
-        const std::vector<std::string> andere = von(j.zelle->id);
-        return j.zelle != k.zelle && andere.size() < quellen.size() && !andere.empty() && Umfasst(quellen, andere);
+        const std::vector<std::string> andere = quellenVon(j);
+        return j.zelle != k.zelle && (j.Getippt() || andere.size() < quellen.size()) && !andere.empty() &&
+               Umfasst(quellen, andere);
       });
       const bool vollstaendig = std::all_of(quellen.begin(), quellen.end(), [&eingaben](const std::string& id) {
         return ReadTypedNumber(ZellText(eingaben, id)).has_value();

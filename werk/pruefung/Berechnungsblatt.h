@@ -21,6 +21,9 @@ enum class ZellArt {
   kEingabe,    // typed; kept in the raw data
   kErgebnis,   // computed on every edit; shown read-only
   kVerborgen,  // not shown: read from the raw data and written back as it came
+  // Computed only to be checked against its range (the mass of a sample from two weighings that
+  // no cell shows); never shown nor kept.
+  kPruefgroesse,
 };
 
 struct BlattZelle {
@@ -40,6 +43,9 @@ struct BlattZelle {
   // A computed cell: what its test can give at all. A value outside is not shown, nor what is
   // computed from its inputs, and those inputs are named (see RechneBlatt). A mean over the rows
   // (`mittelwerte`) has none: it is checked through its rows.
+  // A typed number: what it can be at all (a weigh-in, volume or density above 0); a number
+  // outside, as the sheet rounds it, is named in the same way, and nothing computed from it is
+  // shown.
   Wertebereich bereich{};
 };
 
@@ -107,8 +113,9 @@ std::string GenauText(double wert);
 // Sets computed cell `id`: `wert` with the cell's decimals and the unrounded value beside it; no
 // value empties both.
 void SetzeWert(const BlattBeschreibung& blatt, BlattWerte& aus, std::string_view id, std::optional<double> wert);
-// The same for a cell shown only above 0: a value of 0 or below leaves it empty, except one
-// outside the cell's range, which is set so that RechneBlatt names it.
+// The same for a cell shown only above 0: a value of 0 or below leaves it empty, except a 0 the
+// cell's range holds (no mass gained is a water absorption of 0) and a value outside the range,
+// which is set so that RechneBlatt names it.
 void SetzePositiv(const BlattBeschreibung& blatt, BlattWerte& aus, std::string_view id, double wert);
 // The mean of `anzahl` unrounded values that sum to `summe`, rounded once as the result dialogs
 // round their actual value (so a sheet's mean cell and the dialog agree); "" when there is none,
@@ -156,8 +163,9 @@ struct BlattErgebnis {
 // A computed cell outside its range (judged by its unrounded value where the compute gives one)
 // stays empty too, and so does every computed cell that depends on the typed cells it comes from;
 // once all of those hold a number (a row still being typed is only incomplete) they are named in
-// `unmoeglich`. Either way the means over the rows stay empty. A value inside its range that
-// only rounding made "-0.0" is shown without its sign.
+// `unmoeglich`. A typed number outside its own range is named at once, and what depends on it
+// stays empty. Either way the means over the rows stay empty. A value inside its range that only
+// rounding made "-0.0" is shown without its sign.
 BlattErgebnis RechneBlatt(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
 BlattWerte BerechneBlatt(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
 // Every cell after the compute: the typed (as rounded), hidden and computed ones.

@@ -357,10 +357,11 @@ TEST(Berechnungsblatt, ACellShownOnlyAboveZeroShowsWhatItsRangeCannotHold) {
     double wert;
     const char* text;
   };
+  // A 0 that the range holds is a value (a share of 0); a cell without a range keeps to above 0.
   const Fall faelle[] = {{"dichte", 2.5, "2.500"},    {"dichte", 0.0, "0.000"},   {"dichte", -1.0, "-1.000"},
-                         {"dichte", -1e-12, "0.000"}, {"anteil", 0.0, ""},        {"anteil", -1e-12, ""},
+                         {"dichte", -1e-12, "0.000"}, {"anteil", 0.0, "0.0"},     {"anteil", -1e-12, "0.0"},
                          {"anteil", -2.0, "-2.0"},    {"anteil", 120.0, "120.0"}, {"frei", -2.0, ""},
-                         {"unbekannt", -2.0, ""}};
+                         {"frei", 0.0, ""},           {"unbekannt", -2.0, ""}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(f.id) + " " + std::to_string(f.wert));
     BlattWerte aus{{GenauId(f.id), "7"}};

@@ -18,7 +18,16 @@ inline BlattZelle ErgebnisZelle(std::string id, int zeile, int spalte, int nachk
   return BlattZelle{std::move(id), ZellArt::kErgebnis, zeile, spalte, nachkomma, gruppe, feld};
 }
 
-// Gives the computed cells `ids` the range of what their test can give.
+// A quantity the compute only checks (the mass of a sample from two weighings): never shown or
+// kept, named through `bereich` when the compute gives it outside.
+inline BlattZelle PruefZelle(std::string id, const Wertebereich& bereich) {
+  BlattZelle z{std::move(id), ZellArt::kPruefgroesse};
+  z.bereich = bereich;
+  return z;
+}
+
+// Gives the computed cells `ids` the range of what their test can give, the typed ones that of
+// what can be typed at all.
 inline void SetzeBereich(BlattBeschreibung& b, std::initializer_list<std::string_view> ids,
                          const Wertebereich& bereich) {
   for (BlattZelle& z : b.zellen)

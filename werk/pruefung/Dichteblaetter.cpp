@@ -29,6 +29,11 @@ BlattBeschreibung RohdichteStandardBlatt() {
   }
   b.zellen.push_back(ErgebnisZelle("mittel", 6, 5, 2));
   SetzeBereich(b, {"rho_I", "rho_II"}, bereich::UeberNull("Volumen des Lösungsmittels größer als das des Pyknometers"));
+  SetzeBereich(b, {"V_I", "V_II"}, bereich::UeberNull("Volumen des Pyknometers 0 oder kleiner"));
+  SetzeBereich(b, {"rhoW_I", "rhoW_II"}, bereich::UeberNull("Dichte des Wassers 0 oder kleiner"));
+  for (const std::string spalte : {"I", "II"})
+    b.zellen.push_back(PruefZelle(SpaltenId("probe", spalte),
+                                  bereich::UeberNull("Pyknometer und Messprobe nicht schwerer als das Pyknometer")));
   b.einzelwerte = {"rho_I", "rho_II"};
   b.mittelwerte = {"mittel"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
@@ -45,8 +50,12 @@ BlattBeschreibung RohdichteStandardBlatt() {
       const std::optional<double> zw = RundeZelleLeerNull(blatt, w, SpaltenId("rhoW", spalte));
       for (const char* id : {"M1", "M2", "M3", "V", "rhoW"}) aus[SpaltenId(id, spalte)] = w[SpaltenId(id, spalte)];
       SetzeWert(blatt, aus, SpaltenId("rho", spalte), std::nullopt);
+      SetzeWert(blatt, aus, SpaltenId("probe", spalte), std::nullopt);
       if (!z1 || !z2 || !z3 || !zv || !zw) continue;
       const double m1 = *z1, m2 = *z2, m3 = *z3, v = *zv, rhoW = *zw;
+      // Both masses typed: a sample of 0 g or less is named, not passed over.
+      if (IstZahl(w, SpaltenId("M1", spalte)) && IstZahl(w, SpaltenId("M2", spalte)))
+        SetzeWert(blatt, aus, SpaltenId("probe", spalte), m2 - m1);
       if (rhoW > 0 && m2 - m1 > 0) {
         const double nenner = v - (m3 - m2) / rhoW;
         if (nenner != 0.0) {
@@ -100,6 +109,11 @@ BlattBeschreibung RohdichteFuellerBlatt() {
                  bereich::UeberNull("Pyknometer + Wasser + Probe nicht schwerer als Pyknometer + Probe"));
     SetzeBereich(b, {SpaltenId("Vs", spalte)}, bereich::UeberNull("Volumen der Probe 0 oder kleiner"));
     SetzeBereich(b, {SpaltenId("rho", spalte)}, bereich::UeberNull("Rohdichte 0 oder kleiner"));
+    SetzeBereich(b, {SpaltenId("m1", spalte)}, bereich::UeberNull("Eichgewicht des Pyknometers 0 oder kleiner"));
+    SetzeBereich(b, {SpaltenId("m2", spalte)}, bereich::UeberNull("Gewicht des Pyknometer + Probe 0 oder kleiner"));
+    SetzeBereich(b, {SpaltenId("m3", spalte)},
+                 bereich::UeberNull("Gewicht Pyknometer + Wasser + Probe 0 oder kleiner"));
+    SetzeBereich(b, {SpaltenId("V", spalte)}, bereich::UeberNull("Volumen des Pyknometers 0 oder kleiner"));
   }
   b.einzelwerte = {"rho_I", "rho_II", "rho_III"};
   b.mittelwerte = {"mittel"};
@@ -160,6 +174,7 @@ BlattBeschreibung SchuettdichteBlatt() {
   }
   SetzeBereich(b, {"rho_1", "rho_2", "rho_3"},
                bereich::UeberNull("Masse Gefäß+Probe nicht größer als die Masse des Gefässes"));
+  SetzeBereich(b, {"V_1", "V_2", "V_3"}, bereich::UeberNull("Gefässvolumen 0 oder kleiner"));
   b.einzelwerte = {"rho_1", "rho_2", "rho_3"};
   b.mittelwerte = {"mittel_3"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {

@@ -90,6 +90,7 @@ TEST(Dichteblaetter, BulkDensity) {
       {
           BlattFall{
               "three rows", reihe, {{"m1_1", "1000.0"}, {"rho_1", "1.500"}, {"rho_3", "1.500"}, {"mittel_3", "1.50"}}},
+          // A volume of 0 is named: the mean of the other rows does not pass for the test's.
           BlattFall{"volume 0 or empty",
                     {{"m1_1", "1000"},
                      {"V_1", "0"},
@@ -99,7 +100,7 @@ TEST(Dichteblaetter, BulkDensity) {
                      {"m1_3", "1000"},
                      {"V_3", "4000"},
                      {"m2_3", "8500"}},
-                    {{"rho_1", ""}, {"rho_2", ""}, {"rho_3", "1.875"}, {"mittel_3", "1.88"}}},
+                    {{"rho_1", ""}, {"rho_2", ""}, {"rho_3", "1.875"}, {"mittel_3", ""}}},
           // Rows 1 and 2 carry their stored mean cells.
           BlattFall{"carried means", {{"mittel_1", "1.49"}}, {{"mittel_1", "1.49"}, {"mittel_3", ""}}},
       });

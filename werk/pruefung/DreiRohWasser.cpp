@@ -1,5 +1,8 @@
 #include "werk/pruefung/DreiRohWasser.h"
 
+#include <cmath>
+#include <initializer_list>
+
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "werk/pruefung/BlattBau.h"
@@ -21,12 +24,26 @@ double Masse(const BlattWerte& ein, BlattWerte& aus, const std::string& id) {
 }
 
 // Two decimals of a mass over a volume, both above 0, with the unrounded value beside it; else
-// not computed, except a density that a volume below 0 makes impossible, which the frame then
-// names (a mass of 0 or below is named in its own cell).
-void Dichte(const BlattBeschreibung& blatt, BlattWerte& aus, const std::string& id, double zaehler, double nenner) {
+// not computed, except a density that a volume of 0 or below makes impossible, which the frame
+// then names (a mass of 0 or below is named in its own cell). A volume of 0 is named only where
+// the weighings it comes from are all typed (`getippt`): an empty one counts 0 but is no
+// measurement.
+void Dichte(const BlattBeschreibung& blatt, BlattWerte& aus, const std::string& id, double zaehler, double nenner,
+            bool getippt) {
   SetzeWert(blatt, aus, id, std::nullopt);
-  if (nenner == 0 || zaehler <= 0) return;
+  if (zaehler <= 0) return;
+  // Masses of two decimals: a volume nearer 0 than that is what the subtraction leaves of 0.
+  if (std::fabs(nenner) < 1e-9) {
+    if (getippt) SetzePositiv(blatt, aus, id, 0.0);
+    return;
+  }
   SetzePositiv(blatt, aus, id, zaehler / nenner);
+}
+
+bool AlleGetippt(const BlattWerte& aus, std::initializer_list<std::string> ids) {
+  for (const std::string& id : ids)
+    if (!ReadTypedNumber(ZellText(aus, id))) return false;
+  return true;
 }
 
 // The four water absorptions after the densities: the dry mass is that of density element
@@ -55,9 +72,10 @@ BlattWerte RechnePyknometer(const BlattBeschreibung& blatt, const BlattWerte& ei
     const double m2 = Masse(ein, aus, D(5, c));
     const double m1 = Masse(ein, aus, D(6, c));
     const double d = m2 - m3;
-    Dichte(blatt, aus, D(7, c), m4, m1 - d);
-    Dichte(blatt, aus, D(8, c), m4, m4 - d);
-    Dichte(blatt, aus, D(9, c), m1, m1 - d);
+    const bool probe = AlleGetippt(aus, {D(4, c), D(5, c), D(6, c)});
+    Dichte(blatt, aus, D(7, c), m4, m1 - d, probe);
+    Dichte(blatt, aus, D(8, c), m4, m4 - d, AlleGetippt(aus, {D(1, c), D(2, c), D(4, c), D(5, c)}));
+    Dichte(blatt, aus, D(9, c), m1, m1 - d, probe);
     Wasseraufnahme(blatt, aus, c, 3);
   }
   return aus;
@@ -69,9 +87,10 @@ BlattWerte RechneKorb(const BlattBeschreibung& blatt, const BlattWerte& ein) {
     const double m4 = Masse(ein, aus, D(4, c));
     const double mw = Masse(ein, aus, D(5, c));
     const double m1 = Masse(ein, aus, D(6, c));
-    Dichte(blatt, aus, D(7, c), m4, m1 - mw);
-    Dichte(blatt, aus, D(8, c), m4, m4 - mw);
-    Dichte(blatt, aus, D(9, c), m1, m1 - mw);
+    const bool probe = AlleGetippt(aus, {D(5, c), D(6, c)});
+    Dichte(blatt, aus, D(7, c), m4, m1 - mw, probe);
+    Dichte(blatt, aus, D(8, c), m4, m4 - mw, AlleGetippt(aus, {D(4, c), D(5, c)}));
+    Dichte(blatt, aus, D(9, c), m1, m1 - mw, probe);
     Wasseraufnahme(blatt, aus, c, 4);
   }
   return aus;
@@ -176,6 +195,7 @@ BlattBeschreibung Grundblatt(bool korb) {
     SetzeBereich(b, {D(3, c)}, bereich::UeberNull("Pyknometer + Probe nicht schwerer als das Pyknometer"));
     SetzeBereich(b, {D(7, c), D(8, c), D(9, c)}, bereich::UeberNull("Volumen der Probe 0 oder kleiner"));
     SetzeBereich(b, {Id("wa", c)}, bereich::AbNull("Probe feucht leichter als trocken"));
+    if (korb) SetzeBereich(b, {D(4, c)}, bereich::UeberNull("Gewicht trockene Probe 0 oder kleiner"));
   }
   b.packe = Packe;
   b.lese = Lese;

@@ -33,10 +33,11 @@ TEST(DreiRohWasser, PycnometerColumnsFromTheirWeighings) {
       {"decimal comma", {{"d2_1", "1000,5"}}, {{"d2_1", "1000.50"}, {"d3_1", "1000.50"}, {"wa1", ""}}},
       {"nothing typed", {}, {{"d3_1", ""}, {"d7_1", ""}, {"d8_1", ""}, {"d9_1", ""}, {"wa1", ""}}},
       {"letters are kept, never 0", {{"d1_1", "abc"}, {"d2_1", "x"}}, {{"d1_1", "abc"}, {"d3_1", ""}, {"d7_1", ""}}},
-      // M1 equal to M2 - M3: every divisor 0.
+      // M1 equal to M2 - M3: every divisor 0, no density (the sheet names the volume of 0); M1
+      // equal to M4 is a water absorption of 0.
       {"zero divisor",
        {{"d1_1", "500"}, {"d2_1", "1500"}, {"d4_1", "1600"}, {"d5_1", "2600"}, {"d6_1", "1000"}},
-       {{"d7_1", ""}, {"d8_1", ""}, {"d9_1", ""}, {"wa1", ""}}},
+       {{"d7_1", ""}, {"d8_1", ""}, {"d9_1", ""}, {"wa1", "0.0"}}},
   };
   for (const Fall& f : faelle) {
     const BlattWerte alle = AlleZellen(blatt, f.eingaben);

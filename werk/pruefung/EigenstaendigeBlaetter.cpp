@@ -41,10 +41,13 @@ BlattWerte RechneGlueverlust(const BlattBeschreibung& blatt, const BlattWerte& e
   int gegeben = 0;
   for (const char* id : {"behaelter", "vorGluehen", "nachGluehen"}) gegeben += Eingabe(ein, aus, id, 2) ? 1 : 0;
   const bool alle = gegeben == 3;
-  SetzeWert(blatt, aus, "gluehverlust", std::nullopt);
+  for (const char* id : {"gluehverlust", "probeVor", "probeNach"}) SetzeWert(blatt, aus, id, std::nullopt);
   if (alle) {
     const double vor = Zahl(aus, "vorGluehen") - Zahl(aus, "behaelter");
     const double nach = Zahl(aus, "nachGluehen") - Zahl(aus, "behaelter");
+    // A sample of 0 mg or less before or after ignition is named, not passed over.
+    SetzeWert(blatt, aus, "probeVor", vor);
+    SetzeWert(blatt, aus, "probeNach", nach);
     if (vor > 0 && nach > 0) SetzePositiv(blatt, aus, "gluehverlust", (vor - nach) * 100 / vor);
   }
   return aus;
@@ -148,6 +151,8 @@ BlattBeschreibung GlueverlustBlatt() {
   Zeile(b, 2, "Masse nach Glühen [mg]", "nachGluehen", ZellArt::kEingabe, 2);
   Zeile(b, 3, "Glühverlust [M.-%]", "gluehverlust", ZellArt::kErgebnis, 1);
   SetzeBereich(b, {"gluehverlust"}, bereich::Anteil("Masse nach Glühen größer als vor Glühen"));
+  b.zellen.push_back(PruefZelle("probeVor", bereich::UeberNull("Masse vor Glühen nicht größer als der Behälter")));
+  b.zellen.push_back(PruefZelle("probeNach", bereich::UeberNull("Masse nach Glühen nicht größer als der Behälter")));
   // The raw data keeps the result too; it is computed again on reading.
   b.packe = [](const BlattBeschreibung&, const BlattWerte& z) {
     return "[" + ZellText(z, "behaelter") + ";" + ZellText(z, "vorGluehen") + ";" + ZellText(z, "nachGluehen") + ";" +
@@ -185,6 +190,9 @@ BlattBeschreibung HohlraumgehaltBlatt() {
   b.zellen.push_back({"mittel", ZellArt::kErgebnis, 5, 1, 1, 0});
   SetzeBereich(b, {"hohlraum1", "hohlraum2", "hohlraum3"},
                bereich::Anteil("Gewicht größer als Rohdichte mal Volumen", "Gewicht kleiner als 0"));
+  SetzeBereich(b, {"hoehe1", "hoehe2", "hoehe3"}, bereich::UeberNull("Höhe 0 oder kleiner"));
+  SetzeBereich(b, {"masse1", "masse2", "masse3"}, bereich::UeberNull("Gewicht 0 oder kleiner"));
+  SetzeBereich(b, {"dichte1"}, bereich::UeberNull("Rohdichte 0 oder kleiner"));
   // The three void contents go back only with their mean, i.e. when all three trials count.
   b.mittelwerte = {"mittel"};
   b.uebergabe = [](const BlattBeschreibung&, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {

@@ -34,10 +34,11 @@ TEST(EigenstaendigeBlaetter, ComputedCellsForTheCasesOfEachSheet) {
        &GlueverlustBlatt,
        {{"behaelter", "20000"}, {"vorGluehen", "21000,00"}, {"nachGluehen", "20950"}},
        {{"vorGluehen", "21000.00"}, {"gluehverlust", "5.0"}}},
+      // Nothing lost on ignition is a loss of 0.
       {"no loss",
        &GlueverlustBlatt,
        {{"behaelter", "20000"}, {"vorGluehen", "21000"}, {"nachGluehen", "21000"}},
-       {{"gluehverlust", ""}}},
+       {{"gluehverlust", "0.0"}}},
       {"container only", &GlueverlustBlatt, {{"behaelter", "20000"}}, {{"gluehverlust", ""}}},
       {"voids",
        &HohlraumgehaltBlatt,

@@ -36,8 +36,10 @@ BlattBeschreibung EinwaageRueckwaageBlatt(int pruefNr, int portionen) {
   }
   // The mean stands in the last row in use.
   b.zellen.push_back(ErgebnisZelle(Id("mw", zeilen), zeilen + 1, 3, mittelNachkomma));
-  for (int z = 1; z <= zeilen; ++z)
+  for (int z = 1; z <= zeilen; ++z) {
     SetzeBereich(b, {Id("ew", z)}, bereich::Anteil("Rückwaage größer als die Einwaage", "Rückwaage kleiner als 0"));
+    SetzeBereich(b, {Id("E", z)}, bereich::UeberNull("Einwaage 0 oder kleiner"));
+  }
   b.berechnetWenn = "mw1";
   b.mittelwerte = {"mw1", "mw2", "mw3"};
   b.rechne = [zeilen, mittelNachkomma](const BlattBeschreibung& blatt, const BlattWerte& ein) {
@@ -85,11 +87,14 @@ BlattBeschreibung LASplittSchotterBlatt(int pruefNr, int /*portionen*/) {
               // The methylene-blue tests have one input; the second is kept but not typed.
               methylenblau ? ErgebnisZelle("R", 2, 2, 1, 0, 1) : EingabeZelle("R", 2, 2, 1, 0, 1),
               ErgebnisZelle("ew", 2, 3, 1), ErgebnisZelle("ist", 2, 4, 0)};
-  if (methylenblau)
+  if (methylenblau) {
     SetzeBereich(b, {"ew"}, bereich::kAbNull);
-  else
+    SetzeBereich(b, {"E"}, bereich::AbNull("Eingabewert kleiner als 0"));
+  } else {
     SetzeBereich(b, {"ew", "ist"},
                  bereich::Anteil("Rückstand > 1,6 mm größer als die Einwaage", "Rückstand > 1,6 mm kleiner als 0"));
+    SetzeBereich(b, {"E"}, bereich::UeberNull("Einwaage 0 oder kleiner"));
+  }
   b.einzelwerte = {"ew"};
   b.rechne = [pruefNr, methylenblau](const BlattBeschreibung&, const BlattWerte& ein) {
     BlattWerte aus;
@@ -98,8 +103,9 @@ BlattBeschreibung LASplittSchotterBlatt(int pruefNr, int /*portionen*/) {
     aus["ew"].clear();
     aus["ist"].clear();
     if (methylenblau) {
-      const double wert = RoundTypedNumber(e, 0).value_or(0.0);
-      if (wert > 0) aus["ew"] = FormatDouble(wert / (pruefNr == 2 ? 20 : 3), 1);
+      // A value of 0 is one the test can give.
+      const std::optional<double> wert = RoundTypedNumber(e, 0);
+      if (wert && *wert >= 0) aus["ew"] = FormatDouble(*wert / (pruefNr == 2 ? 20 : 3), 1);
     } else {
       const std::optional<double> einwaage = ReadTypedNumber(e);
       const std::optional<double> rueckwaage = ReadTypedNumber(r);

@@ -15,6 +15,8 @@ bool UebernehmeEinzelberechnung(const EINZELBERECHNUNG& zeile, const Einzelberec
                                 std::string& rohdaten, StandardEinzelwerte& werte, std::string& kornform,
                                 StandardGenau* genau) {
   rohdaten = ausgabe.rohdaten;
+  // Nothing of an earlier run stays beside raw data that no longer give it.
+  if (ausgabe.keinErgebnis && zeile.bedingung == EinzelberechnungsBedingung::kKornformNichtLeer) kornform.clear();
   const std::string erster = ausgabe.werte.empty() ? std::string() : ausgabe.werte.front();
   switch (ausgabe.keinErgebnis ? EinzelberechnungsBedingung::kImmer : zeile.bedingung) {
     case EinzelberechnungsBedingung::kImmer:

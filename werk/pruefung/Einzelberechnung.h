@@ -27,15 +27,15 @@ struct EinzelberechnungsAusgabe {
   std::string zusammenfassung{};   // alkali worksheet: the summary text with its results written in
   // The unrounded value behind each result (none where the sheet gives only its text).
   std::vector<std::optional<double>> genau{};
-  // The sheet holds a typed text that is not a number or a value its test cannot give: it hands
-  // back no result, and the values it fills are emptied rather than kept from an earlier run
-  // (nothing of it is judged).
+  // The sheet holds a typed text that is not a number or a value it cannot have (a result its
+  // test cannot give, a weigh-in or volume of 0): it hands back no result, and the values it fills
+  // are emptied rather than kept from an earlier run (nothing of it is judged).
   bool keinErgebnis = false;
 };
 
 // Takes a sheet's output after OK: the raw data always; the results into the single values
 // 1 .. k when the row's condition holds (for test 28 also the particle shape), or empties them
-// when the sheet hands back no result (keinErgebnis). True when the single values were written
+// (and the particle shape) when the sheet hands back no result (keinErgebnis). True when the single values were written
 // (the actual value must then be computed again).
 // `genau`, when given, gets the unrounded values behind the single values written.
 bool UebernehmeEinzelberechnung(const EINZELBERECHNUNG& zeile, const EinzelberechnungsAusgabe& ausgabe,

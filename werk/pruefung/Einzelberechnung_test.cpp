@@ -36,7 +36,15 @@ TEST(Einzelberechnung, ResultsAreTakenOnlyWhenTheConditionHolds) {
     std::string kornform;
   };
   const StandardEinzelwerte alt = {"a", "b", "c", "d", "e"};
+  // A sheet that holds a value it cannot compute from: nothing of the earlier run stays, the
+  // particle shape of test 28 neither.
+  EinzelberechnungsAusgabe keinErgebnis;
+  keinErgebnis.rohdaten = "roh";
+  keinErgebnis.keinErgebnis = true;
   const Fall faelle[] = {
+      {37, keinErgebnis, true, {"", "", "", "d", "e"}, "k"},
+      {28, keinErgebnis, true, {"", "", "", "d", "e"}, ""},
+      {15, keinErgebnis, true, {"", "b", "c", "d", "e"}, "k"},
       {2, {"roh", {"", "x"}, false, "", {}}, false, alt, "k"},
       {2, {"roh", {"17.2"}, false, "", {}}, true, {"17.2", "b", "c", "d", "e"}, "k"},
       {68, {"roh", {""}, false, "", {}}, true, {"", "b", "c", "d", "e"}, "k"},  // taken even when empty

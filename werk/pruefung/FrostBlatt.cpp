@@ -1,5 +1,7 @@
 #include "werk/pruefung/FrostBlatt.h"
 
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "common/Numbers.h"
@@ -47,6 +49,9 @@ BlattBeschreibung FrostBlatt() {
   SetzeBereich(b, {"a1_1", "a1_2", "a1_3"}, bereich::Anteil(kUeber4));
   SetzeBereich(b, {"rest1", "rest2", "rest3"}, bereich::AbNull(kSumme));
   SetzeBereich(b, {"a2_1", "a2_2", "a2_3"}, bereich::Anteil(kSumme));
+  SetzeBereich(b, {"t1", "t2", "t3"}, bereich::UeberNull("Einwaage ges. 0 oder kleiner"));
+  SetzeBereich(b, {"g1", "g2", "g3"}, bereich::UeberNull("Masse > 4.0 0 oder kleiner"));
+  SetzeBereich(b, {"m1", "m2", "m3"}, bereich::AbNull("Masse 0,71 - 4.0 kleiner als 0"));
   b.mittelwerte = {"mw1", "mw2"};
   // Confirmed with OK, the sheet reports its values as computed, whichever portions have one.
   b.uebergabe = [](const BlattBeschreibung&, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {
@@ -62,27 +67,27 @@ BlattBeschreibung FrostBlatt() {
     double summe2 = 0;
     int anzahl1 = 0;
     int anzahl2 = 0;
-    // Every step needs its masses above 0: an empty cell, or one that is not a number, ends it.
+    // Every step needs its masses: an empty cell, or one that is not a number, ends it. A sample
+    // that lost nothing (a chipping of 0) is a measurement and counts.
     for (int p = 1; p <= 3; ++p) {
       const double t = RundeZelle(blatt, w, Id("t", p)).value_or(0.0);
       const double g = RundeZelle(blatt, w, Id("g", p)).value_or(0.0);
-      const double m = RundeZelle(blatt, w, Id("m", p)).value_or(0.0);
+      const std::optional<double> m = RundeZelle(blatt, w, Id("m", p));
       for (const char* id : {"t", "g", "m"}) aus[Id(id, p)] = w[Id(id, p)];
       for (const char* id : {"a1_", "rest", "a2_"}) SetzeWert(blatt, aus, Id(id, p), std::nullopt);
-      double r = 0;
-      if (t > 0.1 && g > 0.1) {
-        if (m > 0) r = t - g - m;
-        // A share below 0 is given so that the frame names it.
-        if (t - g != 0) SetzeWert(blatt, aus, Id("a1_", p), (t - g) * 100 / t);
-        if (t - g > 0) {
-          summe1 += (t - g) * 100 / t;
-          ++anzahl1;
-        }
+      if (t <= 0.1 || g <= 0.1) continue;
+      // A share below 0 is given so that the frame names it; what the subtraction of rounded
+      // masses leaves of an exact 0 is 0.
+      const double verlust = std::fabs(t - g) < 1e-9 ? 0.0 : t - g;
+      SetzeWert(blatt, aus, Id("a1_", p), verlust * 100 / t);
+      if (verlust >= 0) {
+        summe1 += verlust * 100 / t;
+        ++anzahl1;
       }
-      // A remainder below 0 beyond what the subtraction of rounded masses leaves of an exact 0.
-      if (r < -1e-9) SetzeWert(blatt, aus, Id("rest", p), r);
-      if (r > 0) {
-        SetzeWert(blatt, aus, Id("rest", p), r);
+      if (!m) continue;
+      const double r = std::fabs(verlust - *m) < 1e-9 ? 0.0 : verlust - *m;
+      SetzeWert(blatt, aus, Id("rest", p), r);
+      if (r >= 0) {
         SetzeWert(blatt, aus, Id("a2_", p), r * 100 / t);
         summe2 += r * 100 / t;
         ++anzahl2;

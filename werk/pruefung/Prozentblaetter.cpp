@@ -1,5 +1,6 @@
 #include "werk/pruefung/Prozentblaetter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/Numbers.h"
@@ -21,6 +22,7 @@ BlattBeschreibung GrobeOrgVerunrBlatt() {
               ErgebnisZelle("ist", 2, 3, 2, 0, 3)};
   SetzeBereich(b, {"p", "ist"},
                bereich::Anteil("Masse kleiner als 0", "grobe org. Bestandteile schwerer als die Einwaage"));
+  SetzeBereich(b, {"M"}, bereich::UeberNull("Einwaage 0 oder kleiner"));
   b.einzelwerte = {"ist"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
@@ -50,6 +52,7 @@ BlattBeschreibung MuschelgehaltBlatt() {
                       {1, 2, "Einzelwert\n\n[M-%]"}};
   b.zellen = {EingabeZelle("M1", 2, 0, 0, 0, 0), EingabeZelle("M2", 2, 1, 0, 0, 1), ErgebnisZelle("ew", 2, 2, 0, 0, 2)};
   SetzeBereich(b, {"ew"}, bereich::Anteil("Masse kleiner als 0", "Muschelschalen schwerer als die Gesamteinwaage"));
+  SetzeBereich(b, {"M1"}, bereich::UeberNull("Gesamteinwaage 0 oder kleiner"));
   b.einzelwerte = {"ew"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
@@ -78,6 +81,11 @@ BlattBeschreibung VerschleissBlatt(int pruefNr, int /*portionen*/) {
   }
   b.zellen.push_back(ErgebnisZelle("mittel", 3, 5, 0));
   SetzeBereich(b, {"v_I", "v_II"}, bereich::Anteil("Masse nach Versuch größer als die Einwaage"));
+  // Test 34 is only typed: nothing is computed from its masses.
+  if (pruefNr != 34) {
+    SetzeBereich(b, {"M_I", "M_II"}, bereich::UeberNull("Masse der Einwaage 0 oder kleiner"));
+    SetzeBereich(b, {"M1_I", "M1_II"}, bereich::UeberNull("Masse nach Versuch 0 oder kleiner"));
+  }
   b.einzelwerte = {"v_I", "v_II"};
   b.mittelwerte = {"mittel"};
   b.rechne = [pruefNr](const BlattBeschreibung& blatt, const BlattWerte& ein) {
@@ -95,13 +103,14 @@ BlattBeschreibung VerschleissBlatt(int pruefNr, int /*portionen*/) {
       SetzeWert(blatt, aus, SpaltenId("v", s), std::nullopt);
       if (m > 0 && m1 > 0) {
         SetzePositiv(blatt, aus, SpaltenId("v", s), (m - m1) / 5);
-        if ((m - m1) / 5 > 0) {
+        // No wear at all (0.0) counts as the dialog counts it.
+        if (!ZellText(aus, SpaltenId("v", s)).empty()) {
           ++anzahl;
           summe += (m - m1) / 5;
         }
       }
     }
-    aus["mittel"] = BlattMittelWennPositiv(summe, anzahl, 0);
+    aus["mittel"] = BlattMittel(summe, anzahl, 0);
     return aus;
   };
   return b;
@@ -127,8 +136,11 @@ BlattBeschreibung WasseraufnVerwitterungBlatt() {
     b.zellen.push_back(ErgebnisZelle(SpaltenId("d", s), 3, g + 3, 2, g, 2));
     b.zellen.push_back(ErgebnisZelle(SpaltenId("p", s), 4, g + 3, 1, g, 3));
   }
-  for (const std::string s : {"I", "II", "III", "IV"})
+  for (const std::string s : {"I", "II", "III", "IV"}) {
     SetzeBereich(b, {SpaltenId("d", s), SpaltenId("p", s)}, bereich::AbNull("Masse feucht kleiner als Masse trocken"));
+    SetzeBereich(b, {SpaltenId("M", s)}, bereich::UeberNull("Masse trocken 0 oder kleiner"));
+    SetzeBereich(b, {SpaltenId("M1", s)}, bereich::UeberNull("Masse feucht 0 oder kleiner"));
+  }
   b.einzelwerte = {"p_I", "p_II", "p_III", "p_IV"};
   b.mittelwerte = {"d_MW", "p_MW"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
@@ -151,17 +163,17 @@ BlattBeschreibung WasseraufnVerwitterungBlatt() {
         const double p = d * 100 / m;
         SetzePositiv(blatt, aus, dId, d);
         SetzePositiv(blatt, aus, pId, p);
-        // A column counts when it shows a water absorption, also one that shows as 0.0: the
-        // dialog takes that as a value too.
-        if (d > 0 && !ZellText(aus, dId).empty() && !ZellText(aus, pId).empty()) {
+        // A column counts when it shows a water absorption, also one of 0 (no mass gained) or
+        // one that shows as 0.0: the dialog takes that as a value too.
+        if (!ZellText(aus, dId).empty() && !ZellText(aus, pId).empty()) {
           ++anzahl;
           summeD += d;
           summeP += p;
         }
       }
     }
-    aus["d_MW"] = BlattMittelWennPositiv(summeD, anzahl, 2);
-    aus["p_MW"] = BlattMittelWennPositiv(summeP, anzahl, 1);
+    aus["d_MW"] = BlattMittel(summeD, anzahl, 2);
+    aus["p_MW"] = BlattMittel(summeP, anzahl, 1);
     return aus;
   };
   return b;
@@ -191,6 +203,9 @@ BlattBeschreibung FuellerWasserloesBlatt() {
   constexpr const char* kLeichter = "Filter+Glas nach Eindampfen leichter als leer";
   SetzeBereich(b, {"r_I", "r_II"}, bereich::AbNull(kLeichter));
   SetzeBereich(b, {"s_I", "s_II"}, bereich::Anteil("Rückstand größer als die Füller-Einwaage", kLeichter));
+  SetzeBereich(b, {"M_I", "M_II"}, bereich::UeberNull("Filter+Glas (leer) 0 oder kleiner"));
+  SetzeBereich(b, {"M1_I", "M1_II"}, bereich::UeberNull("Füller-Einwaage 0 oder kleiner"));
+  SetzeBereich(b, {"M2_I", "M2_II"}, bereich::UeberNull("Filter+Glas nach Eindampfen 0 oder kleiner"));
   b.einzelwerte = {"s_I", "s_II"};
   b.mittelwerte = {"mittel"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
@@ -214,7 +229,7 @@ BlattBeschreibung FuellerWasserloesBlatt() {
         SetzePositiv(blatt, aus, SpaltenId("s", s), loeslich);
       }
     }
-    aus["mittel"] = BlattMittelWennPositiv(summe, anzahl, 1);
+    aus["mittel"] = BlattMittel(summe, anzahl, 1);
     return aus;
   };
   return b;
@@ -236,6 +251,7 @@ BlattBeschreibung WasserempfFuellerBlatt() {
   SetzeBereich(b, {"Ws", "auf"},
                bereich::Anteil("Filterpapier und Füller leichter als das Filterpapier",
                                "Füller auf dem Filter schwerer als die Messprobe"));
+  SetzeBereich(b, {"M"}, bereich::UeberNull("Masse der Messprobe 0 oder kleiner"));
   b.einzelwerte = {"Ws"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
@@ -245,11 +261,13 @@ BlattBeschreibung WasserempfFuellerBlatt() {
     const double differenz = Wert(w, "M2") - Wert(w, "M1");
     SetzeWert(blatt, aus, "Ws", std::nullopt);
     aus["auf"].clear();
-    if (m > 0 && !KeineZahl(w, "M1") && !KeineZahl(w, "M2")) {
+    // A difference of 0 is a measurement only where both masses are typed, not where both are empty.
+    const bool gemessen = differenz != 0.0 || (IstZahl(w, "M1") && IstZahl(w, "M2"));
+    if (m > 0 && !KeineZahl(w, "M1") && !KeineZahl(w, "M2") && gemessen) {
       const double ws = differenz * 100 / m;
       SetzePositiv(blatt, aus, "Ws", ws);
       // Rounded up; the bias is no part of the value, so none is kept beside it.
-      if (ws > 0) aus["auf"] = BlattZahl(blatt, "auf", ws + 0.499);
+      if (!ZellText(aus, "Ws").empty() && ws > -1e-9) aus["auf"] = BlattZahl(blatt, "auf", std::max(ws, 0.0) + 0.499);
     }
     return aus;
   };

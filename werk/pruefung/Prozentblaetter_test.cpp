@@ -61,13 +61,13 @@ TEST(Prozentblaetter, WaterAbsorptionForWeathering) {
               "M1 below M is impossible and leaves the means empty",
               {{"M_I", "500"}, {"M1_I", "505"}, {"M_II", "500"}, {"M1_II", "499"}, {"M_IV", "400"}, {"M1_IV", "410"}},
               {{"d_II", ""}, {"p_II", ""}, {"p_IV", "2.5"}, {"d_MW", ""}, {"p_MW", ""}}},
-          // A share shown as 0.0 is a measurement and counts; equal masses give none.
+          // A share shown as 0.0 is a measurement and counts; so is no mass gained at all.
           BlattFall{"tiny absorption",
                     {{"M_I", "5000"}, {"M1_I", "5000.01"}},
                     {{"d_I", "0.01"}, {"p_I", "0.0"}, {"d_MW", "0.01"}, {"p_MW", "0.0"}}},
           BlattFall{"equal masses",
                     {{"M_I", "5000"}, {"M1_I", "5000"}},
-                    {{"d_I", ""}, {"p_I", ""}, {"d_MW", ""}, {"p_MW", ""}}},
+                    {{"d_I", "0.00"}, {"p_I", "0.0"}, {"d_MW", "0.00"}, {"p_MW", "0.0"}}},
           BlattFall{"the mean column's masses are kept", {{"M_MW", "x"}}, {{"M_MW", "x"}}},
       });
   blatttest::PruefeRohdaten(WasseraufnVerwitterungBlatt(), "500.00@505.00@5.00@1.0@|@@@@|@@@@|@@@@|@@5.00@1.0@|",

@@ -2,7 +2,9 @@
 // per test, and when they are taken at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <random>
 
 #include "common/Numbers.h"
@@ -94,12 +96,13 @@ TEST(Rechenblaetter, ResultCellsGoIntoTheSingleValuesOfEachTest) {
        {{"M", "2000"}, {"m", "3"}},
        true,
        {"0.15", "b", "c", "d", "e"}},
+      // A test portion of 0 is named: no value of an earlier run stays.
       {63,
        "C_B_PCDlg_GrobeOrgVerunr",
        Fest(GrobeOrgVerunrBlatt),
        {{"M", "0"}, {"m", "3"}},
-       false,
-       {"a", "b", "c", "d", "e"}},
+       true,
+       {"", "b", "c", "d", "e"}},
       {33,
        "C_PC_B_Verschleiss",
        VerschleissBlatt,
@@ -149,7 +152,8 @@ TEST(Rechenblaetter, ResultCellsGoIntoTheSingleValuesOfEachTest) {
       {25, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "5000"}}, false, {"a", "b", "c", "d", "e"}},
       {2, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "25"}}, true, {"1.3", "b", "c", "d", "e"}},
       {74, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "30"}}, true, {"10.0", "b", "c", "d", "e"}},
-      {94, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "0"}}, false, {"a", "b", "c", "d", "e"}},
+      // A methylene-blue value of 0 is one the test can give.
+      {94, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "0"}}, true, {"0.0", "b", "c", "d", "e"}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.nr);
@@ -423,8 +427,8 @@ TEST(Rechenblaetter, EveryMultiValueSheetAveragesItsUnroundedValues) {
 }
 
 // A water absorption the sheet shows as 0.0 (0.20 g on 500.00 g: 0.04 %) is a measurement: it
-// goes to the dialog and counts in the sheet's own mean as in the dialog's actual value. Masses
-// that do not differ give no water absorption, in the sheet as in the dialog.
+// goes to the dialog and counts in the sheet's own mean as in the dialog's actual value. So is
+// one of exactly 0, from masses that do not differ.
 TEST(Rechenblaetter, WaterAbsorptionShownAsZeroCountsInTheSheetAsInTheDialog) {
   struct Fall {
     const char* name;
@@ -444,10 +448,10 @@ TEST(Rechenblaetter, WaterAbsorptionShownAsZeroCountsInTheSheetAsInTheDialog) {
        "0.60"},
       {"equal masses",
        {{"M_I", "500"}, {"M1_I", "500"}, {"M_II", "500"}, {"M1_II", "501"}},
-       {"", "0.2", "", "", ""},
-       "0.2",
-       "0.2",
-       "1.00"},
+       {"0.0", "0.2", "", "", ""},
+       "0.1",
+       "0.1",
+       "0.50"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -858,6 +862,318 @@ TEST(Rechenblaetter, EveryValueHandedBackStaysEmptyWhenItsTestCannotGiveIt) {
     EXPECT_TRUE(ausgabe.werte.empty());
     EXPECT_TRUE(ausgabe.kornform.empty());
     EXPECT_FALSE(ausgabe.berechnet);
+  }
+}
+
+// Every sheet description, typed so that it hands back all it can: the fixtures of the two
+// tables below, which take their cells from the descriptions.
+struct GueltigesBlatt {
+  std::string name;
+  BlattBeschreibung blatt;
+  BlattWerte getippt;
+};
+
+BlattBeschreibung FuerTest(BlattBeschreibung blatt, int nr) {
+  blatt.pruefNr = nr;
+  return blatt;
+}
+
+std::vector<GueltigesBlatt> GueltigeBlaetter() {
+  std::vector<GueltigesBlatt> g;
+  const auto spalten = [](std::initializer_list<std::string> spalten,
+                          std::initializer_list<std::pair<const char*, const char*>> werte) {
+    BlattWerte w;
+    for (const std::string& s : spalten)
+      for (const auto& [id, wert] : werte) w[std::string(id) + s] = wert;
+    return w;
+  };
+  g.push_back({"4 particle density", RohdichteStandardBlatt(),
+               spalten({"_I", "_II"}, {{"M1", "30"}, {"M2", "80"}, {"M3", "130"}, {"V", "80"}, {"rhoW", "0.998"}})});
+  g.push_back({"89 filler particle density", RohdichteFuellerBlatt(),
+               spalten({"_I", "_II", "_III"}, {{"m1", "20"}, {"m2", "30"}, {"m3", "70"}, {"V", "50"}})});
+  g.push_back({"9 bulk density", SchuettdichteBlatt(),
+               spalten({"_1", "_2", "_3"}, {{"m1", "1000"}, {"V", "5000"}, {"m2", "8500"}})});
+  g.push_back({"63 organic impurities", GrobeOrgVerunrBlatt(), {{"M", "2000"}, {"m", "3"}}});
+  g.push_back({"241 shell content", MuschelgehaltBlatt(), {{"M1", "500"}, {"M2", "12"}}});
+  g.push_back({"33 Micro-Deval",
+               FuerTest(VerschleissBlatt(33, 0), 33),
+               {{"M_I", "500"}, {"M1_I", "440"}, {"M_II", "500"}, {"M1_II", "445"}}});
+  g.push_back({"36 water absorption", WasseraufnVerwitterungBlatt(),
+               spalten({"_I", "_II", "_III", "_IV"}, {{"M", "500"}, {"M1", "505"}})});
+  g.push_back({"79 water solubility", FuellerWasserloesBlatt(),
+               spalten({"_I", "_II"}, {{"M", "50"}, {"M1", "10"}, {"M2", "50.05"}})});
+  g.push_back({"80 water sensitivity", WasserempfFuellerBlatt(), {{"M", "10"}, {"M1", "1"}, {"M2", "1.13"}}});
+  g.push_back({"37 weigh-in", FuerTest(EinwaageRueckwaageBlatt(37, 3), 37),
+               spalten({"1", "2", "3"}, {{"E", "2000"}, {"R", "1950"}})});
+  g.push_back({"40 weigh-in", FuerTest(EinwaageRueckwaageBlatt(40, 2), 40),
+               spalten({"1", "2"}, {{"E", "1000"}, {"R", "877"}})});
+  g.push_back({"15 Los Angeles", FuerTest(LASplittSchotterBlatt(15, 0), 15), {{"E", "5000"}, {"R", "3900"}}});
+  g.push_back({"2 methylene blue", FuerTest(LASplittSchotterBlatt(2, 0), 2), {{"E", "25"}}});
+  g.push_back({"31 polished stone", PolierenBlatt(), PolierenBeispiel(true)});
+  BlattWerte abrieb = {{"w0", "2.650"}, {"w1", "2.700"}, {"w2", "2.680"}, {"w3", "5.50"}};
+  for (int p = 1; p <= 3; ++p) {
+    const char* const massen[][2] = {{"0", "50"}, {"1", "20"}, {"2", "51"}, {"4", "20"},
+                                     {"5", "52"}, {"8", "19"}, {"9", "53"}, {"12", "51"}};
+    for (const auto& [zeile, masse] : massen) abrieb[SchuettelabriebZelle(std::atoi(zeile), p)] = masse;
+  }
+  g.push_back({"83 shaking abrasion", SchuettelabriebBlatt(), abrieb});
+  g.push_back({"frost chipping", FrostBlatt(), spalten({"1", "2", "3"}, {{"t", "1000"}, {"g", "980"}, {"m", "15"}})});
+  BlattWerte pyknometer = Pyknometer();
+  for (int c = 1; c <= 4; ++c) pyknometer["d0_" + std::to_string(c)] = "P" + std::to_string(c);
+  g.push_back({"pycnometer", FuerTest(DreiRohWasserBlatt(), 7), pyknometer});
+  g.push_back({"basket", FuerTest(DreiRohWassKorbBlatt(), 8), Drahtkorb()});
+  BlattWerte schlag = Schlag();
+  for (const std::string t : {"1", "2", "3"}) {
+    schlag["einwaage" + t] = "1000";
+    schlag["siebung" + t] = "980";
+  }
+  g.push_back({"20 impact", SchlagversuchBlatt(), schlag});
+  g.push_back({"28 ballast impact", SchotterschlagBlatt(),
+               spalten({"1", "2", "3"}, {{"einwaage", "1000"}, {"kornform", "100"}, {"ueber8", "755.4"}})});
+  g.push_back({"75 filler water content",
+               FuellerWassergehaltBlatt(),
+               {{"feuchtMitSchale", "150"}, {"trockenMitSchale", "148"}, {"schale", "50"}}});
+  g.push_back({"68 loss on ignition",
+               GlueverlustBlatt(),
+               {{"behaelter", "20000"}, {"vorGluehen", "21000"}, {"nachGluehen", "20950"}}});
+  BlattWerte hohlraum = spalten({"1", "2", "3"}, {{"hoehe", "20"}, {"masse", "12"}});
+  hohlraum["dichte1"] = "2.70";
+  g.push_back({"76 voids", HohlraumgehaltBlatt(), hohlraum});
+  g.push_back({"77 ring and ball", RingKugelBlatt(), {{"a1", "48"}, {"a2", "48.4"}, {"b1", "60"}, {"b2", "60.2"}}});
+  g.push_back({"particle shape", KornformBlatt(), {{"schlecht", "12"}, {"gut", "88"}}});
+  return g;
+}
+
+// Every cell of the sheet, the typed ones with their texts.
+BlattWerte AlleMit(const BlattBeschreibung& blatt, const BlattWerte& getippt) {
+  BlattWerte alle;
+  for (const BlattZelle& z : blatt.zellen) alle[z.id] = "";
+  for (const auto& [id, text] : getippt) alle[id] = text;
+  return alle;
+}
+
+// A weigh-in, volume or density typed as 0 (or any typed number as 0 or -1) either is a value
+// the sheet computes with, and then every value it handed back before is handed back still, or
+// it is named, and then the sheet hands back nothing, so that the dialog keeps no value of an
+// earlier run. It never leaves a row out unseen, while the mean of the others passes for the
+// test's. Every typed number cell of every sheet, from the descriptions.
+TEST(Rechenblaetter, ATypedZeroIsNamedOrComputedWithNeverLeftOutUnseen) {
+  for (const GueltigesBlatt& g : GueltigeBlaetter()) {
+    SCOPED_TRACE(g.name);
+    const BlattWerte gueltig = AlleMit(g.blatt, g.getippt);
+    const EinzelberechnungsAusgabe voll = BlattAusgabe(g.blatt, gueltig);
+    const BlattWerte vollZellen = AlleZellen(g.blatt, gueltig);
+    ASSERT_FALSE(voll.keinErgebnis);
+    ASSERT_TRUE(RechneBlatt(g.blatt, gueltig).unmoeglich.empty());
+    for (const BlattZelle& z : g.blatt.zellen) {
+      if (z.art != ZellArt::kEingabe || z.text) continue;
+      for (const char* wert : {"0", "-1"}) {
+        SCOPED_TRACE(z.id + " = " + wert);
+        BlattWerte w = gueltig;
+        w[z.id] = wert;
+        const BlattErgebnis ergebnis = RechneBlatt(g.blatt, w);
+        const EinzelberechnungsAusgabe ausgabe = BlattAusgabe(g.blatt, w);
+        if (!ergebnis.unmoeglich.empty()) {
+          EXPECT_TRUE(std::any_of(ergebnis.unmoeglich.begin(), ergebnis.unmoeglich.end(),
+                                  [&z](const UnmoeglicherWert& u) {
+                                    return std::find(u.eingaben.begin(), u.eingaben.end(), z.id) != u.eingaben.end();
+                                  }))
+              << "the typed cell is among the inputs named";
+          EXPECT_TRUE(ausgabe.keinErgebnis);
+          EXPECT_TRUE(ausgabe.werte.empty());
+          EXPECT_TRUE(ausgabe.kornform.empty());
+          EXPECT_FALSE(ausgabe.berechnet);
+          continue;
+        }
+        EXPECT_FALSE(ergebnis.gesperrt);
+        EXPECT_FALSE(ausgabe.keinErgebnis);
+        ASSERT_EQ(ausgabe.werte.size(), voll.werte.size());
+        for (std::size_t i = 0; i < voll.werte.size(); ++i)
+          EXPECT_TRUE(voll.werte[i].empty() || !ausgabe.werte[i].empty()) << "value " << i + 1;
+        EXPECT_TRUE(voll.kornform.empty() || !ausgabe.kornform.empty());
+        const BlattWerte nach = AlleZellen(g.blatt, w);
+        for (const std::string& id : g.blatt.mittelwerte)
+          EXPECT_TRUE(ZellText(vollZellen, id).empty() || !ZellText(nach, id).empty()) << id;
+      }
+    }
+  }
+}
+
+// The actual value of the dialog that takes the sheet's values: the standard dialog's, the
+// three-sample dialog's water absorption, the frost dialog's first row; "" for a sheet whose
+// dialog has none of these.
+std::string DialogIstwert(int nr, const BlattBeschreibung& blatt, const BlattWerte& getippt) {
+  const EinzelberechnungsAusgabe ausgabe = BlattAusgabe(blatt, AlleZellen(blatt, AlleMit(blatt, getippt)));
+  GenauWerte genau;
+  for (const std::optional<double>& g : ausgabe.genau) genau.push_back(g);
+  if (nr == 7 || nr == 8) {
+    RohWasserWerte w;
+    EXPECT_TRUE(UebernehmeRohWasserBlatt(ausgabe.werte, w));
+    GenauWerte zeilen(w.size());
+    for (std::size_t i = 0; i < genau.size(); ++i) zeilen[RohWasserWertAusBlatt(i)] = genau[i];
+    return BerechneRohWasser(nr, w, zeilen).mittel[3];
+  }
+  if (nr == 47) {
+    FrostWerte w;
+    for (std::size_t i = 0; i < ausgabe.werte.size(); ++i) w[i] = ausgabe.werte[i];
+    return BerechneFrost(47, w, 3, false, "", genau).mittel[0];
+  }
+  const EINZELBERECHNUNG* zeile = SucheEinzelberechnung(nr);
+  if (zeile == nullptr) return {};
+  std::string rohdaten;
+  StandardEinzelwerte werte;
+  std::string kornform;
+  StandardGenau standardGenau;
+  EXPECT_TRUE(UebernehmeEinzelberechnung(*zeile, ausgabe, rohdaten, werte, kornform, &standardGenau));
+  return BerechneStandardIstwert(nr, FormatierePruefverfahren(SuchePruefverfahren(nr)), werte, false, standardGenau)
+      .istwert;
+}
+
+// A result its test can give as 0 (no mass gained, nothing lost, nothing found) is a
+// measurement: the sheet shows it, counts it in its own mean and hands it back, and the dialog
+// counts it too. Every sheet with a computed cell whose range holds 0 has a row here.
+TEST(Rechenblaetter, AResultOfZeroIsShownHandedBackAndCounted) {
+  struct Fall {
+    std::string blatt;  // as in GueltigeBlaetter
+    int nr;             // the test whose dialog takes the values; 0: none checked
+    BlattWerte getippt;
+    std::vector<std::pair<std::string, std::string>> zellen;
+    std::string istwert;
+  };
+  const auto pyknometer = [](std::initializer_list<const char*> m1) {
+    BlattWerte w;
+    int c = 1;
+    for (const char* m : m1) {
+      const std::string s = "_" + std::to_string(c++);
+      w["d1" + s] = "500";
+      w["d2" + s] = "1500";
+      w["d4" + s] = "1600";
+      w["d5" + s] = "2220";
+      w["d6" + s] = m;
+    }
+    return w;
+  };
+  const auto korb = [](std::initializer_list<const char*> m1) {
+    BlattWerte w;
+    int c = 1;
+    for (const char* m : m1) {
+      const std::string s = "_" + std::to_string(c++);
+      w["d4" + s] = "1000";
+      w["d5" + s] = "620";
+      w["d6" + s] = m;
+    }
+    return w;
+  };
+  BlattWerte nullReibung;
+  for (int z = 0; z < 8; ++z)
+    for (int s = 4; s < 7; ++s) nullReibung[PolierenZelle(z, s)] = z < 4 ? "60" : "4";
+  BlattWerte keinDurchgang;
+  for (int t = 1; t <= 3; ++t)
+    for (int r = 0; r < 6; ++r) keinDurchgang["masse" + std::to_string(t) + "_" + std::to_string(r)] = r ? "0" : "100";
+  BlattWerte keinAbrieb;
+  for (int p = 1; p <= 3; ++p) {
+    keinAbrieb[SchuettelabriebZelle(9, p)] = "53";
+    keinAbrieb[SchuettelabriebZelle(12, p)] = "53";
+  }
+  BlattWerte keinHohlraum = {{"dichte1", "2.5"}};
+  for (const std::string i : {"1", "2", "3"}) {
+    keinHohlraum["hoehe" + i] = "20";
+    keinHohlraum["masse" + i] = "25.32";  // 2.5 x 20 mm x 0.5064 cm²/mm
+  }
+  const std::vector<Fall> faelle = {
+      // M4 1000.00 g, M1 1000.00 / 1010.00 / 1010.00 / 1010.00: 0.0, 1.0, 1.0, 1.0, the mean 0.75.
+      {"pycnometer", 6, pyknometer({"1000", "1010", "1010", "1010"}), {{"wa1", "0.0"}, {"wa2", "1.0"}}, "0.8"},
+      {"pycnometer", 6, pyknometer({"1000", "1000", "1000", "1000"}), {{"wa4", "0.0"}}, "0.0"},
+      {"pycnometer", 7, pyknometer({"1000", "1010", "1010", "1010"}), {{"wa1", "0.0"}}, "0.8"},
+      {"basket", 8, korb({"1000", "1010", "1010", "1010"}), {{"wa1", "0.0"}, {"wa4", "1.0"}}, "0.8"},
+      {"basket", 8, korb({"1000", "1000", "1000", "1000"}), {{"wa1", "0.0"}}, "0.0"},
+      {"36 water absorption",
+       36,
+       {{"M_I", "500"}, {"M1_I", "500"}, {"M_II", "500"}, {"M1_II", "505"}},
+       {{"d_I", "0.00"}, {"p_I", "0.0"}, {"d_MW", "2.50"}, {"p_MW", "0.5"}},
+       "0.5"},
+      {"36 water absorption", 36, {{"M_I", "500"}, {"M1_I", "500"}}, {{"p_MW", "0.0"}, {"d_MW", "0.00"}}, "0.0"},
+      {"33 Micro-Deval",
+       33,
+       {{"M_I", "500"}, {"M1_I", "500"}, {"M_II", "500"}, {"M1_II", "440"}},
+       {{"v_I", "0.0"}, {"v_II", "12.0"}, {"mittel", "6"}},
+       "6"},
+      {"79 water solubility",
+       79,
+       {{"M_I", "50"}, {"M1_I", "10"}, {"M2_I", "60"}, {"M_II", "50"}, {"M1_II", "10"}, {"M2_II", "50"}},
+       {{"s_I", "0.00"}, {"r_II", "0.0000"}, {"s_II", "100.00"}, {"mittel", "50.0"}},
+       "50.0"},
+      {"80 water sensitivity", 80, {{"M", "10"}, {"M1", "1"}, {"M2", "1"}}, {{"Ws", "0.00"}, {"auf", "0"}}, "0"},
+      {"37 weigh-in",
+       37,
+       {{"E1", "2000"}, {"R1", "2000"}, {"E2", "2000"}, {"R2", "2000"}, {"E3", "2000"}, {"R3", "2000"}},
+       {{"ew1", "0.0"}, {"mw3", "0.0"}},
+       "0.0"},
+      {"40 weigh-in", 40, {{"E1", "1000"}, {"R1", "1000"}, {"E2", "1000"}, {"R2", "1000"}}, {{"mw2", "0"}}, "0"},
+      {"15 Los Angeles", 15, {{"E", "5000"}, {"R", "5000"}}, {{"ew", "0.0"}, {"ist", "0"}}, "0"},
+      {"2 methylene blue", 2, {{"E", "0"}}, {{"E", "0"}, {"ew", "0.0"}}, "0.0"},
+      {"63 organic impurities", 63, {{"M", "2000"}, {"m", "0"}}, {{"p", "0.000"}, {"ist", "0.00"}}, "0.00"},
+      {"241 shell content", 0, {{"M1", "500"}, {"M2", "0"}}, {{"ew", "0"}}, ""},
+      {"31 polished stone", 31, nullReibung, {{"ew1", "0"}, {"psv", "0.0"}}, "0"},
+      {"83 shaking abrasion", 0, keinAbrieb, {{SchuettelabriebZelle(13, 1), "0.00"}, {"mw13", "0.0"}}, ""},
+      {"frost chipping",
+       47,
+       {{"t1", "1000"}, {"g1", "1000"}, {"m1", "0"}, {"t2", "1000"}, {"g2", "980"}, {"m2", "0"}},
+       {{"a1_1", "0.0"}, {"rest1", "0.0"}, {"a2_1", "0.0"}, {"rest2", "20.0"}, {"a2_2", "2.0"}, {"mw2", "1.0"}},
+       "1.0"},
+      {"20 impact", 20, keinDurchgang, {{"sz1", "0.00"}, {"mittel", "0.0"}}, "0.0"},
+      {"28 ballast impact",
+       28,
+       {{"einwaage1", "1000"},
+        {"kornform1", "0"},
+        {"ueber81", "1000"},
+        {"einwaage2", "1000"},
+        {"kornform2", "0"},
+        {"ueber82", "1000"},
+        {"einwaage3", "1000"},
+        {"kornform3", "0"},
+        {"ueber83", "1000"}},
+       {{"sd1", "0.0"}, {"kornformAnteil", "0"}},
+       "0.0"},
+      {"75 filler water content",
+       75,
+       {{"feuchtMitSchale", "148"}, {"trockenMitSchale", "148"}, {"schale", "50"}},
+       {{"wassergehalt", "0.0"}},
+       "0.0"},
+      {"68 loss on ignition",
+       68,
+       {{"behaelter", "20000"}, {"vorGluehen", "21000"}, {"nachGluehen", "21000"}},
+       {{"gluehverlust", "0.0"}},
+       "0.0"},
+      {"76 voids", 76, keinHohlraum, {{"hohlraum1", "0.0"}, {"mittel", "0.0"}}, "0.0"},
+      {"particle shape", 0, {{"schlecht", "0"}, {"gut", "50"}}, {{"schlechtProzent", "0"}, {"gutProzent", "100"}}, ""},
+  };
+  std::map<std::string, BlattBeschreibung> blaetter;
+  for (const GueltigesBlatt& g : GueltigeBlaetter()) {
+    blaetter[g.name] = g.blatt;
+    // A sheet with a computed cell that may be 0 has a case here.
+    const bool nullMoeglich = std::any_of(g.blatt.zellen.begin(), g.blatt.zellen.end(), [&g](const BlattZelle& z) {
+      return z.art == ZellArt::kErgebnis && z.bereich.Beschraenkt() &&
+             std::find(g.blatt.mittelwerte.begin(), g.blatt.mittelwerte.end(), z.id) == g.blatt.mittelwerte.end() &&
+             Lage(z.bereich, 0.0) == BereichsLage::kInnen;
+    });
+    const bool geprueft = std::any_of(faelle.begin(), faelle.end(), [&g](const Fall& f) { return f.blatt == g.name; });
+    EXPECT_EQ(geprueft, nullMoeglich) << g.name;
+  }
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.blatt + " " + std::to_string(f.nr));
+    ASSERT_EQ(blaetter.count(f.blatt), 1u);
+    const BlattBeschreibung blatt = FuerTest(blaetter.at(f.blatt), f.nr);
+    const BlattErgebnis ergebnis = RechneBlatt(blatt, AlleMit(blatt, f.getippt));
+    EXPECT_TRUE(ergebnis.unmoeglich.empty());
+    EXPECT_FALSE(ergebnis.gesperrt);
+    const BlattWerte nach = blatttest::Nach(blatt, f.getippt);
+    for (const auto& [id, text] : f.zellen) EXPECT_EQ(ZellText(nach, id), text) << id;
+    const EinzelberechnungsAusgabe ausgabe = BlattAusgabe(blatt, nach);
+    EXPECT_FALSE(ausgabe.keinErgebnis);
+    if (f.nr != 0) {
+      EXPECT_EQ(DialogIstwert(f.nr, blatt, f.getippt), f.istwert);
+    }
   }
 }
 

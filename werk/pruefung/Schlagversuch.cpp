@@ -206,6 +206,7 @@ BlattBeschreibung SchlagversuchBlatt() {
     for (int r = 0; r < kSummenZeile; ++r)
       SetzeBereich(b, {Id("rueckstand", t, r), Id("durchgang", t, r)}, bereich::Anteil("Rückstand kleiner als 0"));
     SetzeBereich(b, {Id("rueckstand", t, kSummenZeile), Id("sz", t)}, bereich::Anteil("Rückstand kleiner als 0"));
+    SetzeBereich(b, {Id("einwaage", t)}, bereich::UeberNull("Einwaage für den Schlagversuch 0 oder kleiner"));
   }
   b.packe = PackeSchlagversuch;
   b.lese = LeseSchlagversuch;
@@ -234,6 +235,7 @@ BlattBeschreibung SchotterschlagBlatt() {
   constexpr const char* kUeber8 = "Masse > 8 mm größer als die Einwaage";
   SetzeBereich(b, {"sd1", "sd2", "sd3"}, bereich::Anteil(kUeber8, "Masse > 8 mm kleiner als 0"));
   SetzeBereich(b, {"summeEinwaage"}, bereich::UeberNull("Summe der Einwaagen 0 oder kleiner"));
+  SetzeBereich(b, {"einwaage1", "einwaage2", "einwaage3"}, bereich::UeberNull("Einwaage 0 oder kleiner"));
   SetzeBereich(b, {"summeKornform"}, bereich::AbNull("Masse Kornform > 3:1 kleiner als 0"));
   SetzeBereich(b, {"kornformAnteil"},
                bereich::Anteil("Masse Kornform > 3:1 kleiner als 0", "Kornform > 3:1 schwerer als die Einwaage"));

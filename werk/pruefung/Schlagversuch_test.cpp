@@ -62,10 +62,16 @@ TEST(Schlagversuch, PortionsAndLoss) {
   EXPECT_EQ(z.at("einwaageProzent2"), "100.00");
   EXPECT_EQ(z.at("siebungProzent2"), "99.70");
   EXPECT_EQ(z.at("verlustProzent2"), "0.30");
-  const BlattWerte null = AlleZellen(SchlagversuchBlatt(), {{"einwaage1", "0"}, {"siebung1", "0"}});
+  // Nothing lost is a loss of 0; a weigh-in of 0 is named, and nothing is computed from it.
+  const BlattWerte null = AlleZellen(SchlagversuchBlatt(), {{"einwaage1", "500"}, {"siebung1", "500"}});
   EXPECT_EQ(null.at("verlust1"), "0.0");
-  EXPECT_EQ(null.at("einwaageProzent1"), "");
-  EXPECT_EQ(null.at("verlustProzent1"), "");
+  EXPECT_EQ(null.at("verlustProzent1"), "0.00");
+  const BlattErgebnis keine = RechneBlatt(SchlagversuchBlatt(), {{"einwaage1", "0"}, {"siebung1", "0"}});
+  EXPECT_EQ(ZellText(keine.werte, "verlust1"), "");
+  EXPECT_EQ(ZellText(keine.werte, "einwaageProzent1"), "");
+  EXPECT_EQ(
+      keine.unmoeglich,
+      (std::vector<UnmoeglicherWert>{{"einwaage1", "Einwaage für den Schlagversuch 0 oder kleiner", {"einwaage1"}}}));
 }
 
 TEST(Schlagversuch, ChippingsRawDataAndHandBack) {

@@ -118,6 +118,11 @@ BlattBeschreibung SchuettelabriebBlatt() {
         b, {SchuettelabriebZelle(13, p)},
         bereich::Anteil("Masse nach Schüttelabrieb größer als vorher", "Masse nach Schüttelabrieb kleiner als 0"));
   }
+  // The dry mass weighed in and the mass in air that the abrasion is a share of.
+  for (int p = 1; p <= 3; ++p) {
+    SetzeBereich(b, {SchuettelabriebZelle(0, p)}, bereich::UeberNull("Masse trocken 0 oder kleiner"));
+    SetzeBereich(b, {SchuettelabriebZelle(9, p)}, bereich::UeberNull("Masse feucht a.d. Luft 0 oder kleiner"));
+  }
   // The means of computed rows: a specimen that cannot be computed would drop out of them.
   b.mittelwerte = {MittelId(6), MittelId(7), MittelId(11), MittelId(13)};
 

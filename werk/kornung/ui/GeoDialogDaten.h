@@ -32,7 +32,9 @@ struct GeoDialogDaten {
 };
 
 // A calculation sheet the hub lends a dialog (the shell content's): runs it modally on the raw
-// data; true after OK, then `rohdaten` and `ergebnis` hold what it hands back.
-using GeoBerechnungsBlatt = std::function<bool(QWidget* parent, std::string& rohdaten, std::string& ergebnis)>;
+// data; true after OK, then `rohdaten` and `ergebnis` hold what it hands back, and `keinErgebnis`
+// says that it holds a value nothing can be computed from (a typo, a weigh-in of 0).
+using GeoBerechnungsBlatt =
+    std::function<bool(QWidget* parent, std::string& rohdaten, std::string& ergebnis, bool& keinErgebnis)>;
 
 }  // namespace kalmora

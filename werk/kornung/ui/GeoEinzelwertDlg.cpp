@@ -104,8 +104,6 @@ void CGeoEinzelwertDlg::Berechne() {
   std::string ergebnis;
   if (!RechneBlatt(roh, ergebnis)) return;
   m_rohdaten = roh;
-  // A sheet without a result leaves the share as it was (the shell content's does that).
-  if (!m_art.mitDatum && ergebnis.empty()) return;
   m_ergebnis->setText(GeoText(ergebnis));
   Neuberechnung();
 }

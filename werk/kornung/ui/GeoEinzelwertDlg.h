@@ -37,7 +37,8 @@ class CGeoEinzelwertDlg : public CDialogLabNr {
 
  protected:
   void OnInitDialog() override;
-  // Runs the calculation sheet on `rohdaten`; true after its OK with `ergebnis` set.
+  // Runs the calculation sheet on `rohdaten`; true after its OK with `ergebnis` set to what the
+  // share becomes.
   virtual bool RechneBlatt(std::string& rohdaten, std::string& ergebnis) = 0;
 
  private:

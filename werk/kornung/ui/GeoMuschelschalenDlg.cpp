@@ -1,5 +1,6 @@
 #include "werk/kornung/ui/GeoMuschelschalenDlg.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "werk/basis/PruefDeskriptor.h"
@@ -25,7 +26,12 @@ CGeo_MuschelschalenDlg::CGeo_MuschelschalenDlg(bool nurLesen, GeoDialogDaten dat
 }
 
 bool CGeo_MuschelschalenDlg::RechneBlatt(std::string& rohdaten, std::string& ergebnis) {
-  return m_blatt && m_blatt(this, rohdaten, ergebnis);
+  bool keinErgebnis = false;
+  if (!m_blatt || !m_blatt(this, rohdaten, ergebnis, keinErgebnis)) return false;
+  // A sheet without a value leaves the share as it was; one that holds a value it cannot compute
+  // from empties it, so that no earlier value stays beside the new raw data.
+  if (ergebnis.empty() && !keinErgebnis) ergebnis = ErgebnisFeld()->text().toStdString();
+  return true;
 }
 
 }  // namespace kalmora

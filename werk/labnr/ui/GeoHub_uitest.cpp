@@ -11,6 +11,7 @@
 
 #include "common/Fields.h"
 #include "common/TextFile.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/kornung/ui/GeoBBruchflaechigkeitDlg.h"
 #include "werk/kornung/ui/GeoBKornformDlg.h"
 #include "werk/kornung/ui/GeoBPlattigkeitDlg.h"
@@ -24,6 +25,7 @@
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/ui/LaborNrTestUmgebung.h"
 #include "werk/labnr/ui/LabornrDlg.h"
+#include "werk/pruefung/ui/BerechnungsblattDlg.h"
 
 namespace kalmora {
 
@@ -225,6 +227,40 @@ TEST_F(GeoHubTest, FlakinessFlowCoefficientShellsConstituentsAndRemark) {
   });
   EXPECT_EQ(Wert("GEO_BEMERKUNG"), "Probe (nass){{CR}}zweite;Zeile");
   EXPECT_EQ(AufDerPlatte().count("STATUS_GEO_V2"), 1u);
+}
+
+// The shell-content sheet run from its dialog: its result becomes the share; a run that leaves
+// the sheet without a result keeps the share; a run with a total weigh-in of 0 names it, and the
+// share of the earlier run goes, so that none is stored and judged beside raw data that say 0.
+TEST_F(GeoHubTest, ShellContentSheetRunIntoAZeroLeavesNoEarlierShare) {
+  Oeffne<CGeo_MuschelschalenDlg>(HubKnopf::Muschelschalengehalt, [&](CGeo_MuschelschalenDlg* dlg) {
+    const auto rechne = [dlg](const char* m1, const char* m2, bool unmoeglich) {
+      BeiModalemDialog<CBerechnungsblattDlg>([&](CBerechnungsblattDlg* blatt) {
+        Tippe(Kind<QLineEdit>(blatt, QStringLiteral("M1")), m1);
+        QLineEdit* anteil = Kind<QLineEdit>(blatt, QStringLiteral("M2"));
+        if (*m2 == '\0') {
+          anteil->clear();
+        } else {
+          Tippe(anteil, m2);
+        }
+        EXPECT_EQ(IstAlsUnmoeglichMarkiert(Kind<QLineEdit>(blatt, QStringLiteral("M1"))), unmoeglich);
+        Ok(blatt);
+      });
+      QTest::mouseClick(Kind<QPushButton>(dlg, QStringLiteral("rechnen")), Qt::LeftButton);
+    };
+    rechne("500", "12", false);
+    EXPECT_EQ(dlg->ErgebnisFeld()->text(), QStringLiteral("2"));
+    rechne("500", "", false);
+    EXPECT_EQ(dlg->ErgebnisFeld()->text(), QStringLiteral("2"));
+    rechne("0", "12", true);
+    EXPECT_EQ(dlg->ErgebnisFeld()->text(), QString());
+    Ok(dlg);
+  });
+  EXPECT_EQ(Wert("MUSCHELSCHALENGEHALT"), "@{{SOLL}}@{{IST}}@{{ERFUELLT}}");
+  EXPECT_EQ(Wert("MUSCHELSCHALENGEHALT_BERECHNUNG"), "0;12;;");
+  const std::string status = Wert("MUSCHELSCHALENGEHALT_ROT_GRUEN_STATUS");
+  EXPECT_NE(status, "1");
+  EXPECT_NE(status, "2");
 }
 
 }  // namespace

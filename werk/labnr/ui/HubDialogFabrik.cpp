@@ -188,7 +188,7 @@ class GeoDialog : public IGeoDialog {
   static GeoBerechnungsBlatt MuschelschalenBlatt() {
     EinzelberechnungsBlatt blatt = SucheEinzelberechnungsBlatt("C_B_PCDlg_Muschelgehalt");
     if (!blatt) return {};
-    return [blatt](QWidget* parent, std::string& rohdaten, std::string& ergebnis) {
+    return [blatt](QWidget* parent, std::string& rohdaten, std::string& ergebnis, bool& keinErgebnis) {
       EinzelberechnungsEingabe ein;
       ein.pruefNr = GeoPruefNr(HubKnopf::Muschelschalengehalt);
       ein.rohdaten = rohdaten;
@@ -196,6 +196,7 @@ class GeoDialog : public IGeoDialog {
       if (!blatt(parent, ein, aus)) return false;
       rohdaten = aus.rohdaten;
       ergebnis = aus.werte.empty() ? std::string() : aus.werte.front();
+      keinErgebnis = aus.keinErgebnis;
       return true;
     };
   }

@@ -32,7 +32,7 @@ CBerechnungsblattDlg::CBerechnungsblattDlg(kalmora::BlattBeschreibung blatt, Ein
   for (const kalmora::BlattBeschriftung& b : m_blatt.beschriftungen)
     raster->addWidget(new QLabel(Q(b.text), this), b.zeile, b.spalte, 1, std::max(b.spalten, 1));
   for (const kalmora::BlattZelle& z : m_blatt.zellen) {
-    if (z.art == kalmora::ZellArt::kVerborgen) continue;
+    if (z.art == kalmora::ZellArt::kVerborgen || z.art == kalmora::ZellArt::kPruefgroesse) continue;
     auto* edit = new QLineEdit(this);
     edit->setObjectName(Q(z.id));
     if (m_blatt.zellBreite > 0) {

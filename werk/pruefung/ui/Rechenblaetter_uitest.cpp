@@ -61,9 +61,12 @@ void Tippe(QWidget& w, const QString& name, const QString& text) {
 class Ergebnisdialog {
  public:
   // Opened on the sheet's raw data and the stored result of the test.
-  Ergebnisdialog(int pruefNr, const std::string& rohdaten, const std::string& ergebnis = {}) {
+  Ergebnisdialog(int pruefNr, const std::string& rohdaten, const std::string& ergebnis = {},
+                 const CMaterialDaten* material = nullptr, const VorschriftenListe* vorschriften = nullptr) {
     eingabe.zeile = FormatierePruefverfahren(SuchePruefverfahren(pruefNr));
     eingabe.ergebnis = ergebnis;
+    eingabe.material = material;
+    eingabe.vorschriften = vorschriften;
     m_key = GetField(eingabe.zeile, '|', 3) + "_BERECHNUNG";
     eingabe.texte[m_key] = rohdaten;
     dlg = std::make_unique<C_PCDlg_standard>(pruefNr, eingabe);
@@ -142,14 +145,20 @@ TEST(Rechenblaetter, DensitySheetFromTheResultDialog) {
 TEST(Rechenblaetter, PercentageSheetHandsBackOnlyAComputedValue) {
   Ergebnisdialog ergebnis(63, "");
   Tippe(*ergebnis.dlg, "einzelwert1", "0,5");
-  // No test portion: nothing computed, the typed single value stays.
+  // No test portion typed: nothing computed, the typed single value stays.
   ergebnis.Berechne([](CBerechnungsblattDlg& blatt) {
-    Tippe(blatt, "M", "0");
     Tippe(blatt, "m", "3");
     EXPECT_EQ(Feld(blatt, "ist")->text(), QString());
     QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
   });
   EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("0.50"));
+  // A test portion of 0 is named, and the value typed before goes: it is not the sheet's.
+  ergebnis.Berechne([](CBerechnungsblattDlg& blatt) {
+    Tippe(blatt, "M", "0");
+    EXPECT_TRUE(IstAlsUnmoeglichMarkiert(Feld(blatt, "M")));
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(ergebnis.Wert(1), QString());
   ergebnis.Berechne([](CBerechnungsblattDlg& blatt) {
     EXPECT_EQ(Feld(blatt, "M")->text(), QStringLiteral("0.0"));
     Tippe(blatt, "M", "2000");
@@ -569,6 +578,189 @@ TEST(Rechenblaetter, ATypoInOneRowLeavesTheMeanEmptyAndHandsNothingBack) {
     // The typo stays in the raw data, so the sheet opens with it marked.
     EXPECT_NE(roh.find(f.getippt.back().second.toStdString()), std::string::npos) << roh;
   }
+}
+
+// A weigh-in, volume or density of 0 (or an input below 0) in one row: the sheet names it and
+// marks the input, as it names a residue above its weigh-in; the mean stays empty; OK hands back
+// nothing, so the values of an earlier run (9, 9, 9 here) go from the dialog and nothing is
+// judged against raw data that now say 0. Through the window, one row per sheet.
+TEST(Rechenblaetter, AZeroWeighInIsNamedAndNoValueOfAnEarlierRunStays) {
+  struct Fall {
+    int nr;
+    Getippt getippt;  // the last one is the impossible input
+    QString grund;
+    QString mittelZelle = {};
+  };
+  Getippt einwaagen = {{"E1", "2000"}, {"R1", "1950"}, {"E2", "2000"}, {"R2", "1940"}, {"R3", "1960"}};
+  einwaagen.push_back({"E3", "0"});
+  const std::vector<Fall> faelle = {
+      // The freeze-thaw sheet with the Einwaage of one row 0.
+      {37,
+       {{"R1", "1950"}, {"E2", "2000"}, {"R2", "1940"}, {"E3", "2000"}, {"R3", "1960"}, {"E1", "0"}},
+       "Einwaage 0 oder kleiner",
+       "mw3"},
+      {38, einwaagen, "Einwaage 0 oder kleiner", "mw3"},
+      {15, {{"R", "3900"}, {"E", "0"}}, "Einwaage 0 oder kleiner"},
+      // Voids with the particle density 0.
+      {76,
+       {{"hoehe1", "20"},
+        {"hoehe2", "20"},
+        {"hoehe3", "20"},
+        {"masse1", "12"},
+        {"masse2", "12"},
+        {"masse3", "12"},
+        {"dichte1", "0"}},
+       "Rohdichte 0 oder kleiner",
+       "mittel"},
+      // Bulk density with a vessel volume of 0 in row 1: the mean of the other two rows (1.55)
+      // is not handed back as the test's.
+      {9,
+       {{"m1_1", "1000"},
+        {"m2_1", "8500"},
+        {"m1_2", "1000"},
+        {"V_2", "5000"},
+        {"m2_2", "8700"},
+        {"m1_3", "1000"},
+        {"V_3", "5000"},
+        {"m2_3", "8800"},
+        {"V_1", "0"}},
+       "Gefässvolumen 0 oder kleiner",
+       "mittel_3"},
+      // A negative Einwaage of the methylene-blue sheet.
+      {2, {{"E", "-25"}}, "Eingabewert kleiner als 0"},
+      {68,
+       {{"behaelter", "20000"}, {"nachGluehen", "20950"}, {"vorGluehen", "20000"}},
+       "Masse vor Glühen nicht größer als der Behälter"},
+      {4,
+       {{"M1_I", "30"},
+        {"M3_I", "130"},
+        {"V_I", "80"},
+        {"rhoW_I", "0.998"},
+        {"M1_II", "30"},
+        {"M2_II", "80"},
+        {"M3_II", "130"},
+        {"V_II", "80"},
+        {"rhoW_II", "0.998"},
+        {"M2_I", "30"}},
+       "Pyknometer und Messprobe nicht schwerer als das Pyknometer",
+       "mittel"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.nr);
+    const QString null = f.getippt.back().first;
+    Ergebnisdialog ergebnis(f.nr, "");
+    const int n = AnzahlEinzelwerte(ergebnis.eingabe.zeile);
+    for (int i = 1; i <= n; ++i) Tippe(*ergebnis.dlg, QStringLiteral("einzelwert%1").arg(i), QStringLiteral("9"));
+    ASSERT_FALSE(ergebnis.Istwert().isEmpty());
+    ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
+      TippeAlle(blatt, f.getippt);
+      EXPECT_TRUE(IstAlsUnmoeglichMarkiert(Feld(blatt, null)));
+      EXPECT_TRUE(Feld(blatt, null)->toolTip().contains(f.grund)) << Feld(blatt, null)->toolTip().toStdString();
+      auto* hinweis = blatt.findChild<QLabel*>(QStringLiteral("zahlHinweis"));
+      ASSERT_NE(hinweis, nullptr);
+      EXPECT_TRUE(hinweis->isVisible());
+      EXPECT_TRUE(hinweis->text().contains(f.grund)) << hinweis->text().toStdString();
+      if (!f.mittelZelle.isEmpty()) {
+        EXPECT_EQ(Feld(blatt, f.mittelZelle)->text(), QString());
+      }
+      if (f.nr == 9) uitest::Screenshot(&blatt, "Rechenblatt_Schuettdichte_VolumenNull.png");
+      QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    for (int i = 1; i <= n; ++i) EXPECT_EQ(ergebnis.Wert(i), QString()) << i;
+    EXPECT_EQ(ergebnis.Istwert(), QString());
+    const std::string roh = ergebnis.Ok();
+    EXPECT_EQ(ergebnis.dlg->Ausgabe().ergebnis.substr(0, 3), "[0]");
+    EXPECT_FALSE(roh.empty());
+  }
+}
+
+// A water absorption of exactly 0 (M1 = M4) counts in the mean as any other value: through the
+// three-sample dialogs and the standard dialog of test 6, with the verdict a lab computing by hand
+// signs.
+TEST(Rechenblaetter, AWaterAbsorptionOfZeroCountsInTheDialogsMean) {
+  static const CMaterialDaten material;
+  const auto pyknometer = [](std::initializer_list<const char*> m1) {
+    Getippt g;
+    int c = 1;
+    for (const char* m : m1) {
+      const QString s = QStringLiteral("_%1").arg(c++);
+      g.push_back({"d1" + s, "500"});
+      g.push_back({"d2" + s, "1500"});
+      g.push_back({"d4" + s, "1600"});
+      g.push_back({"d5" + s, "2220"});
+      g.push_back({"d6" + s, QString::fromLatin1(m)});
+    }
+    return g;
+  };
+  const auto korb = [](std::initializer_list<const char*> m1) {
+    Getippt g;
+    int c = 1;
+    for (const char* m : m1) {
+      const QString s = QStringLiteral("_%1").arg(c++);
+      g.push_back({"d4" + s, "1000"});
+      g.push_back({"d5" + s, "620"});
+      g.push_back({"d6" + s, QString::fromLatin1(m)});
+    }
+    return g;
+  };
+  struct Fall {
+    int nr;
+    Getippt getippt;
+    std::vector<QString> werte;  // the four water absorptions in the dialog
+    QString mittel;
+  };
+  const Fall faelle[] = {
+      // M4 1000.00 g, M1 1000.00 / 1010.00 / 1010.00 / 1010.00: by hand (0 + 1 + 1 + 1) / 4 = 0.75.
+      {7, pyknometer({"1000", "1010", "1010", "1010"}), {"0.0", "1.0", "1.0", "1.0"}, "0.8"},
+      {8, korb({"1000", "1010", "1010", "1010"}), {"0.0", "1.0", "1.0", "1.0"}, "0.8"},
+      {7, pyknometer({"1000", "1000", "1000", "1000"}), {"0.0", "0.0", "0.0", "0.0"}, "0.0"},
+      {8, korb({"1000", "1000", "1000", "1000"}), {"0.0", "0.0", "0.0", "0.0"}, "0.0"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.nr);
+    PruefDialogEingabe eingabe;
+    eingabe.zeile = FormatierePruefverfahren(SuchePruefverfahren(f.nr));
+    eingabe.schluessel = GetField(eingabe.zeile, '|', 3);
+    eingabe.material = &material;
+    C_PCDlg_3rohwasser dlg(f.nr, eingabe);
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    BeiModalemDialog<CBerechnungsblattDlg>([&](CBerechnungsblattDlg* blatt) {
+      QTest::qWait(20);
+      EXPECT_TRUE(QTest::qWaitForWindowActive(blatt));
+      TippeAlle(*blatt, f.getippt);
+      EXPECT_EQ(Feld(*blatt, "wa1")->text(), QStringLiteral("0.0"));
+      QTest::mouseClick(Knopf(*blatt, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    QTest::mouseClick(Knopf(dlg, QStringLiteral("berechnen")), Qt::LeftButton);
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(Feld(dlg, QStringLiteral("wert%1").arg(13 + i))->text(), f.werte[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(Feld(dlg, QStringLiteral("mittel4"))->text(), f.mittel);
+    QTest::mouseClick(Knopf(dlg, QStringLiteral("OK")), Qt::LeftButton);
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_NE(dlg.Ausgabe().ergebnis.find(f.mittel.toStdString() + ";]"), std::string::npos) << dlg.Ausgabe().ergebnis;
+  }
+
+  // Test 6 on the pycnometer sheet, 0.0 / 0.6 / 0.6 / 0.7: 0.475 gives 0.5 and WA24 0,5, not
+  // 0.6 and WA24 1 from the three columns with a mass gain alone.
+  CMaterialDaten wa;
+  wa.LeseZeilen(std::vector<std::string>{
+      "BEZEICHNUNG=Splitt 8/11", "VORSCHRIFT_START", "ID=01",
+      "WASSERAUFNAHME=|1|WA~<t>~24~<n>~1|LE_1|[WA~<t>~24~<n>~0,5@LE_0,5][WA~<t>~24~<n>~1@LE_1]|", "VORSCHRIFT_STOPP"});
+  static const VorschriftenListe vorschriften = {{"01", "TL Gestein-StB", "EN 13242", "Straßenbau", ""}};
+  Ergebnisdialog ergebnis(6, "", "", &wa, &vorschriften);
+  ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
+    TippeAlle(blatt, pyknometer({"1000", "1006", "1006", "1007"}));
+    EXPECT_EQ(Feld(blatt, "wa1")->text(), QStringLiteral("0.0"));
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("0.0"));
+  EXPECT_EQ(ergebnis.Wert(4), QStringLiteral("0.7"));
+  EXPECT_EQ(ergebnis.Istwert(), QStringLiteral("0.5"));
+  ergebnis.Ok();
+  const std::string text = ergebnis.dlg->Ausgabe().proVorschrift.at("01");
+  EXPECT_NE(text.find("WA~<t>~24~<n>~0,5|ja"), std::string::npos) << text;
 }
 
 // The dialogs with fields of their own average a sheet's values unrounded too, also when opened

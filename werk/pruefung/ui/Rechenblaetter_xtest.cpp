@@ -108,6 +108,34 @@ TEST(RechenblaetterBildschirm, ATypoRowLeavesTheMeanEmpty) {
   });
 }
 
+// The bulk-density sheet with a vessel volume of 0 in its first row: the volume marked, the hint
+// naming it, no density in that row and no mean; the freeze-thaw weigh-in sheet with an Einwaage
+// of 0 in row 1 over its result dialog.
+TEST(RechenblaetterBildschirm, AZeroVolumeOrWeighInIsNamed) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  ZeigeBlatt(9, "", [](CBerechnungsblattDlg& blatt) {
+    const char* const zeilen[][3] = {{"1000", "0", "8500"}, {"1000", "5000", "8700"}, {"1000", "5000", "8800"}};
+    for (int z = 0; z < 3; ++z) {
+      Tippe(blatt, QStringLiteral("m1_%1").arg(z + 1), QString::fromLatin1(zeilen[z][0]));
+      Tippe(blatt, QStringLiteral("V_%1").arg(z + 1), QString::fromLatin1(zeilen[z][1]));
+      Tippe(blatt, QStringLiteral("m2_%1").arg(z + 1), QString::fromLatin1(zeilen[z][2]));
+    }
+    EXPECT_EQ(blatt.findChild<QLineEdit*>(QStringLiteral("rho_2"))->text(), QStringLiteral("1.540"));
+    EXPECT_EQ(blatt.findChild<QLineEdit*>(QStringLiteral("mittel_3"))->text(), QString());
+    EXPECT_TRUE(blatt.findChild<QLabel*>(QStringLiteral("zahlHinweis"))->isVisible());
+    bildschirm::WarteAufBild(&blatt);  // the typed texts drawn
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("Rechenblatt_Schuettdichte_VolumenNull_X.png", {{&blatt, "sheet"}}));
+  });
+  ZeigeBlatt(37, "[2000;1950;2000;1940;2000;1960;]", [](CBerechnungsblattDlg& blatt) {
+    Tippe(blatt, QStringLiteral("E1"), QStringLiteral("0"));
+    EXPECT_EQ(blatt.findChild<QLineEdit*>(QStringLiteral("mw3"))->text(), QString());
+    EXPECT_TRUE(blatt.findChild<QLabel*>(QStringLiteral("zahlHinweis"))->isVisible());
+    bildschirm::WarteAufBild(&blatt);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("Rechenblatt_Frost_EinwaageNull_X.png",
+                                              {{blatt.parentWidget(), "result dialog"}, {&blatt, "sheet"}}));
+  });
+}
+
 TEST(RechenblaetterBildschirm, PolishedStoneAndShakingAbrasionSheets) {
   ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
   ZeigeBlatt(31, "", [](CBerechnungsblattDlg& blatt) {
