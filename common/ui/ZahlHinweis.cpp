@@ -1,5 +1,6 @@
 #include "common/ui/ZahlHinweis.h"
 
+#include <QLayout>
 #include <QLineEdit>
 #include <QStringList>
 
@@ -130,7 +131,20 @@ bool CZahlHinweis::Aktualisiere() {
   }
   setText(zeilen.join(QLatin1Char('\n')));
   show();
+  GibPlatz();
   return true;
+}
+
+void CZahlHinweis::GibPlatz() {
+  // A window's minimum height leaves out what a wrapped text needs at its width, so a longer hint
+  // would squeeze the rows above it: the window grows instead.
+  QWidget* fenster = window();
+  QLayout* layout = fenster == nullptr ? nullptr : fenster->layout();
+  if (layout == nullptr || !fenster->isVisible()) return;
+  layout->activate();
+  const int noetig =
+      layout->hasHeightForWidth() ? layout->totalHeightForWidth(fenster->width()) : layout->totalMinimumSize().height();
+  if (fenster->height() < noetig) fenster->resize(fenster->width(), noetig);
 }
 
 }  // namespace kalmora

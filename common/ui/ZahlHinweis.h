@@ -43,6 +43,7 @@ class CZahlHinweis : public QLabel {
 
  private:
   QString Unmoeglich(const QLineEdit* feld) const;
+  void GibPlatz();
 
   std::vector<QPointer<QLineEdit>> m_felder;
   std::vector<std::pair<QPointer<QLineEdit>, QString>> m_unmoeglich;
