@@ -14,12 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)PruefeBedingung(soll, ist);
   (void)PruefeBedingungOderWert(soll, ist);
   PruefeBruchflaechigkeit(soll, ist, ergebnis);
-  (void)ErmittleIstwertKategorie(ist, soll);
+  (void)ErmittleIstwertKategorie(ist, soll, key);
   (void)ErmittleBruchflaechigkeitKategorie(ist, soll);
   (void)ErmittleSiebGruppe(key);
   PruefeSiebAnforderung(soll, ist, key, ergebnis);
   (void)PruefeSiebBedingung(soll, ist);
   (void)PruefeZwischensieb(soll, ist);
-  (void)ErmittleSiebKategorie(ist, soll);
+  (void)ErmittleSiebKategorie(ist, soll, key);
   return 0;
 }

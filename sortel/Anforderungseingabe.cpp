@@ -6,7 +6,9 @@
 #include "common/Numbers.h"
 #include "common/Separators.h"
 #include "common/Strings.h"
+#include "common/Wertebereich.h"
 #include "werk/anforderung/Anforderung.h"
+#include "werk/basis/Pruefverfahren.h"
 
 namespace kalmora {
 
@@ -25,6 +27,24 @@ void Gruppen(std::string_view feld, const std::string& art, std::vector<std::str
     if (gruppe.empty()) break;
     liste.push_back(art + "|" + gruppe);
   }
+}
+
+// What a test's values can be, by the internal key its category texts are filed under; any value
+// for a key the catalogue does not know (the constituents of the composition).
+const Wertebereich& BereichDesTestschluessels(std::string_view testSchluessel) {
+  if (!testSchluessel.empty())
+    for (const PRUEFVERFAHREN& e : PruefverfahrenKatalog)
+      if (e.schluessel == testSchluessel) return e.bereich;
+  return bereich::kBeliebig;
+}
+
+// A grading condition limits a passing (undersize, oversize, intermediate sieve) or the difference
+// of two passings: the catalogue gives all these rows one range.
+const Wertebereich& Durchgangsbereich() { return MoeglicheWerte("ZWSIEB_A0"); }
+
+std::string Durchgangshinweis() {
+  return "Ein Siebdurchgang beträgt " + BeschreibeBereich(Durchgangsbereich()) +
+         " M.-%; eine Grenze außerhalb kann keine Probe erreichen.";
 }
 
 // The item text of a list element "kind|g0|g1|g2|g3".
@@ -201,10 +221,13 @@ std::string PruefeSiebanforderung(Siebanforderung& a) {
   std::string wert = KommaAlsPunkt(Trim(a.wert));
   // The condition exactly as the grading check puts it together.
   const std::string bedingung = code == "SP" ? unten + "-" + wert : code + "_" + wert;
-  if (!IstLesbareBedingung(bedingung, BedingungsArt::Sieb))
+  if (!IstLesbareBedingung(bedingung, BedingungsArt::Sieb, bereich::kBeliebig))
     return code == "SP" ? "Für den Bereich \"-\" bitte die untere und die obere Grenze als Zahlen eingeben, z.B. "
                           "\"10\" und \"30\" oder \"2.5\" (die untere Grenze nicht über der oberen)!"
                         : "Bitte den Wert [M.-%] als Zahl eingeben, z.B. \"30\" oder \"2.5\"!";
+  if (!IstLesbareBedingung(bedingung, BedingungsArt::Sieb, Durchgangsbereich()))
+    return Durchgangshinweis() + "\nBitte die Werte [M.-%] von " + BeschreibeBereich(Durchgangsbereich()) +
+           " eingeben!";
   if (code == "SP") a.unten = unten;
   a.wert = wert;
   return {};
@@ -212,15 +235,19 @@ std::string PruefeSiebanforderung(Siebanforderung& a) {
 
 std::string PruefeSiebbedingungEingabe(std::string& text) {
   std::string t = Trim(text);
-  if (t.empty() || IstLesbareBedingung(t, BedingungsArt::Sieb)) {
+  // A decimal comma the grading check would cut the number at.
+  const std::string punkt = KommaAlsPunkt(t);
+  if (t.empty() || IstLesbareBedingung(t, BedingungsArt::Sieb, Durchgangsbereich())) {
     text = t;
     return {};
   }
-  // A decimal comma the grading check would cut the number at.
-  if (const std::string punkt = KommaAlsPunkt(t); IstLesbareBedingung(punkt, BedingungsArt::Sieb)) {
+  if (IstLesbareBedingung(punkt, BedingungsArt::Sieb, Durchgangsbereich())) {
     text = punkt;
     return {};
   }
+  if (IstLesbareBedingung(punkt, BedingungsArt::Sieb, bereich::kBeliebig))
+    return "\"" + t + "\": " + Durchgangshinweis() + "\n\nBitte die Grenzen von " +
+           BeschreibeBereich(Durchgangsbereich()) + " eingeben, z.B. \"85-100\" oder \"LE_10\".";
   return "\"" + t +
          "\" ist keine Anforderung, die das Programm prüfen kann.\n\n"
          "Möglich sind:\n"
@@ -250,7 +277,13 @@ std::string PruefePlatzhalterBedingung(std::string_view testSchluessel, std::str
                             : testSchluessel == "min_feinanteile" || testSchluessel == "max_feinanteile"
                                 ? BedingungsArt::Sieb
                                 : BedingungsArt::Einzelpruefung;
-  if (IstLesbareBedingung(bedingung, art)) return {};
+  const Wertebereich& moeglich = BereichDesTestschluessels(testSchluessel);
+  if (IstLesbareBedingung(bedingung, art, moeglich)) return {};
+  if (IstLesbareBedingung(bedingung, art, bereich::kBeliebig))
+    return "Mit den eingegebenen Werten lautet die Anforderung \"" + bedingung +
+           "\"; ein Wert dieser Prüfung beträgt aber " + BeschreibeBereich(moeglich) +
+           ", eine Grenze außerhalb kann keine Probe erreichen.\n\nFür XXX, YYY und ZZZ bitte Werte von " +
+           BeschreibeBereich(moeglich) + " eingeben.";
   return "Mit den eingegebenen Werten lautet die Anforderung \"" + bedingung +
          "\"; die kann das Programm nicht prüfen.\n\n"
          "Für XXX, YYY und ZZZ bitte Zahlen eingeben, z.B. \"30\" oder \"0.5\" (Dezimalpunkt); bei einem "

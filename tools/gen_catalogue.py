@@ -39,16 +39,29 @@ RANGES = {}
 for n in (15, 16, 20, 21, 25, 26, 28, 29, 32, 33, 34, 35, 37, 38, 40, 47, 51, 54, 55, 56, 57, 58, 63, 66,
           67, 68, 79, 80, 84, 85, 86, 88, 97, 238, 239, 240, 241):
     RANGES[n] = ANTEIL
+# The splitting after boiling that the paired sunburn tests judge beside their own value (their
+# dialogs' first row), and the frost losses of the fractions the frost tests judge part by part.
+for n in (18, 23, 41, 43, 44, 45, 46, 48, 49, 50):
+    RANGES[n] = ANTEIL
 # Other shares: sand equivalent, coated share, voids.
 for n in (3, 52, 76, 95):
     RANGES[n] = ANTEIL
-# Densities.
-for n in (4, 5, 9, 89, 90, 101):
+# The polished-stone value is read on the friction tester's scale of 0 to 100 units (the
+# coefficient of friction of the narrow slider in hundredths); "550" is a typo for 55.0.
+RANGES[31] = ANTEIL
+# Densities; the optimum water content and the Proctor density that the Proctor test judges.
+for n in (4, 5, 9, 10, 89, 90, 101):
     RANGES[n] = UEBER_NULL
-# Methylene blue, water absorptions and contents, CBR, permeability, polished-stone value,
-# times.
-for n in (2, 6, 10, 11, 12, 14, 31, 36, 59, 74, 75, 94, 237):
+# Methylene blue, water absorptions and contents, CBR, permeability, times. (13 has no entry: the
+# two-class dialog judges the difference of its two CBR values against it.)
+for n in (2, 6, 11, 12, 14, 36, 59, 74, 75, 94, 237):
     RANGES[n] = AB_NULL
+# The grading rows: passings at the characteristic and intermediate sieves, differences of two
+# passings, the passing at 0.5 mm a coarseness class is named after, the fines.
+for n in list(range(205, 210)) + list(range(211, 229)) + [232, 234, 235]:
+    RANGES[n] = ANTEIL
+# The fineness modulus: the sum over six sieves of the share retained, each 0 to 1.
+RANGES[233] = "Wertebereich{0.0, false, 6.0}"
 # Loss of stability: a stronger specimen after storage gives a negative loss.
 RANGES[82] = BIS_HUNDERT
 # Frost losses of the two-row dialog; the alkali-sensitive shares the alkali test classifies.

@@ -319,6 +319,12 @@ TEST_F(AnforderungsgridTest, UeberUnterkornNimmtNurPruefbareAnforderungen) {
       {"1-2-3", nullptr},
       {"LE_10 %", nullptr},
       {"0-", nullptr},
+      // A passing lies from 0 to 100: a limit beyond is a typo that would turn a verdict.
+      {"85-999", nullptr},
+      {"85-100,1", nullptr},
+      {"LE_101", nullptr},
+      {"GE_-5", nullptr},
+      {"0-100", "0-100"},
   };
   for (const Fall& f : faelle) {
     CComboTextStore texte;
@@ -492,6 +498,9 @@ TEST_F(AnforderungsgridTest, SiebanforderungNimmtNurZahlen) {
       {"<=", "", "", nullptr},
       {" ", "", "30", nullptr},
       {"=", "", "12a", nullptr},
+      {"-", "85", "999", nullptr},
+      {"<=", "", "100,1", nullptr},
+      {"-", "0", "100", "1|4||0|SP|100|1|0"},
   };
   for (const Fall& f : faelle) {
     CAllgSiebanforderungDlg dlg("0.063 2 4 8", true, false);
@@ -532,18 +541,30 @@ TEST_F(AnforderungsgridTest, PlatzhalterImGrenzwertNurAlsZahl) {
       "#soll_losangelessplitt!gg\u00BF[LA<t>XXX<n>|LE_XXX]\u00BF",
       "#soll_fuellerhohlraum\u00BF[V<t>XXX/YYY<n>|XXX-YYY]\u00BF",
       "#soll_bruchflaechigkeit!gg\u00BF[C<t>XXX/YYY<n>|-|GE_XXX|LE_YYY]\u00BF",
+      "#soll_psv!gg\u00BF[PSV<t>XXX<n>|GE_XXX]\u00BF",
   };
   struct Fall {
     const char* schluessel;
     const char* xxx;
     const char* yyy;
     const char* bedingung;  // field 3 stored; nullptr: refused
+    const char* grund = "Zahlen";
   } const faelle[] = {
-      {"losangelessplitt", "25", "", "LE_25"},        {"losangelessplitt", "2,5", "", "LE_2,5"},
-      {"losangelessplitt", "abc", "", nullptr},       {"losangelessplitt", "25a", "", nullptr},
-      {"fuellerhohlraum", "28", "45", "28-45"},       {"fuellerhohlraum", "45", "28", nullptr},
-      {"fuellerhohlraum", "x", "45", nullptr},        {"bruchflaechigkeit", "90", "1", "- GE_90 LE_1"},
+      {"losangelessplitt", "25", "", "LE_25"},
+      {"losangelessplitt", "2,5", "", "LE_2,5"},
+      {"losangelessplitt", "abc", "", nullptr},
+      {"losangelessplitt", "25a", "", nullptr},
+      {"fuellerhohlraum", "28", "45", "28-45"},
+      {"fuellerhohlraum", "45", "28", nullptr},
+      {"fuellerhohlraum", "x", "45", nullptr},
+      {"bruchflaechigkeit", "90", "1", "- GE_90 LE_1"},
       {"bruchflaechigkeit", "neunzig", "1", nullptr},
+      // A limit no value of the test reaches: a share above 100, a polished-stone value off its scale.
+      {"losangelessplitt", "250", "", nullptr, "0 bis 100"},
+      {"fuellerhohlraum", "28", "145", nullptr, "0 bis 100"},
+      {"bruchflaechigkeit", "90", "101", nullptr, "0 bis 100"},
+      {"psv", "550", "", nullptr, "0 bis 100"},
+      {"psv", "56", "", "GE_56"},
   };
   const std::map<std::string, std::string> arten = Gesteinsarten();
   for (const Fall& f : faelle) {
@@ -563,7 +584,7 @@ TEST_F(AnforderungsgridTest, PlatzhalterImGrenzwertNurAlsZahl) {
       EXPECT_EQ(GetField(dlg.Wert(), '|', 3), f.bedingung) << f.xxx << " " << meldung.toStdString();
     } else {
       EXPECT_EQ(dlg.Wert(), "") << f.xxx;
-      EXPECT_TRUE(meldung.contains(QStringLiteral("Zahlen"))) << f.xxx << " " << meldung.toStdString();
+      EXPECT_TRUE(meldung.contains(QString::fromUtf8(f.grund))) << f.xxx << " " << meldung.toStdString();
     }
   }
 }

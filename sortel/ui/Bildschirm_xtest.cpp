@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <functional>
 #include <memory>
@@ -325,6 +326,26 @@ TEST_F(SortelBildschirmTest, MeldungenZuReferenzdateienBeimStart) {
   ASSERT_TRUE(WriteFileAtomic(systemDaten() / "#sollkurven", "# Sollkurven\r\nSTART\r\n[0/32][Schotter"));
   text = FotografiereMeldung("sortel_sollkurven_abgeschnitten.png", [this] { EXPECT_TRUE(Starte()); });
   EXPECT_TRUE(text.contains(QString::fromUtf8("keine Sollkurven"))) << text.toStdString();
+}
+
+// A passing limit beyond 100 typed into an oversize cell is refused with its reason, readable on
+// the screen; the cell keeps the limit it had.
+TEST_F(SortelBildschirmTest, DurchgangsgrenzeUeber100WirdAbgelehnt) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  ASSERT_TRUE(Starte());
+  CEingabe1Dlg dlg(app()->ComboTexte(), "UEBERKORN_1");
+  dlg.SetzeWert("85-99");
+  dlg.show();
+  bildschirm::WarteAufBild(&dlg);
+  dlg.Combo()->lineEdit()->clear();
+  QTest::keyClicks(dlg.Combo()->lineEdit(), QStringLiteral("85-999"));
+  const QString text = FotografiereMeldung(
+      "sortel_durchgang_ueber_100.png", [&dlg] { uitest::Klicke(dlg.findChild<QPushButton*>(QStringLiteral("ok"))); });
+  EXPECT_TRUE(text.contains(QStringLiteral("\"85-999\"")) && text.contains(QStringLiteral("0 bis 100")))
+      << text.toStdString();
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_EQ(dlg.Wert(), "85-99");
+  uitest::Klicke(dlg.findChild<QPushButton*>(QStringLiteral("abbrechen")));
 }
 
 }  // namespace kalmora

@@ -86,11 +86,11 @@ Ergebnis Beurteile(const std::string& soll, const std::string& code, const std::
   const std::string tabelle = GetField(soll, '|', 4);
   if (IstFeinanteile(code)) {
     PruefeSiebAnforderung(soll, ist, code, urteil);
-    kategorie = ErmittleSiebKategorie(ist, tabelle);
+    kategorie = ErmittleSiebKategorie(ist, tabelle, code);
   } else {
     PruefeAnforderung(soll, ist, code, urteil);
     kategorie = code == "BRUCHFLAECHIGKEIT_KAT" ? ErmittleBruchflaechigkeitKategorie(ist, tabelle)
-                                                : ErmittleIstwertKategorie(ist, tabelle);
+                                                : ErmittleIstwertKategorie(ist, tabelle, code);
   }
   return {UrteilText(urteil), GetField(kategorie, '|', 0)};
 }
@@ -303,8 +303,8 @@ TEST(KategorieRundlauf, JedeKategorieJederTabelle) {
         }
       }
       std::string kategorie = bruch                  ? ErmittleBruchflaechigkeitKategorie(innen, tabelle)
-                              : IstFeinanteile(code) ? ErmittleSiebKategorie(innen, tabelle)
-                                                     : ErmittleIstwertKategorie(innen, tabelle);
+                              : IstFeinanteile(code) ? ErmittleSiebKategorie(innen, tabelle, code)
+                                                     : ErmittleIstwertKategorie(innen, tabelle, code);
       EXPECT_EQ(GetField(kategorie, '|', 0), g0) << innen;
       if (!code.empty()) {
         const std::string wert = Waehle(schluessel, art, vorschrift, true, g0);

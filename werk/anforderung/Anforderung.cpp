@@ -1,5 +1,6 @@
 #include "werk/anforderung/Anforderung.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
+#include "werk/basis/Pruefverfahren.h"
 #include "werk/basis/WerteHilfen.h"
 
 namespace kalmora {
@@ -147,24 +149,45 @@ std::size_t LiesZahl(std::string_view text, double& wert) {
   return static_cast<std::size_t>(ende - text.data());
 }
 
-// A bound as the checks read it, with nothing left over ("12a" and "3,5" read as 12 and 3).
-bool IstGanzeZahl(std::string_view text, double* wert = nullptr) {
+// A bound as the checks read it, with nothing left over ("12a" and "3,5" read as 12 and 3), that
+// a value of the test can reach: a limit of 999 on a passing is a typo, not a requirement.
+bool IstGanzeZahl(std::string_view text, const Wertebereich& bereich, double* wert = nullptr) {
   double gelesen = 0.0;
   const std::size_t ende = LiesZahl(text, gelesen);
   if (wert) *wert = gelesen;
-  return ende > 0 && ende == text.size();
+  return ende > 0 && ende == text.size() && gelesen >= bereich.unten && gelesen <= bereich.oben;
 }
 
 // A range "a-b" (exactly two bounds, a not above b) or, with `operatorForm`, "CODE_value" with a
 // code the checks know.
-bool IstLesbareGrenzform(std::string_view text, bool mitGleich, bool operatorForm = false) {
+bool IstLesbareGrenzform(std::string_view text, const Wertebereich& bereich, bool mitGleich,
+                         bool operatorForm = false) {
   const char trenner = operatorForm ? '_' : '-';
   if (kalmora::CountFieldsByChar(text, trenner) != 2) return false;
   const std::string links = kalmora::GetField(text, trenner, 0);
   const std::string rechts = kalmora::GetField(text, trenner, 1);
   double unten = 0.0, oben = 0.0;
-  if (operatorForm) return IstOperator(links, mitGleich) && IstGanzeZahl(rechts);
-  return IstGanzeZahl(links, &unten) && IstGanzeZahl(rechts, &oben) && unten <= oben;
+  if (operatorForm) return IstOperator(links, mitGleich) && IstGanzeZahl(rechts, bereich);
+  return IstGanzeZahl(links, bereich, &unten) && IstGanzeZahl(rechts, bereich, &oben) && unten <= oben;
+}
+
+constexpr std::string_view kBruchSchluessel = "BRUCHFLAECHIGKEIT_KAT";
+
+// The three shares a crushed-particle requirement tests: fields 0, 4 and 3 of the measured text.
+std::array<std::string, 3> BruchAnteile(std::string_view ist) {
+  return {kalmora::Trim(kalmora::GetField(ist, '|', 0)), kalmora::Trim(kalmora::GetField(ist, '|', 4)),
+          kalmora::Trim(kalmora::GetField(ist, '|', 3))};
+}
+
+// At least one of them measured, and every measured one a share a sample can have.
+bool BruchGemessen(const std::array<std::string, 3>& anteile) {
+  bool gemessen = false;
+  for (const std::string& anteil : anteile) {
+    if (anteil.empty()) continue;
+    if (!MoeglicherMesswert(anteil, kBruchSchluessel)) return false;
+    gemessen = true;
+  }
+  return gemessen;
 }
 }  // namespace
 
@@ -181,13 +204,26 @@ std::string UrteilText(int ergebnis) {
   }
 }
 
+const Wertebereich& MoeglicheWerte(std::string_view key) {
+  if (!key.empty())
+    for (const PRUEFVERFAHREN& e : PruefverfahrenKatalog)
+      if (e.code == key) return e.bereich;
+  return bereich::kBeliebig;
+}
+
+std::optional<double> MoeglicherMesswert(std::string_view ist, std::string_view key) {
+  const std::optional<double> wert = kalmora::ReadTypedNumber(kalmora::Trim(ist));
+  if (!wert || Lage(MoeglicheWerte(key), *wert) != BereichsLage::kInnen) return std::nullopt;
+  return wert;
+}
+
 double LeseAnforderungsZahl(std::string_view text) {
   double wert = 0.0;
   LiesZahl(text, wert);
   return wert;
 }
 
-bool IstLesbareBedingung(std::string_view bedingung, BedingungsArt art) {
+bool IstLesbareBedingung(std::string_view bedingung, BedingungsArt art, const Wertebereich& bereich) {
   std::string text = kalmora::Trim(bedingung);
   if (art == BedingungsArt::Einzelpruefung) text = KommaAlsPunkt(text);
   if (art == BedingungsArt::Bruchflaechigkeit) {
@@ -196,10 +232,10 @@ bool IstLesbareBedingung(std::string_view bedingung, BedingungsArt art) {
       const std::string teil = kalmora::GetField(text, ' ', i);
       if (teil == "-") continue;
       // As PruefeBedingungOderWert: a range, an operator, else a number compared as it stands.
-      const bool lesbar = IstBereich(teil) ? IstLesbareGrenzform(teil, false)
+      const bool lesbar = IstBereich(teil) ? IstLesbareGrenzform(teil, bereich, false)
                           : teil.size() > 1 && teil.find('_', 1) != std::string::npos
-                              ? IstLesbareGrenzform(teil, false, true)
-                              : IstGanzeZahl(teil);
+                              ? IstLesbareGrenzform(teil, bereich, false, true)
+                              : IstGanzeZahl(teil, bereich);
       if (!lesbar) return false;
     }
     return true;
@@ -209,35 +245,36 @@ bool IstLesbareBedingung(std::string_view bedingung, BedingungsArt art) {
   // An exponent's "-" is no range separator (single tests only; the grading check knows none).
   const std::size_t e = text.find('e');
   const bool exponent = art == BedingungsArt::Einzelpruefung && e != std::string::npos && e > 0;
-  if (!exponent && IstBereich(text)) return IstLesbareGrenzform(text, false);
-  return IstLesbareGrenzform(text, art == BedingungsArt::Sieb, true);
+  if (!exponent && IstBereich(text)) return IstLesbareGrenzform(text, bereich, false);
+  return IstLesbareGrenzform(text, bereich, art == BedingungsArt::Sieb, true);
 }
 
 void PruefeAnforderung(std::string_view soll, std::string_view ist, std::string_view key, int& ergebnis) {
   const std::string bedingung = kalmora::GetField(soll, '|', 3);
   const std::string wert = KommaAlsPunkt(kalmora::TrimRight(bedingung));
   const std::string text = kalmora::GetField(soll, '|', 2);
+  const bool nurErmitteln =
+      wert == "NURERMITTELN" || Enthaelt(wert, "keine Anforderung") || (wert.empty() && !text.empty());
 
-  ergebnis = kNichtErfuellt;
-  if (wert == "NURERMITTELN" || Enthaelt(wert, "keine Anforderung") || (wert.empty() && !text.empty()))
-    ergebnis = kErmittelt;
-
-  if (key == "BRUCHFLAECHIGKEIT_KAT") {
+  // Nothing measured, a typo or a value the test cannot give: not even "determined".
+  ergebnis = kKeinUrteil;
+  if (key == kBruchSchluessel) {
+    if (!BruchGemessen(BruchAnteile(ist))) return;
     // The picker's fixed "C100/0 *** ohne Prüfung ***" holds no condition: read as numbers, its
     // words would fail every sample.
-    if (Enthaelt(wert, "ohne Prüfung")) ergebnis = kErmittelt;
-    if (ergebnis != kErmittelt) PruefeBruchflaechigkeit(bedingung, ist, ergebnis);
+    if (nurErmitteln || Enthaelt(wert, "ohne Prüfung")) {
+      ergebnis = kErmittelt;
+      return;
+    }
+    PruefeBruchflaechigkeit(bedingung, ist, ergebnis);
     return;
   }
+  if (!MoeglicherMesswert(ist, key)) return;
   if (key == "GROBE_ORG_VERUNR" && Enthaelt(bedingung, "augenscheinlich")) {
     ergebnis = kErfuellt;  // a visual requirement is met by looking
     return;
   }
-  // A stored value that is no number was not determined either.
-  if (kalmora::IsNotANumber(ist)) {
-    ergebnis = kKeinUrteil;
-    return;
-  }
+  ergebnis = nurErmitteln ? kErmittelt : kNichtErfuellt;
 
   // "LT_1e-5": the "-" of an exponent is no range and the value is not rounded to the bound.
   const std::size_t e = wert.find('e');
@@ -267,28 +304,32 @@ bool PruefeBedingungOderWert(std::string_view bedingung, std::string_view wert) 
 void PruefeBruchflaechigkeit(std::string_view anforderung, std::string_view ist, int& ergebnis) {
   const std::string r[3] = {kalmora::GetField(anforderung, ' ', 0), kalmora::GetField(anforderung, ' ', 1),
                             kalmora::GetField(anforderung, ' ', 2)};
-  const std::string i[3] = {kalmora::GetField(ist, '|', 0), kalmora::GetField(ist, '|', 4),
-                            kalmora::GetField(ist, '|', 3)};
+  const std::array<std::string, 3> i = BruchAnteile(ist);
+  ergebnis = kKeinUrteil;
+  if (!BruchGemessen(i)) return;
   if (r[0] == "-" && r[1] == "-" && r[2] == "-") {
     ergebnis = kErmittelt;
     return;
   }
   ergebnis = kErfuellt;
+  bool getestet = false;
   bool unbeurteilt = false;
   for (int n = 0; n < 3; ++n) {
     // An empty measured value is not tested.
-    if (r[n] == "-" || i[n].empty()) continue;
-    const Urteil urteil = BedingungOderWert(r[n], i[n]);
+    if (r[n] == "-" || i[static_cast<std::size_t>(n)].empty()) continue;
+    getestet = true;
+    const Urteil urteil = BedingungOderWert(r[n], i[static_cast<std::size_t>(n)]);
     if (!urteil)
       unbeurteilt = true;
     else if (!*urteil)
       ergebnis = kNichtErfuellt;
   }
-  if (unbeurteilt) ergebnis = kKeinUrteil;
+  // A requirement none of whose limits met a measured share was not judged: "ja" from nothing.
+  if (unbeurteilt || !getestet) ergebnis = kKeinUrteil;
 }
 
-std::string ErmittleIstwertKategorie(std::string_view ist, std::string_view tabelle) {
-  if (ist.empty() || kalmora::IsNotANumber(ist)) return {};
+std::string ErmittleIstwertKategorie(std::string_view ist, std::string_view tabelle, std::string_view key) {
+  if (!MoeglicherMesswert(ist, key)) return {};
   return DurchsucheTabelle(tabelle, [ist](const std::string& gruppe) -> std::optional<std::string> {
     if (gruppe == "=IST") return std::string(ist);
     if (PruefeBedingung(KommaAlsPunkt(kalmora::GetField(gruppe, '|', 1)), ist)) return gruppe;
@@ -297,6 +338,7 @@ std::string ErmittleIstwertKategorie(std::string_view ist, std::string_view tabe
 }
 
 std::string ErmittleBruchflaechigkeitKategorie(std::string_view ist, std::string_view tabelle) {
+  if (!BruchGemessen(BruchAnteile(ist))) return {};
   return DurchsucheTabelle(tabelle, [ist](const std::string& gruppe) -> std::optional<std::string> {
     const std::string bedingung =
         KommaAlsPunkt(kalmora::GetField(gruppe, '|', 1) + " " + kalmora::GetField(gruppe, '|', 2) + " " +
@@ -322,11 +364,13 @@ SiebGruppe ErmittleSiebGruppe(std::string_view key) {
 
 void PruefeSiebAnforderung(std::string_view soll, std::string_view ist, std::string_view key, int& ergebnis) {
   const SiebGruppe gruppe = ErmittleSiebGruppe(key);
-  // A stored share that is no number is not judged; a class ("33|CP/MP") is only determined.
-  if (gruppe != SiebGruppe::Klasse && gruppe != SiebGruppe::Keine && kalmora::IsNotANumber(ist)) {
-    ergebnis = kKeinUrteil;
+  // A share that is no number or one its row cannot give is not judged; a class ("33|CP/MP") is
+  // named after the passing or modulus it comes from.
+  ergebnis = kKeinUrteil;
+  if (gruppe == SiebGruppe::Keine
+          ? kalmora::Trim(ist).empty()
+          : !MoeglicherMesswert(gruppe == SiebGruppe::Klasse ? kalmora::GetField(ist, '|', 0) : std::string(ist), key))
     return;
-  }
   if (soll == "NURERMITTELN" || Enthaelt(soll, "keine Anforderung")) {
     ergebnis = kErmittelt;
     return;
@@ -368,8 +412,8 @@ int PruefeZwischensieb(std::string_view soll, std::string_view ist) {
   return UrteilCode(SiebBedingung(bedingung, ist));
 }
 
-std::string ErmittleSiebKategorie(std::string_view ist, std::string_view tabelle) {
-  if (kalmora::IsNotANumber(ist)) return {};
+std::string ErmittleSiebKategorie(std::string_view ist, std::string_view tabelle, std::string_view key) {
+  if (!MoeglicherMesswert(ist, key)) return {};
   return DurchsucheTabelle(tabelle, [ist](const std::string& gruppe) -> std::optional<std::string> {
     if (PruefeSiebBedingung(KommaAlsPunkt(kalmora::GetField(gruppe, '|', 1)), ist)) return gruppe;
     return std::nullopt;

@@ -1,6 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "common/Wertebereich.h"
 
 // The requirement check: one measured value ("Istwert") against one requirement text of a
 // material ("Sollwert"), and the category a measured value falls into. Stateless; the two
@@ -22,6 +25,13 @@ inline constexpr int kNichtErfuellt = 2;
 // "ermittelt", "ja", "nein" for 0, 1, 2; the empty text for anything else.
 std::string UrteilText(int ergebnis);
 
+// What the test or grading row `key` (its catalogue code, a geometric category key included) can
+// give at all: the range of its catalogue entry; any value for a key the catalogue does not know.
+const Wertebereich& MoeglicheWerte(std::string_view key);
+// `ist` read as a measured value of `key`; none when it is empty, not a number, or a value its test
+// cannot give. Nothing of the kind is ever judged or given a category.
+std::optional<double> MoeglicherMesswert(std::string_view ist, std::string_view key);
+
 // The reading of bounds and measured values in the checks: leading white space, an optional
 // sign, digits with "." as the decimal point and an optional exponent; it stops at the first
 // other character, so a "," ends the number. No number gives 0.
@@ -38,15 +48,19 @@ enum class BedingungsArt {
 // True when the checks read the condition as a limit or as "determine only"; false for a text
 // they would judge "nein" whatever the measured value: words, a plain number where an operator is
 // needed, an unknown operator code, a bound that is no number or has more after it ("12a", "3,5"
-// where only "." is read), a range whose lower bound lies above its upper one. The material program
-// asks this before it stores what was typed.
-bool IstLesbareBedingung(std::string_view bedingung, BedingungsArt art);
+// where only "." is read), a range whose lower bound lies above its upper one, and a bound outside
+// `bereich`, what the test's values can be ("85-999" for a passing). The material program asks
+// this before it stores what was typed.
+bool IstLesbareBedingung(std::string_view bedingung, BedingungsArt art, const Wertebereich& bereich);
 
 // Single-test requirement. key is the catalogue code of the test (the test key without "PC_")
 // or a geometric category key. ergebnis receives kErmittelt, kErfuellt or kNichtErfuellt, or
-// kKeinUrteil when the measured value or the limit of a range or operator is not a number.
+// kKeinUrteil when nothing was measured, when the measured value is not a number or one its test
+// cannot give (MoeglicherMesswert), or when the limit of a range or operator is not a number.
 void PruefeAnforderung(std::string_view soll, std::string_view ist, std::string_view key, int& ergebnis);
 
+// The conditions themselves, below the judge: they know no test and so no range; a row's verdict
+// comes from PruefeAnforderung and PruefeSiebAnforderung.
 // A range or operator condition ("LE", "LT", "GE", "GT"), with a tolerance of 1e-6; the
 // measured value is rounded to the decimals of the bound first. Any other text is false, and so
 // is a value or bound that is not a number. Values and bounds are read strictly ("," or ".").
@@ -57,16 +71,19 @@ bool PruefeBedingung(std::string_view bedingung, std::string_view ist);
 bool PruefeBedingungOderWert(std::string_view bedingung, std::string_view wert);
 
 // Crushed particles: three blank-separated conditions against the fields 0, 4 and 3 of the
-// "|"-joined measured values. Three "-" conditions give kErmittelt; a tested field or a limit
-// that is not a number gives kKeinUrteil.
+// "|"-joined measured values (shares, judged by the range of BRUCHFLAECHIGKEIT_KAT). kKeinUrteil
+// when none of the three was measured ("||||"), when one is not a number or a share no sample can
+// have, when no condition could be tested against a measured field, or for a limit that is not a
+// number; otherwise three "-" conditions give kErmittelt.
 void PruefeBruchflaechigkeit(std::string_view anforderung, std::string_view ist, int& ergebnis);
 
 // The first group of the table whose condition the value meets, with "|" separators; the value
-// itself for a group "=IST"; the empty text for an empty value, one that is not a number, or
-// when no group fits.
-std::string ErmittleIstwertKategorie(std::string_view ist, std::string_view tabelle);
+// itself for a group "=IST"; the empty text when no group fits and for a value MoeglicherMesswert
+// refuses for `key`.
+std::string ErmittleIstwertKategorie(std::string_view ist, std::string_view tabelle, std::string_view key);
 
-// The crushed-particle category: name, "|" and the three conditions of the first group that fits.
+// The crushed-particle category: name, "|" and the three conditions of the first group that fits;
+// the empty text when nothing (possible) was measured.
 std::string ErmittleBruchflaechigkeitKategorie(std::string_view ist, std::string_view tabelle);
 
 // Grading requirements.
@@ -80,7 +97,8 @@ enum class SiebGruppe {
 SiebGruppe ErmittleSiebGruppe(std::string_view key);
 
 // One grading requirement; ergebnis receives kErmittelt, kErfuellt or kNichtErfuellt, or
-// kKeinUrteil for a share (not a class) or a limit that is not a number.
+// kKeinUrteil for an empty value, a share (for a class: the number it is named after) that is not
+// a number or that its row cannot give (a passing above 100), or a limit that is not a number.
 void PruefeSiebAnforderung(std::string_view soll, std::string_view ist, std::string_view key, int& ergebnis);
 // "100" (the value must be the text "100"), a range or an operator, "EQ" included.
 bool PruefeSiebBedingung(std::string_view bedingung, std::string_view ist);
@@ -88,8 +106,8 @@ bool PruefeSiebBedingung(std::string_view bedingung, std::string_view ist);
 // kNichtErfuellt, or kKeinUrteil when a value is not a number. The code "SP" is the span from
 // the first to the second value.
 int PruefeZwischensieb(std::string_view soll, std::string_view ist);
-// The category lookup of the grading list (no "=IST" group, an empty value reads as 0, one that
-// is not a number has none).
-std::string ErmittleSiebKategorie(std::string_view ist, std::string_view tabelle);
+// The category lookup of the grading list (no "=IST" group); none for a value MoeglicherMesswert
+// refuses for the row `key`.
+std::string ErmittleSiebKategorie(std::string_view ist, std::string_view tabelle, std::string_view key);
 
 }  // namespace kalmora

@@ -71,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Determine only, whatever the value.
         AnforderungsFall{"||NURERMITTELN|NURERMITTELN|", "12.3", "LA", kErmittelt},
-        AnforderungsFall{"||NURERMITTELN|NURERMITTELN|", "", "LA", kErmittelt},
+        // Nothing measured is not even determined.
+        AnforderungsFall{"||NURERMITTELN|NURERMITTELN|", "", "LA", kKeinUrteil},
+        AnforderungsFall{"||NURERMITTELN|NURERMITTELN|", "  ", "LA", kKeinUrteil},
         AnforderungsFall{"|1|keine|keine Anforderung|", "99", "LA", kErmittelt},
         // The value is rounded to the decimals of the bound before the comparison.
         AnforderungsFall{"|1|LA~<t>~30|LE_30|", "30.4", "LA", kErfuellt},
@@ -108,9 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
         AnforderungsFall{"|1|x|LT_1e-5|", "0.00002", "X", kNichtErfuellt},
         AnforderungsFall{"|1|x|LE_2.4e-4|", "2.4e-4", "X", kErfuellt},
         AnforderungsFall{"|1|x|LE_2.4e-4|", "3e-4", "X", kNichtErfuellt},
-        // A visual requirement of coarse organic impurities is met by looking.
-        AnforderungsFall{"|1|mOL|augenscheinlich frei|", "999", "GROBE_ORG_VERUNR", kErfuellt},
-        AnforderungsFall{"|1|mOL|augenscheinlich frei|", "", "GROBE_ORG_VERUNR", kErfuellt},
+        // A visual requirement of coarse organic impurities is met by looking, once something was
+        // looked at: a share no sample has, or none, is no look.
+        AnforderungsFall{"|1|mOL|augenscheinlich frei|", "0.3", "GROBE_ORG_VERUNR", kErfuellt},
+        AnforderungsFall{"|1|mOL|augenscheinlich frei|", "999", "GROBE_ORG_VERUNR", kKeinUrteil},
+        AnforderungsFall{"|1|mOL|augenscheinlich frei|", "", "GROBE_ORG_VERUNR", kKeinUrteil},
         AnforderungsFall{"|1|mOL|LE_0.5|", "0.6", "GROBE_ORG_VERUNR", kNichtErfuellt},
         // Crushed particles go through their own three-part rule.
         AnforderungsFall{"|1|C~<t>~90/1|GE_90 - -|", "95||||", "BRUCHFLAECHIGKEIT_KAT", kErfuellt},
@@ -119,6 +123,31 @@ INSTANTIATE_TEST_SUITE_P(
         // Crushed rock declared C100/0 without a test: a typed share is only determined.
         AnforderungsFall{"gg|0|C<t>100/0<n>|*** ohne Prüfung ***  |", "100|0|0|0|100", "BRUCHFLAECHIGKEIT_KAT",
                          kErmittelt},
+        // Nothing measured (the record "||||" of an untouched dialog) is judged by nobody.
+        AnforderungsFall{"|1|C~<t>~100/0|100 - 0|", "||||", "BRUCHFLAECHIGKEIT_KAT", kKeinUrteil},
+        AnforderungsFall{"|1|C~<t>~90/1|GE_90 - -|", "||||", "BRUCHFLAECHIGKEIT_KAT", kKeinUrteil},
+        AnforderungsFall{"|1|C~<t>~NR|NURERMITTELN|", "||||", "BRUCHFLAECHIGKEIT_KAT", kKeinUrteil},
+        AnforderungsFall{"gg|0|C<t>100/0<n>|*** ohne Prüfung ***  |", "||||", "BRUCHFLAECHIGKEIT_KAT", kKeinUrteil},
+        // A value its test cannot give: a share below 0 or above 100, a density of 0.
+        AnforderungsFall{"|1|FI~<t>~20|LE_20|", "-3", "PLATTIGKEIT_KAT", kKeinUrteil},
+        AnforderungsFall{"|1|FI~<t>~20|LE_20|", "101", "PLATTIGKEIT_KAT", kKeinUrteil},
+        AnforderungsFall{"|1|FI~<t>~20|LE_20|", "0", "PLATTIGKEIT_KAT", kErfuellt},
+        AnforderungsFall{"|1|FI~<t>~20|LE_20|", "100", "PLATTIGKEIT_KAT", kNichtErfuellt},
+        AnforderungsFall{"|1|SI~<t>~15|LE_15|", "-5", "KORNFORM_KAT", kKeinUrteil},
+        AnforderungsFall{"||NURERMITTELN|NURERMITTELN|", "101", "KORNFORM_KAT", kKeinUrteil},
+        AnforderungsFall{"|1|PSV~<t>~56|GE_56|", "550", "POLIEREN", kKeinUrteil},
+        AnforderungsFall{"|1|PSV~<t>~56|GE_56|", "1e5", "POLIEREN", kKeinUrteil},
+        AnforderungsFall{"|1|PSV~<t>~56|GE_56|", "55,0", "POLIEREN", kNichtErfuellt},
+        AnforderungsFall{"|1|PSV~<t>~56|GE_56|", "100", "POLIEREN", kErfuellt},
+        AnforderungsFall{"||NURERMITTELN|NURERMITTELN|", "0.00", "PROCTOR", kKeinUrteil},
+        AnforderungsFall{"||NURERMITTELN|NURERMITTELN|", "-2.15", "PROCTOR", kKeinUrteil},
+        AnforderungsFall{"||NURERMITTELN|NURERMITTELN|", "2.15", "PROCTOR", kErmittelt},
+        AnforderungsFall{"|1|C~<t>~90/1|GE_90 - -|", "101||||", "BRUCHFLAECHIGKEIT_KAT", kKeinUrteil},
+        AnforderungsFall{"|1|C~<t>~90/1|GE_90 - -|", "95|||-1|", "BRUCHFLAECHIGKEIT_KAT", kKeinUrteil},
+        // Where the test allows it, a gain (a negative loss) and a negative change are judged.
+        AnforderungsFall{"|1|x|LE_10|", "-4", "STABVERLUST_FUELLER", kErfuellt},
+        AnforderungsFall{"|1|x|LE_10|", "100.5", "STABVERLUST_FUELLER", kKeinUrteil},
+        AnforderungsFall{"|1|x|LE_10|", "-4", "HITZEBEANSPRUCHUNG_LA", kErfuellt},
         // A stored value that is no number (a hand-edited or damaged record) is not judged: never
         // as 0, never as the number it starts with.
         AnforderungsFall{"|1|x|LE_30|", "abc", "X", kKeinUrteil},
@@ -143,13 +172,20 @@ TEST(PruefeBruchflaechigkeit, DreiTeile) {
       {"- - -", "95|1|2|3|4", kErmittelt},
       {"GE_90 - -", "95|||", kErfuellt},
       {"GE_90 - -", "80|||", kNichtErfuellt},
-      {"GE_90 - -", "", kErfuellt},  // empty measured fields are not tested
+      // Nothing measured, or none of the shares the limits ask for: no verdict, never "ja".
+      {"GE_90 - -", "", kKeinUrteil},
+      {"GE_90 - -", "||||", kKeinUrteil},
+      {"- - -", "||||", kKeinUrteil},
+      {"GE_90 - -", "|40|10||", kKeinUrteil},
+      // A share no sample has.
+      {"GE_90 - -", "101|||", kKeinUrteil},
+      {"- - -", "95|||-2|", kKeinUrteil},
       // Fields 0, 4 and 3 of the measured text, in that order.
       {"GE_90 LE_1 LE_3", "95|50|50|2|1", kErfuellt},
       {"GE_90 LE_1 LE_3", "95|50|50|4|1", kNichtErfuellt},
       {"GE_90 LE_1 LE_3", "95|50|50|2|2", kNichtErfuellt},
-      {"- 0 -", "95|||||", kErfuellt},  // field 4 empty: not tested
-      {"- 0 -", "95||||0", kErfuellt},  // plain number compared
+      {"- 0 -", "95|||||", kKeinUrteil},  // field 4 not measured: nothing the limit asks
+      {"- 0 -", "95||||0", kErfuellt},    // plain number compared
       {"- 0 -", "95||||0.1", kNichtErfuellt},
       // A part that is no number leaves the whole check unjudged.
       {"GE_90 - -", "95a|||", kKeinUrteil},
@@ -224,20 +260,30 @@ TEST(LeseAnforderungsZahl, UnabhaengigVomGebietsschema) {
 
 TEST(ErmittleIstwertKategorie, Gruppen) {
   const std::string tabelle = "[LA~<t>~20@LE_20@x][LA~<t>~30@LE_30][LA~<t>~40@20-40,5]";
-  EXPECT_EQ(ErmittleIstwertKategorie("18", tabelle), "LA~<t>~20|LE_20|x");
-  EXPECT_EQ(ErmittleIstwertKategorie("20.4", tabelle), "LA~<t>~20|LE_20|x");
-  EXPECT_EQ(ErmittleIstwertKategorie("25", tabelle), "LA~<t>~30|LE_30");
-  EXPECT_EQ(ErmittleIstwertKategorie("40.5", tabelle), "LA~<t>~40|20-40,5");  // "," of the condition read as "."
-  EXPECT_EQ(ErmittleIstwertKategorie("41", tabelle), "");
-  EXPECT_EQ(ErmittleIstwertKategorie("", tabelle), "");
-  EXPECT_EQ(ErmittleIstwertKategorie("12,7", "[=IST]"), "12,7");
-  EXPECT_EQ(ErmittleIstwertKategorie("5", "[A@LE_1][=IST][B@LE_9]"), "5");
-  EXPECT_EQ(ErmittleIstwertKategorie("5", "[][B@LE_9]"), "B|LE_9");  // an empty group does not end the table
-  EXPECT_EQ(ErmittleIstwertKategorie("5", ""), "");
+  const std::string la = "LA_SPLITT";
+  EXPECT_EQ(ErmittleIstwertKategorie("18", tabelle, la), "LA~<t>~20|LE_20|x");
+  EXPECT_EQ(ErmittleIstwertKategorie("20.4", tabelle, la), "LA~<t>~20|LE_20|x");
+  EXPECT_EQ(ErmittleIstwertKategorie("25", tabelle, la), "LA~<t>~30|LE_30");
+  EXPECT_EQ(ErmittleIstwertKategorie("40.5", tabelle, la), "LA~<t>~40|20-40,5");  // "," of the condition read as "."
+  EXPECT_EQ(ErmittleIstwertKategorie("41", tabelle, la), "");
+  EXPECT_EQ(ErmittleIstwertKategorie("", tabelle, la), "");
+  EXPECT_EQ(ErmittleIstwertKategorie("12,7", "[=IST]", la), "12,7");
+  EXPECT_EQ(ErmittleIstwertKategorie("5", "[A@LE_1][=IST][B@LE_9]", la), "5");
+  EXPECT_EQ(ErmittleIstwertKategorie("5", "[][B@LE_9]", la), "B|LE_9");  // an empty group does not end the table
+  EXPECT_EQ(ErmittleIstwertKategorie("5", "", la), "");
   // A value that is no number falls into no category, and is none itself.
-  EXPECT_EQ(ErmittleIstwertKategorie("12a", tabelle), "");
-  EXPECT_EQ(ErmittleIstwertKategorie("abc", tabelle), "");
-  EXPECT_EQ(ErmittleIstwertKategorie("abc", "[=IST]"), "");
+  EXPECT_EQ(ErmittleIstwertKategorie("12a", tabelle, la), "");
+  EXPECT_EQ(ErmittleIstwertKategorie("abc", tabelle, la), "");
+  EXPECT_EQ(ErmittleIstwertKategorie("abc", "[=IST]", la), "");
+  // Nor does a value its test cannot give, whichever caller asks: a flakiness index of -3 is no
+  // FI10, one of 101 no FI>50.
+  const std::string fi = "[FI~<t>~10@LE_10][FI~<t>~20@LE_20][FI~<t>~>50@GT_50]";
+  EXPECT_EQ(ErmittleIstwertKategorie("-3", fi, "PLATTIGKEIT_KAT"), "");
+  EXPECT_EQ(ErmittleIstwertKategorie("101", fi, "PLATTIGKEIT_KAT"), "");
+  EXPECT_EQ(ErmittleIstwertKategorie("0", fi, "PLATTIGKEIT_KAT"), "FI~<t>~10|LE_10");
+  EXPECT_EQ(ErmittleIstwertKategorie("100", fi, "PLATTIGKEIT_KAT"), "FI~<t>~>50|GT_50");
+  EXPECT_EQ(ErmittleIstwertKategorie("-3", fi, "X"), "FI~<t>~10|LE_10");  // a key the catalogue does not know
+  EXPECT_EQ(ErmittleIstwertKategorie("150", "[=IST]", "KORNFORM_KAT"), "");
 }
 
 TEST(ErmittleBruchflaechigkeitKategorie, ErsteGruppeDiePasst) {
@@ -247,10 +293,13 @@ TEST(ErmittleBruchflaechigkeitKategorie, ErsteGruppeDiePasst) {
   EXPECT_EQ(ErmittleBruchflaechigkeitKategorie("100|0|0|0|0", tabelle), "C~<t>~100/0|100 - 0");
   EXPECT_EQ(ErmittleBruchflaechigkeitKategorie("60|0|0|5|0", tabelle), "C~<t>~50/10|GE_50 - LE_10");
   EXPECT_EQ(ErmittleBruchflaechigkeitKategorie("40|0|0|5|0", tabelle), "");
-  // An empty measured value fits the first group with any condition, never an all-"-" group.
-  EXPECT_EQ(ErmittleBruchflaechigkeitKategorie("", tabelle), "C~<t>~100/0|100 - 0");
+  // Nothing measured fits no group; neither does a share no sample has.
+  EXPECT_EQ(ErmittleBruchflaechigkeitKategorie("", tabelle), "");
+  EXPECT_EQ(ErmittleBruchflaechigkeitKategorie("||||", tabelle), "");
   EXPECT_EQ(ErmittleBruchflaechigkeitKategorie("", "[NR@-@-@-]"), "");
   EXPECT_EQ(ErmittleBruchflaechigkeitKategorie("95x|0|0|0|0", tabelle), "");
+  EXPECT_EQ(ErmittleBruchflaechigkeitKategorie("101|0|0|0|0", tabelle), "");
+  EXPECT_EQ(ErmittleBruchflaechigkeitKategorie("95|0|0|-1|0", tabelle), "");
 }
 
 TEST(PruefeSiebBedingung, Formen) {
@@ -290,8 +339,26 @@ TEST(PruefeSiebAnforderung, NachSchluesselgruppe) {
       {"|1|f~<t>~3|LE_3|[f~<t>~3@LE_3]", "2.9", "MAX_FEINANTEILE", kErfuellt},
       {"|1|f~<t>~3|LE_3|[f~<t>~3@LE_3]", "3.6", "MAX_FEINANTEILE", kNichtErfuellt},
       {"||NURERMITTELN|NURERMITTELN|", "3.6", "MIN_FEINANTEILE", kErmittelt},
-      {"1", "G", "GROBFEIN", kErmittelt},
-      {"1", "MF", "FEINHEITSIEBLINIE", kErmittelt},
+      {"1", "38|CP/MP", "GROBFEIN", kErmittelt},
+      {"1", "2.4|CF/MF", "FEINHEITSIEBLINIE", kErmittelt},
+      {"1", "0|", "GROBFEIN", kErmittelt},
+      // A class named after no passing or modulus, or after one the grading cannot give.
+      {"1", "G", "GROBFEIN", kKeinUrteil},
+      {"1", "MF", "FEINHEITSIEBLINIE", kKeinUrteil},
+      {"1", "101|FP", "GROBFEIN", kKeinUrteil},
+      {"1", "6.5|", "FEINHEITSIEBLINIE", kKeinUrteil},
+      {"1", "", "GROBFEIN", kKeinUrteil},
+      // A passing, a difference of passings or fines outside 0 to 100: no verdict; the edges are judged.
+      {"LE_15", "-1", "UNTERK_KL_D", kKeinUrteil},
+      {"LE_15", "0", "UNTERK_KL_D", kErfuellt},
+      {"85-99", "100.5", "UEBERK_GR_D", kKeinUrteil},
+      {"85-100", "100", "UEBERK_GR_D", kErfuellt},
+      {"1|4||10|LE|20|1", "-1", "ZWSIEB_C5", kKeinUrteil},
+      {"1|4|8|0|SP|100|1", "100", "ZWSIEB_B0", kErfuellt},
+      {"|1|f~<t>~3|LE_3|[f~<t>~3@LE_3]", "101", "MAX_FEINANTEILE", kKeinUrteil},
+      {"|1|f~<t>~3|GE_3|[f~<t>~3@GE_3]", "100", "MIN_FEINANTEILE", kErfuellt},
+      {"NURERMITTELN", "", "UEBERK_GR_D", kKeinUrteil},
+      {"NURERMITTELN", "101", "UEBERK_GR_D", kKeinUrteil},
       {"LE_15", "12", "ZWSIEB_D0", kErmittelt},  // no grading key
       // A stored share or a limit that is no number is not judged.
       {"LE_15", "12a", "UNTERK_KL_D", kKeinUrteil},
@@ -319,12 +386,17 @@ TEST(PruefeZwischensieb, SpanneUndOperator) {
 
 TEST(ErmittleSiebKategorie, OhneIstGruppe) {
   const std::string tabelle = "[f~<t>~1,5@LE_1,5][f~<t>~3@LE_3][=IST]";
-  EXPECT_EQ(ErmittleSiebKategorie("1.2", tabelle), "f~<t>~1,5|LE_1,5");
-  EXPECT_EQ(ErmittleSiebKategorie("2.9", tabelle), "f~<t>~3|LE_3");
-  EXPECT_EQ(ErmittleSiebKategorie("7", tabelle), "");
-  EXPECT_EQ(ErmittleSiebKategorie("", tabelle), "f~<t>~1,5|LE_1,5");  // read as 0
-  EXPECT_EQ(ErmittleSiebKategorie("abc", tabelle), "");
-  EXPECT_EQ(ErmittleSiebKategorie("1.2a", tabelle), "");
+  const std::string key = "MAX_FEINANTEILE";
+  EXPECT_EQ(ErmittleSiebKategorie("1.2", tabelle, key), "f~<t>~1,5|LE_1,5");
+  EXPECT_EQ(ErmittleSiebKategorie("2.9", tabelle, key), "f~<t>~3|LE_3");
+  EXPECT_EQ(ErmittleSiebKategorie("7", tabelle, key), "");
+  EXPECT_EQ(ErmittleSiebKategorie("0", tabelle, key), "f~<t>~1,5|LE_1,5");
+  // Nothing, a typo and fines no sample has get no category.
+  EXPECT_EQ(ErmittleSiebKategorie("", tabelle, key), "");
+  EXPECT_EQ(ErmittleSiebKategorie("abc", tabelle, key), "");
+  EXPECT_EQ(ErmittleSiebKategorie("1.2a", tabelle, key), "");
+  EXPECT_EQ(ErmittleSiebKategorie("-0.5", tabelle, key), "");
+  EXPECT_EQ(ErmittleSiebKategorie("100.1", "[f@GE_0]", key), "");
 }
 
 TEST(UrteilText, Texte) {
@@ -348,56 +420,96 @@ TEST(ErmittleSiebGruppe, Schluessel) {
 }  // namespace
 
 // What the material program may store: the forms the checks read, never a text they would judge
-// "nein" whatever the value.
+// "nein" whatever the value, nor a limit no value of the test reaches.
 TEST(Anforderung, LesbareBedingungen) {
   using A = BedingungsArt;
+  const Wertebereich& alles = bereich::kBeliebig;
+  const Wertebereich& anteil = bereich::kAnteil;
   struct Fall {
     const char* bedingung;
     A art;
+    const Wertebereich& bereich;
     bool lesbar;
   } const faelle[] = {
-      {"LE_30", A::Einzelpruefung, true},
-      {"GE_0.5", A::Einzelpruefung, true},
-      {"LT_1e-5", A::Einzelpruefung, true},
-      {"GE_-3", A::Einzelpruefung, true},
-      {"0.5-2.0", A::Einzelpruefung, true},
-      {"0,5-2,0", A::Einzelpruefung, true},
-      {"LE_2,5", A::Einzelpruefung, true},
-      {"NURERMITTELN", A::Einzelpruefung, true},
-      {"keine Anforderung", A::Einzelpruefung, true},
-      {"EQ_0", A::Einzelpruefung, false},
-      {"30", A::Einzelpruefung, false},
-      {"abc", A::Einzelpruefung, false},
-      {"LE_abc", A::Einzelpruefung, false},
-      {"LE_12a", A::Einzelpruefung, false},
-      {"LE_", A::Einzelpruefung, false},
-      {"20-10", A::Einzelpruefung, false},
-      {"1-2-3", A::Einzelpruefung, false},
-      {"", A::Einzelpruefung, false},
-      {"100", A::Einzelpruefung, false},
-      {"100", A::Sieb, true},
-      {"85-100", A::Sieb, true},
-      {"EQ_0", A::Sieb, true},
-      {"LE_10", A::Sieb, true},
-      {"0-3,5", A::Sieb, false},
-      {"90", A::Sieb, false},
-      {"<=10", A::Sieb, false},
-      {"LX_5", A::Sieb, false},
-      {"- GE_90 LE_1", A::Bruchflaechigkeit, true},
-      {"- - -", A::Bruchflaechigkeit, true},
-      {"90-100 - 2.5", A::Bruchflaechigkeit, true},
-      {"- GE_x LE_1", A::Bruchflaechigkeit, false},
-      {"- GE_90", A::Bruchflaechigkeit, false},
-      {"- GE_90,5 -", A::Bruchflaechigkeit, false},
+      {"LE_30", A::Einzelpruefung, alles, true},
+      {"GE_0.5", A::Einzelpruefung, alles, true},
+      {"LT_1e-5", A::Einzelpruefung, alles, true},
+      {"GE_-3", A::Einzelpruefung, alles, true},
+      {"0.5-2.0", A::Einzelpruefung, alles, true},
+      {"0,5-2,0", A::Einzelpruefung, alles, true},
+      {"LE_2,5", A::Einzelpruefung, alles, true},
+      {"NURERMITTELN", A::Einzelpruefung, alles, true},
+      {"keine Anforderung", A::Einzelpruefung, alles, true},
+      {"EQ_0", A::Einzelpruefung, alles, false},
+      {"30", A::Einzelpruefung, alles, false},
+      {"abc", A::Einzelpruefung, alles, false},
+      {"LE_abc", A::Einzelpruefung, alles, false},
+      {"LE_12a", A::Einzelpruefung, alles, false},
+      {"LE_", A::Einzelpruefung, alles, false},
+      {"20-10", A::Einzelpruefung, alles, false},
+      {"1-2-3", A::Einzelpruefung, alles, false},
+      {"", A::Einzelpruefung, alles, false},
+      {"100", A::Einzelpruefung, alles, false},
+      {"100", A::Sieb, alles, true},
+      {"85-100", A::Sieb, alles, true},
+      {"EQ_0", A::Sieb, alles, true},
+      {"LE_10", A::Sieb, alles, true},
+      {"0-3,5", A::Sieb, alles, false},
+      {"90", A::Sieb, alles, false},
+      {"<=10", A::Sieb, alles, false},
+      {"LX_5", A::Sieb, alles, false},
+      {"- GE_90 LE_1", A::Bruchflaechigkeit, alles, true},
+      {"- - -", A::Bruchflaechigkeit, alles, true},
+      {"90-100 - 2.5", A::Bruchflaechigkeit, alles, true},
+      {"- GE_x LE_1", A::Bruchflaechigkeit, alles, false},
+      {"- GE_90", A::Bruchflaechigkeit, alles, false},
+      {"- GE_90,5 -", A::Bruchflaechigkeit, alles, false},
+      // A limit of a passing or share outside 0 to 100 is a typo: no value ever meets or fails it
+      // as written.
+      {"85-999", A::Sieb, anteil, false},
+      {"85-100.1", A::Sieb, anteil, false},
+      {"LE_101", A::Sieb, anteil, false},
+      {"GE_-1", A::Sieb, anteil, false},
+      {"0-100", A::Sieb, anteil, true},
+      {"100", A::Sieb, anteil, true},
+      {"EQ_0", A::Sieb, anteil, true},
+      {"NURERMITTELN", A::Sieb, anteil, true},
+      {"GE_550", A::Einzelpruefung, anteil, false},
+      {"GE_55", A::Einzelpruefung, anteil, true},
+      {"LE_1e5", A::Einzelpruefung, anteil, false},
+      {"- GE_90 LE_101", A::Bruchflaechigkeit, anteil, false},
+      {"100 - 0", A::Bruchflaechigkeit, anteil, true},
+      {"LE_-3", A::Einzelpruefung, bereich::kBisHundert, true},
+      {"LT_1e-5", A::Einzelpruefung, bereich::kAbNull, true},
   };
   for (const Fall& f : faelle)
-    EXPECT_EQ(IstLesbareBedingung(f.bedingung, f.art), f.lesbar) << f.bedingung << " " << static_cast<int>(f.art);
+    EXPECT_EQ(IstLesbareBedingung(f.bedingung, f.art, f.bereich), f.lesbar)
+        << f.bedingung << " " << static_cast<int>(f.art) << " " << BeschreibeBereich(f.bereich);
   // Every readable limit the checks judge both ways; an unreadable one only "nein".
   int ergebnis = kKeinUrteil;
   PruefeAnforderung("||x|LE_30|", "20", "LA_SPLITT", ergebnis);
   EXPECT_EQ(ergebnis, kErfuellt);
   PruefeAnforderung("||x|abc|", "20", "LA_SPLITT", ergebnis);
   EXPECT_EQ(ergebnis, kNichtErfuellt);
+}
+
+// The range the judge asks for a key is its catalogue entry's; a measured value is one only when it
+// is a number inside it.
+TEST(Anforderung, MoeglicheWerteAusDemKatalog) {
+  EXPECT_EQ(BeschreibeBereich(MoeglicheWerte("PLATTIGKEIT_KAT")), "0 bis 100");
+  EXPECT_EQ(BeschreibeBereich(MoeglicheWerte("POLIEREN")), "0 bis 100");
+  EXPECT_EQ(BeschreibeBereich(MoeglicheWerte("UEBERK_GR_D")), "0 bis 100");
+  EXPECT_EQ(BeschreibeBereich(MoeglicheWerte("FEINHEITSIEBLINIE")), "0 bis 6");
+  EXPECT_EQ(BeschreibeBereich(MoeglicheWerte("HITZEBEANSPRUCHUNG_LA")), "");
+  EXPECT_EQ(BeschreibeBereich(MoeglicheWerte("GIBT_ES_NICHT")), "");
+  EXPECT_EQ(BeschreibeBereich(MoeglicheWerte("")), "");
+  EXPECT_EQ(MoeglicherMesswert(" 12,5 ", "LA_SPLITT"), 12.5);
+  EXPECT_EQ(MoeglicherMesswert("0", "LA_SPLITT"), 0.0);
+  EXPECT_EQ(MoeglicherMesswert("-0.1", "LA_SPLITT"), std::nullopt);
+  EXPECT_EQ(MoeglicherMesswert("0", "ROHDICHTE_STANDARD"), std::nullopt);
+  EXPECT_EQ(MoeglicherMesswert("", "X"), std::nullopt);
+  EXPECT_EQ(MoeglicherMesswert("12a", "X"), std::nullopt);
+  EXPECT_EQ(MoeglicherMesswert("-1e5", "X"), -1e5);
 }
 
 }  // namespace kalmora

@@ -22,6 +22,19 @@ std::string UmschliesseErgebnisZeile(std::string_view id, std::string_view text)
   return teil;
 }
 
+char StatusZiffer(std::string_view urteil) {
+  if (urteil == "nein") return '2';
+  if (urteil == "ja") return '1';
+  if (urteil == "ermittelt") return '0';
+  return '9';
+}
+
+std::string FasseStatusZusammen(std::string_view ziffern) {
+  for (const char c : {'2', '9', '1', '0'})
+    if (ziffern.find(c) != std::string_view::npos) return std::string(1, c);
+  return "9";
+}
+
 namespace {
 
 const std::string kLeer;
@@ -85,9 +98,12 @@ void CSollListe_eineAnford::Auswerten(std::string_view ist) {
 
     std::string tabelle = kalmora::GetField(soll, '|', 4);
     std::string& kategorie = zeile[kSpalteIstKategorie];
-    // Strength classes of the paired tests are named by the test when fulfilled.
+    // Strength classes of the paired tests are named by the test when fulfilled, else by the
+    // value, unless it is none its test can give.
     auto klasseOderWert = [&](std::string_view klasse) {
-      kategorie = urteil == kErfuellt ? std::string(klasse) : std::string(ist);
+      kategorie = urteil == kErfuellt                     ? std::string(klasse)
+                  : MoeglicherMesswert(ist, m_schluessel) ? std::string(ist)
+                                                          : std::string();
     };
     switch (d.kategorie) {
       case kalmora::KategorieRegel::kKlasseWennErfuellt:
@@ -95,34 +111,28 @@ void CSollListe_eineAnford::Auswerten(std::string_view ist) {
         break;
       case kalmora::KategorieRegel::kZweiteTabelle:
         if (tabelle.empty()) tabelle = ZweiteKategorieTabelle(soll);
-        kategorie = ErmittleIstwertKategorie(ist, tabelle);
+        kategorie = ErmittleIstwertKategorie(ist, tabelle, m_schluessel);
         break;
       case kalmora::KategorieRegel::kAugenschein:
         if (Enthaelt(kalmora::GetField(soll, '|', 3), "augenscheinlich"))
           kategorie = kalmora::GetField(soll, '|', 2);
         else
-          kategorie = ErmittleIstwertKategorie(ist, tabelle);
+          kategorie = ErmittleIstwertKategorie(ist, tabelle, m_schluessel);
         break;
       case kalmora::KategorieRegel::kBruchflaechigkeit:
         kategorie = ErmittleBruchflaechigkeitKategorie(ist, tabelle);
         break;
       case kalmora::KategorieRegel::kIstwert:
-        kategorie = ErmittleIstwertKategorie(ist, tabelle);
+        kategorie = ErmittleIstwertKategorie(ist, tabelle, m_schluessel);
         break;
     }
   }
 }
 
 std::string CSollListe_eineAnford::ErmittleGesamtStatus() const {
-  bool ja = false;
-  bool ermittelt = false;
-  for (const Zeile& zeile : m_zeilen) {
-    const std::string& urteil = zeile[kSpalteErfuellt];
-    if (urteil == "nein") return "2";
-    ja = ja || urteil == "ja";
-    ermittelt = ermittelt || urteil == "ermittelt";
-  }
-  return ja ? "1" : ermittelt ? "0" : "9";
+  std::string urteile;
+  for (const Zeile& zeile : m_zeilen) urteile += StatusZiffer(zeile[kSpalteErfuellt]);
+  return FasseStatusZusammen(urteile);
 }
 
 std::string CSollListe_eineAnford::ErzeugeErgebnisListe(std::string_view vorlage) const {
@@ -271,11 +281,12 @@ void CSollListe_eineVorsch::Auswerten() {
 
     if (ErmittleSiebGruppe(key) != SiebGruppe::Feinanteile) continue;
     const bool ohneVergleich = m_vorschrift.FEINANTEILE_KEIN_SOLLIST_VERGLEICH == "1";
-    // A determine-only requirement, or a share that is no number, has no category to show or store.
-    if (kalmora::GetField(soll, '|', 3) == "NURERMITTELN" || kalmora::IsNotANumber(ist))
+    // A determine-only requirement, or a share that is none (nothing, a typo, above 100), has no
+    // category to show or store: not even the one an earlier value left.
+    if (kalmora::GetField(soll, '|', 3) == "NURERMITTELN" || !MoeglicherMesswert(ist, key))
       zeile[kSpalteIstKategorie].clear();
     else if (urteil == kNichtErfuellt || (urteil == kErfuellt && !ohneVergleich))
-      zeile[kSpalteIstKategorie] = ErmittleSiebKategorie(ist, kalmora::GetField(soll, '|', 4));
+      zeile[kSpalteIstKategorie] = ErmittleSiebKategorie(ist, kalmora::GetField(soll, '|', 4), key);
     else if (urteil == kErfuellt || urteil == kErmittelt)
       zeile[kSpalteIstKategorie] = kalmora::GetField(soll, '|', 2) + "|" + kalmora::GetField(soll, '|', 3);
     // Without a verdict the category stays as it was.
@@ -287,18 +298,24 @@ bool CSollListe_eineVorsch::IstUeberkornAusnahme(int zeile) const {
 }
 
 std::string CSollListe_eineVorsch::ErmittleGesamtStatus() const {
-  bool ja = false;
-  bool ermittelt = false;
+  std::string urteile;
   for (int i = 0; i < AnzahlZeilen(); ++i) {
-    const std::string& urteil = Text(i, kSpalteErfuellt);
-    if (urteil == "nein") {
-      if (!IstUeberkornAusnahme(i)) return "2";
-      ja = true;
-    }
-    ja = ja || urteil == "ja";
-    ermittelt = ermittelt || urteil == "ermittelt";
+    // A row without a requirement (kept when all rows are collected) asks nothing.
+    if (!IstGefordert(i)) continue;
+    urteile += IstUeberkornAusnahme(i) ? '1' : StatusZiffer(Text(i, kSpalteErfuellt));
   }
-  return ja ? "1" : ermittelt ? "0" : "9";
+  return FasseStatusZusammen(urteile);
+}
+
+bool CSollListe_eineVorsch::IstGefordert(int zeile) const {
+  const std::string soll = kalmora::Trim(Text(zeile, kSpalteSoll));
+  return !soll.empty() && !kalmora::StartsWith(soll, "0|");
+}
+
+bool CSollListe_eineVorsch::HatAnforderung() const {
+  for (int i = 0; i < AnzahlZeilen(); ++i)
+    if (IstGefordert(i)) return true;
+  return false;
 }
 
 std::string CSollListe_eineVorsch::ErzeugeErgebnisText() const {

@@ -17,6 +17,14 @@ class CMaterialDaten;
 // One group of a result list: "<¿<" ID "¿" text ">¿>"; the hub splits the list at these markers.
 std::string UmschliesseErgebnisZeile(std::string_view id, std::string_view text);
 
+// The status digit of one verdict: "2" "nein", "1" "ja", "0" "ermittelt", "9" none.
+char StatusZiffer(std::string_view urteil);
+// The status over the digits of the required rows of a list, or of the lists with a requirement
+// that judge one test: "2" when any is not fulfilled; else "9" when any has no verdict (not fully
+// judged: never fulfilled); else "1" when any is fulfilled, "0" when any was determined; "9" for
+// none at all.
+std::string FasseStatusZusammen(std::string_view ziffern);
+
 // One test property judged against every regulation of a lab number: one row per regulation
 // that has a requirement for the key.
 class CSollListe_eineAnford {
@@ -38,8 +46,10 @@ class CSollListe_eineAnford {
   // Judges every row against the measured value: verdict and category of the value.
   void Auswerten(std::string_view ist);
 
-  // "2" any "nein", else "1" any "ja", else "0" any "ermittelt", else "9" (also when empty).
+  // FasseStatusZusammen over the rows: a row without a verdict makes it "9", never "1".
   std::string ErmittleGesamtStatus() const;
+  // Every row holds a requirement: a list with rows is a list that asks something.
+  bool HatAnforderung() const { return !m_zeilen.empty(); }
   // Per row "<¿<" ID "¿" text ">¿>", the text being the template with "{{SOLL}}", "{{IST}}" and
   // "{{ERFUELLT}}" filled (the geometric dialogs).
   std::string ErzeugeErgebnisListe(std::string_view vorlage) const;
@@ -103,8 +113,12 @@ class CSollListe_eineVorsch {
   bool SetzeIstwert(std::string_view key, std::string_view wert);
   void Auswerten();
 
-  // "2" any "nein" (but see SetzeOhneUeberkorn), else "1", "0", "9" as in the other list.
+  // FasseStatusZusammen over the rows with a requirement; a "nein" row under SetzeOhneUeberkorn
+  // counts as "ja".
   std::string ErmittleGesamtStatus() const;
+  // The row holds an active requirement (not empty, not "0|...").
+  bool IstGefordert(int zeile) const;
+  bool HatAnforderung() const;
   // The grading result of the shown regulation: "[ID#KEY=...]" groups.
   std::string ErzeugeErgebnisText() const;
 

@@ -36,6 +36,8 @@ class EineAnfordTest : public ::testing::Test {
     v["03"]["LA"] = "|1|LA~<t>~20|LE_20|[LA~<t>~20@LE_20][LA~<t>~30@LE_30][LA~<t>~40@LE_40]|";
     // 04 asks nothing for LA.
     v["04"]["SZ"] = "|1|SZ~<t>~18|LE_18|";
+    // 05 holds a limit no check can read (a damaged "LE_30"): its row never gets a verdict.
+    v["05"]["LA"] = "|1|LA~<t>~30|LE_3O|";
     v["01"]["ERGAENZENDE_BEZ"] = "(Splitt)";
     liste.FuelleVorschriften(vorschriften);
     liste.SetzeMaterial(&material);
@@ -103,6 +105,10 @@ TEST_F(EineAnfordTest, Gesamtstatus) {
       // A stored value that is no number judges nothing, not even "ermittelt".
       {"25a", {"01", "02", "03"}, "9"},
       {"abc", {"01"}, "9"},
+      // A required row without a verdict: not fully judged, never fulfilled; a failure stays one.
+      {"15", {"01", "05"}, "9"},
+      {"35", {"02", "05"}, "9"},
+      {"25", {"05", "03"}, "2"},
   };
   for (const Fall& f : faelle) {
     VorschriftenListe auswahl;
@@ -154,6 +160,12 @@ TEST_F(EineAnfordTest, FestigkeitsklassenDerPaarpruefungen) {
   liste.Auswerten("5.6");
   EXPECT_EQ(liste.Text(0, CSollListe_eineAnford::kSpalteErfuellt), "nein");
   EXPECT_EQ(liste.Text(0, CSollListe_eineAnford::kSpalteIstKategorie), "5.6");
+  // A change may be negative; a typo is neither class nor value.
+  liste.Auswerten("-1.2");
+  EXPECT_EQ(liste.Text(0, CSollListe_eineAnford::kSpalteErfuellt), "ja");
+  liste.Auswerten("5.6x");
+  EXPECT_EQ(liste.Text(0, CSollListe_eineAnford::kSpalteErfuellt), "");
+  EXPECT_EQ(liste.Text(0, CSollListe_eineAnford::kSpalteIstKategorie), "");
 }
 
 TEST_F(EineAnfordTest, KategorieNachPruefnummer) {
@@ -199,10 +211,14 @@ TEST_F(EineAnfordTest, Bruchflaechigkeit) {
   liste.Auswerten("70|10|10|5|5");
   EXPECT_EQ(liste.Text(0, CSollListe_eineAnford::kSpalteErfuellt), "nein");
   EXPECT_EQ(liste.Text(0, CSollListe_eineAnford::kSpalteIstKategorie), "C~<t>~50/10|GE_50 - LE_10");
-  // Without measured values the first group with a real condition is shown.
-  liste.Auswerten("");
-  EXPECT_EQ(liste.Text(0, CSollListe_eineAnford::kSpalteErfuellt), "");
-  EXPECT_EQ(liste.Text(0, CSollListe_eineAnford::kSpalteIstKategorie), "C~<t>~90/1|GE_90 - LE_1");
+  // Nothing measured (an untouched dialog hands "||||"): no verdict, no category, not fulfilled.
+  for (const char* ist : {"", "||||"}) {
+    liste.Auswerten(ist);
+    EXPECT_EQ(liste.Text(0, CSollListe_eineAnford::kSpalteErfuellt), "") << ist;
+    EXPECT_EQ(liste.Text(0, CSollListe_eineAnford::kSpalteIstKategorie), "") << ist;
+    EXPECT_EQ(liste.ErmittleGesamtStatus(), "9") << ist;
+    EXPECT_EQ(liste.ErzeugeErgebnisListe("@{{SOLL}}@{{IST}}@{{ERFUELLT}}@"), Teil("01", "@C~<t>~90/1@@@")) << ist;
+  }
 }
 
 TEST_F(EineAnfordTest, Pruefnummer89MeldetDieBedingung) {
@@ -235,6 +251,18 @@ class EineVorschTest : public ::testing::Test {
     material.Vorschriften()["02"] = material.Vorschriften()["01"];
     liste.SetzeMaterial(&material);
     liste.SetzeVorschriften(&vorschriften);
+  }
+
+  // Every required row of regulation 01 met (the grading class only determined).
+  void AlleErfuellt() {
+    for (const auto& [key, ist] : std::vector<std::pair<const char*, const char*>>{{"UNTERK_KL_D", "12"},
+                                                                                   {"UEBERK_GR_D", "90"},
+                                                                                   {"UEBERK_GR_D_MAL_14", "100"},
+                                                                                   {"ZWSIEB_A0", "50"},
+                                                                                   {"ZWSIEB_B0", "15"},
+                                                                                   {"GROBFEIN", "38|CP/MP"},
+                                                                                   {"MAX_FEINANTEILE", "1.2"}})
+      liste.SetzeIstwert(key, ist);
   }
 
   std::vector<std::string> Schluessel() const {
@@ -296,6 +324,7 @@ TEST_F(EineVorschTest, UeberkornUndOhneUeberkorn) {
   for (const Fall& f : faelle) {
     liste.SetzeVorschrift("01", false);
     liste.SetzeOhneUeberkorn(f.ohneUeberkorn);
+    AlleErfuellt();
     ASSERT_TRUE(liste.SetzeIstwert(f.key, f.ist));
     int zeile = 0;
     while (liste.Text(zeile, 0) != f.key) ++zeile;
@@ -307,19 +336,50 @@ TEST_F(EineVorschTest, UeberkornUndOhneUeberkorn) {
 
 TEST_F(EineVorschTest, Gesamtstatus) {
   liste.SetzeVorschrift("01", false);
+  EXPECT_TRUE(liste.HatAnforderung());
   EXPECT_EQ(liste.ErmittleGesamtStatus(), "9");
-  liste.SetzeIstwert("GROBFEIN", "grob");
-  EXPECT_EQ(liste.ErmittleGesamtStatus(), "0");
   liste.SetzeIstwert("UNTERK_KL_D", "12");
+  EXPECT_EQ(liste.ErmittleGesamtStatus(), "9");  // the other rows are not judged yet
+  AlleErfuellt();
   EXPECT_EQ(liste.ErmittleGesamtStatus(), "1");
   liste.SetzeIstwert("ZWSIEB_A0", "75");
   EXPECT_EQ(liste.ErmittleGesamtStatus(), "2");
-  liste.SetzeIstwert("ZWSIEB_A0", "7x5");  // no number: that row is not judged
-  EXPECT_EQ(liste.ErmittleGesamtStatus(), "1");
+  // A row the check cannot judge (a typo, a passing above 100, no passing at its sieve) is not met.
+  for (const char* ist : {"7x5", "101", ""}) {
+    liste.SetzeIstwert("ZWSIEB_A0", ist);
+    EXPECT_EQ(liste.ErmittleGesamtStatus(), "9") << ist;
+  }
+  // So is one whose requirement is an older free text the check does not read.
+  material.Vorschriften()["01"]["UEBERK_GR_D"] = "96-99 (alt)";
+  liste.SetzeVorschrift("01", false);
+  AlleErfuellt();
+  liste.SetzeIstwert("UEBERK_GR_D", "95");
+  EXPECT_EQ(liste.Text(1, CSollListe_eineVorsch::kSpalteErfuellt), "");
+  EXPECT_EQ(liste.ErmittleGesamtStatus(), "9");
+
+  // Only the class asked for: determined.
+  CMaterialDaten nurKlasse;
+  nurKlasse.Vorschriften()["01"]["GROBFEIN"] = "1";
+  liste.SetzeMaterial(&nurKlasse);
+  liste.SetzeVorschrift("01", true);  // all rows kept, the others without a requirement
+  liste.SetzeIstwert("GROBFEIN", "38|CP/MP");
+  EXPECT_EQ(liste.ErmittleGesamtStatus(), "0");
 
   CSollListe_eineVorsch leer;
+  EXPECT_FALSE(leer.HatAnforderung());
   EXPECT_EQ(leer.ErmittleGesamtStatus(), "9");
   EXPECT_EQ(leer.ErzeugeErgebnisText(), "");
+}
+
+TEST(SollListeStatus, UeberMehrereListen) {
+  for (const auto& [ziffern, status] : std::vector<std::pair<std::string, std::string>>{
+           {"", "9"}, {"99", "9"}, {"0", "0"}, {"10", "1"}, {"1029", "2"}, {"19", "9"}, {"90", "9"}, {"0192", "2"}}) {
+    EXPECT_EQ(FasseStatusZusammen(ziffern), status) << ziffern;
+  }
+  EXPECT_EQ(StatusZiffer("ja"), '1');
+  EXPECT_EQ(StatusZiffer("nein"), '2');
+  EXPECT_EQ(StatusZiffer("ermittelt"), '0');
+  EXPECT_EQ(StatusZiffer(""), '9');
 }
 
 TEST_F(EineVorschTest, FeinanteilKategorie) {
@@ -330,14 +390,14 @@ TEST_F(EineVorschTest, FeinanteilKategorie) {
   EXPECT_EQ(liste.Text(fein, CSollListe_eineVorsch::kSpalteIstKategorie), "f~<t>~4|LE_4");
   liste.SetzeIstwert("MAX_FEINANTEILE", "1.2");
   EXPECT_EQ(liste.Text(fein, CSollListe_eineVorsch::kSpalteIstKategorie), "f~<t>~1,5|LE_1,5");
-  // Without an actual value the category stays, whatever the row got before.
-  liste.SetzeIstwert("MAX_FEINANTEILE", "");
-  EXPECT_EQ(liste.Text(fein, CSollListe_eineVorsch::kSpalteErfuellt), "");
-  EXPECT_EQ(liste.Text(fein, CSollListe_eineVorsch::kSpalteIstKategorie), "f~<t>~1,5|LE_1,5");
-  // A share that is no number: no verdict and no category.
-  liste.SetzeIstwert("MAX_FEINANTEILE", "1.2x");
-  EXPECT_EQ(liste.Text(fein, CSollListe_eineVorsch::kSpalteErfuellt), "");
-  EXPECT_EQ(liste.Text(fein, CSollListe_eineVorsch::kSpalteIstKategorie), "");
+  // Without an actual value, with a share that is no number or none a sample has: no verdict and
+  // no category, not even the one the value before left.
+  for (const char* ist : {"", "1.2x", "100.5", "-0.2"}) {
+    liste.SetzeIstwert("MAX_FEINANTEILE", "1.2");
+    liste.SetzeIstwert("MAX_FEINANTEILE", ist);
+    EXPECT_EQ(liste.Text(fein, CSollListe_eineVorsch::kSpalteErfuellt), "") << ist;
+    EXPECT_EQ(liste.Text(fein, CSollListe_eineVorsch::kSpalteIstKategorie), "") << ist;
+  }
 
   // A regulation that does not compare fines with a required value shows the required category.
   liste.SetzeVorschrift("02", false);
@@ -349,9 +409,10 @@ TEST_F(EineVorschTest, FeinanteilKategorie) {
   // Determine only: "ermittelt", not "nein".
   material.Vorschriften()["01"]["MAX_FEINANTEILE"] = "||NURERMITTELN|NURERMITTELN|";
   liste.SetzeVorschrift("01", false);
+  AlleErfuellt();
   liste.SetzeIstwert("MAX_FEINANTEILE", "3.2");
   EXPECT_EQ(liste.Text(liste.AnzahlZeilen() - 1, CSollListe_eineVorsch::kSpalteErfuellt), "ermittelt");
-  EXPECT_EQ(liste.ErmittleGesamtStatus(), "0");
+  EXPECT_EQ(liste.ErmittleGesamtStatus(), "1");
 }
 
 TEST_F(EineVorschTest, NurErmittelnLaesstDieIstwertKategorieLeer) {

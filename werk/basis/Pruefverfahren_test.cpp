@@ -95,10 +95,43 @@ TEST(PruefverfahrenKatalog, EveryTestKnowsTheRangeOfItsActualValue) {
     int nummer;
     const char* bereich;
   };
-  const Fall faelle[] = {{15, "0 bis 100"}, {25, "0 bis 100"}, {3, "0 bis 100"}, {68, "0 bis 100"},
-                         {76, "0 bis 100"}, {2, "ab 0"},       {6, "ab 0"},      {14, "ab 0"},
-                         {31, "ab 0"},      {75, "ab 0"},      {82, "bis 100"},  {13, ""},
-                         {71, ""},          {81, ""},          {0, ""},          {500, ""}};
+  const Fall faelle[] = {{15, "0 bis 100"},
+                         {25, "0 bis 100"},
+                         {3, "0 bis 100"},
+                         {68, "0 bis 100"},
+                         {76, "0 bis 100"},
+                         {2, "ab 0"},
+                         {6, "ab 0"},
+                         {14, "ab 0"},
+                         {75, "ab 0"},
+                         {82, "bis 100"},
+                         {71, ""},
+                         {81, ""},
+                         {0, ""},
+                         {500, ""},
+                         // The polished-stone value on its friction scale; the Proctor optimum (water content and
+                         // density) above 0; the splitting of the sunburn partner tests and the frost losses the
+                         // part lists judge. The second CBR class judges a difference: no range.
+                         {31, "0 bis 100"},
+                         {13, ""},
+                         {10, "über 0"},
+                         {18, "0 bis 100"},
+                         {23, "0 bis 100"},
+                         {41, "0 bis 100"},
+                         {46, "0 bis 100"},
+                         {50, "0 bis 100"},
+                         // The grading rows: passings and their differences, the class at 0.5 mm, the fines; the
+                         // fineness modulus over six sieves.
+                         {205, "0 bis 100"},
+                         {209, "0 bis 100"},
+                         {211, "0 bis 100"},
+                         {228, "0 bis 100"},
+                         {232, "0 bis 100"},
+                         {234, "0 bis 100"},
+                         {235, "0 bis 100"},
+                         {233, "0 bis 6"},
+                         {236, ""},
+                         {242, ""}};
   for (const Fall& f : faelle)
     EXPECT_EQ(BeschreibeBereich(SuchePruefverfahren(f.nummer).bereich), f.bereich) << f.nummer;
 }

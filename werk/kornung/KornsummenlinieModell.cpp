@@ -312,19 +312,13 @@ KornsummenlinieModellAusgabe CKornsummenlinieModell::OK() {
       CSiebkurve kurve;
       WerteVorschriftAus(e, liste, diagramm, kurve, dreiecke);
       a.ergebnisText += liste.ErzeugeErgebnisText();
-      stati += liste.ErmittleGesamtStatus();
+      if (liste.HatAnforderung()) stati += liste.ErmittleGesamtStatus();
       if (stsVorschrift.empty() && m_eingabe.material && !HoleSollkurven(*m_eingabe.material, v.ID).empty())
         stsVorschrift = v.ID;
     }
   }
-  if (stati.find('2') != std::string::npos)
-    a.status = m_ohneUeberkorn ? "4" : "2";
-  else if (stati.find('1') != std::string::npos)
-    a.status = "1";
-  else if (stati.find('0') != std::string::npos)
-    a.status = "0";
-  else
-    a.status = "9";
+  a.status = FasseStatusZusammen(stati);
+  if (a.status == "2" && m_ohneUeberkorn) a.status = "4";
 
   // The table follows the regulation shown when it has target curves, else the first that has.
   if (m_eingabe.material && !m_vorschriftId.empty() && !HoleSollkurven(*m_eingabe.material, m_vorschriftId).empty())

@@ -198,7 +198,7 @@ void BerechneStoffl(StofflDaten& d) {
       const std::optional<bool> erfuellt = ErfuelltBedingung(z.anteil, z.bedingung);
       z.urteil = !erfuellt ? 0 : *erfuellt ? 1 : 2;
     }
-    z.kategorie = GetField(ErmittleIstwertKategorie(z.anteil, z.kategorieTabelle), '|', 0);
+    z.kategorie = GetField(ErmittleIstwertKategorie(z.anteil, z.kategorieTabelle, kSchluessel), '|', 0);
     if (z.urteil == 1 && z.kategorie.empty()) z.kategorie = z.soll;
   }
 }

@@ -22,12 +22,6 @@ std::string EntschaerfeBeschreibung(std::string_view text) {
   return s;
 }
 
-std::string FasseStatusZusammen(std::string_view codes) {
-  for (const char c : {'2', '1', '0'})
-    if (codes.find(c) != std::string_view::npos) return std::string(1, c);
-  return "9";
-}
-
 PruefErgebnis FuelleBewertungen(std::string ergebnis, const std::vector<SollBewertung>& bewertungen) {
   PruefErgebnis r;
   r.ergebnis = std::move(ergebnis);
@@ -37,7 +31,7 @@ PruefErgebnis FuelleBewertungen(std::string ergebnis, const std::vector<SollBewe
     CSollListe_eineAnford liste = *b.liste;
     liste.Auswerten(b.ist);
     liste.FuelleProVorschrift(r.ergebnis, b.suffix, r.proVorschrift);
-    codes += liste.ErmittleGesamtStatus();
+    if (liste.HatAnforderung()) codes += liste.ErmittleGesamtStatus();
   }
   r.status = FasseStatusZusammen(codes);
   return r;

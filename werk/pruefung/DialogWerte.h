@@ -18,12 +18,9 @@ double PunktZahl(std::string_view text);
 // "|" become "(", ")" and ";", so it cannot shift the groups or fields read back.
 std::string EntschaerfeBeschreibung(std::string_view text);
 
-// "2" when the codes hold a "2", else "1" when they hold a "1", else "0" when they hold a "0",
-// else "9": the status over several requirement lists.
-std::string FasseStatusZusammen(std::string_view codes);
-
 // Every list judged against its value fills the placeholders of its suffix in one text per
-// regulation, starting from `ergebnis`; the status is FasseStatusZusammen of the lists'.
+// regulation, starting from `ergebnis`; the status is FasseStatusZusammen (werk/anforderung) of the
+// lists that ask something.
 PruefErgebnis FuelleBewertungen(std::string ergebnis, const std::vector<SollBewertung>& bewertungen);
 
 // The unrounded values behind a dialog's values that a calculation sheet handed back, by the

@@ -4,6 +4,9 @@
 
 #include <optional>
 
+#include "werk/anforderung/SollListe.h"
+#include "werk/basis/MaterialDaten.h"
+
 namespace kalmora {
 
 namespace {
@@ -13,12 +16,41 @@ TEST(DialogWerte, SmallPiecesOfTheDialogsWithAGrammarOfTheirOwn) {
   EXPECT_DOUBLE_EQ(PunktZahl("2,5"), 2.0);  // "," ends the number
   EXPECT_DOUBLE_EQ(PunktZahl("x"), 0.0);
   EXPECT_EQ(EntschaerfeBeschreibung("a [b] | c"), "a (b) ; c");
-  for (const auto& [codes, status] : std::vector<std::pair<std::string, std::string>>{
-           {"", "9"}, {"99", "9"}, {"90", "0"}, {"019", "1"}, {"1029", "2"}}) {
-    EXPECT_EQ(FasseStatusZusammen(codes), status) << codes;
-  }
   EXPECT_EQ(MittelDerVorhandenen({"1.0", "2.0", ""}, 1), "1.5");
   EXPECT_EQ(MittelDerVorhandenen({"", ""}, 1), "");
+}
+
+// The status of a dialog judging several properties (the frost tests' part lists): a property a
+// regulation asks for and that could not be judged keeps the test from counting as met; a property
+// no regulation asks for has no say.
+TEST(DialogWerte, StatusOverTheListsOfADialog) {
+  CMaterialDaten material;
+  material.Vorschriften()["01"]["WIDERST_FROST_RC_4"] = "|1|a|LE_4|";
+  material.Vorschriften()["01"]["WIDERST_FROST_RC_71"] = "|1|b|LE_1|";
+  const VorschriftenListe vorschriften{{"01", "TL", "EN", "RC", ""}};
+  const auto liste = [&](const char* code, int nr) {
+    CSollListe_eineAnford l;
+    l.FuelleVorschriften(vorschriften);
+    l.SetzeMaterial(&material);
+    l.SetzeAnforderung(code, nr);
+    return l;
+  };
+  const CSollListe_eineAnford vier = liste("WIDERST_FROST_RC_4", 43);
+  const CSollListe_eineAnford einsiebzig = liste("WIDERST_FROST_RC_71", 44);
+  const CSollListe_eineAnford ohne = liste("WIDERST_FROST_RC_63", 45);
+  ASSERT_EQ(ohne.AnzahlZeilen(), 0);
+  const struct {
+    const char* erster;
+    const char* zweiter;
+    const char* status;
+  } faelle[] = {{"3.0", "0.5", "1"}, {"3.0", "", "9"}, {"3.0", "101", "9"}, {"5.0", "", "2"}, {"", "", "9"}};
+  for (const auto& f : faelle) {
+    const PruefErgebnis r =
+        FuelleBewertungen("[{{ERFUELLT0}}|{{ERFUELLT1}}|{{ERFUELLT2}}]",
+                          {SollBewertung{&vier, f.erster, "0"}, SollBewertung{&einsiebzig, f.zweiter, "1"},
+                           SollBewertung{&ohne, "", "2"}});
+    EXPECT_EQ(r.status, f.status) << f.erster << " / " << f.zweiter;
+  }
 }
 
 // The one check every dialog asks of a single value: the range its test's catalogue entry gives

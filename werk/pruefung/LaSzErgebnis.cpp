@@ -151,6 +151,9 @@ PruefErgebnis BaueLaSzErgebnis(const PruefKopf& kopf, const PruefWerte& werte, c
   const std::string statusEigen = e.ErmittleGesamtStatus();
   const std::string statusPartner = p.ErmittleGesamtStatus();
   r.status = statusPartner == "2" || statusEigen == "9" ? statusPartner : statusEigen;
+  // A list that asks something and has a row without a verdict: the test is not fully judged.
+  if (r.status != "2" && ((e.HatAnforderung() && statusEigen == "9") || (p.HatAnforderung() && statusPartner == "9")))
+    r.status = "9";
   return r;
 }
 

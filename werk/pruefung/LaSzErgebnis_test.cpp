@@ -160,9 +160,17 @@ TEST_F(LaSzTest, ResultTextPartnerGroupPerRegulationAndStatus) {
 }
 
 TEST_F(LaSzTest, StatusFallsBackToThePartnerWhenTheOwnListGivesNone) {
-  // No result (row 3 empty): own verdicts empty, the partner's "ja" decides.
+  // No result (row 3 empty) although the regulations ask for one: the partner's "ja" does not
+  // make the test met; it is not fully judged.
   const PruefWerte w = BaueLaSzWerte(17, Einzeln("0,8", "25", ""), eigene, partner);
-  EXPECT_EQ(BaueLaSzErgebnis(kopf, w, eigene, partner).status, "1");
+  EXPECT_EQ(BaueLaSzErgebnis(kopf, w, eigene, partner).status, "9");
+  // An own list that asks nothing leaves the status to the partner.
+  CSollListe_eineAnford ohneEigene;
+  const PruefWerte nurPartner = BaueLaSzWerte(17, Einzeln("0,8", "25", ""), ohneEigene, partner);
+  EXPECT_EQ(BaueLaSzErgebnis(kopf, nurPartner, ohneEigene, partner).status, "1");
+  // A partner list that asks something and could not judge keeps an own "ja" from counting.
+  const PruefWerte ohnePartner = BaueLaSzWerte(17, Einzeln("", "21", "20"), eigene, partner);
+  EXPECT_EQ(BaueLaSzErgebnis(kopf, ohnePartner, eigene, partner).status, "9");
   // A partner "nein" wins over an own "ja".
   const PruefWerte schlecht = BaueLaSzWerte(17, Einzeln("3", "21", "20"), eigene, partner);
   EXPECT_EQ(BaueLaSzErgebnis(kopf, schlecht, eigene, partner).status, "2");

@@ -1,23 +1,8 @@
 #include "werk/pruefung/PruefErgebnis.h"
 
-#include <algorithm>
-
 #include "werk/anforderung/SollListe.h"
 
 namespace kalmora {
-
-namespace {
-
-// The overall status orders the lists' statuses "9" < "0" < "1" < "2".
-constexpr std::string_view kStatusNachRang[] = {"9", "0", "1", "2"};
-
-int Rang(std::string_view status) {
-  for (int i = 3; i > 0; --i)
-    if (status == kStatusNachRang[i]) return i;
-  return 0;
-}
-
-}  // namespace
 
 ErgebnisTeile BaueErgebnisTeile(const PruefKopf& kopf, const PruefWerte& werte) {
   ErgebnisTeile teile;
@@ -37,15 +22,15 @@ ErgebnisTeile BaueErgebnisTeile(const PruefKopf& kopf, const PruefWerte& werte) 
 PruefErgebnis BauePruefErgebnis(const PruefKopf& kopf, const PruefWerte& werte) {
   PruefErgebnis r;
   r.ergebnis = BaueErgebnisText(BaueErgebnisTeile(kopf, werte));
-  int rang = 0;
+  std::string stati;
   for (const SollBewertung& b : werte.bewertungen) {
     if (b.liste == nullptr) continue;
     CSollListe_eineAnford liste = *b.liste;
     if (b.auswerten) liste.Auswerten(b.ist);
     liste.FuelleProVorschrift(r.ergebnis, b.suffix, r.proVorschrift);
-    rang = std::max(rang, Rang(liste.ErmittleGesamtStatus()));
+    if (liste.HatAnforderung()) stati += liste.ErmittleGesamtStatus();
   }
-  r.status = werte.status ? *werte.status : std::string(kStatusNachRang[rang]);
+  r.status = werte.status ? *werte.status : FasseStatusZusammen(stati);
   return r;
 }
 

@@ -95,6 +95,29 @@ TEST_F(PruefErgebnisTest, SeveralListsFillOneTextPerRegulationAndTheWorstStatusW
   EXPECT_EQ(leer.ergebnis, r.ergebnis);
 }
 
+// A list that asks something and could not judge its value keeps the test from counting as met,
+// whatever the other lists say; a list that asks nothing has no say.
+TEST_F(PruefErgebnisTest, AListWithoutAVerdictKeepsTheTestFromCountingAsMet) {
+  CSollListe_eineAnford zweite = liste;
+  CSollListe_eineAnford ohne;
+  ohne.FuelleVorschriften(kVorschriften);
+  ohne.SetzeMaterial(&material);
+  ohne.SetzeAnforderung("POLIEREN", 31);
+  ASSERT_EQ(ohne.AnzahlZeilen(), 0);
+  PruefWerte werte;
+  werte.komplett = true;
+  werte.wertteil = "x";
+  const struct {
+    const char* erste;
+    const char* zweite;
+    const char* status;
+  } faelle[] = {{"20", "21", "1"}, {"20", "", "9"}, {"20", "abc", "9"}, {"20", "101", "9"}, {"25", "", "2"}};
+  for (const auto& f : faelle) {
+    werte.bewertungen = {{&liste, f.erste, "0"}, {&zweite, f.zweite, "1"}, {&ohne, "", "2"}};
+    EXPECT_EQ(BauePruefErgebnis(kopf, werte).status, f.status) << f.erste << " / " << f.zweite;
+  }
+}
+
 }  // namespace
 
 }  // namespace kalmora

@@ -102,7 +102,8 @@ TEST_F(ZweiKlassenTest, OnlyTheFirstRowIsNotCompleteAndJudgesNoDifference) {
   EXPECT_EQ(r.ergebnis.substr(0, 3), "[0]");
   EXPECT_NE(r.ergebnis.find("][    ||][{{SOLL2}}"), std::string::npos) << r.ergebnis;
   EXPECT_NE(r.proVorschrift.at("02").find("[D 0||]"), std::string::npos) << r.proVorschrift.at("02");
-  EXPECT_EQ(r.status, "1");
+  // The class is met, but the difference both regulations ask for is not judged: not met as a whole.
+  EXPECT_EQ(r.status, "9");
 }
 
 TEST_F(ZweiKlassenTest, StoredResultReadsBackAndOlderResultsOpenEmpty) {

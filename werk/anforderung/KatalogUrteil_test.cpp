@@ -1,0 +1,172 @@
+// Every entry of the test catalogue and every grading row through the judge as the dialogs reach
+// it, the requirement lists: a value its test cannot give, a typo and an empty value get no
+// verdict and no category; the values at the edges of what it can give get both. The cases come
+// from each entry's range, not from a hand list.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/Numbers.h"
+#include "common/Wertebereich.h"
+#include "werk/anforderung/Anforderung.h"
+#include "werk/anforderung/SollListe.h"
+#include "werk/basis/MaterialDaten.h"
+#include "werk/basis/Pruefverfahren.h"
+
+namespace kalmora {
+
+namespace {
+
+struct Fall {
+  std::string wert;
+  bool beurteilt;
+  std::string was;
+};
+
+std::string Zahl(double x) {
+  std::string text = FormatFixed(x, 2);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text == "-0" ? "0" : text;
+}
+
+// Below and above the range, a typo, nothing, and the possible values at its edges (a negative
+// one where the range allows it).
+std::vector<Fall> Faelle(const Wertebereich& b) {
+  std::vector<Fall> faelle = {{"", false, "leer"}, {"12a", false, "keine Zahl"}, {"  ", false, "nur Leerzeichen"}};
+  if (std::isfinite(b.unten)) {
+    faelle.push_back({Zahl(b.unten - 0.1), false, "unter dem Bereich"});
+    faelle.push_back({Zahl(b.unten - 1e5), false, "weit darunter"});
+    if (b.untenOffen) {
+      faelle.push_back({Zahl(b.unten), false, "offene untere Grenze"});
+      faelle.push_back({Zahl(b.unten + 0.01), true, "knapp über der offenen Grenze"});
+    } else {
+      faelle.push_back({Zahl(b.unten), true, "untere Grenze"});
+    }
+  } else {
+    faelle.push_back({"-5", true, "negativ, wo der Bereich es zulässt"});
+  }
+  if (std::isfinite(b.oben)) {
+    faelle.push_back({Zahl(b.oben), true, "obere Grenze"});
+    faelle.push_back({Zahl(b.oben + 0.1), false, "über dem Bereich"});
+    faelle.push_back({"1e5", false, "Exponent darüber"});
+  } else {
+    faelle.push_back({"1e5", true, "groß, wo der Bereich es zulässt"});
+  }
+  return faelle;
+}
+
+std::string Beschreibung(const PRUEFVERFAHREN& e, const Fall& f) {
+  return std::to_string(e.nummer) + " " + std::string(e.code) + " (" + BeschreibeBereich(e.bereich) + ") \"" + f.wert +
+         "\": " + f.was;
+}
+
+}  // namespace
+
+TEST(KatalogUrteil, JedePruefungUrteiltNurUeberWerteIhresBereichs) {
+  // A requirement every possible value meets, with a category table every such value falls into:
+  // whatever is left without a verdict or category is left so by the range.
+  const std::string bedingung = "GE_-1000000";
+  int gepruefteEintraege = 0;
+  for (const PRUEFVERFAHREN& e : PruefverfahrenKatalog) {
+    if (e.code.empty()) continue;  // the group headings
+    ++gepruefteEintraege;
+    const std::string code(e.code);
+    const bool bruch = code == "BRUCHFLAECHIGKEIT_KAT";
+    CMaterialDaten material;
+    material.Vorschriften()["01"][code] =
+        bruch ? "|1|C|" + bedingung + " - -|[C@" + bedingung + "@-@-]" : "|1|K|" + bedingung + "|[K@" + bedingung + "]";
+    CSollListe_eineAnford liste;
+    liste.FuelleVorschriften({VORSCHRIFT{"01", "TL", "EN", "Beton", ""}});
+    liste.SetzeMaterial(&material);
+    liste.SetzeAnforderung(code, e.nummer);
+    ASSERT_EQ(liste.AnzahlZeilen(), 1) << code;
+
+    for (const Fall& f : Faelle(e.bereich)) {
+      // Crushed particles: the share of totally crushed particles, the other fields not measured.
+      const std::string ist = bruch ? f.wert + "||||" : f.wert;
+      liste.Auswerten(ist);
+      const std::string urteil = liste.Text(0, CSollListe_eineAnford::kSpalteErfuellt);
+      const std::string kategorie = liste.Text(0, CSollListe_eineAnford::kSpalteIstKategorie);
+      if (f.beurteilt) {
+        EXPECT_EQ(urteil, "ja") << Beschreibung(e, f);
+        EXPECT_NE(kategorie, "") << Beschreibung(e, f);
+      } else {
+        EXPECT_EQ(urteil, "") << Beschreibung(e, f);
+        EXPECT_EQ(kategorie, "") << Beschreibung(e, f);
+      }
+      // The status a dialog stores: never fulfilled without a verdict.
+      EXPECT_EQ(liste.ErmittleGesamtStatus(), f.beurteilt ? "1" : "9") << Beschreibung(e, f);
+
+      // The engine itself, whoever calls it.
+      int direkt = -7;
+      PruefeAnforderung(liste.Text(0, CSollListe_eineAnford::kSpalteSoll), ist, code, direkt);
+      EXPECT_EQ(direkt, f.beurteilt ? kErfuellt : kKeinUrteil) << Beschreibung(e, f);
+    }
+  }
+  EXPECT_EQ(gepruefteEintraege, 138);
+}
+
+TEST(KatalogUrteil, JedeSiebzeileUrteiltNurUeberWerteIhresBereichs) {
+  int zeilen = 0;
+  for (const PRUEFVERFAHREN& e : PruefverfahrenKatalog) {
+    const std::string key(e.code);
+    const SiebGruppe gruppe = ErmittleSiebGruppe(key);
+    if (gruppe == SiebGruppe::Keine) continue;
+    ++zeilen;
+    std::string soll;
+    switch (gruppe) {
+      case SiebGruppe::UnterUeberkorn:
+        soll = "GE_-1000000";
+        break;
+      case SiebGruppe::Zwischensieb:
+        soll = "1|4||0|GE|-1000000|1";
+        break;
+      case SiebGruppe::Feinanteile:
+        soll = "|1|f|GE_-1000000|[f@GE_-1000000]";
+        break;
+      case SiebGruppe::Klasse:
+      case SiebGruppe::Keine:
+        soll = "1";
+        break;
+    }
+    const VorschriftenListe vorschriften{VORSCHRIFT{"01", "TL", "EN", "Beton", ""}};
+    CMaterialDaten material;
+    material.Vorschriften()["01"][key] = soll;
+    CSollListe_eineVorsch liste;
+    liste.SetzeMaterial(&material);
+    liste.SetzeVorschriften(&vorschriften);
+    liste.SetzeVorschrift("01", false);
+    ASSERT_EQ(liste.AnzahlZeilen(), 1) << key;
+
+    for (const Fall& f : Faelle(e.bereich)) {
+      // A class is shown with its name after the number it comes from.
+      const std::string ist = gruppe == SiebGruppe::Klasse && !f.wert.empty() ? f.wert + "|MF" : f.wert;
+      ASSERT_TRUE(liste.SetzeIstwert(key, ist));
+      const std::string urteil = liste.Text(0, CSollListe_eineVorsch::kSpalteErfuellt);
+      EXPECT_EQ(urteil, !f.beurteilt ? "" : gruppe == SiebGruppe::Klasse ? "ermittelt" : "ja") << Beschreibung(e, f);
+      if (gruppe == SiebGruppe::Feinanteile) {
+        EXPECT_EQ(liste.Text(0, CSollListe_eineVorsch::kSpalteIstKategorie).empty(), !f.beurteilt)
+            << Beschreibung(e, f);
+      }
+      EXPECT_EQ(liste.ErmittleGesamtStatus(), !f.beurteilt                   ? "9"
+                                              : gruppe == SiebGruppe::Klasse ? "0"
+                                                                             : "1")
+          << Beschreibung(e, f);
+
+      int direkt = -7;
+      PruefeSiebAnforderung(soll, ist, key, direkt);
+      EXPECT_EQ(direkt, !f.beurteilt                   ? kKeinUrteil
+                        : gruppe == SiebGruppe::Klasse ? kErmittelt
+                                                       : kErfuellt)
+          << Beschreibung(e, f);
+    }
+  }
+  // Undersize and oversize, the intermediate sieves, the classes and the fines.
+  EXPECT_EQ(zeilen, 5 + 18 + 2 + 2);
+}
+
+}  // namespace kalmora

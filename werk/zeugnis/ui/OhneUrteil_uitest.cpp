@@ -1,0 +1,247 @@
+// Results the judge cannot judge, as a tester meets them on the demo plant: a crushed-particle
+// test confirmed with nothing measured, and a grading whose stored oversize requirement is an older
+// free text the check does not read. Neither counts as met anywhere: not in the status the dialog
+// stores, the hub's mark, the lab-number list's bars, the question before the report is made, nor
+// the report's PDF.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+
+#include "common/Fields.h"
+#include "common/TextFile.h"
+#include "testing/TestTempDir.h"
+#include "testing/ui/MeldungsProtokoll.h"
+#include "testing/ui/UiTestHilfen.h"
+#include "werk/kornung/ui/GeoBruchflaechigkeitDlg.h"
+#include "werk/kornung/ui/Geo_KornsummenlinieDlg.h"
+#include "werk/labnr/LaborNr.h"
+#include "werk/labnr/LaborNrListe.h"
+#include "werk/labnr/ui/LabornrDlg.h"
+#include "werk/sitzung/WerkSitzung.h"
+#include "werk/zeugnis/PdfName.h"
+#include "werk/zeugnis/ui/ZeugnListCtrl.h"
+#include "werk/zeugnis/ui/ZeugnisDlg.h"
+#include "werk/zeugnis/ui/ZeugnisPdfExport.h"
+
+namespace kalmora {
+
+namespace {
+
+namespace fs = std::filesystem;
+using uitest::BeiModalemDialog;
+using uitest::Klicke;
+
+constexpr const char* kWerkDatei = "#daten/#werke/#240312081530.werk";
+constexpr const char* kLaborNrDatei = "#daten/#labornummern/#240516140022.labnr";  // HO-24-004
+
+// The digit of each hub button in STATUS_GEO_V2: general data, grading, then the enabled ones.
+constexpr std::size_t kGeoStelleKornung = 1;
+
+class OhneUrteil : public ::testing::Test, protected uitest::MeldungsProtokoll {
+ protected:
+  void SetUp() override {
+    const fs::path quelle(KALMORA_SOURCE_DIR);
+    fs::copy(quelle / "sysdata", dir / "#systemdaten", fs::copy_options::recursive);
+    fs::copy(quelle / "demo", daten(), fs::copy_options::recursive);
+    fs::create_directories(KALMORA_SCREENSHOTS);
+  }
+  void TearDown() override { EXPECT_TRUE(antworten.empty()) << "unanswered questions left"; }
+
+  fs::path daten() const { return dir / "daten"; }
+
+  // HO-24-004 with a material asking only `anforderungen` under regulation 001 (tower up to
+  // 22.4 mm, 8/11), the workbook opened on it and report 5/17 set to print it.
+  void Richte(const std::string& anforderungen) {
+    const fs::path datei = daten() / kLaborNrDatei;
+    std::string text;
+    ASSERT_TRUE(ReadTextFile(datei, text));
+    text = text.substr(0, text.find("MATERIALDEF_START")) +
+           "MATERIALDEF_START\nGESTEINSKOERNUNG_AUSDRUCK=Edelsplitt 8/11\n"
+           "BASISTURM=0.063 0.125 0.25 0.5 1 2 4 5.6 8 11.2 16 22.4 31.5 45 63 90\n"
+           "KL_D=8\nKL_D_DURCH_2=4\nGR_D=11\nGR_D_MAL_14=16\nGR_D_MAL_2=22.4\n"
+           "SIEBTURM=0.063 0.5 2 4 5.6 8 11.2 16 22.4\nWERK_ID=240312081530\n\nVORSCHRIFT_START\nID=001\n"
+           "RELEVANT=1\nGEOSEITE_IDS=UEBER_D BRUCHFLAECHIGKEIT\n" +
+           anforderungen + "VORSCHRIFT_STOPP\n\nMATERIALDEF_STOPP\n\n";
+    ASSERT_TRUE(WriteTextFile(datei, text).ok);
+    sitzung = std::make_unique<CWerkSitzung>(kalmora::AppFolders{dir / "#systemdaten", dir.path(), daten(), false});
+    std::string meldung;
+    ASSERT_TRUE(sitzung->OeffneWerk(daten() / kWerkDatei, meldung));
+    ASSERT_TRUE(sitzung->LadeLaborNummern());
+    sitzung->LadeZeugnisse();
+    for (const auto& l : sitzung->LaborNummern().LaborNummern())
+      if (l->HoleWert("LABORNUMMER") == "HO-24-004") nr = l.get();
+    ASSERT_NE(nr, nullptr);
+    for (std::size_t i = 0; i < sitzung->Zeugnisse().Anzahl(); ++i)
+      if (sitzung->Zeugnisse().Hole(i)->Wert("NR") == "5/17-#/24") bericht = sitzung->Zeugnisse().Hole(i);
+    ASSERT_NE(bericht, nullptr);
+    bericht->SetzeWert("V_001_LABNUMMERN", "[HO-24-004]");
+    bericht->SetzeWert("V_001_ALLG_ANGABEN", "0||||||||||||||||Die Probe erfüllt die Anforderungen.||||");
+    ASSERT_TRUE(bericht->Speichere());
+  }
+
+  // The hub of HO-24-004: the button clicked, `imDialog` run in its dialog; the hub's geometric
+  // status afterwards, then closed with "Schließen".
+  template <class T>
+  std::string UeberDenHub(HubKnopf knopf, const std::function<void(T*)>& imDialog, const char* bild) {
+    CLabornrDlg hub(*sitzung);
+    hub.SetzeLaborNr(nr);
+    hub.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&hub));
+    EXPECT_TRUE(hub.Knopf(knopf)->isEnabled());
+    bool gelaufen = false;
+    BeiModalemDialog<T>([&](T* dlg) {
+      gelaufen = true;
+      imDialog(dlg);
+      uitest::Screenshot(dlg, bild);
+      Klicke(dlg->template findChild<QPushButton*>(QStringLiteral("ok")));
+    });
+    Klicke(hub.Knopf(knopf));
+    EXPECT_TRUE(gelaufen);
+    const std::string geoStatus = hub.GeoStatus();
+    Klicke(hub.SchliessenKnopf());
+    return geoStatus;
+  }
+
+  std::string AufDerPlatte(const std::string& schluessel) const {
+    CLaborNr gelesen;
+    EXPECT_TRUE(gelesen.LeseDatei(daten() / kLaborNrDatei, "240312081530", sitzung->Vorschriften()));
+    return gelesen.HoleWert(schluessel);
+  }
+
+  // "Erstellen" of regulation 001 in the report dialog, answered "Ja": the question and the
+  // PDF's text line by line as laid out.
+  void Erstelle(QString& frage, QStringList& pdfZeilen) {
+    antworten = {QMessageBox::Yes};
+    CZeugnisDlg dlg(*sitzung, *bericht);
+    PdfUmgebung umgebung = PdfUmgebungDerSitzung(*sitzung);
+    umgebung.programmOrdner = KALMORA_BINARY_DIR;
+    umgebung.oeffne = [](const QUrl&) { return true; };
+    dlg.m_pdfUmgebung = umgebung;
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    const QRect r = dlg.Liste()->KnopfRechteck(0, CZeugnisBefundListCtrl::kErstellen);
+    ASSERT_FALSE(r.isEmpty());
+    QTest::mouseClick(dlg.Liste()->viewport(), Qt::LeftButton, {}, r.center());
+    ASSERT_EQ(fragen.size(), 1u);
+    frage = fragen[0].text;
+    const fs::path pdf = daten() / BildePdfName("5/17-TLG-Asph/24", "Steinbruch Hohenfels");
+    ASSERT_TRUE(fs::exists(pdf));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    pdfZeilen = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+    ASSERT_GT(pdfZeilen.size(), 1) << "pdftotext (poppler-utils) is needed";
+  }
+
+  // The PDF's line of a row (its name and its verdict stand on one line of the table).
+  static QString Zeile(const QStringList& zeilen, const char* name) {
+    for (const QString& z : zeilen)
+      if (z.contains(QString::fromUtf8(name))) return z.simplified();
+    return {};
+  }
+
+  kalmora::TestTempDir dir;
+  std::unique_ptr<CWerkSitzung> sitzung;
+  CLaborNr* nr = nullptr;
+  ZEUGN_ITEM* bericht = nullptr;
+};
+
+void Tippe(QWidget* dlg, const QString& name, const QString& text) {
+  auto* feld = dlg->findChild<QLineEdit*>(name);
+  ASSERT_NE(feld, nullptr) << name.toStdString();
+  dlg->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+  feld->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([feld] { return feld->hasFocus(); }));
+  feld->selectAll();
+  QTest::keyClicks(feld, text);
+  QTest::keyClick(feld, Qt::Key_Tab);
+}
+
+}  // namespace
+
+// The crushed-particle dialog of a material asking C100/0, opened and confirmed with nothing typed:
+// the record keeps no verdict, the status and the hub's mark say "not judged", the question names
+// the test as untested and the PDF prints no "erfüllt" beside an empty result.
+TEST_F(OhneUrteil, NichtsGemessenIstNirgendsErfuellt) {
+  Richte(
+      "BRUCHFLAECHIGKEIT_KAT=gg|0|C<t>100/0<n>|GE_100 - LE_0|[C<t>100/0<n>@GE_100@-@LE_0]"
+      "[C<t>90/1<n>@GE_90@-@LE_1]|\n");
+  const std::string geo = UeberDenHub<CGeo_BruchflaechigkeitDlg>(
+      HubKnopf::Bruchflaechigkeit, [](CGeo_BruchflaechigkeitDlg*) {}, "ohne_urteil_bruch.png");
+
+  EXPECT_EQ(AufDerPlatte("BRUCHFLAECHIGKEIT_ROT_GRUEN_STATUS"), "9");
+  const std::string proVorschrift = AufDerPlatte("001#BRUCHFLAECHIGKEIT");
+  EXPECT_EQ(GetField(proVorschrift, '@', 7), "") << proVorschrift;  // no verdict
+  EXPECT_EQ(GetField(proVorschrift, '@', 6), "") << proVorschrift;  // no category
+  EXPECT_EQ(proVorschrift.find("ja"), std::string::npos) << proVorschrift;
+  // The hub's mark of the button and the lab-number list's bar: not judged, never the green tick.
+  ASSERT_EQ(geo.size(), 3u) << geo;  // general data, grading, crushed particles
+  EXPECT_EQ(geo[2], '9') << geo;
+  const std::vector<std::string> balken = StatusBalkenTexte(*nr);
+  ASSERT_FALSE(balken.empty());
+  EXPECT_EQ(balken[0][2], '9') << balken[0];
+
+  QString frage;
+  QStringList pdf;
+  Erstelle(frage, pdf);
+  EXPECT_TRUE(frage.contains(QStringLiteral("nicht geprüft: Anteil gebrochener Körner"))) << frage.toStdString();
+  const QString zeile = Zeile(pdf, "Anteil gebrochener");
+  ASSERT_FALSE(zeile.isEmpty()) << pdf.join(QLatin1Char('\n')).toStdString();
+  EXPECT_FALSE(zeile.contains(QStringLiteral("erfüllt"))) << zeile.toStdString();
+  EXPECT_TRUE(zeile.contains(QStringLiteral("nicht geprüft"))) << zeile.toStdString();
+}
+
+// A grading against an oversize limit stored as an older free text ("96-99 (alt)"), which the
+// strict check gives no verdict, beside limits the grading meets: the grading is not fully
+// judged. Status, hub mark and the lab-number list's bar say so; the question names the row and
+// the PDF prints it without a verdict.
+TEST_F(OhneUrteil, UnlesbareUeberkornGrenzeIstNichtErfuellt) {
+  Richte("UEBERK_GR_D=96-99 (alt)\nUEBERK_GR_D_MAL_14=98-100\nUNTERK_KL_D=0-10\n");
+  const std::string geo = UeberDenHub<CGeo_KornsummenlinieDlg>(
+      HubKnopf::Korngroessenverteilung,
+      [](CGeo_KornsummenlinieDlg* dlg) {
+        // 1000 g: 95 % pass 11.2 mm (D), 99 % 16 mm, 8 % 8 mm (d).
+        Tippe(dlg, QStringLiteral("trockenmasse"), QStringLiteral("1000"));
+        const char* massen[] = {"5", "5", "10", "20", "35", "870", "40", "10", "0"};
+        for (int i = 0; i < 9; ++i) Tippe(dlg, QStringLiteral("masse%1").arg(i + 1), QString::fromLatin1(massen[i]));
+        EXPECT_EQ(dlg->findChild<QLineEdit*>(QStringLiteral("durchgang6"))->text().toDouble(), 95.0);
+        // The regulation shown, as a user picks it: its oversize row stays without a verdict.
+        auto* combo = dlg->findChild<QComboBox*>(QStringLiteral("vorschrift"));
+        ASSERT_NE(combo, nullptr);
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        EXPECT_EQ(dlg->Modell().VorschriftId(), "001");
+      },
+      "ohne_urteil_kornung.png");
+
+  EXPECT_EQ(AufDerPlatte("KORNSUMMENLINIE_ROT_GRUEN_STATUS"), "9");
+  // The rows the grading meets keep their verdict; the unread limit has none.
+  EXPECT_EQ(GetField(AufDerPlatte("001#UEBERK_GR_D_MAL_14"), '@', 3), "1");
+  EXPECT_EQ(GetField(AufDerPlatte("001#UEBERK_GR_D"), '@', 3), "0");
+  ASSERT_GT(geo.size(), kGeoStelleKornung) << geo;
+  EXPECT_EQ(geo[kGeoStelleKornung], '9') << geo;
+  EXPECT_EQ(AufDerPlatte("STATUS_GEO_V2")[kGeoStelleKornung], '9');
+  const std::vector<std::string> balken = StatusBalkenTexte(*nr);
+  ASSERT_FALSE(balken.empty());
+  EXPECT_EQ(balken[0][kGeoStelleKornung], '9') << balken[0];
+  EXPECT_NE(StatusFarbe(balken[0][kGeoStelleKornung]), StatusFarbe('1')) << "green in the list";
+
+  QString frage;
+  QStringList pdf;
+  Erstelle(frage, pdf);
+  EXPECT_TRUE(frage.contains(QStringLiteral("nicht geprüft: Überkorn bei D"))) << frage.toStdString();
+  const QString zeile = Zeile(pdf, "Überkorn bei D (");
+  ASSERT_FALSE(zeile.isEmpty()) << pdf.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(zeile.contains(QStringLiteral("95 M.-%"))) << zeile.toStdString();
+  EXPECT_FALSE(zeile.contains(QStringLiteral("erfüllt"))) << zeile.toStdString();
+  EXPECT_TRUE(zeile.contains(QStringLiteral("nicht geprüft"))) << zeile.toStdString();
+}
+
+}  // namespace kalmora
