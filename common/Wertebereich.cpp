@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/Numbers.h"
+#include "common/Strings.h"
 
 namespace kalmora {
 
@@ -52,6 +53,14 @@ std::string Unmoeglich(const Wertebereich& b, BereichsLage lage) {
       return "größer als " + Zahl(b.oben);
   }
   return {};
+}
+
+std::string NenneUnmoeglich(const Wertebereich& b, std::string_view einheit, std::string_view bezeichnung,
+                            std::string_view text, double wert, double toleranz) {
+  if (Lage(b, wert, toleranz) == BereichsLage::kInnen) return {};
+  const std::string e = Trim(einheit);
+  return std::string(bezeichnung) + " „" + Trim(text) + "“ (möglich: " + BeschreibeBereich(b) +
+         (e.empty() ? "" : " " + e) + ")";
 }
 
 }  // namespace kalmora

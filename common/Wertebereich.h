@@ -36,6 +36,10 @@ std::string BeschreibeBereich(const Wertebereich& bereich);
 // What a value on that side means: the range's own text, else "kleiner als 0", "0 oder kleiner",
 // "größer als 100". "" for kInnen.
 std::string Unmoeglich(const Wertebereich& bereich, BereichsLage lage);
+// How a value outside the range is named to the user: `bezeichnung` „`text`“ (möglich: bounds
+// `einheit`), as in "Istwert „-3“ (möglich: 0 bis 100 M.-%)"; "" when `wert` lies inside.
+std::string NenneUnmoeglich(const Wertebereich& bereich, std::string_view einheit, std::string_view bezeichnung,
+                            std::string_view text, double wert, double toleranz = 0.0);
 
 namespace bereich {
 

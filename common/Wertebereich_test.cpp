@@ -60,6 +60,12 @@ TEST(Wertebereich, NamesItsBoundsAndWhatLiesOutside) {
   const Wertebereich la = bereich::Anteil("Rückstand größer als die Einwaage", "Rückstand kleiner als 0");
   EXPECT_EQ(Unmoeglich(la, BereichsLage::kDarunter), "Rückstand größer als die Einwaage");
   EXPECT_EQ(Unmoeglich(la, BereichsLage::kDarueber), "Rückstand kleiner als 0");
+
+  EXPECT_EQ(NenneUnmoeglich(bereich::kAnteil, "M.-%", "Istwert", " -3 ", -3.0),
+            "Istwert „-3“ (möglich: 0 bis 100 M.-%)");
+  EXPECT_EQ(NenneUnmoeglich(bereich::kUeberNull, "", "Dichte", "0", 0.0), "Dichte „0“ (möglich: über 0)");
+  EXPECT_EQ(NenneUnmoeglich(bereich::kAnteil, "M.-%", "Istwert", "100", 100.0), "");
+  EXPECT_EQ(NenneUnmoeglich(bereich::kAnteil, "M.-%", "Istwert", "100", 100.00001, 1e-4), "");
 }
 
 }  // namespace

@@ -78,6 +78,8 @@ for n in (83, 99, 100):
     ROW_RANGES[n] = (AB_NULL, BELIEBIG, ANTEIL)
 for n in (17, 19, 22, 24, 27, 30):
     ROW_RANGES[n] = (ANTEIL, ANTEIL, ANTEIL)
+# The Proctor test: its optimum water content and its dry density, which its list judges.
+ROW_RANGES[10] = (AB_NULL, UEBER_NULL)
 ROW_RANGES_MAX = 4
 ORDER_END = "in this order:"
 

@@ -161,6 +161,10 @@ TEST(PruefverfahrenKatalog, EveryRowOfValuesKnowsItsRange) {
       {12, 1, "ab 0"},
       {47, 2, "0 bis 100"},  // the frost losses of either dialog
       {42, 1, "0 bis 100"},
+      {10, 0, "ab 0"},  // the Proctor's water content and its dry density
+      {10, 1,
+       "\xC3\xBC"
+       "ber 0"},
       {64, 0, "0 bis 100"},  // the alkali-sensitive shares
       {15, 0, "0 bis 100"},
       {15, 4, "0 bis 100"},

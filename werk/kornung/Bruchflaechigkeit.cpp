@@ -4,6 +4,8 @@
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
+#include "common/Strings.h"
+#include "werk/basis/PruefDeskriptor.h"
 #include "werk/kornung/GeoSatz.h"
 
 namespace kalmora {
@@ -16,25 +18,42 @@ std::string Zahl(const std::string& text) { return IsNotANumber(text) ? std::str
 }  // namespace
 
 void BerechneBruchAnteile(BruchAnteile& a) {
-  a.vollstaendig = GanzzahligGerundet(a.vollstaendig);
-  a.teilweise = GanzzahligGerundet(a.teilweise);
-  a.sonstige = GanzzahligGerundet(a.sonstige);
+  static constexpr const char* kNamen[] = {"vollständig gebrochen", "teilweise gebrochen", "sonstige"};
+  std::string* const getippt[] = {&a.vollstaendig, &a.teilweise, &a.sonstige};
+  const int pruefNr = GeoPruefNummer(HubKnopf::Bruchflaechigkeit);
   a.gerundet.clear();
   a.summe.clear();
-  if (IsNotANumber(a.vollstaendig) || IsNotANumber(a.teilweise) || IsNotANumber(a.sonstige)) return;
+  a.zusammen.clear();
+  for (std::size_t i = 0; i < 3; ++i) {
+    // Read as typed: the rounding would turn -0.4 into 0.
+    a.unmoeglich[i] = GeoUnmoeglichGetippt(pruefNr, kNamen[i], *getippt[i]);
+    *getippt[i] = a.unmoeglich[i].empty() ? GanzzahligGerundet(*getippt[i]) : Trim(*getippt[i]);
+  }
+  if (IsNotANumber(a.vollstaendig) || IsNotANumber(a.teilweise) || IsNotANumber(a.sonstige) || a.Unmoeglich()) return;
   const double v = ParseNumber(a.vollstaendig);
   const double t = ParseNumber(a.teilweise);
-  if (v + t > 0.01) a.summe = FormatFixed(v + t, 0);
-  if (!a.summe.empty()) a.gerundet = FormatFixed(100.0 - v - t - ParseNumber(a.sonstige), 0);
+  const double s = ParseNumber(a.sonstige);
+  // The totally rounded share is the rest to 100: shares above 100 together leave it below 0.
+  if (v + t > 0.01) {
+    a.zusammen = GeoUnmoeglich(pruefNr, "vollständig gebrochen + teilweise gebrochen + sonstige",
+                               FormatFixed(v + t + s, 0), v + t + s);
+    if (!a.zusammen.empty()) return;
+    a.summe = FormatFixed(v + t, 0);
+    a.gerundet = FormatFixed(100.0 - v - t - s, 0);
+  }
 }
 
 std::string BruchIstwert(const BruchAnteile& a) {
+  if (a.Unmoeglich()) return {};
   return Zahl(a.vollstaendig) + "|" + Zahl(a.teilweise) + "|" + Zahl(a.sonstige) + "|" + a.gerundet + "|" + a.summe;
 }
 
 std::string BaueBruchSatz(const BruchAnteile& a) {
-  return Zahl(a.vollstaendig) + "@" + Zahl(a.teilweise) + "@" + Zahl(a.sonstige) + "@" + a.gerundet + "@" + a.summe +
-         "@{{SOLL}}@{{IST}}@{{ERFUELLT}}@";
+  const auto moeglich = [&a](std::size_t i, const std::string& text) {
+    return a.unmoeglich[i].empty() ? Zahl(text) : std::string();
+  };
+  return moeglich(0, a.vollstaendig) + "@" + moeglich(1, a.teilweise) + "@" + moeglich(2, a.sonstige) + "@" +
+         a.gerundet + "@" + a.summe + "@{{SOLL}}@{{IST}}@{{ERFUELLT}}@";
 }
 
 BruchAnteile LeseBruchSatz(std::string_view satz) {
@@ -47,6 +66,7 @@ BruchAnteile LeseBruchSatz(std::string_view satz) {
 }
 
 std::string BruchStatus(const BruchAnteile& a, std::string_view listenStatus) {
+  if (a.Unmoeglich()) return "9";
   if (Zahl(a.vollstaendig).empty() && Zahl(a.teilweise).empty() && a.gerundet.empty()) return "9";
   return std::string(listenStatus);
 }

@@ -10,19 +10,30 @@ namespace kalmora {
 struct BruchAnteile {
   std::string vollstaendig, teilweise, sonstige;  // typed or calculated
   std::string gerundet, summe;                    // computed
+  // What is impossible (German, "" when nothing is): about each of the three typed shares, and
+  // about the three together, whose sum leaves the totally rounded share below 0.
+  std::array<std::string, 3> unmoeglich{};
+  std::string zusammen{};
+
+  bool Unmoeglich() const {
+    return !zusammen.empty() || !unmoeglich[0].empty() || !unmoeglich[1].empty() || !unmoeglich[2].empty();
+  }
 };
 
 // Rounds the three typed shares to whole numbers and derives the sum and the rounded share; a
-// share that is not a number stays as typed and leaves both empty. The actual value, the record
-// and the status take such a share as empty.
+// share that is not a number, or one outside what the test can give, stays as typed and leaves
+// both empty, as do shares that together exceed 100. The actual value, the record and the status
+// take a typo as empty; anything impossible leaves the whole result unjudged.
 void BerechneBruchAnteile(BruchAnteile& a);
-// The actual value the requirement list judges: the five shares joined by "|".
+// The actual value the requirement list judges: the five shares joined by "|"; "" while anything
+// is impossible.
 std::string BruchIstwert(const BruchAnteile& a);
-// The record: the five shares, the placeholders and a trailing "@".
+// The record: the five shares, the placeholders and a trailing "@"; an impossible share is not
+// stored.
 std::string BaueBruchSatz(const BruchAnteile& a);
 BruchAnteile LeseBruchSatz(std::string_view satz);
-// "9" when totally crushed, partly crushed and totally rounded are all empty; otherwise the
-// requirement list's overall status.
+// "9" when totally crushed, partly crushed and totally rounded are all empty or anything is
+// impossible; otherwise the requirement list's overall status.
 std::string BruchStatus(const BruchAnteile& a, std::string_view listenStatus);
 
 // The calculation sheet: masses of the four particle classes in one grain class (mode 1) or in up

@@ -14,11 +14,18 @@ struct FliesskoeffizientWerte {
   std::string ecs;                        // computed [s]
   std::string rohdichte;                  // typed [Mg/m³]
   std::string referenzsand = "32";
+  // What is impossible (German, "" when nothing is): about each typed time and Ecse, as typed, and
+  // about each corrected time, which a reference flow time too long for the times leaves below 0.
+  std::array<std::string, 5> gemessenUnmoeglich;
+  std::string ecseUnmoeglich;
+  std::array<std::string, 5> korrigiertUnmoeglich;
 };
 
+// Rounds the typed times and computes the corrected times and Ecs. A typo or an impossible value
+// stays as typed; with one of them, or an impossible corrected time, there is no Ecs.
 void BerechneFliesskoeffizient(FliesskoeffizientWerte& w);
 // The 16 fields of the record: corrected times, Ecs, particle density, Ecse, the placeholders,
-// measured times.
+// measured times; a typo or an impossible value is not stored.
 std::string BaueFliesskoeffizientSatz(const FliesskoeffizientWerte& w);
 // Read back; an old record without measured times shows its corrected times as measured.
 FliesskoeffizientWerte LeseFliesskoeffizientSatz(std::string_view satz);

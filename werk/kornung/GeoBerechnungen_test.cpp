@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/Fields.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/kornung/Bruchflaechigkeit.h"
 #include "werk/kornung/Fliesskoeffizient.h"
@@ -36,7 +37,7 @@ TEST(Bruchflaechigkeit, SharesSumAndRoundedShare) {
   };
   const Fall faelle[] = {
       {"62", "21", "9", "8", "83"},     {"", "", "9", "", ""},      // only "other": nothing derived
-      {"60", "30", "15", "-5", "90"},                               // more than 100 in all
+      {"60", "30", "15", "", ""},                                   // more than 100 in all: impossible
       {"61,6", "20.6", "", "17", "83"}, {"6x", "21", "9", "", ""},  // a typo is no 0: nothing derived
   };
   for (const Fall& f : faelle) {
@@ -59,6 +60,24 @@ TEST(Bruchflaechigkeit, SharesSumAndRoundedShare) {
   EXPECT_EQ(BaueBruchSatz(tippfehler), "@21@@@@{{SOLL}}@{{IST}}@{{ERFUELLT}}@");
   EXPECT_EQ(BruchStatus(a, "1"), "1");
   EXPECT_EQ(BruchStatus(BruchAnteile{"", "", "9", "", ""}, "2"), "9");
+  // A share the test cannot give, or three that leave the rounded share below 0, judge nothing;
+  // the impossible share is not stored, the three possible ones are, to be mended.
+  BruchAnteile unter{"62", "-0,4", "9", "", ""};
+  BerechneBruchAnteile(unter);
+  EXPECT_EQ(unter.teilweise, "-0,4") << "read as typed, not rounded to 0";
+  EXPECT_EQ(unter.unmoeglich[1], "teilweise gebrochen „-0,4“ (möglich: 0 bis 100 M.-%)");
+  EXPECT_EQ(BruchIstwert(unter), "");
+  EXPECT_EQ(BaueBruchSatz(unter), "62@@9@@@{{SOLL}}@{{IST}}@{{ERFUELLT}}@");
+  EXPECT_EQ(BruchStatus(unter, "1"), "9");
+  BruchAnteile zusammen{"60", "30", "15", "", ""};
+  BerechneBruchAnteile(zusammen);
+  EXPECT_EQ(zusammen.zusammen,
+            "vollständig gebrochen + teilweise gebrochen + sonstige „105“ (möglich: 0 bis 100 M.-%)");
+  EXPECT_EQ(BruchIstwert(zusammen), "");
+  EXPECT_EQ(BaueBruchSatz(zusammen), "60@30@15@@@{{SOLL}}@{{IST}}@{{ERFUELLT}}@");
+  BruchAnteile hundert{"60", "30", "10", "", ""};
+  BerechneBruchAnteile(hundert);
+  EXPECT_EQ(BruchIstwert(hundert), "60|30|10|0|90");
 }
 
 TEST(Bruchflaechigkeit, CalculationOfOneOrSeveralGrainClasses) {
@@ -216,6 +235,52 @@ TEST(PlattigkeitBerechnung, FlakinessIndexAndRawLayout) {
   EXPECT_EQ(tippfehler.m1, "");
   EXPECT_EQ(tippfehler.fi, "");
 
+  // An impossible mass names its row, and no FI is handed back; all of a class through its bar
+  // sieve is possible.
+  {
+    struct Fall {
+      const char* was;
+      std::vector<std::tuple<int, const char*, const char*>> zeilen;  // row, R, m
+      const char* rGrund;                                             // row 1
+      const char* mGrund;                                             // row 1
+      const char* fiGrund;
+    };
+    const Fall faelle[] = {
+        {"more through the bar sieve than the class holds",
+         {{1, "1240", "1300"}, {2, "960", "0"}},
+         "",
+         "Durchgang m 50/63 „1300.0“ größer als die Masse R „1240.0“",
+         ""},
+        {"a mass below 0", {{1, "-500", "60"}}, "Masse R 50/63 „-500“ (möglich: ab 0 g)", "", ""},
+        {"a passing that rounds to 0", {{1, "500", "-0,04"}}, "", "Durchgang m 50/63 „-0,04“ (möglich: ab 0 g)", ""},
+        {"passing masses without their class push FI above 100",
+         {{0, "100", "50"}, {1, "", "80"}},
+         "",
+         "",
+         "FI „130“ (möglich: 0 bis 100 M.-%)"},
+    };
+    for (const Fall& f : faelle) {
+      SCOPED_TRACE(f.was);
+      PlattigkeitBlatt u;
+      for (const auto& [zeile, r, m] : f.zeilen) {
+        u.r[static_cast<std::size_t>(zeile)] = r;
+        u.m[static_cast<std::size_t>(zeile)] = m;
+      }
+      BerechnePlattigkeit(u);
+      EXPECT_EQ(u.rUnmoeglich[1], f.rGrund);
+      EXPECT_EQ(u.mUnmoeglich[1], f.mGrund);
+      EXPECT_EQ(u.fiUnmoeglich, f.fiGrund);
+      EXPECT_EQ(u.fl[1], "");
+      EXPECT_EQ(u.fi, "") << "nothing handed back";
+    }
+    // All that passes the bar sieve: FL 100, FI 100.
+    PlattigkeitBlatt alles;
+    alles.r[1] = "500";
+    alles.m[1] = "500";
+    BerechnePlattigkeit(alles);
+    EXPECT_EQ(alles.fl[1], "100.0");
+    EXPECT_EQ(alles.fi, "100");
+  }
   // The last five rows follow the first thirteen in the raw data.
   b.r[13] = "7";
   b.m[17] = "3";
@@ -256,6 +321,22 @@ TEST(Fliesskoeffizient, CorrectedTimesAndMean) {
   EXPECT_EQ(w.gemessen[1], "3@2");
   EXPECT_EQ(w.ecs, "");
   EXPECT_EQ(BaueFliesskoeffizientSatz(w).find("3@2"), std::string::npos);
+
+  // A time below 0 is impossible, and so is a time that a reference flow time more than 32 s
+  // longer corrects below 0: no coefficient, and neither is stored.
+  w.ecse = "-30";
+  w.gemessen = {"31", "32", "33", "", ""};
+  BerechneFliesskoeffizient(w);
+  EXPECT_EQ(w.ecse, "-30");
+  EXPECT_EQ(w.ecseUnmoeglich, "Fließzeit der Referenzmessprobe Ecse „-30“ (möglich: ab 0 s)");
+  EXPECT_EQ(w.korrigiert[0], "");
+  EXPECT_EQ(w.ecs, "");
+  EXPECT_EQ(GetField(BaueFliesskoeffizientSatz(w), '@', 7), "");
+  w.ecse = "70";
+  BerechneFliesskoeffizient(w);
+  EXPECT_EQ(w.korrigiertUnmoeglich[0], "Einzelwert 1 „-7.0“ (möglich: ab 0 s)");
+  EXPECT_EQ(w.korrigiert[0], "");
+  EXPECT_EQ(w.ecs, "");
 
   FliesskoeffizientWerte v;
   v.ecse = "30";

@@ -1,8 +1,11 @@
 #include "werk/kornung/GeoSatz.h"
 
+#include <optional>
+
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
+#include "common/Wertebereich.h"
 #include "werk/basis/Pruefverfahren.h"
 
 namespace kalmora {
@@ -31,6 +34,27 @@ std::string EntschaerfeGeoFeld(std::string_view text, std::string_view trenner) 
 }
 
 std::string GanzzahligGerundet(std::string_view text) { return FormatTypedNumber(text, 0); }
+
+std::string GeoUnmoeglich(int pruefNr, std::string_view bezeichnung, std::string_view text, double wert) {
+  const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(pruefNr);
+  return NenneUnmoeglich(eintrag.bereich, eintrag.einheit, bezeichnung, text, wert);
+}
+
+std::string GeoUnmoeglichGetippt(int pruefNr, std::string_view bezeichnung, std::string_view getippt) {
+  const std::optional<double> wert = ReadTypedNumber(getippt);
+  return wert ? GeoUnmoeglich(pruefNr, bezeichnung, getippt, *wert) : std::string();
+}
+
+GeoEinzelwert PruefeGeoEinzelwert(int pruefNr, std::string_view bezeichnung, std::string_view getippt) {
+  GeoEinzelwert w;
+  w.unmoeglich = GeoUnmoeglichGetippt(pruefNr, bezeichnung, getippt);
+  if (!w.unmoeglich.empty() || IsNotANumber(getippt)) {
+    w.gezeigt = Trim(getippt);
+    return w;
+  }
+  w.gezeigt = w.wert = GanzzahligGerundet(getippt);
+  return w;
+}
 
 std::string BaueEinzelwertSatz(std::string_view ergebnis, std::string_view datum) {
   return std::string(ergebnis) + "@{{SOLL}}@{{IST}}@{{ERFUELLT}}@" + std::string(datum);

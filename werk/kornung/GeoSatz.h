@@ -18,6 +18,22 @@ std::string EntschaerfeGeoFeld(std::string_view text, std::string_view trenner);
 // A typed share as a whole number ("12,6" -> "13"); empty stays empty.
 std::string GanzzahligGerundet(std::string_view text);
 
+// What is impossible about a value of geometric test `pruefNr`, outside the range of its catalogue
+// entry, named `bezeichnung` and shown as `text`: "Istwert „-3“ (möglich: 0 bis 100 M.-%)"; "" for
+// a possible value.
+std::string GeoUnmoeglich(int pruefNr, std::string_view bezeichnung, std::string_view text, double wert);
+// The same for a typed text, read as typed (the whole-number rounding would turn -0.4 into 0); ""
+// for an empty text and for one that is no number.
+std::string GeoUnmoeglichGetippt(int pruefNr, std::string_view bezeichnung, std::string_view getippt);
+
+// A typed share of the single-value dialogs as the dialog shows, judges and stores it.
+struct GeoEinzelwert {
+  std::string gezeigt;     // a whole number; as typed while it is no number or impossible
+  std::string wert;        // judged and stored: "" unless a possible number
+  std::string unmoeglich;  // what is impossible about it (German), "" for a possible one
+};
+GeoEinzelwert PruefeGeoEinzelwert(int pruefNr, std::string_view bezeichnung, std::string_view getippt);
+
 // Shape index and flakiness: result "@{{SOLL}}@{{IST}}@{{ERFUELLT}}@" test month. Shell content:
 // result "@{{SOLL}}@{{IST}}@{{ERFUELLT}}".
 std::string BaueEinzelwertSatz(std::string_view ergebnis, std::string_view datum);

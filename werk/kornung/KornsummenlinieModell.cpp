@@ -1,9 +1,12 @@
 #include "werk/kornung/KornsummenlinieModell.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
+#include "common/Strings.h"
+#include "common/Wertebereich.h"
 #include "werk/basis/GepackteListen.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/kornung/Achse.h"
@@ -118,12 +121,24 @@ void CKornsummenlinieModell::Neuberechnung() {
   // passing and verdict hangs on the sum of all masses.
   m_keineZahl = IsNotANumber(trockenmasse);
   for (int i = 1; i < n; ++i) m_keineZahl = m_keineZahl || IsNotANumber(masse[z(i)]);
-  trockenmasse = FormatTypedNumber(trockenmasse, 1);
+  // So does a mass below 0, which no sieve holds back: it would make a share negative and the
+  // curve fall. It is read as typed, before the rounding could turn -0.04 into 0.0.
+  m_unmoeglich.clear();
+  const auto pruefe = [this](int zeile, std::string& text, const std::string& name) {
+    const std::optional<double> wert = ReadTypedNumber(text);
+    const std::string grund = wert ? NenneUnmoeglich(bereich::kAbNull, "g", name, text, *wert) : std::string();
+    if (grund.empty()) return false;
+    text = Trim(text);
+    m_unmoeglich.emplace_back(zeile, grund);
+    return true;
+  };
+  if (!pruefe(-1, trockenmasse, "getrocknete Probe")) trockenmasse = FormatTypedNumber(trockenmasse, 1);
   for (int i = 0; i < n; ++i) {
+    if (i >= 1 && pruefe(i, masse[z(i)], "Rückstand " + beschriftung[z(i)])) continue;
     masse[z(i)] = FormatTypedNumber(masse[z(i)], 1);
     if (LeseZahlMitPunkt(beschriftung[z(i)]) < 4 && masse[z(i)].empty()) masse[z(i)] = "0.0";
   }
-  if (m_keineZahl) {
+  if (m_keineZahl || !m_unmoeglich.empty()) {
     masse[0].clear();  // the rest row is computed
     gewaschen.clear();
     Aktualisiere();

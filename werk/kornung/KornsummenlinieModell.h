@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/KeyValueFile.h"
@@ -91,7 +92,10 @@ class CKornsummenlinieModell {
   KornsummenlinieModellAusgabe OK();
 
   int ZeilenAnzahl() const { return m_zeilenAnzahl; }
-  bool HatErgebnis() const { return !m_keineZahl && m_tabelle.HatErgebnis(); }
+  bool HatErgebnis() const { return !m_keineZahl && m_unmoeglich.empty() && m_tabelle.HatErgebnis(); }
+  // The typed masses below 0, by row (-1: the dry mass), each with what is impossible about it
+  // (German): while there is one, nothing is computed or judged.
+  const std::vector<std::pair<int, std::string>>& Unmoeglich() const { return m_unmoeglich; }
   // The name of the first mass field whose text is not a number ("" when none): OK refuses it,
   // as the stored list of masses must hold numbers or nothing.
   std::string ErsteKeineZahl() const;
@@ -124,6 +128,7 @@ class CKornsummenlinieModell {
   std::map<std::string, std::string> m_dreieckTexte;
   std::string m_feinanteil;
   bool m_keineZahl = false;  // a typed mass is no number: nothing computed
+  std::vector<std::pair<int, std::string>> m_unmoeglich;
 };
 
 // The defaults file of the print-value selection below the data folder.

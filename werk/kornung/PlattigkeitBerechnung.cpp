@@ -4,6 +4,10 @@
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
+#include "common/Strings.h"
+#include "common/Wertebereich.h"
+#include "werk/basis/PruefDeskriptor.h"
+#include "werk/kornung/GeoSatz.h"
 
 namespace kalmora {
 
@@ -47,29 +51,55 @@ void BerechnePlattigkeit(PlattigkeitBlatt& blatt) {
   blatt.m1.clear();
   blatt.m2.clear();
   blatt.fi.clear();
+  blatt.fiUnmoeglich.clear();
   double summeR = 0.0;
   double summeM = 0.0;
   bool mitM = false;
-  bool keineZahl = false;
+  bool offen = false;
+  // A mass is read as typed (the rounding would turn -0.04 into 0.0); one below 0 stays so. True
+  // when it counts, with its rounded value.
+  const auto masse = [](std::string& text, std::string_view name, std::string& unmoeglich, double& wert) {
+    const std::optional<double> getippt = ReadTypedNumber(text);
+    unmoeglich = getippt ? NenneUnmoeglich(bereich::kAbNull, "g", name, text, *getippt) : std::string();
+    text = unmoeglich.empty() ? FormatTypedNumber(text, 1) : Trim(text);
+    const std::optional<double> gerundet = unmoeglich.empty() ? ReadTypedNumber(text) : std::nullopt;
+    wert = gerundet.value_or(0.0);
+    return gerundet.has_value();
+  };
   for (std::size_t i = 0; i < kKlassen.size(); ++i) {
-    blatt.r[i] = FormatTypedNumber(blatt.r[i], 1);
-    blatt.m[i] = FormatTypedNumber(blatt.m[i], 1);
-    const std::optional<double> r = ReadTypedNumber(blatt.r[i]);
-    const std::optional<double> m = ReadTypedNumber(blatt.m[i]);
-    keineZahl = keineZahl || IsNotANumber(blatt.r[i]) || IsNotANumber(blatt.m[i]);
-    blatt.fl[i] = r && m && *r > 0.001 ? FormatFixed(*m * (100.0 / *r), 1) : "";
-    if (r) summeR += *r;
-    if (m) {
-      summeM += *m;
+    const std::string klasse(kKlassen[i].klasse);
+    double r = 0.0;
+    double m = 0.0;
+    const bool mitR = masse(blatt.r[i], "Masse R " + klasse, blatt.rUnmoeglich[i], r);
+    bool mitDurchgang = masse(blatt.m[i], "Durchgang m " + klasse, blatt.mUnmoeglich[i], m);
+    // What passes the bar sieve is part of the class: FL above 100 % is a mix-up of the two.
+    if (mitR && mitDurchgang && m > r) {
+      blatt.mUnmoeglich[i] =
+          "Durchgang m " + klasse + " „" + blatt.m[i] + "“ größer als die Masse R „" + blatt.r[i] + "“";
+      mitDurchgang = false;
+    }
+    offen = offen || IsNotANumber(blatt.r[i]) || IsNotANumber(blatt.m[i]) || !blatt.rUnmoeglich[i].empty() ||
+            !blatt.mUnmoeglich[i].empty();
+    blatt.fl[i] = mitR && mitDurchgang && r > 0.001 ? FormatFixed(m * (100.0 / r), 1) : "";
+    if (mitR) summeR += r;
+    if (mitDurchgang) {
+      summeM += m;
       mitM = true;
     }
   }
-  // The totals depend on every row: a text that is not a number leaves them empty.
-  if (keineZahl) return;
+  // The totals depend on every row: a text that is not a number, or an impossible mass, leaves
+  // them empty.
+  if (offen) return;
   if (summeR > 0.0) blatt.m1 = FormatFixed(summeR, 1);
   // A bar-sieve column nobody filled is not measured; a typed 0 is a sample without flaky grains.
   if (mitM) blatt.m2 = FormatFixed(summeM, 1);
-  if (summeR > 0.0 && mitM) blatt.fi = FormatFixed(100.0 / summeR * summeM, 0);
+  if (summeR > 0.0 && mitM) {
+    const double fi = 100.0 / summeR * summeM;
+    blatt.fi = FormatFixed(fi, 0);
+    // Passing masses of classes without R(i) count in M2 only and can push FI above 100.
+    blatt.fiUnmoeglich = GeoUnmoeglich(GeoPruefNummer(HubKnopf::Plattigkeit), "FI", blatt.fi, fi);
+    if (!blatt.fiUnmoeglich.empty()) blatt.fi.clear();
+  }
 }
 
 std::string PackePlattigkeit(const PlattigkeitBlatt& blatt) {

@@ -16,8 +16,15 @@ struct PlattigkeitBlatt {
   std::array<std::string, kPlattigkeitZeilen> r, m;  // typed [g]
   std::array<std::string, kPlattigkeitZeilen> fl;    // computed [%]
   std::string m1, m2, fi;
+  // What is impossible (German, "" when nothing is): about each R(i) and m(i), a mass below 0 or
+  // more passing the bar sieve than the class holds, and about FI, which m(i) of classes without
+  // R(i) can push above what the test can give.
+  std::array<std::string, kPlattigkeitZeilen> rUnmoeglich, mUnmoeglich;
+  std::string fiUnmoeglich;
 };
 
+// Rounds the typed masses and computes FL(i), M1, M2 and FI. A mass that is not a number or is
+// impossible stays as typed; with one, the totals and FI stay empty, as does FI outside its range.
 void BerechnePlattigkeit(PlattigkeitBlatt& blatt);
 // R of rows 0-12, m of rows 0-12, R of rows 13-17, m of rows 13-17, each followed by "|".
 std::string PackePlattigkeit(const PlattigkeitBlatt& blatt);

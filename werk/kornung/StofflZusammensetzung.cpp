@@ -1,11 +1,13 @@
 #include "werk/kornung/StofflZusammensetzung.h"
 
+#include <optional>
 #include <vector>
 
 #include "common/Fields.h"
 #include "common/Markup.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
+#include "common/Wertebereich.h"
 #include "werk/anforderung/Anforderung.h"
 #include "werk/anforderung/SollListe.h"
 #include "werk/basis/MaterialDaten.h"
@@ -147,11 +149,18 @@ void BerechneStoffl(StofflDaten& d) {
   bool tippfehler = false;
   for (int r = 0; r < kStofflZeilen; ++r) {
     StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
-    z.masse = FormatTypedNumber(z.masse, 1);
-    if (IsNotANumber(z.masse)) tippfehler = true;
-    if (r < kSchwimmend && !z.masse.empty()) summe += ParseNumber(z.masse);
+    // Read as typed: the rounding would turn -0.04 into 0.0. A mass is never below 0.
+    const std::optional<double> getippt = ReadTypedNumber(z.masse);
+    z.unmoeglich = getippt
+                       ? NenneUnmoeglich(bereich::kAbNull, r < kSchwimmend ? "g" : "cm³",
+                                         (r < kSchwimmend ? "Masse " : "Volumen ") + Trim(z.name), z.masse, *getippt)
+                       : std::string();
+    z.masse = z.unmoeglich.empty() ? FormatTypedNumber(z.masse, 1) : Trim(z.masse);
+    if (IsNotANumber(z.masse) || !z.unmoeglich.empty()) tippfehler = true;
+    if (r < kSchwimmend && !z.masse.empty() && !tippfehler) summe += ParseNumber(z.masse);
   }
-  // A mass that is not a number makes every share unknown: none is shown or judged.
+  // A mass that is not a number, or one below 0, makes every share unknown: none is shown or
+  // judged.
   if (tippfehler) {
     d.summeMasse.clear();
     d.summeAnteil.clear();
@@ -208,8 +217,8 @@ std::string BaueStofflSatz(const StofflDaten& d) {
   std::string zeilen;
   for (int r = 0; r < d.GeschriebeneZeilen(); ++r) {
     const StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
-    // A typed mass that is not a number is not stored (nor its separators).
-    const std::string masse = IsNotANumber(z.masse) ? std::string() : z.masse;
+    // A typed mass that is not a number is not stored (nor its separators), nor an impossible one.
+    const std::string masse = IsNotANumber(z.masse) || !z.unmoeglich.empty() ? std::string() : z.masse;
     if (!masse.empty()) mitMasse = true;
     zeilen +=
         z.name + ";" + z.anteil + ";" + z.soll + ";" + masse + ";" + z.kategorie + ";" + std::to_string(z.urteil) + "@";
@@ -221,7 +230,7 @@ std::string StofflStatus(const StofflDaten& d) {
   bool mitMasse = false, nein = false, ja = false;
   for (int r = 0; r < d.GeschriebeneZeilen(); ++r) {
     const StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
-    if (IsNotANumber(z.masse)) return "9";  // not judged while a mass is a typo
+    if (IsNotANumber(z.masse) || !z.unmoeglich.empty()) return "9";  // no verdict from such a mass
     if (!z.masse.empty()) mitMasse = true;
     if (z.urteil == 2) nein = true;
     if (z.urteil == 1) ja = true;

@@ -31,7 +31,8 @@ struct StofflZeile {
   std::string soll;       // what the required column shows
   std::string kategorie;  // computed
   std::string kategorieTabelle;
-  int urteil = 0;  // 0 no limit, 1 met, 2 not met or nothing to compare
+  int urteil = 0;          // 0 no limit, 1 met, 2 not met or nothing to compare
+  std::string unmoeglich;  // what is impossible about the typed mass (German), "" when nothing
 };
 
 struct StofflDaten {
@@ -52,14 +53,17 @@ struct StofflDaten {
 // The regulation in use, the type and the rows, from the stored record and the requirement.
 StofflDaten RichteStofflEin(std::string_view satz, const CMaterialDaten* material,
                             const VorschriftenListe* vorschriften);
-// Rounds the masses and computes shares, sums, verdicts and categories.
+// Rounds the masses and computes shares, sums, verdicts and categories. A mass that is not a
+// number or below 0 stays as typed, and no share, verdict or category is computed.
 void BerechneStoffl(StofflDaten& d);
 // A share against a condition such as "<= 30" (false when either is empty, true without one of
 // the four operators); nothing when the limit after the operator is no number.
 std::optional<bool> ErfuelltBedingung(std::string_view anteil, std::string_view bedingung);
-// "[1]" or "[0]", then per written row name;share;required;mass;category;verdict@.
+// "[1]" or "[0]", then per written row name;share;required;mass;category;verdict@; a typo or an
+// impossible mass is not stored.
 std::string BaueStofflSatz(const StofflDaten& d);
-// "9" without any mass, else "2" when any row fails, "1" when any meets, else "0".
+// "9" without any mass or with a typo or an impossible one, else "2" when any row fails, "1" when
+// any meets, else "0".
 std::string StofflStatus(const StofflDaten& d);
 // The whole record for every regulation with a constituents requirement, as the hub files it.
 std::string StofflErgebnisListe(const StofflDaten& d, const CMaterialDaten* material,

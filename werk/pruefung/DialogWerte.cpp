@@ -61,11 +61,7 @@ std::string MittelDerVorhandenen(const std::vector<std::string>& werte, int stel
 std::string Unmoeglichkeit(int pruefNr, int zeile, std::string_view bezeichnung, std::string_view text, double wert,
                            double toleranz) {
   const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(pruefNr);
-  const Wertebereich& bereich = eintrag.BereichDerZeile(zeile);
-  if (Lage(bereich, wert, toleranz) == BereichsLage::kInnen) return {};
-  const std::string einheit = Trim(eintrag.einheit);
-  return std::string(bezeichnung) + " „" + Trim(text) + "“ (möglich: " + BeschreibeBereich(bereich) +
-         (einheit.empty() ? "" : " " + einheit) + ")";
+  return NenneUnmoeglich(eintrag.BereichDerZeile(zeile), eintrag.einheit, bezeichnung, text, wert, toleranz);
 }
 
 std::string UnmoeglicherEinzelwert(int pruefNr, int zeile, std::string_view text, std::optional<double> genau) {

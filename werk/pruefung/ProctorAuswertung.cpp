@@ -2,10 +2,16 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
+#include "common/Strings.h"
+#include "common/Wertebereich.h"
+#include "werk/basis/Pruefverfahren.h"
+#include "werk/pruefung/ProctorErgebnis.h"
 #include "werk/pruefung/ProctorMathe.h"
 
 namespace kalmora {
@@ -32,6 +38,13 @@ std::string Hundertstel(std::string_view text) {
   return IsNotANumber(text) ? std::string(text) : FormatScaledNumber(text, 1, 0.01);
 }
 
+// Whether a value the evaluation uses in column `spalte` was found impossible.
+bool SpalteUnmoeglich(const ProctorAuswertung& a, int spalte) {
+  for (const ProctorUnmoeglich& u : a.unmoeglich)
+    if (u.spalte == spalte) return true;
+  return false;
+}
+
 std::string Spaltenhinweis(int spalte, std::string_view was) {
   return "Spalte " + std::to_string(spalte + 1) + ": " + std::string(was) + "\n";
 }
@@ -53,28 +66,66 @@ ProctorAuswertung BerechneProctor(ProctorEingabe& e, CProctorDatensatz& datensat
   ProctorAuswertung a;
   ProctorZylinder& z = e.zylinder;
 
+  // The ranges of a water content and a density, as the catalogue gives them for the test.
+  const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(ProctorPruefNr());
+  const Wertebereich& wBereich = eintrag.BereichDerZeile(0);
+  const Wertebereich& rhoBereich = eintrag.BereichDerZeile(1);
+  // A typed value the test cannot give stays as typed (read so, before the rounding could turn
+  // -0.04 into 0.0) and is named; nothing that needs it is computed, as for a typo.
+  const auto unmoeglich = [&a](ProctorUnmoeglich ort, const Wertebereich& bereich, std::string_view einheit,
+                               std::string_view name, std::string_view text, double wert) {
+    ort.grund = NenneUnmoeglich(bereich, einheit, name, text, wert);
+    if (ort.grund.empty()) return false;
+    a.unmoeglich.push_back(std::move(ort));
+    return true;
+  };
+  const auto getippt = [&](std::string ProctorEingabe::*feld, const Wertebereich& bereich, std::string_view einheit,
+                           std::string_view name, int dezimalen) {
+    std::string& text = e.*feld;
+    const std::optional<double> wert = ReadTypedNumber(text);
+    if (wert && unmoeglich({-1, nullptr, feld, {}}, bereich, einheit, name, text, *wert)) {
+      text = Trim(text);
+      return true;
+    }
+    // As rounded too: a density of 0.0004 shown as 0.000 is none.
+    NormiereGetippt(text, dezimalen);
+    return wert && unmoeglich({-1, nullptr, feld, {}}, bereich, einheit, name, text, Zahl(text));
+  };
+
   // Inputs normalised as the page shows them.
   for (std::string* t : {&z.masse, &z.d1, &z.h1, &z.fallhoehe, &z.groesstkorn, &z.maxUeberkorn}) NormiereGetippt(*t, 1);
   for (std::string* t : {&z.fallgewicht, &z.schichten, &z.schlaege}) NormiereGetippt(*t, 0);
   const bool abmessungen = !IsNotANumber(z.d1) && !IsNotANumber(z.h1);
-  for (ProctorSpalte& s : e.spalten) {
+  for (int c = 0; c < kProctorSpalten; ++c) {
+    ProctorSpalte& s = e.spalten[static_cast<std::size_t>(c)];
     s.mz = z.masse;
     s.h = IsNotANumber(z.h1) ? std::string() : F(Zahl(z.h1) / 10, 1);
-    for (std::string* t : {&s.mT, &s.mTmd, &s.mTmf, &s.w, &s.delta, &s.mzmf}) NormiereGetippt(*t, 1);
+    for (std::string* t : {&s.mT, &s.mTmd, &s.mTmf, &s.delta, &s.mzmf}) NormiereGetippt(*t, 1);
+    // A typed water content below 0 stays as typed; a computed one is computed anew below.
+    const std::optional<double> w = e.manuell ? ReadTypedNumber(s.w) : std::nullopt;
+    if (w && unmoeglich({c, &ProctorSpalte::w, nullptr, {}}, wBereich, "M.-%",
+                        "Wassergehalt w, Spalte " + std::to_string(c + 1), s.w, *w))
+      s.w = Trim(s.w);
+    else
+      NormiereGetippt(s.w, 1);
   }
-  NormiereGetippt(e.ueberkorn, 1);
-  NormiereGetippt(e.wUeberkorn, 1);
-  NormiereGetippt(e.rhoSUeberkorn, 3);
-  if (!IsNotANumber(e.ueberkorn) && Zahl(e.ueberkorn) / 100 < 0.000001) e.ueberkorn.clear();
+  const bool ueUnmoeglich = getippt(&ProctorEingabe::ueberkorn, bereich::kAnteil, "%", "Überkorn Anteil ü", 1);
+  const bool wUeUnmoeglich = getippt(&ProctorEingabe::wUeberkorn, wBereich, "M.-%", "Überkorn Wassergehalt wü", 1);
+  const bool rhoSUeUnmoeglich =
+      getippt(&ProctorEingabe::rhoSUeberkorn, rhoBereich, "Mg/m³", "Überkorn Korndichte ρsü", 3);
+  if (!ueUnmoeglich && !IsNotANumber(e.ueberkorn) && Zahl(e.ueberkorn) / 100 < 0.000001) e.ueberkorn.clear();
   // A typo in the oversize leaves open which formulas hold: nothing that needs them is computed,
-  // and the uncorrected results are not handed on as if there were no oversize.
-  const bool ueberkornOffen = IsNotANumber(e.ueberkorn) || IsNotANumber(e.wUeberkorn) || IsNotANumber(e.rhoSUeberkorn);
+  // and the uncorrected results are not handed on as if there were no oversize. So does a value
+  // there that the test cannot give.
+  const bool ueberkornOffen = IsNotANumber(e.ueberkorn) || IsNotANumber(e.wUeberkorn) ||
+                              IsNotANumber(e.rhoSUeberkorn) || ueUnmoeglich || wUeUnmoeglich || rhoSUeUnmoeglich;
   a.ueberkorn = !ueberkornOffen && !e.ueberkorn.empty() && !e.wUeberkorn.empty() && !e.rhoSUeberkorn.empty();
-  NormiereGetippt(e.rhoS, 3);
-  const double rhoS = Wert(e.rhoS);
-  const double wUe = Wert(e.wUeberkorn) / 100;
-  const double rhoSUe = Wert(e.rhoSUeberkorn);
-  const double ue = Wert(e.ueberkorn) / 100;
+  const bool rhoSUnmoeglich = getippt(&ProctorEingabe::rhoS, rhoBereich, "Mg/m³", "Korndichte ρs", 3);
+  // An impossible value counts as none, as a typo does.
+  const double rhoS = rhoSUnmoeglich ? 0 : Wert(e.rhoS);
+  const double wUe = ueberkornOffen ? 0 : Wert(e.wUeberkorn) / 100;
+  const double rhoSUe = ueberkornOffen ? 0 : Wert(e.rhoSUeberkorn);
+  const double ue = ueberkornOffen ? 0 : Wert(e.ueberkorn) / 100;
 
   // A column with a typo in a value it uses: leaving its point out would move the optimum, so the
   // curve and its results wait until it is typed right.
@@ -97,7 +148,16 @@ ProctorAuswertung BerechneProctor(ProctorEingabe& e, CProctorDatensatz& datensat
         a.hinweis += Spaltenhinweis(c, "Die Trockenmasse ist 0, der Wassergehalt bleibt leer.");
         continue;
       }
-      s.w = F((mf / md - 1) * 100, 1);
+      // A dry mass below 0, or a wet mass below the dry one, is a mix-up of the masses: no water
+      // content follows.
+      const std::string spalte = ", Spalte " + std::to_string(c + 1);
+      if (unmoeglich({c, &ProctorSpalte::mTmd, nullptr, {}}, bereich::kUeberNull, "g", "Trockenmasse md" + spalte,
+                     F(md, 1), md))
+        continue;
+      const double w = (mf / md - 1) * 100;
+      if (unmoeglich({c, &ProctorSpalte::mTmf, nullptr, {}}, wBereich, "M.-%", "Wassergehalt w" + spalte, F(w, 1), w))
+        continue;
+      s.w = F(w, 1);
     }
   }
 
@@ -114,15 +174,26 @@ ProctorAuswertung BerechneProctor(ProctorEingabe& e, CProctorDatensatz& datensat
     rhoDStrich[C] = kNichtBerechnet;
     double wStrich = kNichtBerechnet;
     if (s.delta.empty() || IsNotANumber(s.delta) || !abmessungen) continue;
-    r.v = F((h1 - 10 * Zahl(s.delta)) * std::numbers::pi * d1 * d1 / 4000, 1);
+    const std::string spalte = ", Spalte " + std::to_string(c + 1);
+    const double volumen = (h1 - 10 * Zahl(s.delta)) * std::numbers::pi * d1 * d1 / 4000;
+    // A Δ above the cylinder's height leaves no sample in it.
+    if (volumen < 0 && unmoeglich({c, &ProctorSpalte::delta, nullptr, {}}, bereich::kUeberNull, "cm³",
+                                  "Probenvolumen V" + spalte, F(volumen, 1), volumen))
+      continue;
+    r.v = F(volumen, 1);
     if (s.mz.empty() || IsNotANumber(s.mz) || s.mzmf.empty() || IsNotANumber(s.mzmf)) continue;
     const double v = Zahl(r.v);
     if (v == 0) {
       a.hinweis += Spaltenhinweis(c, "Das Probenvolumen ist 0, die Dichten bleiben leer.");
       continue;
     }
-    r.rhoF = F((Zahl(s.mzmf) - Zahl(s.mz)) / v, 3);
-    const bool wDa = !s.w.empty() && !IsNotANumber(s.w);
+    const double rhoF = (Zahl(s.mzmf) - Zahl(s.mz)) / v;
+    // A cylinder with its sample no heavier than the empty one.
+    if (unmoeglich({c, &ProctorSpalte::mzmf, nullptr, {}}, rhoBereich, "Mg/m³", "Feuchtdichte ρf" + spalte, F(rhoF, 3),
+                   rhoF))
+      continue;
+    r.rhoF = F(rhoF, 3);
+    const bool wDa = !s.w.empty() && !IsNotANumber(s.w) && !SpalteUnmoeglich(a, c);
     const double w = Zahl(s.w) / 100;
     if (wDa && w + 1 != 0) {
       rhoD[C] = Zahl(r.rhoF) / (w + 1);
@@ -165,7 +236,11 @@ ProctorAuswertung BerechneProctor(ProctorEingabe& e, CProctorDatensatz& datensat
   double minW = 999;
   double maxW = -999;
   double minRho = 999;
-  for (int c = 0; c < kProctorSpalten && !spalteOffen && !ueberkornOffen; ++c) {
+  // ρs feeds the porosities, not the curve.
+  bool punktUnmoeglich = false;
+  for (const ProctorUnmoeglich& u : a.unmoeglich)
+    punktUnmoeglich = punktUnmoeglich || u.einzeln != &ProctorEingabe::rhoS;
+  for (int c = 0; c < kProctorSpalten && !spalteOffen && !ueberkornOffen && !punktUnmoeglich; ++c) {
     const auto C = static_cast<std::size_t>(c);
     const ProctorSpalte& s = e.spalten[C];
     const double w = Zahl(s.w);

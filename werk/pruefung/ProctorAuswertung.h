@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "werk/pruefung/ProctorDatensatz.h"
 
@@ -56,6 +57,15 @@ struct ProctorDiagrammDaten {
   bool zeichenbar = false;
 };
 
+// An input the evaluation found impossible, or whose column gives a value the test cannot give:
+// a cell of a column, or one of the single values, with what is impossible (German).
+struct ProctorUnmoeglich {
+  int spalte = -1;                                 // the column of `zelle` (from 0)
+  std::string ProctorSpalte::*zelle = nullptr;     // or
+  std::string ProctorEingabe::*einzeln = nullptr;  // a single value
+  std::string grund;
+};
+
 struct ProctorAuswertung {
   std::array<ProctorSpaltenWerte, kProctorSpalten> spalten;
   ProctorTabelle tabelle;
@@ -64,6 +74,8 @@ struct ProctorAuswertung {
   bool ueberkorn = false;  // oversize data present
   // Why a value stays empty although its inputs are there (German, one line each).
   std::string hinweis;
+  // While there is one, the curve and its results stay empty, as for a typo.
+  std::vector<ProctorUnmoeglich> unmoeglich;
 };
 
 // The evaluation: normalises the inputs in place, computes everything, updates the chart data

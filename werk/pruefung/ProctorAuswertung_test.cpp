@@ -455,6 +455,112 @@ TEST(ProctorAuswertung, TypoInTheParticleDensityLeavesPorositiesEmpty) {
   EXPECT_EQ(d.HoleFeld(3, 5), "2.062");
 }
 
+// A value the test cannot give, typed or following from a column's masses (a wet sample lighter
+// than nothing, a Δ above the cylinder, a dry mass below 0, a wet mass below the dry one), is named
+// with the input it comes from and shown as nothing; the curve and its results wait, as for a
+// typo, rather than leave the point out (which moved the optimum) or correct with an oversize
+// share above 100 %. The particle density feeds only the porosities. The ranges of the water
+// content and the dry density are the catalogue's.
+TEST(ProctorAuswertung, AValueTheTestCannotGiveIsNamedAndTheResultsWait) {
+  using S = ProctorSpalte;
+  using E = ProctorEingabe;
+  struct Fall {
+    const char* was;
+    std::string S::*zelle;  // in column 3 (index 2), or nullptr for a single value
+    std::string E::*einzeln;
+    const char* text;
+    const char* grund;
+    bool manuell = false;
+  };
+  const Fall faelle[] = {
+      {"wet cylinder lighter than empty", &S::mzmf, nullptr, "3900",
+       "Feuchtdichte ρf, Spalte 3 „-0.116“ (möglich: über 0 Mg/m³)"},
+      {"wet cylinder as heavy as empty", &S::mzmf, nullptr, "4000",
+       "Feuchtdichte ρf, Spalte 3 „0.000“ (möglich: über 0 Mg/m³)"},
+      {"delta above the cylinder", &S::delta, nullptr, "13", "Probenvolumen V, Spalte 3 „-78.5“ (möglich: über 0 cm³)"},
+      {"dry mass below 0", &S::mTmd, nullptr, "40", "Trockenmasse md, Spalte 3 „-10.0“ (möglich: über 0 g)"},
+      {"wet mass below the dry one", &S::mTmf, nullptr, "140", "Wassergehalt w, Spalte 3 „-10.0“ (möglich: ab 0 M.-%)"},
+      {"water content typed below 0", &S::w, nullptr, "-0,5", "Wassergehalt w, Spalte 3 „-0,5“ (möglich: ab 0 M.-%)",
+       true},
+      {"oversize share above 100", nullptr, &E::ueberkorn, "150", "Überkorn Anteil ü „150“ (möglich: 0 bis 100 %)"},
+      {"oversize share below 0", nullptr, &E::ueberkorn, "-5", "Überkorn Anteil ü „-5“ (möglich: 0 bis 100 %)"},
+      {"oversize water content below 0", nullptr, &E::wUeberkorn, "-2",
+       "Überkorn Wassergehalt wü „-2“ (möglich: ab 0 M.-%)"},
+      {"oversize particle density 0", nullptr, &E::rhoSUeberkorn, "0",
+       "Überkorn Korndichte ρsü „0“ (möglich: über 0 Mg/m³)"},
+      {"particle density 0", nullptr, &E::rhoS, "0", "Korndichte ρs „0“ (möglich: über 0 Mg/m³)"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    ProctorEingabe e = FuenfPunkte();
+    if (f.manuell) {
+      e.manuell = true;
+      const char* w[] = {"6.2", "8.1", "9.9", "11.8", "13.6"};
+      for (std::size_t c = 0; c < 5; ++c) e.spalten[c].w = w[c];
+    }
+    if (f.einzeln != nullptr && f.einzeln != &E::rhoS) {
+      e.ueberkorn = "20";
+      e.wUeberkorn = "2";
+      e.rhoSUeberkorn = "2.65";
+    }
+    if (f.einzeln != nullptr)
+      e.*f.einzeln = f.text;
+    else
+      e.spalten[2].*f.zelle = f.text;
+    CProctorDatensatz d;
+    ProctorDiagrammDaten g;
+    const ProctorAuswertung a = BerechneProctor(e, d, g);
+    ASSERT_EQ(a.unmoeglich.size(), 1u);
+    const ProctorUnmoeglich& u = a.unmoeglich[0];
+    EXPECT_EQ(u.grund, f.grund);
+    EXPECT_EQ(u.zelle, f.zelle);
+    EXPECT_EQ(u.einzeln, f.einzeln);
+    if (f.zelle != nullptr) {
+      EXPECT_EQ(u.spalte, 2);
+      EXPECT_EQ(a.spalten[2].rhoD, "");
+      EXPECT_EQ(a.spalten[2].n, "");
+      EXPECT_EQ(a.spalten[1].rhoD, "2.024") << "the other columns are computed";
+    } else {
+      EXPECT_EQ(e.*f.einzeln, f.text) << "kept as typed";
+    }
+    SpeichereProctor(e, a, d);
+    if (f.einzeln == &E::rhoS) {
+      EXPECT_EQ(a.tabelle.w[0], "10.2") << "the curve does not need it";
+      EXPECT_EQ(a.spalten[0].n, "");
+      EXPECT_EQ(d.HoleFeld(3, 3), "");
+      EXPECT_EQ(d.HoleFeld(3, 5), "2.062");
+      continue;
+    }
+    EXPECT_FALSE(a.ueberkorn);
+    for (std::size_t i = 4; i < 8; ++i) EXPECT_LE(a.ergebnisse[i], 0) << i;
+    EXPECT_EQ(a.tabelle.w[0], "");
+    EXPECT_EQ(a.tabelle.rho[0], "");
+    EXPECT_EQ(g.punkteW, "") << "no curve";
+    for (int feld = 0; feld < 8; ++feld) {
+      if (feld == 3) continue;  // ρs
+      EXPECT_EQ(d.HoleFeld(3, feld), "") << feld;
+    }
+  }
+  // The edges the test can give are computed: no oversize water, a water content of 0.
+  ProctorEingabe e = FuenfPunkte();
+  e.ueberkorn = "20";
+  e.wUeberkorn = "0";
+  e.rhoSUeberkorn = "2.65";
+  CProctorDatensatz d;
+  ProctorDiagrammDaten g;
+  ProctorAuswertung a = BerechneProctor(e, d, g);
+  EXPECT_TRUE(a.unmoeglich.empty());
+  EXPECT_TRUE(a.ueberkorn);
+  EXPECT_GT(a.ergebnisse[7], 2.0);
+  e = FuenfPunkte();
+  e.spalten[0].mTmf = "150";  // as wet as dry
+  a = BerechneProctor(e, d, g);
+  EXPECT_TRUE(a.unmoeglich.empty());
+  EXPECT_EQ(e.spalten[0].w, "0.0");
+  EXPECT_EQ(a.spalten[0].rhoD, "2.073");
+  EXPECT_EQ(g.punkteW.substr(0, 4), "0.0@") << "a point of the curve";
+}
+
 TEST(ProctorAuswertung, ColumnSortIsStableWithEmptyLast) {
   ProctorEingabe e;
   e.manuell = true;

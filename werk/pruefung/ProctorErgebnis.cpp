@@ -1,7 +1,12 @@
 #include "werk/pruefung/ProctorErgebnis.h"
 
+#include <optional>
+
 #include "common/Fields.h"
 #include "common/Numbers.h"
+#include "common/Strings.h"
+#include "common/Wertebereich.h"
+#include "werk/basis/PruefDeskriptor.h"
 
 namespace kalmora {
 
@@ -16,11 +21,38 @@ ProctorErgebnisWerte LeseProctorErgebnis(std::string_view ergebnis) {
   return w;
 }
 
+int ProctorPruefNr() {
+  for (const PRUEFDESKRIPTOR& d : PruefDeskriptoren)
+    if (d.dialog == PruefDialogArt::Proctor) return d.nummer;
+  return 0;
+}
+
 void FormatiereProctorWerte(ProctorErgebnisWerte& w) {
-  w.wOhne = FormatTypedNumber(w.wOhne, 1);
-  w.wGes = FormatTypedNumber(w.wGes, 1);
-  w.rhoOhne = FormatTypedNumber(w.rhoOhne, 2);
-  w.rhoGes = FormatTypedNumber(w.rhoGes, 2);
+  const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(ProctorPruefNr());
+  const struct {
+    std::string* text;
+    const char* name;
+    int zeile;  // of the catalogue entry: 0 the water content, 1 the dry density
+    const char* einheit;
+    int stellen;
+  } werte[] = {{&w.wOhne, "optimaler Wassergehalt, Überkorn ohne", 0, "M.-%", 1},
+               {&w.wGes, "optimaler Wassergehalt, Überkorn ges", 0, "M.-%", 1},
+               {&w.rhoOhne, "Trockendichte, Überkorn ohne", 1, "Mg/m³", 2},
+               {&w.rhoGes, "Trockendichte, Überkorn ges", 1, "Mg/m³", 2}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    std::string& text = *werte[i].text;
+    const Wertebereich& bereich = eintrag.BereichDerZeile(werte[i].zeile);
+    // Read as typed, so that the rounding cannot turn -0.04 % into 0.0; and as rounded, so that a
+    // density of 0.004 is not shown and stored as 0.00.
+    const std::optional<double> getippt = ReadTypedNumber(text);
+    w.unmoeglich[i] = getippt ? NenneUnmoeglich(bereich, werte[i].einheit, werte[i].name, text, *getippt) : "";
+    if (!w.unmoeglich[i].empty()) {
+      text = Trim(text);
+      continue;
+    }
+    text = FormatTypedNumber(text, werte[i].stellen);
+    if (getippt) w.unmoeglich[i] = NenneUnmoeglich(bereich, werte[i].einheit, werte[i].name, text, ParseNumber(text));
+  }
 }
 
 void UebernehmeProctorArbeitsblatt(const CProctorDatensatz& d, ProctorErgebnisWerte& w) {
@@ -44,9 +76,13 @@ std::string ProctorDiagrammAblage(std::string_view diagrammText) {
 
 PruefWerte BaueProctorWerte(const ProctorErgebnisWerte& w, const CSollListe_eineAnford& liste) {
   PruefWerte r;
-  // A value that is not a number is neither stored nor judged (its text could split the fields).
-  const auto zahl = [](const std::string& t) { return IsNotANumber(t) ? std::string() : t; };
-  const std::string wOhne = zahl(w.wOhne), wGes = zahl(w.wGes), rhoOhne = zahl(w.rhoOhne), rhoGes = zahl(w.rhoGes);
+  // A value that is not a number is neither stored nor judged (its text could split the fields),
+  // nor one the test cannot give.
+  const auto zahl = [&w](const std::string& t, std::size_t i) {
+    return IsNotANumber(t) || !w.unmoeglich[i].empty() ? std::string() : t;
+  };
+  const std::string wOhne = zahl(w.wOhne, 0), wGes = zahl(w.wGes, 1), rhoOhne = zahl(w.rhoOhne, 2),
+                    rhoGes = zahl(w.rhoGes, 3);
   r.komplett = !wOhne.empty() && !wGes.empty() && !rhoOhne.empty() && !rhoGes.empty();
   r.wertteil = wOhne + " " + wGes + " " + rhoOhne + " " + rhoGes;
   r.zweiterTeil = wGes + "|" + rhoGes;

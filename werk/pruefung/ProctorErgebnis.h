@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -17,11 +18,19 @@ struct ProctorErgebnisWerte {
   std::string rhoOhne;  // dry density without oversize [Mg/m³]
   std::string rhoGes;   // in total (judged by the requirement list)
   bool diagrammDrucken = false;
+  // What is impossible about wOhne, wGes, rhoOhne and rhoGes (German), "" for a possible value.
+  std::array<std::string, 4> unmoeglich{};
 };
+
+// The catalogue number of the Proctor test (its descriptor row names the Proctor dialog): the
+// ranges of its water content (row 0) and dry density (row 1) are asked there.
+int ProctorPruefNr();
 
 // From a stored result: field 3 of group 1 split at blanks, the print flag from group 5.
 ProctorErgebnisWerte LeseProctorErgebnis(std::string_view ergebnis);
-// Water contents with 1 decimal, densities with 2; empty stays empty.
+// Water contents with 1 decimal, densities with 2; empty stays empty. A value outside what the
+// test can give (a water content below 0, a dry density of 0 or less) stays as typed and is named
+// in `unmoeglich`: it is neither stored nor judged.
 void FormatiereProctorWerte(ProctorErgebnisWerte& werte);
 // The results of the worksheet's record (section 3); an empty total repeats the value without.
 void UebernehmeProctorArbeitsblatt(const CProctorDatensatz& datensatz, ProctorErgebnisWerte& werte);

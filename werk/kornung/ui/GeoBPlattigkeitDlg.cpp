@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <utility>
+#include <vector>
 
 #include "common/ui/ZahlHinweis.h"
 #include "werk/kornung/ui/GeoFelder.h"
@@ -14,7 +16,7 @@ CGeo_b_PlattigkeitDlg::CGeo_b_PlattigkeitDlg(std::string rohdaten, QWidget* pare
     : CKalmoraDialog(parent), m_rohdaten(std::move(rohdaten)) {
   setWindowTitle(QStringLiteral("Plattigkeitskennzahl"));
   auto* gitter = new QGridLayout;
-  auto* hinweis = new CZahlHinweis(this);
+  m_hinweis = new CZahlHinweis(this);
   gitter->addWidget(new QLabel(QStringLiteral("Siebung mit Analysensieben"), this), 0, 0, 1, 2, Qt::AlignCenter);
   gitter->addWidget(new QLabel(QStringLiteral("Siebung mit Stabsieben"), this), 0, 2, 1, 3, Qt::AlignCenter);
   const char* const kKoepfe[] = {"Kornklasse\ndi/Di [mm]", "Masse\nRi [g]", "Schlitzweite\n[mm]", "Durchgang\nmi [g]",
@@ -34,9 +36,9 @@ CGeo_b_PlattigkeitDlg::CGeo_b_PlattigkeitDlg(std::string rohdaten, QWidget* pare
     QLineEdit* const felder[] = {klasse, m_r[z], schlitz, m_m[z], m_fl[z]};
     for (int s = 0; s < 5; ++s) gitter->addWidget(felder[s], i + 2, s);
     connect(m_r[z], &QLineEdit::editingFinished, this, &CGeo_b_PlattigkeitDlg::Neuberechnung);
-    hinweis->Beobachte(m_r[z]);
+    m_hinweis->Beobachte(m_r[z]);
     connect(m_m[z], &QLineEdit::editingFinished, this, &CGeo_b_PlattigkeitDlg::Neuberechnung);
-    hinweis->Beobachte(m_m[z]);
+    m_hinweis->Beobachte(m_m[z]);
   }
   m_m1 = GeoZahlFeld(this, false, 70);
   m_m2 = GeoZahlFeld(this, false, 70);
@@ -54,7 +56,7 @@ CGeo_b_PlattigkeitDlg::CGeo_b_PlattigkeitDlg(std::string rohdaten, QWidget* pare
   auto* spalte = new QVBoxLayout(this);
   spalte->addLayout(gitter);
   spalte->addLayout(summen);
-  spalte->addWidget(hinweis);
+  spalte->addWidget(m_hinweis);
   spalte->addLayout(OkAbbrechenZeile());
 }
 
@@ -81,6 +83,16 @@ void CGeo_b_PlattigkeitDlg::Zeige(const PlattigkeitBlatt& blatt) {
   m_m1->setText(GeoText(blatt.m1));
   m_m2->setText(GeoText(blatt.m2));
   m_fi->setText(GeoText(blatt.fi));
+  // An FI above its range comes from passing masses of classes without R(i).
+  std::vector<std::pair<QLineEdit*, QString>> unmoeglich;
+  for (std::size_t i = 0; i < m_r.size(); ++i) {
+    if (!blatt.rUnmoeglich[i].empty()) unmoeglich.emplace_back(m_r[i], GeoText(blatt.rUnmoeglich[i]));
+    if (!blatt.mUnmoeglich[i].empty()) unmoeglich.emplace_back(m_m[i], GeoText(blatt.mUnmoeglich[i]));
+    if (!blatt.fiUnmoeglich.empty() && blatt.r[i].empty() && !blatt.m[i].empty())
+      unmoeglich.emplace_back(m_m[i], GeoText(blatt.fiUnmoeglich));
+  }
+  m_hinweis->SetzeUnmoeglich(std::move(unmoeglich));
+  m_hinweis->Aktualisiere();
 }
 
 void CGeo_b_PlattigkeitDlg::Neuberechnung() {

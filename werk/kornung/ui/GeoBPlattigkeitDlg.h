@@ -9,6 +9,8 @@ class QLineEdit;
 
 namespace kalmora {
 
+class CZahlHinweis;
+
 // "Plattigkeitskennzahl": mass R(i) of each grain class and mass m(i) through its bar sieve;
 // FL(i) per class and the flakiness index FI as the result.
 class CGeo_b_PlattigkeitDlg : public CKalmoraDialog {
@@ -37,6 +39,7 @@ class CGeo_b_PlattigkeitDlg : public CKalmoraDialog {
   QLineEdit* m_m1;
   QLineEdit* m_m2;
   QLineEdit* m_fi;
+  CZahlHinweis* m_hinweis;
 };
 
 }  // namespace kalmora

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
+#include <vector>
 
 #include "common/Fields.h"
 #include "common/ui/DialogMass.h"
@@ -66,8 +68,11 @@ CGeo_BruchflaechigkeitDlg::CGeo_BruchflaechigkeitDlg(bool nurLesen, GeoDialogDat
 
   m_sollListe = new CSollListCtrl_eineAnford(this);
   m_sollListe->setObjectName(QStringLiteral("sollListe"));
+  m_hinweis = new CZahlHinweis(this);
+  for (int i = 0; i < 3; ++i) m_hinweis->Beobachte(m_felder[static_cast<std::size_t>(i)]);
   auto* spalte = new QVBoxLayout(this);
   spalte->addLayout(gitter);
+  spalte->addWidget(m_hinweis);
   spalte->addWidget(m_sollListe, 1);
   spalte->addLayout(OkAbbrechenZeile());
   m_okKnopf = findChild<QPushButton*>(QStringLiteral("ok"));
@@ -100,7 +105,14 @@ BruchAnteile CGeo_BruchflaechigkeitDlg::Lese() const {
 void CGeo_BruchflaechigkeitDlg::Zeige(const BruchAnteile& a) {
   const std::string* const werte[] = {&a.vollstaendig, &a.teilweise, &a.sonstige, &a.gerundet, &a.summe};
   for (std::size_t i = 0; i < 5; ++i) m_felder[i]->setText(GeoText(*werte[i]));
-  for (std::size_t i = 0; i < 3; ++i) MarkiereKeineZahl(m_felder[i]);
+  // An impossible share is marked where it was typed; shares too large together in all three.
+  std::vector<std::pair<QLineEdit*, QString>> unmoeglich;
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (!a.unmoeglich[i].empty()) unmoeglich.emplace_back(m_felder[i], GeoText(a.unmoeglich[i]));
+    if (!a.zusammen.empty()) unmoeglich.emplace_back(m_felder[i], GeoText(a.zusammen));
+  }
+  m_hinweis->SetzeUnmoeglich(std::move(unmoeglich));
+  m_hinweis->Aktualisiere();
 }
 
 void CGeo_BruchflaechigkeitDlg::Neuberechnung() {

@@ -10,6 +10,7 @@ namespace kalmora {
 
 class CComboTextStore;
 class CSollListCtrl_eineAnford;
+class CZahlHinweis;
 
 // "Bruchflächigkeit": the shares of totally and partly crushed, other and totally rounded
 // particles, typed or from the sheet of one or of several grain classes.
@@ -42,6 +43,7 @@ class CGeo_BruchflaechigkeitDlg : public CDialogLabNr {
   std::string m_roh1, m_roh2;
   CSollListCtrl_eineAnford* m_sollListe;
   std::array<QLineEdit*, 5> m_felder;
+  CZahlHinweis* m_hinweis;
   QCheckBox* m_eineKlasse;
   QCheckBox* m_mehrereKlassen;
   QPushButton* m_knopf1;

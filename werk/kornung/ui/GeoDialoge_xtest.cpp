@@ -1,14 +1,91 @@
 // The geometric dialogs on a real X server, captured from the screen.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
+#include "common/ComboTextStore.h"
+#include "common/ui/ZahlHinweis.h"
 #include "testing/ui/Bildschirm.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/kornung/ui/GeoBBruchflaechigkeitDlg.h"
+#include "werk/kornung/ui/GeoBPlattigkeitDlg.h"
+#include "werk/kornung/ui/GeoBruchflaechigkeitDlg.h"
+#include "werk/kornung/ui/GeoFliesskoeffDlg.h"
+#include "werk/kornung/ui/GeoPlattigkeitDlg.h"
 #include "werk/kornung/ui/GeoStofflZusammensetzungDlg.h"
 
 namespace kalmora {
+
+namespace {
+
+void Tippe(QLineEdit* feld, const QString& text) {
+  ASSERT_NE(feld, nullptr);
+  feld->window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(feld->window()));
+  feld->setFocus();
+  feld->selectAll();
+  QTest::keyClicks(feld, text);
+  QTest::keyClick(feld, Qt::Key_Tab);
+}
+
+// Shown near the top left, `felder` typed in order, captured: the window is drawn and its hint
+// names what is impossible.
+void ZeigeUnmoeglich(QDialog& dlg, std::initializer_list<std::pair<const char*, const char*>> felder,
+                     const char* foto) {
+  dlg.move(20, 20);
+  dlg.show();
+  bildschirm::WarteAufBild(&dlg);
+  for (const auto& [name, text] : felder)
+    Tippe(dlg.findChild<QLineEdit*>(QString::fromLatin1(name)), QString::fromUtf8(text));
+  bildschirm::WarteAufBild(&dlg);
+  const auto* hinweis = dlg.findChild<CZahlHinweis*>();
+  ASSERT_NE(hinweis, nullptr);
+  EXPECT_TRUE(hinweis->isVisible());
+  EXPECT_TRUE(hinweis->text().startsWith(QStringLiteral("Nicht möglich: "))) << hinweis->text().toStdString();
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto(foto, {{&dlg, foto}}));
+}
+
+}  // namespace
+
+// Every geometric dialog with a value its test cannot give: the field marked, the hint under the
+// values.
+TEST(GeoDialogeBildschirm, ImpossibleValuesAreMarkedAndNamed) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  CMaterialDaten material;
+  material.LeseZeilen(std::vector<std::string>{
+      "BEZEICHNUNG=8/11", "VORSCHRIFT_START", "ID=01", "PLATTIGKEIT_KAT=gg|0|FI<t>20<n>|LE_20|[FI<t>20<n>@LE_20]|",
+      "FLIESSKOEFFIZIENT_KAT=gg|0|E<t>cs<n>30|GE_30|[E<t>cs<n>30@GE_30]|",
+      "BRUCHFLAECHIGKEIT_KAT=gg|0|C<t>50/10<n>|GE_50 - LE_10|[C<t>50/10<n>@GE_50@-@LE_10]|",
+      "STOFFL_ZUSAMMENSETZUNG=RC_BAUSTOFFE", "VORSCHRIFT_STOPP"});
+  const VorschriftenListe vorschriften = {{"01", "TL Gestein-StB", "EN 13242", "Straßenbau", ""}};
+  GeoDialogDaten daten;
+  daten.hubTitel = "[HO-24-004] 8/11 Edelsplitt";
+  daten.material = &material;
+  daten.vorschriften = &vorschriften;
+
+  CGeo_PlattigkeitDlg plattigkeit(false, daten);
+  ZeigeUnmoeglich(plattigkeit, {{"ergebnis", "-3"}}, "geo_plattigkeit_unmoeglich.png");
+  plattigkeit.reject();
+
+  CComboTextStore texte;
+  CGeo_BruchflaechigkeitDlg bruch(false, daten, &texte);
+  ZeigeUnmoeglich(bruch, {{"anteil0", "60"}, {"anteil1", "30"}, {"anteil2", "15"}}, "geo_bruch_unmoeglich.png");
+  bruch.reject();
+
+  CGeo_FliesskoeffDlg fliess(false, daten);
+  ZeigeUnmoeglich(fliess, {{"gemessen1", "31"}, {"gemessen2", "32"}, {"ecse", "70"}}, "geo_fliess_unmoeglich.png");
+  fliess.reject();
+
+  CGeo_StofflZusammensetzungDlg stoffl(false, daten);
+  ZeigeUnmoeglich(stoffl, {{"masse0", "400"}, {"masse1", "-100"}}, "geo_stoffl_unmoeglich.png");
+  stoffl.reject();
+
+  CGeo_b_PlattigkeitDlg blatt("", nullptr);
+  ZeigeUnmoeglich(blatt, {{"r1", "1240"}, {"m1", "1300"}}, "geo_plattigkeit_blatt_unmoeglich.png");
+  blatt.reject();
+}
 
 TEST(GeoDialogeBildschirm, ConstituentsAndCrushedSurfacesSheetAreDrawn) {
   ASSERT_TRUE(bildschirm::AufEchtemBildschirm());

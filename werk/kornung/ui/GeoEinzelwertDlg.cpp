@@ -7,8 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
+#include <vector>
 
-#include "common/Numbers.h"
 #include "common/ui/DialogMass.h"
 #include "common/ui/MonatComboBox.h"
 #include "common/ui/NurLesen.h"
@@ -53,6 +54,9 @@ CGeoEinzelwertDlg::CGeoEinzelwertDlg(const Art& art, bool nurLesen, GeoDialogDat
   oben->addWidget(new QLabel(QString::fromUtf8(m_art.einheit), this), zeile, 2);
   oben->setColumnStretch(3, 1);
   spalte->addLayout(oben);
+  m_hinweis = new CZahlHinweis(this);
+  m_hinweis->Beobachte(m_ergebnis);
+  spalte->addWidget(m_hinweis);
 
   m_sollListe = new CSollListCtrl_eineAnford(this);
   m_sollListe->setObjectName(QStringLiteral("sollListe"));
@@ -93,10 +97,18 @@ void CGeoEinzelwertDlg::Zustand() {
 }
 
 void CGeoEinzelwertDlg::Neuberechnung() {
-  const std::string wert = GanzzahligGerundet(m_ergebnis->text().toStdString());
-  m_ergebnis->setText(GeoText(wert));
-  // A typo stays as typed and marked; it is judged as no value, never as 0.
-  m_sollListe->Auswerten(MarkiereKeineZahl(m_ergebnis) ? std::string() : wert);
+  // The label names the share in the hint, without its colon.
+  std::string bezeichnung = m_art.beschriftung;
+  if (!bezeichnung.empty() && bezeichnung.back() == ':') bezeichnung.pop_back();
+  // A typo or a share the test cannot give stays as typed and marked; it is judged as no value.
+  const GeoEinzelwert w = PruefeGeoEinzelwert(m_art.pruefNr, bezeichnung, m_ergebnis->text().toStdString());
+  m_ergebnis->setText(GeoText(w.gezeigt));
+  std::vector<std::pair<QLineEdit*, QString>> unmoeglich;
+  if (!w.unmoeglich.empty()) unmoeglich.emplace_back(m_ergebnis, GeoText(w.unmoeglich));
+  m_hinweis->SetzeUnmoeglich(std::move(unmoeglich));
+  m_hinweis->Aktualisiere();
+  m_wert = w.wert;
+  m_sollListe->Auswerten(m_wert);
 }
 
 void CGeoEinzelwertDlg::Berechne() {
@@ -110,8 +122,8 @@ void CGeoEinzelwertDlg::Berechne() {
 
 void CGeoEinzelwertDlg::accept() {
   Neuberechnung();
-  std::string ergebnis = m_ergebnis->text().toStdString();
-  if (IsNotANumber(ergebnis)) ergebnis.clear();  // not stored: it would read back as a value
+  // Neither a typo nor an impossible share is stored: it would read back as a result.
+  const std::string& ergebnis = m_wert;
   const std::string satz = m_art.mitDatum ? BaueEinzelwertSatz(ergebnis, m_datum->currentText().toStdString())
                                           : BaueMuschelschalenSatz(ergebnis);
   m_daten.texte[m_art.satzSchluessel] = satz;

@@ -9,6 +9,7 @@ namespace kalmora {
 
 class CMonatComboBox;
 class CSollListCtrl_eineAnford;
+class CZahlHinweis;
 
 // The geometric dialogs with one measured share (shape index, flakiness, shell content): the
 // share as a whole number, judged by the requirement list against every regulation that asks for
@@ -52,6 +53,8 @@ class CGeoEinzelwertDlg : public CDialogLabNr {
   std::string m_rohdaten;
   CSollListCtrl_eineAnford* m_sollListe;
   QLineEdit* m_ergebnis;
+  CZahlHinweis* m_hinweis;
+  std::string m_wert;  // the share as last judged; "" while it is none or impossible
   CMonatComboBox* m_datum = nullptr;
   QCheckBox* m_berechnen = nullptr;
   QPushButton* m_rechenKnopf;

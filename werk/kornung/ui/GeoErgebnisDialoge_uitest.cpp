@@ -1,18 +1,27 @@
 // The geometric result dialogs with typed shares: a typo is kept and marked, never judged or
-// stored as 0.
+// stored as 0; a value its test cannot give is named, and neither judged nor stored.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
+#include <memory>
 
 #include "common/ComboTextStore.h"
 #include "common/ui/ZahlHinweis.h"
+#include "testing/ui/UiTestHilfen.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/kornung/Bruchflaechigkeit.h"
 #include "werk/kornung/ui/GeoBBruchflaechigkeitDlg.h"
+#include "werk/kornung/ui/GeoBPlattigkeitDlg.h"
 #include "werk/kornung/ui/GeoBruchflaechigkeitDlg.h"
+#include "werk/kornung/ui/GeoFliesskoeffDlg.h"
 #include "werk/kornung/ui/GeoKornformDlg.h"
+#include "werk/kornung/ui/GeoMuschelschalenDlg.h"
+#include "werk/kornung/ui/GeoPlattigkeitDlg.h"
+#include "werk/kornung/ui/GeoStofflZusammensetzungDlg.h"
 
 namespace kalmora {
 
@@ -54,6 +63,11 @@ TEST(GeoErgebnisDialoge, ShapeIndexThatIsNotANumberIsKeptMarkedAndNotStored) {
   Tippe(ergebnis, QStringLiteral("1@2"));
   EXPECT_EQ(ergebnis->text(), QStringLiteral("1@2"));
   EXPECT_TRUE(IstAlsKeineZahlMarkiert(ergebnis));
+  // Named under the share, not only marked.
+  auto* hinweis = dlg.findChild<CZahlHinweis*>();
+  ASSERT_NE(hinweis, nullptr);
+  EXPECT_TRUE(hinweis->isVisible());
+  EXPECT_TRUE(hinweis->text().contains(QStringLiteral("„1@2“ ist keine Zahl"))) << hinweis->text().toStdString();
   Ok(dlg);
   ASSERT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_EQ(dlg.Ausgabe().texte.at("KORNFORM"), "@{{SOLL}}@{{IST}}@{{ERFUELLT}}@05.2024");
@@ -109,6 +123,213 @@ TEST(GeoErgebnisDialoge, CrushedSheetMassThatIsNotANumberComputesNothing) {
     EXPECT_EQ(blatt.Ergebnis(), "|||");
     EXPECT_EQ(blatt.Rohdaten().find(f.typo), std::string::npos) << blatt.Rohdaten();
   }
+}
+
+// A material whose regulation asks for every geometric test.
+CMaterialDaten AlleGeoAnforderungen() {
+  CMaterialDaten material;
+  material.LeseZeilen(std::vector<std::string>{
+      "BEZEICHNUNG=8/11", "VORSCHRIFT_START", "ID=01",
+      "PLATTIGKEIT_KAT=gg|0|FI<t>20<n>|LE_20|[FI<t>10<n>@LE_10][FI<t>20<n>@LE_20][FI<t>50<n>@LE_50]|",
+      "KORNFORM_KAT=gg|0|SI<t>20<n>|LE_20|[SI<t>15<n>@LE_15][SI<t>20<n>@LE_20]|",
+      "MUSCHELSCHALENGEHALT_KAT=gg|0|SC<t>10<n>|LE_10|[SC<t>10<n>@LE_10]|",
+      "FLIESSKOEFFIZIENT_KAT=gg|0|E<t>cs<n>30|GE_30|[E<t>cs<n>30@GE_30][E<t>cs<n>35@GE_35]|",
+      "BRUCHFLAECHIGKEIT_KAT=gg|0|C<t>50/10<n>|GE_50 - LE_10|[C<t>50/10<n>@GE_50@-@LE_10]|",
+      "STOFFL_ZUSAMMENSETZUNG=RC_BAUSTOFFE", "VORSCHRIFT_STOPP"});
+  return material;
+}
+
+// One dialog of the table, open, with what it hands back after OK.
+struct OffenerDialog {
+  std::unique_ptr<QDialog> dlg;
+  std::function<const GeoDialogDaten&()> ausgabe;
+};
+template <class T, class... A>
+OffenerDialog Oeffne(A&&... argumente) {
+  auto dlg = std::make_unique<T>(std::forward<A>(argumente)...);
+  T* roh = dlg.get();
+  return {std::move(dlg), [roh]() -> const GeoDialogDaten& { return roh->Ausgabe(); }};
+}
+
+// Every geometric dialog: the value its test cannot give (below 0, above 100 M.-%, a share the
+// others leave no room for, a flow time Ecse corrects below 0, a mass below 0) stays as typed,
+// marked in its field and named in the hint under the values with what the test can give; OK goes
+// through, but the value is neither judged nor stored, and the status is "not judged". The same
+// inputs made possible are judged. The range is the catalogue's.
+TEST(GeoErgebnisDialoge, AValueItsTestCannotGiveIsNamedAndNeitherJudgedNorStored) {
+  using Felder = std::vector<std::pair<const char*, const char*>>;
+  struct Fall {
+    const char* name;
+    std::function<OffenerDialog(const GeoDialogDaten&)> baue;
+    const char* satzSchluessel;
+    Felder unmoeglich;  // typed in this order; the last field is the one marked
+    Felder moeglich;
+    const char* grund;        // what the hint names
+    const char* gespeichert;  // the start of the record after OK with the impossible value
+  };
+  CComboTextStore texte;
+  const auto flakiness = [](const GeoDialogDaten& d) { return Oeffne<CGeo_PlattigkeitDlg>(false, d); };
+  const auto form = [](const GeoDialogDaten& d) { return Oeffne<CGeo_KornformDlg>(false, d); };
+  const auto muscheln = [](const GeoDialogDaten& d) { return Oeffne<CGeo_MuschelschalenDlg>(false, d, nullptr); };
+  const auto bruch = [&texte](const GeoDialogDaten& d) { return Oeffne<CGeo_BruchflaechigkeitDlg>(false, d, &texte); };
+  const auto fliess = [](const GeoDialogDaten& d) { return Oeffne<CGeo_FliesskoeffDlg>(false, d); };
+  const auto stoffl = [](const GeoDialogDaten& d) { return Oeffne<CGeo_StofflZusammensetzungDlg>(false, d); };
+  const Felder fuenfZeiten = {{"gemessen1", "31"}, {"gemessen2", "32"}, {"gemessen3", "33"}, {"gemessen4", "32"}};
+  const auto mit = [](Felder felder, std::pair<const char*, const char*> feld) {
+    felder.push_back(feld);
+    return felder;
+  };
+  const Fall faelle[] = {
+      {"flakiness below 0",
+       flakiness,
+       "PLATTIGKEITSKENNZAHL",
+       {{"ergebnis", "-3"}},
+       {{"ergebnis", "0"}},
+       "Istwert „-3“ (möglich: 0 bis 100 M.-%)",
+       "@"},
+      {"flakiness above 100",
+       flakiness,
+       "PLATTIGKEITSKENNZAHL",
+       {{"ergebnis", "101"}},
+       {{"ergebnis", "100"}},
+       "Istwert „101“ (möglich: 0 bis 100 M.-%)",
+       "@"},
+      {"flakiness that rounds to 0",
+       flakiness,
+       "PLATTIGKEITSKENNZAHL",
+       {{"ergebnis", "-0,4"}},
+       {{"ergebnis", "0,4"}},
+       "Istwert „-0,4“ (möglich: 0 bis 100 M.-%)",
+       "@"},
+      {"shape index",
+       form,
+       "KORNFORM",
+       {{"ergebnis", "-5"}},
+       {{"ergebnis", "5"}},
+       "Anteil an schlecht geformtem Korn „-5“ (möglich: 0 bis 100 M.-%)",
+       "@"},
+      {"shell content",
+       muscheln,
+       "MUSCHELSCHALENGEHALT",
+       {{"ergebnis", "1e5"}},
+       {{"ergebnis", "10"}},
+       "Istwert „1e5“ (möglich: 0 bis 100 M.-%)",
+       "@"},
+      {"crushed share",
+       bruch,
+       "BRUCHFLAECHIGKEIT",
+       {{"anteil0", "62"}, {"anteil2", "9"}, {"anteil1", "-1"}},
+       {{"anteil0", "62"}, {"anteil2", "9"}, {"anteil1", "21"}},
+       "teilweise gebrochen „-1“ (möglich: 0 bis 100 M.-%)",
+       "62@@9@@@"},
+      {"crushed shares above 100 together",
+       bruch,
+       "BRUCHFLAECHIGKEIT",
+       {{"anteil0", "60"}, {"anteil1", "30"}, {"anteil2", "15"}},
+       {{"anteil0", "60"}, {"anteil1", "30"}, {"anteil2", "10"}},
+       "vollständig gebrochen + teilweise gebrochen + sonstige „105“ (möglich: 0 bis 100 M.-%)",
+       "60@30@15@@@"},
+      {"flow time below 0", fliess, "FLIESSKOEFFIZIENT", mit(mit(fuenfZeiten, {"ecse", "30"}), {"gemessen5", "-32"}),
+       mit(mit(fuenfZeiten, {"ecse", "30"}), {"gemessen5", "32"}), "Eingabewert 5 „-32“ (möglich: ab 0 s)",
+       "33.0@34.0@35.0@34.0@@@@30@"},
+      {"flow time corrected below 0", fliess, "FLIESSKOEFFIZIENT", mit(fuenfZeiten, {"ecse", "70"}),
+       mit(fuenfZeiten, {"ecse", "60"}), "Einzelwert 1 „-7.0“ (möglich: ab 0 s)", "@@@@@@@70@"},
+      {"constituent mass below 0",
+       stoffl,
+       "STOFFL_ZUSAMMENSETZUNG",
+       {{"masse0", "400"}, {"masse2", "300"}, {"masse1", "-100"}},
+       {{"masse0", "400"}, {"masse2", "300"}, {"masse1", "0"}},
+       "Masse Ziegel, Klinker, Steinzeug „-100“ (möglich: ab 0 g)",
+       "[1]Ausbauasphalt;;<= 30;400.0;;0@Ziegel"},
+  };
+  const CMaterialDaten material = AlleGeoAnforderungen();
+  for (const Fall& f : faelle) {
+    for (const bool moeglich : {false, true}) {
+      SCOPED_TRACE(std::string(f.name) + (moeglich ? ", made possible" : ""));
+      OffenerDialog o = f.baue(Daten(material));
+      QDialog& dlg = *o.dlg;
+      dlg.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+      dlg.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+      const Felder& felder = moeglich ? f.moeglich : f.unmoeglich;
+      for (const auto& [name, text] : felder) {
+        auto* feld = dlg.findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(feld, nullptr) << name;
+        Tippe(feld, QString::fromUtf8(text));
+      }
+      auto* feld = dlg.findChild<QLineEdit*>(QString::fromLatin1(felder.back().first));
+      auto* hinweis = dlg.findChild<CZahlHinweis*>();
+      ASSERT_NE(hinweis, nullptr);
+      const QString grund = QString::fromUtf8(f.grund);
+      if (moeglich) {
+        EXPECT_FALSE(IstAlsUnmoeglichMarkiert(feld));
+        EXPECT_FALSE(hinweis->isVisible()) << hinweis->text().toStdString();
+      } else {
+        EXPECT_EQ(feld->text(), QString::fromUtf8(felder.back().second)) << "kept as typed";
+        EXPECT_TRUE(IstAlsUnmoeglichMarkiert(feld));
+        EXPECT_TRUE(feld->toolTip().contains(grund)) << feld->toolTip().toStdString();
+        EXPECT_TRUE(hinweis->isVisible());
+        EXPECT_TRUE(hinweis->text().contains(QStringLiteral("Nicht möglich: ") + grund))
+            << hinweis->text().toStdString();
+      }
+      Ok(dlg);
+      ASSERT_EQ(dlg.result(), QDialog::Accepted);
+      const GeoDialogDaten& a = o.ausgabe();
+      if (moeglich) {
+        EXPECT_NE(a.status, "9") << a.ergebnisListe;
+        continue;
+      }
+      EXPECT_EQ(a.status, "9") << a.ergebnisListe;
+      const std::string satz = a.texte.at(f.satzSchluessel);
+      EXPECT_EQ(satz.substr(0, std::string(f.gespeichert).size()), f.gespeichert) << satz;
+      EXPECT_EQ(a.ergebnisListe.find("@ja"), std::string::npos) << a.ergebnisListe;
+      EXPECT_EQ(a.ergebnisListe.find("@nein"), std::string::npos) << a.ergebnisListe;
+    }
+  }
+}
+
+// The flakiness sheet run from its dialog: a class whose bar-sieve passing m(i) exceeds its mass
+// R(i) gives no FL(i) and no FI; the sheet names the row and hands nothing back, so the dialog
+// judges nothing (where it handed back 59 and the dialog judged it "nein" against FI50).
+TEST(GeoErgebnisDialoge, FlakinessSheetNamesAPassingAboveItsClassAndHandsNothingBack) {
+  const CMaterialDaten material = AlleGeoAnforderungen();
+  CGeo_PlattigkeitDlg dlg(false, Daten(material));
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  dlg.findChild<QCheckBox*>(QStringLiteral("berechnen"))->click();
+  bool gelaufen = false;
+  uitest::BeiModalemDialog<CGeo_b_PlattigkeitDlg>([&](CGeo_b_PlattigkeitDlg* blatt) {
+    gelaufen = true;
+    blatt->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(blatt));
+    Tippe(blatt->R(1), QStringLiteral("1240"));
+    Tippe(blatt->R(2), QStringLiteral("960"));
+    Tippe(blatt->M(2), QStringLiteral("0"));
+    Tippe(blatt->M(1), QStringLiteral("1300"));
+    EXPECT_EQ(blatt->M(1)->text(), QStringLiteral("1300.0"));
+    EXPECT_TRUE(IstAlsUnmoeglichMarkiert(blatt->M(1)));
+    EXPECT_FALSE(IstAlsUnmoeglichMarkiert(blatt->R(1)));
+    auto* hinweis = blatt->findChild<CZahlHinweis*>();
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().contains(
+        QStringLiteral("Nicht möglich: Durchgang m 50/63 „1300.0“ größer als die Masse R „1240.0“")))
+        << hinweis->text().toStdString();
+    EXPECT_EQ(blatt->findChild<QLineEdit*>(QStringLiteral("fi"))->text(), QString());
+    Ok(*blatt);
+  });
+  QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("rechnen")), Qt::LeftButton);
+  ASSERT_TRUE(gelaufen);
+  EXPECT_EQ(dlg.ErgebnisFeld()->text(), QString()) << "nothing handed back";
+  Ok(dlg);
+  ASSERT_EQ(dlg.result(), QDialog::Accepted);
+  const GeoDialogDaten& a = dlg.Ausgabe();
+  EXPECT_EQ(a.texte.at("PLATTIGKEITSKENNZAHL").substr(0, 2), "@{");
+  EXPECT_EQ(a.status, "9");
+  EXPECT_EQ(a.ergebnisListe.find("@nein"), std::string::npos) << a.ergebnisListe;
+  // The typed masses stay in the raw data, to be mended.
+  EXPECT_NE(a.texte.at("PLATTIGKEITSKENNZAHL_B").find("1300.0"), std::string::npos);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
+#include <vector>
 
 #include "common/ui/DialogMass.h"
 #include "common/ui/ZahlHinweis.h"
@@ -63,8 +65,13 @@ CGeo_FliesskoeffDlg::CGeo_FliesskoeffDlg(bool nurLesen, GeoDialogDaten daten, QW
 
   m_sollListe = new CSollListCtrl_eineAnford(this);
   m_sollListe->setObjectName(QStringLiteral("sollListe"));
+  m_hinweis = new CZahlHinweis(this);
+  m_hinweis->Beobachte(m_ecse);
+  m_hinweis->Beobachte(m_rohdichte);
+  for (QLineEdit* feld : m_gemessen) m_hinweis->Beobachte(feld);
   auto* spalte = new QVBoxLayout(this);
   spalte->addLayout(gitter);
+  spalte->addWidget(m_hinweis);
   spalte->addWidget(new QLabel(QStringLiteral("Sollwerte:"), this));
   spalte->addWidget(m_sollListe, 1);
   spalte->addLayout(OkAbbrechenZeile());
@@ -99,9 +106,19 @@ void CGeo_FliesskoeffDlg::Zeige() {
   m_ecse->setText(GeoText(m_werte.ecse));
   m_ecs->setText(GeoText(m_werte.ecs));
   m_rohdichte->setText(GeoText(m_werte.rohdichte));
-  for (QLineEdit* feld : m_gemessen) MarkiereKeineZahl(feld);
-  MarkiereKeineZahl(m_ecse);
-  MarkiereKeineZahl(m_rohdichte);
+  // An impossible corrected time comes from its measured time and Ecse.
+  std::vector<std::pair<QLineEdit*, QString>> unmoeglich;
+  if (!m_werte.ecseUnmoeglich.empty()) unmoeglich.emplace_back(m_ecse, GeoText(m_werte.ecseUnmoeglich));
+  for (std::size_t i = 0; i < 5; ++i) {
+    if (!m_werte.gemessenUnmoeglich[i].empty())
+      unmoeglich.emplace_back(m_gemessen[i], GeoText(m_werte.gemessenUnmoeglich[i]));
+    if (!m_werte.korrigiertUnmoeglich[i].empty()) {
+      unmoeglich.emplace_back(m_gemessen[i], GeoText(m_werte.korrigiertUnmoeglich[i]));
+      unmoeglich.emplace_back(m_ecse, GeoText(m_werte.korrigiertUnmoeglich[i]));
+    }
+  }
+  m_hinweis->SetzeUnmoeglich(std::move(unmoeglich));
+  m_hinweis->Aktualisiere();
 }
 
 void CGeo_FliesskoeffDlg::Neuberechnung() {

@@ -10,6 +10,7 @@ class QLineEdit;
 namespace kalmora {
 
 class CSollListCtrl_eineAnford;
+class CZahlHinweis;
 
 // "Fließkoeffizient": five flow times corrected by the reference test sample; their mean Ecs is
 // judged by the requirement list.
@@ -41,6 +42,7 @@ class CGeo_FliesskoeffDlg : public CDialogLabNr {
   QLineEdit* m_ecse;
   QLineEdit* m_ecs;
   QLineEdit* m_rohdichte;
+  CZahlHinweis* m_hinweis;
 };
 
 }  // namespace kalmora

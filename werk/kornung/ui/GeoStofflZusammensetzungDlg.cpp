@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
+#include <vector>
 
 #include "common/ui/DialogMass.h"
 #include "common/ui/Label.h"
@@ -81,9 +83,12 @@ CGeo_StofflZusammensetzungDlg::CGeo_StofflZusammensetzungDlg(bool nurLesen, GeoD
   gitter->addWidget(m_summeMasse, kStofflZeilen + 2, 1);
   gitter->addWidget(m_summeAnteil, kStofflZeilen + 2, 2);
 
+  m_hinweis = new CZahlHinweis(this);
+  for (const Zeile& z : m_zeilen) m_hinweis->Beobachte(z.masse);
   auto* spalte = new QVBoxLayout(this);
   spalte->addLayout(kopf);
   spalte->addLayout(gitter);
+  spalte->addWidget(m_hinweis);
   spalte->addLayout(OkAbbrechenZeile());
   m_okKnopf = findChild<QPushButton*>(QStringLiteral("ok"));
 }
@@ -117,12 +122,13 @@ void CGeo_StofflZusammensetzungDlg::Lese() {
 }
 
 void CGeo_StofflZusammensetzungDlg::Zeige() {
+  std::vector<std::pair<QLineEdit*, QString>> unmoeglich;
   for (std::size_t r = 0; r < m_zeilen.size(); ++r) {
     const StofflZeile& w = m_stoffl.zeilen[r];
     const Zeile& z = m_zeilen[r];
     z.name->setText(GeoText(w.name));
     z.masse->setText(GeoText(w.masse));
-    MarkiereKeineZahl(z.masse);
+    if (!w.unmoeglich.empty()) unmoeglich.emplace_back(z.masse, GeoText(w.unmoeglich));
     z.anteil->setText(GeoText(w.anteil));
     z.soll->setText(GeoText(w.soll));
     z.kategorie->setText(GeoText(w.kategorie));
@@ -133,6 +139,8 @@ void CGeo_StofflZusammensetzungDlg::Zeige() {
   }
   m_summeMasse->setText(GeoText(m_stoffl.summeMasse));
   m_summeAnteil->setText(GeoText(m_stoffl.summeAnteil));
+  m_hinweis->SetzeUnmoeglich(std::move(unmoeglich));
+  m_hinweis->Aktualisiere();
 }
 
 void CGeo_StofflZusammensetzungDlg::Neuberechnung() {

@@ -11,6 +11,7 @@ namespace kalmora {
 
 class CLabel;
 class CMultiStatic;
+class CZahlHinweis;
 
 // "Stoffliche Zusammensetzung": masses of the constituent classes, their shares, each judged
 // against the limit of its class with a coloured mark; the regulation's kind of requirement
@@ -50,6 +51,7 @@ class CGeo_StofflZusammensetzungDlg : public CDialogLabNr {
   QLineEdit* m_typ;
   QLineEdit* m_summeMasse;
   QLineEdit* m_summeAnteil;
+  CZahlHinweis* m_hinweis;
 };
 
 }  // namespace kalmora

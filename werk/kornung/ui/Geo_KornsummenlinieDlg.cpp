@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
+#include <vector>
 
 #include "common/ui/DialogMass.h"
 #include "common/ui/Meldung.h"
@@ -222,6 +224,10 @@ void CGeo_KornsummenlinieDlg::SchreibeFelder() {
   }
   m_trockenmasse->setText(Q(m_modell.trockenmasse));
   m_gewaschen->setText(Q(m_modell.gewaschen));
+  std::vector<std::pair<QLineEdit*, QString>> unmoeglich;
+  for (const auto& [zeile, grund] : m_modell.Unmoeglich())
+    unmoeglich.emplace_back(zeile < 0 ? m_trockenmasse : m_masse[static_cast<std::size_t>(zeile)], Q(grund));
+  m_zahlHinweis->SetzeUnmoeglich(std::move(unmoeglich));
   m_zahlHinweis->Aktualisiere();
 }
 

@@ -333,6 +333,84 @@ TEST_F(KornsummenlinieDlgTest, AMassThatIsNoNumberLeavesTheAnalysisEmptyAndIsRef
   }
 }
 
+// An 8/11 chipping of 5000 g with a retained mass below 0: no sieve holds back less than nothing,
+// so the mass stays as typed, marked and named under the masses, and nothing is computed from it:
+// no share, passing, characteristic value or verdict on screen, and none handed back at OK (where
+// the -10 g gave a share of -0.2 %, a passing of 100.2 % shown as 100 and six rows "ja", and the
+// -100 g a falling curve with d15, d30 and d50). The masses themselves are kept, to be mended.
+TEST_F(KornsummenlinieDlgTest, ARetainedMassBelowZeroIsNamedAndNothingIsComputedOrJudged) {
+  CMaterialDaten edelsplitt;
+  ASSERT_TRUE(edelsplitt.LeseDatei(KALMORA_TESTDATA "/edelsplitt_8_11.material"));
+  vorschriften = {{"001", "TL Gestein-StB 04", "EN 13043", "Asphalt", "0"}};
+  siebe = {{"8", "8"}, {"11", "11.2"}};
+  eingabe.material = &edelsplitt;
+  struct Fall {
+    int zeile;  // 1 "0.063 - 0.5" ... 9 "22.4 - 31.5*"
+    const char* masse;
+    const char* grund;
+  };
+  const Fall faelle[] = {{8, "-10", "Rückstand 16 - 22.4 „-10“ (möglich: ab 0 g)"},
+                         {4, "-100", "Rückstand 4 - 5.6 „-100“ (möglich: ab 0 g)"},
+                         {8, "-0,04", "Rückstand 16 - 22.4 „-0,04“ (möglich: ab 0 g)"}};
+  for (const Fall& f : faelle) {
+    for (const bool moeglich : {true, false}) {
+      SCOPED_TRACE(std::string(f.masse) + (moeglich ? ", all masses possible" : ""));
+      CGeo_KornsummenlinieDlg dlg(eingabe, "[HO-24-004] 8/11 Edelsplitt");
+      const CSollListCtrl_eineVorsch* liste = nullptr;
+      BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* d) {
+        Kind<QComboBox>(d, "vorschrift")->setCurrentIndex(0);
+        Tippe(d, QStringLiteral("trockenmasse"), QStringLiteral("5000"));
+        const char* massen[] = {"0", "0", "0", "100", "250", "4320", "300", "0", "0"};
+        for (int i = 0; i < 9; ++i) {
+          const bool hier = !moeglich && i + 1 == f.zeile;
+          Tippe(d, QStringLiteral("masse%1").arg(i + 1), QString::fromUtf8(hier ? f.masse : massen[i]));
+        }
+        liste = Kind<CSollListCtrl_eineVorsch>(d, "anforderungen");
+        int geurteilt = 0;
+        for (const auto& zeile : liste->Liste().Zeilen())
+          if (!zeile[CSollListe_eineVorsch::kSpalteErfuellt].empty()) ++geurteilt;
+        auto* feld = Kind<QLineEdit>(d, QStringLiteral("masse%1").arg(f.zeile).toLatin1().constData());
+        auto* hinweis = Kind<QLabel>(d, "zahlHinweis");
+        if (moeglich) {
+          EXPECT_EQ(geurteilt, 6) << "the six grading rows are judged";
+          EXPECT_FALSE(hinweis->isVisible());
+          EXPECT_FALSE(Feldtext(d, "durchgang1").empty());
+          Klicke(Kind<QPushButton>(d, "abbrechen"));
+          return;
+        }
+        EXPECT_EQ(feld->text(), QString::fromUtf8(f.masse)) << "kept as typed";
+        EXPECT_TRUE(IstAlsUnmoeglichMarkiert(feld));
+        EXPECT_TRUE(hinweis->isVisible());
+        EXPECT_TRUE(hinweis->text().contains(QStringLiteral("Nicht möglich: ") + QString::fromUtf8(f.grund)))
+            << hinweis->text().toStdString();
+        EXPECT_EQ(geurteilt, 0);
+        for (int i = 0; i < 11; ++i) {
+          EXPECT_EQ(Feldtext(d, QStringLiteral("anteil%1").arg(i)), "") << i;
+          EXPECT_EQ(Feldtext(d, QStringLiteral("durchgang%1").arg(i)), "") << i;
+        }
+        for (const char* kennwert : {"kw_d15_wert", "kw_d30_wert", "kw_d50_wert", "kw_U_wert"})
+          EXPECT_EQ(Feldtext(d, kennwert), "") << kennwert;
+        EXPECT_TRUE(d->Modell().Diagramm().kurvenPunkte.empty());
+        Klicke(Kind<QPushButton>(d, "ok"));
+      });
+      const int ende = dlg.exec();
+      if (moeglich) {
+        EXPECT_EQ(ende, QDialog::Rejected);
+        continue;
+      }
+      ASSERT_EQ(ende, QDialog::Accepted);
+      const KornsummenlinieModellAusgabe& a = dlg.Ausgabe();
+      EXPECT_FALSE(a.hatDaten);
+      EXPECT_EQ(a.status, "9");
+      EXPECT_EQ(SucheListenWert(a.kornsummenlinie, "SUMPROZ"), "");
+      EXPECT_EQ(SucheListenWert(a.kornsummenlinie, "PROZ"), "");
+      EXPECT_NE(SucheListenWert(a.kornsummenlinie, "AUSWAAGEN").find(f.masse), std::string::npos);
+      EXPECT_EQ(a.ergebnisText.find("@1]"), std::string::npos) << a.ergebnisText;
+      EXPECT_EQ(a.kennwerte.find("d50"), std::string::npos) << a.kennwerte;
+    }
+  }
+}
+
 TEST_F(KornsummenlinieDlgTest, DefaultsFileCreatedAndAFailedWriteReported) {
   CGeo_KornsummenlinieDlg dlg(eingabe, "[T] x");
   std::vector<Meldung> meldungen;

@@ -117,5 +117,36 @@ TEST(KornsummenlinieBildschirm, DialogChartAndEditorOnTheScreen) {
   EXPECT_EQ(dlg.Ausgabe().kleiner0063, "4.1");
 }
 
+// An 8/11 chipping with a retained mass below 0: the mass marked, the hint under the masses, the
+// shares, passings and verdicts empty.
+TEST(KornsummenlinieBildschirm, ARetainedMassBelowZeroIsMarkedAndNamed) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  kalmora::TestTempDir dir;
+  CMaterialDaten material;
+  ASSERT_TRUE(material.LeseDatei(KALMORA_TESTDATA "/edelsplitt_8_11.material"));
+  const VorschriftenListe vorschriften = {{"001", "TL Gestein-StB 04", "EN 13043", "Asphalt", "0"}};
+  const NennkornsiebMap siebe = {{"8", "8"}, {"11", "11.2"}};
+  KornsummenlinieModellEingabe eingabe{&material, &vorschriften, &siebe, "", "", dir.path()};
+  CGeo_KornsummenlinieDlg dlg(eingabe, "[HO-24-004] 8/11 Edelsplitt");
+  dlg.move(20, 20);
+  uitest::BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* d) {
+    bildschirm::WarteAufBild(d);
+    d->findChild<QComboBox*>(QStringLiteral("vorschrift"))->setCurrentIndex(0);
+    Tippe(d, QStringLiteral("trockenmasse"), QStringLiteral("5000"));
+    const char* massen[] = {"0", "0", "0", "100", "250", "4320", "300", "-10", "0"};
+    for (int i = 0; i < 9; ++i) Tippe(d, QStringLiteral("masse%1").arg(i + 1), QString::fromLatin1(massen[i]));
+    bildschirm::WarteAufBild(d);
+    const auto* hinweis = d->findChild<QLabel*>(QStringLiteral("zahlHinweis"));
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().contains(QStringLiteral("Rückstand 16 - 22.4 „-10“"))) << hinweis->text().toStdString();
+    EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("durchgang7"))->text(), QString());
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("kornsummenlinie_negative_masse.png", {{d, "grading dialog"}}));
+    // The hint lies inside the window, not cut off below it.
+    EXPECT_TRUE(bildschirm::Bereich(d).contains(bildschirm::Bereich(hinweis)));
+    d->reject();
+  });
+  EXPECT_EQ(dlg.exec(), QDialog::Rejected);
+}
+
 }  // namespace
 }  // namespace kalmora

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
+#include <vector>
 
 #include "common/KeyValueFile.h"
 #include "common/ui/ZahlHinweis.h"
@@ -95,6 +97,11 @@ void CProctorWertePanel::ZeigeFelder() {
   m_wGes->setText(Q(m_werte.wGes));
   m_rhoOhne->setText(Q(m_werte.rhoOhne));
   m_rhoGes->setText(Q(m_werte.rhoGes));
+  QLineEdit* const felder[] = {m_wOhne, m_wGes, m_rhoOhne, m_rhoGes};
+  std::vector<std::pair<QLineEdit*, QString>> unmoeglich;
+  for (std::size_t i = 0; i < 4; ++i)
+    if (!m_werte.unmoeglich[i].empty()) unmoeglich.emplace_back(felder[i], Q(m_werte.unmoeglich[i]));
+  m_zahlHinweis->SetzeUnmoeglich(std::move(unmoeglich));
   m_zahlHinweis->Aktualisiere();
   m_drucken->setChecked(m_werte.diagrammDrucken);
 }

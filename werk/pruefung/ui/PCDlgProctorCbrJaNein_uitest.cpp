@@ -149,6 +149,69 @@ TEST(PCDlgProctor, OkNamesAFieldThatIsNoNumberAndStaysOpen) {
   }
 }
 
+// A dry density of 0 or less, or a water content below 0, is no result of a Proctor test: the value
+// stays as typed, marked and named under the values with what the test can give; OK stores and
+// judges nothing of it, so it is not "ermittelt" and does not reopen as a result (where -2.15 and
+// 0.00 Mg/m³ were stored as determined). The range is the catalogue's.
+TEST(PCDlgProctor, ADensityOrWaterContentTheTestCannotGiveIsNamedAndNotStored) {
+  const CMaterialDaten material = Material();
+  CComboTextStore texte;
+  {
+    C_PCDlg_proctor dlg(0, Eingabe(10, material), &texte, {});
+    Zeige(dlg);
+    Tippe(Kind<QLineEdit>(dlg, "wOhne"), QStringLiteral("6.8"));
+    Tippe(Kind<QLineEdit>(dlg, "wGes"), QStringLiteral("7.0"));
+    Tippe(Kind<QLineEdit>(dlg, "rhoOhne"), QStringLiteral("-2.15"));
+    Tippe(Kind<QLineEdit>(dlg, "rhoGes"), QStringLiteral("0.00"));
+    for (const char* feld : {"rhoOhne", "rhoGes"}) EXPECT_TRUE(IstAlsUnmoeglichMarkiert(Kind<QLineEdit>(dlg, feld)));
+    EXPECT_EQ(Kind<QLineEdit>(dlg, "rhoOhne")->text(), QStringLiteral("-2.15"));
+    auto* hinweis = Kind<QLabel>(dlg, "zahlHinweis");
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().contains(
+        QStringLiteral("Nicht möglich: Trockendichte, Überkorn ohne „-2.15“ (möglich: über 0 Mg/m³); Trockendichte, "
+                       "Überkorn ges „0.00“ (möglich: über 0 Mg/m³)")))
+        << hinweis->text().toStdString();
+    QTest::mouseClick(Ok(dlg), Qt::LeftButton);
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    const PruefDialogAusgabe& a = dlg.Ausgabe();
+    EXPECT_EQ(ErgebnisGruppe(a.ergebnis, 0), "0");
+    EXPECT_EQ(ErgebnisFeld(a.ergebnis, 1, 3), "6.8 7.0");
+    EXPECT_EQ(ErgebnisGruppe(a.ergebnis, 2), "7.0|");
+    EXPECT_EQ(a.status, "9");
+    EXPECT_EQ(a.proVorschrift.at("01").find("ermittelt"), std::string::npos) << a.proVorschrift.at("01");
+
+    // Reopened, nothing of it is a result.
+    C_PCDlg_proctor wieder(0, Eingabe(10, material, a.ergebnis), &texte, {});
+    Zeige(wieder);
+    EXPECT_EQ(Kind<QLineEdit>(wieder, "wGes")->text(), QStringLiteral("7.0"));
+    EXPECT_EQ(Kind<QLineEdit>(wieder, "rhoOhne")->text(), QString());
+    EXPECT_EQ(Kind<QLineEdit>(wieder, "rhoGes")->text(), QString());
+  }
+  // Each field alone, at the edges of what the test can give.
+  const struct {
+    const char* feld;
+    const char* wert;
+    bool moeglich;
+  } faelle[] = {{"wOhne", "-0,1", false},    {"wGes", "0", true},      {"wGes", "-3", false},
+                {"rhoOhne", "0,004", false}, {"rhoGes", "0.01", true}, {"rhoGes", "-0", false}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::string(f.feld) + " " + f.wert);
+    C_PCDlg_proctor dlg(
+        0, Eingabe(10, material, "[1][x|||7.3 7.5 2.10 2.15][7.5|2.15][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][0]"), &texte,
+        {});
+    Zeige(dlg);
+    QLineEdit* feld = Kind<QLineEdit>(dlg, f.feld);
+    Tippe(feld, QString::fromUtf8(f.wert));
+    EXPECT_EQ(IstAlsUnmoeglichMarkiert(feld), !f.moeglich) << feld->toolTip().toStdString();
+    QTest::mouseClick(Ok(dlg), Qt::LeftButton);
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    const PruefDialogAusgabe& a = dlg.Ausgabe();
+    EXPECT_EQ(ErgebnisGruppe(a.ergebnis, 0), f.moeglich ? "1" : "0");
+    const bool dichteGes = std::string(f.feld) == "rhoGes";
+    EXPECT_EQ(a.status, dichteGes && !f.moeglich ? "9" : "0") << a.ergebnis;
+  }
+}
+
 // The four values are stored joined by blanks, like those of the CBR test: a value with a blank
 // inside is no number, so OK names it and nothing can move the values after it.
 TEST(PCDlgProctor, AValueWithABlankInsideIsRefused) {

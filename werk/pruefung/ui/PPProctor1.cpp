@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 #include <vector>
 
 #include "common/ui/DialogMass.h"
@@ -279,6 +280,28 @@ void CPP_Proctor1::ZeigeFelder() {
   m_rhoS->setText(Q(m_eingabe.rhoS));
   QString hinweis = Q(m_auswertung.hinweis).trimmed();
   m_hinweis->setText(hinweis);
+  // What the evaluation found impossible is marked in the field it comes from.
+  std::vector<std::pair<QLineEdit*, QString>> unmoeglich;
+  for (const ProctorUnmoeglich& u : m_auswertung.unmoeglich) {
+    QLineEdit* feld = nullptr;
+    if (u.zelle != nullptr && u.spalte >= 0 && u.spalte < kProctorSpalten) {
+      const SpaltenFelder& f = m_spalten[static_cast<std::size_t>(u.spalte)];
+      const std::pair<std::string ProctorSpalte::*, QLineEdit*> zellen[] = {
+          {&ProctorSpalte::mT, f.mT}, {&ProctorSpalte::mTmd, f.mTmd},   {&ProctorSpalte::mTmf, f.mTmf},
+          {&ProctorSpalte::w, f.w},   {&ProctorSpalte::delta, f.delta}, {&ProctorSpalte::mzmf, f.mzmf}};
+      for (const auto& [zelle, e] : zellen)
+        if (zelle == u.zelle) feld = e;
+    }
+    const std::pair<std::string ProctorEingabe::*, QLineEdit*> einzeln[] = {
+        {&ProctorEingabe::ueberkorn, m_ueberkorn},
+        {&ProctorEingabe::wUeberkorn, m_wUeberkorn},
+        {&ProctorEingabe::rhoSUeberkorn, m_rhoSUeberkorn},
+        {&ProctorEingabe::rhoS, m_rhoS}};
+    for (const auto& [wert, e] : einzeln)
+      if (wert == u.einzeln) feld = e;
+    if (feld != nullptr) unmoeglich.emplace_back(feld, Q(u.grund));
+  }
+  m_zahlHinweis->SetzeUnmoeglich(std::move(unmoeglich));
   m_zahlHinweis->Aktualisiere();
 }
 

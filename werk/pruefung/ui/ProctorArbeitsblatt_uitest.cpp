@@ -615,6 +615,57 @@ TEST_F(GeraetelisteTest, TypoInAMassLeavesThePointAndTheResultsEmptyAndOkNamesIt
   EXPECT_EQ(CProctorDatensatz(dlg.Panel()->Datensatz()).HoleElement(2, 1, 2), "150.0");
 }
 
+// A wet mass typed below the cylinder's own mass, as the Proctor result dialog's "Berechnung"
+// opens the worksheet: the cell is marked and its impossible wet density named; the point is not
+// left out of the curve (which moved the optimum) but the curve, the table and the results wait.
+// OK closes the worksheet, and the result dialog gets no optimum and stores none.
+TEST_F(GeraetelisteTest, AWetMassBelowTheCylinderIsNamedAndNoOptimumReachesTheResult) {
+  const VorschriftenListe vorschriften = {{"01", "TL SoB-StB", "EN 13242", "Straßenbau", ""}};
+  CMaterialDaten material;
+  material.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=0/32", "VORSCHRIFT_START", "ID=01",
+                                               "PROCTOR=||NURERMITTELN|NURERMITTELN|", "VORSCHRIFT_STOPP"});
+  PruefDialogEingabe e;
+  e.zeile = Zeile(10);
+  e.schluessel = GetField(e.zeile, '|', 3);
+  e.material = &material;
+  e.vorschriften = &vorschriften;
+  e.texte["PC_PROCTOR_DATA"] = FuenfPunkteDatensatz();
+  CComboTextStore texte;
+  C_PCDlg_proctor dlg(0, e, &texte, dir.path());
+  Zeige(dlg);
+  bool gelaufen = false;
+  BeiModalemDialog<CProctor2>([&](CProctor2* blatt) {
+    gelaufen = true;
+    EXPECT_EQ(Text(*blatt, "tabW0"), "10.2");
+    QLineEdit* feld = Kind<QLineEdit>(*blatt, "mzmf_3");
+    Tippe(feld, QStringLiteral("3900"));
+    EXPECT_TRUE(IstAlsUnmoeglichMarkiert(feld));
+    auto* hinweis = Kind<QLabel>(*blatt, "zahlHinweis");
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().contains(
+        QStringLiteral("Nicht möglich: Feuchtdichte ρf, Spalte 3 „-0.116“ (möglich: über 0 Mg/m³)")))
+        << hinweis->text().toStdString();
+    EXPECT_EQ(Text(*blatt, "rhoD_3"), "");
+    EXPECT_EQ(Text(*blatt, "rhoD_2"), "2.024") << "the other points are computed";
+    for (const char* tabelle : {"tabW0", "tabRho0", "tabWOhne", "tabRhoOhne"})
+      EXPECT_EQ(Text(*blatt, tabelle), "") << tabelle;
+    uitest::Klicke(Kind<QPushButton>(*blatt, "ok"));
+    EXPECT_EQ(blatt->result(), QDialog::Accepted);
+  });
+  uitest::Klicke(Kind<QPushButton>(dlg, "berechnung"));
+  ASSERT_TRUE(gelaufen);
+  EXPECT_TRUE(antworten.meldungen.empty());
+  for (const char* feld : {"wOhne", "wGes", "rhoOhne", "rhoGes"}) EXPECT_EQ(Text(dlg, feld), "") << feld;
+  const CProctorDatensatz d(dlg.Panel()->Datensatz());
+  EXPECT_EQ(d.HoleFeld(3, 5), "");
+  EXPECT_EQ(d.HoleElement(2, 6, 2), "3900.0") << "the typed mass is kept, to be mended";
+  for (QPushButton* knopf : dlg.findChildren<QPushButton*>())
+    if (knopf->text() == QStringLiteral("OK")) uitest::Klicke(knopf);
+  ASSERT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(dlg.Ausgabe().status, "9");
+  EXPECT_EQ(ErgebnisFeld(dlg.Ausgabe().ergebnis, 1, 3), "");
+}
+
 // A typo in a manual axis bound is kept as typed and marked, never read as a number: OK names the
 // field and the dialog stays open; corrected, it takes the range.
 TEST(ProctorAchsen, TypoInAnAxisBoundIsNamedAndNotTakenAsANumber) {

@@ -130,6 +130,22 @@ TEST(ProctorArbeitsblattBildschirm, TypoInAMassIsMarkedAndNamed) {
   blatt.reject();
 }
 
+// A wet mass below the cylinder's own: the cell marked, its impossible wet density named under
+// the cylinder row, the point and the results empty.
+TEST(ProctorArbeitsblattBildschirm, ImpossibleWetDensityIsMarkedAndNamed) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  CProctor2 blatt(FuenfPunkteEingabe());
+  Zeige(blatt);
+  Tippe(blatt.findChild<QLineEdit*>(QStringLiteral("mzmf_3")), QStringLiteral("3900"));
+  bildschirm::WarteAufBild(&blatt);
+  const auto* hinweis = blatt.findChild<QLabel*>(QStringLiteral("zahlHinweis"));
+  EXPECT_TRUE(hinweis->isVisible());
+  EXPECT_TRUE(hinweis->text().contains(QStringLiteral("Feuchtdichte ρf, Spalte 3"))) << hinweis->text().toStdString();
+  EXPECT_EQ(blatt.findChild<QLabel*>(QStringLiteral("rhoD_3"))->text(), QString());
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("proctor_x_messwerte_unmoeglich.png", {{&blatt, "worksheet"}}));
+  blatt.reject();
+}
+
 // The chart's axis dialog with a letter in a manual bound: the field marked, the hint under the
 // fields.
 TEST(ProctorArbeitsblattBildschirm, AxisDialogMarksATypo) {
@@ -233,6 +249,17 @@ TEST(ProctorArbeitsblattBildschirm, ProctorAndCbrResultDialogsAreDrawn) {
   }
   EXPECT_TRUE(kopf);
   proctor.reject();
+
+  // Dry densities the test cannot give: both marked, both named under the values.
+  C_PCDlg_proctor dichten(0, eingabe(10, "[1][x|05.2024|0/32|6.8 7.0 2.10 2.15][7.0|2.15][][][1]"), &texte, {});
+  zeige(dichten, "rhoOhne", QStringLiteral("-2.15"), "proctor_x_ergebnis_unmoeglich.png");
+  Tippe(dichten.findChild<QLineEdit*>(QStringLiteral("rhoGes")), QStringLiteral("0.00"));
+  bildschirm::WarteAufBild(&dichten);
+  const auto* hinweis = dichten.findChild<QLabel*>(QStringLiteral("zahlHinweis"));
+  EXPECT_TRUE(hinweis->isVisible());
+  EXPECT_TRUE(hinweis->text().contains(QStringLiteral("„0.00“"))) << hinweis->text().toStdString();
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("proctor_x_ergebnis_unmoeglich.png", {{&dichten, "Proctor dialog"}}));
+  dichten.reject();
 
   C_PCDlg_cbr cbr(11, eingabe(11, "[1][x|05.2024|0/32|96 2.5 24 0.3][24][][]"), &texte);
   zeige(cbr, "cbr", QStringLiteral("2x"), "proctor_x_cbr.png");
