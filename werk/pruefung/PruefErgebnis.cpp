@@ -1,6 +1,7 @@
 #include "werk/pruefung/PruefErgebnis.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "werk/anforderung/SollListe.h"
 
@@ -35,8 +36,12 @@ ErgebnisTeile BaueErgebnisTeile(const PruefKopf& kopf, const PruefWerte& werte) 
 }
 
 PruefErgebnis BauePruefErgebnis(const PruefKopf& kopf, const PruefWerte& werte) {
+  return FuellePruefErgebnis(BaueErgebnisText(BaueErgebnisTeile(kopf, werte)), werte);
+}
+
+PruefErgebnis FuellePruefErgebnis(std::string ergebnis, const PruefWerte& werte) {
   PruefErgebnis r;
-  r.ergebnis = BaueErgebnisText(BaueErgebnisTeile(kopf, werte));
+  r.ergebnis = std::move(ergebnis);
   int rang = 0;
   for (const SollBewertung& b : werte.bewertungen) {
     if (b.liste == nullptr) continue;
