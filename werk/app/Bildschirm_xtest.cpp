@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "common/Fields.h"
 #include "common/ui/ButtonListbox.h"
@@ -24,6 +25,7 @@
 #include "werk/labnr/ui/LaborNrAllgemeinesDlg.h"
 #include "werk/labnr/ui/LaborNrNeuDlg.h"
 #include "werk/labnr/ui/LabornrDlg.h"
+#include "werk/labnr/ui/MaterialienWDlg.h"
 #include "werk/labnr/ui/PP_1.h"
 #include "werk/pruefung/ui/PCDlgStandard.h"
 
@@ -171,6 +173,56 @@ TEST_F(BildschirmTest, HubTestDialogAndGeneralDataAreDrawnWithTheirDropDowns) {
   });
   Klicke(seite->MaterialButton());
   EXPECT_TRUE(materialGesehen);
+}
+
+// A new material judges the stored results again: the message naming the changed verdict, as
+// the user sees it.
+TEST_F(BildschirmTest, NewMaterialMessageNamesTheChangedVerdict) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  // HO-24-004 holds LA 18.7, judged against LA20; its material now asks LA15.
+  const auto ersetze = [](const fs::path &datei, const std::string &alt, const std::string &neu) {
+    std::string text;
+    ASSERT_TRUE(kalmora::ReadTextFile(datei, text));
+    ASSERT_NE(text.find(alt), std::string::npos) << alt;
+    text.replace(text.find(alt), alt.size(), neu);
+    ASSERT_TRUE(kalmora::WriteTextFile(datei, text));
+  };
+  ersetze(daten() / "#daten/#labornummern/#240516140022.labnr", "LABORNUMMER=HO-24-004\n",
+          "LABORNUMMER=HO-24-004\nPC_LA_SPLITT=[1][Edelsplitt 8/11{{ERGAENZENDE_BEZ}}|04.2024|8/11|18.7][18.7][]"
+          "[{{SOLL}}|{{IST}}|{{ERFUELLT}}][]\n001#PC_LA_SPLITT=[1][Edelsplitt 8/11 |04.2024|8/11|18.7][18.7][]"
+          "[LA<t>20<n>|LA<t>20<n>|ja][]\nPC_LA_SPLITT_ROT_GRUEN_STATUS=1\n");
+  ersetze(daten() / "#daten/#materialien/#240312090512.material", "LA_SPLITT=gg|0|LA<t>20<n>|LE_20|",
+          "LA_SPLITT=gg|0|LA<t>15<n>|LE_15|");
+  ASSERT_TRUE(StarteDemoWerk());
+  CMainFrame *frame = app()->MainFrame();
+  frame->move(0, 0);
+  frame->View()->Tabs()->setCurrentIndex(1);
+  auto *seite = qobject_cast<CPP_1 *>(frame->View()->Seite(1));
+  ASSERT_NE(seite, nullptr);
+  for (int i = 0; i < seite->Liste()->Zeilen(); ++i)
+    if (seite->Liste()->LaborNr(i)->LaborNummer() == "HO-24-004") seite->Liste()->WaehleZeile(i);
+
+  CMeldungsAntwort aufDemBildschirm{MeldungsAntwort{}};  // real boxes, not the fixture's answers
+  QString text;
+  BeiDialog<CLaborNrNeuDlg>(seite, [&text](CLaborNrNeuDlg *dlg) {
+    BeiDialog<CMaterialienWDlg>(dlg, [](CMaterialienWDlg *picker) {
+      for (int i = 0; i < picker->Liste()->topLevelItemCount(); ++i)
+        for (int spalte = 0; spalte < picker->Liste()->columnCount(); ++spalte)
+          if (picker->Liste()->topLevelItem(i)->text(spalte).contains(QStringLiteral("Edelsplitt")))
+            picker->Liste()->setCurrentItem(picker->Liste()->topLevelItem(i));
+      Klicke(picker->AuswaehlenButton());
+    });
+    Klicke(dlg->MaterialButton());
+    uitest::BeiModalemDialog<QMessageBox>([&text](QMessageBox *box) {
+      bildschirm::WarteAufBild(box);
+      EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werk_material_urteile_geaendert.png", {{box, "message"}}));
+      text = box->text();
+      box->button(QMessageBox::Ok)->click();
+    });
+    Klicke(dlg->OkButton());
+  });
+  Klicke(seite->MaterialButton());
+  EXPECT_TRUE(text.contains(QString::fromUtf8("bisher erfüllt, jetzt nicht erfüllt"))) << text.toStdString();
 }
 
 // The workbook opened on a cut-off regulations list: the message as the user sees it.

@@ -1,5 +1,6 @@
 #include "werk/kornung/KornsummenlinieModell.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -311,29 +312,11 @@ KornsummenlinieModellAusgabe CKornsummenlinieModell::OK() {
   a.dreiecke = m_dreieckTexte;
   a.kleiner0063 = m_feinanteil;
 
-  std::string stati;
-  std::string stsVorschrift;
-  if (m_eingabe.vorschriften) {
-    for (const VORSCHRIFT& v : *m_eingabe.vorschriften) {
-      CSollListe_eineVorsch liste;
-      liste.SetzeMaterial(m_eingabe.material);
-      liste.SetzeVorschriften(m_eingabe.vorschriften);
-      liste.SetzeOhneUeberkorn(m_ohneUeberkorn);
-      liste.SetzeVorschrift(v.ID, true);
-      CLogDia_generic diagramm;
-      std::vector<VSE_DREIECK> dreiecke;
-      const Siebzeilen zeilen = Zeilen();
-      KornauswertungEingabe e{v.ID, m_eingabe.material, m_eingabe.nennkornsiebe, &zeilen};
-      CSiebkurve kurve;
-      WerteVorschriftAus(e, liste, diagramm, kurve, dreiecke);
-      a.ergebnisText += liste.ErzeugeErgebnisText();
-      if (liste.HatAnforderung()) stati += liste.ErmittleGesamtStatus();
-      if (stsVorschrift.empty() && m_eingabe.material && !HoleSollkurven(*m_eingabe.material, v.ID).empty())
-        stsVorschrift = v.ID;
-    }
-  }
-  a.status = FasseStatusZusammen(stati);
-  if (a.status == "2" && m_ohneUeberkorn) a.status = "4";
+  const KornBeurteilung beurteilung =
+      BeurteileKornung(Zeilen(), m_eingabe.material, m_eingabe.vorschriften, m_eingabe.nennkornsiebe, m_ohneUeberkorn);
+  a.ergebnisText = beurteilung.ergebnisText;
+  a.status = beurteilung.status;
+  std::string stsVorschrift = beurteilung.stsVorschrift;
 
   // The table follows the regulation shown when it has target curves, else the first that has.
   if (m_eingabe.material && !m_vorschriftId.empty() && !HoleSollkurven(*m_eingabe.material, m_vorschriftId).empty())
@@ -359,6 +342,64 @@ std::string SetzeEditorDurchgaenge(std::string_view text, const std::vector<doub
     neu += "[" + GetField(gruppe, ';', 0) + ";" + FormatFixed(durchgaenge[i], 1) + ";" + GetField(gruppe, ';', 2) + "]";
   }
   return neu;
+}
+
+KornBeurteilung BeurteileKornung(const Siebzeilen& zeilen, const CMaterialDaten* material,
+                                 const VorschriftenListe* vorschriften, const NennkornsiebMap* nennkornsiebe,
+                                 bool ohneUeberkorn) {
+  KornBeurteilung b;
+  std::string stati;
+  if (vorschriften) {
+    for (const VORSCHRIFT& v : *vorschriften) {
+      CSollListe_eineVorsch liste;
+      liste.SetzeMaterial(material);
+      liste.SetzeVorschriften(vorschriften);
+      liste.SetzeOhneUeberkorn(ohneUeberkorn);
+      liste.SetzeVorschrift(v.ID, true);
+      CLogDia_generic diagramm;
+      std::vector<VSE_DREIECK> dreiecke;
+      KornauswertungEingabe e{v.ID, material, nennkornsiebe, &zeilen};
+      CSiebkurve kurve;
+      WerteVorschriftAus(e, liste, diagramm, kurve, dreiecke);
+      b.ergebnisText += liste.ErzeugeErgebnisText();
+      if (liste.HatAnforderung()) stati += liste.ErmittleGesamtStatus();
+      if (b.stsVorschrift.empty() && material && !HoleSollkurven(*material, v.ID).empty()) b.stsVorschrift = v.ID;
+    }
+  }
+  b.status = FasseStatusZusammen(stati);
+  if (b.status == "2" && ohneUeberkorn) b.status = "4";
+  return b;
+}
+
+Siebzeilen GespeicherteSiebzeilen(std::string_view kornsummenlinie, const CMaterialDaten& material,
+                                  const VorschriftenListe* vorschriften) {
+  KeyValueMap satz;
+  LeseListeInMap(kornsummenlinie, satz);
+  Siebzeilen z;
+  if (satz.find("SUMPROZ") == satz.end()) {
+    KornsummenlinieModellEingabe eingabe;
+    eingabe.material = &material;
+    eingabe.vorschriften = vorschriften;
+    eingabe.kornsummenlinie = std::string(kornsummenlinie);
+    CKornsummenlinieModell dialog;
+    dialog.Starte(eingabe);
+    z.massen.assign(dialog.masse.begin(), dialog.masse.end());
+    z.anteile.assign(dialog.anteil.begin(), dialog.anteil.end());
+    z.durchgaenge.assign(dialog.durchgang.begin(), dialog.durchgang.end());
+    z.anzahl = dialog.HatErgebnis() ? dialog.ZeilenAnzahl() : 0;
+    return z;
+  }
+  const std::string massen = ValueOr(satz, "AUSWAAGEN");
+  const std::string anteile = ValueOr(satz, "PROZ");
+  const std::string durchgaenge = ValueOr(satz, "SUMPROZ");
+  for (int i = 0; i < CKornsummenlinieModell::kZeilen; ++i) {
+    z.massen.push_back(GetField(massen, ';', i));
+    z.anteile.push_back(GetField(anteile, ';', i));
+    z.durchgaenge.push_back(GetField(durchgaenge, ';', i));
+  }
+  z.anzahl =
+      std::max(std::min(CKornsummenlinieModell::AnzahlSiebe(&material), CKornsummenlinieModell::kMaxSiebe), 1) + 1;
+  return z;
 }
 
 }  // namespace kalmora

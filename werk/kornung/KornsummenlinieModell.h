@@ -131,6 +131,24 @@ class CKornsummenlinieModell {
   std::vector<std::pair<int, std::string>> m_unmoeglich;
 };
 
+// The grading judged against every regulation of `vorschriften` as OK judges it: the
+// "[id#key=value]" groups of their rows, the status over them ("4" for a failure while "kein
+// Überkorn vorh." is set), and the first regulation with target curves.
+struct KornBeurteilung {
+  std::string ergebnisText;
+  std::string status;
+  std::string stsVorschrift;
+};
+KornBeurteilung BeurteileKornung(const Siebzeilen& zeilen, const CMaterialDaten* material,
+                                 const VorschriftenListe* vorschriften, const NennkornsiebMap* nennkornsiebe,
+                                 bool ohneUeberkorn);
+
+// The sieve table of a stored grading record as its dialog's OK stored it (all rows, the sum row
+// included), for the tower of `material`. A record without stored passings gets them from its
+// masses, as the dialog computes them when it opens.
+Siebzeilen GespeicherteSiebzeilen(std::string_view kornsummenlinie, const CMaterialDaten& material,
+                                  const VorschriftenListe* vorschriften);
+
 // The defaults file of the print-value selection below the data folder.
 std::filesystem::path KennwertVorgabeDatei(const std::filesystem::path& datenOrdner);
 

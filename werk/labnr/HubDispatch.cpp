@@ -125,6 +125,51 @@ std::string HubTitel(const CLaborNr& nr) {
   return "[" + Wert(nr, "LABORNUMMER") + "] " + Wert(nr, "MATERIALBEZEICHNUNG");
 }
 
+namespace {
+
+// Whether the material's regulations ask for the button's test (always for 1028, 1029, 1031).
+bool IstGefordert(std::string_view geoIds, HubKnopf knopf) {
+  const std::string_view code = LeseCode(knopf);
+  return code.empty() || GeoIdsEnthalten(geoIds, code);
+}
+
+bool BruchflaechigkeitOhnePruefung(const CLaborNr& nr, std::string_view geoIds) {
+  if (!IstGefordert(geoIds, HubKnopf::Bruchflaechigkeit) || nr.HoleMaterial() == nullptr) return false;
+  for (const VORSCHRIFT& vorschrift : *nr.HoleVorschriften()) {
+    const std::string kat = nr.HoleMaterial()->HoleVorschriftWert(vorschrift.ID, "BRUCHFLAECHIGKEIT_KAT");
+    if (kat.find("ohne Prüfung") != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool BruchflaechigkeitOhnePruefung(const CLaborNr& nr) {
+  return BruchflaechigkeitOhnePruefung(nr, LeseGeoSeitenIds(nr));
+}
+
+std::string BildeGeoStatus(const CLaborNr& nr, std::array<int, kStatusKnoepfe.size()>* icons) {
+  const std::string geoIds = LeseGeoSeitenIds(nr);
+  const bool ohnePruefung = BruchflaechigkeitOhnePruefung(nr, geoIds);
+  std::string status;
+  for (std::size_t i = 0; i < kStatusKnoepfe.size(); ++i) {
+    const HubKnopf knopf = kStatusKnoepfe[i];
+    if (icons) (*icons)[i] = -1;
+    // Counted by the material's requirements, not by Alt: the stored text must not depend on
+    // whether Alt happened to be held.
+    if (!IstGefordert(geoIds, knopf)) continue;
+    int s = nr.HoleRotGruenStatus(std::string(StatusSchluessel(knopf)));
+    int icon = (s == 4 || (s >= 0 && s <= 3)) ? s : 3;
+    if (knopf == HubKnopf::Bruchflaechigkeit && ohnePruefung) {
+      s = 1;
+      icon = 1;
+    }
+    status += kalmora::FormatInt(s);
+    if (icons) (*icons)[i] = icon;
+  }
+  return status;
+}
+
 CHubDispatch::CHubDispatch(CLaborNr& nr, IHubDialogFabrik& fabrik) : m_nr(nr), m_fabrik(fabrik) {}
 
 void CHubDispatch::Oeffne() {
@@ -135,10 +180,7 @@ void CHubDispatch::Oeffne() {
   m_gespeicherterPruefStatus = Wert(m_nr, "STATUS_PCFS_V2");
 }
 
-bool CHubDispatch::IstGefordert(HubKnopf knopf) const {
-  const std::string_view code = LeseCode(knopf);
-  return code.empty() || GeoIdsEnthalten(m_geoIds, code);
-}
+bool CHubDispatch::IstGefordert(HubKnopf knopf) const { return kalmora::IstGefordert(m_geoIds, knopf); }
 
 bool CHubDispatch::IstKnopfAktiv(HubKnopf knopf) const {
   if (!m_fabrik.HatKnopfDialog(knopf)) return false;
@@ -147,14 +189,7 @@ bool CHubDispatch::IstKnopfAktiv(HubKnopf knopf) const {
 
 bool CHubDispatch::IstNurLesend(std::string_view code) const { return m_altModus && !GeoIdsEnthalten(m_geoIds, code); }
 
-bool CHubDispatch::BruchflaechigkeitOhnePruefung() const {
-  if (!IstGefordert(HubKnopf::Bruchflaechigkeit) || m_nr.HoleMaterial() == nullptr) return false;
-  for (const VORSCHRIFT& vorschrift : *m_nr.HoleVorschriften()) {
-    const std::string kat = m_nr.HoleMaterial()->HoleVorschriftWert(vorschrift.ID, "BRUCHFLAECHIGKEIT_KAT");
-    if (kat.find("ohne Prüfung") != std::string::npos) return true;
-  }
-  return false;
-}
+bool CHubDispatch::BruchflaechigkeitOhnePruefung() const { return kalmora::BruchflaechigkeitOhnePruefung(m_nr); }
 
 void CHubDispatch::SetzeBruchflaechigkeitOhnePruefungImSpeicher() {
   if (BruchflaechigkeitOhnePruefung())
@@ -162,23 +197,7 @@ void CHubDispatch::SetzeBruchflaechigkeitOhnePruefungImSpeicher() {
 }
 
 const std::string& CHubDispatch::AktualisiereGeoStatus() {
-  m_geoStatus.clear();
-  const bool ohnePruefung = BruchflaechigkeitOhnePruefung();
-  for (std::size_t i = 0; i < kStatusKnoepfe.size(); ++i) {
-    const HubKnopf knopf = kStatusKnoepfe[i];
-    m_geoIcons[i] = -1;
-    // Counted by the material's requirements, not by Alt: the stored text must not depend on
-    // whether Alt happened to be held.
-    if (!IstGefordert(knopf)) continue;
-    int s = m_nr.HoleRotGruenStatus(std::string(StatusSchluessel(knopf)));
-    int icon = (s == 4 || (s >= 0 && s <= 3)) ? s : 3;
-    if (knopf == HubKnopf::Bruchflaechigkeit && ohnePruefung) {
-      s = 1;
-      icon = 1;
-    }
-    m_geoStatus += kalmora::FormatInt(s);
-    m_geoIcons[i] = icon;
-  }
+  m_geoStatus = BildeGeoStatus(m_nr, &m_geoIcons);
   return m_geoStatus;
 }
 

@@ -203,6 +203,13 @@ std::string LeseGeoSeitenIds(const CLaborNr& nr);
 // Whether the blank-separated ids name the code (whole codes only).
 bool GeoIdsEnthalten(std::string_view geoIds, std::string_view code);
 
+// The crushed surfaces are required, and a regulation asks for them "ohne Prüfung".
+bool BruchflaechigkeitOhnePruefung(const CLaborNr& nr);
+// The geometric status (STATUS_GEO_V2): one digit, the red-green status, per status button whose
+// test the material requires (1028 and 1029 always); crushed surfaces "ohne Prüfung" count 1.
+// Per status button (kStatusKnoepfe order) its icon 0 to 4, or -1 when it does not count.
+std::string BildeGeoStatus(const CLaborNr& nr, std::array<int, kStatusKnoepfe.size()>* icons = nullptr);
+
 // The hub's caption: "[" LABORNUMMER "] " MATERIALBEZEICHNUNG.
 std::string HubTitel(const CLaborNr& nr);
 

@@ -6,6 +6,7 @@
 #include "werk/labnr/AendereUndSpeichere.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/LaborNrBestand.h"
+#include "werk/labnr/Neubeurteilung.h"
 
 namespace kalmora {
 
@@ -15,7 +16,11 @@ namespace {
 
 void UebernimmAngaben(CLaborNr& nr, LaborNrAngaben& angaben, const LaborNrUmgebung& umgebung,
                       std::string* vorschriftenMeldung) {
-  if (angaben.material) nr.SetzeMaterial(std::move(angaben.material), umgebung.systemDatenOrdner, vorschriftenMeldung);
+  if (angaben.material) {
+    nr.SetzeMaterial(std::move(angaben.material), umgebung.systemDatenOrdner, vorschriftenMeldung);
+    // The stored verdicts were given against the old material's requirements.
+    BeurteileErgebnisseNeu(nr, umgebung.nennkornsiebe);
+  }
   nr.SetzeWert("LABORNUMMER", angaben.laborNummer);
   nr.SetzeMaterialbezeichnung(angaben.materialBezeichnung);
 }

@@ -9,6 +9,7 @@
 #include "werk/basis/Zeitstempelname.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/basis/MaterialDaten.h"
+#include "werk/basis/Nennkornsiebe.h"
 
 namespace kalmora {
 
@@ -51,6 +52,9 @@ struct LaborNrUmgebung {
   // the file. None: the file alone is published.
   CLaborNrBestand* bestand = nullptr;
   kalmora::PublishHook schritte;  // test seam: stops after a step, as a crash would
+  // The nominal sieves the grading is judged with when a new material judges the stored results
+  // again; none: the sizes as the material names them.
+  const NennkornsiebMap* nennkornsiebe = nullptr;
 };
 
 // A new lab number: the material (its regulations renewed), LABORNUMMER, MATERIALBEZEICHNUNG,
@@ -64,12 +68,14 @@ kalmora::FileResult LegeNeueLaborNrAn(LaborNrAngaben angaben, const LaborNrUmgeb
 // text in `meldung`, when the file cannot be read for the plant.
 std::unique_ptr<CLaborNr> LeseDuplikat(const CLaborNr& quelle, const std::string& werkId,
                                        const VorschriftenListe& werkVorschriften, std::string& meldung);
-// Gives the copy the dialog's entries (the material only when there is one) and writes it under a
-// new time-stamp name. Its selection marks stay as read.
+// Gives the copy the dialog's entries (the material only when there is one, its stored results
+// then judged again against it) and writes it under a new time-stamp name. Its selection marks
+// stay as read.
 kalmora::FileResult SpeichereDuplikat(CLaborNr& kopie, LaborNrAngaben angaben, const LaborNrUmgebung& umgebung,
                                       std::string* vorschriftenMeldung = nullptr);
 
-// Gives a listed record the dialog's material and names, both selection marks -1, and rewrites its
+// Gives a listed record the dialog's material and names, both selection marks -1, judges its stored
+// results again against the new material's requirements (BeurteileErgebnisseNeu), and rewrites its
 // file. When the write fails the record gets back everything it held before.
 kalmora::FileResult AktualisiereMaterial(CLaborNr& nr, LaborNrAngaben angaben, const LaborNrUmgebung& umgebung,
                                          std::string* vorschriftenMeldung = nullptr);

@@ -230,6 +230,37 @@ TEST_F(NeueLaborNrTest, NewMaterialIsWrittenOrFullyUndone) {
   EXPECT_EQ(gelesen.HoleVorschriften()->front().ID, "002");
 }
 
+// A new material brings its own requirements: the stored results are judged against them in the
+// same write, or not at all when the write fails.
+TEST_F(NeueLaborNrTest, NewMaterialJudgesTheStoredResultsAgainInTheSameWrite) {
+  std::unique_ptr<CLaborNr> nr;
+  ASSERT_TRUE(LegeNeueLaborNrAn({"HO-9", "8/11 Edelsplitt", Material("001")}, umgebung, nr));
+  // A frost loss of 2.0 fails F1.
+  nr->SetzeWert("PC_FROST",
+                "[1][Edelsplitt{{ERGAENZENDE_BEZ}}|05.2024|8/11|2.0][2.0][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]");
+  nr->SetzeWert("001#PC_FROST", "[1][Edelsplitt |05.2024|8/11|2.0][2.0][][F1||nein][]");
+  nr->SetzeRotGruenStatus("PC_FROST", "2");
+  ASSERT_TRUE(nr->SchreibeDatei());
+  const auto mitF2 = [] {
+    std::unique_ptr<CMaterialDaten> m = Material("001");
+    m->Vorschriften()["001"]["FROST"] = "gg|0|F2|LE_2|";
+    return m;
+  };
+
+  FehlschlagenderSchreiber schreiber;
+  umgebung.writer = &schreiber;
+  EXPECT_FALSE(AktualisiereMaterial(*nr, {"HO-9", "8/11 Edelsplitt", mitF2()}, umgebung));
+  EXPECT_EQ(nr->Wert("001#PC_FROST"), "[1][Edelsplitt |05.2024|8/11|2.0][2.0][][F1||nein][]");
+  EXPECT_EQ(nr->HoleRotGruenStatus("PC_FROST"), 2);
+
+  umgebung.writer = nullptr;
+  ASSERT_TRUE(AktualisiereMaterial(*nr, {"HO-9", "8/11 Edelsplitt", mitF2()}, umgebung));
+  CLaborNr gelesen;
+  ASSERT_TRUE(gelesen.LeseDatei(nr->HoleDateipfad(), "w1", {}));
+  EXPECT_EQ(gelesen.Wert("001#PC_FROST"), "[1][Edelsplitt |05.2024|8/11|2.0][2.0][][F2||ja][]");
+  EXPECT_EQ(gelesen.HoleRotGruenStatus("PC_FROST"), 1);
+}
+
 // The demo data folder must look like the program wrote it: a new lab number for each demo
 // material gets the keys and the name form the demo lab numbers have.
 TEST_F(NeueLaborNrTest, DemoLabNumbersAreWhatTheProgramWrites) {

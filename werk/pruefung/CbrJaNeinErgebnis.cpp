@@ -28,7 +28,6 @@ PruefWerte BaueCbrWerte(const CbrWerte& w, const CSollListe_eineAnford& liste) {
   r.wertteil = w.lagerung + " " + w.eindringung + " " + cbr + " " + w.quellung;
   r.zweiterTeil = cbr;
   r.bewertungen.push_back({&liste, cbr, ""});
-  r.status = std::string();
   return r;
 }
 

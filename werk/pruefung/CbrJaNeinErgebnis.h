@@ -22,7 +22,7 @@ CbrWerte LeseCbrErgebnis(std::string_view ergebnis);
 bool CbrTextTrenntSich(std::string_view text);
 // The CBR value without decimals; empty stays empty.
 std::string FormatiereCbrWert(std::string_view wert);
-// Complete with storage, penetration and CBR value; the status is left empty (not computed).
+// Complete with storage, penetration and CBR value; the status is the list's.
 PruefWerte BaueCbrWerte(const CbrWerte& werte, const CSollListe_eineAnford& liste);
 
 // The yes/no result dialog: -1 unanswered ("noch unbestimmt"), 0 the good answer, 1 the bad one.

@@ -1,12 +1,14 @@
 #include "werk/pruefung/LaSzErgebnis.h"
 
 #include <optional>
+#include <utility>
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
 #include "common/Wertebereich.h"
 #include "werk/anforderung/SollListe.h"
+#include "werk/basis/MaterialDaten.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/pruefung/DialogWerte.h"
 #include "werk/pruefung/ErgebnisText.h"
@@ -133,9 +135,13 @@ PruefErgebnis BaueLaSzErgebnis(const PruefKopf& kopf, const PruefWerte& werte, c
   std::string istEigen;
   std::string istPartner;
   for (const SollBewertung& b : werte.bewertungen) (b.liste == &partner ? istPartner : istEigen) = b.ist;
+  return FuelleLaSzErgebnis(BaueErgebnisText(BaueErgebnisTeile(kopf, werte)), eigene, istEigen, partner, istPartner);
+}
 
+PruefErgebnis FuelleLaSzErgebnis(std::string ergebnis, const CSollListe_eineAnford& eigene, std::string_view istEigen,
+                                 const CSollListe_eineAnford& partner, std::string_view istPartner) {
   PruefErgebnis r;
-  r.ergebnis = BaueErgebnisText(BaueErgebnisTeile(kopf, werte));
+  r.ergebnis = std::move(ergebnis);
   CSollListe_eineAnford e = eigene;
   e.Auswerten(istEigen);
   e.FuelleProVorschrift(r.ergebnis, "", r.proVorschrift);
@@ -143,6 +149,17 @@ PruefErgebnis BaueLaSzErgebnis(const PruefKopf& kopf, const PruefWerte& werte, c
   p.Auswerten(istPartner);
   ProVorschrift partnerTexte;
   p.FuelleProVorschrift("{{SOLL}}|{{IST}}|{{ERFUELLT}}", "", partnerTexte);
+  // A regulation that asks only for the mass loss gets its text too, the own placeholders empty:
+  // its verdict is stored and printed like that of any other.
+  for (const auto& [id, text] : partnerTexte) {
+    if (r.proVorschrift.count(id) != 0) continue;
+    std::string ohneEigene = r.ergebnis;
+    for (const char* platzhalter : {"{{SOLL}}", "{{IST}}", "{{ERFUELLT}}"}) ReplaceAll(ohneEigene, platzhalter, "");
+    const CMaterialDaten* material = p.Material();
+    ReplaceAll(ohneEigene, std::string(kErgaenzendeBezPlatzhalter),
+               " " + (material != nullptr ? material->HoleVorschriftWert(id, "ERGAENZENDE_BEZ") : std::string()));
+    r.proVorschrift.emplace(id, std::move(ohneEigene));
+  }
   for (auto& [id, text] : r.proVorschrift) {
     const auto gefunden = partnerTexte.find(id);
     text += "[" + (gefunden != partnerTexte.end() ? gefunden->second : std::string("||")) + "]";

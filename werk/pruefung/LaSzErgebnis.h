@@ -46,11 +46,16 @@ LaSzIstwerte BerechneLaSz(int pruefNr, const LaSzWerte& werte, const GenauWerte&
 // a mean. `eigene` judges the change, `partner` the mean of row 1.
 PruefWerte BaueLaSzWerte(int pruefNr, const LaSzWerte& werte, const CSollListe_eineAnford& eigene,
                          const CSollListe_eineAnford& partner, const GenauWerte& genau = {});
-// The result text and the own list's text per regulation, each followed by the group
+// The result text and its text per regulation of either list, each followed by the group
 // "[" required "|" category "|" verdict "]" of the partner list's row of the same regulation
-// ("[||]" when the partner does not require it). Status: the own list's, the partner's where
-// that reads "2" or the own reads "9".
+// ("[||]" when the partner does not require it; a regulation that requires only the partner has
+// the own placeholders empty). Status: the own list's, the partner's where that reads "2" or the
+// own reads "9".
 PruefErgebnis BaueLaSzErgebnis(const PruefKopf& kopf, const PruefWerte& werte, const CSollListe_eineAnford& eigene,
                                const CSollListe_eineAnford& partner);
+// The same from a result text already built (or stored): `eigene` judged against the change of
+// strength `istEigen`, `partner` against the mass loss `istPartner`.
+PruefErgebnis FuelleLaSzErgebnis(std::string ergebnis, const CSollListe_eineAnford& eigene, std::string_view istEigen,
+                                 const CSollListe_eineAnford& partner, std::string_view istPartner);
 
 }  // namespace kalmora

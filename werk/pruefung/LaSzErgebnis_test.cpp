@@ -148,14 +148,15 @@ TEST_F(LaSzTest, ResultTextPartnerGroupPerRegulationAndStatus) {
   const PruefErgebnis r = BaueLaSzErgebnis(kopf, w, eigene, partner);
   const std::string mitte = "|05.2024|8/11|0.8 - - 25 - - 20 - - 0.8 25 20][5][][";
   EXPECT_EQ(r.ergebnis, "[1][8/11{{ERGAENZENDE_BEZ}}" + mitte + "{{SOLL}}|{{IST}}|{{ERFUELLT}}]");
-  // Each regulation of the own list carries its own partner verdict (the own required value is
-  // written with its operator, a fulfilled category as the class); 03 (partner only) has no
-  // text of this test.
-  ASSERT_EQ(r.proVorschrift.size(), 2u);
+  // Each regulation carries its own partner verdict (the own required value is written with its
+  // operator, a fulfilled category as the class); 03 asks only for the undersize and gets its
+  // verdict with the own fields empty, so that it is stored and printed.
+  ASSERT_EQ(r.proVorschrift.size(), 3u);
   const std::string& a = r.proVorschrift.at("01");
   EXPECT_TRUE(EndsWith(a, "][<=5|V<t>LA|ja][l 1||ja]")) << a;
   const std::string& b = r.proVorschrift.at("02");
   EXPECT_TRUE(EndsWith(b, "][<=2|5|nein][||]")) << b;
+  EXPECT_EQ(r.proVorschrift.at("03"), "[1][8/11 " + mitte + "||][l 1||ja]");
   EXPECT_EQ(r.status, "2");
 }
 
@@ -180,6 +181,26 @@ TEST_F(LaSzTest, StatusFallsBackToThePartnerWhenTheOwnListGivesNone) {
   const PruefErgebnis r = BaueLaSzErgebnis(kopf, leer, eigene, partner);
   EXPECT_EQ(r.ergebnis.substr(0, 3), "[0]");
   EXPECT_EQ(r.status, "9");
+}
+
+TEST_F(LaSzTest, ARegulationAskingOnlyForTheLossDecidesWithItsVerdict) {
+  // 01 and 02 judge the change of strength 1 (fulfilled), 03 the loss 3 against <= 1.
+  const PruefErgebnis r =
+      BaueLaSzErgebnis(kopf, BaueLaSzWerte(17, Einzeln("3", "21", "20"), eigene, partner), eigene, partner);
+  EXPECT_TRUE(EndsWith(r.proVorschrift.at("03"), "[||][l 1||nein]")) << r.proVorschrift.at("03");
+  EXPECT_EQ(r.status, "2");
+  // Its supplementary designation is filled as in the other regulations' texts.
+  CMaterialDaten mitBez;
+  mitBez.LeseZeilen(std::vector<std::string>{"VORSCHRIFT_START", "ID=03", "HITZEBEANSPRUCHUNG_LAU=gg|0|l 1|LE_1||",
+                                             "ERGAENZENDE_BEZ=(Splitt)", "VORSCHRIFT_STOPP"});
+  CSollListe_eineAnford nurPartner;
+  nurPartner.FuelleVorschriften(kVorschriften);
+  nurPartner.SetzeMaterial(&mitBez);
+  nurPartner.SetzeAnforderung("HITZEBEANSPRUCHUNG_LAU", 16);
+  CSollListe_eineAnford keine;
+  const PruefErgebnis nur = FuelleLaSzErgebnis(r.ergebnis, keine, "1", nurPartner, "0.5");
+  EXPECT_EQ(nur.proVorschrift.at("03").substr(0, 18), "[1][8/11 (Splitt)|") << nur.proVorschrift.at("03");
+  EXPECT_EQ(nur.status, "1");
 }
 
 TEST(LaSz, StoredValuesReadBackWithTheirDashes) {

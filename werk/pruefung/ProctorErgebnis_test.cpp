@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "werk/anforderung/SollListe.h"
+#include "werk/basis/MaterialDaten.h"
 #include "werk/pruefung/CbrJaNeinErgebnis.h"
 
 namespace kalmora {
@@ -87,12 +88,29 @@ TEST(CbrErgebnis, ResultStrings) {
   for (const Fall& f : faelle) {
     const PruefErgebnis r = BauePruefErgebnis(Kopf(), BaueCbrWerte(f.w, liste));
     EXPECT_EQ(r.ergebnis, f.ergebnis);
-    EXPECT_EQ(r.status, "");
+    EXPECT_EQ(r.status, "9");  // the list's: no regulation asks for the CBR value here
     const CbrWerte wieder = LeseCbrErgebnis(r.ergebnis);
     EXPECT_EQ(wieder.lagerung, f.w.lagerung);
     EXPECT_EQ(wieder.cbr, f.w.cbr);
     EXPECT_EQ(wieder.quellung, f.w.quellung);
   }
+}
+
+// The hub and the lab-number list show the CBR verdict the list gives, a failed value as failed.
+TEST(CbrErgebnis, StatusIsTheVerdictOfTheList) {
+  CMaterialDaten material;
+  material.LeseZeilen(std::vector<std::string>{"KL_D=0", "GR_D=32", "VORSCHRIFT_START", "ID=01",
+                                               "CBR=gg|0|CBR 30|GE_30||", "VORSCHRIFT_STOPP"});
+  CSollListe_eineAnford liste;
+  liste.FuelleVorschriften({{"01", "TL SoB", "", "", ""}});
+  liste.SetzeMaterial(&material);
+  liste.SetzeAnforderung("CBR", 11);
+  const struct {
+    const char* cbr;
+    const char* status;
+  } faelle[] = {{"24", "2"}, {"35", "1"}, {"", "9"}};
+  for (const auto& f : faelle)
+    EXPECT_EQ(BauePruefErgebnis(Kopf(), BaueCbrWerte({"96", "2.5", f.cbr, "0.3"}, liste)).status, f.status) << f.cbr;
 }
 
 TEST(JaNeinErgebnis, AnswersStatusAndReopen) {

@@ -1,5 +1,7 @@
 #include "werk/pruefung/PruefErgebnis.h"
 
+#include <utility>
+
 #include "werk/anforderung/SollListe.h"
 
 namespace kalmora {
@@ -20,8 +22,12 @@ ErgebnisTeile BaueErgebnisTeile(const PruefKopf& kopf, const PruefWerte& werte) 
 }
 
 PruefErgebnis BauePruefErgebnis(const PruefKopf& kopf, const PruefWerte& werte) {
+  return FuellePruefErgebnis(BaueErgebnisText(BaueErgebnisTeile(kopf, werte)), werte);
+}
+
+PruefErgebnis FuellePruefErgebnis(std::string ergebnis, const PruefWerte& werte) {
   PruefErgebnis r;
-  r.ergebnis = BaueErgebnisText(BaueErgebnisTeile(kopf, werte));
+  r.ergebnis = std::move(ergebnis);
   std::string stati;
   for (const SollBewertung& b : werte.bewertungen) {
     if (b.liste == nullptr) continue;

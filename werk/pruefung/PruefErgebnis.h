@@ -82,5 +82,8 @@ ErgebnisTeile BaueErgebnisTeile(const PruefKopf& kopf, const PruefWerte& werte);
 // against its value (a regulation in several lists gets one text filled by all of them), and
 // the status over all lists: "2" any "nein", else "1" any "ja", else "0" any "ermittelt", else "9".
 PruefErgebnis BauePruefErgebnis(const PruefKopf& kopf, const PruefWerte& werte);
+// The same from a result text already built (or stored): its placeholders filled per regulation
+// by the lists of `werte`, the status over them (or the dialog's own).
+PruefErgebnis FuellePruefErgebnis(std::string ergebnis, const PruefWerte& werte);
 
 }  // namespace kalmora

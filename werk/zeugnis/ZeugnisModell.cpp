@@ -374,38 +374,6 @@ void SortiereZwischensiebe(std::vector<std::string>& schluessel, const CSollList
   }
 }
 
-// The sieve table the grading dialog judged, as its OK stored it (all rows, the sum row
-// included). A record without stored passings gets them from its masses, as the dialog computes
-// them when it opens.
-Siebzeilen GespeicherteSiebzeilen(const CLaborNr& nr, const kalmora::KeyValueMap& satz,
-                                  const CMaterialDaten& material) {
-  Siebzeilen z;
-  if (satz.find("SUMPROZ") == satz.end()) {
-    KornsummenlinieModellEingabe eingabe;
-    eingabe.material = &material;
-    eingabe.vorschriften = nr.HoleVorschriften();
-    eingabe.kornsummenlinie = nr.Wert("KORNSUMMENLINIE");
-    CKornsummenlinieModell dialog;
-    dialog.Starte(eingabe);
-    z.massen.assign(dialog.masse.begin(), dialog.masse.end());
-    z.anteile.assign(dialog.anteil.begin(), dialog.anteil.end());
-    z.durchgaenge.assign(dialog.durchgang.begin(), dialog.durchgang.end());
-    z.anzahl = dialog.HatErgebnis() ? dialog.ZeilenAnzahl() : 0;
-    return z;
-  }
-  const std::string massen = ValueOr(satz, "AUSWAAGEN");
-  const std::string anteile = ValueOr(satz, "PROZ");
-  const std::string durchgaenge = ValueOr(satz, "SUMPROZ");
-  for (int i = 0; i < CKornsummenlinieModell::kZeilen; ++i) {
-    z.massen.push_back(kalmora::GetField(massen, ';', i));
-    z.anteile.push_back(kalmora::GetField(anteile, ';', i));
-    z.durchgaenge.push_back(kalmora::GetField(durchgaenge, ';', i));
-  }
-  z.anzahl =
-      std::max(std::min(CKornsummenlinieModell::AnzahlSiebe(&material), CKornsummenlinieModell::kMaxSiebe), 1) + 1;
-  return z;
-}
-
 // The grading requirements of the regulation, judged again from the actual values the grading
 // dialog stored (its stored flag does not tell a failed row from one not judged).
 void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten& material,
@@ -447,7 +415,7 @@ void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMateria
 
   // No stored result holds them: judged from the passings the grading dialog stored, the ones it
   // judged. Computed again from the masses they could get a verdict the dialog never showed.
-  const Siebzeilen zeilen = GespeicherteSiebzeilen(nr, kornsummenlinie, material);
+  const Siebzeilen zeilen = GespeicherteSiebzeilen(nr.Wert("KORNSUMMENLINIE"), material, nr.HoleVorschriften());
   CSollListe_eineVorsch beurteilt;
   beurteilt.SetzeMaterial(&material);
   beurteilt.SetzeVorschriften(nr.HoleVorschriften());
@@ -462,7 +430,9 @@ void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMateria
         SiebZeile(beurteilt, ZeileDes(beurteilt, key), material, kornKategorie, zwischensiebKategorie));
 }
 
-PdfLabNr BaueLabNr(const CLaborNr& nr, std::string_view vorschriftId) {
+}  // namespace
+
+PdfLabNr BaueZeugnisLabNr(const CLaborNr& nr, std::string_view vorschriftId) {
   const std::string id(vorschriftId);
   PdfLabNr l;
   l.labornummer = nr.LaborNummer();
@@ -479,8 +449,6 @@ PdfLabNr BaueLabNr(const CLaborNr& nr, std::string_view vorschriftId) {
   FuegeSiebAnforderungenHinzu(l, nr, *material, id);
   return l;
 }
-
-}  // namespace
 
 std::string UrteilLesbar(std::string_view urteil) {
   if (urteil == "ja") return "erfüllt";
@@ -689,7 +657,7 @@ PdfZeugnis BaueZeugnisModell(const ZEUGN_ITEM& zeugnis, std::string_view id, con
       if (frueheste.empty() || datum < frueheste) frueheste = datum;
       if (spaeteste.empty() || datum > spaeteste) spaeteste = datum;
     }
-    m.labornummern.push_back(BaueLabNr(*gefunden, id));
+    m.labornummern.push_back(BaueZeugnisLabNr(*gefunden, id));
   }
   if (!frueheste.empty())
     m.probenahmeZeitraum =

@@ -57,6 +57,9 @@ struct PdfLabNr {
   PdfDruckauswahl druck;  // charts and print values chosen for the report
 };
 
+// Lab number `nr` as the report of regulation `vorschriftId` prints it.
+PdfLabNr BaueZeugnisLabNr(const CLaborNr& nr, std::string_view vorschriftId);
+
 // Sieve and passing of a stored grading (the lab number's KORNSUMMENLINIE) for the tower of its
 // material; sieves without a passing are left out.
 std::vector<std::pair<std::string, std::string>> Siebdurchgaenge(std::string_view kornsummenlinie,

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <algorithm>
+#include <vector>
 
 #include "common/ui/Meldung.h"
 #include "werk/labnr/LaborNr.h"
@@ -11,6 +12,7 @@
 #include "werk/labnr/ui/LaborNrNeuDlg.h"
 #include "werk/labnr/ui/LabornrDlg.h"
 #include "werk/sitzung/WerkSitzung.h"
+#include "werk/zeugnis/Urteilsaenderungen.h"
 
 namespace kalmora {
 
@@ -36,6 +38,7 @@ LaborNrUmgebung Umgebung(CWerkSitzung& sitzung) {
   umgebung.systemDatenOrdner = sitzung.SystemDataFolder();
   umgebung.werkId = sitzung.WerkDaten().WerkId();
   umgebung.bestand = &sitzung.LaborNummern();
+  umgebung.nennkornsiebe = &sitzung.Nennkornsiebe();
   return umgebung;
 }
 
@@ -122,10 +125,18 @@ void CPP_1::NeuOderMaterial(bool neu) {
   LaborNrAngaben angaben{dlg.m_laborNummer, dlg.m_interneBezeichnung, std::move(dlg.m_material)};
   std::string vorschriftenMeldung;
   if (!neu) {
+    const std::vector<GedrucktesUrteil> vorher = GedruckteUrteile(*nr);
     const kalmora::FileResult ergebnis =
         AktualisiereMaterial(*nr, std::move(angaben), Umgebung(m_sitzung), &vorschriftenMeldung);
     MeldeVorschriften(vorschriftenMeldung);
-    MeldeSchreibfehler(ergebnis);
+    // The stored results were judged again against the new requirements: the user hears which
+    // verdicts the report now prints otherwise.
+    if (MeldeSchreibfehler(ergebnis)) {
+      const std::string aenderungen = UrteilsAenderungen(nr->LaborNummer(), vorher, GedruckteUrteile(*nr));
+      if (!aenderungen.empty())
+        ZeigeMeldung(QString::fromStdString(aenderungen), QStringLiteral("Material aktualisieren"),
+                     QMessageBox::Information, this);
+    }
     m_liste->AktualisiereZeile(zeile);
     return;
   }

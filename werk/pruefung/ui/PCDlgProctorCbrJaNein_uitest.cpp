@@ -332,7 +332,7 @@ TEST(PCDlgCbr, ATextWithABlankInsideIsRefusedAndWhatIsStoredReadsBack) {
       << wieder.Ausgabe().proVorschrift.at("01");
 }
 
-TEST(PCDlgCbr, ValueRoundedIncompleteWithoutStorageNoStatus) {
+TEST(PCDlgCbr, ValueRoundedIncompleteWithoutStorageJudgedByTheList) {
   const CMaterialDaten material = Material();
   CComboTextStore texte;
   C_PCDlg_cbr dlg(11, Eingabe(11, material), &texte);
@@ -347,7 +347,7 @@ TEST(PCDlgCbr, ValueRoundedIncompleteWithoutStorageNoStatus) {
   EXPECT_EQ(ErgebnisGruppe(a.ergebnis, 0), "0");
   EXPECT_EQ(ErgebnisFeld(a.ergebnis, 1, 3), " 2.5 24 0.3)");
   EXPECT_EQ(ErgebnisGruppe(a.ergebnis, 2), "24");
-  EXPECT_EQ(a.status, "");
+  EXPECT_EQ(a.status, "0");  // the list's verdict: the regulation only determines the value
 
   // Reopened: the values come back.
   C_PCDlg_cbr wieder(11, Eingabe(11, material, a.ergebnis), &texte);

@@ -1,0 +1,82 @@
+#include "werk/labnr/Neubeurteilung.h"
+
+#include <optional>
+#include <string>
+
+#include "common/Fields.h"
+#include "common/KeyValueFile.h"
+#include "common/Strings.h"
+#include "werk/basis/GepackteListen.h"
+#include "werk/basis/MaterialDaten.h"
+#include "werk/basis/PruefDeskriptor.h"
+#include "werk/basis/Pruefverfahren.h"
+#include "werk/kornung/GeoBeurteilung.h"
+#include "werk/kornung/KornsummenlinieModell.h"
+#include "werk/labnr/HubDispatch.h"
+#include "werk/labnr/LaborNr.h"
+#include "werk/pruefung/GespeicherteBewertung.h"
+
+namespace kalmora {
+
+namespace {
+
+void BeurteilePruefungen(CLaborNr& nr, const CMaterialDaten* material, const VorschriftenListe& vorschriften) {
+  // The tests the hub lists; the hidden ones have no result of their own.
+  for (const int nummer : PruefverfahrenReihenfolge) {
+    const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(nummer);
+    if (eintrag.code.empty() || eintrag.IstVersteckt()) continue;
+    const std::string key = "PC_" + std::string(eintrag.code);
+    const std::optional<PruefErgebnis> neu =
+        BeurteileGespeichertesErgebnis(nummer, nr.Wert(key), material, vorschriften);
+    if (neu) nr.UebernehmeErgebnis(key, neu->ergebnis, neu->proVorschrift, neu->status);
+  }
+}
+
+void BeurteileGeoPruefungen(CLaborNr& nr, const CMaterialDaten* material, const VorschriftenListe& vorschriften) {
+  for (const HubKnopf knopf : kGeoKnoepfe) {
+    const PRUEFDESKRIPTOR* d = SucheGeoDeskriptor(knopf);
+    if (d == nullptr) continue;
+    const std::string key(d->geo.StatusSchluessel());
+    const std::string satz = nr.Wert(key);
+    const std::optional<GeoBeurteilung> neu = BeurteileGeoSatz(d->nummer, satz, material, vorschriften);
+    if (neu) nr.UebernehmeErgebnis(key, satz, neu->ergebnisListe, neu->status);
+  }
+}
+
+// From the passings the grading dialog stored, as the report judges its rows.
+void BeurteileKornsummenlinie(CLaborNr& nr, const CMaterialDaten& material, const VorschriftenListe& vorschriften,
+                              const NennkornsiebMap* nennkornsiebe) {
+  const std::string kornsummenlinie = nr.Wert("KORNSUMMENLINIE");
+  if (kornsummenlinie.empty()) return;
+  KeyValueMap satz;
+  LeseListeInMap(kornsummenlinie, satz);
+  const bool ohneUeberkorn = Trim(ValueOr(satz, "NOUEBERKORN")) == "1";
+  const KornBeurteilung b = BeurteileKornung(GespeicherteSiebzeilen(kornsummenlinie, material, &vorschriften),
+                                             &material, &vorschriften, nennkornsiebe, ohneUeberkorn);
+  // Filed as the hub files the dialog's key list.
+  for (int i = 0;; ++i) {
+    const std::string gruppe = GetBracketGroup(b.ergebnisText, '[', ']', i);
+    if (gruppe.empty()) break;
+    const std::size_t gleich = gruppe.find('=');
+    if (gleich == std::string::npos || gleich == 0) continue;
+    nr.SetzeWert(gruppe.substr(0, gleich), gruppe.substr(gleich + 1));
+  }
+  nr.SetzeRotGruenStatus("KORNSUMMENLINIE", b.status);
+}
+
+}  // namespace
+
+void BeurteileErgebnisseNeu(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe) {
+  const CMaterialDaten* material = nr.HoleMaterial();
+  if (material == nullptr) return;
+  const VorschriftenListe& vorschriften = *nr.HoleVorschriften();
+  BeurteilePruefungen(nr, material, vorschriften);
+  BeurteileGeoPruefungen(nr, material, vorschriften);
+  BeurteileKornsummenlinie(nr, *material, vorschriften, nennkornsiebe);
+  // The list draws the geometric status as stored; a record without one keeps showing none.
+  if (!nr.Wert("STATUS_GEO_V2").empty() || !nr.Wert("STATUS_GEO").empty())
+    nr.SetzeWert("STATUS_GEO_V2", BildeGeoStatus(nr));
+  if (!nr.Wert("STATUS_PCFS_V2").empty()) nr.SetzeWert("STATUS_PCFS_V2", nr.ErzeugeStatusTextAlle());
+}
+
+}  // namespace kalmora

@@ -1,0 +1,100 @@
+#include "werk/labnr/Neubeurteilung.h"
+
+#include <gtest/gtest.h>
+
+#include "common/Fields.h"
+#include "common/Separators.h"
+#include "common/TextFile.h"
+#include "testing/TestTempDir.h"
+#include "werk/labnr/LaborNr.h"
+#include "werk/pruefung/ErgebnisText.h"
+
+namespace kalmora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kBF(kSepBF);
+
+// A lab number whose results were judged under regulation 001 against LA20, SI25 and an oversize
+// of 90-99 %, now carrying a material that asks LA15, SI20 and 98-100 % (and 002 only determines
+// the Los Angeles coefficient).
+const std::string kDatei =
+    "LABORNUMMER=HO-1\nWERK_ID=w1\n"
+    "PC_LA_SPLITT=[1][Splitt 8/11{{ERGAENZENDE_BEZ}}|04.2024|8/11|18.7][18.7][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]\n"
+    "001#PC_LA_SPLITT=[1][Splitt 8/11 |04.2024|8/11|18.7][18.7][][LA<t>20<n>|LA<t>20<n>|ja][]\n"
+    "PC_LA_SPLITT_ROT_GRUEN_STATUS=1\n"
+    "KORNFORM=21@{{SOLL}}@{{IST}}@{{ERFUELLT}}@04.2024\n"
+    "001#KORNFORM=21@SI<t>25<n>@SI<t>25<n>@ja@04.2024\n"
+    "KORNFORM_ROT_GRUEN_STATUS=1\n"
+    "KORNSUMMENLINIE=AUSWAAGEN" +
+    kBF + "10;90;200;300;350;50;0|SUMPROZ" + kBF + "1;10;30;60;95;100|GUI_VORSCHRIFT" + kBF +
+    "0\n"
+    "001#UEBERK_GR_D=11.2@90-99@95@1\n"
+    "KORNSUMMENLINIE_ROT_GRUEN_STATUS=1\n"
+    "STATUS_GEO_V2=911\nSTATUS_PCFS_V2=1\n\n"
+    "VORSCHRIFTEN_START\n"
+    "VORSCHRIFT_START\nID=001\nNAT_BEZ=TL A\nEURO_BEZ=\nANWENDUNGSBEREICH=\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=0\n"
+    "VORSCHRIFT_STOPP\n"
+    "VORSCHRIFT_START\nID=002\nNAT_BEZ=TL B\nEURO_BEZ=\nANWENDUNGSBEREICH=\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=0\n"
+    "VORSCHRIFT_STOPP\n"
+    "VORSCHRIFTEN_STOPP\n\n"
+    "MATERIALDEF_START\nGESTEINSKOERNUNG_AUSDRUCK=Splitt 8/11\nKL_D=4\nGR_D=11.2\n"
+    "SIEBTURM=0.063 2 4 8 11.2 16\nWERK_ID=w1\n\n"
+    "VORSCHRIFT_START\nID=001\nRELEVANT=1\nGEOSEITE_IDS=KORNFORM_KORNFORM\n"
+    "LA_SPLITT=gg|0|LA<t>15<n>|LE_15|[LA<t>15<n>@LE_15][LA<t>20<n>@LE_20][LA<t>25<n>@LE_25]|\n"
+    "KORNFORM_KAT=gg|0|SI<t>20<n>|LE_20|[SI<t>20<n>@LE_20][SI<t>25<n>@LE_25]|\n"
+    "UEBERK_GR_D=98-100\n"
+    "VORSCHRIFT_STOPP\n"
+    "VORSCHRIFT_START\nID=002\nRELEVANT=1\nLA_SPLITT=||NURERMITTELN|NURERMITTELN|\nVORSCHRIFT_STOPP\n"
+    "MATERIALDEF_STOPP\n";
+
+}  // namespace
+
+TEST(Neubeurteilung, StoredResultsAreJudgedAgainstTheRequirementsOfTheMaterial) {
+  TestTempDir dir;
+  const fs::path pfad = dir / "#240401093000.labnr";
+  ASSERT_TRUE(WriteTextFile(pfad, kDatei));
+  CLaborNr nr;
+  ASSERT_TRUE(nr.LeseDatei(pfad, "w1", {}));
+  // D of the material is the nominal sieve 11.2 mm.
+  const NennkornsiebMap nennkornsiebe = {{"11.2", "11.2"}};
+  BeurteileErgebnisseNeu(nr, &nennkornsiebe);
+
+  // The test: 18.7 fails LA15; the regulation that asks nothing but its value gets its text.
+  EXPECT_EQ(nr.Wert("001#PC_LA_SPLITT"), "[1][Splitt 8/11 |04.2024|8/11|18.7][18.7][][LA<t>15<n>|LA<t>20<n>|nein][]");
+  EXPECT_EQ(nr.Wert("002#PC_LA_SPLITT"), "[1][Splitt 8/11 |04.2024|8/11|18.7][18.7][][NURERMITTELN||ermittelt][]");
+  EXPECT_EQ(nr.HoleRotGruenStatus("PC_LA_SPLITT"), 2);
+  // The measured value and its template stay as stored.
+  EXPECT_EQ(ErgebnisGruppe(nr.Wert("PC_LA_SPLITT"), 2), "18.7");
+  EXPECT_NE(nr.Wert("PC_LA_SPLITT").find("{{ERFUELLT}}"), std::string::npos);
+
+  // The shape index: 21 fails SI20.
+  EXPECT_EQ(nr.Wert("001#KORNFORM"), "21@SI<t>20<n>@SI<t>25<n>@nein@04.2024");
+  EXPECT_EQ(nr.HoleRotGruenStatus("KORNFORM"), 2);
+
+  // The grading: a passing of 95 % at D fails 98-100 %.
+  EXPECT_EQ(nr.HoleRotGruenStatus("KORNSUMMENLINIE"), 2);
+  EXPECT_EQ(nr.Wert("001#UEBERK_GR_D"), "11.2@98-100@95@0");
+
+  // The status texts the list draws follow (general data, grading, shape index; the one test).
+  EXPECT_EQ(nr.Wert("STATUS_GEO_V2"), "922");
+  EXPECT_EQ(nr.Wert("STATUS_PCFS_V2"), "2");
+}
+
+TEST(Neubeurteilung, WhatIsNotStoredStaysAbsent) {
+  TestTempDir dir;
+  const fs::path pfad = dir / "#240401093000.labnr";
+  // Nothing measured, no status texts: nothing to judge and no status text appears.
+  std::string ohne = kDatei;
+  ohne.erase(ohne.find("PC_LA_SPLITT="), ohne.find("VORSCHRIFTEN_START") - ohne.find("PC_LA_SPLITT="));
+  ASSERT_TRUE(WriteTextFile(pfad, ohne));
+  CLaborNr nr;
+  ASSERT_TRUE(nr.LeseDatei(pfad, "w1", {}));
+  const KeyValueMap vorher = nr.Werte();
+  BeurteileErgebnisseNeu(nr, nullptr);
+  EXPECT_EQ(nr.Werte(), vorher);
+}
+
+}  // namespace kalmora

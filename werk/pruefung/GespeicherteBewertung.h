@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "werk/basis/Vorschrift.h"
+#include "werk/pruefung/PruefErgebnis.h"
+
+namespace kalmora {
+
+class CMaterialDaten;
+
+// A stored test result judged again against the requirements of `material` under `vorschriften`,
+// as its result dialog judges it when reopened and confirmed without a change: the same lists,
+// each against the value the dialog judged, read from the stored result (never computed again
+// from the single values, which a sheet may have handed over unrounded). The result text itself
+// stays as stored; per regulation it is filled anew, and the status follows the dialog's rule.
+// nullopt for a result that holds no placeholders to fill (nothing stored, or a text of another
+// form): it is left as it is.
+std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::string_view ergebnis,
+                                                            const CMaterialDaten* material,
+                                                            const VorschriftenListe& vorschriften);
+
+}  // namespace kalmora

@@ -1,0 +1,82 @@
+#include "werk/zeugnis/Urteilsaenderungen.h"
+
+#include <map>
+#include <tuple>
+
+#include "werk/labnr/LaborNr.h"
+#include "werk/zeugnis/ZeugnisModell.h"
+
+namespace kalmora {
+
+namespace {
+
+// A message that fits on a screen: so many rows are named, the rest counted.
+constexpr std::size_t kZeilenGenannt = 12;
+
+// A row by regulation, name and how often that name came before in the regulation.
+using ZeilenSchluessel = std::tuple<std::string, std::string, int>;
+
+std::map<ZeilenSchluessel, std::string> NachZeile(const std::vector<GedrucktesUrteil>& urteile) {
+  std::map<ZeilenSchluessel, std::string> zeilen;
+  std::map<std::pair<std::string, std::string>, int> gezaehlt;
+  for (const GedrucktesUrteil& u : urteile)
+    zeilen[{u.vorschriftId, u.pruefung, gezaehlt[{u.vorschriftId, u.pruefung}]++}] = u.urteil;
+  return zeilen;
+}
+
+}  // namespace
+
+std::vector<GedrucktesUrteil> GedruckteUrteile(const CLaborNr& nr) {
+  std::vector<GedrucktesUrteil> urteile;
+  for (const VORSCHRIFT& vorschrift : *nr.HoleVorschriften()) {
+    const PdfLabNr l = BaueZeugnisLabNr(nr, vorschrift.ID);
+    for (const auto* zeilen : {&l.zeilen, &l.nichtGedruckt})
+      for (const PdfPruefZeile& z : *zeilen)
+        urteile.push_back({vorschrift.ID, vorschrift.NAT_BEZ, Klartext(z.pruefung), z.urteil});
+  }
+  return urteile;
+}
+
+std::string UrteilsAenderungen(std::string_view labornummer, const std::vector<GedrucktesUrteil>& vorher,
+                               const std::vector<GedrucktesUrteil>& nachher) {
+  const std::map<ZeilenSchluessel, std::string> alt = NachZeile(vorher);
+  std::map<std::pair<std::string, std::string>, int> gezaehlt;
+  std::vector<std::string> zeilen;
+  std::string vorschrift;
+  for (const GedrucktesUrteil& u : nachher) {
+    const auto bisher = alt.find({u.vorschriftId, u.pruefung, gezaehlt[{u.vorschriftId, u.pruefung}]++});
+    std::string text;
+    if (bisher == alt.end()) {
+      // Newly required: worth a word only when the stored result gives it a verdict.
+      if (u.urteil == UrteilLesbar("")) continue;
+      text = "bisher nicht gefordert, jetzt " + u.urteil;
+    } else if (bisher->second != u.urteil) {
+      text = "bisher " + bisher->second + ", jetzt " + u.urteil;
+    } else {
+      continue;
+    }
+    if (u.vorschriftId != vorschrift) {
+      vorschrift = u.vorschriftId;
+      zeilen.push_back("\n" + (u.vorschrift.empty() ? u.vorschriftId : u.vorschrift) + ":");
+    }
+    zeilen.push_back("   " + u.pruefung + ": " + text);
+  }
+  if (zeilen.empty()) return {};
+  std::string meldung = "Die gespeicherten Ergebnisse der Labornummer " + std::string(labornummer) +
+                        " sind gegen die Anforderungen des neuen Materials neu beurteilt. Geänderte Urteile:\n";
+  std::size_t genannt = 0;
+  std::size_t weitere = 0;
+  for (const std::string& z : zeilen) {
+    const bool ueberschrift = z.front() == '\n';
+    if (genannt >= kZeilenGenannt) {
+      if (!ueberschrift) ++weitere;
+      continue;
+    }
+    meldung += z + "\n";
+    if (!ueberschrift) ++genannt;
+  }
+  if (weitere > 0) meldung += "\n... und " + std::to_string(weitere) + " weitere\n";
+  return meldung;
+}
+
+}  // namespace kalmora

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalmora {
+
+class CLaborNr;
+
+// The verdicts a report prints for a lab number (rows printed or not), per regulation of the lab
+// number: what the user must be told of when a new material judges them again.
+struct GedrucktesUrteil {
+  std::string vorschriftId;
+  std::string vorschrift;  // its national name
+  std::string pruefung;    // the row's name, plain text
+  std::string urteil;      // "erfüllt", "nicht erfüllt", "ermittelt", "nicht geprüft", ...
+};
+std::vector<GedrucktesUrteil> GedruckteUrteile(const CLaborNr& nr);
+
+// The message naming every row of `nachher` whose verdict differs from the same row of `vorher`
+// (a row `vorher` lacks counts when it now has a verdict); "" when none changed.
+std::string UrteilsAenderungen(std::string_view labornummer, const std::vector<GedrucktesUrteil>& vorher,
+                               const std::vector<GedrucktesUrteil>& nachher);
+
+}  // namespace kalmora

@@ -1,0 +1,281 @@
+// The verdict a report prints is the one the lab number's hub, status and the question before
+// "Erstellen" show, against the requirement printed beside it: after a new material and for the
+// paired strength tests. Driven as a user drives the windows, on a copy of the demo plant.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "common/Fields.h"
+#include "common/TextFile.h"
+#include "common/ui/ButtonListbox.h"
+#include "testing/TestTempDir.h"
+#include "testing/ui/MeldungsProtokoll.h"
+#include "testing/ui/UiTestHilfen.h"
+#include "werk/labnr/LaborNr.h"
+#include "werk/labnr/LaborNrListe.h"
+#include "werk/labnr/ui/LabNrListCtrl.h"
+#include "werk/labnr/ui/LaborNrNeuDlg.h"
+#include "werk/labnr/ui/LabornrDlg.h"
+#include "werk/labnr/ui/MaterialienWDlg.h"
+#include "werk/labnr/ui/PP_1.h"
+#include "werk/pruefung/ui/PCDlgLaSz.h"
+#include "werk/sitzung/WerkSitzung.h"
+#include "werk/zeugnis/PdfName.h"
+#include "werk/zeugnis/ui/ZeugnisDlg.h"
+#include "werk/zeugnis/ui/ZeugnisPdfExport.h"
+
+namespace kalmora {
+
+namespace {
+
+namespace fs = std::filesystem;
+using uitest::BeiDialog;
+using uitest::BeiModalemDialog;
+using uitest::Klicke;
+
+constexpr const char* kWerkDatei = "#daten/#werke/#240312081530.werk";
+constexpr const char* kLaborNrDatei = "#daten/#labornummern/#240516140022.labnr";  // HO-24-004
+constexpr const char* kEdelsplitt = "#daten/#materialien/#240312090512.material";
+
+std::string Lies(const fs::path& datei) {
+  std::string text;
+  EXPECT_TRUE(ReadTextFile(datei, text)) << datei;
+  return text;
+}
+
+// `alt` replaced once by `neu` in a file.
+void Ersetze(const fs::path& datei, const std::string& alt, const std::string& neu) {
+  std::string text = Lies(datei);
+  ASSERT_NE(text.find(alt), std::string::npos) << alt;
+  text.replace(text.find(alt), alt.size(), neu);
+  ASSERT_TRUE(WriteTextFile(datei, text));
+}
+
+QString PdfText(const fs::path& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"),
+          {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
+  p.waitForFinished(60000);
+  return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+// Focus moves, and a field reports being left, only in the active window.
+void Tippe(QLineEdit* feld, const QString& text) {
+  ASSERT_NE(feld, nullptr);
+  feld->window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(feld->window()));
+  feld->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([feld] { return feld->hasFocus(); }));
+  QTest::keyClicks(feld, text);
+  QTest::keyClick(feld, Qt::Key_Tab);
+}
+
+class UrteileImBericht : public ::testing::Test, protected uitest::MeldungsProtokoll {
+ protected:
+  void SetUp() override {
+    const fs::path quelle(KALMORA_SOURCE_DIR);
+    fs::copy(quelle / "sysdata", dir / "#systemdaten", fs::copy_options::recursive);
+    fs::copy(quelle / "demo", daten(), fs::copy_options::recursive);
+    fs::create_directories(KALMORA_SCREENSHOTS);
+  }
+  void TearDown() override { EXPECT_TRUE(antworten.empty()) << "unanswered questions left"; }
+
+  fs::path daten() const { return dir / "daten"; }
+
+  // The workbook opened on the data as they are now; report 5/17 prints HO-24-004 alone under 001.
+  void Oeffne() {
+    sitzung = std::make_unique<CWerkSitzung>(AppFolders{dir / "#systemdaten", dir.path(), daten(), false});
+    std::string meldung;
+    ASSERT_TRUE(sitzung->OeffneWerk(daten() / kWerkDatei, meldung));
+    ASSERT_TRUE(sitzung->LadeLaborNummern());
+    sitzung->LadeZeugnisse();
+    for (std::size_t i = 0; i < sitzung->Zeugnisse().Anzahl(); ++i)
+      if (sitzung->Zeugnisse().Hole(i)->Wert("NR") == "5/17-#/24") bericht = sitzung->Zeugnisse().Hole(i);
+    ASSERT_NE(bericht, nullptr);
+    bericht->SetzeWert("V_001_LABNUMMERN", "[HO-24-004]");
+    ASSERT_TRUE(bericht->Speichere());
+    for (const auto& nr : sitzung->LaborNummern().LaborNummern())
+      if (nr->LaborNummer() == "HO-24-004") laborNr = nr.get();
+    ASSERT_NE(laborNr, nullptr);
+  }
+
+  // The hub's line of test `nummer` on the lab number: its status mark, -1 when not required.
+  int HubMarke(int nummer) {
+    CLabornrDlg hub(*sitzung);
+    hub.SetzeLaborNr(laborNr);
+    hub.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&hub));
+    for (int l = 0; l < 5; ++l) {
+      CButtonListbox* liste = hub.Liste(l);
+      for (int i = 0; i < liste->count(); ++i)
+        if (GetField(liste->item(i)->text().toStdString(), '|', 2) == std::to_string(nummer)) return liste->Status(i);
+    }
+    ADD_FAILURE() << "no line of test " << nummer;
+    return -1;
+  }
+
+  // "Erstellen" of regulation 001 in the report dialog, as a user clicks it.
+  void Erstelle() {
+    CZeugnisDlg dlg(*sitzung, *bericht);
+    dlg.m_pdfUmgebung = PdfUmgebungDerSitzung(*sitzung);
+    dlg.m_pdfUmgebung.programmOrdner = KALMORA_BINARY_DIR;
+    dlg.m_pdfUmgebung.oeffne = [this](const QUrl&) {
+      ++geoeffnet;
+      return true;
+    };
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    const QRect knopf = dlg.Liste()->KnopfRechteck(0, CZeugnisBefundListCtrl::kErstellen);
+    ASSERT_FALSE(knopf.isEmpty());
+    QTest::mouseClick(dlg.Liste()->viewport(), Qt::LeftButton, {}, knopf.center());
+  }
+  fs::path PdfDatei() const { return daten() / BildePdfName("5/17-TLG-Asph/24", "Steinbruch Hohenfels"); }
+
+  TestTempDir dir;
+  std::unique_ptr<CWerkSitzung> sitzung;
+  ZEUGN_ITEM* bericht = nullptr;
+  CLaborNr* laborNr = nullptr;
+  int geoeffnet = 0;
+};
+
+}  // namespace
+
+// HO-24-004 holds a Los Angeles coefficient of 18.7, judged "erfüllt" against LA20. Its material
+// now asks LA15, and "Material aktualisieren" gives it that material: the page says the verdict
+// changed, and the list's status, the hub's mark, the question before "Erstellen" and the PDF all
+// show "nicht erfüllt" beside LA15.
+TEST_F(UrteileImBericht, NewRequirementsJudgeTheStoredResultsEverywhereAlike) {
+  const std::string ergebnis = "[1][Edelsplitt 8/11, gewaschen{{ERGAENZENDE_BEZ}}|04.2024|8/11|18.7][18.7][][" +
+                               std::string("{{SOLL}}|{{IST}}|{{ERFUELLT}}][]");
+  Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
+          "LABORNUMMER=HO-24-004\nPC_LA_SPLITT=" + ergebnis +
+              "\n001#PC_LA_SPLITT=[1][Edelsplitt 8/11, gewaschen für Asphaltdeckschichten|04.2024|8/11|18.7][18.7][]"
+              "[LA<t>20<n>|LA<t>20<n>|ja][]\nPC_LA_SPLITT_ROT_GRUEN_STATUS=1\n");
+  Ersetze(daten() / kEdelsplitt, "LA_SPLITT=gg|0|LA<t>20<n>|LE_20|", "LA_SPLITT=gg|0|LA<t>15<n>|LE_15|");
+  Oeffne();
+  ASSERT_EQ(HubMarke(15), 1);
+
+  CPP_1 seite(*sitzung);
+  seite.resize(900, 500);
+  seite.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
+  for (int i = 0; i < seite.Liste()->Zeilen(); ++i)
+    if (seite.Liste()->LaborNr(i) == laborNr) seite.Liste()->WaehleZeile(i);
+  BeiDialog<CLaborNrNeuDlg>(&seite, [](CLaborNrNeuDlg* dlg) {
+    BeiDialog<CMaterialienWDlg>(dlg, [](CMaterialienWDlg* picker) {
+      QTreeWidgetItem* edelsplitt = nullptr;
+      for (int i = 0; i < picker->Liste()->topLevelItemCount(); ++i)
+        for (int spalte = 0; spalte < picker->Liste()->columnCount(); ++spalte)
+          if (picker->Liste()->topLevelItem(i)->text(spalte).contains(QStringLiteral("Edelsplitt")))
+            edelsplitt = picker->Liste()->topLevelItem(i);
+      ASSERT_NE(edelsplitt, nullptr);
+      picker->Liste()->setCurrentItem(edelsplitt);
+      Klicke(picker->AuswaehlenButton());
+    });
+    Klicke(dlg->MaterialButton());
+    Klicke(dlg->OkButton());
+  });
+  Klicke(seite.MaterialButton());
+
+  // The page names the verdict that changed.
+  EXPECT_EQ(meldungen.size(), 1u);
+  for (const Meldung& m : meldungen) {
+    EXPECT_EQ(m.titel, QStringLiteral("Material aktualisieren"));
+    EXPECT_TRUE(m.text.contains(QString::fromUtf8(
+        "Widerstand gegen Zertrümmerung (Los Angeles-Koeffizient): bisher erfüllt, jetzt nicht erfüllt")))
+        << m.text.toStdString();
+  }
+
+  // The status: the record's digit, its file, the list's bars and the hub's mark.
+  EXPECT_EQ(laborNr->HoleRotGruenStatus("PC_LA_SPLITT"), 2);
+  const std::string platte = Lies(daten() / kLaborNrDatei);
+  EXPECT_NE(platte.find("PC_LA_SPLITT_ROT_GRUEN_STATUS=2"), std::string::npos);
+  EXPECT_NE(platte.find("001#PC_LA_SPLITT=[1][Edelsplitt 8/11, gewaschen für Asphaltdeckschichten|04.2024|8/11|18.7]"
+                        "[18.7][][LA<t>15<n>|LA<t>20<n>|nein][]"),
+            std::string::npos);
+  const std::vector<std::string> balken = StatusBalkenTexte(*laborNr);
+  ASSERT_GE(balken.size(), 2u);
+  EXPECT_NE(balken[1].find('2'), std::string::npos) << balken[1];
+  EXPECT_EQ(HubMarke(15), 2);
+
+  // "Erstellen" asks, naming the failed test; the PDF prints the verdict beside LA15.
+  antworten = {QMessageBox::Yes};
+  Erstelle();
+  EXPECT_EQ(fragen.size(), 1u);
+  for (const Meldung& f : fragen)
+    EXPECT_TRUE(f.text.contains(QString::fromUtf8("nicht erfüllt: Widerstand gegen Zertrümmerung")))
+        << f.text.toStdString();
+  ASSERT_TRUE(fs::exists(PdfDatei()));
+  const QString pdf = PdfText(PdfDatei());
+  ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  EXPECT_TRUE(pdf.contains(QString::fromUtf8("LA15 (≤ 15) 18.7 M.-% LA20 nicht erfüllt"))) << pdf.toStdString();
+  EXPECT_FALSE(pdf.contains(QString::fromUtf8("18.7 M.-% LA20 erfüllt"))) << pdf.toStdString();
+}
+
+// Regulation 001 asks only for the undersize after heating (test 16), 002 also for the loss of
+// strength (test 17). The paired dialog, opened from the hub and confirmed, judges the undersize
+// for 001 as well: the report of 001 prints that verdict, and "Erstellen" has nothing to ask.
+TEST_F(UrteileImBericht, PairedDialogJudgesTheLossForARegulationAskingOnlyForIt) {
+  std::string text = Lies(daten() / kLaborNrDatei);
+  const std::string vorschrift002 =
+      "VORSCHRIFT_START\nID=002\nNAT_BEZ=TL Gestein-StB 04, Fassung 2023\nEURO_BEZ=EN 13242:2002+A1:2007\n"
+      "ANWENDUNGSBEREICH=Schichten ohne Bindemittel\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=0\nVORSCHRIFT_STOPP\n";
+  text.replace(text.find("VORSCHRIFTEN_STOPP"), 0, vorschrift002 + "\n");
+  text = text.substr(0, text.find("MATERIALDEF_START")) +
+         "MATERIALDEF_START\nGESTEINSKOERNUNG_AUSDRUCK=Edelsplitt 8/11\nKL_D=8\nGR_D=11\n"
+         "SIEBTURM=0.063 2 4 5.6 8 11.2 16\nWERK_ID=240312081530\n\n"
+         "VORSCHRIFT_START\nID=001\nRELEVANT=1\nHITZEBEANSPRUCHUNG_LAU=gg|0|l 1|LE_1||\nVORSCHRIFT_STOPP\n\n"
+         "VORSCHRIFT_START\nID=002\nRELEVANT=1\nHITZEBEANSPRUCHUNG_LAU=gg|0|l 1|LE_1||\n"
+         "HITZEBEANSPRUCHUNG_LA=gg|0|V 5|LE_5||\nVORSCHRIFT_STOPP\n\nMATERIALDEF_STOPP\n\n";
+  ASSERT_TRUE(WriteTextFile(daten() / kLaborNrDatei, text));
+  Oeffne();
+  ASSERT_EQ(laborNr->HoleVorschriften()->size(), 2u);
+
+  // Test 17 from the hub: undersize 0.8, LA 25 after and 20 before heating.
+  CLabornrDlg hub(*sitzung);
+  hub.SetzeLaborNr(laborNr);
+  hub.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
+  CButtonListbox* liste = nullptr;
+  int zeile = -1;
+  for (int l = 0; l < 5 && zeile < 0; ++l) {
+    liste = hub.Liste(l);
+    for (int i = 0; i < liste->count(); ++i)
+      if (GetField(liste->item(i)->text().toStdString(), '|', 2) == "17") zeile = i;
+  }
+  ASSERT_GE(zeile, 0);
+  bool gelaufen = false;
+  BeiModalemDialog<C_PCDlg_la_sz>([&gelaufen](C_PCDlg_la_sz* d) {
+    gelaufen = true;
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    Tippe(d->findChild<QLineEdit*>(QStringLiteral("wert1_1")), QStringLiteral("0,8"));
+    Tippe(d->findChild<QLineEdit*>(QStringLiteral("wert2_1")), QStringLiteral("25"));
+    Tippe(d->findChild<QLineEdit*>(QStringLiteral("wert3_1")), QStringLiteral("20"));
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+      if (b->text() == QStringLiteral("OK")) return QTest::mouseClick(b, Qt::LeftButton);
+    ADD_FAILURE() << "no OK";
+  });
+  QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(zeile)).center());
+  ASSERT_TRUE(gelaufen);
+  EXPECT_EQ(liste->Status(zeile), 1);
+  hub.close();
+  const std::string fuer001 = laborNr->Wert("001#PC_HITZEBEANSPRUCHUNG_LA");
+  EXPECT_TRUE(fuer001.ends_with("[||][l 1||ja]")) << fuer001;
+
+  // The report of 001 prints the undersize with its verdict; nothing is left to ask.
+  Erstelle();
+  EXPECT_TRUE(fragen.empty()) << fragen.front().text.toStdString();
+  ASSERT_TRUE(fs::exists(PdfDatei()));
+  EXPECT_EQ(geoeffnet, 1);
+  const QString pdf = PdfText(PdfDatei());
+  ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  EXPECT_TRUE(pdf.contains(QString::fromUtf8("l 1 (≤ 1) 0.8 M.-% erfüllt"))) << pdf.toStdString();
+  EXPECT_FALSE(pdf.contains(QString::fromUtf8("nicht geprüft"))) << pdf.toStdString();
+}
+
+}  // namespace kalmora
