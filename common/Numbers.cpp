@@ -17,7 +17,9 @@ namespace {
 // digits, 767 significant digits.
 constexpr int kMaxFixedPrecision = 1100;
 constexpr int kMaxExponentPrecision = 780;
-constexpr double kBias = 0.000000001;
+// Where the helpers' former bias of 1e-9 drew its lines: a value this close below 0 prints
+// without a sign, and RoundNumberText's automatic decimals count 6000 as above 6000.
+constexpr double kNearZero = 0.000000001;
 
 bool IsCSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
@@ -51,6 +53,35 @@ bool IsFixedTie(double value, int decimals) {
   return std::isfinite(t) && t == std::trunc(t) && std::fmod(t, 2.0) != 0.0;
 }
 
+// The decimal value a double stands for: its first 15 significant digits. A computation's binary
+// error (2.05 held as 2.0499999999999998) lies beyond them, so rounding these digits rounds the
+// value as a lab rounds it by hand.
+constexpr int kSignificant = 15;
+
+struct DecimalForm {
+  std::string digits;  // kSignificant digits, the first one not 0 unless the value is 0
+  int exponent = 0;    // value = d.ddd... * 10^exponent
+};
+
+DecimalForm DecimalOf(double value) {
+  const std::string s = ToChars(std::fabs(value), std::chars_format::scientific, kSignificant - 1);
+  DecimalForm d;
+  const std::size_t e = s.find('e');
+  d.digits = s.substr(0, 1) + s.substr(2, e - 2);
+  const std::size_t expStart = e + 1 + (s[e + 1] == '+' ? 1 : 0);
+  std::from_chars(s.data() + expStart, s.data() + s.size(), d.exponent);
+  return d;
+}
+
+// The first `keep` digits (keep < kSignificant), rounded half away from zero by the digit after
+// them; keep <= 0 gives "0" or "1" (a carry into the place before the first digit). A carry may
+// add a digit ("99" -> "100").
+std::string RoundDigits(const DecimalForm& d, int keep) {
+  std::string s = keep > 0 ? d.digits.substr(0, static_cast<std::size_t>(keep)) : std::string("0");
+  if (keep >= 0 && d.digits[static_cast<std::size_t>(keep)] >= '5') IncrementLastDigit(s);
+  return s;
+}
+
 }  // namespace
 
 double ParseNumber(std::string_view text) {
@@ -81,8 +112,19 @@ std::string FormatFixed(double value, int decimals) {
   const int wanted = std::max(decimals, 0);
   const int precision = std::min(wanted, kMaxFixedPrecision);
   std::string s;
-  if (IsFixedTie(value, precision)) {
-    // Exact: the value has exactly precision + 1 fraction digits, the last one a 5.
+  const DecimalForm d = DecimalOf(value);
+  const int keep = d.exponent + 1 + precision;  // significant digits before the rounding place
+  if (keep < kSignificant) {
+    // Units of the last printed place, placed behind the point.
+    s = RoundDigits(d, keep);
+    if (precision > 0) {
+      const std::size_t fraction = static_cast<std::size_t>(precision);
+      if (s.size() <= fraction) s.insert(0, fraction + 1 - s.size(), '0');
+      s.insert(s.size() - fraction, ".");
+    }
+    if (std::signbit(value)) s.insert(0, "-");
+  } else if (IsFixedTie(value, precision)) {
+    // Printed beyond its decimal value: exact, an exact tie away from zero.
     s = ToChars(value, std::chars_format::fixed, precision + 1);
     s.pop_back();
     if (s.back() == '.') s.pop_back();
@@ -92,6 +134,13 @@ std::string FormatFixed(double value, int decimals) {
   }
   s.append(static_cast<std::size_t>(wanted - precision), '0');
   return s;
+}
+
+std::string FormatDecimalValue(double value) {
+  if (!std::isfinite(value)) return {};
+  const DecimalForm d = DecimalOf(value);
+  const std::size_t digits = d.digits.find_last_not_of('0') + 1;  // 0 for the value 0
+  return FormatFixed(value == 0 ? 0.0 : value, std::max(0, static_cast<int>(digits) - 1 - d.exponent));
 }
 
 std::string FormatInt(long long value) {
@@ -107,36 +156,55 @@ std::string FormatIntZeroPadded(long long value, int width) {
   return s;
 }
 
+namespace {
+
+// "d.ddde±XX" from `precision` + 1 digits that may have carried into one more ("9.99" -> "10.00").
+std::string ExponentText(bool negative, std::string digits, int precision, int exponent) {
+  if (digits.size() > static_cast<std::size_t>(precision) + 1) {
+    digits.pop_back();
+    ++exponent;
+  }
+  std::string s = (negative ? "-" : "") + digits.substr(0, 1);
+  if (precision > 0) s += "." + digits.substr(1);
+  s += exponent < 0 ? "e-" : "e+";
+  const std::string expDigits = FormatInt(exponent < 0 ? -static_cast<long long>(exponent) : exponent);
+  if (expDigits.size() < 2) s += '0';
+  return s + expDigits;
+}
+
+// "%.*e" of the exact binary value, an exact tie away from zero: printing beyond the decimal value.
+std::string ExactExponent(double value, int precision) {
+  const std::string s = ToChars(value, std::chars_format::scientific, precision);
+  // A tie needs a 5 right after the kept digits; only then look at the exact expansion.
+  const std::string next = ToChars(value, std::chars_format::scientific, precision + 1);
+  if (value == 0.0 || next[next.find('e') - 1] != '5') return s;
+  const std::string exact = ToChars(value, std::chars_format::scientific, kMaxExponentPrecision);
+  const std::size_t ePos = exact.find('e');
+  const std::size_t fraction = exact.find('.') + 1;
+  const std::size_t tieDigit = fraction + static_cast<std::size_t>(precision);
+  if (exact[tieDigit] != '5' || exact.find_first_not_of('0', tieDigit + 1) < ePos) return s;
+  const std::size_t start = value < 0 ? 1 : 0;
+  std::string digits = exact.substr(start, 1) + exact.substr(fraction, static_cast<std::size_t>(precision));
+  int exponent = 0;
+  const std::size_t expStart = ePos + 1 + (exact[ePos + 1] == '+' ? 1 : 0);
+  std::from_chars(exact.data() + expStart, exact.data() + exact.size(), exponent);
+  IncrementLastDigit(digits);
+  return ExponentText(value < 0, digits, precision, exponent);
+}
+
+}  // namespace
+
 std::string FormatExponent(double value, int decimals) {
   if (!std::isfinite(value)) return {};
   const int wanted = std::max(decimals, 0);
   const int precision = std::min(wanted, kMaxExponentPrecision - 1);
-  std::string s = ToChars(value, std::chars_format::scientific, precision);
-  // A tie needs a 5 right after the kept digits; only then look at the exact expansion.
-  const std::string next = ToChars(value, std::chars_format::scientific, precision + 1);
-  if (value != 0.0 && next[next.find('e') - 1] == '5') {
-    const std::string exact = ToChars(value, std::chars_format::scientific, kMaxExponentPrecision);
-    const std::size_t ePos = exact.find('e');
-    const std::size_t fraction = exact.find('.') + 1;
-    const std::size_t tieDigit = fraction + static_cast<std::size_t>(precision);
-    if (exact[tieDigit] == '5' && exact.find_first_not_of('0', tieDigit + 1) >= ePos) {
-      const std::string sign = value < 0 ? "-" : "";
-      std::string digits = exact.substr(sign.size(), 1) + exact.substr(fraction, static_cast<std::size_t>(precision));
-      int exponent = 0;
-      const std::size_t expStart = ePos + 1 + (exact[ePos + 1] == '+' ? 1 : 0);
-      std::from_chars(exact.data() + expStart, exact.data() + exact.size(), exponent);
-      IncrementLastDigit(digits);
-      if (digits.size() > static_cast<std::size_t>(precision) + 1) {  // 9.99 became 10.00
-        digits.pop_back();
-        ++exponent;
-      }
-      s = sign + digits.substr(0, 1);
-      if (precision > 0) s += "." + digits.substr(1);
-      s += exponent < 0 ? "e-" : "e+";
-      const std::string expDigits = FormatInt(exponent < 0 ? -static_cast<long long>(exponent) : exponent);
-      if (expDigits.size() < 2) s += '0';
-      s += expDigits;
-    }
+  std::string s;
+  if (precision + 1 < kSignificant) {
+    // The decimal value rounded half away from zero, as FormatFixed does.
+    const DecimalForm d = DecimalOf(value);
+    s = ExponentText(std::signbit(value), RoundDigits(d, precision + 1), precision, d.exponent);
+  } else {
+    s = ExactExponent(value, precision);
   }
   if (wanted > precision) s.insert(s.find('e'), static_cast<std::size_t>(wanted - precision), '0');
   return s;
@@ -162,7 +230,9 @@ std::string FormatScaledNumber(std::string_view text, int decimals, double facto
   const std::string trimmed = Trim(text);
   if (trimmed.empty()) return {};
   double x = ParseNumber(trimmed) * factor;
-  x = x >= -kBias ? x + kBias : x - kBias;
+  // FormatFixed rounds the decimal value, held just below a tie or not; a value that is 0 but for
+  // binary error takes no sign.
+  if (x <= 0 && x >= -kNearZero) x = 0.0;
   std::string out = FormatFixed(x, decimals);
   if (out == "-0.0" || out == "-0.00" || out == "-0.000") out.erase(0, 1);
   return out;
@@ -174,9 +244,10 @@ double RoundNumberText(std::string& text, int decimals) {
   text = Trim(text);
   if (text.empty()) return 0.0;
   double x = ParseNumber(text);
-  x = x >= 0 ? x + kBias : x - kBias;
-  if (decimals == 210) {  // automatic: fewer decimals for larger values
-    decimals = x < 100 ? 2 : (x <= 6000 ? 1 : 0);
+  if (x == 0) x = 0.0;    // "-0" prints as 0
+  if (decimals == 210) {  // automatic: fewer decimals for larger values, 6000 itself counting above
+    const double shifted = x >= 0 ? x + kNearZero : x - kNearZero;
+    decimals = shifted < 100 ? 2 : (shifted <= 6000 ? 1 : 0);
   }
   text = FormatFixed(x, decimals);
   return ParseNumber(text);
@@ -283,6 +354,18 @@ bool IsNotANumber(std::string_view text) { return !Trim(text).empty() && !ReadTy
 std::string FormatTypedNumber(std::string_view text, int decimals) {
   if (IsNotANumber(text)) return std::string(text);
   return FormatScaledNumber(text, decimals, 1.0);
+}
+
+std::string FormatTypedValue(std::string_view text, int decimals) {
+  const std::optional<double> value = ReadTypedNumber(text);
+  if (!value) return IsNotANumber(text) ? std::string(text) : std::string();
+  const std::string t = Trim(text);
+  const std::size_t e = t.find_first_of("eE");
+  const std::string_view mantissa = std::string_view(t).substr(0, e);
+  const std::size_t point = mantissa.find_first_of(".,");
+  int own = point == std::string_view::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+  if (e != std::string::npos) own -= ParseInt(std::string_view(t).substr(e + 1));
+  return FormatFixed(*value == 0 ? 0.0 : *value, std::max(own, decimals));
 }
 
 std::optional<double> RoundTypedNumber(std::string& text, int decimals) {

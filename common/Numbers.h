@@ -11,27 +11,34 @@ namespace kalmora {
 // "inf"/"nan" texts are not numbers here and give 0.0.
 double ParseNumber(std::string_view text);
 
-// "%.*f": fixed decimals; an exact binary tie goes away from zero (2.5 -> "3"), as the runtime
-// that wrote the existing files did. No bias, no negative-zero clean-up. decimals < 0 counts as 0.
-// An infinity or NaN gives the empty text ("not computed"), never "inf" or "nan".
+// Fixed decimals: the one rounding of every value shown, stored or judged. It rounds the value's
+// decimal form (its first 15 significant digits, beyond which a computation's binary error lies)
+// half away from zero: 2.05 held as 2.0499999999999998 gives "2.1", 2.5 "3", an unrounded
+// 2.649998 "2.6". Decimals reaching past those 15 digits print the exact binary value (an exact
+// tie away from zero). No negative-zero clean-up ("-0.001" gives "-0.0"). decimals < 0 counts as
+// 0. An infinity or NaN gives the empty text ("not computed"), never "inf" or "nan".
 std::string FormatFixed(double value, int decimals);
+// The decimal value FormatFixed rounds: up to 15 significant digits, no trailing zeros
+// (0.7400000000000001 gives "0.74"); an infinity or NaN gives the empty text.
+std::string FormatDecimalValue(double value);
 // "%d".
 std::string FormatInt(long long value);
 // "%0*d": at least `width` characters, zeros between the sign and the digits ("-0005").
 std::string FormatIntZeroPadded(long long value, int width);
-// "%.*e" with at least two exponent digits ("2.40e-04"); exact ties away from zero as above;
-// an infinity or NaN gives the empty text.
+// "%.*e" with at least two exponent digits ("2.40e-04"), rounded as FormatFixed rounds; an
+// infinity or NaN gives the empty text.
 std::string FormatExponent(double value, int decimals);
 // "%d"-style reading: leading white space, sign, digits; the rest is ignored; 0 when none;
 // clamped to the int range.
 int ParseInt(std::string_view text);
 
-// Trimmed text; empty stays empty. Otherwise ParseNumber * factor, moved 1e-9 away from zero
-// (dividing line -1e-9), FormatFixed; "-0.0", "-0.00", "-0.000" lose their sign.
+// Trimmed text; empty stays empty. Otherwise ParseNumber * factor by FormatFixed (no bias: its
+// rounding needs none); a value from -1e-9 up to 0 and "-0.0", "-0.00", "-0.000" print unsigned.
 std::string FormatScaledNumber(std::string_view text, int decimals, double factor);
 std::string FormatNumberText(std::string_view text, int decimals);
-// Trims text in place; empty gives 0.0. Otherwise the value moved 1e-9 away from zero is written
-// back with `decimals` (210: 2 below 100, 1 up to 6000, 0 above) and its value returned.
+// Trims text in place; empty gives 0.0. Otherwise the value is written back by FormatFixed with
+// `decimals` (210: 2 below 100, 1 up to 6000, 0 above, 6000 itself counting above) and the value
+// of that text returned.
 double RoundNumberText(std::string& text, int decimals);
 std::string FormatDouble(double value, int decimals);
 double FormatPositive(double value, int decimals, std::string& out);
@@ -54,6 +61,10 @@ bool IsNotANumber(std::string_view text);
 // FormatScaledNumber(text, decimals, 1.0) for a number; the empty text gives ""; a text that is
 // not a number comes back unchanged.
 std::string FormatTypedNumber(std::string_view text, int decimals);
+// A typed single value as it counts: printed with its own decimals and at least `decimals` ("1,02"
+// with 1 gives "1.02", "2" gives "2.0"), never cut to fewer before a mean or a verdict. The empty
+// text gives ""; a text that is not a number comes back unchanged; a zero has no sign.
+std::string FormatTypedValue(std::string_view text, int decimals);
 // RoundNumberText for a number (its value); the empty text gives no value; a text that is not a
 // number is left as typed and gives no value.
 std::optional<double> RoundTypedNumber(std::string& text, int decimals);

@@ -114,7 +114,10 @@ struct FixedCase {
   const char* expected;
 };
 
-TEST(FormatFixed, RoundsTheBinaryValueAndSendsExactTiesAwayFromZero) {
+// Every value is rounded by its decimal value, half away from zero: a tie that binary holds just
+// below (2.675 as 2.67499999999999982236431605997495353221893310546875, a mean of 2.1 and 2.0 as
+// 2.0499999999999998) goes up as by hand, and a value that only lies close below a tie does not.
+TEST(FormatFixed, RoundsTheDecimalValueHalfAwayFromZero) {
   const FixedCase cases[] = {
       {2.5, 0, "3"},
       {-2.5, 0, "-3"},
@@ -123,15 +126,29 @@ TEST(FormatFixed, RoundsTheBinaryValueAndSendsExactTiesAwayFromZero) {
       {9.5, 0, "10"},
       {-9.5, 0, "-10"},  // a negative tie carries into a new digit after the sign
       {0.125, 2, "0.13"},
-      {0.625, 2, "0.63"},                              // ties-to-even would give 0.62
-      {2.675, 2, "2.67"},                              // held just below 2.675: no tie
-      {1.005, 2, "1.00"},                              // held just below as well
-      {1125899906842624.25, 1, "1125899906842624.3"},  // tie where the next double is far away
-      {-2.675, 2, "-2.67"},                            // the same below zero
+      {0.625, 2, "0.63"},  // ties-to-even would give 0.62
+      {2.675, 2, "2.68"},  // held just below 2.675
+      {1.005, 2, "1.01"},  // held just below as well
+      {-2.675, 2, "-2.68"},
+      {(2.1 + 2.0) / 2, 1, "2.1"},                                            // 2.0499999999999998
+      {(4.3 + 3.8) / 2, 1, "4.1"},                                            // 4.0499999999999998
+      {505.0 * (100 / 10000.0), 1, "5.1"},                                    // a share of 5.05
+      {(27.56 + 24.36 + 20.87) / 3 - (26.92 + 23.31 + 17.01) / 3, 1, "1.9"},  // 1.8499999999999979
+      {2.649998, 1, "2.6"},                                                   // below a tie, not at one
+      {2.6499999995, 1, "2.6"},
+      {0.05, 0, "0"},
+      {0.005, 2, "0.01"},
+      {0.0004, 2, "0.00"},
+      {99.95, 1, "100.0"},
+      {123.456, 1, "123.5"},
+      {1125899906842624.25, 1, "1125899906842624.3"},  // past 15 digits: the exact binary tie
+      {0.1, 20, "0.10000000000000000555"},             // past 15 digits: the exact binary value
       {1.0, 2, "1.00"},
+      {0.0, 3, "0.000"},
       {2.5, 3, "2.500"},
       {-0.0, 1, "-0.0"},
       {-0.001, 1, "-0.0"},  // no clean-up here
+      {-0.04, 1, "-0.0"},
       {123.456, -1, "123"},
       {1e21, 0, "1000000000000000000000"},
       {5e-324, 2, "0.00"},
@@ -140,6 +157,17 @@ TEST(FormatFixed, RoundsTheBinaryValueAndSendsExactTiesAwayFromZero) {
     EXPECT_EQ(FormatFixed(c.value, c.decimals), c.expected) << c.value << " / " << c.decimals;
   }
   EXPECT_EQ(FormatDouble(2.5, 0), "3");
+}
+
+TEST(FormatDecimalValue, GivesTheFifteenDigitDecimalValueWithoutTrailingZeros) {
+  EXPECT_EQ(FormatDecimalValue((0.74 + 0.74) / 2), "0.74");
+  EXPECT_EQ(FormatDecimalValue((2.1 + 2.0) / 2), "2.05");
+  EXPECT_EQ(FormatDecimalValue(1.0 / 3), "0.333333333333333");
+  EXPECT_EQ(FormatDecimalValue(-12.5), "-12.5");
+  EXPECT_EQ(FormatDecimalValue(1200), "1200");
+  EXPECT_EQ(FormatDecimalValue(0.0), "0");
+  EXPECT_EQ(FormatDecimalValue(-0.0), "0");
+  EXPECT_EQ(FormatDecimalValue(std::nan("")), "");
 }
 
 TEST(FormatFixed, NotComputedValuesGiveTheEmptyText) {
@@ -154,7 +182,8 @@ TEST(FormatExponent, PrintsTwoExponentDigitsAndRoundsTiesAway) {
       {0.00024, 3, "2.400e-04"}, {0.0, 2, "0.00e+00"}, {1e100, 1, "1.0e+100"},
       {1234.5, 3, "1.235e+03"},  {-2.5, 0, "-3e+00"},  {9.5, 0, "1e+01"},
       {99.5, 1, "1.0e+02"},      {1.35, 1, "1.4e+00"},  // held just above 1.35
-      {1.45, 1, "1.4e+00"},                             // held just below 1.45
+      {1.45, 1, "1.5e+00"},                             // held just below 1.45: still a tie
+      {-0.0, 1, "-0.0e+00"},     {2.5e-7, 0, "3e-07"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FormatExponent(c.value, c.decimals), c.expected) << c.value << " / " << c.decimals;
@@ -169,11 +198,15 @@ struct ScaledCase {
   const char* expected;
 };
 
-TEST(FormatScaledNumber, BiasesAwayFromZeroAndDropsTheNegativeZero) {
+TEST(FormatScaledNumber, RoundsTheDecimalValueAndDropsTheNegativeZero) {
   const ScaledCase cases[] = {
       {"-0,01", 1, 1.0, "0.0"},
       {"2,345", 2, 1.0, "2.35"},
-      {"2,675", 2, 1.0, "2.68"},  // held as 2.67499...: the bias lifts it
+      {"2,675", 2, 1.0, "2.68"},         // held as 2.67499...
+      {"2,6749999995", 2, 1.0, "2.67"},  // below the tie: no bias lifts it
+      {"0,02345", 2, 100.0, "2.35"},
+      {"-0", 0, 1.0, "0"},
+      {"-0,0000000001", 4, 1.0, "0.0000"},  // 0 but for binary error: no sign
       {"   ", 1, 1.0, ""},
       {"", 2, 1.0, ""},
       {" 2.5 ", 0, 1.0, "3"},
@@ -190,6 +223,22 @@ TEST(FormatScaledNumber, BiasesAwayFromZeroAndDropsTheNegativeZero) {
     EXPECT_EQ(FormatScaledNumber(c.text, c.decimals, c.factor), c.expected) << '"' << c.text << '"';
   }
   EXPECT_EQ(FormatNumberText("7,25", 1), "7.3");
+}
+
+// A typed single value is the measurement as typed: padded to the shown decimals, never cut.
+TEST(FormatTypedValue, KeepsEveryDigitTypedAndPadsToTheDecimals) {
+  const struct {
+    const char* text;
+    int decimals;
+    const char* expected;
+  } cases[] = {
+      {"1,02", 1, "1.02"},   {"1.06", 1, "1.06"},   {"0,5475", 1, "0.5475"},
+      {"2", 1, "2.0"},       {" 12,6 ", 0, "12.6"}, {"42,50", 0, "42.50"},
+      {"-0,01", 1, "-0.01"}, {"-0", 1, "0.0"},      {"1,5e-3", 1, "0.0015"},
+      {"2E2", 1, "200.0"},   {"", 1, ""},           {"  ", 1, ""},
+      {"2O", 1, "2O"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatTypedValue(c.text, c.decimals), c.expected) << '"' << c.text << '"';
 }
 
 struct RoundCase {
@@ -210,6 +259,9 @@ TEST(RoundNumberText, RewritesTheTextAndReturnsItsValue) {
       {"", 2, "", 0.0},
       {"  ", 2, "", 0.0},
       {"-0,001", 2, "-0.00", 0.0},  // no negative-zero clean-up
+      {"-0", 2, "0.00", 0.0},
+      {"2,675", 2, "2.68", 2.68},
+      {"99,995", 210, "100.00", 100.0},
   };
   for (const auto& c : cases) {
     std::string text = c.text;
@@ -220,8 +272,8 @@ TEST(RoundNumberText, RewritesTheTextAndReturnsItsValue) {
 
 TEST(FormatPositive, EmptiesTheTextForZeroAndNegativeValues) {
   std::string out = "old";
-  EXPECT_DOUBLE_EQ(FormatPositive(2.675, 2, out), 2.67);  // held below 2.675, and no bias here
-  EXPECT_EQ(out, "2.67");
+  EXPECT_DOUBLE_EQ(FormatPositive(2.675, 2, out), 2.68);  // held below 2.675
+  EXPECT_EQ(out, "2.68");
   EXPECT_EQ(FormatPositive(0.0, 2, out), 0.0);
   EXPECT_EQ(out, "");
   out = "old";

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnforderungsFall{"|1|x|LE_30|", " 30,4 ", "X", kErfuellt},
         // A damaged bound is no limit of its leading digits.
         AnforderungsFall{"|1|x|LE_2O|", "1", "X", kKeinUrteil}, AnforderungsFall{"|1|x|0-2O|", "1", "X", kKeinUrteil},
-        AnforderungsFall{"|1|x|LE_|", "0", "X", kKeinUrteil},
+        AnforderungsFall{"|1|x|2O-30|", "25", "X", kKeinUrteil}, AnforderungsFall{"|1|x|LE_|", "0", "X", kKeinUrteil},
         AnforderungsFall{"|1|C~<t>~90/1|GE_9O - -|", "95||||", "BRUCHFLAECHIGKEIT_KAT", kKeinUrteil}),
     FallName);
 

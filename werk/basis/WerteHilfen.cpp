@@ -73,16 +73,13 @@ std::string FormatiereZahl(std::string_view code, double x) {
   const char art = format.empty() ? '\0' : format.front();
 
   if (art == 'g' || art == 'e') {
-    // An absolute bias would print 0 as 1e-09 and move tiny values; relative to the value it
-    // only settles ties in the last printed digit.
-    const double y = x * (1.0 + 1e-9);
-    if (art == 'g') return FormatiereG(y, 6);
+    if (art == 'g') return FormatiereG(x, 6);
     int stellen = 6;
     if (format.size() > 1) {
       const char ziffer = format[1];
       stellen = (ziffer >= '0' && ziffer <= '9') ? ziffer - '0' : 0;
     }
-    std::string wert = kalmora::FormatExponent(y, stellen);
+    std::string wert = kalmora::FormatExponent(x, stellen);
     const std::size_t e = wert.find('e');
     if (e != std::string::npos) wert[e] = 'E';
     kalmora::ReplaceAll(wert, "0E-", "E-");
@@ -92,7 +89,9 @@ std::string FormatiereZahl(std::string_view code, double x) {
     return wert;
   }
 
-  const double y = x >= -1e-9 ? x + 1e-9 : x - 1e-9;
+  // FormatFixed rounds the decimal value (a tie held just below rounds up): no bias; a value that
+  // is 0 but for binary error takes no sign.
+  const double y = x <= 0 && x >= -1e-9 ? 0.0 : x;
   std::string wert = kalmora::FormatFixed(y, kalmora::ParseInt(format));
   OhneNegativeNull(wert);
   return wert;

@@ -8,7 +8,8 @@
 namespace kalmora {
 
 // The value printed with as many decimals as the template has after its last "." (template's
-// trailing white space cut first): the rounding of FormatScaledNumber. An empty value gives "".
+// trailing white space cut first), rounded as FormatScaledNumber rounds: its decimal value, half
+// away from zero. An empty value gives "".
 std::string FormatiereWieVorlage(std::string_view vorlage, std::string_view wert);
 
 // The number reprinted "%.*f" with its own count of decimals; "," read as "."; blanks -> "". A

@@ -22,6 +22,12 @@ TEST(WerteHilfen, FormatiereWieVorlage) {
       {"1.5", "   ", ""},
       {"12", "-2.5", "-3"},
       {"0,10", "2.26", "2"},  // only "." marks decimals in a template
+      // The value's decimal form, half away from zero: a tie that binary holds just below rounds
+      // up, a value just below a tie does not (no bias moves it).
+      {"2.0", "2.0499999999999998", "2.1"},
+      {"2.0", "2.0499999999999998e+00", "2.1"},
+      {"2.0", "2.04999999995", "2.0"},
+      {"0.71", "0.7449999999", "0.74"},
   };
   for (const Fall& f : faelle) EXPECT_EQ(FormatiereWieVorlage(f.a, f.b), f.erwartet) << f.a << " / " << f.b;
 }

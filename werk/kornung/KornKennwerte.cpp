@@ -23,9 +23,6 @@ constexpr std::array<KENNWERT_DEF, kKennwertAnzahl> kKennwerte = {{
     {"Bodengruppe", "kw_Bodengruppe", 2},
 }};
 
-// One decimal, halves away from zero.
-double EineStelle(double v) { return v >= 0 ? std::trunc(10.0 * v + 0.5) / 10.0 : std::trunc(10.0 * v - 0.5) / 10.0; }
-
 }  // namespace
 
 const KENNWERT_DEF& HoleKennwertDef(int zeile) {
@@ -41,8 +38,8 @@ void KornKennwerte::Berechne() {
   p2 = RundeAufStellen(p2, 0);
 
   if (d10 > 0 && d60 > 0) {
-    U = EineStelle(d60 / d10);
-    C = EineStelle(d30 * d30 / (d60 * d10));
+    U = RundeAufStellen(d60 / d10, 1);
+    C = RundeAufStellen(d30 * d30 / (d60 * d10), 1);
     if (U >= 0.95) {
       double c = 0.011;
       if (U >= 19.95)

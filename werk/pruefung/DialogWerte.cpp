@@ -1,5 +1,8 @@
 #include "werk/pruefung/DialogWerte.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
@@ -35,6 +38,42 @@ PruefErgebnis FuelleBewertungen(std::string ergebnis, const std::vector<SollBewe
   }
   r.status = FasseStatusZusammen(codes);
   return r;
+}
+
+namespace {
+
+// The most decimals a number of a condition ("LE_0.71", "0.5-2.0") has; 0 for a condition
+// without a number, and for one in exponent form, which the judge does not round to.
+int StellenDerBedingung(std::string_view bedingung) {
+  std::string b = Trim(bedingung);
+  ReplaceAll(b, ",", ".");
+  if (b.find('e', 1) != std::string::npos) return 0;
+  int stellen = 0;
+  for (std::size_t i = 0; i < b.size();) {
+    if (!std::isdigit(static_cast<unsigned char>(b[i])) && b[i] != '.') {
+      ++i;
+      continue;
+    }
+    const std::size_t ende = b.find_first_not_of("0123456789.", i);
+    const std::string zahl = b.substr(i, ende == std::string::npos ? std::string::npos : ende - i);
+    const std::size_t punkt = zahl.rfind('.');
+    if (punkt != std::string::npos) stellen = std::max(stellen, static_cast<int>(zahl.size() - punkt - 1));
+    i = ende == std::string::npos ? b.size() : ende;
+  }
+  return stellen;
+}
+
+}  // namespace
+
+std::string Auswertungswert(const CSollListe_eineAnford& liste, const std::string& anzeige,
+                            std::optional<double> ungerundet) {
+  if (!ungerundet || !ReadTypedNumber(anzeige) || anzeige.find_first_of("eE") != std::string::npos) return anzeige;
+  const std::size_t punkt = anzeige.find('.');
+  const int gezeigt = punkt == std::string::npos ? 0 : static_cast<int>(anzeige.size() - punkt - 1);
+  for (const CSollListe_eineAnford::Zeile& zeile : liste.Zeilen())
+    if (StellenDerBedingung(GetField(zeile[CSollListe_eineAnford::kSpalteSoll], '|', 3)) > gezeigt)
+      return FormatDecimalValue(*ungerundet);
+  return anzeige;
 }
 
 std::optional<double> GenauBei(const GenauWerte& genau, std::size_t i) {

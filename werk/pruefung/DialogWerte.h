@@ -45,8 +45,15 @@ bool ZaehltEinzelwert(int pruefNr, int zeile, std::string_view getippt, std::opt
 std::string Unmoeglichkeit(int pruefNr, int zeile, std::string_view bezeichnung, std::string_view text, double wert,
                            double toleranz = 0.0);
 
-// The values of a row that are not empty; their mean (sum / count) printed with `stellen`
-// decimals and no bias, "" when none is given. A value with an unrounded value (`genau`, same
+// The value requirement list `liste` judges for a value shown as `anzeige`, rounded once from
+// `ungerundet`: the value shown, unless the condition of a row has more decimals than it; then the
+// unrounded value, which the judge rounds once, to that condition's decimals (0.74 shown as 0.7
+// fails "LE_0.71"). A value shown in exponent form or without an unrounded value is judged as shown.
+std::string Auswertungswert(const CSollListe_eineAnford& liste, const std::string& anzeige,
+                            std::optional<double> ungerundet);
+
+// The values of a row that are not empty; their mean (sum / count) rounded once (FormatFixed) to
+// `stellen` decimals, "" when none is given. A value with an unrounded value (`genau`, same
 // index) counts by that, so that a sheet's values are rounded once, in the mean.
 std::string MittelDerVorhandenen(const std::vector<std::string>& werte, int stellen, const GenauWerte& genau = {});
 // That mean unrounded; none when no value is given.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "werk/anforderung/SollListe.h"
 #include "werk/basis/MaterialDaten.h"
@@ -50,6 +52,70 @@ TEST(DialogWerte, StatusOverTheListsOfADialog) {
                           {SollBewertung{&vier, f.erster, "0"}, SollBewertung{&einsiebzig, f.zweiter, "1"},
                            SollBewertung{&ohne, "", "2"}});
     EXPECT_EQ(r.status, f.status) << f.erster << " / " << f.zweiter;
+  }
+}
+
+// A mean counts each value by the unrounded value of its own field, rounded once, a decimal tie
+// up: an empty first field must not shift the unrounded values onto the fields after it (that
+// slip gives 20.1 below).
+TEST(DialogWerte, AMeanCountsEachValueAsTypedOrByItsOwnSheetValueRoundedOnce) {
+  struct Fall {
+    std::vector<std::string> werte;
+    GenauWerte genau;
+    const char* mittel;
+  };
+  const Fall faelle[] = {
+      {{"", "20.1", "20.3"}, {std::nullopt, 20.149, 20.251}, "20.2"},
+      {{"2.1", "2.0"}, {}, "2.1"},  // 2.05 held as 2.0499999999999998
+      {{"4.3", "3.8", ""}, {}, "4.1"},
+      {{"1.02", "1.06"}, {}, "1.0"},                  // as typed: 1.04
+      {{"0.55", "0.55", "0.55", "0.54"}, {}, "0.5"},  // 0.5475
+      {{"2.6", "2.6"}, {2.649998, 2.649998}, "2.6"},  // below a tie, not at one
+      {{"", ""}, {2.0, 2.0}, ""},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(MittelDerVorhandenen(f.werte, 1, f.genau), f.mittel) << f.werte.size() << " " << f.werte.back();
+  }
+}
+
+// A list judges the value shown unless a condition has more decimals than it shows: then the
+// value before that rounding, which the judge rounds once to the condition's decimals.
+TEST(DialogWerte, AConditionWithMoreDecimalsThanShownJudgesTheUnroundedValue) {
+  CMaterialDaten material;
+  material.LeseZeilen(
+      std::vector<std::string>{"VORSCHRIFT_START", "ID=01", "WASSERAUFNAHME=gg|0|A|LE_1.0||", "VORSCHRIFT_STOPP",
+                               "VORSCHRIFT_START", "ID=02", "WASSERAUFNAHME=gg|0|B|LE_0.71||", "VORSCHRIFT_STOPP",
+                               "VORSCHRIFT_START", "ID=03", "WASSERAUFNAHME=gg|0|C|0,5-1,25||", "VORSCHRIFT_STOPP",
+                               "VORSCHRIFT_START", "ID=04", "WASSERAUFNAHME=gg|0|D|LT_1e-5||", "VORSCHRIFT_STOPP"});
+  const auto liste = [&material](std::vector<std::string> ids) {
+    CSollListe_eineAnford l;
+    VorschriftenListe vorschriften;
+    for (const std::string& id : ids) vorschriften.push_back({id, id, "", "", ""});
+    l.FuelleVorschriften(vorschriften);
+    l.SetzeMaterial(&material);
+    l.SetzeAnforderung("WASSERAUFNAHME", 6);
+    return l;
+  };
+  struct Fall {
+    std::vector<std::string> vorschriften;
+    const char* anzeige;
+    std::optional<double> ungerundet;
+    const char* wert;
+  };
+  const Fall faelle[] = {
+      {{"01"}, "0.7", 0.74, "0.7"},           // 1 decimal shown, 1 in the condition
+      {{"01", "02"}, "0.7", 0.74, "0.74"},    // LE_0.71 has 2
+      {{"01", "02"}, "0.7", 0.745, "0.745"},  // the judge rounds it once, to 0.75
+      {{"03"}, "1.0", (1.02 + 1.06) / 2, "1.04"},
+      {{"02"}, "0.74", 0.7449, "0.74"},      // as many decimals shown as the condition has
+      {{"02"}, "0.7", std::nullopt, "0.7"},  // a typed single value shown as typed
+      {{"04"}, "0.7", 0.74, "0.7"},          // the judge does not round to an exponent bound
+      {{"02"}, "", std::nullopt, ""},
+      {{"02"}, "1.2E-5", 0.0000123, "1.2E-5"},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(Auswertungswert(liste(f.vorschriften), f.anzeige, f.ungerundet), f.wert)
+        << f.vorschriften.back() << " " << f.anzeige;
   }
 }
 

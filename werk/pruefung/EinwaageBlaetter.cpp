@@ -56,7 +56,8 @@ BlattBeschreibung EinwaageRueckwaageBlatt(int pruefNr, int portionen) {
       const std::optional<double> einwaage = ReadTypedNumber(e);
       const std::optional<double> rueckwaage = ReadTypedNumber(r);
       if (einwaage && rueckwaage && *einwaage > 0.0001) {
-        const double verlust = (*einwaage - *rueckwaage) * (100 / *einwaage) + 0.00001;
+        // No bias: the one rounding of FormatFixed rounds a tie held just below up.
+        const double verlust = (*einwaage - *rueckwaage) * (100 / *einwaage);
         SetzeWert(blatt, aus, Id("ew", z), verlust);
         ++gueltig;
         summe += verlust;
@@ -110,7 +111,7 @@ BlattBeschreibung LASplittSchotterBlatt(int pruefNr, int /*portionen*/) {
       const std::optional<double> einwaage = ReadTypedNumber(e);
       const std::optional<double> rueckwaage = ReadTypedNumber(r);
       if (einwaage && rueckwaage && *einwaage > 0.0001) {
-        const double la = (*einwaage - *rueckwaage) * (100 / *einwaage) + 0.00001;
+        const double la = (*einwaage - *rueckwaage) * (100 / *einwaage);
         aus["ew"] = FormatDouble(la, 1);
         // Handed back unrounded: the dialog's actual value is rounded from it, as "ist" is.
         aus[GenauId("ew")] = GenauText(la);

@@ -36,7 +36,7 @@ FrostIstwerte BerechneFrost(int pruefNr, const FrostWerte& werte, int zeilen, bo
       const std::size_t i = static_cast<std::size_t>(zeile * 3 + k);
       // "-" marks an empty value in the stored text.
       const bool leer = werte[i] == "-" || (ohneZeile2 && zeile == 1);
-      r.werte[i] = leer ? std::string() : FormatTypedNumber(werte[i], 1);
+      r.werte[i] = leer ? std::string() : FormatTypedValue(werte[i], 1);
       if (!leer && !ZaehltEinzelwert(pruefNr, zeile, werte[i], GenauBei(genau, i), r.werte[i], r.unmoeglich[i]))
         keinMittel = true;
       reihe.push_back(r.werte[i]);
@@ -44,11 +44,15 @@ FrostIstwerte BerechneFrost(int pruefNr, const FrostWerte& werte, int zeilen, bo
     }
     // A value that is not a number or that its test cannot give stays as typed and leaves its row
     // without a mean.
-    if (!keinMittel) r.mittel[static_cast<std::size_t>(zeile)] = MittelDerVorhandenen(reihe, 1, reiheGenau);
+    if (keinMittel) continue;
+    r.mittel[static_cast<std::size_t>(zeile)] = MittelDerVorhandenen(reihe, 1, reiheGenau);
+    r.ungerundet[static_cast<std::size_t>(zeile)] = UngerundetesMittel(reihe, reiheGenau);
   }
   const std::string fein = FeinanteilSiebung(feinText);
-  if (zeilen == 3 && !r.mittel[2].empty() && !fein.empty())
+  if (zeilen == 3 && !r.mittel[2].empty() && !fein.empty()) {
     r.summe = FormatFixed(ParseNumber(r.mittel[2]) + PunktZahl(fein), 1);
+    r.summeUngerundet = *r.ungerundet[2] + PunktZahl(fein);
+  }
   return r;
 }
 
@@ -73,8 +77,12 @@ PruefWerte BaueFrostWerte(const FrostErgebnisEingabe& e, const FrostListen& list
   w.suffix = "[" + EntschaerfeBeschreibung(e.pruefFluessigkeit) + "]";
 
   const std::array<std::string, 4> istwerte = {ist.mittel[0], ist.mittel[1], ist.mittel[2], ist.summe};
+  const std::array<std::optional<double>, 4> ungerundet = {ist.ungerundet[0], ist.ungerundet[1], ist.ungerundet[2],
+                                                           ist.summeUngerundet};
   for (std::size_t i = 0; i < listen.size(); ++i)
-    if (listen[i] != nullptr) w.bewertungen.push_back(SollBewertung{listen[i], istwerte[i], std::to_string(i)});
+    if (listen[i] != nullptr)
+      w.bewertungen.push_back(
+          SollBewertung{listen[i], Auswertungswert(*listen[i], istwerte[i], ungerundet[i]), std::to_string(i)});
   return w;
 }
 

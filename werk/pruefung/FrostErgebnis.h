@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,10 +35,12 @@ FrostEingabe LeseFrostErgebnis(std::string_view ergebnis);
 std::string FeinanteilSiebung(std::string_view feinText);
 
 struct FrostIstwerte {
-  FrostWerte werte;       // formatted with 1 decimal; "-" and empty stay empty
+  FrostWerte werte;       // as typed, at least 1 decimal (FormatTypedValue); "-" and empty stay empty
   FrostWerte unmoeglich;  // per value: what is impossible about it (UnmoeglicherEinzelwert)
   std::array<std::string, 3> mittel;
-  std::string summe;  // mean 3 + fines; "" without either
+  std::array<std::optional<double>, 3> ungerundet;  // the means before their one rounding
+  std::string summe;                                // mean 3 + fines; "" without either
+  std::optional<double> summeUngerundet;
 };
 // `zeilen` 3 (the full dialog) or 2; `ohneZeile2` for test 51, whose second row is unused.
 // A mean is taken over the values present ("" when none); a sheet's value counts by its
@@ -62,7 +65,8 @@ struct FrostErgebnisEingabe {
   std::string pruefFluessigkeit;
 };
 
-// The judged values: list 0 mean 1, list 1 mean 2, list 2 mean 3, list 3 the sum.
+// The judged values: list 0 mean 1, list 1 mean 2, list 2 mean 3, list 3 the sum (each as shown,
+// or unrounded where a condition has more decimals, see Auswertungswert).
 PruefWerte BaueFrostWerte(const FrostErgebnisEingabe& e, const FrostListen& listen);
 // The result: "[flag][expression{{ERGAENZENDE_BEZ}}|date 1|grading 1|date 2|grading 2|values]
 // [mean 1|mean 2|mean 3|sum][remark][{{SOLL0}}|...|{{ERFUELLT3}}][test liquid]" (the two-row dialog:

@@ -67,7 +67,8 @@ TEST(Frost, MeansOverThePresentValuesAndTheSumWithTheFines) {
     EXPECT_EQ(ist.mittel, f.mittel) << f.werte[0] << " " << f.fein;
     EXPECT_EQ(ist.summe, f.summe) << f.werte[0] << " " << f.fein;
   }
-  EXPECT_EQ(BerechneFrost(47, {"1,25"}, 3, false, "").werte[0], "1.3");
+  EXPECT_EQ(BerechneFrost(47, {"1,25"}, 3, false, "").werte[0], "1.25");  // as typed
+  EXPECT_EQ(BerechneFrost(47, {"1,25"}, 3, false, "").mittel[0], "1.3");
   EXPECT_EQ(BerechneFrost(47, {"1,2,5"}, 3, false, "").werte[0], "1,2,5");
 }
 

@@ -27,11 +27,14 @@ std::optional<double> LeseZahl(std::string_view text) {
   return ReadTypedNumber(s);
 }
 
-// An empty text stays empty; a text that is not a number stays as typed.
+// As typed, at least `stellen` decimals (FormatTypedValue); an empty text stays empty; a text
+// that is not a number stays as typed.
 std::string FormatiereMitStellen(std::string_view text, int stellen) {
   if (Trim(text).empty()) return {};
-  const std::optional<double> zahl = LeseZahl(text);
-  return zahl ? FormatFixed(*zahl, stellen) : std::string(text);
+  std::string s(text);
+  ReplaceAll(s, ";", ".");
+  ReplaceAll(s, ":", ".");
+  return LeseZahl(text) ? FormatTypedValue(s, stellen) : std::string(text);
 }
 
 // Fixed decimals; a change that only rounding made "-0.0" has no sign.
@@ -57,7 +60,7 @@ LaSzWerte LeseLaSzErgebnis(std::string_view ergebnis) {
 LaSzIstwerte BerechneLaSz(int pruefNr, const LaSzWerte& werte, const GenauWerte& genau) {
   LaSzIstwerte r;
   // The rows' means unrounded: the change of strength is rounded once, from them.
-  std::array<std::optional<double>, 3> ungerundet;
+  std::array<std::optional<double>, 3>& ungerundet = r.ungerundet;
   const bool einzeln = IstLaSzEinzelwertModus(pruefNr);
   const int proZeile = einzeln ? 1 : 3;
   for (int zeile = 0; zeile < 3; ++zeile) {
@@ -87,9 +90,8 @@ LaSzIstwerte BerechneLaSz(int pruefNr, const LaSzWerte& werte, const GenauWerte&
     // A value that is not a number or that its test cannot give leaves its row without a mean
     // (and so without a result or verdict).
     if (keinMittel) continue;
-    const std::string mittel = MittelDerVorhandenen(vorhanden, 6, vorhandenGenau);
-    // Single-value mode shows the value itself as the mean.
-    r.mittel[static_cast<std::size_t>(zeile)] = einzeln ? vorhanden.front() : FormatiereMitStellen(mittel, 1);
+    // Single-value mode shows the value itself as the mean, with the row's decimals.
+    r.mittel[static_cast<std::size_t>(zeile)] = MittelDerVorhandenen(vorhanden, einzeln ? stellen : 1, vorhandenGenau);
     ungerundet[static_cast<std::size_t>(zeile)] = UngerundetesMittel(vorhanden, vorhandenGenau);
   }
 
@@ -99,12 +101,9 @@ LaSzIstwerte BerechneLaSz(int pruefNr, const LaSzWerte& werte, const GenauWerte&
       ungerundet[2]) {
     const double a = *ungerundet[1];
     const double b = *ungerundet[2];
-    if (!einzeln)
-      r.ergebnis = FormatiereAenderung(a - b, 1);
-    else if (SuchePruefDeskriptor(pruefNr).relativeZunahme)
-      r.ergebnis = FormatiereAenderung((a - b) / b * 100.0, 0);
-    else
-      r.ergebnis = FormatiereAenderung(a - b, 0);
+    const bool relativ = einzeln && SuchePruefDeskriptor(pruefNr).relativeZunahme;
+    r.ergebnisUngerundet = relativ ? (a - b) / b * 100.0 : a - b;
+    r.ergebnis = FormatiereAenderung(*r.ergebnisUngerundet, einzeln ? 0 : 1);
   }
   return r;
 }
@@ -125,8 +124,8 @@ PruefWerte BaueLaSzWerte(int pruefNr, const LaSzWerte& werte, const CSollListe_e
   for (const std::string& m : ist.mittel) teil += " " + m;
   w.wertteil = teil;
   w.zweiterTeil = ist.ergebnis;
-  w.bewertungen.push_back(SollBewertung{&eigene, ist.ergebnis, ""});
-  w.bewertungen.push_back(SollBewertung{&partner, ist.mittel[0], "P"});
+  w.bewertungen.push_back(SollBewertung{&eigene, Auswertungswert(eigene, ist.ergebnis, ist.ergebnisUngerundet), ""});
+  w.bewertungen.push_back(SollBewertung{&partner, Auswertungswert(partner, ist.mittel[0], ist.ungerundet[0]), "P"});
   return w;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,12 +27,15 @@ int LaSzStellen(int pruefNr, int zeile);
 LaSzWerte LeseLaSzErgebnis(std::string_view ergebnis);
 
 struct LaSzIstwerte {
-  LaSzWerte werte;       // formatted; an empty value stays empty
+  LaSzWerte werte;       // as typed, padded to the row's decimals; an empty value stays empty
   LaSzWerte unmoeglich;  // per value: what is impossible about it (Unmoeglichkeit), "" if nothing
   std::array<std::string, 3> mittel;
+  std::array<std::optional<double>, 3> ungerundet;  // the means before their one rounding
   std::string ergebnis;  // the change of strength; "" unless rows 2 and 3 have a mean above 0
+  std::optional<double> ergebnisUngerundet;
 };
-// Row 1 with 1 decimal; rows 2, 3 with 0 (single-value mode) or 2 decimals, their means with 1.
+// Row 1 with 1 decimal; rows 2, 3 with 0 (single-value mode) or 2 decimals, never fewer than
+// typed; the means with 1 (single-value mode: the value with its row's decimals).
 // A mean is taken over the values present and is empty when there is none. Result: 17, 22, 24,
 // 30 mean 2 - mean 3; 19 and 27 (mean 2 - mean 3) / mean 3 * 100 with no decimals; of the rows'
 // unrounded means, rounded once (none unless the means shown are above 0).

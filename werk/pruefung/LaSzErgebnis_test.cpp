@@ -78,7 +78,7 @@ TEST(LaSz, MeansAndResultsPerMode) {
 }
 
 // The change of strength comes from the rows' unrounded means (a sheet's unrounded values, typed
-// values as the dialog shows them), rounded once; the means shown are rounded on their own.
+// values as typed), rounded once; the means shown are rounded on their own.
 TEST(LaSz, ResultIsRoundedOnceFromTheUnroundedMeans) {
   struct Fall {
     const char* name;
@@ -132,7 +132,8 @@ TEST(LaSz, ResultIsRoundedOnceFromTheUnroundedMeans) {
        {kein, kein, kein, 22.40001, kein, kein, 19.60001},
        {"", "22", "20"},
        "14"},
-      {"LA relative, typed", 27, Einzeln("", "22.4", "19.6"), {}, {"", "22", "20"}, "10"},
+      // Typed values count as typed: (22.4 - 19.6) / 19.6 * 100 = 14.3, not (22 - 20) / 20 * 100.
+      {"LA relative, typed", 27, Einzeln("", "22.4", "19.6"), {}, {"", "22", "20"}, "14"},
   };
   for (const Fall& f : faelle) {
     const LaSzIstwerte ist = BerechneLaSz(f.nr, f.werte, f.genau);

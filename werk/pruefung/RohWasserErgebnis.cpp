@@ -27,7 +27,7 @@ RohWasserIstwerte BerechneRohWasser(int pruefNr, const RohWasserWerte& werte, co
     bool keinMittel = false;
     for (int k = 0; k < kRohWasserProben; ++k) {
       const std::size_t i = static_cast<std::size_t>(zeile * kRohWasserProben + k);
-      r.werte[i] = FormatTypedNumber(werte[i], stellen);
+      r.werte[i] = FormatTypedValue(werte[i], stellen);
       if (!ZaehltEinzelwert(pruefNr, zeile, werte[i], GenauBei(genau, i), r.werte[i], r.unmoeglich[i]))
         keinMittel = true;
       reihe.push_back(r.werte[i]);

@@ -9,6 +9,7 @@ namespace kalmora {
 
 namespace {
 
+// Values as typed, padded to their row's decimals; the means of the values as typed, rounded once.
 TEST(RohWasser, ValuesFormattedPerRowAndMeansOverThePresentOnes) {
   RohWasserWerte w{};
   w[0] = "2,6549";  // ρrd: 2 decimals
@@ -16,12 +17,15 @@ TEST(RohWasser, ValuesFormattedPerRowAndMeansOverThePresentOnes) {
   w[4] = "2.8";
   w[8] = "2.75";
   w[12] = "0,45";  // water absorption: 1 decimal
-  w[13] = "0,04";  // 0.0; a water absorption below 0 is impossible (ValuesItsRowCannotHold)
+  w[13] = "0,04";  // a water absorption below 0 is impossible (ValuesItsRowCannotHold)
+  w[14] = "1";
   const RohWasserIstwerte ist = BerechneRohWasser(7, w);
-  EXPECT_EQ(ist.werte[0], "2.65");
-  EXPECT_EQ(ist.werte[12], "0.5");
-  EXPECT_EQ(ist.werte[13], "0.0");
-  EXPECT_EQ(ist.mittel, (std::array<std::string, 4>{"2.67", "2.80", "2.75", "0.3"}));
+  EXPECT_EQ(ist.werte[0], "2.6549");
+  EXPECT_EQ(ist.werte[12], "0.45");
+  EXPECT_EQ(ist.werte[13], "0.04");
+  EXPECT_EQ(ist.werte[14], "1.0");
+  // (2.6549 + 2.70) / 2 = 2.67745; (0.45 + 0.04 + 1) / 3 = 0.4966…
+  EXPECT_EQ(ist.mittel, (std::array<std::string, 4>{"2.68", "2.80", "2.75", "0.5"}));
   EXPECT_TRUE(ist.komplett);
   w[4] = "";
   EXPECT_FALSE(BerechneRohWasser(7, w).komplett);
@@ -33,7 +37,7 @@ TEST(RohWasser, ValuesFormattedPerRowAndMeansOverThePresentOnes) {
   EXPECT_EQ(BerechneRohWasser(7, w).mittel[0], "");
   EXPECT_FALSE(BerechneRohWasser(7, w).komplett);
   CSollListe_eineAnford liste;
-  EXPECT_EQ(BaueRohWasserWerte(7, w, liste).wertteil.substr(0, 7), "2.65;;;");
+  EXPECT_EQ(BaueRohWasserWerte(7, w, liste).wertteil.substr(0, 9), "2.6549;;;");
 }
 
 TEST(RohWasser, ResultJudgedOnlyWhenEveryRowHasAMean) {

@@ -23,7 +23,7 @@ SchuettelWerte LeseSchuettelErgebnis(std::string_view ergebnis) {
 }
 
 std::string SchuettelMittelwert(double summe, int anzahl) {
-  return anzahl > 0 ? FormatFixed((summe + 0.00001) / anzahl, 1) : std::string();
+  return anzahl > 0 ? FormatFixed(summe / anzahl, 1) : std::string();
 }
 
 SchuettelIstwerte BerechneSchuettelabrieb(int pruefNr, const SchuettelWerte& werte, bool einzelSerie,
@@ -31,7 +31,7 @@ SchuettelIstwerte BerechneSchuettelabrieb(int pruefNr, const SchuettelWerte& wer
   SchuettelIstwerte r;
   for (int i = 0; i < kSchuettelFelder; ++i)
     if (IstSchuettelFeld(i))
-      r.werte[static_cast<std::size_t>(i)] = FormatTypedNumber(werte[static_cast<std::size_t>(i)], 2);
+      r.werte[static_cast<std::size_t>(i)] = FormatTypedValue(werte[static_cast<std::size_t>(i)], 2);
   r.komplett = true;
   for (int serie = 0; serie < (einzelSerie ? 1 : 2); ++serie) {
     for (int zeile = 0; zeile < 3; ++zeile) {

@@ -29,8 +29,8 @@ int SchuettelMittelFeld(int serie, int zeile);
 // Group 1 field 3 split at ";": the twenty value fields.
 SchuettelWerte LeseSchuettelErgebnis(std::string_view ergebnis);
 
-// The mean of a row, (sum + 0.00001) / count with 1 decimal; the sheet's mean cells of the rows
-// it hands back are formed so too.
+// The mean of a row, sum / count rounded once to 1 decimal; the sheet's mean cells of the rows it
+// hands back are formed so too.
 std::string SchuettelMittelwert(double summe, int anzahl);
 
 struct SchuettelIstwerte {

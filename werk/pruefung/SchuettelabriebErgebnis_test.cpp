@@ -16,14 +16,17 @@ SchuettelWerte SerieE(std::array<std::string, 9> werte) {
   return w;
 }
 
-TEST(Schuettelabrieb, MeansWithTheirSmallBiasAndCompleteness) {
+TEST(Schuettelabrieb, MeansOfTheValuesAsTypedAndCompleteness) {
   const SchuettelIstwerte ist =
       BerechneSchuettelabrieb(83, SerieE({"0.12", "0.15", "", "1,234", "", "", "3", "3", "3"}), true);
-  EXPECT_EQ(ist.mittel[0], "0.1");  // (0.27 + 0.00001) / 2
-  EXPECT_EQ(ist.werte[3], "1.23");
+  EXPECT_EQ(ist.mittel[0], "0.1");  // 0.135
+  EXPECT_EQ(ist.werte[3], "1.234");
   EXPECT_EQ(ist.mittel[1], "1.2");
   EXPECT_EQ(ist.mittel[3], "3.0");
   EXPECT_TRUE(ist.komplett);
+  // 2.05, held as 2.0499…: no bias needed to round it up; 2.0499 stays below.
+  EXPECT_EQ(BerechneSchuettelabrieb(83, SerieE({"2.10", "2.00"}), true).mittel[0], "2.1");
+  EXPECT_EQ(BerechneSchuettelabrieb(83, SerieE({"2.0499"}), true).mittel[0], "2.0");
   // Two series: series F is empty.
   EXPECT_FALSE(BerechneSchuettelabrieb(83, SerieE({"1", "", "", "1", "", "", "1", "", ""}), false).komplett);
   EXPECT_FALSE(BerechneSchuettelabrieb(83, SerieE({"1", "", "", "", "", "", "1", "", ""}), true).komplett);

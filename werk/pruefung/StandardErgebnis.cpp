@@ -42,6 +42,13 @@ std::string FormatiereNachKatalog(std::string_view pruefverfahren, std::string_v
   return text;
 }
 
+std::string FormatiereGetipptNachKatalog(std::string_view pruefverfahren, std::string_view wert) {
+  const std::string code = Trim(KatalogFormat(pruefverfahren, 0));
+  if (!code.empty() && (code.front() == 'g' || code.front() == 'e'))
+    return FormatiereNachKatalog(pruefverfahren, wert, 0);
+  return FormatTypedValue(wert, ParseInt(code));
+}
+
 std::string FormatiereZahlNachKatalog(std::string_view pruefverfahren, double wert, int welches) {
   return FormatiereZahl(KatalogFormat(pruefverfahren, welches), wert);
 }
@@ -95,7 +102,7 @@ StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfa
     const std::size_t j = static_cast<std::size_t>(i);
     const std::string& roh = werte[j];
     std::string& wert = r.einzelwerte[j];
-    wert = kleiner ? NormiereZahlText(roh) : FormatiereNachKatalog(pruefverfahren, roh, 0);
+    wert = kleiner ? NormiereZahlText(roh) : FormatiereGetipptNachKatalog(pruefverfahren, roh);
     // A sheet's value is rounded once, from its unrounded value, for the field and the mean.
     if (!kleiner && genau[j]) wert = FormatiereZahlNachKatalog(pruefverfahren, *genau[j], 0);
     const std::optional<double> zahl = ReadTypedNumber(wert);
@@ -103,7 +110,8 @@ StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfa
       keinIstwert = keinIstwert || IsNotANumber(wert);
       continue;
     }
-    const double x = !kleiner && genau[j] ? *genau[j] : *zahl;
+    // Counted as typed, whatever the field shows.
+    const double x = !kleiner && genau[j] ? *genau[j] : ReadTypedNumber(roh).value_or(*zahl);
     r.unmoeglich[j] = UnmoeglicherEinzelwert(nummer, 0, roh, kleiner ? std::nullopt : genau[j]);
     if (!r.unmoeglich[j].empty()) {
       wert = Trim(roh);
@@ -120,10 +128,14 @@ StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfa
     if (kleiner) {
       r.istwert = r.einzelwerte[0];
     } else {
-      r.istwert = FormatiereZahlNachKatalog(pruefverfahren, summe / anzahl, 1);
+      r.ungerundet = summe / anzahl;
+      r.istwert = FormatiereZahlNachKatalog(pruefverfahren, *r.ungerundet, 1);
     }
   }
-  if (pruefNr == 80 && erster && !kleiner) r.istwert = FormatFixed(*erster + 0.499, 0);
+  if (pruefNr == 80 && erster && !kleiner) {
+    r.istwert = FormatFixed(*erster + 0.499, 0);
+    r.ungerundet.reset();
+  }
 
   r.auswertung = r.istwert;
   if (!r.auswertung.empty() && kleiner) r.auswertung = KnappDarunter(ParseNumber(r.auswertung));
@@ -168,7 +180,7 @@ PruefWerte BaueStandardWerte(int pruefNr, std::string_view pruefverfahren, const
   w.wertteil = BaueStandardWertteil(einzelwerte);
   w.zweiterTeil = ist.istwert;
   w.suffix = BaueStandardSuffix(pruefNr, werte.kleiner, werte.rohdichte, werte.kornform, werte.zusatzText);
-  w.bewertungen.push_back(SollBewertung{&liste, ist.auswertung, ""});
+  w.bewertungen.push_back(SollBewertung{&liste, Auswertungswert(liste, ist.auswertung, ist.ungerundet), ""});
   return w;
 }
 

@@ -25,6 +25,10 @@ int AnzahlEinzelwerte(std::string_view pruefverfahren);
 // The value formatted with the code after the first "," of field 6 + welches (0 a single value,
 // 1 the actual value), see FormatiereWert. An empty value stays empty.
 std::string FormatiereNachKatalog(std::string_view pruefverfahren, std::string_view wert, int welches);
+// A typed single value by the code for a single value: a count of decimals pads it to them but
+// never cuts what was typed (FormatTypedValue: "1,02" with 1 gives "1.02"); "g" and "e" codes
+// print as FormatiereNachKatalog.
+std::string FormatiereGetipptNachKatalog(std::string_view pruefverfahren, std::string_view wert);
 // The number itself by that code, without a six-decimal text in between.
 std::string FormatiereZahlNachKatalog(std::string_view pruefverfahren, double wert, int welches);
 // The evaluation value of the "<" mode: just below the limit that was typed.
@@ -50,21 +54,24 @@ struct StandardEingabe {
 StandardEingabe LeseStandardErgebnis(int pruefNr, std::string_view pruefverfahren, std::string_view ergebnis);
 
 struct StandardIstwert {
-  StandardEinzelwerte einzelwerte;  // the first n re-formatted (or normalised in "<" mode)
-  std::string istwert;              // "" when no single value is given
-  std::string auswertung;           // the value the requirement list judges
+  StandardEinzelwerte einzelwerte;   // the first n re-formatted (or normalised in "<" mode)
+  std::string istwert;               // "" when no single value is given
+  std::optional<double> ungerundet;  // the mean behind `istwert`, before its one rounding
+  std::string auswertung;            // the value shown that the requirement list judges
   // Per single value: what is impossible about it (German), "" for a possible one.
   StandardEinzelwerte unmoeglich;
 };
-// The single values formatted by the catalogue (in "<" mode only normalised, their decimals
-// kept); the actual value = the mean over the non-empty ones formatted by the catalogue, in "<"
-// mode the first single value instead; test 80 rounds its first value up (+0.499, no decimals).
+// The single values as typed, padded to the catalogue's decimals (FormatiereGetipptNachKatalog;
+// in "<" mode only normalised, their decimals kept); the actual value = the mean over the
+// non-empty ones as typed, rounded once by the catalogue, in "<" mode the first single value
+// instead; test 80 rounds its first value up (+0.499, no decimals).
 // A single value that a sheet handed back (the caller drops it once the field is typed in) is
 // shown and counted from its unrounded value `genau`. A single value that is not a number stays as typed and leaves
 // the actual value empty (not judged); so does one outside the range of the test's catalogue
 // entry (the test named in field 2 of `pruefverfahren`), which is also named in `unmoeglich`.
 // The evaluation value is the actual value, in "<" mode lowered by 0.000001 so that "< limit"
-// passes a requirement "LT limit".
+// passes a requirement "LT limit"; a condition with more decimals than the actual value judges
+// the mean before its rounding (Auswertungswert, in BaueStandardWerte).
 StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfahren, const StandardEinzelwerte& werte,
                                         bool kleiner, const StandardGenau& genau = {});
 

@@ -45,19 +45,19 @@ TEST(StandardErgebnis, ResultTextOfATinyTableOfTests) {
     std::string erwartet;
   };
   const Fall faelle[] = {
-      // "1, 1": one value, one decimal, decimal comma accepted.
-      {2, {"12,34"}, false, "", "", "", Erwartet("1", "12.3", "12.3", "[]")},
+      // "1, 1": one value, one decimal, decimal comma accepted; the value is kept as typed.
+      {2, {"12,34"}, false, "", "", "", Erwartet("1", "12.34", "12.3", "[]")},
       // "3, 2" / "1, 1": the mean over the two given values; extras with "," as "." in group 5.
       {20, {"21.34", "22.05", ""}, false, "2,65", "12,0", "", Erwartet("1", "21.34 22.05", "21.7", "[2.65|12.0]")},
       // "4, 0" / "1, runden_auf_0": no decimals; the remembered text in group 5.
-      {31, {"58", "57,4", "59", ""}, false, "", "", "Gestein A", Erwartet("1", "58 57 59", "58", "[Gestein A]")},
-      // Test 80 rounds up from the re-formatted first value.
+      {31, {"58", "57,4", "59", ""}, false, "", "", "Gestein A", Erwartet("1", "58 57.4 59", "58", "[Gestein A]")},
+      // Test 80 rounds its first value up.
       {80, {"2.3"}, false, "", "", "", Erwartet("1", "2.3", "3", "[]")},
       {80, {"2.0"}, false, "", "", "", Erwartet("1", "2.0", "2", "[]")},
-      {80, {"2.501"}, false, "", "", "", Erwartet("1", "2.5", "3", "[]")},
+      {80, {"2.501"}, false, "", "", "", Erwartet("1", "2.501", "3", "[]")},
       // "<": the limit as typed (decimals kept) is the actual value.
       {54, {"0,0150"}, true, "", "", "", Erwartet("1", "0.0150", "0.0150", "[_KLEINER_]")},
-      {54, {"0,0150"}, false, "", "", "", Erwartet("1", "0.015", "0.015", "[_NULL_]")},
+      {54, {"0,0150"}, false, "", "", "", Erwartet("1", "0.0150", "0.015", "[_NULL_]")},
       // Nothing typed: not complete, no actual value.
       {4, {}, false, "", "", "", Erwartet("0", "", "", "[]")},
   };

@@ -49,12 +49,12 @@ ZweiKlassenIstwerte BerechneZweiKlassen(std::string_view pruefverfahren, int zwe
   for (int i = 0; i < AnzahlZweiteReihe(zweitePruefNr); ++i) {
     const std::size_t j = static_cast<std::size_t>(i);
     std::string& wert = r.reihe2[j];
-    wert = FormatiereNachKatalog(pruefverfahren, werte.reihe2[j], 0);
+    wert = FormatiereGetipptNachKatalog(pruefverfahren, werte.reihe2[j]);
     // A value that is not a number or that no test can give stays as typed and leaves the mean
     // empty.
     if (!ZaehltEinzelwert(nummer, 1, werte.reihe2[j], std::nullopt, wert, r.unmoeglich2[j])) keinMittel = true;
     if (wert.empty()) continue;
-    summe += ParseNumber(wert);
+    summe += ReadTypedNumber(werte.reihe2[j]).value_or(ParseNumber(wert));  // counted as typed
     ++anzahl;
   }
   if (anzahl > 0 && !keinMittel) r.mittel2 = FormatiereZahlNachKatalog(pruefverfahren, summe / anzahl, 1);

@@ -24,8 +24,8 @@ struct ZweiKlassenWerte {
 ZweiKlassenWerte LeseZweiKlassenErgebnis(std::string_view pruefverfahren, int zweitePruefNr, std::string_view ergebnis);
 
 struct ZweiKlassenIstwerte {
-  StandardEinzelwerte reihe1;  // formatted
-  StandardEinzelwerte reihe2;  // formatted
+  StandardEinzelwerte reihe1;  // as typed, padded to the catalogue's decimals
+  StandardEinzelwerte reihe2;
   std::string mittel1;
   std::string mittel2;
   std::string differenz;  // mean 2 - mean 1; "" unless both means exist

@@ -67,7 +67,11 @@ TEST_F(ZweiKlassenTest, MeansAndDifferenceRoundedToWholeNumbers) {
     EXPECT_EQ(ist.differenz, f.diff) << f.r1[0];
     EXPECT_EQ(ist.unmoeglich1[1].empty(), f.r1[1] != "-14") << f.r1[1];
   }
-  EXPECT_EQ(BerechneZweiKlassen(zeile, 13, Werte({"12,6"}, {})).reihe1[0], "13");
+  // A value typed with decimals is kept as typed; the mean is rounded once.
+  EXPECT_EQ(BerechneZweiKlassen(zeile, 13, Werte({"12,6"}, {})).reihe1[0], "12.6");
+  EXPECT_EQ(BerechneZweiKlassen(zeile, 13, Werte({"12,6"}, {})).mittel1, "13");
+  const ZweiKlassenIstwerte cbr = BerechneZweiKlassen(zeile, 13, Werte({"40", "42,5"}, {"50", "51,5"}));
+  EXPECT_EQ(cbr.mittel1 + " " + cbr.mittel2 + " " + cbr.differenz, "41 51 10");
 }
 
 TEST_F(ZweiKlassenTest, SmallValuesKeepTheirDigitsInTheSecondMeanAndTheDifference) {

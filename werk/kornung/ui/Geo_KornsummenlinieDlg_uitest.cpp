@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/Fields.h"
 #include "common/Separators.h"
 #include "common/TextFile.h"
 #include "common/ui/Meldung.h"
@@ -409,6 +410,36 @@ TEST_F(KornsummenlinieDlgTest, ARetainedMassBelowZeroIsNamedAndNothingIsComputed
       EXPECT_EQ(a.kennwerte.find("d50"), std::string::npos) << a.kennwerte;
     }
   }
+}
+
+// 505.0 g of 10000.0 g below 0.063 mm: a share of 5.05, which binary holds just below, is 5.1 %,
+// and so are the passing and the fines, which fail UF5 (at most 5.0 %) in both regulations.
+TEST_F(KornsummenlinieDlgTest, FinesOfADecimalTieAreRoundedUpAndJudgedSo) {
+  std::string text;
+  ASSERT_TRUE(ReadTextFile(KALMORA_TESTDATA "/tragschicht_0_32.material", text));
+  ReplaceAll(text, "|LE_5|", "|LE_5.0|");
+  std::vector<std::string> zeilen;
+  for (int i = 0; i < CountFieldsByChar(text, '\n'); ++i) zeilen.push_back(GetField(text, '\n', i));
+  material = CMaterialDaten();
+  material.LeseZeilen(zeilen);
+  CGeo_KornsummenlinieDlg dlg(eingabe, "[T] x");
+  BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* d) {
+    Tippe(d, QStringLiteral("trockenmasse"), QStringLiteral("10000"));
+    const char* massen[] = {"995", "600", "700", "800", "900", "700", "1000", "1000", "1100", "1300", "400", "0"};
+    for (int i = 0; i < 12; ++i) Tippe(d, QStringLiteral("masse%1").arg(i + 1), QString::fromLatin1(massen[i]));
+    EXPECT_EQ(Feldtext(d, "masse0"), "505.0");
+    EXPECT_EQ(Feldtext(d, "anteil0"), "5.1");
+    EXPECT_EQ(Feldtext(d, "durchgang0"), "5.1");
+    Klicke(Kind<QPushButton>(d, "ok"));
+  });
+  ASSERT_EQ(dlg.exec(), QDialog::Accepted);
+  const KornsummenlinieModellAusgabe& a = dlg.Ausgabe();
+  EXPECT_EQ(a.kleiner0063, "5.1");
+  for (const char* id : {"002", "004"})
+    EXPECT_NE(a.ergebnisText.find(std::string("[") + id + "#MAX_FEINANTEILE=0.063@UF<t>5<n>|LE_5.0@5.1@0@"),
+              std::string::npos)
+        << a.ergebnisText;
+  EXPECT_EQ(a.status, "2");
 }
 
 TEST_F(KornsummenlinieDlgTest, DefaultsFileCreatedAndAFailedWriteReported) {

@@ -149,7 +149,7 @@ TEST_F(PruefDialogeHubTest, TwoClassDialogStoresBothRowsAndBothVerdicts) {
   const kalmora::KeyValueMap platte = AufDerPlatte();
   const std::string& r = platte.at("PC_CBRKLASSE0");
   EXPECT_TRUE(StartsWith(r, "[1][")) << r;
-  EXPECT_TRUE(EndsWith(r, "][][10 11 15  |12|-1][{{SOLL2}}|{{IST2}}|{{ERFUELLT2}}]")) << r;
+  EXPECT_TRUE(EndsWith(r, "][][10 11.4 15  |12|-1][{{SOLL2}}|{{IST2}}|{{ERFUELLT2}}]")) << r;
   const std::string& v = platte.at("001#PC_CBRKLASSE0");
   EXPECT_NE(v.find("[CBR 10|"), std::string::npos) << v;
   EXPECT_NE(v.find("|ja]"), std::string::npos) << v;
@@ -195,12 +195,13 @@ TEST_F(PruefDialogeHubTest, ParticleDensityDialogStoresValuesAndMeans) {
         TippeFeld(d, "wert5", "2.8");
         TippeFeld(d, "wert9", "2.75");
         TippeFeld(d, "wert13", "0,45");
-        EXPECT_EQ(Kind<QLineEdit>(d, "mittel1")->text(), QStringLiteral("2.67"));
+        // Of the values as typed: (2.6549 + 2.70) / 2 = 2.67745.
+        EXPECT_EQ(Kind<QLineEdit>(d, "mittel1")->text(), QStringLiteral("2.68"));
         EXPECT_TRUE(Kind<QPushButton>(d, "berechnen")->isEnabled());  // the pycnometer sheet
       },
       0);
   const kalmora::KeyValueMap platte = AufDerPlatte();
-  EXPECT_NE(platte.at("PC_3ROHDICHTEWASSER").find("|2.65;2.70;;;2.80;;;;2.75;;;;0.5;;;;][2.67;2.80;2.75;0.5;]"),
+  EXPECT_NE(platte.at("PC_3ROHDICHTEWASSER").find("|2.6549;2.70;;;2.80;;;;2.75;;;;0.45;;;;][2.68;2.80;2.75;0.5;]"),
             std::string::npos)
       << platte.at("PC_3ROHDICHTEWASSER");
   EXPECT_EQ(platte.at("PC_3ROHDICHTEWASSER_ROT_GRUEN_STATUS"), "0");

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/Numbers.h"
 #include "common/ui/NurLesen.h"
 #include "common/ui/ZahlHinweis.h"
 #include "werk/anforderung/ui/SollListCtrlEineAnford.h"
@@ -37,9 +38,13 @@ void CBlattWertePanel::GenauAusRohdaten(
   for (std::size_t i = 0; i < felder.size() && i < ausgabe->werte.size(); ++i) {
     const std::optional<double> genau = kalmora::GenauBei(ausgabe->genau, i);
     if (felder[i] == nullptr || !genau) continue;
-    const std::string feld = wieFeld(i, felder[i]->text().toStdString());
-    // Only a stored value that is the sheet's: one typed over it is the user's own.
-    if (!feld.empty() && feld == wieFeld(i, ausgabe->werte[i])) m_genau[felder[i]] = *genau;
+    const std::string text = felder[i]->text().toStdString();
+    const std::string feld = wieFeld(i, text);
+    // Only a stored value that is the sheet's: one typed over it is the user's own, also one that
+    // only its digits beyond the shown ones tell from the sheet's.
+    if (!feld.empty() && feld == wieFeld(i, ausgabe->werte[i]) &&
+        kalmora::ReadTypedNumber(feld) == kalmora::ReadTypedNumber(text))
+      m_genau[felder[i]] = *genau;
   }
 }
 

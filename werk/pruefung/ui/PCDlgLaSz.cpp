@@ -88,8 +88,10 @@ class CLaSzPanel : public CBlattWertePanel {
     ZeigeUnmoeglich(m_edits, ist.unmoeglich);
     for (std::size_t i = 0; i < ist.mittel.size(); ++i) m_mittel[i]->setText(QString::fromStdString(ist.mittel[i]));
     m_ergebnis->setText(QString::fromStdString(ist.ergebnis));
-    m_partnerListe->Auswerten(ist.mittel[0]);
-    return kalmora::BaueLaSzWerte(m_pruefNr, w, liste, m_partnerListe->Liste(), genau);
+    kalmora::PruefWerte werte = kalmora::BaueLaSzWerte(m_pruefNr, w, liste, m_partnerListe->Liste(), genau);
+    for (const kalmora::SollBewertung& b : werte.bewertungen)
+      if (b.liste == &m_partnerListe->Liste()) m_partnerListe->Auswerten(b.ist);
+    return werte;
   }
 
   kalmora::PruefErgebnis Ergebnis(const kalmora::PruefKopf& kopf, const kalmora::PruefWerte& werte) override {

@@ -219,7 +219,7 @@ TEST(C_PCDlg_standard, BelowLimitToggleAndRemarkOfAtMostEightLines) {
   QTest::mouseClick(OkKnopf(dlg), Qt::LeftButton);
   ASSERT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_EQ(dlg.Ausgabe().ergebnis,
-            "[1][0/32{{ERGAENZENDE_BEZ}}|||0.015][0.015][1|2|3|4|5|6|7|8910]"
+            "[1][0/32{{ERGAENZENDE_BEZ}}|||0.0150][0.015][1|2|3|4|5|6|7|8910]"
             "[{{SOLL}}|{{IST}}|{{ERFUELLT}}][_NULL_]");
   EXPECT_EQ(dlg.Ausgabe().status, "9");  // no regulation asks for it
   EXPECT_TRUE(dlg.Ausgabe().proVorschrift.empty());
@@ -301,6 +301,61 @@ TEST(C_PCDlg_standard, CalculationSheetFillsTheSingleValues) {
   EXPECT_EQ(Kind<QLineEdit>(dlg, "istwert")->text(), QStringLiteral("1.60"));
   QTest::mouseClick(OkKnopf(dlg), Qt::LeftButton);
   EXPECT_EQ(dlg.Berechnung(), "neu");
+}
+
+// A typed single value is the measurement as typed: the field keeps its digits, the actual value
+// is their mean rounded once (a decimal tie up), and the verdict is that value's, or the mean's
+// before its rounding where the requirement has more decimals than the actual value shows. The
+// stored values keep what was typed, so the dialog opened again judges the same.
+TEST(C_PCDlg_standard, TypedValuesCountAsTypedAndTheMeanIsRoundedOnce) {
+  struct Fall {
+    int nr;
+    const char* anforderung;
+    std::vector<const char*> getippt;
+    std::vector<const char*> gezeigt;
+    const char* istwert;
+    const char* status;  // "1" fulfilled, "2" not
+  };
+  const Fall faelle[] = {
+      {6, "WA~<t>~24~<n>~1|LE_1.0", {"1,02", "1,06"}, {"1.02", "1.06"}, "1.0", "1"},
+      {36, "WA~<t>~cm~<n>~0,5|LE_0.5", {"0,55", "0,55", "0,55", "0,54"}, {"0.55", "0.55", "0.55", "0.54"}, "0.5", "1"},
+      {6, "WA~<t>~24~<n>~2|LE_2.0", {"2,1", "2"}, {"2.1", "2.0"}, "2.1", "2"},  // 2.05 held as 2.0499…
+      {6, "WA|LE_0.71", {"0,74", "0,74"}, {"0.74", "0.74"}, "0.7", "2"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.nr);
+    SCOPED_TRACE(f.anforderung);
+    const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(f.nr);
+    CMaterialDaten material;
+    material.LeseZeilen(std::vector<std::string>{
+        "VORSCHRIFT_START", "ID=01", std::string(eintrag.code) + "=|1|" + f.anforderung + "||", "VORSCHRIFT_STOPP"});
+    kalmora::PruefDialogEingabe eingabe;
+    eingabe.zeile = Zeile(f.nr);
+    eingabe.material = &material;
+    eingabe.vorschriften = &kVorschriften;
+    C_PCDlg_standard dlg(f.nr, eingabe);
+    Zeige(dlg);
+    for (std::size_t i = 0; i < f.getippt.size(); ++i)
+      Tippe(Einzelwert(dlg, static_cast<int>(i) + 1), QString::fromUtf8(f.getippt[i]));
+    for (std::size_t i = 0; i < f.gezeigt.size(); ++i)
+      EXPECT_EQ(Einzelwert(dlg, static_cast<int>(i) + 1)->text().toStdString(), f.gezeigt[i]);
+    EXPECT_EQ(Kind<QLineEdit>(dlg, "istwert")->text().toStdString(), f.istwert);
+    QTest::mouseClick(OkKnopf(dlg), Qt::LeftButton);
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.Ausgabe().status, f.status);
+    const std::string ergebnis = dlg.Ausgabe().ergebnis;
+    EXPECT_NE(ergebnis.find(std::string("][") + f.istwert + "]"), std::string::npos) << ergebnis;
+
+    kalmora::PruefDialogEingabe wieder = eingabe;
+    wieder.ergebnis = ergebnis;
+    C_PCDlg_standard zweiter(f.nr, wieder);
+    Zeige(zweiter);
+    EXPECT_EQ(Einzelwert(zweiter, 1)->text().toStdString(), f.gezeigt[0]);
+    EXPECT_EQ(Kind<QLineEdit>(zweiter, "istwert")->text().toStdString(), f.istwert);
+    QTest::mouseClick(OkKnopf(zweiter), Qt::LeftButton);
+    EXPECT_EQ(zweiter.Ausgabe().status, f.status);
+    EXPECT_EQ(zweiter.Ausgabe().ergebnis, ergebnis);
+  }
 }
 
 // Los Angeles of chippings, required LA30 in regulation 01.

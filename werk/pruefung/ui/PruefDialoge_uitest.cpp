@@ -522,6 +522,102 @@ TEST(PruefDialoge, EveryValueADialogAveragesOrJudgesKeepsToTheRangeOfItsTest) {
   }
 }
 
+// Each mean of a dialog is the mean of its values as typed, rounded once, a decimal tie up, and
+// is judged as shown unless its requirement has more decimals than shown; the values are stored as
+// typed, so the dialog opened again on what it stored judges the same.
+TEST(PruefDialoge, EveryMeanIsOfTheValuesAsTypedRoundedOnceATieUp) {
+  using Baue = std::function<std::unique_ptr<CPruefDialog>(kalmora::PruefDialogEingabe)>;
+  const auto frost = [](int nr) -> Baue {
+    return [nr](kalmora::PruefDialogEingabe e) { return std::make_unique<C_PCDlg_widerstandfrost>(nr, std::move(e)); };
+  };
+  const Baue laSz = [](kalmora::PruefDialogEingabe e) { return std::make_unique<C_PCDlg_la_sz>(22, 21, std::move(e)); };
+  const Baue zweiKlassen = [](kalmora::PruefDialogEingabe e) {
+    return std::make_unique<C_PCDlg_Std2Klassen>(12, 13, std::move(e));
+  };
+  using Felder = std::vector<std::pair<const char*, const char*>>;
+  struct Fall {
+    const char* name;
+    int nr;
+    Baue baue;
+    const char* anforderung;  // code=condition of regulation 01
+    Felder getippt;
+    Felder gezeigt;  // fields and what they show afterwards
+    const char* status;
+  };
+  const Fall faelle[] = {
+      // 2.05, held as 2.0499…, against F 2 (≤ 2.0).
+      {"frost RC, below 0.063 mm",
+       47,
+       frost(47),
+       "WIDERST_FROST_RC_63=|1|F~<t>~0,063~<n>~2|LE_2.0||",
+       {{"wert3_1", "2,1"}, {"wert3_2", "2,0"}},
+       {{"mittel3", "2.1"}},
+       "2"},
+      {"frost of incineration ash, up to d/2",
+       51,
+       frost(51),
+       "WIDERST_FROST_HMVA_D2=|1|F~<t>~4|LE_4.0||",
+       {{"wert1_1", "4,3"}, {"wert1_2", "3,8"}},
+       {{"mittel1", "4.1"}},
+       "2"},
+      // Typed 0.74 twice: shown as typed, mean 0.7 shown, but 0.74 judged against ≤ 0.71.
+      {"frost RC, 0.063 to 0.71 mm",
+       47,
+       frost(47),
+       "WIDERST_FROST_RC_71=|1|F|LE_0.71||",
+       {{"wert2_1", "0,74"}, {"wert2_2", "0,74"}},
+       {{"wert2_1", "0.74"}, {"wert2_2", "0.74"}, {"mittel2", "0.7"}},
+       "2"},
+      // Means 24.2633… and 22.4133…: the change 1.85, held as 1.8499…, is 1.9.
+      {"paired impact test",
+       22,
+       laSz,
+       "HITZEBEANSPRUCHUNG_SZ=|1|V~<t>~SZ~<n>~1,8|LE_1.8||",
+       {{"wert2_1", "27,56"},
+        {"wert2_2", "24,36"},
+        {"wert2_3", "20,87"},
+        {"wert3_1", "26,92"},
+        {"wert3_2", "23,31"},
+        {"wert3_3", "17,01"}},
+       {{"mittel2", "24.3"}, {"mittel3", "22.4"}, {"ergebnis", "1.9"}},
+       "2"},
+      // CBR 40 and 42.5 (41.25), 50 and 51.5 (50.75): means 41 and 51, not 42 and 51.
+      {"two classes",
+       12,
+       zweiKlassen,
+       "CBRKLASSED28=|1|D|GE_10||",
+       {{"reihe1wert1", "40"}, {"reihe1wert2", "42,5"}, {"reihe2wert1", "50"}, {"reihe2wert2", "51,5"}},
+       {{"reihe1wert2", "42.5"}, {"mittel1", "41"}, {"mittel2", "51"}, {"differenz", "10"}},
+       "1"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    CMaterialDaten material;
+    material.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=RC 0/32", "VORSCHRIFT_START", "ID=01", f.anforderung,
+                                                 "VORSCHRIFT_STOPP"});
+    const std::unique_ptr<CPruefDialog> dlg = f.baue(Eingabe(f.nr, material));
+    dlg->show();
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    for (const auto& [name, text] : f.getippt) Tippe(Feld(*dlg, QString::fromLatin1(name)), QString::fromUtf8(text));
+    for (const auto& [name, text] : f.gezeigt)
+      EXPECT_EQ(Feld(*dlg, QString::fromLatin1(name))->text().toStdString(), text) << name;
+    Ok(*dlg);
+    ASSERT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(dlg->Ausgabe().status, f.status) << dlg->Ausgabe().ergebnis;
+    const std::string ergebnis = dlg->Ausgabe().ergebnis;
+
+    const std::unique_ptr<CPruefDialog> wieder = f.baue(Eingabe(f.nr, material, ergebnis));
+    wieder->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(wieder.get()));
+    for (const auto& [name, text] : f.gezeigt)
+      EXPECT_EQ(Feld(*wieder, QString::fromLatin1(name))->text().toStdString(), text) << name;
+    Ok(*wieder);
+    EXPECT_EQ(wieder->Ausgabe().status, f.status);
+    EXPECT_EQ(wieder->Ausgabe().ergebnis, ergebnis);
+  }
+}
+
 }  // namespace
 
 }  // namespace kalmora

@@ -121,6 +121,26 @@ TEST(PruefDialogeAufDemBildschirm, EveryDialogIsDrawnWithItsValuesAndLists) {
          return std::make_unique<C_PCDlg_widerstandfrost>(
              47, Eingabe(47, m, "[1][x|04.2024|0/32|05.2024|0/4|3.0 1e5 - 1.0 - - 0.4 - -][][][][Wasser]"), t);
        }},
+      // Values kept as typed (0.74, 42.5, 27.56 …); means rounded once, a decimal tie up: 2.05 of
+      // 2.1 and 2.0 gives 2.1, the change 1.85 of the paired test 1.9, CBR 41.25 and 50.75 give
+      // 41 and 51.
+      {"pruefdialog_frost_rc_wie_getippt.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_widerstandfrost>(
+             47, Eingabe(47, m, "[1][x|04.2024|0/32|05.2024|0/4|2.1 2.0 - 0.74 0.74 - 0.44 0.46 -][][][][Wasser]"), t);
+       }},
+      {"pruefdialog_hitze_sz_wie_getippt.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_la_sz>(
+             22, 21,
+             Eingabe(22, m, "[1][x|05.2024|8/11|0.5 0.6 0.4 27.56 24.36 20.87 26.92 23.31 17.01][][Probe trocken][]"),
+             t);
+       }},
+      {"pruefdialog_zweiklassen_wie_getippt.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_Std2Klassen>(
+             12, 13, Eingabe(12, m, "[1][RC 0/32|03.2024|0/32|40 42.5][41][][][][50 51.5   |51|10][]"), t);
+       }},
       {"pruefdialog_frost_sts.png",
        [](const CMaterialDaten& m, CComboTextStore* t) {
          return std::make_unique<C_PCDlg_widerstandfrostSts>(42, Eingabe(42, m, "[1][x|04.2024|0/32|||2 - - 1 - -]"),

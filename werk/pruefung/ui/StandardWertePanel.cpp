@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/Numbers.h"
 #include "common/Strings.h"
 #include "common/ui/NurLesen.h"
 #include "common/ui/RecentComboBox.h"
@@ -206,7 +207,9 @@ void CStandardWertePanel::GenauAusRohdaten() {
     const std::string vomBlatt = kalmora::FormatiereNachKatalog(m_pruefverfahren, ausgabe->werte[i], 0);
     const std::string einmalGerundet = kalmora::FormatiereZahlNachKatalog(m_pruefverfahren, *genau, 0);
     const std::string feld = kalmora::FormatiereNachKatalog(m_pruefverfahren, gespeichert, 0);
-    if (!feld.empty() && (feld == vomBlatt || feld == einmalGerundet)) m_genau[i] = genau;
+    // One typed with more digits than the sheet's value shows is the user's own.
+    const bool getippt = kalmora::ReadTypedNumber(feld) != kalmora::ReadTypedNumber(gespeichert);
+    if (!feld.empty() && !getippt && (feld == vomBlatt || feld == einmalGerundet)) m_genau[i] = genau;
   }
 }
 
