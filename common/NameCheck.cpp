@@ -14,7 +14,9 @@ bool IsControl(char c) {
 }  // namespace
 
 bool IsSafeNamePart(std::string_view name) {
-  if (name.empty() || name.size() > kMaxFileNameBytes || name.find("..") != std::string_view::npos) return false;
+  // "." names the folder itself, never a file in it.
+  if (name.empty() || name == "." || name.size() > kMaxFileNameBytes || name.find("..") != std::string_view::npos)
+    return false;
   for (const char c : name) {
     if (c == '/' || c == '\\' || IsControl(c)) return false;
   }
@@ -22,12 +24,16 @@ bool IsSafeNamePart(std::string_view name) {
 }
 
 bool IsValidId(std::string_view id) {
-  return IsSafeNamePart(id) && id.find('|') == std::string_view::npos && Utf8Length(id) <= kMaxIdLength;
+  if (!IsSafeNamePart(id) || Utf8Length(id) > kMaxIdLength) return false;
+  return id.find('|') == std::string_view::npos && id.front() != ' ' && id.back() != ' ' && id.back() != '.';
 }
+
+std::string TrimmedId(std::string_view id) { return TrimRight(id); }
 
 std::string IdRuleText() {
   return "Eine Werks-ID hat höchstens " + std::to_string(kMaxIdLength) +
-         " Zeichen und enthält weder \"/\", \"\\\", \"|\", \"..\" noch Steuerzeichen.";
+         " Zeichen, beginnt und endet nicht mit einem Leerzeichen, endet nicht mit \".\" und enthält weder "
+         "\"/\", \"\\\", \"|\", \"..\" noch Steuerzeichen.";
 }
 
 std::string ShownName(std::string_view name) {
@@ -45,8 +51,8 @@ std::string UnsafeNameMessage(const std::filesystem::path& file, std::string_vie
       name.size() > kMaxFileNameBytes
           ? "die länger ist, als ein Dateiname sein kann (" + std::to_string(name.size()) + " Byte, höchstens " +
                 std::to_string(kMaxFileNameBytes) + ")"
-          : "die nicht als Dateiname verwendet werden darf (erlaubt sind keine \"/\", \"\\\", \"..\" und "
-            "Steuerzeichen)";
+          : "die nicht als Dateiname verwendet werden darf (erlaubt sind weder \".\" allein noch \"/\", \"\\\", "
+            "\"..\" oder Steuerzeichen)";
   return "Die Datei \"" + file.string() + "\" enthält " + std::string(what) + " \"" + ShownName(name) + "\", " + grund +
          ". Sie wird nicht verwendet und die Datei nicht verändert.";
 }

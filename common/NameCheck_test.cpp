@@ -7,7 +7,7 @@ namespace kalmora {
 TEST(NameCheck, NamesThatWouldLeaveTheFolderAreRefused) {
   for (const char* gut : {"#240312090512.material", "#240405101233.labnr", "Halde 3", "a.b"})
     EXPECT_TRUE(IsSafeNamePart(gut)) << gut;
-  for (const char* schlecht : {"", "..", "../x", "a/b", "a\\b", "x..y", "a\rb", "a\tb", "\x7F"})
+  for (const char* schlecht : {"", ".", "..", "../x", "a/b", "a\\b", "x..y", "a\rb", "a\tb", "\x7F"})
     EXPECT_FALSE(IsSafeNamePart(schlecht)) << schlecht;
 }
 
@@ -30,6 +30,19 @@ TEST(NameCheck, IdsAreSafeNamePartsWithoutBarOfAtMost32Characters) {
        {std::string(), std::string("../.."), std::string("a/b"), std::string("a\\b"), std::string("12|Werk"),
         std::string("a\tb"), zweiunddreissig + "7", umlaute + "k", std::string(300, '1')})
     EXPECT_FALSE(IsValidId(schlecht)) << schlecht;
+}
+
+// The plant's files append "." and an extension to the id ("#<id>.werkLabnrs", "<id>.werk"): an id
+// that is ".", ends in "." or has a blank at either end would give names the folder cannot take,
+// or a second set of files for the same plant.
+TEST(NameCheck, IdsNeitherDotsNorBlanksAtTheirEnds) {
+  for (const char* gut : {".KW01", "KW.01", "Werk 3"}) EXPECT_TRUE(IsValidId(gut)) << gut;
+  for (const char* schlecht : {".", "..", "KW01.", "KW01 ", " KW01", " "})
+    EXPECT_FALSE(IsValidId(schlecht)) << schlecht;
+  // Every program trims an id alike before the rule: at its end, as the file reader does.
+  EXPECT_EQ(TrimmedId("KW01 \t"), "KW01");
+  EXPECT_EQ(TrimmedId(" KW01"), " KW01");
+  EXPECT_NE(IdRuleText().find("Leerzeichen"), std::string::npos);
 }
 
 TEST(NameCheck, MessageNamesFileAndValueWithoutControlCharacters) {
