@@ -33,6 +33,10 @@ std::string IdRuleText();
 // `name` as a message shows it: control characters as "?", at most kShownNameChars characters,
 // "…" where it was cut.
 std::string ShownName(std::string_view name);
+// `path` as a message shows it: control characters as "?"; a path longer than twice
+// kShownNameChars characters keeps that many of its beginning and of its end (the file's name),
+// "…" between.
+std::string ShownPath(const std::filesystem::path& path);
 
 // The German refusal of `name`, read as `what` (e.g. "Werks-ID") from `file`.
 std::string UnsafeNameMessage(const std::filesystem::path& file, std::string_view what, std::string_view name);

@@ -67,4 +67,21 @@ TEST(NameCheck, MessagesShowTheFirst80CharactersOfAName) {
   EXPECT_NE(m.find("länger"), std::string::npos) << m;
 }
 
+// Paths in messages: whole up to 160 characters; longer ones keep their beginning and their end,
+// where the file's name stands, and never grow with what a damaged file holds.
+TEST(NameCheck, MessagesShowTheBeginningAndTheEndOfAPath) {
+  const std::string kurz = "/daten/#daten/#labornummern/#240405101233.labnr";
+  EXPECT_EQ(ShownPath(kurz), kurz);
+  EXPECT_EQ(ShownPath(std::string(160, 'p')), std::string(160, 'p'));
+  const std::string lang = "/" + std::string(200, 'a') + "/#daten/#vorschriftenkuerzel";
+  EXPECT_EQ(ShownPath(lang), "/" + std::string(79, 'a') + "…" + lang.substr(lang.size() - 80));
+  EXPECT_EQ(ShownPath("/d/a\nb"), "/d/a?b");
+  std::string umlaute = "/";
+  for (int i = 0; i < 200; ++i) umlaute += "\xC3\xA4";  // never cut in the middle of a character
+  const std::string gezeigt = ShownPath(umlaute);
+  EXPECT_EQ(gezeigt, umlaute.substr(0, 1 + 79 * 2) + "…" + umlaute.substr(umlaute.size() - 160));
+  // The data path of a "datenpfad.txt" that holds 50 MB.
+  EXPECT_EQ(ShownPath("/" + std::string(50 << 20, 'a')).size(), 160u + std::string("…").size());
+}
+
 }  // namespace kalmora

@@ -191,4 +191,22 @@ TEST_F(BildschirmTest, RegulationsMessageAtStartIsDrawn) {
   EXPECT_TRUE(text.contains(QStringLiteral("ohne Vorschriften"))) << text.toStdString();
 }
 
+// A "datenpfad.txt" of 50 MB: the refusal names the start and the end of the path, and its box is
+// drawn at once.
+TEST_F(BildschirmTest, HugeDataPathMessageIsDrawn) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  ASSERT_TRUE(kalmora::WriteFileAtomic(dir / "datenpfad.txt", "/" + std::string(50 << 20, 'a') + "\r\n"));
+  CMeldungsAntwort aufDemBildschirm{MeldungsAntwort{}};
+  QString text;
+  uitest::BeiModalemDialog<QMessageBox>([&text](QMessageBox *box) {
+    bildschirm::WarteAufBild(box);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werk_datenpfad_riesig.png", {{box, "message"}}));
+    text = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_FALSE(StarteDemoWerk());
+  EXPECT_LT(text.size(), 1000) << text.left(1000).toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("existiert nicht"))) << text.left(1000).toStdString();
+}
+
 }  // namespace kalmora

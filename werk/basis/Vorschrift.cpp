@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/KeyValueFile.h"
+#include "common/NameCheck.h"
 #include "common/Referenzdatei.h"
 #include "common/Strings.h"
 #include "common/TextFile.h"
@@ -45,7 +46,7 @@ bool LadeVorschriften(VorschriftenListe& liste, const fs::path& systemDataFolder
   };
   std::error_code ec;
   if (fs::is_regular_file(pfad, ec) && fs::file_size(pfad, ec) > kMaxVorschriftenDateiGroesse)
-    return abgelehnt("Die Datei \"" + pfad.string() + "\" ist zu groß für eine Liste der Vorschriften.");
+    return abgelehnt("Die Datei \"" + kalmora::ShownPath(pfad) + "\" ist zu groß für eine Liste der Vorschriften.");
   kalmora::Referenzdatei datei = kalmora::LeseReferenzdatei(pfad);
   VorschriftenListe gelesen;
   if (datei.Brauchbar()) LeseVorschriftenText(gelesen, datei.text);

@@ -25,10 +25,11 @@ bool CWerkSitzung::OeffneWerk(const std::filesystem::path& werkDatei, std::strin
   if (!m_werk.LeseDatei(werkDatei, &gelesen)) return scheitere(kalmora::ReadProblemText(werkDatei, gelesen));
   // The id names the plant's files in the shared folder.
   if (!kalmora::IsValidId(m_werk.WerkId())) {
-    const std::string datei = "Die Werksdatei \"" + werkDatei.string() + "\"";
-    return scheitere(m_werk.WerkId().empty() ? datei + " enthält keine Werks-ID (Zeile \"ID=\")."
-                                             : datei + " enthält die ungültige Werks-ID \"" + m_werk.WerkId() + "\". " +
-                                                   kalmora::IdRuleText());
+    const std::string datei = "Die Werksdatei \"" + kalmora::ShownPath(werkDatei) + "\"";
+    return scheitere(m_werk.WerkId().empty()
+                         ? datei + " enthält keine Werks-ID (Zeile \"ID=\")."
+                         : datei + " enthält die ungültige Werks-ID \"" + kalmora::ShownName(m_werk.WerkId()) + "\". " +
+                               kalmora::IdRuleText());
   }
   m_werkGelesen = true;
   m_zeugnisse = CZeugnisBestand(DataFolder(), werkDatei, m_werk.WerkId());
