@@ -128,10 +128,20 @@ std::string LeseVorschriftenKuerzelText(std::string_view dateiText) {
   return kuerzelText;
 }
 
-std::string LadeVorschriftenKuerzel(const fs::path& dataFolder) {
-  std::string text;
-  if (!kalmora::ReadTextFile(dataFolder / std::string(kVorschriftenKuerzelDatei), text)) return {};
-  return LeseVorschriftenKuerzelText(text);
+std::string LadeVorschriftenKuerzel(const fs::path& dataFolder, std::string* problem) {
+  if (problem) problem->clear();
+  const fs::path pfad = dataFolder / std::string(kVorschriftenKuerzelDatei);
+  std::error_code ec;
+  // An installation without abbreviations has no such file.
+  if (!fs::exists(fs::symlink_status(pfad, ec))) return {};
+  kalmora::Referenzdatei datei = kalmora::LeseReferenzdatei(pfad);
+  // A cut-off last line would give a cut-off abbreviation.
+  kalmora::PruefeZeilenende(datei);
+  if (!datei.Brauchbar()) {
+    if (problem) *problem = datei.problem;
+    return {};
+  }
+  return LeseVorschriftenKuerzelText(datei.text);
 }
 
 std::string HoleVorschriftenKuerzel(std::string_view kuerzelText, std::string_view id) {

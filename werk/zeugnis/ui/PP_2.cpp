@@ -80,6 +80,12 @@ void CPP_2::Anordnen() {
 }
 
 void CPP_2::OnNeu() {
+  if (!m_sitzung.VorschriftenKuerzelProblem().empty()) {
+    ZeigeMeldung(QString::fromUtf8("Ein neuer Prüfbericht kann nicht angelegt werden.\n\n") +
+                     Q(m_sitzung.VorschriftenKuerzelProblem()),
+                 QStringLiteral("Kalmora"), QMessageBox::Warning, this);
+    return;
+  }
   CZeugnNeuDlg dlg(this);
   dlg.m_auftraggeberAdresse = ValueOr(m_sitzung.WerkDaten().Werte(), "AUFTRAGGEBERADRESSE");
   dlg.m_waehleAuftraggeber = m_waehleAuftraggeber;
