@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/NameCheck.h"
 #include "common/Strings.h"
 #include "common/Utf8.h"
 
@@ -32,7 +33,7 @@ std::string OhneBom(const std::string& text) {
   return IstUtf8(bytes) ? bytes : rest;
 }
 
-std::string Datei(const fs::path& pfad) { return "Die Datei \"" + pfad.string() + "\""; }
+std::string Datei(const fs::path& pfad) { return "Die Datei \"" + ShownPath(pfad) + "\""; }
 
 }  // namespace
 
@@ -59,7 +60,7 @@ AppFolders ResolveAppFolders(const fs::path& install, std::string_view hiddenCod
     // Never over a file that appeared meanwhile. A failure is quiet: the default is chosen again
     // at the next start.
     const bool angelegt = static_cast<bool>(PublishNewFile(pathFile, TextToFileBytes(folders.data.string() + "\n")));
-    herkunft = "Es ist der vorgegebene Datenordner, weil es die Datei \"" + pathFile.string() + "\" nicht gab" +
+    herkunft = "Es ist der vorgegebene Datenordner, weil es die Datei \"" + ShownPath(pathFile) + "\" nicht gab" +
                (angelegt ? "; sie wurde mit diesem Pfad angelegt." : " und sie nicht angelegt werden konnte.");
   } else if (status != TextReadStatus::Ok) {
     // The file names the shared folder: one that cannot be read now is never replaced.
@@ -74,12 +75,12 @@ AppFolders ResolveAppFolders(const fs::path& install, std::string_view hiddenCod
     folders.hiddenMode = !hiddenCode.empty() && line2 == hiddenCode;
     if (line1.empty()) {
       grund = text.empty() ? Datei(pathFile) + " ist leer. In ihrer ersten Zeile muss der Datenordner stehen."
-                           : "Die erste Zeile der Datei \"" + pathFile.string() +
+                           : "Die erste Zeile der Datei \"" + ShownPath(pathFile) +
                                  "\" ist leer. Dort muss der Datenordner stehen.";
       return folders;
     }
     folders.data = line1;
-    herkunft = "Er steht als Datenordner in der ersten Zeile der Datei \"" + pathFile.string() + "\".";
+    herkunft = "Er steht als Datenordner in der ersten Zeile der Datei \"" + ShownPath(pathFile) + "\".";
   }
 
   // Resolved against the installation folder so later relative paths do not point at it twice.
@@ -87,7 +88,7 @@ AppFolders ResolveAppFolders(const fs::path& install, std::string_view hiddenCod
 
   std::error_code ec;
   if (!fs::is_directory(folders.data, ec)) {
-    grund = "Der Pfad \"" + folders.data.string() + "\" existiert nicht oder ist nicht erreichbar!\n\n" + herkunft;
+    grund = "Der Pfad \"" + ShownPath(folders.data) + "\" existiert nicht oder ist nicht erreichbar!\n\n" + herkunft;
     return folders;
   }
   fs::current_path(folders.data, ec);

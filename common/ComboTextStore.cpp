@@ -59,7 +59,7 @@ kalmora::FileResult CComboTextStore::Save(kalmora::FileWriter* writer) {
   if (!m_changed) return {};
   if (m_filePath.empty()) return SaveFailure("Es ist keine Datei für die Texte festgelegt.");
   if (m_unreadable) {
-    return SaveFailure("Die Datei \"" + m_filePath.string() +
+    return SaveFailure("Die Datei \"" + ShownPath(m_filePath) +
                        "\" konnte beim Programmstart nicht gelesen werden und wird deshalb nicht "
                        "überschrieben.");
   }
@@ -74,7 +74,7 @@ kalmora::FileResult CComboTextStore::Save(kalmora::FileWriter* writer) {
     } else if (fs::exists(m_filePath, ec)) {
       kalmora::FileResult unreadable;
       unreadable.ok = false;
-      unreadable.error = "Die Datei \"" + m_filePath.string() + "\" konnte nicht gelesen werden.";
+      unreadable.error = "Die Datei \"" + ShownPath(m_filePath) + "\" konnte nicht gelesen werden.";
       return unreadable;
     }
     for (const auto& [key, texts] : m_prepended) {

@@ -93,9 +93,9 @@ TEST(MatchNames, ANameNamesItsFileRegardlessOfCaseAndEveryFileIsNamedOrLeftOver)
        {"File #a.labnr", "Again #a.labnr", "Again #a.labnr"},
        {}},
       {"missing and refused names name nothing",
-       {"#fehlt.labnr", "sub/#a.labnr", "..", "C:\\#a.labnr", "#a\x01.labnr", "", lang},
+       {"#fehlt.labnr", "sub/#a.labnr", "..", ".", "C:\\#a.labnr", "#a\x01.labnr", "", lang},
        {"#a.labnr"},
-       {"Missing", "Refused", "Refused", "Refused", "Refused", "Refused", "Refused"},
+       {"Missing", "Refused", "Refused", "Refused", "Refused", "Refused", "Refused", "Refused"},
        {"#a.labnr"}},
   };
   for (const Fall& f : faelle) {
@@ -144,6 +144,7 @@ TEST(RefusedLineFileKey, TheLastPartWhenItIsAFileName) {
   EXPECT_EQ(RefusedLineFileKey("#zeugnisse\\#240702080000.ZEUGN"), "#240702080000.zeugn");
   EXPECT_EQ(RefusedLineFileKey("../../anderswo/#c.labnr"), "#c.labnr");
   EXPECT_EQ(RefusedLineFileKey(".."), "");
+  EXPECT_EQ(RefusedLineFileKey("."), "");
   EXPECT_EQ(RefusedLineFileKey("unter/"), "");
   EXPECT_EQ(RefusedLineFileKey("#a\x01.zeugn"), "");
   EXPECT_EQ(RefusedLineFileKey(std::string(300, 'a')), "");

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "common/NameCheck.h"
 #include "common/Strings.h"
 
 namespace kalmora {
@@ -74,7 +75,7 @@ ListValueResult AddListValue(const fs::path& file, std::string_view key, std::st
       if (!fs::exists(file, ec)) return {};
       FileResult unreadable;
       unreadable.ok = false;
-      unreadable.error = "Die Liste \"" + file.string() + "\" konnte nicht gelesen werden.";
+      unreadable.error = "Die Liste \"" + ShownPath(file) + "\" konnte nicht gelesen werden.";
       return unreadable;
     }
     const std::string bytes = TextToFileBytes(InsertListValue(text, key, v, result.sectionFound));

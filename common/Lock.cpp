@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/Fields.h"
+#include "common/NameCheck.h"
 #include "common/TextFile.h"
 
 namespace kalmora {
@@ -55,13 +56,14 @@ KeyValueMap BuildLockIdentity(const LockIdentity& identity) {
 }
 
 std::string LockRefusedMessage(std::string_view intro, const KeyValueMap& holder) {
-  return std::string(intro) + "Computername:   " + ValueOr(holder, std::string(kLockComputerKey)) + "\n" +
-         "Benutzername:   " + ValueOr(holder, std::string(kLockUserKey)) + "\n";
+  // The names come from the lock file: a damaged one may hold anything.
+  return std::string(intro) + "Computername:   " + ShownName(ValueOr(holder, std::string(kLockComputerKey))) + "\n" +
+         "Benutzername:   " + ShownName(ValueOr(holder, std::string(kLockUserKey))) + "\n";
 }
 
 std::string LockProblemMessage(LockProblem problem, const std::filesystem::path& lockFile, std::string_view detail) {
-  const std::string file = "Die Sperrdatei \"" + lockFile.filename().string() + "\"";
-  const std::string folder = "\"" + lockFile.parent_path().string() + "\"";
+  const std::string file = "Die Sperrdatei \"" + ShownName(lockFile.filename().string()) + "\"";
+  const std::string folder = "\"" + ShownPath(lockFile.parent_path()) + "\"";
   switch (problem) {
     case LockProblem::FolderMissing:
       return file + " kann nicht angelegt werden: Den Ordner " + folder + " gibt es nicht.\n";

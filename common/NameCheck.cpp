@@ -11,10 +11,22 @@ bool IsControl(char c) {
   return b < 0x20 || b == 0x7F;
 }
 
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// A control character would garble the message.
+std::string OhneSteuerzeichen(std::string text) {
+  for (char& c : text) {
+    if (IsControl(c)) c = '?';
+  }
+  return text;
+}
+
 }  // namespace
 
 bool IsSafeNamePart(std::string_view name) {
-  if (name.empty() || name.size() > kMaxFileNameBytes || name.find("..") != std::string_view::npos) return false;
+  // "." names the folder itself, never a file in it.
+  if (name.empty() || name == "." || name.size() > kMaxFileNameBytes || name.find("..") != std::string_view::npos)
+    return false;
   for (const char c : name) {
     if (c == '/' || c == '\\' || IsControl(c)) return false;
   }
@@ -22,22 +34,34 @@ bool IsSafeNamePart(std::string_view name) {
 }
 
 bool IsValidId(std::string_view id) {
-  return IsSafeNamePart(id) && id.find('|') == std::string_view::npos && Utf8Length(id) <= kMaxIdLength;
+  if (!IsSafeNamePart(id) || Utf8Length(id) > kMaxIdLength) return false;
+  return id.find('|') == std::string_view::npos && id.front() != ' ' && id.back() != ' ' && id.back() != '.';
 }
+
+std::string TrimmedId(std::string_view id) { return TrimRight(id); }
 
 std::string IdRuleText() {
   return "Eine Werks-ID hat höchstens " + std::to_string(kMaxIdLength) +
-         " Zeichen und enthält weder \"/\", \"\\\", \"|\", \"..\" noch Steuerzeichen.";
+         " Zeichen, beginnt und endet nicht mit einem Leerzeichen, endet nicht mit \".\" und enthält weder "
+         "\"/\", \"\\\", \"|\", \"..\" noch Steuerzeichen.";
 }
 
 std::string ShownName(std::string_view name) {
   // A name from a damaged file may be a whole file long: the message shows where it begins.
-  std::string shown = Left(name, kShownNameChars);
-  const bool cut = shown.size() < name.size();
-  for (char& c : shown) {
-    if (IsControl(c)) c = '?';  // a control character would garble the message
+  std::string shown = OhneSteuerzeichen(Left(name, kShownNameChars));
+  return shown.size() < name.size() ? shown + "…" : shown;
+}
+
+std::string ShownPath(const std::filesystem::path& path) {
+  const std::string& text = path.native();
+  const std::size_t anfang = Utf8Offset(text, kShownNameChars);
+  std::size_t ende = text.size();
+  for (int zeichen = 0; ende > anfang && zeichen < kShownNameChars; ++zeichen) {
+    --ende;
+    while (ende > anfang && IsContinuation(text[ende])) --ende;
   }
-  return cut ? shown + "…" : shown;
+  if (ende == anfang) return OhneSteuerzeichen(text);
+  return OhneSteuerzeichen(text.substr(0, anfang)) + "…" + OhneSteuerzeichen(text.substr(ende));
 }
 
 std::string UnsafeNameMessage(const std::filesystem::path& file, std::string_view what, std::string_view name) {
@@ -45,10 +69,10 @@ std::string UnsafeNameMessage(const std::filesystem::path& file, std::string_vie
       name.size() > kMaxFileNameBytes
           ? "die länger ist, als ein Dateiname sein kann (" + std::to_string(name.size()) + " Byte, höchstens " +
                 std::to_string(kMaxFileNameBytes) + ")"
-          : "die nicht als Dateiname verwendet werden darf (erlaubt sind keine \"/\", \"\\\", \"..\" und "
-            "Steuerzeichen)";
-  return "Die Datei \"" + file.string() + "\" enthält " + std::string(what) + " \"" + ShownName(name) + "\", " + grund +
-         ". Sie wird nicht verwendet und die Datei nicht verändert.";
+          : "die nicht als Dateiname verwendet werden darf (erlaubt sind weder \".\" allein noch \"/\", \"\\\", "
+            "\"..\" oder Steuerzeichen)";
+  return "Die Datei \"" + ShownPath(file) + "\" enthält " + std::string(what) + " \"" + ShownName(name) + "\", " +
+         grund + ". Sie wird nicht verwendet und die Datei nicht verändert.";
 }
 
 }  // namespace kalmora

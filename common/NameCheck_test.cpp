@@ -7,7 +7,7 @@ namespace kalmora {
 TEST(NameCheck, NamesThatWouldLeaveTheFolderAreRefused) {
   for (const char* gut : {"#240312090512.material", "#240405101233.labnr", "Halde 3", "a.b"})
     EXPECT_TRUE(IsSafeNamePart(gut)) << gut;
-  for (const char* schlecht : {"", "..", "../x", "a/b", "a\\b", "x..y", "a\rb", "a\tb", "\x7F"})
+  for (const char* schlecht : {"", ".", "..", "../x", "a/b", "a\\b", "x..y", "a\rb", "a\tb", "\x7F"})
     EXPECT_FALSE(IsSafeNamePart(schlecht)) << schlecht;
 }
 
@@ -32,6 +32,19 @@ TEST(NameCheck, IdsAreSafeNamePartsWithoutBarOfAtMost32Characters) {
     EXPECT_FALSE(IsValidId(schlecht)) << schlecht;
 }
 
+// The plant's files append "." and an extension to the id ("#<id>.werkLabnrs", "<id>.werk"): an id
+// that is ".", ends in "." or has a blank at either end would give names the folder cannot take,
+// or a second set of files for the same plant.
+TEST(NameCheck, IdsNeitherDotsNorBlanksAtTheirEnds) {
+  for (const char* gut : {".KW01", "KW.01", "Werk 3"}) EXPECT_TRUE(IsValidId(gut)) << gut;
+  for (const char* schlecht : {".", "..", "KW01.", "KW01 ", " KW01", " "})
+    EXPECT_FALSE(IsValidId(schlecht)) << schlecht;
+  // Every program trims an id alike before the rule: at its end, as the file reader does.
+  EXPECT_EQ(TrimmedId("KW01 \t"), "KW01");
+  EXPECT_EQ(TrimmedId(" KW01"), " KW01");
+  EXPECT_NE(IdRuleText().find("Leerzeichen"), std::string::npos);
+}
+
 TEST(NameCheck, MessageNamesFileAndValueWithoutControlCharacters) {
   const std::string m = UnsafeNameMessage("/d/#w.werk", "die Werks-ID", "../\r..");
   EXPECT_NE(m.find("\"/d/#w.werk\""), std::string::npos) << m;
@@ -52,6 +65,23 @@ TEST(NameCheck, MessagesShowTheFirst80CharactersOfAName) {
   EXPECT_LT(m.size(), 400u) << m;
   EXPECT_NE(m.find("\"" + std::string(80, 'x') + "…\""), std::string::npos) << m;
   EXPECT_NE(m.find("länger"), std::string::npos) << m;
+}
+
+// Paths in messages: whole up to 160 characters; longer ones keep their beginning and their end,
+// where the file's name stands, and never grow with what a damaged file holds.
+TEST(NameCheck, MessagesShowTheBeginningAndTheEndOfAPath) {
+  const std::string kurz = "/daten/#daten/#labornummern/#240405101233.labnr";
+  EXPECT_EQ(ShownPath(kurz), kurz);
+  EXPECT_EQ(ShownPath(std::string(160, 'p')), std::string(160, 'p'));
+  const std::string lang = "/" + std::string(200, 'a') + "/#daten/#vorschriftenkuerzel";
+  EXPECT_EQ(ShownPath(lang), "/" + std::string(79, 'a') + "…" + lang.substr(lang.size() - 80));
+  EXPECT_EQ(ShownPath("/d/a\nb"), "/d/a?b");
+  std::string umlaute = "/";
+  for (int i = 0; i < 200; ++i) umlaute += "\xC3\xA4";  // never cut in the middle of a character
+  const std::string gezeigt = ShownPath(umlaute);
+  EXPECT_EQ(gezeigt, umlaute.substr(0, 1 + 79 * 2) + "…" + umlaute.substr(umlaute.size() - 160));
+  // The data path of a "datenpfad.txt" that holds 50 MB.
+  EXPECT_EQ(ShownPath("/" + std::string(50 << 20, 'a')).size(), 160u + std::string("…").size());
 }
 
 }  // namespace kalmora

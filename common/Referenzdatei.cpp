@@ -3,6 +3,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/NameCheck.h"
 #include "common/Strings.h"
 #include "common/TextFile.h"
 
@@ -12,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Datei(const fs::path& pfad) { return "Die Datei \"" + pfad.string() + "\""; }
+std::string Datei(const fs::path& pfad) { return "Die Datei \"" + ShownPath(pfad) + "\""; }
 
 std::string Abgeschnitten(const fs::path& pfad) {
   return Datei(pfad) + " ist unvollständig: sie bricht mitten in einem Eintrag ab.";
@@ -25,12 +26,12 @@ Referenzdatei LeseReferenzdatei(const fs::path& pfad) {
   datei.pfad = pfad;
   std::error_code ec;
   if (fs::is_directory(pfad, ec)) {
-    datei.problem = "Unter \"" + pfad.string() + "\" liegt ein Ordner statt einer Datei.";
+    datei.problem = "Unter \"" + ShownPath(pfad) + "\" liegt ein Ordner statt einer Datei.";
     return datei;
   }
   const TextReadStatus status = ReadTextFileStatus(pfad, datei.text);
   if (status == TextReadStatus::Missing && !fs::is_directory(pfad.parent_path(), ec)) {
-    datei.problem = Datei(pfad) + " fehlt: es gibt den Ordner \"" + pfad.parent_path().string() + "\" nicht.";
+    datei.problem = Datei(pfad) + " fehlt: es gibt den Ordner \"" + ShownPath(pfad.parent_path()) + "\" nicht.";
   } else if (status != TextReadStatus::Ok) {
     datei.problem = ReadProblemText(pfad, status);
   } else if (datei.text.empty()) {

@@ -1,5 +1,6 @@
 #include "common/TextFile.h"
 
+#include "common/NameCheck.h"
 #include "common/Strings.h"
 #include "common/Utf8.h"
 
@@ -55,7 +56,7 @@ std::string ErrnoText(int err) {
 FileResult Failure(const fs::path& path, int err) {
   FileResult r;
   r.ok = false;
-  r.error = "Die Datei \"" + path.string() + "\" konnte nicht gespeichert werden. " + ErrnoText(err);
+  r.error = "Die Datei \"" + ShownPath(path) + "\" konnte nicht gespeichert werden. " + ErrnoText(err);
   r.errorNumber = err;
   return r;
 }
@@ -329,7 +330,7 @@ FileResult SaveTarget(const fs::path& target, const fs::path& dataFolder, fs::pa
   const fs::path resolved = fs::canonical(target, ec);
   FileResult refused;
   refused.ok = false;
-  refused.error = "Die Datei \"" + target.string() + "\" konnte nicht gespeichert werden. ";
+  refused.error = "Die Datei \"" + ShownPath(target) + "\" konnte nicht gespeichert werden. ";
   if (ec || !fs::is_regular_file(resolved, ec)) {
     refused.error += "Sie ist ein Verweis auf eine Datei, die es nicht gibt.";
     refused.errorNumber = ENOENT;
@@ -343,7 +344,7 @@ FileResult SaveTarget(const fs::path& target, const fs::path& dataFolder, fs::pa
       return {};
     }
   }
-  refused.error += "Sie ist ein Verweis auf \"" + resolved.string() +
+  refused.error += "Sie ist ein Verweis auf \"" + ShownPath(resolved) +
                    "\" außerhalb des Datenordners; dorthin wird nicht geschrieben.";
   refused.errorNumber = EXDEV;
   return refused;
@@ -543,7 +544,7 @@ bool ReadTextFile(const fs::path& path, std::string& text) {
 }
 
 std::string ReadProblemText(const fs::path& path, TextReadStatus status) {
-  const std::string datei = "Die Datei \"" + path.string() + "\"";
+  const std::string datei = "Die Datei \"" + ShownPath(path) + "\"";
   switch (status) {
     case TextReadStatus::Ok:
       return {};
@@ -593,7 +594,7 @@ FileResult CopyFileOver(const fs::path& from, const fs::path& to, const fs::path
   if (!ReadFileBytes(from, bytes)) {
     FileResult r;
     r.ok = false;
-    r.error = "Die Datei \"" + from.string() + "\" konnte nicht gelesen werden.";
+    r.error = "Die Datei \"" + ShownPath(from) + "\" konnte nicht gelesen werden.";
     return r;
   }
   return WriteFileAtomic(to, bytes, nullptr, dataFolder);
@@ -604,7 +605,7 @@ FileResult RenameFile(const fs::path& from, const fs::path& to) {
     const int err = errno;
     FileResult r;
     r.ok = false;
-    r.error = "Die Datei \"" + from.string() + "\" konnte nicht in \"" + to.string() + "\" umbenannt werden. " +
+    r.error = "Die Datei \"" + ShownPath(from) + "\" konnte nicht in \"" + ShownPath(to) + "\" umbenannt werden. " +
               ErrnoText(err);
     return r;
   }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "common/NameCheck.h"
 #include "common/Numbers.h"
 
 namespace kalmora {
@@ -92,8 +93,8 @@ std::string VersionReportText(const std::filesystem::path& installFolder, const 
     text += FormatVersionLine(name, version) + "\n";
   }
   text += "\n";
-  text += "Installationspfad: " + installFolder.string() + "\n";
-  text += "Datenpfad:         " + dataFolder.string() + "\n";
+  text += "Installationspfad: " + ShownPath(installFolder) + "\n";
+  text += "Datenpfad:         " + ShownPath(dataFolder) + "\n";
   return text;
 }
 

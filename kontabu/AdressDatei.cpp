@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/Fields.h"
+#include "common/NameCheck.h"
 #include "common/Numbers.h"
 #include "common/Separators.h"
 #include "common/Strings.h"
@@ -43,7 +44,7 @@ CAdressDatei::Lesestand CAdressDatei::LeseAdressen() {
   m_gespeichert = ErzeugeText();
   if (!gestartet)
     m_leseproblem =
-        "Die Datei \"" + m_pfad.string() + "\" enthält keine Zeile \"START\", nach der die Adressen stehen.";
+        "Die Datei \"" + kalmora::ShownPath(m_pfad) + "\" enthält keine Zeile \"START\", nach der die Adressen stehen.";
   return m_lesestand;
 }
 
@@ -84,7 +85,7 @@ kalmora::FileResult CAdressDatei::SpeichereAdressen(kalmora::FileWriter* writer)
   if (m_lesestand != Lesestand::Gelesen) {
     kalmora::FileResult abgelehnt;
     abgelehnt.ok = false;
-    abgelehnt.error = "Die Adressdatei \"" + m_pfad.string() +
+    abgelehnt.error = "Die Adressdatei \"" + kalmora::ShownPath(m_pfad) +
                       "\" wurde nicht vollständig gelesen. Sie wird nicht gespeichert, damit keine Adressen "
                       "verloren gehen.";
     return abgelehnt;

@@ -11,8 +11,9 @@ struct SortelKommandozeile {
   std::string werkName;
 };
 
-// Field 0 and field 1 at "|"; nothing is trimmed, further fields are ignored, without "|" the
-// name is empty.
+// Field 0 and field 1 at "|"; further fields are ignored, without "|" the name is empty. The id
+// is trimmed as every program trims it (TrimmedId), so "KW01 |..." names the plant "KW01" whose
+// files the workbook uses; the name is taken as it stands.
 SortelKommandozeile LeseKommandozeile(std::string_view text);
 
 // A plant id names files in the shared folder: the plant ids' rule (IsValidId), so a command line

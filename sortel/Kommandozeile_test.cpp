@@ -12,7 +12,9 @@ TEST(Kommandozeile, IdUndName) {
     const char* name;
   } faelle[] = {
       {"240312081530|Steinbruch Hohenfels", "240312081530", "Steinbruch Hohenfels"},
-      {"7| Werk  Nord ", "7", " Werk  Nord "},  // nothing trimmed
+      {"7| Werk  Nord ", "7", " Werk  Nord "},  // the name as it stands
+      {"KW01 \t|Werk", "KW01", "Werk"},         // the id trimmed at its end, as the plant file's
+      {" KW01|Werk", " KW01", "Werk"},          // and only there: the rule refuses this one
       {"7|Werk|Nord", "7", "Werk"},             // a "|" in the name cuts it
       {"7", "7", ""},
       {"", "", ""},
@@ -29,8 +31,8 @@ TEST(Kommandozeile, WerkIdNachDerRegelDerWerksIds) {
   for (const std::string& gut : {std::string("240312081530"), std::string("7"), std::string("KW-01"),
                                  std::string("Werk 3"), std::string("#7"), lang})
     EXPECT_TRUE(IstGueltigeWerkId(gut)) << gut;
-  for (const std::string& schlecht :
-       {std::string(), std::string("../7"), std::string("7/.."), std::string("a\\b"), std::string("a\tb"), lang + "1"})
+  for (const std::string& schlecht : {std::string(), std::string("../7"), std::string("7/.."), std::string("a\\b"),
+                                      std::string("a\tb"), lang + "1", std::string("."), std::string(" 7")})
     EXPECT_FALSE(IstGueltigeWerkId(schlecht)) << schlecht;
   const std::string meldung = UngueltigeWerkIdMeldung("x/y");
   EXPECT_NE(meldung.find("\"x/y\""), std::string::npos) << meldung;

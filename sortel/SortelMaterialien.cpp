@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "common/NameCheck.h"
 #include "common/Separators.h"
 #include "common/Strings.h"
 
@@ -75,8 +76,10 @@ FileResult LoescheMaterialDatei(const CMaterialDaten& material) {
 }
 
 std::string LoeschFrage(const CMaterialDaten& material) {
-  return "Wollen Sie das Material\n\n   \"" + material.HoleWert("KL_D") + " " + material.HoleWert("GR_D") + " " +
-         material.HoleWert("BEZEICHNUNG") + "\"\n\nlöschen ?";
+  return "Wollen Sie das Material\n\n   \"" +
+         ShownName(material.HoleWert("KL_D") + " " + material.HoleWert("GR_D") + " " +
+                   material.HoleWert("BEZEICHNUNG")) +
+         "\"\n\nlöschen ?";
 }
 
 fs::path ZwischenablagePfad(const fs::path& ordner) { return ordner / kZwischenablageDatei; }

@@ -50,6 +50,9 @@ inline const std::vector<Datenpfadvariante>& Datenpfadvarianten() {
       {"lone-CR line ends", [](const std::string& b) { return MitZeilenende(b, "\r"); }, false, true},
       {"LF only", [](const std::string& b) { return MitZeilenende(b, "\n"); }, false, true},
       {"byte-order mark", [](const std::string& b) { return "\xEF\xBB\xBF" + b; }, false, true},
+      // A folder name no file system takes: refused, and named in a message of ordinary length.
+      {"50 MB path", [](const std::string&) { return "/" + std::string(50 << 20, 'a') + "\r\n"; }, false, false,
+       "existiert nicht"},
   };
   return varianten;
 }
@@ -96,19 +99,23 @@ inline void PruefeDatenpfadStart(const Datenpfadvariante& v, const std::filesyst
   else
     EXPECT_EQ(nachher, vorher) << "datenpfad.txt was changed";
 
-  for (const std::string& m : meldungen) EXPECT_EQ(m.find("#lock"), std::string::npos) << m;
+  for (const std::string& m : meldungen) {
+    EXPECT_EQ(m.find("#lock"), std::string::npos) << m.substr(0, 1000);
+    // Whatever the file holds, a message shows no more of it than a name's worth.
+    EXPECT_LT(m.size(), 1000u) << m.substr(0, 1000);
+  }
   if (v.startet) {
     EXPECT_TRUE(gestartet);
     EXPECT_EQ(datenOrdner, daten);
-    for (const std::string& m : meldungen) EXPECT_EQ(m.find("datenpfad.txt"), std::string::npos) << m;
+    for (const std::string& m : meldungen) EXPECT_EQ(m.find("datenpfad.txt"), std::string::npos) << m.substr(0, 1000);
     return;
   }
   EXPECT_FALSE(gestartet);
   ASSERT_EQ(meldungen.size(), 1u);
   const std::string& m = meldungen.front();
-  EXPECT_NE(m.find((install / "datenpfad.txt").string()), std::string::npos) << m;
-  EXPECT_NE(m.find(v.grund), std::string::npos) << m;
-  EXPECT_NE(m.find("Das Programm wird beendet."), std::string::npos) << m;
+  EXPECT_NE(m.find((install / "datenpfad.txt").string()), std::string::npos) << m.substr(0, 1000);
+  EXPECT_NE(m.find(v.grund), std::string::npos) << m.substr(0, 1000);
+  EXPECT_NE(m.find("Das Programm wird beendet."), std::string::npos) << m.substr(0, 1000);
 }
 
 }  // namespace kalmora::testdaten

@@ -10,6 +10,7 @@
 #include "common/Escapes.h"
 #include "common/FolderScan.h"
 #include "common/Lock.h"
+#include "common/NameCheck.h"
 #include "common/Strings.h"
 
 namespace kalmora {
@@ -73,8 +74,8 @@ fs::path DearchivName(const fs::path& pfad) {
 }
 
 kalmora::FileResult BenenneUmOhneErsetzen(const fs::path& von, const fs::path& nach) {
-  const std::string grund =
-      "Die Datei \"" + von.string() + "\" konnte nicht in \"" + nach.string() + "\" umbenannt werden.";
+  const std::string grund = "Die Datei \"" + kalmora::ShownPath(von) + "\" konnte nicht in \"" +
+                            kalmora::ShownPath(nach) + "\" umbenannt werden.";
   int rc = ::renameat2(AT_FDCWD, von.c_str(), AT_FDCWD, nach.c_str(), RENAME_NOREPLACE);
   if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
     // File systems without the no-replace rename (some network mounts): test, then rename.
@@ -110,7 +111,7 @@ bool IstWerkGeoeffnet(const fs::path& datenOrdner, const fs::path& werkPfad, kal
 }
 
 std::string WerkGeoeffnetMeldung(std::string_view werkName, bool archivieren, const kalmora::KeyValueMap& halter) {
-  const std::string einleitung = "Das Werk \"" + std::string(werkName) + "\" ist z.Z. geöffnet und kann nicht " +
+  const std::string einleitung = "Das Werk \"" + kalmora::ShownName(werkName) + "\" ist z.Z. geöffnet und kann nicht " +
                                  (archivieren ? "archiviert" : "gelöscht") + " werden!\n\n";
   return kalmora::LockRefusedMessage(einleitung, halter);
 }

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QStringList>
 
+#include "common/NameCheck.h"
 #include "common/ProcessStart.h"
 
 namespace kalmora {
@@ -36,7 +37,7 @@ bool StartProcess(const std::filesystem::path& program, const std::vector<std::s
 }
 
 std::string StartFailureText(const std::filesystem::path& program, const std::vector<std::string>& arguments) {
-  return "FEHLER: Das Porgramm \"" + kalmora::DisplayCommandLine(program.string(), arguments) +
+  return "FEHLER: Das Porgramm \"" + kalmora::ShownPath(kalmora::DisplayCommandLine(program.string(), arguments)) +
          "\" konnte nicht gestartet werden.";
 }
 

@@ -3,6 +3,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "common/NameCheck.h"
 #include "common/ui/CrashHandler.h"
 #include "common/ui/Meldung.h"
 #include "common/ui/SingleInstance.h"
@@ -138,7 +139,7 @@ bool CSortelApp::LadeKategorieTexte(std::string& problem) {
   const std::filesystem::path entwickler = m_daten.systemDaten / kKategorieTexteEntwicklerDatei;
   std::vector<std::string> texte;
   if (kalmora::LadeKategorieTexte(entwickler, texte, &problem)) {
-    const QString pfad = ToQString(entwickler);
+    const QString pfad = ToQString(ShownPath(entwickler));
     Meldung frage{QStringLiteral("Wollen sie die Entwicklerdatenbank verwenden ?:\n%1").arg(pfad),
                   QString::fromLatin1(kTitel), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No};
     if (ZeigeMeldung(frage) == QMessageBox::Yes) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <QTest>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,8 +12,12 @@
 #include "common/Lock.h"
 #include "common/TextFile.h"
 #include "common/ComboTextStore.h"
+#include "common/NameCheck.h"
 #include "common/ui/Meldung.h"
+#include "sortel/ui/MaterialienDlg.h"
 #include "sortel/ui/SortelTestUmgebung.h"
+#include "testing/Dateivarianten.h"
+#include "testing/WerksIdFaelle.h"
 
 namespace kalmora {
 namespace {
@@ -77,6 +84,56 @@ TEST_F(SortelAppTest, WerkIdNachDerRegelStartetUndMerktSichTexte) {
   ASSERT_TRUE(wieder.Load(daten(), "KW-01.sortel"));
   EXPECT_EQ(wieder.Get("K"), "gemerkt");
 }
+
+class SortelWerksIdTest : public SortelAppTest, public ::testing::WithParamInterface<std::size_t> {};
+
+std::string WerksIdName(const ::testing::TestParamInfo<std::size_t>& info) {
+  std::string name = testdaten::WerksIdFaelle()[info.param].name;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+// The command line's id is taken as the workbook takes the plant file's: trimmed at its end, then
+// the one rule. An id it takes names the lock, the material list and the remembered texts, the
+// files the workbook uses for that plant; one it refuses is named with the rule.
+TEST_P(SortelWerksIdTest, KommandozeileNimmtDieIdWieJedesProgrammOderWeistSieAb) {
+  const testdaten::WerksIdFall& fall = testdaten::WerksIdFaelle()[GetParam()];
+  const std::string befehl = fall.roh + "|Kieswerk Nord";
+  const auto vorher = testdaten::AlleDateien(daten());
+  const bool gestartet = Starte(befehl.c_str());
+  if (!fall.id) {
+    EXPECT_FALSE(gestartet);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_NE(meldungen[0].find(IdRuleText()), std::string::npos) << meldungen[0];
+    EXPECT_EQ(app()->ExitInstance(), 1);
+    EXPECT_EQ(testdaten::AlleDateien(daten()), vorher);
+    return;
+  }
+  ASSERT_TRUE(gestartet);
+  EXPECT_EQ(app()->Daten().werkId, *fall.id);
+  EXPECT_TRUE(fs::exists(daten() / "#lock" / (*fall.id + ".sortel.lck")));
+  {
+    CMaterialienDlg dlg(app()->Daten(), app()->ComboTexte());
+    dlg.show();
+    QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("beenden")), Qt::LeftButton);
+  }
+  app()->ComboTexte().Prepend("K", "gemerkt");
+  EXPECT_EQ(app()->ExitInstance(), 0);
+  EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+  EXPECT_TRUE(fs::exists(materialien() / ("#" + *fall.id + ".werkSortels")));
+  CComboTextStore wieder;
+  ASSERT_TRUE(wieder.Load(daten(), *fall.id + ".sortel"));
+  EXPECT_EQ(wieder.Get("K"), "gemerkt");
+  // No second set of files under the id as typed.
+  if (fall.roh != *fall.id) {
+    for (const auto& [name, bytes] : testdaten::AlleDateien(daten()))
+      EXPECT_EQ(name.find(fall.roh), std::string::npos) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, SortelWerksIdTest, ::testing::Range<std::size_t>(0, testdaten::WerksIdFaelle().size()),
+                         WerksIdName);
 
 TEST_F(SortelAppTest, ZweiteSitzungAufDemWerkBekommtDieLockMeldung) {
   CLock fremd(LockIdentity{"ANDERER-PC", "maria"});

@@ -28,6 +28,7 @@
 #include "werk/labnr/ui/MaterialienWDlg.h"
 #include "werk/labnr/ui/PP_1.h"
 #include "werk/pruefung/ui/PCDlgStandard.h"
+#include "werk/zeugnis/ui/PP_2.h"
 
 namespace kalmora {
 
@@ -241,6 +242,59 @@ TEST_F(BildschirmTest, RegulationsMessageAtStartIsDrawn) {
   });
   ASSERT_TRUE(StarteDemoWerk());
   EXPECT_TRUE(text.contains(QStringLiteral("ohne Vorschriften"))) << text.toStdString();
+}
+
+// A damaged abbreviation file: the message at the start, then "Neu" on the reports page, which
+// makes no report without the abbreviations, as the user sees them.
+TEST_F(BildschirmTest, AbbreviationsMessagesAreDrawn) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  const fs::path kuerzel = daten() / "#daten/#vorschriftenkuerzel";
+  std::string bytes;
+  ASSERT_TRUE(kalmora::ReadFileBytes(kuerzel, bytes));
+  bytes[bytes.size() / 2] = '\0';
+  ASSERT_TRUE(kalmora::WriteFileAtomic(kuerzel, bytes));
+  CMeldungsAntwort aufDemBildschirm{MeldungsAntwort{}};
+  QString text;
+  uitest::BeiModalemDialog<QMessageBox>([&text](QMessageBox *box) {
+    bildschirm::WarteAufBild(box);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werk_vorschriftenkuerzel_beschaedigt.png", {{box, "message"}}));
+    text = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  ASSERT_TRUE(StarteDemoWerk());
+  EXPECT_TRUE(text.contains(QStringLiteral("#vorschriftenkuerzel"))) << text.toStdString();
+
+  app()->MainFrame()->View()->Tabs()->setCurrentIndex(2);
+  auto *seite = qobject_cast<CPP_2 *>(app()->MainFrame()->View()->Seite(2));
+  ASSERT_NE(seite, nullptr);
+  text.clear();
+  uitest::BeiModalemDialog<QMessageBox>([&text](QMessageBox *box) {
+    bildschirm::WarteAufBild(box);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werk_neuer_bericht_ohne_kuerzel.png", {{box, "message"}}));
+    text = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  Klicke(seite->NeuButton());
+  EXPECT_TRUE(text.contains(QString::fromUtf8("kann nicht angelegt werden"))) << text.toStdString();
+  EXPECT_EQ(app()->Sitzung().Zeugnisse().Anzahl(), 2u);
+}
+
+// A "datenpfad.txt" of 50 MB: the refusal names the start and the end of the path, and its box is
+// drawn at once.
+TEST_F(BildschirmTest, HugeDataPathMessageIsDrawn) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  ASSERT_TRUE(kalmora::WriteFileAtomic(dir / "datenpfad.txt", "/" + std::string(50 << 20, 'a') + "\r\n"));
+  CMeldungsAntwort aufDemBildschirm{MeldungsAntwort{}};
+  QString text;
+  uitest::BeiModalemDialog<QMessageBox>([&text](QMessageBox *box) {
+    bildschirm::WarteAufBild(box);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werk_datenpfad_riesig.png", {{box, "message"}}));
+    text = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_FALSE(StarteDemoWerk());
+  EXPECT_LT(text.size(), 1000) << text.left(1000).toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("existiert nicht"))) << text.left(1000).toStdString();
 }
 
 }  // namespace kalmora

@@ -10,10 +10,13 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/FolderScan.h"
 #include "common/ListFile.h"
+#include "common/ui/RestrictEdit.h"
 #include "common/TextFile.h"
 #include "testing/Dateivarianten.h"
 #include "werk/app/MainFrame.h"
@@ -27,6 +30,8 @@
 #include "testing/Referenzvarianten.h"
 #include "werk/basis/Nennkornsiebe.h"
 #include "werk/basis/Vorschrift.h"
+#include "werk/zeugnis/ui/PP_2.h"
+#include "werk/zeugnis/ui/ZeugnNeuDlg.h"
 
 namespace kalmora {
 
@@ -377,5 +382,91 @@ TEST_P(ReferenzdateiTest, StartUsesTheWholeFileOrSaysWhatIsWrongAndWhatFollows) 
 
 INSTANTIATE_TEST_SUITE_P(Referenzdaten, ReferenzdateiTest,
                          ::testing::ValuesIn(testdaten::AlleReferenzfaelle(Referenzarten().size())), ReferenzName);
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+namespace {
+
+class KuerzelTest : public werktest::WerkTestUmgebung, public ::testing::WithParamInterface<std::size_t> {};
+
+std::string KuerzelFallName(const ::testing::TestParamInfo<std::size_t>& info) {
+  return testdaten::TestName(testdaten::Referenzvarianten()[info.param].name);
+}
+
+// What a new report keeps of the demo's abbreviations, by variant; absent: it gets none, and the
+// user is told why.
+std::optional<std::string> ErwarteteKuerzel(const std::string& variante) {
+  const std::string alle =
+      "[001=TLG-Asph][002=TLG-SoB][003=TLG-Bet][004=SoB][005=Beton][006=13242][007=M\xC3\xB6rtel][008=DBS]";
+  if (variante == "lone-CR line ends" || variante == "LF only") return alle;
+  if (variante == "missing first line") return alle.substr(alle.find(']') + 1);  // nothing tells it apart
+  if (variante == "missing") return std::string();  // an installation without abbreviations
+  return std::nullopt;
+}
+
+}  // namespace
+
+// The regulation abbreviations in every form they may be found in the data folder: the workbook
+// opens the plant, and "Neu" on the reports page, driven as a user does, makes a report that keeps
+// what the file holds; or the user is told at the start which file cannot be used, why and what
+// follows, and "Neu" makes no report whose numbers would lack the abbreviations for good.
+TEST_P(KuerzelTest, NewReportKeepsWhatTheFileHoldsOrNoneIsMadeAndTheUserIsTold) {
+  const std::string variante = testdaten::Referenzvarianten()[GetParam()].name;
+  const fs::path datei = daten() / std::string(kVorschriftenKuerzelDatei);
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes));
+  testdaten::Referenzvarianten()[GetParam()].lege(datei, bytes);
+  const std::optional<std::string> erwartet = ErwarteteKuerzel(variante);
+
+  ASSERT_TRUE(StarteDemoWerk());
+  const auto genannt = [&] {
+    for (const werktest::Gezeigt& m : meldungen)
+      if (m.text.contains(QString::fromStdString(datei.string()))) return true;
+    return false;
+  };
+  if (erwartet) {
+    EXPECT_FALSE(genannt());
+  } else {
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(genannt()) << meldungen[0].text.toStdString();
+    EXPECT_TRUE(meldungen[0].text.contains(QString::fromUtf8("wird kein neuer Prüfbericht angelegt")))
+        << meldungen[0].text.toStdString();
+  }
+  meldungen.clear();
+
+  auto* seite = qobject_cast<CPP_2*>(app()->MainFrame()->View()->Seite(2));
+  ASSERT_NE(seite, nullptr);
+  bool dialog = false;
+  {
+    QObject kontext;
+    werktest::BeiDialog<CZeugnNeuDlg>(&kontext, [&dialog](CZeugnNeuDlg* dlg) {
+      dialog = true;
+      QTest::keyClicks(dlg->NummerFeld(), QStringLiteral("42"));
+      dlg->accept();
+    });
+    werktest::Klicke(seite->NeuButton());
+  }
+  const CZeugnisBestand& zeugnisse = app()->Sitzung().Zeugnisse();
+  if (erwartet) {
+    EXPECT_TRUE(dialog);
+    ASSERT_EQ(zeugnisse.Anzahl(), 3u);
+    const ZEUGN_ITEM* neu = zeugnisse.Hole(2);
+    EXPECT_EQ(neu->Wert("VORSCHRIFTENKUERZEL"), *erwartet);
+  } else {
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(zeugnisse.Anzahl(), 2u);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].text.contains(QString::fromUtf8("Ein neuer Prüfbericht kann nicht angelegt werden")))
+        << meldungen[0].text.toStdString();
+    EXPECT_TRUE(genannt()) << meldungen[0].text.toStdString();
+    EXPECT_EQ(FilesWithEnding(daten() / "#daten/#zeugnisse", ".zeugn").size(), 2u);
+  }
+  QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kuerzel, KuerzelTest, ::testing::Range<std::size_t>(0, testdaten::Referenzvarianten().size()),
+                         KuerzelFallName);
 
 }  // namespace kalmora

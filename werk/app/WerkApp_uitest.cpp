@@ -7,10 +7,13 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <cctype>
 #include <vector>
 
 #include "testing/Dateivarianten.h"
 #include "testing/TestTempDir.h"
+#include "testing/WerksIdFaelle.h"
+#include "common/NameCheck.h"
 #include "common/ui/SingleInstance.h"
 #include "common/ComboTextStore.h"
 #include "common/TextFile.h"
@@ -210,6 +213,53 @@ TEST_F(WerkAppTest, PlantIdsByTheRuleOpenAndKeepTheirRememberedTexts) {
     EXPECT_EQ(wieder.Get("LASTBEM_PC_FROST"), "ohne Befund") << id;
   }
 }
+
+namespace {
+
+class WerksIdTest : public werktest::WerkTestUmgebung, public ::testing::WithParamInterface<std::size_t> {};
+
+std::string WerksIdName(const ::testing::TestParamInfo<std::size_t>& info) {
+  std::string name = testdaten::WerksIdFaelle()[info.param].name;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+}  // namespace
+
+// The workbook's start takes a plant file's id as every program takes it: trimmed at its end by
+// the reader, then one rule. An id it takes names the plant's files (lab-number index, remembered
+// texts) and they are written; one it refuses is named with the rule, and nothing is created.
+TEST_P(WerksIdTest, StartTakesTheIdAsEveryProgramDoesOrRefusesIt) {
+  const testdaten::WerksIdFall& fall = testdaten::WerksIdFaelle()[GetParam()];
+  // A plant of its own, so the demo plant's reports and lab numbers stay out of it.
+  const fs::path werk = daten() / "#daten/#werke/#250101120000.werk";
+  ASSERT_TRUE(kalmora::WriteTextFile(werk, "\nID=" + fall.roh + "\nNAME=Kieswerk Nord\n\n\n"));
+  const auto vorher = testdaten::AlleDateien(daten());
+  const bool gestartet = Starte(QString::fromStdString(werk.string()));
+  if (!fall.id) {
+    EXPECT_FALSE(gestartet);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].text.contains(QString::fromStdString(kalmora::IdRuleText())))
+        << meldungen[0].text.toStdString();
+    EXPECT_EQ(app()->ExitInstance(), 1);
+    EXPECT_EQ(testdaten::AlleDateien(daten()), vorher);
+    return;
+  }
+  ASSERT_TRUE(gestartet);
+  EXPECT_EQ(app()->Sitzung().WerkDaten().WerkId(), *fall.id);
+  app()->Sitzung().ComboTexte().Prepend("LASTBEM_PC_FROST", "ohne Befund");
+  QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+  EXPECT_EQ(app()->ExitInstance(), 0);
+  EXPECT_TRUE(meldungen.empty()) << meldungen.front().text.toStdString();
+  EXPECT_TRUE(fs::exists(daten() / "#daten/#labornummern" / ("#" + *fall.id + ".werkLabnrs")));
+  CComboTextStore wieder;
+  ASSERT_TRUE(wieder.Load(daten(), *fall.id + ".werk"));
+  EXPECT_EQ(wieder.Get("LASTBEM_PC_FROST"), "ohne Befund");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, WerksIdTest, ::testing::Range<std::size_t>(0, testdaten::WerksIdFaelle().size()),
+                         WerksIdName);
 
 TEST_F(WerkAppTest, MissingRegulationsAreShownAndStartUpGoesOn) {
   fs::remove(dir / "#systemdaten" / "#vorschriften");

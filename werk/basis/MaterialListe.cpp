@@ -85,7 +85,7 @@ MaterialZeilen LadeWerkMaterialien(const fs::path& datenOrdner, const std::strin
       l.unlesbar.push_back(name);
       std::string text;
       l.fehler.push_back(kalmora::ReadProblemText(datei, kalmora::ReadTextFileStatus(datei, text)) +
-                         " Sie steht in der Materialliste \"" + listePfad.string() + "\".");
+                         " Sie steht in der Materialliste \"" + kalmora::ShownPath(listePfad) + "\".");
     }
   } else {
     if (status == kalmora::TextReadStatus::Missing) {
@@ -182,11 +182,11 @@ MaterialRueckholung NimmUngelisteteMaterialienAuf(const fs::path& datenOrdner, c
 std::string RueckholungMeldung(const MaterialRueckholung& rueckholung, const fs::path& liste) {
   if (rueckholung.materialien.empty()) return {};
   constexpr std::size_t kHoechstens = 15;
-  std::string text = "Folgende Materialien dieses Werkes standen nicht in der Materialliste \"" + liste.string() +
-                     "\" und wurden wieder aufgenommen:\n\n";
+  std::string text = "Folgende Materialien dieses Werkes standen nicht in der Materialliste \"" +
+                     kalmora::ShownPath(liste) + "\" und wurden wieder aufgenommen:\n\n";
   for (std::size_t i = 0; i < rueckholung.materialien.size() && i < kHoechstens; ++i) {
     const ZurueckgeholtesMaterial& m = rueckholung.materialien[i];
-    text += kalmora::ShownName(m.bezeichnung) + " (" + m.datei + ")\n";
+    text += kalmora::ShownName(m.bezeichnung) + " (" + kalmora::ShownName(m.datei) + ")\n";
   }
   if (rueckholung.materialien.size() > kHoechstens)
     text += "... und " + std::to_string(rueckholung.materialien.size() - kHoechstens) + " weitere.\n";

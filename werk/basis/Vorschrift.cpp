@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/KeyValueFile.h"
+#include "common/NameCheck.h"
 #include "common/Referenzdatei.h"
 #include "common/Strings.h"
 #include "common/TextFile.h"
@@ -45,7 +46,7 @@ bool LadeVorschriften(VorschriftenListe& liste, const fs::path& systemDataFolder
   };
   std::error_code ec;
   if (fs::is_regular_file(pfad, ec) && fs::file_size(pfad, ec) > kMaxVorschriftenDateiGroesse)
-    return abgelehnt("Die Datei \"" + pfad.string() + "\" ist zu groß für eine Liste der Vorschriften.");
+    return abgelehnt("Die Datei \"" + kalmora::ShownPath(pfad) + "\" ist zu groß für eine Liste der Vorschriften.");
   kalmora::Referenzdatei datei = kalmora::LeseReferenzdatei(pfad);
   VorschriftenListe gelesen;
   if (datei.Brauchbar()) LeseVorschriftenText(gelesen, datei.text);
@@ -127,10 +128,20 @@ std::string LeseVorschriftenKuerzelText(std::string_view dateiText) {
   return kuerzelText;
 }
 
-std::string LadeVorschriftenKuerzel(const fs::path& dataFolder) {
-  std::string text;
-  if (!kalmora::ReadTextFile(dataFolder / std::string(kVorschriftenKuerzelDatei), text)) return {};
-  return LeseVorschriftenKuerzelText(text);
+std::string LadeVorschriftenKuerzel(const fs::path& dataFolder, std::string* problem) {
+  if (problem) problem->clear();
+  const fs::path pfad = dataFolder / std::string(kVorschriftenKuerzelDatei);
+  std::error_code ec;
+  // An installation without abbreviations has no such file.
+  if (!fs::exists(fs::symlink_status(pfad, ec))) return {};
+  kalmora::Referenzdatei datei = kalmora::LeseReferenzdatei(pfad);
+  // A cut-off last line would give a cut-off abbreviation.
+  kalmora::PruefeZeilenende(datei);
+  if (!datei.Brauchbar()) {
+    if (problem) *problem = datei.problem;
+    return {};
+  }
+  return LeseVorschriftenKuerzelText(datei.text);
 }
 
 std::string HoleVorschriftenKuerzel(std::string_view kuerzelText, std::string_view id) {

@@ -57,9 +57,12 @@ VORSCHRIFT HoleVorschrift(const VorschriftenListe& liste, int index);
 // The abbreviation text "[id=abbreviation]..." of an abbreviation file's text, in file order;
 // lines with an empty abbreviation are left out.
 std::string LeseVorschriftenKuerzelText(std::string_view dateiText);
-// The abbreviation text of dataFolder/"#daten/#vorschriftenkuerzel"; empty when the file cannot
-// be read (then every lookup gives the id itself).
-std::string LadeVorschriftenKuerzel(const std::filesystem::path& dataFolder);
+// The abbreviation text of dataFolder/"#daten/#vorschriftenkuerzel"; empty without the file (then
+// every lookup gives the id itself). A file that is there but cannot be used (a folder, unreadable,
+// no text, empty, or ending in the middle of a line, as a copy that broke off does) gives no
+// abbreviation either, and *problem names it and what is wrong in German; otherwise *problem is
+// emptied.
+std::string LadeVorschriftenKuerzel(const std::filesystem::path& dataFolder, std::string* problem = nullptr);
 // The abbreviation of `id` in an abbreviation text (the last matching group wins); without one,
 // the id without its leading "0" characters.
 std::string HoleVorschriftenKuerzel(std::string_view kuerzelText, std::string_view id);

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "common/NameCheck.h"
+
 namespace kalmora {
 
 namespace fs = std::filesystem;
@@ -53,7 +55,7 @@ kalmora::FileResult LegeNeueDateiAn(const fs::path& folder, std::string_view ext
   }
   kalmora::FileResult fehler;
   fehler.ok = false;
-  fehler.error = "Im Ordner \"" + folder.string() + "\" ist kein freier Dateiname mit der Endung \"" +
+  fehler.error = "Im Ordner \"" + kalmora::ShownPath(folder) + "\" ist kein freier Dateiname mit der Endung \"" +
                  std::string(extension) + "\" zu finden.";
   return fehler;
 }

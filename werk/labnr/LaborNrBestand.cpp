@@ -132,13 +132,13 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
 void CLaborNrBestand::MeldeNichtGeladen(const fs::path& datei) {
   std::string text;
   const kalmora::TextReadStatus status = kalmora::ReadTextFileStatus(datei, text);
-  const std::string index = " Sie steht im Labornummern-Index \"" + IndexPfad().string() + "\".";
+  const std::string index = " Sie steht im Labornummern-Index \"" + kalmora::ShownPath(IndexPfad()) + "\".";
   if (status != kalmora::TextReadStatus::Ok) {
     m_lesefehler.push_back(kalmora::ReadProblemText(datei, status) + index);
     return;
   }
-  m_lesefehler.push_back("Die Datei \"" + datei.string() + "\" gehört nicht zu diesem Werk (WERK_ID \"" + m_werkId +
-                         "\" fehlt)." + index);
+  m_lesefehler.push_back("Die Datei \"" + kalmora::ShownPath(datei) + "\" gehört nicht zu diesem Werk (WERK_ID \"" +
+                         m_werkId + "\" fehlt)." + index);
 }
 
 std::vector<bool> CLaborNrBestand::AbgewieseneGenannt() const {

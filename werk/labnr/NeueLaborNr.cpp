@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "common/NameCheck.h"
 #include "common/Strings.h"
 #include "werk/labnr/AendereUndSpeichere.h"
 #include "werk/labnr/LaborNr.h"
@@ -84,7 +85,7 @@ std::unique_ptr<CLaborNr> LeseDuplikat(const CLaborNr& quelle, const std::string
   auto kopie = std::make_unique<CLaborNr>();
   if (!kopie->LeseDatei(quelle.HoleDateipfad(), werkId, werkVorschriften)) {
     // A copy without its material and plant would be a broken record: better none.
-    meldung = "Die Datei \"" + quelle.HoleDateipfad().string() +
+    meldung = "Die Datei \"" + kalmora::ShownPath(quelle.HoleDateipfad()) +
               "\" der Labornummer konnte nicht gelesen werden. Die Labornummer wird nicht dupliziert.";
     return nullptr;
   }

@@ -5,6 +5,7 @@
 
 #include "common/Escapes.h"
 #include "common/Fields.h"
+#include "common/NameCheck.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
 
@@ -155,7 +156,7 @@ GeraetelisteErgebnis AendereGeraeteliste(const fs::path& datei, const Geraetelis
     if (status != TextReadStatus::Ok && status != TextReadStatus::Missing) {
       FileResult unlesbar;
       unlesbar.ok = false;
-      unlesbar.error = "Die Datei \"" + datei.string() + "\" konnte nicht gelesen werden.";
+      unlesbar.error = "Die Datei \"" + ShownPath(datei) + "\" konnte nicht gelesen werden.";
       return unlesbar;
     }
     std::string neuerText;

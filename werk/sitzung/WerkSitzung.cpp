@@ -19,16 +19,23 @@ bool CWerkSitzung::OeffneWerk(const std::filesystem::path& werkDatei, std::strin
   if (std::string problem; !LadeNennkornsiebe(SystemDataFolder(), m_nennkornsiebe, &problem))
     return scheitere("Die Liste der Nennkornsiebe ist nicht zu gebrauchen.\n" + problem +
                      "\n\nOhne sie lassen sich keine Kornsummenlinien auswerten; das Programm wird beendet.");
-  m_vorschriftenKuerzel = LadeVorschriftenKuerzel(DataFolder());
+  m_vorschriftenKuerzel = LadeVorschriftenKuerzel(DataFolder(), &m_vorschriftenKuerzelProblem);
+  if (!m_vorschriftenKuerzelProblem.empty())
+    m_vorschriftenKuerzelProblem +=
+        "\n\nOhne die Kürzel der Vorschriften wird kein neuer Prüfbericht angelegt: seine Nummern trügen für "
+        "immer die ID der Vorschrift statt ihres Kürzels. Vorhandene Prüfberichte behalten ihre Kürzel. Bitte die "
+        "Datei in Ordnung bringen (je Zeile \"ID=Kürzel\", auch die letzte mit einem Zeilenumbruch am Ende) und "
+        "das Werk neu öffnen.";
 
   kalmora::TextReadStatus gelesen = kalmora::TextReadStatus::Ok;
   if (!m_werk.LeseDatei(werkDatei, &gelesen)) return scheitere(kalmora::ReadProblemText(werkDatei, gelesen));
   // The id names the plant's files in the shared folder.
   if (!kalmora::IsValidId(m_werk.WerkId())) {
-    const std::string datei = "Die Werksdatei \"" + werkDatei.string() + "\"";
-    return scheitere(m_werk.WerkId().empty() ? datei + " enthält keine Werks-ID (Zeile \"ID=\")."
-                                             : datei + " enthält die ungültige Werks-ID \"" + m_werk.WerkId() + "\". " +
-                                                   kalmora::IdRuleText());
+    const std::string datei = "Die Werksdatei \"" + kalmora::ShownPath(werkDatei) + "\"";
+    return scheitere(m_werk.WerkId().empty()
+                         ? datei + " enthält keine Werks-ID (Zeile \"ID=\")."
+                         : datei + " enthält die ungültige Werks-ID \"" + kalmora::ShownName(m_werk.WerkId()) + "\". " +
+                               kalmora::IdRuleText());
   }
   m_werkGelesen = true;
   m_zeugnisse = CZeugnisBestand(DataFolder(), werkDatei, m_werk.WerkId());

@@ -21,8 +21,9 @@ class CWerkSitzung {
  public:
   explicit CWerkSitzung(kalmora::AppFolders ordner = {});
 
-  // Reads the nominal sieves, the regulation codes, the plant file `werkDatei`, the regulations
-  // and the remembered texts, and sets up the lab-number store (not loaded yet). False when no
+  // Reads the nominal sieves, the regulation abbreviations (VorschriftenKuerzelProblem), the plant
+  // file `werkDatei`, the regulations and the remembered texts, and sets up the lab-number store
+  // (not loaded yet). False when no
   // plant file is named, the sieves or the plant file cannot be used, or the plant's id breaks the
   // id rule (it names files): the plant does not open and `fehler` gets the German reason,
   // naming what is missing and where it was looked for. Missing regulations do not stop it; their
@@ -58,6 +59,10 @@ class CWerkSitzung {
   const CWerkDaten& WerkDaten() const { return m_werk; }
   const NennkornsiebMap& Nennkornsiebe() const { return m_nennkornsiebe; }
   const std::string& VorschriftenKuerzel() const { return m_vorschriftenKuerzel; }
+  // The abbreviation file is there but could not be used: German, naming it, what is wrong and
+  // what follows; "" otherwise. No new report is made meanwhile: it would keep the regulations'
+  // ids in its numbers for good.
+  const std::string& VorschriftenKuerzelProblem() const { return m_vorschriftenKuerzelProblem; }
   const VorschriftenListe& Vorschriften() const { return m_vorschriften; }
   CLaborNrBestand& LaborNummern() { return m_laborNummern; }
   const CLaborNrBestand& LaborNummern() const { return m_laborNummern; }
@@ -74,6 +79,7 @@ class CWerkSitzung {
   CWerkDaten m_werk;
   NennkornsiebMap m_nennkornsiebe;
   std::string m_vorschriftenKuerzel;
+  std::string m_vorschriftenKuerzelProblem;
   VorschriftenListe m_vorschriften;
   CLaborNrBestand m_laborNummern;
   CZeugnisBestand m_zeugnisse;

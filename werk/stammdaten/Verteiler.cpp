@@ -1,6 +1,7 @@
 #include "werk/stammdaten/Verteiler.h"
 
 #include "common/Fields.h"
+#include "common/NameCheck.h"
 #include "common/Strings.h"
 #include "werk/stammdaten/Stammdaten.h"
 
@@ -37,7 +38,9 @@ int ErsteUngueltigeAnzahl(const VerteilerTabelle& zeilen, const VerteilerTabelle
 }
 
 std::string AnzahlHinweis(const VerteilerZeile& zeile) {
-  return "Die Anzahl \"" + kalmora::Trim(zeile.anzahl) + "\" bei \"" + kalmora::Trim(zeile.name) +
+  // The values may come from the plant file, where a damaged line can hold anything.
+  return "Die Anzahl \"" + kalmora::ShownName(kalmora::Trim(zeile.anzahl)) + "\" bei \"" +
+         kalmora::ShownName(kalmora::Trim(zeile.name)) +
          "\" ist keine Zahl.\n\nBitte die Zahl der Exemplare in Ziffern eingeben, z.B. \"2\" (oder das Feld leer "
          "lassen).";
 }

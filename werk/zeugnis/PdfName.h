@@ -7,7 +7,9 @@ namespace kalmora {
 
 // The PDF file name of a report: number, "_", plant name, umlauts and "ß" spelled out, "\", "/",
 // blank and ":" (and every character unsafe in a file name on Windows or Linux) as "_", ".pdf";
-// at most 200 bytes, so that it and its temporary copy fit the 255 bytes a file name may have.
+// at most 200 bytes, so that it and its temporary copy fit the 255 bytes a file name may have. A
+// longer name is cut and ends in "_" and 16 hex digits of a hash of the whole name, so two reports
+// whose names differ only after the cut still get two PDFs.
 std::string BildePdfName(std::string_view zeugnisNummer, std::string_view werkName);
 
 // "makepdf.sh", the copy of the last call for running it by hand: it changes into the data

@@ -1,6 +1,7 @@
 #include "werk/zeugnis/ZeugnisBeanstandungen.h"
 
 #include "common/Fields.h"
+#include "common/NameCheck.h"
 #include "common/Separators.h"
 #include "common/Strings.h"
 
@@ -51,10 +52,10 @@ std::string ZeugnisDruckFrage(const PdfZeugnis& modell) {
   const ZeugnisAuftraggeber& auftraggeber = modell.auftraggeberWahl;
   if (beanstandungen.empty() && !auftraggeber.ersetzt) return {};
 
-  std::string text = modell.art + " " + modell.nummer + ":";
+  std::string text = modell.art + " " + kalmora::ShownName(modell.nummer) + ":";
   for (std::size_t i = 0; i < beanstandungen.size() && i < kLabornummernGenannt; ++i) {
     const ZeugnisBeanstandung& b = beanstandungen[i];
-    text += "\n\nLabornummer " + b.labornummer;
+    text += "\n\nLabornummer " + kalmora::ShownName(b.labornummer);
     if (b.fehlt) text += ": im Werk nicht mehr vorhanden";
     if (b.ohnePruefung) text += ": für diese Vorschrift ist keine Prüfung gefordert";
     if (!b.nichtErfuellt.empty()) text += "\n   nicht erfüllt: " + Liste(b.nichtErfuellt);
@@ -67,11 +68,12 @@ std::string ZeugnisDruckFrage(const PdfZeugnis& modell) {
   if (auftraggeber.ersetzt) {
     std::string name = kalmora::GetField(auftraggeber.adresse, '|', 1);
     kalmora::ReplaceAll(name, kLineBreakEscape, ", ");
-    const std::string werk = "Nr. " + kalmora::Trim(kalmora::GetField(auftraggeber.adresse, '|', 0)) + ", " + name;
+    const std::string werk =
+        kalmora::ShownName("Nr. " + kalmora::Trim(kalmora::GetField(auftraggeber.adresse, '|', 0)) + ", " + name);
     text += auftraggeber.nummer.empty()
                 ? "\nDie Berichtsnummer nennt keinen Auftraggeber; gedruckt wird der Auftraggeber des Werkes (" + werk +
                       ").\n"
-                : "\nDer Auftraggeber Nr. " + auftraggeber.nummer +
+                : "\nDer Auftraggeber Nr. " + kalmora::ShownName(auftraggeber.nummer) +
                       " steht nicht im Adressbuch; gedruckt wird der Auftraggeber des Werkes (" + werk + ").\n";
   }
   text += "\nDie Beurteilung wird so gedruckt, wie sie eingegeben ist.\nSoll das PDF trotzdem erstellt werden?";

@@ -127,7 +127,7 @@ std::string CZeugnisBestand::NichtGeladenMeldung() const {
     return m_indexProblem + "\n\n" + unsicher;
   }
   constexpr std::size_t kHoechstens = 15;
-  std::string text = "Folgende Prüfberichte stehen im Index der Prüfberichte \"" + IndexPfad().string() +
+  std::string text = "Folgende Prüfberichte stehen im Index der Prüfberichte \"" + kalmora::ShownPath(IndexPfad()) +
                      "\", konnten aber nicht geladen werden und werden nicht angezeigt:\n\n";
   for (std::size_t i = 0; i < m_nichtGeladen.size() && i < kHoechstens; ++i) {
     const NichtGeladenerBericht& b = m_nichtGeladen[i];
@@ -140,7 +140,7 @@ std::string CZeugnisBestand::NichtGeladenMeldung() const {
   if (m_nichtGeladen.size() > kHoechstens)
     text += "... und " + std::to_string(m_nichtGeladen.size() - kHoechstens) + " weitere.\n";
   if (m_werkId.empty()) {
-    text += "\nDie Werksdatei \"" + m_werkDatei.string() + "\" nennt keine Werks-ID (Zeile \"ID=\").\n";
+    text += "\nDie Werksdatei \"" + kalmora::ShownPath(m_werkDatei) + "\" nennt keine Werks-ID (Zeile \"ID=\").\n";
   }
   text += "\nDie Dateien und ihre Einträge im Index bleiben erhalten.";
   if (!unsicher.empty()) text += "\n\n" + unsicher;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "common/Fields.h"
 #include "common/TextFile.h"
@@ -244,12 +246,35 @@ TEST(PdfName, Tabelle) {
       {"1\t2", "Werk\nNeu", "1_2_Werk_Neu.pdf"},
   };
   for (const auto& [nr, werk, name] : faelle) EXPECT_EQ(BildePdfName(nr, werk), name) << nr;
-  // A long number and plant name: at most 200 bytes, the number kept, no character cut in half.
-  EXPECT_EQ(BildePdfName(std::string(300, '1'), std::string(300, 'w')), std::string(196, '1') + ".pdf");
-  EXPECT_EQ(BildePdfName("12/3", std::string(250, 'w') + "\xC3\xA9t\xC3\xA9"),
-            "12_3_" + std::string(191, 'w') + ".pdf");
+  // Up to 200 bytes the name stays whole.
   EXPECT_EQ(BildePdfName("12/3", std::string(189, 'w') + "\xC3\xA9"), "12_3_" + std::string(189, 'w') + "\xC3\xA9.pdf");
-  EXPECT_EQ(BildePdfName("12/3", std::string(190, 'w') + "\xC3\xA9"), "12_3_" + std::string(190, 'w') + ".pdf");
+  // A longer one is cut to 200 bytes, the number kept, and ends in a hash of the whole name that
+  // every run gives alike (a PDF made once is found again by "Ansehen").
+  EXPECT_EQ(BildePdfName(std::string(300, '1'), std::string(300, 'w')),
+            std::string(179, '1') + "_21540f4e8c45639e.pdf");
+  // No character is cut in half.
+  const std::string halb = BildePdfName("12/3", std::string(173, 'w') + "\xC3\xA9" + std::string(30, 'x'));
+  EXPECT_EQ(halb.substr(0, 179), "12_3_" + std::string(173, 'w') + "_") << halb;
+  EXPECT_EQ(halb.size(), 199u);
+}
+
+// Report numbers equal in their first 196 bytes and more: each report keeps a PDF of its own.
+TEST(PdfName, GekuerzteNamenBleibenVerschieden) {
+  const std::string gemeinsam(250, '4');
+  std::vector<std::string> namen;
+  for (const std::string& nr :
+       {gemeinsam + "/1-TL/24", gemeinsam + "/2-TL/24", gemeinsam + "/1-TL/25", gemeinsam + "/1-TLG/24", gemeinsam})
+    namen.push_back(BildePdfName(nr, "Werk Nord"));
+  for (std::size_t i = 0; i < namen.size(); ++i) {
+    EXPECT_EQ(namen[i].size(), 200u) << namen[i];
+    EXPECT_EQ(namen[i].rfind(std::string(179, '4'), 0), 0u) << namen[i];
+    for (std::size_t k = 0; k < i; ++k) EXPECT_NE(namen[i], namen[k]);
+  }
+  // A number that fits stays as it is and meets no cut name.
+  EXPECT_EQ(BildePdfName(std::string(150, '4'), "Werk Nord"), std::string(150, '4') + "_Werk_Nord.pdf");
+}
+
+TEST(PdfName, MakepdfSkript) {
   EXPECT_EQ(ShellZitat("it's"), "'it'\\''s'");
   EXPECT_EQ(
       BaueMakepdfSkript("/d/it's", {"/opt/k/makepdf", "/d/#daten/#zeugnisse/#1.zeugn", "001", "a b.pdf"}),

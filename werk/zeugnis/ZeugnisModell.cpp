@@ -7,6 +7,7 @@
 #include "common/FolderScan.h"
 #include "common/Fields.h"
 #include "common/Markup.h"
+#include "common/NameCheck.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
 #include "werk/basis/GepackteListen.h"
@@ -693,7 +694,7 @@ bool LadeZeugnisModell(const fs::path& zeugnisDatei, std::string_view id, const 
                        PdfZeugnis& modell, std::string& fehler) {
   std::string text;
   if (!kalmora::ReadTextFile(zeugnisDatei, text)) {
-    fehler = "Die Prüfberichtsdatei \"" + zeugnisDatei.string() + "\" kann nicht gelesen werden.";
+    fehler = "Die Prüfberichtsdatei \"" + kalmora::ShownPath(zeugnisDatei) + "\" kann nicht gelesen werden.";
     return false;
   }
   kalmora::KeyValueMap keys;
@@ -701,7 +702,7 @@ bool LadeZeugnisModell(const fs::path& zeugnisDatei, std::string_view id, const 
   const std::string werkId = kalmora::ValueOr(keys, "WERK_ID");
   auto zeugnis = LeseZeugnisText(text, werkId);
   if (werkId.empty() || !zeugnis) {
-    fehler = "Die Prüfberichtsdatei \"" + zeugnisDatei.string() + "\" nennt kein Werk.";
+    fehler = "Die Prüfberichtsdatei \"" + kalmora::ShownPath(zeugnisDatei) + "\" nennt kein Werk.";
     return false;
   }
 
@@ -720,7 +721,7 @@ bool LadeZeugnisModell(const fs::path& zeugnisDatei, std::string_view id, const 
     }
   }
   if (!werkGelesen) {
-    fehler = "Die Werksdatei des Werkes \"" + werkId + "\" ist nicht zu finden.";
+    fehler = "Die Werksdatei des Werkes \"" + kalmora::ShownName(werkId) + "\" ist nicht zu finden.";
     return false;
   }
 
@@ -734,8 +735,8 @@ bool LadeZeugnisModell(const fs::path& zeugnisDatei, std::string_view id, const 
   // The grading chart's limit marks stand at the nominal sieves.
   NennkornsiebMap nennkornsiebe;
   if (!LadeNennkornsiebe(systemDatenOrdner, nennkornsiebe)) {
-    fehler =
-        "Die Nennkornsiebe \"" + (systemDatenOrdner / kNennkornsiebeDatei).string() + "\" können nicht gelesen werden.";
+    fehler = "Die Nennkornsiebe \"" + kalmora::ShownPath(systemDatenOrdner / kNennkornsiebeDatei) +
+             "\" können nicht gelesen werden.";
     return false;
   }
   ErgaenzeDruckauswahl(modell, id, nummern, nennkornsiebe, datenOrdner);

@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 
 #include "common/Lock.h"
+#include "common/NameCheck.h"
 #include "testing/FeindlicheWerte.h"
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
@@ -263,6 +264,23 @@ TEST_F(WerkeDlgTest, PastedNameWithALineBreakKeepsThePlantsId) {
   ASSERT_TRUE(werk.LeseDatei(dateien[0]));
   EXPECT_EQ("#" + werk.WerkId() + ".werk", dateien[0].filename().string());
   EXPECT_EQ(Spalte(dlg, 1), QStringList{QStringLiteral("Kieswerk ID=999")});
+}
+
+// A new plant's id keeps to the one id rule as every program trims and checks it: the workbook and
+// the material program open it under that same id.
+TEST_F(WerkeDlgTest, NewPlantsIdKeepsToTheOneIdRule) {
+  CWerkeDlg dlg(dir.path());
+  BeimNaechstenDialog([](QWidget* w) {
+    QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("name")), QStringLiteral("Kieswerk "));
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+  });
+  QTest::mouseClick(Knopf(&dlg, "neu"), Qt::LeftButton);
+  const std::vector<fs::path> dateien = FindeWerkDateien(Werke(), "werk");
+  ASSERT_EQ(dateien.size(), 1u);
+  CWerkDaten werk;
+  ASSERT_TRUE(werk.LeseDatei(dateien[0]));
+  EXPECT_TRUE(IsValidId(werk.WerkId())) << werk.WerkId();
+  EXPECT_EQ(TrimmedId(werk.WerkId()), werk.WerkId());
 }
 
 TEST_F(WerkeDlgTest, OpenStartsTheWorkbookAndRefreshesTheRowWhenItEnds) {

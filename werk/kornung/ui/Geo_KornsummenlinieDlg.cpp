@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/NameCheck.h"
 #include "common/ui/DialogMass.h"
 #include "common/ui/Meldung.h"
 #include "common/ui/NurLesen.h"
@@ -47,7 +48,7 @@ bool CGeo_KornsummenlinieDlg::PruefeSiebturm(const CMaterialDaten* material, QWi
   if (anzahl <= CKornsummenlinieModell::kMaxSiebe) return true;
   ZeigeMeldung(QStringLiteral("Der Siebturm des Materials \"%1\" hat %2 Siebe. Die Korngrößenverteilung fasst "
                               "höchstens %3 Siebe; bitte den Siebturm des Materials kürzen.")
-                   .arg(Q(material->HoleWert("BEZEICHNUNG")))
+                   .arg(Q(kalmora::ShownName(material->HoleWert("BEZEICHNUNG"))))
                    .arg(anzahl)
                    .arg(CKornsummenlinieModell::kMaxSiebe),
                QStringLiteral("Korngrößenverteilung"), QMessageBox::Warning, eltern);

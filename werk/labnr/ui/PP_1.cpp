@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/NameCheck.h"
 #include "common/ui/Meldung.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/NeueLaborNr.h"
@@ -204,7 +205,8 @@ void CPP_1::OnLoeschen() {
   if (nr == nullptr) return;
 
   const QString frage = QStringLiteral("Wollen Sie die Labornummer\n\n   \"") +
-                        QString::fromStdString(nr->HoleWert("LABORNUMMER")) + QString::fromUtf8("\"\n\nlöschen ?");
+                        QString::fromStdString(kalmora::ShownName(nr->HoleWert("LABORNUMMER"))) +
+                        QString::fromUtf8("\"\n\nlöschen ?");
   Meldung loeschen;
   loeschen.text = frage;
   loeschen.titel = QString::fromUtf8("Labornummer löschen");

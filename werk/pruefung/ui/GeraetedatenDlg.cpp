@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/Fields.h"
+#include "common/NameCheck.h"
 #include "common/Numbers.h"
 #include "common/ui/DialogMass.h"
 #include "common/ui/Meldung.h"
@@ -92,7 +93,7 @@ CGeraetedatenDlg::CGeraetedatenDlg(QWidget* parent) : CKalmoraDialog(parent) {
 void CGeraetedatenDlg::OnInitDialog() {
   const GeraetelisteLesen gelesen = LadeGeraeteliste(m_datei);
   if (!gelesen.ok) {
-    const QString pfad = QString::fromStdString(m_datei.string());
+    const QString pfad = QString::fromStdString(kalmora::ShownPath(m_datei));
     ZeigeMeldung(QStringLiteral(" Die Datei \"%1\" konnte nicht geöffnet werden!").arg(pfad), pfad,
                  QMessageBox::Critical, this);
     QTimer::singleShot(0, this, &CGeraetedatenDlg::reject);

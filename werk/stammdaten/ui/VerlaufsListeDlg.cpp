@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/NameCheck.h"
 #include "common/ui/DialogMass.h"
 #include "common/ui/Meldung.h"
 
@@ -57,7 +58,8 @@ void CVerlaufsListeDlg::OnLoeschen() {
     return;
   }
   Meldung frage;
-  frage.text = QStringLiteral("Wollen Sie den Eintrag ...\n\n    ") + m_liste->item(index)->text() +
+  frage.text = QStringLiteral("Wollen Sie den Eintrag ...\n\n    ") +
+               QString::fromStdString(kalmora::ShownName(m_liste->item(index)->text().toStdString())) +
                QStringLiteral("\n\n            ...wirklich löschen?");
   frage.titel = QStringLiteral("Kalmora");
   frage.icon = QMessageBox::Question;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/KeyValueFile.h"
+#include "common/NameCheck.h"
 #include "common/ui/Meldung.h"
 #include "werk/sitzung/WerkSitzung.h"
 #include "werk/stammdaten/ui/AuftraggeberDlg.h"
@@ -79,6 +80,12 @@ void CPP_2::Anordnen() {
 }
 
 void CPP_2::OnNeu() {
+  if (!m_sitzung.VorschriftenKuerzelProblem().empty()) {
+    ZeigeMeldung(QString::fromUtf8("Ein neuer Prüfbericht kann nicht angelegt werden.\n\n") +
+                     Q(m_sitzung.VorschriftenKuerzelProblem()),
+                 QStringLiteral("Kalmora"), QMessageBox::Warning, this);
+    return;
+  }
   CZeugnNeuDlg dlg(this);
   dlg.m_auftraggeberAdresse = ValueOr(m_sitzung.WerkDaten().Werte(), "AUFTRAGGEBERADRESSE");
   dlg.m_waehleAuftraggeber = m_waehleAuftraggeber;
@@ -112,7 +119,7 @@ void CPP_2::OnLoeschen() {
   ZEUGN_ITEM* zeugnis = m_liste->Zeugnis(zeile);
   if (!zeugnis) return;
   Meldung frage;
-  frage.text = QString::fromUtf8("Wollen Sie den Prüfbericht ...\n\n   ") + Q(zeugnis->Wert("NR")) +
+  frage.text = QString::fromUtf8("Wollen Sie den Prüfbericht ...\n\n   ") + Q(ShownName(zeugnis->Wert("NR"))) +
                QString::fromUtf8("\n\n            ...wirklich löschen?");
   frage.titel = QString::fromUtf8("Prüfbericht löschen");
   frage.icon = QMessageBox::Question;

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "common/KeyValueFile.h"
+#include "common/NameCheck.h"
 #include "common/TextFile.h"
 #include "common/ui/Meldung.h"
 #include "werk/sitzung/WerkSitzung.h"
@@ -114,7 +115,7 @@ bool ErstelleZeugnisPdf(const PdfUmgebung& umgebung, const std::string& vorschri
   if (erstellen) {
     if (interaktiv && fs::exists(pdf, ec)) {
       Meldung frage;
-      frage.text = QStringLiteral("Die PDF-Datei ") + Q(name) +
+      frage.text = QStringLiteral("Die PDF-Datei ") + Q(ShownName(name)) +
                    QString::fromUtf8(" existiert schon\nSoll sie überschrieben werden ?\n");
       frage.titel = QStringLiteral("Kalmora");
       frage.icon = QMessageBox::Question;
@@ -131,7 +132,7 @@ bool ErstelleZeugnisPdf(const PdfUmgebung& umgebung, const std::string& vorschri
                                        umgebung.datenOrdner, eltern, abgebrochen);
     if (abgebrochen) return false;
     if (!gelaufen || !fs::exists(pdf, ec)) {
-      ZeigeMeldung(QStringLiteral("Die PDF-Datei ") + Q(name) +
+      ZeigeMeldung(QStringLiteral("Die PDF-Datei ") + Q(ShownName(name)) +
                        QStringLiteral(" konnte nicht erstellt werden bitte contaktieren sie den Hersteller\n"),
                    QStringLiteral("Kalmora"), QMessageBox::NoIcon, eltern);
       return false;
@@ -141,12 +142,12 @@ bool ErstelleZeugnisPdf(const PdfUmgebung& umgebung, const std::string& vorschri
   // Nothing to show for a PDF never made (the viewer's own error would be all the user sees).
   if (!fs::exists(pdf, ec)) return false;
   const fs::path voll = fs::absolute(pdf, ec);
-  const QString pfad = Q((ec ? pdf : voll).lexically_normal().string());
-  if (!umgebung.oeffne || !umgebung.oeffne(QUrl::fromLocalFile(pfad))) {
+  const fs::path pfad = (ec ? pdf : voll).lexically_normal();
+  if (!umgebung.oeffne || !umgebung.oeffne(QUrl::fromLocalFile(Q(pfad.string())))) {
     // Without a PDF viewer the user would see nothing at all: say where the PDF lies.
     ZeigeMeldung(QString::fromUtf8("Die PDF-Datei kann nicht angezeigt werden, weil kein Programm zum Anzeigen "
                                    "von PDF-Dateien eingerichtet ist.\n\nSie liegt hier:\n") +
-                     pfad,
+                     Q(ShownPath(pfad)),
                  QStringLiteral("Kalmora"), QMessageBox::Information, eltern);
     return erstellen;
   }

@@ -404,6 +404,38 @@ TEST_F(ZeugnisTest, AlleErzeugenNurImVersteckModus) {
   EXPECT_TRUE(fs::exists(bericht));
 }
 
+// Two reports whose numbers are equal in their first 200 characters: "Alle Erzeugen" makes a PDF
+// of each, and neither replaces the other.
+TEST_F(ZeugnisTest, AlleErzeugenGibtZweiLangenNummernZweiPdfs) {
+  CWerkSitzung versteckt(kalmora::AppFolders{dir / "#systemdaten", dir.path(), daten(), true});
+  std::string meldung;
+  ASSERT_TRUE(versteckt.OeffneWerk(daten() / kWerkDatei, meldung));
+  versteckt.LadeZeugnisse();
+  ASSERT_EQ(versteckt.Zeugnisse().Anzahl(), 2u);
+  std::vector<fs::path> pdfs;
+  for (std::size_t i = 0; i < 2; ++i) {
+    ZEUGN_ITEM* z = versteckt.Zeugnisse().Hole(i);
+    z->keys["NR"] = std::string(200, '5') + "/1" + std::to_string(7 + i) + "-#/24";
+    ASSERT_TRUE(z->Speichere());
+    const std::string id = HoleZeugnisOderBefund(*z, "001") == "1" ? "001" : "002";
+    pdfs.push_back(daten() / BildePdfNameFuerTest(BildeZeugnisNummer(*z, id)));
+  }
+  ASSERT_NE(pdfs[0], pdfs[1]);
+  CPP_2 seite(versteckt);
+  seite.m_pdfUmgebung = Pdf(KALMORA_BINARY_DIR);
+  seite.show();
+  antworten = {QMessageBox::Yes, QMessageBox::Yes};  // the demo's open tests: one question each
+  Klicke(seite.AlleErzeugenButton());
+  EXPECT_EQ(fragen.size(), 2u);
+  EXPECT_TRUE(meldungen.empty());
+  std::string erstes, zweites;
+  ASSERT_TRUE(ReadFileBytes(pdfs[0], erstes));
+  ASSERT_TRUE(ReadFileBytes(pdfs[1], zweites));
+  EXPECT_EQ(erstes.rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(zweites.rfind("%PDF-", 0), 0u);
+  EXPECT_NE(erstes, zweites);
+}
+
 TEST_F(ZeugnisTest, DeckblattAbbrechenSchreibtNichts) {
   ZEUGN_ITEM* z = sitzung->Zeugnisse().Hole(0);
   z->keys.erase("DB_DATUM");
@@ -733,7 +765,8 @@ TEST_F(ZeugnisTest, LangeNummerUndLangerWerksnameGebenEinPdf) {
   ZEUGN_ITEM* z = sitzung->Zeugnisse().Hole(0);
   ASSERT_TRUE(ErstelleZeugnisPdf(Pdf(KALMORA_BINARY_DIR), "001", nr, z->pfad, true, true));
   EXPECT_TRUE(meldungen.empty()) << meldungen.front().text.toStdString();
-  const fs::path pdf = daten() / (std::string(196, '7') + ".pdf");
+  const fs::path pdf = daten() / BildePdfName(nr, std::string(300, 'W'));
+  EXPECT_EQ(pdf.filename().string().size(), 200u);
   EXPECT_TRUE(fs::exists(pdf));
   ASSERT_EQ(geoeffnet.size(), 1u);
   EXPECT_EQ(geoeffnet[0], QUrl::fromLocalFile(QString::fromStdString(pdf.string())));
