@@ -4,6 +4,7 @@
 
 #include "common/FensterPosition.h"
 
+class QDialog;
 class QWidget;
 
 namespace kalmora {
@@ -17,6 +18,16 @@ Fensterrahmen RahmenVon(const QWidget& fenster);
 // or of the window's own screen when no screen holds any of it. Every window that remembers its
 // size or place comes back through here.
 QRect PasseAnBildschirm(QWidget& fenster, const QRect& gespeichert);
+
+// Keeps a dialog about to be shown within the free area of its screen, its frame counted: a larger
+// dialog shrinks to it; where its layout cannot shrink that far, its contents move into a scroll
+// area once, with the button row at the end of its layout kept outside, in view. Every dialog of
+// the dialog base goes through here when it is shown, after its OnInitDialog.
+void HalteImBildschirm(QDialog& dialog);
+
+// Installs on the running application (once) what takes every other dialog of the programs
+// through HalteImBildschirm when it is shown; Qt's own dialogs size themselves.
+void HalteDialogeImBildschirm();
 
 // A window's place in the application profile: the text of common/FensterPosition.h under
 // `profilSchluessel` ("Section/Entry"). Wayland does not let a program place its window, so

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <clocale>
 
+#include "common/ui/FensterPlatz.h"
 #include "common/ui/Meldung.h"
 #include "common/ui/TexteingabeWaechter.h"
 
@@ -17,6 +18,8 @@ CKalmoraApp::CKalmoraApp(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName("KALMORA");
   // What is typed into any edit must fit the one-line, Windows-1252 files it is stored in.
   InstalliereTexteingabeWaechter();
+  // Every dialog opens within the screen, with its buttons on it.
+  HalteDialogeImBildschirm();
 }
 
 CKalmoraApp::~CKalmoraApp() = default;

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "common/ui/FensterPlatz.h"
+
 namespace kalmora {
 
 void CKalmoraDialog::showEvent(QShowEvent* event) {
@@ -11,6 +13,8 @@ void CKalmoraDialog::showEvent(QShowEvent* event) {
     m_initialisiert = true;
     OnInitDialog();
   }
+  // Sized with what OnInitDialog filled in, before QDialog places it.
+  if (!event->spontaneous()) HalteImBildschirm(*this);
   QDialog::showEvent(event);
 }
 

@@ -2,7 +2,9 @@
 // user, and its dialogs.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 
 #include "common/TextFile.h"
@@ -55,6 +57,37 @@ TEST(KontabuBildschirmTest, MainWindowAndDialogsAreDrawn) {
     dlg->reject();
   });
   uitest::Klicke(frame->findChild<QPushButton*>(QStringLiteral("aendern")));
+
+  frame->close();
+  app->ExitInstance();
+  CKalmoraApp::Profile()->clear();
+}
+
+// On a 1024x768 screen every dialog of the address book, opened as the user opens it, lies whole
+// on the screen with its buttons; the list of dialogs comes from the code.
+TEST(KontabuBildschirmTest, EveryDialogFitsA1024x768Screen) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  if (!bildschirm::AufKleinemBildschirm()) {
+    EXPECT_TRUE(bildschirm::WiederholeAufKleinemBildschirm(QSize(1024, 768)));
+    return;
+  }
+  ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1024, 768));
+  CKalmoraApp::Profile()->clear();
+  TestTempDir dir;
+  fs::copy(fs::path(KALMORA_SOURCE_DIR) / "demo", dir / "daten", fs::copy_options::recursive);
+  fs::create_directories(dir / "daten" / "#lock");
+  ASSERT_TRUE(WriteTextFile(dir / "datenpfad.txt", (dir / "daten").string() + "\n"));
+  auto* app = qobject_cast<CKontabuApp*>(QCoreApplication::instance());
+  ASSERT_TRUE(app->InitInstance(dir.path()));
+  CMainFrame* frame = app->Hauptfenster();
+  bildschirm::WarteAufBild(frame);
+
+  bildschirm::DialogRundgang rundgang("kontabu_1024");
+  rundgang.Modal("neu", [&] { uitest::Klicke(frame->findChild<QPushButton*>(QStringLiteral("neu"))); });
+  frame->View()->Liste()->setCurrentCell(0, 0);
+  rundgang.Modal("aendern", [&] { uitest::Klicke(frame->findChild<QPushButton*>(QStringLiteral("aendern"))); });
+  rundgang.Modal("debug", [&] { uitest::Klicke(frame->findChild<QPushButton*>(QStringLiteral("debug"))); });
+  EXPECT_TRUE(rundgang.AlleGesehen(bildschirm::LeseDialogKlassen({"kontabu"})));
 
   frame->close();
   app->ExitInstance();

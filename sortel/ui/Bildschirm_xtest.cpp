@@ -32,7 +32,10 @@
 #include "sortel/ui/TexteGrafikDlg.h"
 #include "sortel/ui/MaterialDlg.h"
 #include "sortel/ui/MaterialienDlg.h"
+#include "sortel/ui/SiebeDlg.h"
+#include "sortel/ui/SollkurvenDlg.h"
 #include "sortel/ui/SortelTestUmgebung.h"
+#include "sortel/ui/WerktKornzusammensetzDlg.h"
 
 namespace kalmora {
 
@@ -295,6 +298,99 @@ TEST_F(SortelBildschirmTest, PickerUndZelldialoge) {
   // The application area shows whole in its box.
   QLineEdit* bereich = anw->Combo()->lineEdit();
   EXPECT_LT(bereich->fontMetrics().horizontalAdvance(bereich->text()), bereich->width());
+}
+
+// On a 1024x768 screen every dialog of the material program lies whole on the screen with its
+// buttons: the list, the material dialog and its sieve dialogs opened by their buttons, and every
+// picker and cell dialog over the material dialog; the list of dialogs comes from the code.
+TEST_F(SortelBildschirmTest, EveryDialogFitsA1024x768Screen) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  if (!bildschirm::AufKleinemBildschirm()) {
+    EXPECT_TRUE(bildschirm::WiederholeAufKleinemBildschirm(QSize(1024, 768)));
+    return;
+  }
+  ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1024, 768));
+  ASSERT_TRUE(Starte());
+  SortelDaten& d = app()->Daten();
+  CMaterialDaten material;
+  ASSERT_TRUE(material.LeseDatei(materialien() / "#240312090512.material"));
+  bildschirm::DialogRundgang rundgang("sortel_1024");
+  CMaterialienDlg liste(d, app()->ComboTexte());
+  liste.show();
+  rundgang.Pruefe(&liste, "materialliste");
+  liste.Liste()->topLevelItem(0)->setSelected(true);
+  liste.Liste()->setCurrentItem(liste.Liste()->topLevelItem(0));
+  bool gesehen = false;
+  uitest::BeiDialog<CMaterialDlg>(&liste, [&](CMaterialDlg* m) {
+    gesehen = true;
+    rundgang.Pruefe(m, "material");
+    rundgang.Modal("siebe", [&] { uitest::Klicke(m->findChild<QPushButton*>(QStringLiteral("siebeBearbeiten"))); });
+    rundgang.Modal("kornzusammensetzung",
+                   [&] { uitest::Klicke(m->findChild<QPushButton*>(QStringLiteral("zusammensetzungBearbeiten"))); });
+    const auto zelle = [&](const char* name, auto baue) {
+      rundgang.Modal(name, [&] {
+        auto dlg = baue();
+        dlg->exec();
+      });
+    };
+    zelle("kategoriepraefix", [&] {
+      auto dlg = std::make_unique<CKategorieUeberUnterDlg>(d.systemDaten, m);
+      dlg->SetzeWert("G<t>C<n>90/10|90/10");
+      return dlg;
+    });
+    zelle("zwischensiebkategorie", [&] {
+      auto dlg = std::make_unique<CZwSiebeKategorieDlg>(d.systemDaten, m);
+      dlg->SetzeWert("G<t>20/17,5<n>");
+      return dlg;
+    });
+    zelle("siebanforderung", [&] {
+      auto dlg = std::make_unique<CAllgSiebanforderungDlg>("0.063 0.5 2 4 5.6 8 11.2 16 22.4", false, true, m);
+      dlg->SetzeWert("1|4|8|10|SP|30|1|1");
+      return dlg;
+    });
+    zelle("anwendungsbereich", [&] {
+      auto dlg = std::make_unique<CAnwBereichDlg>(app()->ComboTexte(), m);
+      dlg->SetzeWert("Asphaltdeckschichten und Oberflächenbehandlungen");
+      return dlg;
+    });
+    zelle("eingabe1", [&] {
+      auto dlg = std::make_unique<CEingabe1Dlg>(app()->ComboTexte(), "UNTERKORN_1", m);
+      dlg->SetzeWert("0-5");
+      return dlg;
+    });
+    zelle("eingabe3", [&] {
+      auto dlg = std::make_unique<CEingabe3Dlg>(m);
+      dlg->SetzeWert("für Asphaltdeckschichten");
+      return dlg;
+    });
+    zelle("textegrafik", [&] {
+      auto dlg = std::make_unique<CTexteGrafikDlg>("8/11", m);
+      dlg->SetzeWert("Edelsplitt 8/11\u00BFgewaschen{{CR}}Diabas");
+      return dlg;
+    });
+    zelle("sollkurven", [&] {
+      auto dlg = std::make_unique<CSollkurvenDlg>(d.systemDaten, material, m);
+      EXPECT_TRUE(dlg->LadeSollkurven());
+      return dlg;
+    });
+    zelle("kategorie", [&] {
+      auto dlg = std::make_unique<CKategorieDlg>(d.kategorieTexte, d.gesteinsarten, m);
+      dlg->SetzeEingabe("losangelessplitt", "001", material.HoleVorschriftWert("001", "LA_SPLITT"),
+                        "Los Angeles Splitt");
+      return dlg;
+    });
+    zelle("comboauswahl", [&] {
+      auto dlg = std::make_unique<CComboauswahlDlg>(d.kategorieTexte, d.gesteinsarten, m);
+      dlg->SetzeEingabe("{||ARS_2016_06|ARS_2016_06}{}{}{}{}{}{}{}{|0|Rg<t>2-<n>|LE_2||[@@@Rg<t>2-<n>@LE_2]}",
+                        "Stoffliche Zusammensetzung", "STOFFL_ZUSAMMENSETZUNG", "002");
+      return dlg;
+    });
+    m->reject();
+  });
+  uitest::Klicke(liste.findChild<QPushButton*>(QStringLiteral("aendern")));
+  EXPECT_TRUE(gesehen);
+  EXPECT_TRUE(rundgang.AlleGesehen(bildschirm::LeseDialogKlassen({"sortel"})));
+  uitest::Klicke(liste.findChild<QPushButton*>(QStringLiteral("beenden")));
 }
 
 // The start-up messages about reference files, as the user sees them on the screen.

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "testing/ui/UiTestHilfen.h"
+
 namespace kalmora {
 
 // Runs the GUI tests of one library inside the application object `App`. CTest lists the tests by
@@ -27,6 +29,7 @@ int RunUiTests(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
   }
   App app(argc, argv);
+  uitest::StarteDialogWaechter();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

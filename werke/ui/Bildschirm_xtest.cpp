@@ -77,6 +77,35 @@ TEST(WerkeBildschirmTest, MainWindowOnTheDemoDataIsDrawn) {
   CKalmoraApp::Profile()->clear();
 }
 
+// On a 1024x768 screen every dialog of the plant list, opened as the user opens it, lies whole on
+// the screen with its buttons; the list of dialogs comes from the code.
+TEST(WerkeBildschirmTest, EveryDialogFitsA1024x768Screen) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  if (!bildschirm::AufKleinemBildschirm()) {
+    EXPECT_TRUE(bildschirm::WiederholeAufKleinemBildschirm(QSize(1024, 768)));
+    return;
+  }
+  ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1024, 768));
+  CKalmoraApp::Profile()->clear();
+  kalmora::TestTempDir dir;
+  fs::copy(fs::path(KALMORA_SOURCE_DIR) / "demo", dir / "daten", fs::copy_options::recursive);
+  ASSERT_TRUE(kalmora::WriteTextFile(dir / "datenpfad.txt", (dir / "daten").string() + "\n"));
+
+  bildschirm::DialogRundgang rundgang("werke_1024");
+  bool gesehen = false;
+  uitest::BeiModalemDialog<CWerkeDlg>([&](CWerkeDlg *dlg) {
+    gesehen = true;
+    rundgang.Pruefe(dlg, "werkeliste");
+    rundgang.Modal("neues_werk", [&] { uitest::Klicke(dlg->findChild<QPushButton *>(QStringLiteral("neu"))); });
+    uitest::Klicke(dlg->findChild<QPushButton *>(QStringLiteral("beenden")));
+  });
+  CWerkeApp::Instance()->InitInstance(dir.path());
+  EXPECT_TRUE(gesehen);
+  EXPECT_TRUE(rundgang.AlleGesehen(bildschirm::LeseDialogKlassen({"werke"})));
+  CKalmoraApp::Profile()->clear();
+  fs::current_path(fs::temp_directory_path());
+}
+
 // What the plant list says on the screen when datenpfad.txt names no data folder.
 TEST(WerkeBildschirmTest, DataPathMessageIsDrawn) {
   ASSERT_TRUE(bildschirm::AufEchtemBildschirm());

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 #include "common/Fields.h"
 #include "common/KeyValueFile.h"
@@ -31,6 +33,22 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
+
+// `text` with its blanks turned into line breaks where a line would grow wider than `breite`.
+QString Umbrochen(const QString& text, const QFontMetrics& metrik, int breite) {
+  QString ergebnis;
+  QString zeile;
+  for (const QString& wort : text.split(QLatin1Char(' '))) {
+    const QString laenger = zeile.isEmpty() ? wort : zeile + QLatin1Char(' ') + wort;
+    if (!zeile.isEmpty() && metrik.horizontalAdvance(laenger) > breite) {
+      ergebnis += zeile + QLatin1Char('\n');
+      zeile = wort;
+    } else {
+      zeile = laenger;
+    }
+  }
+  return ergebnis + zeile;
+}
 
 const char* const kHwZusatzVorgabe = "Auf die ZTV-StB LSBB ST 17 und die DA Nr. 3/2017 - 331 vom TLBV wird verwiesen.";
 
@@ -124,60 +142,87 @@ CEinstellungenZeugnisDlg::CEinstellungenZeugnisDlg(CWerkSitzung& sitzung, std::s
   m_hwZusatzAn = check("Zusatz:", "hwZusatzAn");
   m_hwZusatz = recent("hwZusatz");
 
-  auto* g = new QGridLayout;
-  int r = 0;
+  // Title and kind across the top, then two columns: the cover-page texts at the left, the lab
+  // numbers and the print switches at the right, so that the dialog fits a 1024x768 screen with
+  // its buttons.
   const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
-  g->addWidget(m_titelEdit, r++, 0, 1, 4);
-  g->addLayout(artZeile, r++, 0, 1, 4);
-  g->addWidget(label("Art der Güteüberwachung:"), r, 0);
-  g->addWidget(m_ueberwachung, r++, 1, 1, 3);
-  g->addWidget(m_erstpruefungAn, r++, 0, 1, 4);
-  g->addWidget(label("Typprüfung/Eignungsnachweis bzw. letzte 2-jährl. Güteüberwachung:"), r, 0);
-  g->addWidget(m_erstpruefung, r++, 1, 1, 3);
-  g->addWidget(label("weitere Teilnehmer der Probenahme:"), r, 0);
-  g->addWidget(m_teilnehmer, r, 1, 1, 2);
-  g->addWidget(verteiler, r++, 3);
-  g->addWidget(m_pruefgegenstaende, r++, 0, 1, 4);
-  g->addWidget(label("Umweltanalytische Untersuchung vom:"), r, 0);
-  g->addWidget(m_lagaDatum, r, 1);
-  g->addWidget(label("Prüfbericht-Nr.:"), r, 2);
-  g->addWidget(m_lagaNr, r++, 3);
-  g->addWidget(label("Bewert. der chem. Untersuchung vom:"), r, 0);
-  g->addWidget(m_chunDatum, r, 1);
-  g->addWidget(label("Prüfbericht-Nr.:"), r, 2);
-  g->addWidget(m_chunNr, r++, 3);
-  g->addWidget(label("werksunabhängige Gesteinsart"), r, 0);
-  g->addWidget(m_gesteinsart, r++, 1, 1, 3);
-  g->addWidget(label("Überwachungszeitraum:"), r, 0);
-  g->addWidget(m_zeitraumUeberw, r, 1);
-  g->addWidget(label("Zulassungszeitraum:"), r, 2);
-  g->addWidget(m_zeitraumZul, r++, 3);
-  g->addWidget(label("Bemerkung / Bewertung der chemischen Untersuchung EBV:"), r++, 0, 1, 4);
-  g->addWidget(m_bemerkung, r++, 0, 1, 4);
-  g->addWidget(beurteilung, r, 0);
-  g->addWidget(label("Anzahl Leerseiten:"), r, 1, Qt::AlignRight);
-  g->addWidget(m_leerseiten, r, 2);
-  auto* anlagen = new QHBoxLayout;
-  anlagen->addWidget(label("Anzahl Anlagen:"));
-  anlagen->addWidget(m_anlagen);
-  g->addLayout(anlagen, r++, 3);
+  auto* links = new QGridLayout;
+  int r = 0;
+  links->addWidget(label("Art der Güteüberwachung:"), r, 0);
+  links->addWidget(m_ueberwachung, r++, 1, 1, 3);
+  links->addWidget(m_erstpruefungAn, r++, 0, 1, 4);
+  links->addWidget(label("Typprüfung/Eignungsnachweis bzw. letzte 2-jährl. Güteüberwachung:"), r++, 0, 1, 4);
+  links->addWidget(m_erstpruefung, r++, 0, 1, 4);
+  links->addWidget(label("weitere Teilnehmer der Probenahme:"), r, 0);
+  links->addWidget(m_teilnehmer, r, 1, 1, 2);
+  links->addWidget(verteiler, r++, 3);
+  links->addWidget(m_pruefgegenstaende, r++, 0, 1, 4);
+  links->addWidget(label("Umweltanalytische Untersuchung vom:"), r, 0);
+  links->addWidget(m_lagaDatum, r, 1);
+  links->addWidget(label("Prüfbericht-Nr.:"), r, 2);
+  links->addWidget(m_lagaNr, r++, 3);
+  links->addWidget(label("Bewert. der chem. Untersuchung vom:"), r, 0);
+  links->addWidget(m_chunDatum, r, 1);
+  links->addWidget(label("Prüfbericht-Nr.:"), r, 2);
+  links->addWidget(m_chunNr, r++, 3);
+  links->addWidget(label("werksunabhängige Gesteinsart"), r, 0);
+  links->addWidget(m_gesteinsart, r++, 1, 1, 3);
+  links->addWidget(label("Überwachungszeitraum:"), r, 0);
+  links->addWidget(m_zeitraumUeberw, r++, 1, 1, 3);
+  links->addWidget(label("Zulassungszeitraum:"), r, 0);
+  links->addWidget(m_zeitraumZul, r++, 1, 1, 3);
+  links->addWidget(label("Bemerkung / Bewertung der chemischen Untersuchung EBV:"), r++, 0, 1, 4);
+  links->addWidget(m_bemerkung, r++, 0, 1, 4);
+  auto* unten = new QHBoxLayout;
+  unten->addWidget(beurteilung);
+  unten->addStretch();
+  unten->addWidget(label("Anzahl Leerseiten:"));
+  unten->addWidget(m_leerseiten);
+  unten->addWidget(label("Anzahl Anlagen:"));
+  unten->addWidget(m_anlagen);
+  links->addLayout(unten, r++, 0, 1, 4);
+  links->setRowStretch(r, 1);
+  links->setColumnStretch(1, 1);
+  links->setColumnStretch(3, 1);
+
   auto* gruppe = new QGroupBox(QStringLiteral("Labornummern"), this);
   auto* gl = new QGridLayout(gruppe);
   gl->addWidget(m_labNrListe, 0, 0, 4, 1);
   gl->addWidget(auswaehlen, 0, 1);
   gl->addWidget(rauf, 1, 1);
   gl->addWidget(runter, 2, 1);
-  g->addWidget(gruppe, r++, 0, 1, 4);
-  g->addWidget(m_siebturm, r++, 0, 1, 4);
-  g->addWidget(m_ohneTp, r++, 0, 1, 4);
-  g->addWidget(m_hwLaenderAn, r, 0);
-  g->addWidget(m_hwLaender, r++, 1, 1, 3);
-  g->addWidget(m_hwZusatzAn, r, 0);
-  g->addWidget(m_hwZusatz, r++, 1, 1, 3);
+  gl->setRowStretch(3, 1);
+  auto* rechts = new QVBoxLayout;
+  rechts->addWidget(gruppe, 1);
+  rechts->addWidget(m_siebturm);
+  rechts->addWidget(m_ohneTp);
+  rechts->addWidget(m_hwLaenderAn);
+  rechts->addWidget(m_hwLaender);
+  rechts->addWidget(m_hwZusatzAn);
+  rechts->addWidget(m_hwZusatz);
+
+  // The lab-number list shows both its columns; the long switch texts below break into lines as
+  // wide as the list with its buttons.
+  const int liste = DialogBreite(*this, 90) + DialogBreite(*this, 200) + 2 * m_labNrListe->frameWidth();
+  m_labNrListe->setMinimumWidth(liste);
+  const int spalte = liste + auswaehlen->sizeHint().width();
+  for (QCheckBox* c : {m_erstpruefungAn, m_pruefgegenstaende, m_siebturm, m_ohneTp})
+    c->setText(Umbrochen(c->text(), c->fontMetrics(), spalte));
+  // A long remembered text scrolls in its box instead of widening the dialog.
+  for (QComboBox* c :
+       std::initializer_list<QComboBox*>{m_erstpruefung, m_zeitraumUeberw, m_zeitraumZul, m_hwLaender, m_hwZusatz}) {
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(12);
+  }
+
+  auto* spalten = new QHBoxLayout;
+  spalten->addLayout(links, 3);
+  spalten->addLayout(rechts, 2);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(g);
+  layout->addWidget(m_titelEdit);
+  layout->addLayout(artZeile);
+  layout->addLayout(spalten);
   layout->addLayout(OkAbbrechenZeile());
-  resize(sizeHint().expandedTo(QSize(m_siebturm->sizeHint().width() + 40, 0)));
 
   connect(rauf, &QPushButton::clicked, this, &CEinstellungenZeugnisDlg::OnRauf);
   connect(runter, &QPushButton::clicked, this, &CEinstellungenZeugnisDlg::OnRunter);
