@@ -104,14 +104,17 @@ MaterialZeilen LadeWerkMaterialien(const fs::path& datenOrdner, const std::strin
 }
 
 std::vector<std::string> LeseReihenfolge(std::string_view text) {
-  const std::vector<std::string> zeilen = kalmora::SplitLines(text);
+  // The first line is walked once, however many names it holds.
+  std::string_view rest = kalmora::TrimRightView(text.substr(0, text.find('\n')));
   std::vector<std::string> namen;
-  if (zeilen.empty()) return namen;
-  const std::string erste = kalmora::TrimRight(zeilen.front());
-  for (int i = 0;; ++i) {
-    std::string name = kalmora::GetFieldBySeparator(erste, kalmora::kSepBF, i);
+  while (!rest.empty()) {
+    const std::size_t ende = rest.find(kalmora::kSepBF);
+    const std::string_view name = rest.substr(0, ende);
     if (name.empty()) break;
-    namen.push_back(std::move(name));
+    // A name longer than a file name can be names no row: it is passed over without a copy.
+    if (name.size() <= kalmora::kMaxFileNameBytes) namen.emplace_back(name);
+    if (ende == std::string_view::npos) break;
+    rest.remove_prefix(ende + kalmora::kSepBF.size());
   }
   return namen;
 }

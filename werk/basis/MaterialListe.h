@@ -40,7 +40,7 @@ MaterialZeilen LadeWerkMaterialien(const std::filesystem::path& datenOrdner, con
                                    MaterialListeLesen* lesen = nullptr);
 
 // The file names of the order file's first line (trailing white space cut), split at "¿", up to
-// the first empty one.
+// the first empty one; a name longer than a file name can be is left out.
 std::vector<std::string> LeseReihenfolge(std::string_view text);
 // Moves, for each name in turn, the row whose material file it names (regardless of case, the
 // exact name first) to the next place from the top. Rows not named keep their order below the

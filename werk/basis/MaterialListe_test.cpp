@@ -209,9 +209,24 @@ TEST_F(MaterialListeTest, UnlistedMaterialsOfThePlantGoBackIntoTheList) {
 }
 
 TEST(MaterialListe, ReadsTheOrderLine) {
-  EXPECT_EQ(LeseReihenfolge("a" + kBF + "b" + kBF + "\r\n"), (std::vector<std::string>{"a", "b"}));
-  EXPECT_EQ(LeseReihenfolge("a" + kBF + "b"), (std::vector<std::string>{"a", "b"}));
-  EXPECT_EQ(LeseReihenfolge(""), std::vector<std::string>{});
+  using V = std::vector<std::string>;
+  EXPECT_EQ(LeseReihenfolge("a" + kBF + "b" + kBF + "\r\n"), (V{"a", "b"}));
+  EXPECT_EQ(LeseReihenfolge("a" + kBF + "b"), (V{"a", "b"}));
+  EXPECT_EQ(LeseReihenfolge(""), V{});
+  EXPECT_EQ(LeseReihenfolge("a" + kBF + kBF + "b\n"), V{"a"});
+  EXPECT_EQ(LeseReihenfolge(" \t\n" + kBF + "a"), V{});
+  EXPECT_EQ(LeseReihenfolge("a \t\nb" + kBF + "c"), V{"a"});
+  // A name no file can have names no row; the names after it still count.
+  EXPECT_EQ(LeseReihenfolge("a" + kBF + std::string(256, 'x') + kBF + std::string(255, 'y')),
+            (V{"a", std::string(255, 'y')}));
+  // A line of many names is read whole.
+  std::string lang;
+  V namen;
+  for (int i = 0; i < 5000; ++i) {
+    namen.push_back("#" + std::to_string(i) + ".material");
+    lang += namen.back() + kBF;
+  }
+  EXPECT_EQ(LeseReihenfolge(lang + "\r\n"), namen);
 }
 
 }  // namespace kalmora
