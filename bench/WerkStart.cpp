@@ -1,10 +1,12 @@
 // werk from start to the shown main window with the lab-number list filled, then "Beenden":
 // prints when the window stood, when the plant lock was gone after the window closed, and how
-// long the exit steps took. Needs a display (a virtual one will do).
+// long the exit steps took. Messages are answered at once (their count and the longest are
+// printed), so a message does not wait for a user. Needs a display (a virtual one will do).
 //
 //   bench_WerkStart <install folder (datenpfad.txt, #systemdaten)> <plant file>
 
 #include <QApplication>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include <thread>
 
 #include "common/TextFile.h"
+#include "common/ui/Meldung.h"
 #include "werk/app/MainFrame.h"
 #include "werk/app/WerkApp.h"
 
@@ -32,6 +35,13 @@ int main(int argc, char** argv) {
     std::cerr << "Aufruf: bench_WerkStart <Installationsordner> <Werkdatei>" << std::endl;
     return 2;
   }
+  int meldungen = 0;
+  qsizetype laengste = 0;
+  CMeldungsAntwort antwort([&](const Meldung& m) {
+    ++meldungen;
+    laengste = std::max(laengste, m.text.size());
+    return QMessageBox::Ok;
+  });
   const fs::path install = argv[1];
   const QString werkDatei = QString::fromLocal8Bit(argv[2]);
   int qtArgc = 1;
@@ -67,6 +77,7 @@ int main(int argc, char** argv) {
   beobachter.join();
   if (frei == Uhr::time_point{}) frei = Uhr::now();
   std::cout << "Sperre frei nach dem Schliessen: " << Ms(geschlossen, frei)
-            << " ms\nBeenden gesamt: " << Ms(geschlossen, ende) << " ms" << std::endl;
+            << " ms\nBeenden gesamt: " << Ms(geschlossen, ende) << " ms\nMeldungen: " << meldungen << ", die laengste "
+            << laengste << " Zeichen" << std::endl;
   return 0;
 }

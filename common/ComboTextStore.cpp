@@ -132,7 +132,7 @@ std::string FormatComboTextFile(const CComboTextStore::EntryMap& entries) {
 }
 
 void ParseComboTextFile(std::string_view text, CComboTextStore::EntryMap& entries) {
-  for (const std::string& line : SplitLines(text)) {
+  for (const std::string_view line : SplitLineViews(text)) {
     const std::string key = GetBracketGroup(line, '[', ']', 0);
     if (key.empty()) continue;
     // The list opens at the first "[" after the key's "]" and runs to the last "]" of the line:
@@ -145,7 +145,7 @@ void ParseComboTextFile(std::string_view text, CComboTextStore::EntryMap& entrie
     const size_t close = line.rfind(']');
     if (open != std::string::npos && close != std::string::npos && close > open)
       list = line.substr(open + 1, close - open - 1);
-    entries[key] = list;
+    entries[key] = std::move(list);
   }
 }
 

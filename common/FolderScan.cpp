@@ -132,24 +132,43 @@ FolderMatch MatchNamesInFolder(const fs::path& folder, std::string_view ending, 
   return result;
 }
 
+FolderMatch MatchNamesInFolder(const fs::path& folder, std::string_view ending, const std::vector<ListLine>& entries,
+                               std::string_view deletedSuffix) {
+  std::vector<std::string> names;
+  names.reserve(entries.size());
+  // A long entry stands as no name at all, which is Refused like it, without a copy of its bytes.
+  for (const ListLine& entry : entries) names.push_back(entry.IsLong() ? std::string() : entry.Text());
+  return MatchNamesInFolder(folder, ending, names, deletedSuffix);
+}
+
 std::string RefusedLineFileKey(std::string_view line) {
   const std::size_t cut = line.find_last_of("/\\");
   const std::string_view last = cut == std::string_view::npos ? line : line.substr(cut + 1);
   return IsSafeNamePart(last) ? FileNameKey(last) : std::string();
 }
 
-std::vector<bool> RefusedLinesNamedElsewhere(const std::vector<std::string_view>& kept,
-                                             const std::vector<bool>& refused, const std::vector<std::string>& loaded) {
+std::string RefusedLineFileKey(const ListLine& line) {
+  const std::string last = line.LastPart();
+  return IsSafeNamePart(last) ? FileNameKey(last) : std::string();
+}
+
+std::string RefusedLineMessage(const fs::path& list, std::string_view what, const ListLine& line) {
+  if (line.IsLong()) return UnsafeNameMessage(list, what, line.Text(), line.Size());
+  return UnsafeNameMessage(list, what, Trim(line.Text()));
+}
+
+std::vector<bool> RefusedLinesNamedElsewhere(const std::vector<const ListLine*>& kept, const std::vector<bool>& refused,
+                                             const std::vector<std::string>& loaded) {
   std::vector<bool> named(kept.size(), false);
   if (std::find(refused.begin(), refused.end(), true) == refused.end()) return named;
   std::unordered_set<std::string> keys;
   for (const std::string& name : loaded) keys.insert(FileNameKey(name));
   for (std::size_t i = 0; i < kept.size(); ++i) {
-    if (!refused[i]) keys.insert(FileNameKey(kept[i]));
+    if (!refused[i]) keys.insert(FileNameKey(kept[i]->Text()));
   }
   for (std::size_t i = 0; i < kept.size(); ++i) {
     if (!refused[i]) continue;
-    const std::string file = RefusedLineFileKey(Trim(kept[i]));
+    const std::string file = RefusedLineFileKey(*kept[i]);
     named[i] = !file.empty() && keys.count(file) != 0;
   }
   return named;

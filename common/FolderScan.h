@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/TextFile.h"
+
 namespace kalmora {
 
 // The regular files of `folder` whose names end in `ending` (".labnr", ".werk.archiv"), matched
@@ -48,26 +50,34 @@ struct FolderMatch {
 };
 FolderMatch MatchNamesInFolder(const std::filesystem::path& folder, std::string_view ending,
                                const std::vector<std::string>& names, std::string_view deletedSuffix = {});
+// The same for the entries of a list as ReadIndexEntries gives them; a long one is Refused unread.
+FolderMatch MatchNamesInFolder(const std::filesystem::path& folder, std::string_view ending,
+                               const std::vector<ListLine>& entries, std::string_view deletedSuffix = {});
 
 // The key of the file that a refused list line points at, its last part after "/" or "\" ("" when
 // that is no plain file name either). Where another line names that file, the refused line has
 // nothing left to keep and goes at the list's next write.
 std::string RefusedLineFileKey(std::string_view line);
+std::string RefusedLineFileKey(const ListLine& line);
+
+// The German refusal of a list line that names no file (NameCheck's message; a long line is shown
+// by its beginning).
+std::string RefusedLineMessage(const std::filesystem::path& list, std::string_view what, const ListLine& line);
 
 // Of the lines a list keeps without a loaded file (`kept`, refused ones flagged in `refused`), the
 // refused ones that have nothing left to keep: a kept line that is no refused one, or a name of
 // `loaded` (the bare names of the loaded files), names the file they point at.
-std::vector<bool> RefusedLinesNamedElsewhere(const std::vector<std::string_view>& kept,
-                                             const std::vector<bool>& refused, const std::vector<std::string>& loaded);
+std::vector<bool> RefusedLinesNamedElsewhere(const std::vector<const ListLine*>& kept, const std::vector<bool>& refused,
+                                             const std::vector<std::string>& loaded);
 
 // The same over a store's kept lines (members `zeile` and `abgewiesen`) and its loaded records,
 // whose bare file name `nameOf` gives.
 template <class Kept, class Loaded, class NameOf>
 std::vector<bool> RefusedLinesNamedElsewhere(const std::vector<Kept>& kept, const Loaded& loaded, NameOf nameOf) {
-  std::vector<std::string_view> lines;
+  std::vector<const ListLine*> lines;
   std::vector<bool> refused;
   for (const Kept& k : kept) {
-    lines.push_back(k.zeile);
+    lines.push_back(&k.zeile);
     refused.push_back(k.abgewiesen);
   }
   if (std::find(refused.begin(), refused.end(), true) == refused.end()) return refused;

@@ -150,11 +150,20 @@ TEST(RefusedLineFileKey, TheLastPartWhenItIsAFileName) {
   EXPECT_EQ(RefusedLineFileKey(std::string(300, 'a')), "");
 }
 
+std::vector<bool> Genannt(const std::vector<std::string>& zeilen, const std::vector<bool>& abgewiesen,
+                          const std::vector<std::string>& geladen) {
+  std::vector<ListLine> gelesen;
+  for (const std::string& z : zeilen) gelesen.emplace_back(z);
+  std::vector<const ListLine*> behalten;
+  for (const ListLine& z : gelesen) behalten.push_back(&z);
+  return RefusedLinesNamedElsewhere(behalten, abgewiesen, geladen);
+}
+
 TEST(RefusedLinesNamedElsewhere, WhereALoadedFileOrAnotherKeptLineNamesTheirFile) {
-  EXPECT_EQ(RefusedLinesNamedElsewhere({"sub\\#a.labnr", "sub/#b.labnr", "#B.LABNR", "x/#c.labnr", ".."},
-                                       {true, true, false, true, true}, {"#A.labnr"}),
+  EXPECT_EQ(Genannt({"sub\\#a.labnr", "sub/#b.labnr", "#B.LABNR", "x/#c.labnr", ".."}, {true, true, false, true, true},
+                    {"#A.labnr"}),
             (std::vector<bool>{true, true, false, false, false}));
-  EXPECT_EQ(RefusedLinesNamedElsewhere({"#a.labnr"}, {false}, {"#a.labnr"}), std::vector<bool>{false});
+  EXPECT_EQ(Genannt({"#a.labnr"}, {false}, {"#a.labnr"}), std::vector<bool>{false});
 }
 
 }  // namespace

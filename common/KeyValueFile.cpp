@@ -30,7 +30,7 @@ bool IsBlockStop(std::string_view line, std::string_view name) {
 
 void ParseKeyValueText(std::string_view text, KeyValueMap& map, const KeyValueReadOptions& options) {
   std::string key, value;
-  for (const std::string& line : SplitLines(text)) {
+  for (const std::string_view line : SplitLineViews(text)) {
     if (!SplitKeyValueLine(line, key, value)) continue;
     if (value.empty() && !options.keepEmptyValues) continue;
     map[key] = value;

@@ -25,7 +25,7 @@ fs::path ListFilePath(const fs::path& dataFolder) { return dataFolder / "#daten/
 std::vector<std::string> ReadListSection(std::string_view text, std::string_view key) {
   std::vector<std::string> values;
   bool inside = false;
-  for (const std::string& line : SplitLines(text)) {
+  for (const std::string_view line : SplitLineViews(text)) {
     if (IsMarker(line, key, "_START")) {
       inside = true;
     } else if (IsMarker(line, key, "_STOPP")) {
@@ -48,8 +48,9 @@ bool LoadListSection(const fs::path& file, std::string_view key, std::vector<std
 std::string InsertListValue(std::string_view text, std::string_view key, std::string_view value, bool& sectionFound) {
   sectionFound = false;
   std::string out;
-  for (const std::string& line : SplitLines(text)) {
-    out += line + "\n";
+  for (const std::string_view line : SplitLineViews(text)) {
+    out += line;
+    out += '\n';
     if (IsMarker(line, key, "_START")) {
       out += std::string(value) + "\n";
       sectionFound = true;

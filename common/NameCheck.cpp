@@ -65,9 +65,14 @@ std::string ShownPath(const std::filesystem::path& path) {
 }
 
 std::string UnsafeNameMessage(const std::filesystem::path& file, std::string_view what, std::string_view name) {
+  return UnsafeNameMessage(file, what, name, name.size());
+}
+
+std::string UnsafeNameMessage(const std::filesystem::path& file, std::string_view what, std::string_view name,
+                              std::size_t bytes) {
   const std::string grund =
-      name.size() > kMaxFileNameBytes
-          ? "die länger ist, als ein Dateiname sein kann (" + std::to_string(name.size()) + " Byte, höchstens " +
+      bytes > kMaxFileNameBytes
+          ? "die länger ist, als ein Dateiname sein kann (" + std::to_string(bytes) + " Byte, höchstens " +
                 std::to_string(kMaxFileNameBytes) + ")"
           : "die nicht als Dateiname verwendet werden darf (erlaubt sind weder \".\" allein noch \"/\", \"\\\", "
             "\"..\" oder Steuerzeichen)";

@@ -40,5 +40,9 @@ std::string ShownPath(const std::filesystem::path& path);
 
 // The German refusal of `name`, read as `what` (e.g. "Werks-ID") from `file`.
 std::string UnsafeNameMessage(const std::filesystem::path& file, std::string_view what, std::string_view name);
+// The same where only the beginning of the name is at hand (a line too long to be copied) and
+// `bytes` is its whole length.
+std::string UnsafeNameMessage(const std::filesystem::path& file, std::string_view what, std::string_view beginning,
+                              std::size_t bytes);
 
 }  // namespace kalmora

@@ -48,7 +48,7 @@ void PruefeBloecke(Referenzdatei& datei, std::string_view start, std::string_vie
   if (!datei.Brauchbar()) return;
   bool offen = false;
   bool letzteIstStopp = false;
-  for (const std::string& zeile : SplitLines(datei.text)) {
+  for (const std::string_view zeile : SplitLineViews(datei.text)) {
     letzteIstStopp = false;
     if (StartsWith(zeile, kommentar)) continue;
     if (StartsWith(zeile, start)) {

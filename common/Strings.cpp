@@ -39,7 +39,7 @@ std::string Right(std::string_view s, int count) {
   return std::string(s.substr(Utf8Offset(s, Utf8Length(s) - count)));
 }
 
-std::string Trim(std::string_view s) { return TrimRight(TrimLeft(s)); }
+std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
 
 std::string TrimLeft(std::string_view s) {
   std::size_t i = 0;
@@ -47,10 +47,18 @@ std::string TrimLeft(std::string_view s) {
   return std::string(s.substr(i));
 }
 
-std::string TrimRight(std::string_view s) {
+std::string TrimRight(std::string_view s) { return std::string(TrimRightView(s)); }
+
+std::string_view TrimView(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && IsTrimSpace(s[i])) ++i;
+  return TrimRightView(s.substr(i));
+}
+
+std::string_view TrimRightView(std::string_view s) {
   std::size_t n = s.size();
   while (n > 0 && IsTrimSpace(s[n - 1])) --n;
-  return std::string(s.substr(0, n));
+  return s.substr(0, n);
 }
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }

@@ -22,6 +22,9 @@ std::string Right(std::string_view s, int count);
 std::string Trim(std::string_view s);
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
+// The same as views into `s`, for a caller that copies no more than it keeps.
+std::string_view TrimView(std::string_view s);
+std::string_view TrimRightView(std::string_view s);
 
 bool StartsWith(std::string_view s, std::string_view prefix);
 bool EndsWith(std::string_view s, std::string_view suffix);

@@ -10,12 +10,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <atomic>
 #include <iterator>
 #include <system_error>
+#include <utility>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -171,11 +173,11 @@ size_t NextSpecial(std::string_view bytes, size_t i) {
 // an LF is left out, and in a file without any LF (its lines end in a lone CR, as an old editor or
 // a transfer left them) every CR becomes "\n". With `withNul` a NUL byte stops the decoding with
 // false and an empty `out`: the check for damaged files rides on this one pass over the bytes.
-// Runs of plain ASCII are copied in one piece.
+// Runs of plain ASCII are copied in one piece. With `append` the text goes after what `out` holds.
 template <bool lineEnds, bool withNul>
-bool DecodeBytesInto(std::string_view bytes, std::string& out) {
-  out.clear();
-  out.reserve(bytes.size() + bytes.size() / 16);
+bool DecodeBytesInto(std::string_view bytes, std::string& out, bool append = false) {
+  if (!append) out.clear();
+  out.reserve(out.size() + bytes.size() + bytes.size() / 16);
   const size_t n = bytes.size();
   const bool crEndsLine = lineEnds && std::memchr(bytes.data(), '\n', n) == nullptr;
   size_t i = 0;
@@ -558,35 +560,122 @@ std::string ReadProblemText(const fs::path& path, TextReadStatus status) {
   return {};
 }
 
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
+namespace {
+
+// The first line of an index that is its format mark: "v" and digits.
+bool IsFormatMark(std::string_view entry) {
+  return entry.size() >= 2 && entry[0] == 'v' && entry.find_first_not_of("0123456789", 1) == std::string_view::npos;
+}
+
+std::string_view AfterLastSeparator(std::string_view s) {
+  // Two vectorised scans from the end: find_last_of tests a long line byte by byte.
+  const auto* slash = static_cast<const char*>(::memrchr(s.data(), '/', s.size()));
+  const auto* backslash = static_cast<const char*>(::memrchr(s.data(), '\\', s.size()));
+  const char* cut = slash == nullptr ? backslash : backslash == nullptr ? slash : std::max(slash, backslash);
+  return cut == nullptr ? s : s.substr(static_cast<size_t>(cut - s.data()) + 1);
+}
+
+}  // namespace
+
+std::vector<std::string_view> SplitLineViews(std::string_view text) {
+  std::vector<std::string_view> lines;
   size_t start = 0;
   while (start < text.size()) {
     const size_t end = text.find('\n', start);
     if (end == std::string_view::npos) {
-      lines.emplace_back(text.substr(start));
+      lines.push_back(text.substr(start));
       break;
     }
-    lines.emplace_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start, end - start));
     start = end + 1;
   }
   return lines;
 }
 
+std::vector<std::string> SplitLines(std::string_view text) {
+  const std::vector<std::string_view> views = SplitLineViews(text);
+  return std::vector<std::string>(views.begin(), views.end());
+}
+
 std::vector<std::string> IndexEntries(std::string_view text) {
   std::vector<std::string> entries;
   bool first = true;
-  for (const std::string& line : SplitLines(text)) {
-    std::string entry = Trim(line);
-    if (first) {
-      first = false;
-      const bool mark =
-          entry.size() >= 2 && entry[0] == 'v' && entry.find_first_not_of("0123456789", 1) == std::string::npos;
-      if (mark) continue;
-    }
-    if (!entry.empty()) entries.push_back(std::move(entry));
+  for (const std::string_view line : SplitLineViews(text)) {
+    const std::string_view entry = TrimView(line);
+    if (std::exchange(first, false) && IsFormatMark(entry)) continue;
+    if (!entry.empty()) entries.emplace_back(entry);
   }
   return entries;
+}
+
+ListLine ListLine::Trimmed() const {
+  if (!IsLong()) return ListLine(std::string(TrimView(m_text)));
+  ListLine trimmed = *this;
+  trimmed.m_bytes = TrimView(m_bytes);  // still longer than a name: the blanks are only cut off
+  return trimmed;
+}
+
+std::string ListLine::LastPart() const {
+  if (IsLong()) return m_lastPart;
+  const std::string_view last = AfterLastSeparator(TrimView(m_text));
+  return last.size() <= kMaxFileNameBytes ? std::string(last) : std::string();
+}
+
+void ListLine::AppendTo(std::string& out) const {
+  if (IsLong()) {
+    DecodeBytesInto<false, false>(m_bytes, out, true);
+  } else {
+    out += m_text;
+  }
+}
+
+TextReadStatus ReadListFile(const fs::path& path, std::vector<ListLine>& lines) {
+  lines.clear();
+  auto bytes = std::make_shared<std::string>();
+  if (!ReadFileBytes(path, *bytes)) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) != 0 && errno == ENOENT ? TextReadStatus::Missing : TextReadStatus::Unreadable;
+  }
+  const std::string_view all(*bytes);
+  if (all.find('\0') != std::string_view::npos) return TextReadStatus::NotText;
+  // The line ends of FileBytesToText: LF, a CR before it left out; in a file without any LF each CR.
+  const bool lf = all.find('\n') != std::string_view::npos;
+  const char end = lf ? '\n' : '\r';
+  size_t start = 0;
+  while (start < all.size()) {
+    size_t stop = all.find(end, start);
+    const bool ended = stop != std::string_view::npos;
+    if (!ended) stop = all.size();
+    std::string_view line = all.substr(start, stop - start);
+    if (lf && ended && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    start = stop + 1;
+    // Blanks are the same bytes in the file as in the text: the length is known before decoding.
+    const std::string_view trimmed = TrimView(line);
+    if (trimmed.size() <= kMaxFileNameBytes) {
+      lines.emplace_back(DecodeCp1252(line));
+      continue;
+    }
+    ListLine& lang = lines.emplace_back(DecodeCp1252(trimmed.substr(0, static_cast<size_t>(kShownNameChars) + 1)));
+    const std::string_view last = AfterLastSeparator(trimmed);
+    if (last.size() <= kMaxFileNameBytes) lang.m_lastPart = DecodeCp1252(last);
+    lang.m_file = bytes;
+    lang.m_bytes = line;
+  }
+  return TextReadStatus::Ok;
+}
+
+TextReadStatus ReadIndexEntries(const fs::path& path, std::vector<ListLine>& entries) {
+  std::vector<ListLine> lines;
+  const TextReadStatus status = ReadListFile(path, lines);
+  entries.clear();
+  entries.reserve(lines.size());
+  bool first = true;
+  for (const ListLine& line : lines) {
+    ListLine entry = line.Trimmed();
+    if (std::exchange(first, false) && !entry.IsLong() && IsFormatMark(entry.Text())) continue;
+    if (entry.IsLong() || !entry.Text().empty()) entries.push_back(std::move(entry));
+  }
+  return status;
 }
 
 FileResult CopyFileOver(const fs::path& from, const fs::path& to, const fs::path& dataFolder) {

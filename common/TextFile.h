@@ -80,6 +80,45 @@ std::vector<std::string> IndexEntries(std::string_view text);
 // Splits program text into lines (without "\n"); a last line without "\n" counts, a final "\n"
 // adds no empty line.
 std::vector<std::string> SplitLines(std::string_view text);
+// The same as views into `text`, for readers that copy no more of a line than they keep.
+std::vector<std::string_view> SplitLineViews(std::string_view text);
+
+// A line of an index or list file as ReadListFile gives it. A line longer than a file name can be
+// (without the blanks around it) names no file: it is refused before it is decoded or copied and
+// keeps the bytes of the file it came from, so a damaged list of a hundred megabytes costs its
+// reader little more than the read. Only its beginning and its last part are program text; it
+// becomes text whole where its list is written again, as it was.
+class ListLine {
+ public:
+  ListLine() = default;
+  explicit ListLine(std::string text) : m_text(std::move(text)) {}
+
+  bool IsLong() const { return m_file != nullptr; }
+  // The program text of a short line; of a long one its beginning, as much as a message shows.
+  const std::string& Text() const { return m_text; }
+  // The length of the whole line in bytes (of a long one: in the file).
+  std::size_t Size() const { return IsLong() ? m_bytes.size() : m_text.size(); }
+  // The line without the blanks around it.
+  ListLine Trimmed() const;
+  // The part after the last "/" or "\" of the trimmed line when it is no longer than a file name
+  // can be, else "".
+  std::string LastPart() const;
+  // Appends the whole line as program text.
+  void AppendTo(std::string& out) const;
+
+ private:
+  friend TextReadStatus ReadListFile(const fs::path& path, std::vector<ListLine>& lines);
+  std::string m_text;
+  std::string m_lastPart;                     // of a long line
+  std::shared_ptr<const std::string> m_file;  // the bytes of the file a long line came from
+  std::string_view m_bytes;                   // the long line in them
+};
+
+// Reads an index or list file into its lines, as SplitLines(text) of ReadTextFileStatus would give
+// them (the same status; no lines unless Ok), a long line left undecoded.
+TextReadStatus ReadListFile(const fs::path& path, std::vector<ListLine>& lines);
+// The entries of an index or list file as IndexEntries gives them, read with ReadListFile.
+TextReadStatus ReadIndexEntries(const fs::path& path, std::vector<ListLine>& entries);
 
 // Test seam of PublishNewFile: called after each step ("temp": the temporary file is complete,
 // "linked": a mount without the one-step rename has both names, "published": the final name

@@ -305,6 +305,69 @@ TEST(TextFile, IndexEntriesKeepEveryNameWhenTheMarkIsMissing) {
   EXPECT_EQ(IndexEntries("vx\n#a"), (V{"vx", "#a"}));
 }
 
+// The whole texts of list lines, as a write puts them back.
+std::vector<std::string> Ganz(const std::vector<ListLine>& zeilen) {
+  std::vector<std::string> texte;
+  for (const ListLine& z : zeilen) z.AppendTo(texte.emplace_back());
+  return texte;
+}
+
+// A list file is split into the same lines as its text, whatever its line ends, and has the same
+// status; only lines longer than a file name can be are left undecoded.
+TEST(TextFile, ListFilesSplitAsTheirText) {
+  TestTempDir dir;
+  const std::string lang = std::string(150, 'a') + "\xE4" + std::string(150, 'b');
+  for (const std::string& bytes :
+       {std::string("v0\r\n#a.labnr\r\n\r\n #b.labnr \r\n"), std::string("v0\n#a\n#b"), std::string("v0\r#a\r\r#b\r"),
+        std::string("#a\r\n#b\rc\r\n#d\r"), std::string("\xC4rger\r\n\x9D\xBF\r\n"), std::string(""),
+        std::string("\r\n\r\n"), "v0\r\n" + lang + "\r\n#a\r\n", "  " + lang + "\t\r\n" + lang, lang + "\r" + lang}) {
+    ASSERT_TRUE(WriteFileAtomic(dir / "liste", bytes));
+    std::vector<ListLine> zeilen;
+    ASSERT_EQ(ReadListFile(dir / "liste", zeilen), TextReadStatus::Ok);
+    EXPECT_EQ(Ganz(zeilen), SplitLines(FileBytesToText(bytes))) << bytes.substr(0, 40);
+    std::vector<ListLine> eintraege;
+    ASSERT_EQ(ReadIndexEntries(dir / "liste", eintraege), TextReadStatus::Ok);
+    EXPECT_EQ(Ganz(eintraege), IndexEntries(FileBytesToText(bytes))) << bytes.substr(0, 40);
+  }
+  std::vector<ListLine> zeilen{ListLine("alt")};
+  EXPECT_EQ(ReadListFile(dir / "fehlt", zeilen), TextReadStatus::Missing);
+  EXPECT_TRUE(zeilen.empty());
+  EXPECT_EQ(ReadListFile(dir.path(), zeilen), TextReadStatus::Unreadable);
+  ASSERT_TRUE(WriteFileAtomic(dir / "binaer", "v0\r\n" + lang + std::string("\0", 1) + "\r\n"));
+  EXPECT_EQ(ReadIndexEntries(dir / "binaer", zeilen), TextReadStatus::NotText);
+  EXPECT_TRUE(zeilen.empty());
+}
+
+// A line is long once it is longer than a file name can be without the blanks around it: then only
+// its beginning and its last part are text, and its whole text comes back from the file's bytes.
+TEST(TextFile, ALongListLineKeepsItsBytes) {
+  TestTempDir dir;
+  const std::string name255(255, 'n');
+  const std::string lang = "\xE4" + std::string(300, 'x') + "\\unter/#a.labnr";
+  ASSERT_TRUE(
+      WriteFileAtomic(dir / "liste", "  " + name255 + " \r\n" + std::string(256, 'm') + "\r\n" + lang + "\r\n"));
+  std::vector<ListLine> zeilen;
+  ASSERT_EQ(ReadIndexEntries(dir / "liste", zeilen), TextReadStatus::Ok);
+  ASSERT_EQ(zeilen.size(), 3u);
+  EXPECT_FALSE(zeilen[0].IsLong());
+  EXPECT_EQ(zeilen[0].Text(), name255);
+  EXPECT_TRUE(zeilen[1].IsLong());
+  EXPECT_EQ(zeilen[1].Size(), 256u);
+  EXPECT_EQ(zeilen[1].LastPart(), "");
+  EXPECT_TRUE(zeilen[2].IsLong());
+  EXPECT_EQ(zeilen[2].Size(), lang.size());
+  EXPECT_EQ(zeilen[2].Text(), "\u00E4" + std::string(80, 'x'));
+  EXPECT_EQ(zeilen[2].LastPart(), "#a.labnr");
+  EXPECT_EQ(zeilen[2].Trimmed().Size(), lang.size());
+  EXPECT_EQ(Ganz(zeilen)[2], DecodeCp1252(lang));
+  // A copy shares the bytes; they outlive the read.
+  const ListLine kopie = zeilen[2];
+  zeilen.clear();
+  std::string text = "v0\n";
+  kopie.AppendTo(text);
+  EXPECT_EQ(text, "v0\n" + DecodeCp1252(lang));
+}
+
 TEST(TextFile, ReadsFilesOfEverySizeWhole) {
   TestTempDir dir;
   for (const std::size_t groesse : {std::size_t{0}, std::size_t{1}, std::size_t{65535}, std::size_t{200000}}) {

@@ -34,10 +34,13 @@ std::string MaterialDateiname(const CMaterialDaten& material) {
   return BareFileName(material.HoleDateipfad().string());
 }
 
-std::string BaueMaterialListeText(const MaterialZeilen& zeilen, const std::vector<std::string>& unlesbar) {
+std::string BaueMaterialListeText(const MaterialZeilen& zeilen, const std::vector<ListLine>& unlesbar) {
   std::string text = "v0\n";
   for (const auto& material : zeilen) text += MaterialDateiname(*material) + "\n";
-  for (const std::string& name : unlesbar) text += name + "\n";
+  for (const ListLine& name : unlesbar) {
+    name.AppendTo(text);
+    text += '\n';
+  }
   return text;
 }
 
@@ -51,7 +54,7 @@ std::string BaueReihenfolgeText(const MaterialZeilen& zeilen) {
 }
 
 FileResult SchreibeMaterialListe(const fs::path& datenOrdner, const std::string& werkId, const MaterialZeilen& zeilen,
-                                 const std::vector<std::string>& unlesbar, FileWriter* writer) {
+                                 const std::vector<ListLine>& unlesbar, FileWriter* writer) {
   return WriteTextFile(MaterialListePfad(datenOrdner, werkId), BaueMaterialListeText(zeilen, unlesbar), writer);
 }
 

@@ -16,7 +16,7 @@ namespace kalmora {
 
 struct GeladeneMaterialien {
   MaterialZeilen zeilen;              // top to bottom
-  std::vector<std::string> unlesbar;  // listed names whose files could not be read or used
+  std::vector<ListLine> unlesbar;     // listed names whose files could not be read or used
   std::vector<std::string> fehler;    // German: what was left out, and why
   bool listeFehlt = false;            // no list file yet
   bool listeGesperrt = false;         // the list file could not be read: it is never written
@@ -33,12 +33,12 @@ GeladeneMaterialien LadeSortelMaterialien(const std::filesystem::path& datenOrdn
 std::string MaterialDateiname(const CMaterialDaten& material);
 
 // "v0", the rows' file names in row order, then the unreadable names.
-std::string BaueMaterialListeText(const MaterialZeilen& zeilen, const std::vector<std::string>& unlesbar);
+std::string BaueMaterialListeText(const MaterialZeilen& zeilen, const std::vector<ListLine>& unlesbar);
 // The rows' file names joined by "¿", then a line break.
 std::string BaueReihenfolgeText(const MaterialZeilen& zeilen);
 
 FileResult SchreibeMaterialListe(const std::filesystem::path& datenOrdner, const std::string& werkId,
-                                 const MaterialZeilen& zeilen, const std::vector<std::string>& unlesbar,
+                                 const MaterialZeilen& zeilen, const std::vector<ListLine>& unlesbar,
                                  FileWriter* writer = nullptr);
 FileResult SchreibeReihenfolge(const std::filesystem::path& datenOrdner, const std::string& werkId,
                                const MaterialZeilen& zeilen, FileWriter* writer = nullptr);

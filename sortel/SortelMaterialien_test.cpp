@@ -50,7 +50,8 @@ TEST_F(SortelMaterialienTest, ListeOhneWerkPruefungUnlesbaresBleibt) {
   ASSERT_TRUE(WriteTextFile(MaterialListePfad(dir.path(), "7"), "v0\n#1.material\n\n#weg.material\n#2.material\n"));
   GeladeneMaterialien g = LadeSortelMaterialien(dir.path(), "7");
   EXPECT_EQ(Namen(g.zeilen), (std::vector<std::string>{"fremd", "A"}));
-  EXPECT_EQ(g.unlesbar, (std::vector<std::string>{"#weg.material"}));
+  ASSERT_EQ(g.unlesbar.size(), 1u);
+  EXPECT_EQ(g.unlesbar[0].Text(), "#weg.material");
   // Written again, the unreadable name keeps its line.
   ASSERT_TRUE(SchreibeMaterialListe(dir.path(), "7", g.zeilen, g.unlesbar));
   EXPECT_EQ(Bytes(MaterialListePfad(dir.path(), "7")), "v0\r\n#2.material\r\n#1.material\r\n#weg.material\r\n");

@@ -48,11 +48,11 @@ std::string MaterialSchluessel(std::string_view materialPfad) {
 }
 
 void LeseSpaltenbreitenText(std::string_view text, Spaltenbreitenspeicher& speicher) {
-  for (const std::string& roh : SplitLines(text)) {
-    const std::string zeile = TrimRight(roh);
+  for (const std::string_view roh : SplitLineViews(text)) {
+    const std::string_view zeile = TrimRightView(roh);
     const std::size_t gleich = zeile.find('=');
     if (gleich == std::string::npos || gleich == 0) continue;
-    speicher[zeile.substr(0, gleich)] = GetField(zeile, '=', 1);
+    speicher[std::string(zeile.substr(0, gleich))] = GetField(zeile, '=', 1);
   }
 }
 

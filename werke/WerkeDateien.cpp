@@ -104,7 +104,7 @@ bool IstWerkGeoeffnet(const fs::path& datenOrdner, const fs::path& werkPfad, kal
   if (!fs::exists(fs::symlink_status(lock, ec))) return false;
   std::string text;
   if (kalmora::ReadTextFile(lock, text)) {
-    const std::vector<std::string> zeilen = kalmora::SplitLines(text);
+    const std::vector<std::string_view> zeilen = kalmora::SplitLineViews(text);
     if (!zeilen.empty()) kalmora::CLock::ReadOwner(zeilen.front(), halter);
   }
   return true;

@@ -131,7 +131,7 @@ void CMaterialienDlg::LadeMaterialien() {
   // is written again.
   m_listeStand = geladen.listeFehlt || geladen.listeZeilenEntfallen
                      ? std::nullopt
-                     : std::optional<std::string>(BaueMaterialListeText(m_zeilen, m_unlesbar));
+                     : std::optional<std::string>(BaueMaterialListeText(m_zeilen, {}));
   m_reihenfolgeStand =
       geladen.reihenfolgeFehlt ? std::nullopt : std::optional<std::string>(BaueReihenfolgeText(m_zeilen));
   m_liste->clear();
@@ -150,10 +150,12 @@ void CMaterialienDlg::LadeMaterialien() {
 
 bool CMaterialienDlg::SchreibeListe() {
   if (m_listeGesperrt) return true;
-  std::string text = BaueMaterialListeText(m_zeilen, m_unlesbar);
-  if (m_listeStand && *m_listeStand == text) return true;
+  // The names kept unread follow the rows unchanged: the rows alone tell whether the list changed,
+  // and a long kept line is not made text for nothing.
+  std::string stand = BaueMaterialListeText(m_zeilen, {});
+  if (m_listeStand && *m_listeStand == stand) return true;
   const FileResult r = SchreibeMaterialListe(m_daten.daten, m_daten.werkId, m_zeilen, m_unlesbar, m_writer);
-  if (r) m_listeStand = std::move(text);
+  if (r) m_listeStand = std::move(stand);
   return MeldeSchreibfehler(r, this);
 }
 

@@ -383,6 +383,49 @@ TEST_F(MaterialienDlgTest, OhneAenderungWirdNichtsGeschriebenUndJedesMaterialBle
   }
 }
 
+// A line as long as a damaged file in the material list: named in a few words, the list left
+// untouched while nothing changes, and put back byte for byte when a new material is listed.
+TEST_F(MaterialienDlgTest, EineRiesigeZeileBleibtWieSieStand) {
+  const fs::path liste = materialien() / "#240312081530.werkSortels";
+  const std::string riesig = "\xE4" + std::string(8 << 20, 'x') + "\xBF";
+  const std::string demo = Bytes(liste);
+  const std::size_t zweite = demo.find("\r\n") + 2;
+  const std::string form = demo.substr(0, zweite) + riesig + "\r\n" + demo.substr(zweite);
+  ASSERT_TRUE(WriteFileAtomic(liste, form));
+  const auto inode = testdaten::Inode(liste);
+  std::vector<QString> meldungen;
+  CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+    meldungen.push_back(m.text);
+    return QMessageBox::Ok;
+  });
+  ASSERT_TRUE(Starte());
+  {
+    CMaterialienDlg dlg(app()->Daten(), app()->ComboTexte());
+    EXPECT_EQ(Zeilen(dlg.Liste()).size(), 3u);
+    Klicke(Kind(&dlg, "beenden"));
+  }
+  app()->ExitInstance();
+  EXPECT_EQ(Bytes(liste), form);
+  EXPECT_EQ(testdaten::Inode(liste), inode);
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_LT(meldungen[0].size(), 1000) << meldungen[0].toStdString();
+  EXPECT_TRUE(meldungen[0].contains(QStringLiteral("ä") + QString(79, QLatin1Char('x')) + QStringLiteral("…")));
+  EXPECT_TRUE(meldungen[0].contains(QString::number(riesig.size()) + QStringLiteral(" Byte")));
+
+  ASSERT_TRUE(Starte());
+  {
+    CMaterialienDlg dlg(app()->Daten(), app()->ComboTexte());
+    Klicke(Kind(&dlg, "neu"));
+    EXPECT_EQ(Zeilen(dlg.Liste()).size(), 4u);
+    Klicke(Kind(&dlg, "beenden"));
+  }
+  app()->ExitInstance();
+  const std::string danach = Bytes(liste);
+  EXPECT_NE(danach, form);
+  EXPECT_NE(danach.find("\r\n" + riesig + "\r\n"), std::string::npos);
+  EXPECT_EQ(meldungen.size(), 2u);  // named again at the next start
+}
+
 // Cancel after a sieve step leaves the material as it was, but position and widths are kept.
 TEST_F(MaterialienDlgTest, AbbrechenNachSiebschritt) {
   ASSERT_TRUE(Starte());

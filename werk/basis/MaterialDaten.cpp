@@ -18,7 +18,7 @@ bool CMaterialDaten::LeseDatei(const std::filesystem::path& pfad) {
   m_pfad = pfad;
   std::string text;
   if (!kalmora::ReadTextFile(pfad, text)) return false;
-  LeseZeilen(kalmora::SplitLines(text));
+  LeseZeilen(kalmora::SplitLineViews(text));
   return true;
 }
 

@@ -43,27 +43,26 @@ MaterialZeilen LadeWerkMaterialien(const fs::path& datenOrdner, const std::strin
   MaterialZeilen zeilen;
   const fs::path ordner = MaterialOrdner(datenOrdner);
   const fs::path listePfad = MaterialListePfad(datenOrdner, werkId);
-  std::string liste;
-  const kalmora::TextReadStatus status = kalmora::ReadTextFileStatus(listePfad, liste);
+  std::vector<kalmora::ListLine> namen;
+  const kalmora::TextReadStatus status = kalmora::ReadIndexEntries(listePfad, namen);
   if (status == kalmora::TextReadStatus::Ok) {
-    const std::vector<std::string> namen = kalmora::IndexEntries(liste);
     const kalmora::FolderMatch abgleich = kalmora::MatchNamesInFolder(ordner, kMaterialEndung, namen, "~");
     std::unordered_set<std::string> genannt;  // what the lines that are no refused ones name
     for (std::size_t i = 0; i < namen.size(); ++i) {
-      if (abgleich.match.kind[i] != kalmora::ListedName::Refused) genannt.insert(kalmora::FileNameKey(namen[i]));
+      if (abgleich.match.kind[i] != kalmora::ListedName::Refused) genannt.insert(kalmora::FileNameKey(namen[i].Text()));
     }
     for (std::size_t i = 0; i < namen.size(); ++i) {
-      const std::string& name = namen[i];
+      const std::string& name = namen[i].Text();
       switch (abgleich.match.kind[i]) {
         case kalmora::ListedName::Refused: {
           // A list line never leads out of the folder: such a name is kept in the list, not
           // opened, until another line names the file it points at.
-          const std::string datei = kalmora::RefusedLineFileKey(name);
+          const std::string datei = kalmora::RefusedLineFileKey(namen[i]);
           if (!datei.empty() && genannt.count(datei) != 0) {
             l.zeilenEntfallen = true;
           } else {
-            l.unlesbar.push_back(name);
-            l.fehler.push_back(kalmora::UnsafeNameMessage(listePfad, "den Materialnamen", name));
+            l.fehler.push_back(kalmora::RefusedLineMessage(listePfad, "den Materialnamen", namen[i]));
+            l.unlesbar.push_back(std::move(namen[i]));
           }
           continue;
         }
@@ -82,10 +81,10 @@ MaterialZeilen LadeWerkMaterialien(const fs::path& datenOrdner, const std::strin
         zeilen.insert(zeilen.begin(), std::move(material));
         continue;
       }
-      l.unlesbar.push_back(name);
       std::string text;
       l.fehler.push_back(kalmora::ReadProblemText(datei, kalmora::ReadTextFileStatus(datei, text)) +
                          " Sie steht in der Materialliste \"" + kalmora::ShownPath(listePfad) + "\".");
+      l.unlesbar.push_back(std::move(namen[i]));
     }
   } else {
     if (status == kalmora::TextReadStatus::Missing) {
@@ -105,14 +104,17 @@ MaterialZeilen LadeWerkMaterialien(const fs::path& datenOrdner, const std::strin
 }
 
 std::vector<std::string> LeseReihenfolge(std::string_view text) {
-  const std::vector<std::string> zeilen = kalmora::SplitLines(text);
+  // The first line is walked once, however many names it holds.
+  std::string_view rest = kalmora::TrimRightView(text.substr(0, text.find('\n')));
   std::vector<std::string> namen;
-  if (zeilen.empty()) return namen;
-  const std::string erste = kalmora::TrimRight(zeilen.front());
-  for (int i = 0;; ++i) {
-    std::string name = kalmora::GetFieldBySeparator(erste, kalmora::kSepBF, i);
+  while (!rest.empty()) {
+    const std::size_t ende = rest.find(kalmora::kSepBF);
+    const std::string_view name = rest.substr(0, ende);
     if (name.empty()) break;
-    namen.push_back(std::move(name));
+    // A name longer than a file name can be names no row: it is passed over without a copy.
+    if (name.size() <= kalmora::kMaxFileNameBytes) namen.emplace_back(name);
+    if (ende == std::string_view::npos) break;
+    rest.remove_prefix(ende + kalmora::kSepBF.size());
   }
   return namen;
 }
@@ -154,10 +156,10 @@ MaterialRueckholung NimmUngelisteteMaterialienAuf(const fs::path& datenOrdner, c
   // into the list as it is now.
   r.liste = kalmora::WithFileLock(liste, [&]() -> kalmora::FileResult {
     r.materialien.clear();
-    std::string text;
-    if (kalmora::ReadTextFileStatus(liste, text) != kalmora::TextReadStatus::Ok) return {};
+    std::vector<kalmora::ListLine> namen;
+    if (kalmora::ReadIndexEntries(liste, namen) != kalmora::TextReadStatus::Ok) return {};
     const kalmora::FolderMatch abgleich =
-        kalmora::MatchNamesInFolder(MaterialOrdner(datenOrdner), kMaterialEndung, kalmora::IndexEntries(text));
+        kalmora::MatchNamesInFolder(MaterialOrdner(datenOrdner), kMaterialEndung, namen);
     std::string neu;
     for (const std::size_t f : abgleich.match.unnamed) {
       const auto material = LeseMaterial(abgleich.files[f]);
@@ -168,6 +170,9 @@ MaterialRueckholung NimmUngelisteteMaterialienAuf(const fs::path& datenOrdner, c
       neu += name + "\n";
     }
     if (neu.empty()) return {};
+    // Only a list that gains lines is read as text whole; the lock keeps it as it was just read.
+    std::string text;
+    if (kalmora::ReadTextFileStatus(liste, text) != kalmora::TextReadStatus::Ok) return {};
     if (text.empty()) {
       text = "v0\n";
     } else if (text.back() != '\n') {

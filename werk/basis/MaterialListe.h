@@ -22,10 +22,10 @@ std::filesystem::path ReihenfolgePfad(const std::filesystem::path& datenOrdner, 
 
 // What loading the material list left out, for the material program that writes the list again.
 struct MaterialListeLesen {
-  std::vector<std::string> unlesbar;  // listed names not shown (unreadable file, unsafe name), kept
-  std::vector<std::string> fehler;    // German, one text per file or name left out, and why
-  bool listeFehlt = false;            // there was no list: the folder was searched
-  bool listeGesperrt = false;         // the list exists but could not be read: it is never written
+  std::vector<ListLine> unlesbar;   // listed names not shown (unreadable file, unsafe name), kept
+  std::vector<std::string> fehler;  // German, one text per file or name left out, and why
+  bool listeFehlt = false;          // there was no list: the folder was searched
+  bool listeGesperrt = false;       // the list exists but could not be read: it is never written
   // Lines the rows do not keep: a second line for a file, the line of a deleted material (moved
   // aside with "~"), a refused line whose file another line names. The next write drops them.
   bool zeilenEntfallen = false;
@@ -40,7 +40,7 @@ MaterialZeilen LadeWerkMaterialien(const std::filesystem::path& datenOrdner, con
                                    MaterialListeLesen* lesen = nullptr);
 
 // The file names of the order file's first line (trailing white space cut), split at "¿", up to
-// the first empty one.
+// the first empty one; a name longer than a file name can be is left out.
 std::vector<std::string> LeseReihenfolge(std::string_view text);
 // Moves, for each name in turn, the row whose material file it names (regardless of case, the
 // exact name first) to the next place from the top. Rows not named keep their order below the

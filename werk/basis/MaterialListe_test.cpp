@@ -16,6 +16,13 @@ namespace {
 
 const std::string kBF(kalmora::kSepBF);
 
+// The kept lines whole, as the list's next write puts them back.
+std::vector<std::string> Ganz(const std::vector<ListLine>& zeilen) {
+  std::vector<std::string> texte;
+  for (const ListLine& z : zeilen) z.AppendTo(texte.emplace_back());
+  return texte;
+}
+
 class MaterialListeTest : public ::testing::Test {
  protected:
   void SetUp() override { fs::create_directories(MaterialOrdner(dir.path())); }
@@ -55,7 +62,7 @@ TEST_F(MaterialListeTest, TheListNamesTheMaterialsInReverseWithoutPlantCheck) {
   EXPECT_EQ(Zeilen(), "eins drei ");
   MaterialListeLesen lesen;
   LadeWerkMaterialien(dir.path(), "w1", &lesen);
-  EXPECT_EQ(lesen.unlesbar, (std::vector<std::string>{"#fehlt.material", "C:\\daten\\#2.material"}));
+  EXPECT_EQ(Ganz(lesen.unlesbar), (std::vector<std::string>{"#fehlt.material", "C:\\daten\\#2.material"}));
   ASSERT_EQ(lesen.fehler.size(), 2u);
   EXPECT_NE(lesen.fehler[1].find("C:\\daten\\#2.material"), std::string::npos) << lesen.fehler[1];
   Liste("v0\n#3.material\n#1.material\n");
@@ -122,7 +129,7 @@ TEST_F(MaterialListeTest, ListAndOrderFileNameTheirFilesRegardlessOfCase) {
   Liste("v0\nunter\\#1.material\n#2.material\n");
   lesen = {};
   LadeWerkMaterialien(dir.path(), "w1", &lesen);
-  EXPECT_EQ(lesen.unlesbar, std::vector<std::string>{"unter\\#1.material"});
+  EXPECT_EQ(Ganz(lesen.unlesbar), std::vector<std::string>{"unter\\#1.material"});
   Liste("v0\nunter\\#1.material\n#2.material\n#1.material\n");
   lesen = {};
   LadeWerkMaterialien(dir.path(), "w1", &lesen);
@@ -141,7 +148,7 @@ TEST_F(MaterialListeTest, AHugeLineIsRefusedAtOnceAndNamedShortly) {
   ASSERT_EQ(lesen.fehler.size(), 1u);
   EXPECT_LT(lesen.fehler[0].size(), 400u);
   EXPECT_NE(lesen.fehler[0].find(std::string(80, 'x') + "…"), std::string::npos);
-  EXPECT_EQ(lesen.unlesbar, std::vector<std::string>{riesig});  // kept for the list's next write
+  EXPECT_EQ(Ganz(lesen.unlesbar), std::vector<std::string>{riesig});  // kept for the list's next write
 }
 
 TEST_F(MaterialListeTest, UnlistedMaterialsOfThePlantGoBackIntoTheList) {
@@ -202,9 +209,24 @@ TEST_F(MaterialListeTest, UnlistedMaterialsOfThePlantGoBackIntoTheList) {
 }
 
 TEST(MaterialListe, ReadsTheOrderLine) {
-  EXPECT_EQ(LeseReihenfolge("a" + kBF + "b" + kBF + "\r\n"), (std::vector<std::string>{"a", "b"}));
-  EXPECT_EQ(LeseReihenfolge("a" + kBF + "b"), (std::vector<std::string>{"a", "b"}));
-  EXPECT_EQ(LeseReihenfolge(""), std::vector<std::string>{});
+  using V = std::vector<std::string>;
+  EXPECT_EQ(LeseReihenfolge("a" + kBF + "b" + kBF + "\r\n"), (V{"a", "b"}));
+  EXPECT_EQ(LeseReihenfolge("a" + kBF + "b"), (V{"a", "b"}));
+  EXPECT_EQ(LeseReihenfolge(""), V{});
+  EXPECT_EQ(LeseReihenfolge("a" + kBF + kBF + "b\n"), V{"a"});
+  EXPECT_EQ(LeseReihenfolge(" \t\n" + kBF + "a"), V{});
+  EXPECT_EQ(LeseReihenfolge("a \t\nb" + kBF + "c"), V{"a"});
+  // A name no file can have names no row; the names after it still count.
+  EXPECT_EQ(LeseReihenfolge("a" + kBF + std::string(256, 'x') + kBF + std::string(255, 'y')),
+            (V{"a", std::string(255, 'y')}));
+  // A line of many names is read whole.
+  std::string lang;
+  V namen;
+  for (int i = 0; i < 5000; ++i) {
+    namen.push_back("#" + std::to_string(i) + ".material");
+    lang += namen.back() + kBF;
+  }
+  EXPECT_EQ(LeseReihenfolge(lang + "\r\n"), namen);
 }
 
 }  // namespace kalmora

@@ -20,7 +20,7 @@ bool CWerkDaten::LeseDatei(const std::filesystem::path& path, kalmora::TextReadS
   if (status != nullptr) *status = gelesen;
   if (gelesen != kalmora::TextReadStatus::Ok) return false;
   std::string key, value;
-  for (const std::string& line : kalmora::SplitLines(text)) {
+  for (const std::string_view line : kalmora::SplitLineViews(text)) {
     if (!kalmora::SplitKeyValueLine(line, key, value)) continue;
     m_werte[NeuerSchluessel(key)] = value;
   }

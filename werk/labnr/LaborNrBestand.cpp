@@ -17,6 +17,14 @@ namespace kalmora {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Stands for the long kept line at `platz` where the index is compared, not written. A lone 0xFF
+// is no UTF-8: no line read from a file, and no file name of the index, looks like it.
+std::string LangeZeileMarke(std::size_t platz) { return "\xFF" + std::to_string(platz); }
+
+}  // namespace
+
 CLaborNrBestand::CLaborNrBestand(fs::path datenOrdner, std::string werkId)
     : m_datenOrdner(std::move(datenOrdner)), m_werkId(std::move(werkId)) {}
 
@@ -59,11 +67,10 @@ std::vector<std::unique_ptr<CLaborNr>> CLaborNrBestand::LeseParallel(const std::
 
 bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften) {
   const fs::path ordner = LaborNrOrdner();
-  std::string index;
-  const kalmora::TextReadStatus indexGelesen = kalmora::ReadTextFileStatus(IndexPfad(), index);
+  // The format mark "v0" is skipped only where it stands: an index that lost it keeps its first name.
+  std::vector<kalmora::ListLine> namen;
+  const kalmora::TextReadStatus indexGelesen = kalmora::ReadIndexEntries(IndexPfad(), namen);
   if (indexGelesen == kalmora::TextReadStatus::Ok) {
-    // The format mark "v0" is skipped only where it stands: an index that lost it keeps its first name.
-    const std::vector<std::string> namen = kalmora::IndexEntries(index);
     // Each file is named by one line at most (File) or by none (unnamed): its path can be moved out.
     kalmora::FolderMatch abgleich = kalmora::MatchNamesInFolder(ordner, kLaborNrEndung, namen, ".DELETED");
     std::vector<fs::path> dateien;
@@ -77,7 +84,7 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
           zuName.push_back(i);
           break;
         case kalmora::ListedName::Missing:
-          dateien.push_back(ordner / namen[i]);  // fails to open: named and kept
+          dateien.push_back(ordner / namen[i].Text());  // fails to open: named and kept
           zuName.push_back(i);
           break;
         case kalmora::ListedName::Again:    // the file is loaded once, where it is listed first
@@ -92,21 +99,23 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
     std::size_t naechste = 0;
     std::string gelesenerStand = "v0\n";
     for (std::size_t i = 0; i < namen.size(); ++i) {
-      gelesenerStand += namen[i] + "\n";
       const bool geoeffnet = naechste < zuName.size() && zuName[naechste] == i;
       const bool abgewiesen = abgleich.match.kind[i] == kalmora::ListedName::Refused;
+      // Every long line is refused and kept, at the place its mark stands in IndexStand.
+      gelesenerStand += namen[i].IsLong() ? LangeZeileMarke(m_behalteneZeilen.size()) : namen[i].Text();
+      gelesenerStand += '\n';
       if (geoeffnet && gelesen[naechste]) {
         m_pfade[gelesen[naechste]->LaborNummer()] = dateien[naechste];
         m_laborNummern.push_back(std::move(gelesen[naechste]));
       } else if (geoeffnet || abgewiesen) {
         if (geoeffnet) MeldeNichtGeladen(dateien[naechste]);
         const CLaborNr* vorgaenger = m_laborNummern.empty() ? nullptr : m_laborNummern.back().get();
-        m_behalteneZeilen.push_back({vorgaenger, namen[i], abgewiesen});
+        m_behalteneZeilen.push_back({vorgaenger, std::move(namen[i]), abgewiesen});
       }
       if (geoeffnet) ++naechste;
     }
-    // The index as it stands, in the form ErzeugeIndexText gives it: lines dropped at this load
-    // make the exit write it.
+    // The index as it stands, in the form IndexStand gives it: lines dropped at this load make the
+    // exit write it.
     m_indexStand = std::move(gelesenerStand);
     return true;
   }
@@ -153,22 +162,34 @@ std::vector<std::string> CLaborNrBestand::Lesefehler() const {
   for (std::size_t i = 0; i < m_behalteneZeilen.size(); ++i) {
     // An index line never leads out of the folder: such a line is kept as it is, not opened.
     if (m_behalteneZeilen[i].abgewiesen && !genannt[i])
-      fehler.push_back(kalmora::UnsafeNameMessage(IndexPfad(), "den Dateinamen", m_behalteneZeilen[i].zeile));
+      fehler.push_back(kalmora::RefusedLineMessage(IndexPfad(), "den Dateinamen", m_behalteneZeilen[i].zeile));
   }
   return fehler;
 }
 
-std::string CLaborNrBestand::ErzeugeIndexText() const {
+std::string CLaborNrBestand::ErzeugeIndexText() const { return BaueIndexText(false); }
+
+std::string CLaborNrBestand::IndexStand() const { return BaueIndexText(true); }
+
+std::string CLaborNrBestand::BaueIndexText(bool langeZeilenAlsMarke) const {
   const std::vector<bool> genannt = AbgewieseneGenannt();
-  std::unordered_map<const CLaborNr*, std::vector<const std::string*>> behalteneNach;
+  std::unordered_map<const CLaborNr*, std::vector<std::size_t>> behalteneNach;
   for (std::size_t i = 0; i < m_behalteneZeilen.size(); ++i) {
-    if (!genannt[i]) behalteneNach[m_behalteneZeilen[i].anker].push_back(&m_behalteneZeilen[i].zeile);
+    if (!genannt[i]) behalteneNach[m_behalteneZeilen[i].anker].push_back(i);
   }
   std::string text = "v0\n";
   const auto schreibeBehaltene = [&](const CLaborNr* anker) {
     const auto it = behalteneNach.find(anker);
     if (it == behalteneNach.end()) return;
-    for (const std::string* zeile : it->second) text += *zeile + "\n";
+    for (const std::size_t i : it->second) {
+      const kalmora::ListLine& zeile = m_behalteneZeilen[i].zeile;
+      if (langeZeilenAlsMarke && zeile.IsLong()) {
+        text += LangeZeileMarke(i);
+      } else {
+        zeile.AppendTo(text);
+      }
+      text += '\n';
+    }
   };
   schreibeBehaltene(nullptr);
   for (const auto& nr : m_laborNummern) {
@@ -181,14 +202,13 @@ std::string CLaborNrBestand::ErzeugeIndexText() const {
 
 kalmora::FileResult CLaborNrBestand::SchreibeLaborNrIndex(kalmora::FileWriter* writer) {
   if (m_indexGesperrt) return {};
-  std::string text = ErzeugeIndexText();
-  kalmora::FileResult ergebnis = kalmora::WriteTextFile(IndexPfad(), text, writer, m_datenOrdner);
-  if (ergebnis) m_indexStand = std::move(text);
+  kalmora::FileResult ergebnis = kalmora::WriteTextFile(IndexPfad(), ErzeugeIndexText(), writer, m_datenOrdner);
+  if (ergebnis) m_indexStand = IndexStand();
   return ergebnis;
 }
 
 kalmora::FileResult CLaborNrBestand::SchreibeLaborNrIndexWennGeaendert() {
-  if (m_indexStand && *m_indexStand == ErzeugeIndexText()) return {};
+  if (m_indexStand && *m_indexStand == IndexStand()) return {};
   return SchreibeLaborNrIndex();
 }
 

@@ -101,7 +101,7 @@ class CLaborNrBestand {
   // file it points at.
   struct BehalteneZeile {
     const CLaborNr* anker;
-    std::string zeile;
+    kalmora::ListLine zeile;
     bool abgewiesen;
   };
   std::vector<BehalteneZeile> m_behalteneZeilen;
@@ -110,9 +110,13 @@ class CLaborNrBestand {
   std::vector<std::string> m_lesefehler;
   // The lab-number files of the folder that no index line named at the last load.
   std::vector<std::filesystem::path> m_ungelistet;
-  // The index text as last read (in the form ErzeugeIndexText gives it) or written; none while
-  // there was no index.
+  // The index text as last read (in the form IndexStand gives it) or written; none while there
+  // was no index.
   std::optional<std::string> m_indexStand;
+  // ErzeugeIndexText with each long kept line as a mark of its own place: what the exit compares,
+  // without a copy of such a line.
+  std::string IndexStand() const;
+  std::string BaueIndexText(bool langeZeilenAlsMarke) const;
   bool m_indexGesperrt = false;  // the index exists but could not be read
 };
 

@@ -1,6 +1,7 @@
 #include "werk/labnr/LaborNrBestand.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "testing/FailingWriter.h"
 #include "testing/TestTempDir.h"
@@ -392,6 +393,49 @@ TEST(LaborNrBestand, LinesDroppedAtLoadAreWrittenAtExit) {
   ASSERT_TRUE(bestand.SchreibeLaborNrIndexWennGeaendert());
   EXPECT_EQ(d.Lies("#w1.werkLabnrs"), "v0\n#a.labnr\n");
   EXPECT_TRUE(bestand.Lesefehler().empty());
+}
+
+// A huge kept line costs the exit no write while nothing changed, and every write puts it back as
+// it stood in the file, byte for byte.
+TEST(LaborNrBestand, AHugeKeptLineIsWrittenOnlyWithAChangeAndAsItWas) {
+  const std::string riesig = "\xE4" + std::string(4 * 1024 * 1024, 'x') + "\xBF";
+  const std::string zweite = std::string(300, 'y') + "/#a.labnr";
+  struct Fall {
+    const char* was;
+    std::string index;
+    bool geschrieben;
+  };
+  for (const Fall& f :
+       {Fall{"unverändert", "v0\r\n#a.labnr\r\n" + riesig + "\r\n#b.labnr\r\n", false},
+        Fall{"zwei lange", "v0\r\n" + riesig + "\r\n#a.labnr\r\n" + riesig + "\r\n", false},
+        Fall{"Zeile entfällt", "v0\r\n#a.labnr\r\n" + riesig + "\r\n#a.labnr\r\n", true},
+        Fall{"zeigt auf eine genannte", "v0\r\n#a.labnr\r\n" + riesig + "\r\n" + zweite + "\r\n", true}}) {
+    Datenordner d;
+    d.Labnr("#a.labnr", "A");
+    d.Labnr("#b.labnr", "B");
+    ASSERT_TRUE(kalmora::WriteFileAtomic(d.Index(), f.index));
+    struct stat vorher {};
+    ASSERT_EQ(::stat(d.Index().c_str(), &vorher), 0);
+    CLaborNrBestand bestand(d.Pfad(), "w1");
+    bestand.LadeLaborNummern({});
+    ASSERT_TRUE(bestand.SchreibeLaborNrIndexWennGeaendert()) << f.was;
+    struct stat danach {};
+    ASSERT_EQ(::stat(d.Index().c_str(), &danach), 0);
+    EXPECT_EQ(danach.st_ino != vorher.st_ino, f.geschrieben) << f.was;
+    std::string bytes;
+    ASSERT_TRUE(kalmora::ReadFileBytes(d.Index(), bytes));
+    EXPECT_NE(bytes.find("\r\n" + riesig + "\r\n"), std::string::npos) << f.was;
+    EXPECT_EQ(bytes.find(zweite), std::string::npos) << f.was;  // another line names its file
+
+    // After a write of its own the exit has nothing to write either.
+    ASSERT_TRUE(bestand.LoescheLaborNr(bestand.Hole(bestand.Anzahl() - 1)));
+    ASSERT_EQ(::stat(d.Index().c_str(), &vorher), 0);
+    ASSERT_TRUE(bestand.SchreibeLaborNrIndexWennGeaendert());
+    ASSERT_EQ(::stat(d.Index().c_str(), &danach), 0);
+    EXPECT_EQ(danach.st_ino, vorher.st_ino) << f.was;
+    ASSERT_TRUE(kalmora::ReadFileBytes(d.Index(), bytes));
+    EXPECT_NE(bytes.find("\r\n" + riesig + "\r\n"), std::string::npos) << f.was;
+  }
 }
 
 TEST(LaborNrBestand, WithoutAnIndexNothingIsAddedTwice) {

@@ -15,14 +15,23 @@ namespace fs = std::filesystem;
 
 fs::path GeraetelistePfad(const fs::path& datenOrdner) { return datenOrdner / "#daten" / "gd_proctor.db"; }
 
+namespace {
+
+// The record of one line "[...]"; empty when the line holds none.
+std::string_view SatzDerZeile(std::string_view zeile) {
+  if (zeile.empty() || zeile.front() != '[') return {};
+  const std::size_t ende = zeile.find(']', 1);
+  if (ende == std::string_view::npos) return {};
+  return zeile.substr(1, ende - 1);
+}
+
+}  // namespace
+
 std::vector<std::string> LeseGeraeteliste(std::string_view text) {
   std::vector<std::string> saetze;
-  for (const std::string& zeile : SplitLines(text)) {
-    if (zeile.empty() || zeile.front() != '[') continue;
-    const std::size_t ende = zeile.find(']', 1);
-    if (ende == std::string::npos) continue;
-    std::string satz = zeile.substr(1, ende - 1);
-    if (!satz.empty()) saetze.push_back(std::move(satz));
+  for (const std::string_view zeile : SplitLineViews(text)) {
+    const std::string_view satz = SatzDerZeile(zeile);
+    if (!satz.empty()) saetze.emplace_back(satz);
   }
   return saetze;
 }
@@ -67,15 +76,15 @@ struct GeraeteZeile {
 
 std::vector<GeraeteZeile> LeseGeraeteZeilen(std::string_view text) {
   std::vector<GeraeteZeile> zeilen;
-  for (std::string& zeile : SplitLines(text)) {
-    if (Trim(zeile).empty()) continue;
+  for (const std::string_view zeile : SplitLineViews(text)) {
+    if (TrimView(zeile).empty()) continue;
     GeraeteZeile z;
-    const std::vector<std::string> satz = LeseGeraeteliste(zeile);
+    const std::string_view satz = SatzDerZeile(zeile);
     if (!satz.empty()) {
       z.istSatz = true;
-      z.satz = satz.front();
+      z.satz = satz;
     }
-    z.zeile = std::move(zeile);
+    z.zeile = zeile;
     zeilen.push_back(std::move(z));
   }
   return zeilen;

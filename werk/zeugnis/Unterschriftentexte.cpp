@@ -22,7 +22,7 @@ fs::path UnterschriftenDatei(const fs::path& datenOrdner) { return datenOrdner /
 
 std::vector<std::string> LeseUnterschriftenText(std::string_view text) {
   std::vector<std::string> eintraege;
-  for (const std::string& zeile : kalmora::SplitLines(text)) {
+  for (const std::string_view zeile : kalmora::SplitLineViews(text)) {
     std::string eintrag = kalmora::GetBracketGroup(zeile, '[', ']', 0);
     if (!eintrag.empty()) eintraege.push_back(std::move(eintrag));
   }

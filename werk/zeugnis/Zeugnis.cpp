@@ -21,7 +21,7 @@ kalmora::FileResult ZEUGN_ITEM::Speichere(kalmora::FileWriter* writer) const {
 std::unique_ptr<ZEUGN_ITEM> LeseZeugnisText(std::string_view text, std::string_view werkId) {
   auto zeugnis = std::make_unique<ZEUGN_ITEM>();
   bool gehoertZumWerk = false;
-  for (const std::string& zeile : kalmora::SplitLines(text)) {
+  for (const std::string_view zeile : kalmora::SplitLineViews(text)) {
     std::string key;
     std::string wert;
     if (!kalmora::SplitKeyValueLine(zeile, key, wert)) continue;

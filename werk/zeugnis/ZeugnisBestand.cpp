@@ -36,23 +36,21 @@ void CZeugnisBestand::LadeZeugnisse() {
   m_behalteneZeilen.clear();
   m_ungelistet.clear();
   m_indexProblem.clear();
-  std::string index;
-  const kalmora::TextReadStatus status = kalmora::ReadTextFileStatus(IndexPfad(), index);
-  const bool gelesen = status == kalmora::TextReadStatus::Ok;
+  std::vector<kalmora::ListLine> zeilen;
+  const kalmora::TextReadStatus status = kalmora::ReadListFile(IndexPfad(), zeilen);
   // An index that exists but cannot be read is left as it is; the folder still gives the reports.
-  m_indexGesperrt = !gelesen && status != kalmora::TextReadStatus::Missing;
+  m_indexGesperrt = status != kalmora::TextReadStatus::Ok && status != kalmora::TextReadStatus::Missing;
   if (m_indexGesperrt)
     m_indexProblem = kalmora::ReadProblemText(IndexPfad(), status) +
                      " Die Prüfberichte werden aus dem Ordner gelesen; der Index wird nicht verändert.";
-  const std::vector<std::string> zeilen = gelesen ? kalmora::SplitLines(index) : std::vector<std::string>{};
   const std::string endung = "." + std::string(kZeugnisEndung);
-  if (!zeilen.empty() && zeilen[0] == kIndexKopf) {
+  if (!zeilen.empty() && !zeilen[0].IsLong() && zeilen[0].Text() == kIndexKopf) {
     m_ausIndex = true;
-    std::vector<std::string> namen;
+    std::vector<kalmora::ListLine> namen;
     std::vector<std::size_t> zeileVon;  // the index line of each name
     for (std::size_t i = 1; i < zeilen.size(); ++i) {
-      std::string name = kalmora::Trim(zeilen[i]);
-      if (name.empty()) continue;
+      kalmora::ListLine name = zeilen[i].Trimmed();
+      if (!name.IsLong() && name.Text().empty()) continue;
       namen.push_back(std::move(name));
       zeileVon.push_back(i);
     }
@@ -63,7 +61,7 @@ void CZeugnisBestand::LadeZeugnisse() {
       switch (abgleich.match.kind[i]) {
         case kalmora::ListedName::Refused:
           // An index line never leads out of the folder: such a line is kept as it is, not opened.
-          m_behalteneZeilen.push_back({vorgaenger, zeilen[zeileVon[i]], true});
+          m_behalteneZeilen.push_back({vorgaenger, std::move(zeilen[zeileVon[i]]), true});
           continue;
         case kalmora::ListedName::Again:    // the report is loaded once, where it is listed first
         case kalmora::ListedName::Deleted:  // the run that deleted it was stopped before the index
@@ -74,15 +72,15 @@ void CZeugnisBestand::LadeZeugnisse() {
       }
       const fs::path datei = abgleich.match.kind[i] == kalmora::ListedName::File
                                  ? abgleich.files[abgleich.match.file[i]]
-                                 : ZeugnisOrdner() / namen[i];
+                                 : ZeugnisOrdner() / namen[i].Text();
       ZeugnisLesen grund = ZeugnisLesen::Fremd;
       if (auto zeugnis = LeseZeugnisDatei(datei, m_werkId, &grund)) {
         m_zeugnisse.push_back(std::move(zeugnis));
       } else {
         // A report out of reach, damaged, or read with a damaged plant file is not dropped from
         // the index for good.
-        m_behalteneZeilen.push_back({vorgaenger, namen[i], false});
-        m_nichtGeladen.push_back({namen[i], grund});
+        m_nichtGeladen.push_back({namen[i].Text(), grund});
+        m_behalteneZeilen.push_back({vorgaenger, std::move(namen[i]), false});
       }
     }
     return;
@@ -120,7 +118,7 @@ std::string CZeugnisBestand::NichtGeladenMeldung() const {
   for (std::size_t i = 0; i < m_behalteneZeilen.size(); ++i) {
     if (!m_behalteneZeilen[i].abgewiesen || genannt[i]) continue;
     unsicher += (unsicher.empty() ? "" : "\n\n") +
-                kalmora::UnsafeNameMessage(IndexPfad(), "den Dateinamen", kalmora::Trim(m_behalteneZeilen[i].zeile));
+                kalmora::RefusedLineMessage(IndexPfad(), "den Dateinamen", m_behalteneZeilen[i].zeile);
   }
   if (m_nichtGeladen.empty()) {
     if (m_indexProblem.empty() || unsicher.empty()) return m_indexProblem + unsicher;
@@ -149,7 +147,7 @@ std::string CZeugnisBestand::NichtGeladenMeldung() const {
 
 std::string CZeugnisBestand::ErzeugeIndexText() const {
   const std::vector<bool> genannt = AbgewieseneGenannt();
-  std::unordered_map<const ZEUGN_ITEM*, std::vector<const std::string*>> behalteneNach;
+  std::unordered_map<const ZEUGN_ITEM*, std::vector<const kalmora::ListLine*>> behalteneNach;
   for (std::size_t i = 0; i < m_behalteneZeilen.size(); ++i) {
     if (!genannt[i]) behalteneNach[m_behalteneZeilen[i].anker].push_back(&m_behalteneZeilen[i].zeile);
   }
@@ -157,7 +155,10 @@ std::string CZeugnisBestand::ErzeugeIndexText() const {
   const auto schreibeBehaltene = [&](const ZEUGN_ITEM* anker) {
     const auto it = behalteneNach.find(anker);
     if (it == behalteneNach.end()) return;
-    for (const std::string* zeile : it->second) text += *zeile + "\n";
+    for (const kalmora::ListLine* zeile : it->second) {
+      zeile->AppendTo(text);
+      text += '\n';
+    }
   };
   schreibeBehaltene(nullptr);
   for (const auto& z : m_zeugnisse) {

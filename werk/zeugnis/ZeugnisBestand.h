@@ -83,7 +83,7 @@ class CZeugnisBestand {
   // first). A refused line (no plain file name) goes once another line names the file it points at.
   struct BehalteneZeile {
     const ZEUGN_ITEM* anker;
-    std::string zeile;
+    kalmora::ListLine zeile;
     bool abgewiesen;
   };
   std::vector<BehalteneZeile> m_behalteneZeilen;
