@@ -104,7 +104,8 @@ if(Python3_Interpreter_FOUND)
   set_tests_properties(check_includes_test PROPERTIES TIMEOUT 120)
   # What the README says of the layout, the fuzz targets and the build steps of run.sh.
   set(kalmora_readme_args)
-  if(CMAKE_GENERATOR MATCHES "Ninja")
+  # The step count needs the programs of run.sh, which a build without the GUI lacks.
+  if(CMAKE_GENERATOR MATCHES "Ninja" AND KALMORA_GUI)
     set(kalmora_readme_args --build ${CMAKE_BINARY_DIR} --ninja ${CMAKE_MAKE_PROGRAM})
   endif()
   add_test(NAME check_readme
