@@ -1,10 +1,12 @@
 #include "common/ui/ZahlHinweis.h"
 
+#include <QDialog>
 #include <QLayout>
 #include <QLineEdit>
 #include <QStringList>
 
 #include "common/Numbers.h"
+#include "common/ui/FensterPlatz.h"
 
 namespace kalmora {
 
@@ -144,7 +146,16 @@ void CZahlHinweis::GibPlatz() {
   layout->activate();
   const int noetig =
       layout->hasHeightForWidth() ? layout->totalHeightForWidth(fenster->width()) : layout->totalMinimumSize().height();
-  if (fenster->height() < noetig) fenster->resize(fenster->width(), noetig);
+  if (fenster->height() >= noetig) return;
+  // Grown, it still keeps within its screen; a dialog that cannot scrolls its contents instead.
+  if (auto* dialog = qobject_cast<QDialog*>(fenster)) {
+    dialog->resize(dialog->width(), noetig);
+    HalteImBildschirm(*dialog);
+  } else {
+    QRect gewollt = fenster->geometry();
+    gewollt.setHeight(noetig);
+    fenster->setGeometry(PasseAnBildschirm(*fenster, gewollt));
+  }
 }
 
 }  // namespace kalmora

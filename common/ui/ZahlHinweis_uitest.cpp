@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -56,6 +57,25 @@ TEST(ZahlHinweis, AWrappedHintGrowsItsWindowAndSqueezesNothing) {
   EXPECT_GT(blatt.dlg.height(), vorher);
   EXPECT_GE(blatt.kopf->height(), blatt.kopf->sizeHint().height());
   EXPECT_GE(blatt.hinweis->height(), blatt.hinweis->heightForWidth(blatt.hinweis->width()));
+}
+
+// A hint too long for the screen grows its window only up to the screen's free height; the
+// window scrolls its contents instead of reaching below the screen.
+TEST(ZahlHinweis, AHintTooLongForTheScreenKeepsItsWindowOnTheScreen) {
+  Blatt blatt;
+  blatt.dlg.resize(260, 200);
+  blatt.dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&blatt.dlg));
+  QStringList teile;
+  for (int i = 0; i < 120; ++i) teile << QStringLiteral("Masse des Gefässes größer als die Masse von Gefäß und Probe");
+  blatt.feld->setText(QStringLiteral("0"));
+  blatt.hinweis->SetzeUnmoeglich({{blatt.feld, teile.join(QLatin1Char(' '))}});
+  ASSERT_TRUE(blatt.hinweis->Aktualisiere());
+  QTest::qWait(50);
+  const QRect frei = blatt.dlg.screen()->availableGeometry();
+  ASSERT_GT(blatt.hinweis->heightForWidth(blatt.hinweis->width()), frei.height());
+  EXPECT_GT(blatt.dlg.height(), 200);
+  EXPECT_LE(blatt.dlg.height(), frei.height());
 }
 
 }  // namespace kalmora
