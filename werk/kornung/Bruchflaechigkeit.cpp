@@ -44,7 +44,12 @@ void BerechneBruchAnteile(BruchAnteile& a) {
 }
 
 std::string BruchIstwert(const BruchAnteile& a) {
-  if (a.Unmoeglich()) return {};
+  // A typo in one share leaves the others without their context: nothing is judged.
+  if (a.Unmoeglich() || a.Tippfehler()) return {};
+  // A stored record keeps neither a typo nor an impossible share: crushed shares without the
+  // rounded share derived from them come from such a result.
+  const double v = ParseNumber(Zahl(a.vollstaendig)), t = ParseNumber(Zahl(a.teilweise));
+  if (v + t > 0.01 && a.gerundet.empty()) return {};
   return Zahl(a.vollstaendig) + "|" + Zahl(a.teilweise) + "|" + Zahl(a.sonstige) + "|" + a.gerundet + "|" + a.summe;
 }
 
@@ -62,13 +67,18 @@ BruchAnteile LeseBruchSatz(std::string_view satz) {
   a.teilweise = GetField(satz, '@', 1);
   a.sonstige = GetField(satz, '@', 2);
   a.gerundet = GetField(satz, '@', 3);
+  a.summe = GetField(satz, '@', 4);
   return a;
 }
 
 std::string BruchStatus(const BruchAnteile& a, std::string_view listenStatus) {
-  if (a.Unmoeglich()) return "9";
+  if (a.Unmoeglich() || a.Tippfehler() || BruchIstwert(a).empty()) return "9";
   if (Zahl(a.vollstaendig).empty() && Zahl(a.teilweise).empty() && a.gerundet.empty()) return "9";
   return std::string(listenStatus);
+}
+
+bool BruchAnteile::Tippfehler() const {
+  return IsNotANumber(vollstaendig) || IsNotANumber(teilweise) || IsNotANumber(sonstige);
 }
 
 bool BruchBerechnung::Warnung() const {

@@ -18,22 +18,24 @@ struct BruchAnteile {
   bool Unmoeglich() const {
     return !zusammen.empty() || !unmoeglich[0].empty() || !unmoeglich[1].empty() || !unmoeglich[2].empty();
   }
+  // One of the three typed shares is not a number.
+  bool Tippfehler() const;
 };
 
 // Rounds the three typed shares to whole numbers and derives the sum and the rounded share; a
 // share that is not a number, or one outside what the test can give, stays as typed and leaves
-// both empty, as do shares that together exceed 100. The actual value, the record and the status
-// take a typo as empty; anything impossible leaves the whole result unjudged.
+// both empty, as do shares that together exceed 100. A typo or anything impossible leaves the
+// whole result unjudged; the record keeps neither.
 void BerechneBruchAnteile(BruchAnteile& a);
-// The actual value the requirement list judges: the five shares joined by "|"; "" while anything
-// is impossible.
+// The actual value the requirement list judges: the five shares joined by "|"; "" while a share
+// is a typo or anything is impossible.
 std::string BruchIstwert(const BruchAnteile& a);
 // The record: the five shares, the placeholders and a trailing "@"; an impossible share is not
 // stored.
 std::string BaueBruchSatz(const BruchAnteile& a);
 BruchAnteile LeseBruchSatz(std::string_view satz);
-// "9" when totally crushed, partly crushed and totally rounded are all empty or anything is
-// impossible; otherwise the requirement list's overall status.
+// "9" when totally crushed, partly crushed and totally rounded are all empty, a share is a typo
+// or anything is impossible; otherwise the requirement list's overall status.
 std::string BruchStatus(const BruchAnteile& a, std::string_view listenStatus);
 
 // The calculation sheet: masses of the four particle classes in one grain class (mode 1) or in up

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <tuple>
 #include <vector>
 
 #include "common/Fields.h"
 #include "werk/basis/MaterialDaten.h"
+#include "werk/basis/PruefDeskriptor.h"
 #include "werk/kornung/Bruchflaechigkeit.h"
 #include "werk/kornung/Fliesskoeffizient.h"
+#include "werk/kornung/GeoBeurteilung.h"
 #include "werk/kornung/GeoSatz.h"
 #include "werk/kornung/KornformBerechnung.h"
 #include "werk/kornung/PlattigkeitBerechnung.h"
@@ -56,8 +59,9 @@ TEST(Bruchflaechigkeit, SharesSumAndRoundedShare) {
   BruchAnteile tippfehler{"6@2", "21", "9|1", "", ""};
   BerechneBruchAnteile(tippfehler);
   EXPECT_EQ(tippfehler.vollstaendig, "6@2");
-  EXPECT_EQ(BruchIstwert(tippfehler), "|21|||");
+  EXPECT_EQ(BruchIstwert(tippfehler), "") << "the other shares are not judged as if the typo were empty";
   EXPECT_EQ(BaueBruchSatz(tippfehler), "@21@@@@{{SOLL}}@{{IST}}@{{ERFUELLT}}@");
+  EXPECT_EQ(BruchStatus(tippfehler, "1"), "9");
   EXPECT_EQ(BruchStatus(a, "1"), "1");
   EXPECT_EQ(BruchStatus(BruchAnteile{"", "", "9", "", ""}, "2"), "9");
   // A share the test cannot give, or three that leave the rounded share below 0, judge nothing;
@@ -451,6 +455,75 @@ TEST(StofflZusammensetzung, SharesAdjustmentVerdictsAndStatus) {
                                                                               {"1.5", "<= 1,2,3", std::nullopt},
                                                                               {"9", ">= 12a", std::nullopt}}) {
     EXPECT_EQ(ErfuelltBedingung(anteil, bedingung), erfuellt) << anteil << " " << bedingung;
+  }
+}
+
+// A stored crushed-particle record judged again (a changed material): the sum of the crushed
+// shares is judged as the dialog judged it, and a record a typo or an impossible share left
+// without its derived shares stays unjudged instead of judging what is left.
+TEST(Bruchflaechigkeit, AStoredRecordIsJudgedAgainAsTheDialogJudgedIt) {
+  CMaterialDaten material;
+  material.LeseZeilen(std::vector<std::string>{
+      "VORSCHRIFT_START", "ID=01", "BRUCHFLAECHIGKEIT_KAT=gg|0|C<t>50/10<n>|GE_50 GE_90 LE_10|", "VORSCHRIFT_STOPP"});
+  const VorschriftenListe vorschriften = {{"01", "TL", "EN", "Beton", ""}};
+  const int nr = GeoPruefNummer(HubKnopf::Bruchflaechigkeit);
+  const struct {
+    const char* satz;
+    const char* status;
+    const char* urteil;
+  } faelle[] = {
+      {"62@30@5@3@92@{{SOLL}}@{{IST}}@{{ERFUELLT}}@", "1", "ja"},
+      {"62@21@9@8@83@{{SOLL}}@{{IST}}@{{ERFUELLT}}@", "2", "nein"},  // 83 below the 90 asked of the sum
+      {"62@@9@@@{{SOLL}}@{{IST}}@{{ERFUELLT}}@", "9", ""},           // the partly crushed share was a typo
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.satz);
+    const std::optional<GeoBeurteilung> b = BeurteileGeoSatz(nr, f.satz, &material, vorschriften);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->status, f.status);
+    for (const char* urteil : {"ja", "nein"})
+      EXPECT_EQ(b->ergebnisListe.find(std::string("@") + urteil + "@") != std::string::npos,
+                std::string_view(urteil) == f.urteil)
+          << b->ergebnisListe;
+  }
+}
+
+// A class with a limit but no verdict (no mass, a limit that is no number) is never met: the test
+// is not fully judged, unless a class fails.
+TEST(StofflZusammensetzung, AClassWithALimitButNoVerdictIsNeverMet) {
+  const CMaterialDaten material = MaterialMit("RC_BAUSTOFFE");
+  // Rows 0-4 carry the limits 30, 30, 5, 1, 0.2; row 5 none; row 6 a stored class of its own.
+  const std::string gespeichert = "[1]a;;;;;0@b;;;;;0@c;;;;;0@d;;;;;0@e;;;;;0@f;;;;;0@Gleisschotter;;<= 1O;;;0@";
+  const struct {
+    const char* fall;
+    bool mitGleisschotter;
+    std::array<const char*, 7> massen;
+    const char* status;
+    int zeile;  // the row looked at
+    int urteil;
+    bool ohneUrteil;
+  } faelle[] = {
+      {"alle Grenzen eingehalten", false, {"100", "100", "20", "5", "1", "774", ""}, "1", 4, 1, false},
+      {"Klasse mit Grenze ohne Masse", false, {"100", "100", "20", "5", "", "775", ""}, "9", 4, 2, true},
+      {"ohne Masse, eine andere überschritten", false, {"400", "100", "20", "5", "", "475", ""}, "2", 4, 2, true},
+      {"Grenze keine Zahl", true, {"100", "100", "20", "5", "1", "774", "0"}, "9", 6, 0, true},
+      {"Grenze keine Zahl, eine andere überschritten",
+       true,
+       {"100", "100", "20", "5", "3", "772", "0"},
+       "2",
+       6,
+       0,
+       true},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    StofflDaten d = RichteStofflEin(f.mitGleisschotter ? gespeichert : "", &material, &kVorschriften);
+    for (std::size_t r = 0; r < f.massen.size(); ++r) d.zeilen[r].masse = f.massen[r];
+    BerechneStoffl(d);
+    const StofflZeile& z = d.zeilen[static_cast<std::size_t>(f.zeile)];
+    EXPECT_EQ(z.urteil, f.urteil);
+    EXPECT_EQ(z.ohneUrteil, f.ohneUrteil);
+    EXPECT_EQ(StofflStatus(d), f.status);
   }
 }
 

@@ -167,6 +167,7 @@ void BerechneStoffl(StofflDaten& d) {
     for (StofflZeile& z : d.zeilen) {
       z.anteil.clear();
       z.urteil = 0;
+      z.ohneUrteil = false;
       z.kategorie.clear();
     }
     return;
@@ -201,13 +202,22 @@ void BerechneStoffl(StofflDaten& d) {
   }
   if (groesste >= 0) d.zeilen[static_cast<std::size_t>(groesste)].anteil = FormatFixed(groesster + 100.0 - gezeigt, 1);
 
-  for (StofflZeile& z : d.zeilen) {
+  for (int r = 0; r < kStofflZeilen; ++r) {
+    StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
+    // A mass share lies from 0 to 100; the floating particles are a volume per mass.
+    const Wertebereich& bereich = r < kSchwimmend ? bereich::kAnteil : bereich::kAbNull;
+    const std::optional<double> anteil = ReadTypedNumber(z.anteil);
+    const bool moeglich = anteil && Lage(bereich, *anteil) == BereichsLage::kInnen;
     z.urteil = 0;
+    z.ohneUrteil = false;
     if (!z.bedingung.empty()) {
-      const std::optional<bool> erfuellt = ErfuelltBedingung(z.anteil, z.bedingung);
+      const std::optional<bool> erfuellt = moeglich ? ErfuelltBedingung(z.anteil, z.bedingung) : std::optional<bool>();
       z.urteil = !erfuellt ? 0 : *erfuellt ? 1 : 2;
+      z.ohneUrteil = !erfuellt;
+      // Without a share the row keeps the digit the record has always stored for it.
+      if (z.anteil.empty()) z.urteil = 2;
     }
-    z.kategorie = GetField(ErmittleIstwertKategorie(z.anteil, z.kategorieTabelle, kSchluessel), '|', 0);
+    z.kategorie = moeglich ? GetField(ErmittleIstwertKategorie(z.anteil, z.kategorieTabelle, kSchluessel), '|', 0) : "";
     if (z.urteil == 1 && z.kategorie.empty()) z.kategorie = z.soll;
   }
 }
@@ -227,16 +237,19 @@ std::string BaueStofflSatz(const StofflDaten& d) {
 }
 
 std::string StofflStatus(const StofflDaten& d) {
-  bool mitMasse = false, nein = false, ja = false;
+  bool mitMasse = false;
+  std::string urteile;
   for (int r = 0; r < d.GeschriebeneZeilen(); ++r) {
     const StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
     if (IsNotANumber(z.masse) || !z.unmoeglich.empty()) return "9";  // no verdict from such a mass
     if (!z.masse.empty()) mitMasse = true;
-    if (z.urteil == 2) nein = true;
-    if (z.urteil == 1) ja = true;
+    if (z.ohneUrteil)
+      urteile += '9';
+    else if (z.urteil == 1 || z.urteil == 2)
+      urteile += static_cast<char>('0' + z.urteil);
   }
   if (!mitMasse) return "9";
-  return nein ? "2" : (ja ? "1" : "0");
+  return urteile.empty() ? "0" : FasseStatusZusammen(urteile);
 }
 
 std::string StofflErgebnisListe(const StofflDaten& d, const CMaterialDaten* material,

@@ -33,6 +33,9 @@ struct StofflZeile {
   std::string kategorieTabelle;
   int urteil = 0;          // 0 no limit, 1 met, 2 not met or nothing to compare
   std::string unmoeglich;  // what is impossible about the typed mass (German), "" when nothing
+  // A row with a limit that could not be judged: no share, a share no sample can have, or a limit
+  // that is no number. It is never met; its stored digit stays 2 (no share) or 0.
+  bool ohneUrteil = false;
 };
 
 struct StofflDaten {
@@ -62,8 +65,8 @@ std::optional<bool> ErfuelltBedingung(std::string_view anteil, std::string_view 
 // "[1]" or "[0]", then per written row name;share;required;mass;category;verdict@; a typo or an
 // impossible mass is not stored.
 std::string BaueStofflSatz(const StofflDaten& d);
-// "9" without any mass or with a typo or an impossible one, else "2" when any row fails, "1" when
-// any meets, else "0".
+// "9" without any mass or with a typo or an impossible one, else "2" when any row fails, "9" when a
+// row with a limit could not be judged, "1" when any meets, else "0".
 std::string StofflStatus(const StofflDaten& d);
 // The whole record for every regulation with a constituents requirement, as the hub files it.
 std::string StofflErgebnisListe(const StofflDaten& d, const CMaterialDaten* material,

@@ -132,7 +132,9 @@ void CGeo_StofflZusammensetzungDlg::Zeige() {
     z.anteil->setText(GeoText(w.anteil));
     z.soll->setText(GeoText(w.soll));
     z.kategorie->setText(GeoText(w.kategorie));
-    const QColor farbe = w.urteil == 1   ? QColor(0, 255, 0)
+    // A row that could not be judged is neither green nor red.
+    const QColor farbe = w.ohneUrteil    ? palette().color(QPalette::Button)
+                         : w.urteil == 1 ? QColor(0, 255, 0)
                          : w.urteil == 2 ? QColor(255, 0, 0)
                                          : palette().color(QPalette::Button);
     z.marke->SetBackgroundColor(farbe);

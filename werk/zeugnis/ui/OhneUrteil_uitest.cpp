@@ -17,7 +17,10 @@
 #include "testing/TestTempDir.h"
 #include "testing/ui/MeldungsProtokoll.h"
 #include "testing/ui/UiTestHilfen.h"
+#include "common/ui/Label.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/kornung/ui/GeoBruchflaechigkeitDlg.h"
+#include "werk/kornung/ui/GeoStofflZusammensetzungDlg.h"
 #include "werk/kornung/ui/Geo_KornsummenlinieDlg.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/LaborNrListe.h"
@@ -56,17 +59,18 @@ class OhneUrteil : public ::testing::Test, protected uitest::MeldungsProtokoll {
 
   // HO-24-004 with a material asking only `anforderungen` under regulation 001 (tower up to
   // 22.4 mm, 8/11), the workbook opened on it and report 5/17 set to print it.
-  void Richte(const std::string& anforderungen) {
+  void Richte(const std::string& anforderungen, const std::string& geoseite = "UEBER_D BRUCHFLAECHIGKEIT",
+              const std::string& ergebnisse = "") {
     const fs::path datei = daten() / kLaborNrDatei;
     std::string text;
     ASSERT_TRUE(ReadTextFile(datei, text));
-    text = text.substr(0, text.find("MATERIALDEF_START")) +
+    text = text.substr(0, text.find("MATERIALDEF_START")) + ergebnisse +
            "MATERIALDEF_START\nGESTEINSKOERNUNG_AUSDRUCK=Edelsplitt 8/11\n"
            "BASISTURM=0.063 0.125 0.25 0.5 1 2 4 5.6 8 11.2 16 22.4 31.5 45 63 90\n"
            "KL_D=8\nKL_D_DURCH_2=4\nGR_D=11\nGR_D_MAL_14=16\nGR_D_MAL_2=22.4\n"
            "SIEBTURM=0.063 0.5 2 4 5.6 8 11.2 16 22.4\nWERK_ID=240312081530\n\nVORSCHRIFT_START\nID=001\n"
-           "RELEVANT=1\nGEOSEITE_IDS=UEBER_D BRUCHFLAECHIGKEIT\n" +
-           anforderungen + "VORSCHRIFT_STOPP\n\nMATERIALDEF_STOPP\n\n";
+           "RELEVANT=1\nGEOSEITE_IDS=" +
+           geoseite + "\n" + anforderungen + "VORSCHRIFT_STOPP\n\nMATERIALDEF_STOPP\n\n";
     ASSERT_TRUE(WriteTextFile(datei, text).ok);
     sitzung = std::make_unique<CWerkSitzung>(kalmora::AppFolders{dir / "#systemdaten", dir.path(), daten(), false});
     std::string meldung;
@@ -242,6 +246,81 @@ TEST_F(OhneUrteil, UnlesbareUeberkornGrenzeIstNichtErfuellt) {
   EXPECT_TRUE(zeile.contains(QStringLiteral("95 M.-%"))) << zeile.toStdString();
   EXPECT_FALSE(zeile.contains(QStringLiteral("erfüllt"))) << zeile.toStdString();
   EXPECT_TRUE(zeile.contains(QStringLiteral("nicht geprüft"))) << zeile.toStdString();
+}
+
+// A typo in one crushed share, beside two shares that would meet C50/10 on their own: the typo is
+// named under the fields, nothing is judged or counted as met, and the report prints no verdict.
+TEST_F(OhneUrteil, TippfehlerInEinemBruchAnteilLaesstAllesUnbeurteilt) {
+  Richte(
+      "BRUCHFLAECHIGKEIT_KAT=gg|0|C<t>50/10<n>|GE_50 - LE_10|[C<t>50/10<n>@GE_50@-@LE_10]"
+      "[C<t>NR<n>@-@-@-]|\n");
+  const std::string geo = UeberDenHub<CGeo_BruchflaechigkeitDlg>(
+      HubKnopf::Bruchflaechigkeit,
+      [](CGeo_BruchflaechigkeitDlg* dlg) {
+        Tippe(dlg, QStringLiteral("anteil0"), QStringLiteral("62"));
+        Tippe(dlg, QStringLiteral("anteil1"), QStringLiteral("2l"));
+        Tippe(dlg, QStringLiteral("anteil2"), QStringLiteral("9"));
+        auto* hinweis = dlg->findChild<CZahlHinweis*>();
+        ASSERT_NE(hinweis, nullptr);
+        EXPECT_TRUE(hinweis->isVisible());
+        EXPECT_TRUE(hinweis->text().contains(QString::fromUtf8("„2l“ ist keine Zahl")))
+            << hinweis->text().toStdString();
+      },
+      "ohne_urteil_bruch_tippfehler.png");
+
+  EXPECT_EQ(AufDerPlatte("BRUCHFLAECHIGKEIT_ROT_GRUEN_STATUS"), "9");
+  const std::string proVorschrift = AufDerPlatte("001#BRUCHFLAECHIGKEIT");
+  EXPECT_EQ(GetField(proVorschrift, '@', 7), "") << proVorschrift;
+  EXPECT_EQ(GetField(proVorschrift, '@', 6), "") << proVorschrift;
+  ASSERT_EQ(geo.size(), 3u) << geo;
+  EXPECT_EQ(geo[2], '9') << geo;
+
+  QString frage;
+  QStringList pdf;
+  Erstelle(frage, pdf);
+  EXPECT_TRUE(frage.contains(QStringLiteral("nicht geprüft: Anteil gebrochener Körner"))) << frage.toStdString();
+  const QString zeile = Zeile(pdf, "Anteil gebrochener");
+  ASSERT_FALSE(zeile.isEmpty()) << pdf.join(QLatin1Char('\n')).toStdString();
+  EXPECT_FALSE(zeile.contains(QStringLiteral("erfüllt"))) << zeile.toStdString();
+}
+
+// Constituents whose stored class of its own carries a limit that is no number ("<= 1O"), every
+// other limit met: that class has no verdict, so the test is not fully judged, not met, in the
+// status, the hub's mark, the list's bar, the question and the report.
+TEST_F(OhneUrteil, StofflicheKlasseOhneUrteilIstNichtErfuellt) {
+  Richte("STOFFL_ZUSAMMENSETZUNG=RC_BAUSTOFFE\n", "STOFFL_ZUSAMMENSETZUNG",
+         "STOFFL_ZUSAMMENSETZUNG=[1]a;;;;;0@b;;;;;0@c;;;;;0@d;;;;;0@e;;;;;0@f;;;;;0@Gleisschotter;;<= 1O;;;0@\n");
+  const std::string geo = UeberDenHub<CGeo_StofflZusammensetzungDlg>(
+      HubKnopf::StofflZusammensetzung,
+      [](CGeo_StofflZusammensetzungDlg* dlg) {
+        EXPECT_EQ(dlg->Name(6)->text(), QStringLiteral("Gleisschotter"));
+        const char* massen[] = {"100", "100", "20", "5", "1", "774", "0"};
+        for (int r = 0; r < 7; ++r) Tippe(dlg, QStringLiteral("masse%1").arg(r), QString::fromLatin1(massen[r]));
+        // Neither green nor red beside the class without a verdict; green beside a met one.
+        auto* marke = dlg->findChild<CLabel*>(QStringLiteral("marke6"));
+        ASSERT_NE(marke, nullptr);
+        EXPECT_NE(marke->BackgroundColour(), QColor(0, 255, 0));
+        EXPECT_NE(marke->BackgroundColour(), QColor(255, 0, 0));
+        auto* erfuellt = dlg->findChild<CLabel*>(QStringLiteral("marke0"));
+        ASSERT_NE(erfuellt, nullptr);
+        EXPECT_EQ(erfuellt->BackgroundColour(), QColor(0, 255, 0));
+      },
+      "ohne_urteil_stoffl.png");
+
+  EXPECT_EQ(AufDerPlatte("STOFFL_ZUSAMMENSETZUNG_ROT_GRUEN_STATUS"), "9");
+  ASSERT_EQ(geo.size(), 3u) << geo;  // general data, grading, constituents
+  EXPECT_EQ(geo[2], '9') << geo;
+  const std::vector<std::string> balken = StatusBalkenTexte(*nr);
+  ASSERT_FALSE(balken.empty());
+  EXPECT_EQ(balken[0][2], '9') << balken[0];
+
+  QString frage;
+  QStringList pdf;
+  Erstelle(frage, pdf);
+  EXPECT_TRUE(frage.contains(QStringLiteral("Gleisschotter"))) << frage.toStdString();
+  const QString zeile = Zeile(pdf, "<= 1O");
+  ASSERT_FALSE(zeile.isEmpty()) << pdf.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(zeile.contains(QStringLiteral("nicht geprüft"))) << pdf.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace kalmora
