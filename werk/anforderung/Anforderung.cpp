@@ -9,6 +9,7 @@
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
+#include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/basis/WerteHilfen.h"
 
@@ -211,6 +212,13 @@ const Wertebereich& MoeglicheWerte(std::string_view key) {
   return bereich::kBeliebig;
 }
 
+bool IstJaNeinPruefung(std::string_view key) {
+  if (key.empty()) return false;
+  for (const PRUEFVERFAHREN& e : PruefverfahrenKatalog)
+    if (e.code == key) return SuchePruefDeskriptor(e.nummer).dialog == PruefDialogArt::JaNein;
+  return false;
+}
+
 std::optional<double> MoeglicherMesswert(std::string_view ist, std::string_view key) {
   const std::optional<double> wert = kalmora::ReadTypedNumber(kalmora::Trim(ist));
   if (!wert || Lage(MoeglicheWerte(key), *wert) != BereichsLage::kInnen) return std::nullopt;
@@ -267,6 +275,13 @@ void PruefeAnforderung(std::string_view soll, std::string_view ist, std::string_
       return;
     }
     PruefeBruchflaechigkeit(bedingung, ist, ergebnis);
+    return;
+  }
+  if (IstJaNeinPruefung(key)) {
+    // "1" the answer that passes the test, "0" the one that fails it; anything else is unanswered.
+    const std::string antwort = kalmora::Trim(ist);
+    if (antwort != "1" && antwort != "0") return;
+    ergebnis = nurErmitteln ? kErmittelt : antwort == "1" ? kErfuellt : kNichtErfuellt;
     return;
   }
   if (!MoeglicherMesswert(ist, key)) return;

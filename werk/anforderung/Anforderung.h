@@ -32,6 +32,10 @@ const Wertebereich& MoeglicheWerte(std::string_view key);
 // cannot give. Nothing of the kind is ever judged or given a category.
 std::optional<double> MoeglicherMesswert(std::string_view ist, std::string_view key);
 
+// Whether `key` is a test answered yes or no: its measured value is "1" for the answer that
+// passes, "0" for the one that fails.
+bool IstJaNeinPruefung(std::string_view key);
+
 // The reading of bounds and measured values in the checks: leading white space, an optional
 // sign, digits with "." as the decimal point and an optional exponent; it stops at the first
 // other character, so a "," ends the number. No number gives 0.
@@ -56,7 +60,8 @@ bool IstLesbareBedingung(std::string_view bedingung, BedingungsArt art, const We
 // Single-test requirement. key is the catalogue code of the test (the test key without "PC_")
 // or a geometric category key. ergebnis receives kErmittelt, kErfuellt or kNichtErfuellt, or
 // kKeinUrteil when nothing was measured, when the measured value is not a number or one its test
-// cannot give (MoeglicherMesswert), or when the limit of a range or operator is not a number.
+// cannot give (MoeglicherMesswert), or when the limit of a range or operator is not a number. A
+// yes/no test is met by its passing answer and determined only where nothing more is asked.
 void PruefeAnforderung(std::string_view soll, std::string_view ist, std::string_view key, int& ergebnis);
 
 // The conditions themselves, below the judge: they know no test and so no range; a row's verdict

@@ -85,6 +85,27 @@ TEST(KatalogUrteil, JedePruefungUrteiltNurUeberWerteIhresBereichs) {
     liste.SetzeAnforderung(code, e.nummer);
     ASSERT_EQ(liste.AnzahlZeilen(), 1) << code;
 
+    if (IstJaNeinPruefung(code)) {
+      // Answered, not measured: "1" passes, "0" fails, anything else is no answer.
+      const struct {
+        const char* antwort;
+        const char* urteil;
+        const char* status;
+        int direkt;
+      } antworten[] = {{"1", "ja", "1", kErfuellt},  {"0", "nein", "2", kNichtErfuellt}, {"", "", "9", kKeinUrteil},
+                       {"ja", "", "9", kKeinUrteil}, {"-5", "", "9", kKeinUrteil},       {"2", "", "9", kKeinUrteil},
+                       {"1e5", "", "9", kKeinUrteil}};
+      for (const auto& a : antworten) {
+        liste.Auswerten(a.antwort);
+        EXPECT_EQ(liste.Text(0, CSollListe_eineAnford::kSpalteErfuellt), a.urteil) << code << " " << a.antwort;
+        EXPECT_EQ(liste.ErmittleGesamtStatus(), a.status) << code << " " << a.antwort;
+        int direkt = -7;
+        PruefeAnforderung(liste.Text(0, CSollListe_eineAnford::kSpalteSoll), a.antwort, code, direkt);
+        EXPECT_EQ(direkt, a.direkt) << code << " " << a.antwort;
+      }
+      continue;
+    }
+
     for (const Fall& f : Faelle(e.bereich)) {
       // Crushed particles: the share of totally crushed particles, the other fields not measured.
       const std::string ist = bruch ? f.wert + "||||" : f.wert;

@@ -3,6 +3,7 @@
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
+#include "werk/anforderung/SollListe.h"
 
 namespace kalmora {
 
@@ -43,10 +44,12 @@ PruefWerte BaueJaNeinWerte(int antwort, const CSollListe_eineAnford& liste) {
   r.ohneWertteil = true;
   r.komplett = antwort == 0 || antwort == 1;
   r.zweiterTeil = antwort == 0 ? "1" : antwort == 1 ? "0" : "";
-  r.status = r.komplett ? "0" : "9";
-  SollBewertung b{&liste, "", ""};
-  b.auswerten = false;
-  r.bewertungen.push_back(b);
+  // The judge gives the verdict of an answer; an answer no regulation asks about is determined.
+  if (!r.komplett)
+    r.status = "9";
+  else if (!liste.HatAnforderung())
+    r.status = "0";
+  r.bewertungen.push_back({&liste, r.zweiterTeil, ""});
   return r;
 }
 

@@ -28,8 +28,8 @@ PruefWerte BaueCbrWerte(const CbrWerte& werte, const CSollListe_eineAnford& list
 // The yes/no result dialog: -1 unanswered ("noch unbestimmt"), 0 the good answer, 1 the bad one.
 // Group 2 of a stored result: "1" good, "0" bad, anything else unanswered.
 int LeseJaNeinAntwort(std::string_view ergebnis);
-// Group 1 without value part, group 2 the answer; status "0" when answered, else "9". The
-// requirement list fills the result unjudged.
+// Group 1 without value part, group 2 the answer, judged by the requirement list; status "9"
+// unanswered, else the list's, or "0" when no regulation asks for the test.
 PruefWerte BaueJaNeinWerte(int antwort, const CSollListe_eineAnford& liste);
 
 }  // namespace kalmora

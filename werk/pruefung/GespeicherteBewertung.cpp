@@ -9,6 +9,7 @@
 #include "werk/anforderung/SollListe.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
+#include "werk/pruefung/CbrJaNeinErgebnis.h"
 #include "werk/pruefung/ErgebnisText.h"
 #include "werk/pruefung/LaSzErgebnis.h"
 #include "werk/pruefung/StandardErgebnis.h"
@@ -88,20 +89,14 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
     case PruefDialogArt::Cbr:
       bewerte(eigene, ErgebnisGruppe(ergebnis, 2));
       break;
-    case PruefDialogArt::JaNein: {
-      // The answer is not compared with the requirement; the list fills the result unjudged.
-      SollBewertung b{&eigene, "", ""};
-      b.auswerten = false;
-      w.bewertungen.push_back(b);
-      w.status = komplett ? "0" : "9";
-      break;
-    }
+    case PruefDialogArt::JaNein:
+      return FuellePruefErgebnis(std::string(ergebnis), BaueJaNeinWerte(LeseJaNeinAntwort(ergebnis), eigene));
     case PruefDialogArt::Alkali:
       bewerte(eigene, komplett ? "1" : "");
       break;
     case PruefDialogArt::Affinitaet:
       bewerte(eigene, komplett ? "1" : "");
-      w.status = komplett ? "0" : "9";
+      w.status.emplace(komplett ? "0" : "9");
       break;
     case PruefDialogArt::DreiRohWasser:
     case PruefDialogArt::ABeachafFueller:

@@ -1,5 +1,6 @@
 #include "werk/pruefung/Messwert.h"
 
+#include <cctype>
 #include <vector>
 
 #include "common/Fields.h"
@@ -49,8 +50,13 @@ std::string MesswertText(int pruefNr, std::string_view ergebnis) {
       return text;
     }
     case PruefDialogArt::JaNein: {
+      // The answer to the question as the dialog asked it: for "Zerfall festgestellt?" the passing
+      // answer is "nein".
       const std::string antwort = ErgebnisGruppe(ergebnis, 2);
-      return antwort == "1" ? "ja" : antwort == "0" ? "nein" : "";
+      if (antwort != "1" && antwort != "0") return "";
+      std::string text(GetField(antwort == "1" ? d.antwortGut : d.antwortSchlecht, ' ', 0));
+      for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      return text;
     }
     default:
       break;

@@ -22,6 +22,11 @@ TEST(Messwert, WerteMitEinheitOhneFeldtrenner) {
       // A yes/no test.
       {61, "[1][x|d|k][1][][{{SOLL}}|{{IST}}|{{ERFUELLT}}]", "ja"},
       {61, "[1][x|d|k][0][][{{SOLL}}|{{IST}}|{{ERFUELLT}}]", "nein"},
+      {98, "[1][x|d|k][1][][{{SOLL}}|{{IST}}|{{ERFUELLT}}]", "ja"},
+      // "Zerfall festgestellt?": the passing answer is "nein".
+      {69, "[1][x|d|k][1][][{{SOLL}}|{{IST}}|{{ERFUELLT}}]", "nein"},
+      {70, "[1][x|d|k][0][][{{SOLL}}|{{IST}}|{{ERFUELLT}}]", "ja"},
+      {69, "[0][x|d|k][][][{{SOLL}}|{{IST}}|{{ERFUELLT}}]", ""},
   };
   for (const auto& [nummer, ergebnis, text] : faelle) EXPECT_EQ(MesswertText(nummer, ergebnis), text) << ergebnis;
   EXPECT_EQ(MitEinheit(" 27 ", "M.-%"), "27 M.-%");

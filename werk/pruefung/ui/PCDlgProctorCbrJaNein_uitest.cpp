@@ -389,3 +389,48 @@ TEST(PCDlgJaNein, FirstAnswerOfTest69AndUndecided) {
 }
 
 }  // namespace kalmora
+
+namespace kalmora {
+
+// Every yes/no test answered as a user clicks it, under a regulation that asks for the passing
+// answer and under one that asks only to determine it: the passing answer meets the requirement,
+// the other fails it, and neither is left unjudged; unanswered stays without a verdict.
+TEST(PCDlgJaNein, TheAnswerIsJudgedAgainstTheRequirement) {
+  const VorschriftenListe zwei = {{"01", "TL SoB-StB", "EN 13242", "Straßenbau", ""},
+                                  {"02", "TL Gestein", "EN 13043", "Asphalt", ""}};
+  struct Fall {
+    const char* knopf;
+    const char* verdict01;  // requirement "kein Zerfall"
+    const char* verdict02;  // determine only
+    const char* status;
+  };
+  const Fall faelle[] = {
+      {"gut", "ja", "ermittelt", "1"}, {"schlecht", "nein", "ermittelt", "2"}, {"unbestimmt", "", "", "9"}};
+  for (const int nr : {61, 62, 69, 70, 98}) {
+    const std::string code(SuchePruefverfahren(nr).code);
+    CMaterialDaten material;
+    material.LeseZeilen(std::vector<std::string>{
+        "BEZEICHNUNG=0/32", "VORSCHRIFT_START", "ID=01", code + "=||kein Zerfall|kein Zerfall|", "VORSCHRIFT_STOPP",
+        "VORSCHRIFT_START", "ID=02", code + "=||NURERMITTELN|NURERMITTELN|", "VORSCHRIFT_STOPP"});
+    for (const Fall& f : faelle) {
+      SCOPED_TRACE(std::to_string(nr) + " " + f.knopf);
+      CComboTextStore texte;
+      PruefDialogEingabe e = Eingabe(nr, material);
+      e.vorschriften = &zwei;
+      C_PCDlg_ja_nein dlg(nr, e, &texte);
+      Zeige(dlg);
+      QRadioButton* knopf = Kind<QRadioButton>(dlg, f.knopf);
+      ASSERT_NE(knopf, nullptr);
+      QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(5, knopf->height() / 2));
+      QTest::mouseClick(Ok(dlg), Qt::LeftButton);
+      ASSERT_EQ(dlg.result(), QDialog::Accepted);
+      const PruefDialogAusgabe& a = dlg.Ausgabe();
+      EXPECT_EQ(a.status, f.status);
+      ASSERT_EQ(a.proVorschrift.count("01"), 1u);
+      EXPECT_EQ(ErgebnisFeld(a.proVorschrift.at("01"), 4, 2), f.verdict01) << a.proVorschrift.at("01");
+      EXPECT_EQ(ErgebnisFeld(a.proVorschrift.at("02"), 4, 2), f.verdict02) << a.proVorschrift.at("02");
+    }
+  }
+}
+
+}  // namespace kalmora
