@@ -335,13 +335,13 @@ PdfPruefZeile SiebZeile(const CSollListe_eineVorsch& liste, int i, const CMateri
           KategorieOderLeer(kalmora::GetField(liste.Text(i, CSollListe_eineVorsch::kSpalteIstKategorie), '|', 0), ist);
       break;
     case SiebGruppe::Klasse: {
-      // "33|CP/MP": the value and its class; only determined.
+      // "33|CP/MP": the value and its class; only determined, and only where the judge takes the
+      // value for one its row can give.
       const std::string wert = kalmora::Trim(kalmora::GetField(ist, '|', 0));
       z.einheit = key == "GROBFEIN" ? "M.-%" : "";
       z.soll = AnforderungLesbar("NURERMITTELN");
       z.ist = wert.empty() || z.einheit.empty() ? wert : wert + " " + z.einheit;
-      z.kategorie = kalmora::Trim(kalmora::GetField(ist, '|', 1));
-      if (!wert.empty()) urteil = "ermittelt";
+      if (urteil == UrteilText(kErmittelt)) z.kategorie = kalmora::Trim(kalmora::GetField(ist, '|', 1));
       break;
     }
     case SiebGruppe::Keine:

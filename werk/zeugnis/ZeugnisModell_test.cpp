@@ -16,6 +16,7 @@
 #include "werk/kornung/Fliesskoeffizient.h"
 #include "werk/kornung/GeoSatz.h"
 #include "werk/kornung/KornsummenlinieModell.h"
+#include "werk/pruefung/CbrJaNeinErgebnis.h"
 #include "werk/pruefung/FrostErgebnis.h"
 #include "werk/pruefung/LaSzErgebnis.h"
 #include "werk/pruefung/PruefErgebnis.h"
@@ -510,6 +511,13 @@ TEST(ZeugnisModell, UrteilJeZeile) {
        "Überkorn bei D (16 mm)", "95a M.-%", "nicht geprüft"},
       {"Überkorn Zahlwert mit Fehler", Sieblinie() + "001#UEBERK_GR_D=16@90-99@9x5@0\n", "UEBERK_GR_D=90-99\n",
        "Überkorn bei D (16 mm)", "9x5 M.-%", "nicht geprüft"},
+      // A class is determined only from a passing or modulus its row can give.
+      {"Grobheit bestimmt", Sieblinie() + "001#GROBFEIN=38|CP/MP@\n", "GROBFEIN=1\n", "Grobheit/Feinheit bei 0.5mm",
+       "38 M.-%", "ermittelt"},
+      {"Grobheit über 100", Sieblinie() + "001#GROBFEIN=105|FP@\n", "GROBFEIN=1\n", "Grobheit/Feinheit bei 0.5mm",
+       "105 M.-%", "nicht geprüft"},
+      {"Grobheit kein Zahlwert", Sieblinie() + "001#GROBFEIN=3x|CP@\n", "GROBFEIN=1\n", "Grobheit/Feinheit bei 0.5mm",
+       "3x M.-%", "nicht geprüft"},
   };
   for (const auto& f : faelle) {
     TestTempDir dir;
@@ -997,6 +1005,41 @@ TEST(ZeugnisModell, FrostTeilpruefungDerZweitenZeileImDreizeiligenDialog) {
     EXPECT_EQ(Klartext(zeilen[0].pruefung), "Widerstand g. Frost RC <= 0,71") << mittel2;
     EXPECT_EQ(zeilen[0].ist, std::string(mittel2) + " M.-%") << mittel2;
     EXPECT_EQ(zeilen[0].urteil, urteil) << mittel2;
+  }
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// A yes/no test as its dialog stores it: the report prints the judge's verdict of the answer
+// against the requirement, never "nicht geprüft" beside an answer.
+TEST(ZeugnisModell, JaNeinPruefungDruecktDasUrteilIhrerAntwort) {
+  const struct {
+    int antwort;  // 0 the passing answer, 1 the other, -1 none
+    const char* anforderung;
+    const char* ist;
+    const char* urteil;
+  } faelle[] = {
+      // "Zerfall festgestellt?" answered "Nein  (somit bestanden)" and "Ja".
+      {0, "||kein Zerfall|kein Zerfall|", "nein", "erfüllt"},
+      {1, "||kein Zerfall|kein Zerfall|", "ja", "nicht erfüllt"},
+      {0, "||NURERMITTELN|NURERMITTELN|", "nein", "ermittelt"},
+      {-1, "||kein Zerfall|kein Zerfall|", "", "nicht geprüft"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.antwort) + " " + f.anforderung);
+    TestTempDir dir;
+    auto nr = PruefLabNr(dir, "", std::string("DICALCIUMSILIKATZERFALL=") + f.anforderung + "\n");
+    const CSollListe_eineAnford liste = AnforderungsListe(*nr, 69);
+    const PruefErgebnis r = BauePruefErgebnis(PruefKopf{"0/32", "03.2024", "", ""}, BaueJaNeinWerte(f.antwort, liste));
+    nr->UebernehmeErgebnis("PC_DICALCIUMSILIKATZERFALL", r.ergebnis, r.proVorschrift, r.status);
+    const PdfZeugnis m = BaueZeugnisModell(BerichtMit("[L-1]"), "001", {}, kVorschriften, {nr.get()}, {});
+    ASSERT_EQ(m.labornummern.size(), 1u);
+    ASSERT_EQ(m.labornummern[0].zeilen.size(), 1u);
+    const PdfPruefZeile& z = m.labornummern[0].zeilen[0];
+    EXPECT_EQ(z.ist, f.ist);
+    EXPECT_EQ(z.urteil, f.urteil);
   }
 }
 
