@@ -17,6 +17,7 @@
 #include "werk/pruefung/ui/PCDlgABeachafFueller.h"
 #include "werk/pruefung/ui/PCDlgAffinitaet.h"
 #include "werk/pruefung/ui/PCDlgAlkali.h"
+#include "werk/pruefung/ui/PCDlgJaNein.h"
 #include "werk/pruefung/ui/PCDlgLaSz.h"
 #include "werk/pruefung/ui/PCDlgSchuettelabrieb.h"
 #include "werk/pruefung/ui/PCDlgStabiIndexfueller.h"
@@ -41,7 +42,7 @@ CMaterialDaten Material() {
          {"CBRKLASSE0", "CBRKLASSED28", "HITZEBEANSPRUCHUNG_SZ", "HITZEBEANSPRUCHUNG_SZU", "3ROHDICHTEWASSER",
           "WIDERST_FROST_RC_4", "WIDERST_FROST_RC_71", "WIDERST_FROST_RC_63", "WIDERST_FROST_RC_63_63",
           "WIDERST_FROST_RC_STS_4", "WIDERST_FROST_RC_STS_71", "AFFINITAET", "PETROGRAPHIE", "SCHUETTELABRIEB_SAND",
-          "ABESCHAFF_FUELLER", "STABIINDEX_FUELLER"})
+          "ABESCHAFF_FUELLER", "STABIINDEX_FUELLER", "DICALCIUMSILIKATZERFALL"})
       zeilen.push_back(std::string(code) +
                        (id[1] == '1' ? "=gg|0|Kat<t>2<n>|LE_2||" : "=||NURERMITTELN|NURERMITTELN|"));
     zeilen.push_back("VORSCHRIFT_STOPP");
@@ -184,6 +185,11 @@ TEST(PruefDialogeAufDemBildschirm, EveryDialogIsDrawnWithItsValuesAndLists) {
        [](const CMaterialDaten& m, CComboTextStore* t) {
          return std::make_unique<C_PCDlg_ABeachafFueller>(
              92, Eingabe(92, m, "[1][x|||10;2x0;30;40;gleichförmig;vereinzelt;keine;glatt;]"), t);
+       }},
+      // "Zerfall festgestellt?" answered "Ja": judged against both regulations.
+      {"pruefdialog_ja_nein.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_ja_nein>(69, Eingabe(69, m, "[1][x|05.2024|0/32][0][][]"), t);
        }},
   };
   for (const Fall& f : faelle) {
