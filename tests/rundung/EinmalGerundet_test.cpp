@@ -20,16 +20,24 @@
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/basis/WerteHilfen.h"
 #include "werk/kornung/KornKennwerte.h"
+#include "werk/kornung/Kornauswertung.h"
 #include "werk/kornung/KornsummenlinieModell.h"
+#include "werk/kornung/LogDiaGeneric.h"
 #include "werk/kornung/SiebanalyseTabelle.h"
+#include "werk/kornung/Siebkurve.h"
+#include "werk/kornung/StsTabelle.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/pruefung/Berechnungsblatt.h"
+#include "werk/pruefung/EigenstaendigeBlaetter.h"
 #include "werk/pruefung/EinwaageBlaetter.h"
 #include "werk/pruefung/FrostErgebnis.h"
 #include "werk/pruefung/LaSzErgebnis.h"
 #include "werk/pruefung/RohWasserErgebnis.h"
+#include "werk/pruefung/Schlagversuch.h"
 #include "werk/pruefung/SchuettelabriebErgebnis.h"
 #include "werk/pruefung/StandardErgebnis.h"
+#include "werk/pruefung/ZweiKlassenErgebnis.h"
+#include "werk/stammdaten/Verlaufswerte.h"
 #include "werk/zeugnis/Zeugnis.h"
 #include "werk/zeugnis/ZeugnisModell.h"
 
@@ -104,6 +112,31 @@ PdfPruefZeile FrostImBericht() {
   EXPECT_EQ(m.labornummern.size(), 1u);
   EXPECT_EQ(m.labornummern.empty() ? 0u : m.labornummern[0].zeilen.size(), 1u);
   return m.labornummern.empty() || m.labornummern[0].zeilen.empty() ? PdfPruefZeile{} : m.labornummern[0].zeilen[0];
+}
+
+// The actual value of an intermediate-sieve row `key` of a grading whose passings at 0.5 and 2 mm
+// are 24.6 and 55.1 (shown 25 and 55): each row asks for the difference of the two.
+std::string Zwischensieb(const char* key) {
+  CMaterialDaten material;
+  material.LeseZeilen(std::vector<std::string>{"SIEBTURM=0.063 0.125 0.25 0.5 1 2 4 8", "VORSCHRIFT_START", "ID=A",
+                                               "ZWSIEB_A1=1|0.5|2|20|SP|50|1|1", "ZWSIEB_C0=1|0.5|2|10|SP|60|1|1",
+                                               "VORSCHRIFT_STOPP"});
+  Siebzeilen z;
+  z.anzahl = 9;
+  z.anteile = {"2.0", "8.0", "10.0", "4.6", "10.0", "20.5", "15.0", "29.9", ""};
+  z.massen = z.anteile;
+  z.durchgaenge = {"2.0", "10", "20", "25", "35", "55", "70", "100", "100"};
+  CSollListe_eineVorsch liste;
+  liste.SetzeMaterial(&material);
+  liste.SetzeOhneUeberkorn(false);
+  liste.SetzeVorschrift("A", true);
+  CLogDia_generic diagramm;
+  CSiebkurve kurve;
+  std::vector<VSE_DREIECK> dreiecke;
+  WerteVorschriftAus({"A", &material, nullptr, &z}, liste, diagramm, kurve, dreiecke);
+  for (const auto& zeile : liste.Zeilen())
+    if (zeile[CSollListe_eineVorsch::kSpalteArt] == key) return zeile[CSollListe_eineVorsch::kSpalteIstwert];
+  return "?";
 }
 
 struct Stelle {
@@ -212,10 +245,76 @@ TEST(EinmalGerundet, EveryPlaceThatRoundsRoundsADecimalTieHeldJustBelowUp) {
          return z.ist + " " + z.urteil;
        },
        "2.1 M.-% nicht erfüllt"},
+      {"the mean of a polished-stone entry", (((0 + 65.1) + 0.7) + 0.1 + 0.1) * 0.25, "16.5",
+       [] { return PsvMittel("65.1", "0.7", "0.1", "0.1"); }, "17"},
+      {"plant-typical tolerance range", 4.6 - 2.1, "2.5", [] { return BildeToleranzbereiche("4.6", "2.1"); }, "3-7"},
   };
   for (const Stelle& s : stellen) {
     SCOPED_TRACE(s.wo);
     EXPECT_TRUE(HaeltDarunter(s.gehalten, s.schwelle)) << FormatFixed(s.gehalten, 30);
+    EXPECT_EQ(s.gerundet(), s.erwartet);
+  }
+}
+
+// Places that rounded with a bias or by steps of their own now round the value once, as by hand:
+// a value a little below a tie rounds down, a difference is taken of the unrounded values.
+TEST(EinmalGerundet, PlacesThatRoundedOnTheirOwnRoundTheValueOnceAsByHand) {
+  const struct {
+    const char* wo;
+    std::function<std::string()> gerundet;
+    const char* erwartet;
+  } stellen[] = {
+      // 20.0 g of 200.1 g on the 8 mm sieve: 90.004998 % passing on each sieve.
+      {"impact value of chippings",
+       [] {
+         return BerechneBlatt(SchlagversuchBlatt(), {{"masse1_0", "20.0"},
+                                                     {"masse1_1", "0"},
+                                                     {"masse1_2", "0"},
+                                                     {"masse1_3", "0"},
+                                                     {"masse1_4", "0"},
+                                                     {"masse1_5", "180.1"}})
+             .at("sz1");
+       },
+       "90.00"},
+      {"impact value of ballast: 22.549994",
+       [] {
+         return BerechneBlatt(SchotterschlagBlatt(), {{"einwaage1", "905.1"}, {"ueber81", "701.0"}}).at("sd1");
+       },
+       "22.5"},
+      // Means 48.05 and 60.3 (shown 48.1): an increase of 12.25, half-way between 12.0 and 12.5.
+      {"ring and ball increase",
+       [] {
+         return BerechneBlatt(RingKugelBlatt(), {{"a1", "48.0"}, {"a2", "48.1"}, {"b1", "60.3"}, {"b2", "60.3"}})
+             .at("erhoehung");
+       },
+       "12.5"},
+      {"ring and ball: a fall of a quarter degree",
+       [] {
+         return BerechneBlatt(RingKugelBlatt(), {{"a1", "48.2"}, {"a2", "48.2"}, {"b1", "48.0"}, {"b2", "47.9"}})
+             .at("erhoehung");
+       },
+       "-0.5"},
+      {"ring and ball: no change",
+       [] {
+         return BerechneBlatt(RingKugelBlatt(), {{"a1", "48.2"}, {"a2", "48.2"}, {"b1", "48.2"}, {"b2", "48.1"}})
+             .at("erhoehung");
+       },
+       "0.0"},
+      // Means 40.55 and 50.05, shown 41 and 50: the change is 9.5.
+      {"two-class change",
+       [] {
+         return BerechneZweiKlassen(FormatierePruefverfahren(SuchePruefverfahren(12)), 13,
+                                    {{"40.5", "40.6", "", "", ""}, {"50.1", "50.0", "", "", ""}})
+             .differenz;
+       },
+       "10"},
+      {"difference of passings from the curve", [] { return Zwischensieb("ZWSIEB_A1"); }, "31"},
+      {"difference of passings from the rows", [] { return Zwischensieb("ZWSIEB_C0"); }, "31"},
+      {"plant-typical tolerance range of 12.499996 +- 5", [] { return BildeToleranzbereiche("12.499996", "5"); },
+       "7-17"},
+  };
+  for (const auto& s : stellen) {
+    SCOPED_TRACE(s.wo);
     EXPECT_EQ(s.gerundet(), s.erwartet);
   }
 }

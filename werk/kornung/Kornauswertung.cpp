@@ -1,5 +1,6 @@
 #include "werk/kornung/Kornauswertung.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -150,16 +151,31 @@ void WerteVorschriftAus(const KornauswertungEingabe& e, CSollListe_eineVorsch& l
   std::string durchgaenge;
   for (int i = 0; i + 1 < z.anzahl; ++i) durchgaenge += Zeile(z.durchgaenge, i) + ";";
   while (!durchgaenge.empty() && durchgaenge.back() == ';') durchgaenge.pop_back();
+  // A row's passing before its display rounding: the running sum of the shares, as the table
+  // sums them. A difference of two passings is taken of these and rounded once.
+  std::vector<double> genau(static_cast<std::size_t>(std::max(z.anzahl, 0)), std::numeric_limits<double>::quiet_NaN());
+  std::string genaueDurchgaenge;
+  double laufend = 0;
+  for (int k = 0; k < z.anzahl; ++k) {
+    laufend += ParseNumber(Zeile(z.anteile, k));
+    const std::string gezeigt = Zeile(z.durchgaenge, k);
+    if (ReadTypedNumber(gezeigt)) genau[static_cast<std::size_t>(k)] = std::fabs(laufend);
+    if (k + 1 < z.anzahl)
+      genaueDurchgaenge += (ReadTypedNumber(gezeigt) ? FormatDecimalValue(std::fabs(laufend)) : gezeigt) + ";";
+  }
+  while (!genaueDurchgaenge.empty() && genaueDurchgaenge.back() == ';') genaueDurchgaenge.pop_back();
   KornTab tab;
   double vorher = 0;
   for (int k = 0; k < z.anzahl && !Zeile(z.massen, k).empty(); ++k) {
     const double g = ParseNumber(GetField(groessen, ';', k));
     tab.items.push_back({vorher, g, ParseNumber(Zeile(z.massen, k)), ParseNumber(Zeile(z.anteile, k)),
-                         ReadTypedNumber(Zeile(z.durchgaenge, k)).value_or(std::numeric_limits<double>::quiet_NaN())});
+                         genau[static_cast<std::size_t>(k)]});
     vorher = g;
   }
   diagramm.SetzeKurve(groessen, durchgaenge);
   kurve.Fuelle(groessen, durchgaenge);
+  CSiebkurve genaueKurve;
+  genaueKurve.Fuelle(groessen, genaueDurchgaenge);
 
   auto durchgangBei = [&kurve](double groesse, double& p) { return kurve.DurchgangBeiKorngroesse(groesse, p); };
 
@@ -218,8 +234,9 @@ void WerteVorschriftAus(const KornauswertungEingabe& e, CSollListe_eineVorsch& l
       std::string ist;
       if (s2.empty()) {
         if (durchgangBei(LeseZahlMitPunkt(s1), p1)) ist = FormatFixed(p1, 0);
-      } else if (durchgangBei(LeseZahlMitPunkt(s1), p1) && durchgangBei(LeseZahlMitPunkt(s2), p2)) {
-        ist = FormatFixed(p2 - p1 + 0.000001, 0);
+      } else if (genaueKurve.DurchgangBeiKorngroesse(LeseZahlMitPunkt(s1), p1) &&
+                 genaueKurve.DurchgangBeiKorngroesse(LeseZahlMitPunkt(s2), p2)) {
+        ist = FormatFixed(p2 - p1, 0);
       }
       liste.SetzeIstwert(key, ist);
     }
@@ -233,7 +250,7 @@ void WerteVorschriftAus(const KornauswertungEingabe& e, CSollListe_eineVorsch& l
     double diff = 0;
     std::string ist;
     if (!s1.empty() && !s2.empty() && tab.DurchgangsDifferenz(LeseZahlMitPunkt(s1), LeseZahlMitPunkt(s2), diff))
-      ist = FormatFixed(diff + 0.000001, 0);
+      ist = FormatFixed(diff, 0);
     liste.SetzeIstwert(key, ist);
   }
 

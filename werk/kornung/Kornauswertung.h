@@ -24,7 +24,7 @@ struct KornTabItem {
   double groesse = 0;
   double masse = 0;
   double anteil = 0;
-  double durchgang = 0;
+  double durchgang = 0;  // before its display rounding; NaN for a row without a passing
 };
 
 // The sieve rows of one evaluation, in row order.

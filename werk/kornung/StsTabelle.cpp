@@ -90,7 +90,7 @@ std::string BildeToleranzbereiche(std::string_view werte, std::string_view toler
     if (!v.empty()) {
       const double wert = LeseZahlMitPunkt(v);
       const double tol = LeseZahlMitPunkt(t);
-      text += FormatFixed(wert - tol + 0.00001, 0) + "-" + FormatFixed(wert + tol + 0.00001, 0);
+      text += FormatFixed(wert - tol, 0) + "-" + FormatFixed(wert + tol, 0);
     }
     text += ";";
   }

@@ -1,7 +1,5 @@
 #include "werk/pruefung/EigenstaendigeBlaetter.h"
 
-#include <cmath>
-
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "werk/pruefung/BlattBau.h"
@@ -82,20 +80,25 @@ BlattWerte RechneHohlraum(const BlattBeschreibung& blatt, const BlattWerte& ein)
 BlattWerte RechneRingKugel(const BlattBeschreibung&, const BlattWerte& ein) {
   BlattWerte aus;
   int zeilen = 0;
+  // The unrounded row means: the increase is rounded once, not from means already rounded.
+  double mittelwerte[2] = {0, 0};
   for (const char* z : {"a", "b"}) {
     const bool t1 = Eingabe(ein, aus, std::string(z) + "1", 1);
     const bool t2 = Eingabe(ein, aus, std::string(z) + "2", 1);
     std::string& mittel = aus[std::string(z) + "Mittel"];
     mittel.clear();
     if (!t1 || !t2) continue;
-    mittel = FormatFixed((Zahl(aus, std::string(z) + "1") + 0.000001 + Zahl(aus, std::string(z) + "2")) * 0.5, 1);
+    const double wert = (Zahl(aus, std::string(z) + "1") + Zahl(aus, std::string(z) + "2")) * 0.5;
+    mittel = FormatFixed(wert, 1);
+    mittelwerte[z[0] == 'a' ? 0 : 1] = wert;
     ++zeilen;
   }
   aus["erhoehung"] = "";
   if (zeilen == 2) {
-    const double delta = Zahl(aus, "bMittel") - Zahl(aus, "aMittel");
-    // To the nearest 0.5 °C, half-way upward; floor keeps that for a fall in temperature too.
-    aus["erhoehung"] = FormatFixed(std::floor(2 * delta + 0.50000001) * 0.5 + 0.00001, 1);
+    // To the nearest 0.5 °C: the number of half degrees, rounded once as every value is.
+    double halbe = ParseNumber(FormatFixed(2 * (mittelwerte[1] - mittelwerte[0]), 0));
+    if (halbe == 0) halbe = 0.0;  // no "-0.0" for a fall of less than a quarter degree
+    aus["erhoehung"] = FormatFixed(halbe * 0.5, 1);
   }
   return aus;
 }

@@ -54,7 +54,7 @@ void Versuch(const BlattWerte& ein, BlattWerte& aus, int t) {
   aus[Id("sz", t)] = "";
   if (keineZahl || summe <= 0.00001) return;
 
-  aus[Id("masse", t, kSummenZeile)] = FormatFixed(summe + 0.00001, 1);
+  aus[Id("masse", t, kSummenZeile)] = FormatFixed(summe, 1);
   double kumuliert = 0;
   double durchgaenge = 0;
   for (int r = 0; r <= kSummenZeile; ++r) {
@@ -65,12 +65,12 @@ void Versuch(const BlattWerte& ein, BlattWerte& aus, int t) {
     kumuliert += anteil;
     if (r < kSiebe) {
       const double durchgang = 100 - kumuliert;
-      aus[Id("durchgang", t, r)] = FormatFixed(durchgang + 0.00001, 2);
+      aus[Id("durchgang", t, r)] = FormatFixed(durchgang, 2);
       durchgaenge += durchgang;
     }
   }
-  aus[Id("durchgang", t, kSummenZeile)] = FormatFixed(durchgaenge + 0.00001, 2);
-  const double sz = durchgaenge / kSiebe + 0.00001;
+  aus[Id("durchgang", t, kSummenZeile)] = FormatFixed(durchgaenge, 2);
+  const double sz = durchgaenge / kSiebe;
   aus[Id("sz", t)] = FormatFixed(sz, 2);
   aus[GenauId(Id("sz", t))] = GenauText(sz);
 }
@@ -88,7 +88,8 @@ BlattWerte RechneSchlagversuch(const BlattBeschreibung&, const BlattWerte& ein) 
       ++n;
     }
   }
-  aus["mittel"] = n == kVersuche && summe > 0.00001 ? BlattMittel(summe, kVersuche, 1) : "";
+  // Three impact values of 0 are a mean of 0, not none.
+  aus["mittel"] = n == kVersuche ? BlattMittel(summe, kVersuche, 1) : "";
   return aus;
 }
 
@@ -132,7 +133,7 @@ BlattWerte RechneSchotterschlag(const BlattBeschreibung&, const BlattWerte& ein)
       ++nE;
     }
     if (IstZahl(e) && IstZahl(g) && ev > 0.0001) {
-      const double wert = 100 * (ev - Wert(g)) / ev + 0.00001;
+      const double wert = 100 * (ev - Wert(g)) / ev;
       sd = FormatFixed(wert, 1);
       aus[GenauId(Id("sd", t))] = GenauText(wert);
       sds += wert;
@@ -143,13 +144,13 @@ BlattWerte RechneSchotterschlag(const BlattBeschreibung&, const BlattWerte& ein)
       ++nK;
     }
   }
-  aus["summeEinwaage"] = nE == kVersuche ? FormatFixed(einwaagen + 0.00001, 1) : "";
-  aus["summeKornform"] = nK == kVersuche ? FormatFixed(kornformen + 0.00001, 1) : "";
-  aus["mittel"] = nSd == kVersuche ? FormatFixed(sds / kVersuche + 0.00001, 0) : "";
+  aus["summeEinwaage"] = nE == kVersuche ? FormatFixed(einwaagen, 1) : "";
+  aus["summeKornform"] = nK == kVersuche ? FormatFixed(kornformen, 1) : "";
+  aus["mittel"] = nSd == kVersuche ? FormatFixed(sds / kVersuche, 0) : "";
   aus["kornformAnteil"] = "";
   const double summe = ParseNumber(aus["summeEinwaage"]);
   if (!aus["summeEinwaage"].empty() && !aus["summeKornform"].empty() && summe > 0.0001)
-    aus["kornformAnteil"] = FormatFixed(100 * ParseNumber(aus["summeKornform"]) / summe + 0.00001, 0);
+    aus["kornformAnteil"] = FormatFixed(100 * ParseNumber(aus["summeKornform"]) / summe, 0);
   return aus;
 }
 

@@ -58,9 +58,12 @@ ZweiKlassenIstwerte BerechneZweiKlassen(std::string_view pruefverfahren, int zwe
     ++anzahl;
   }
   if (anzahl > 0 && !keinMittel) r.mittel2 = FormatiereZahlNachKatalog(pruefverfahren, summe / anzahl, 1);
-  // A difference against a missing mean would judge the other mean alone.
-  if (!r.mittel1.empty() && !r.mittel2.empty())
-    r.differenz = FormatiereZahlNachKatalog(pruefverfahren, ParseNumber(r.mittel2) - ParseNumber(r.mittel1), 1);
+  // A difference against a missing mean would judge the other mean alone. It is the difference
+  // of the unrounded means, rounded once, never one of means already rounded.
+  if (!r.mittel1.empty() && !r.mittel2.empty()) {
+    const double mittel1 = erste.ungerundet.value_or(ParseNumber(r.mittel1));
+    r.differenz = FormatiereZahlNachKatalog(pruefverfahren, summe / anzahl - mittel1, 1);
+  }
   return r;
 }
 

@@ -69,11 +69,17 @@ std::optional<double> Summe(std::initializer_list<std::string_view> werte) {
   }
   return summe;
 }
+
+// A whole-number mean as every value is rounded; a mean that rounds to 0 has no sign.
+std::string GanzeZahl(double mittel) {
+  const std::string text = kalmora::FormatFixed(mittel, 0);
+  return text == "-0" ? "0" : text;
+}
 }  // namespace
 
 std::string PsvMittel(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
   const std::optional<double> summe = Summe({a, b, c, d});
-  return summe ? kalmora::FormatInt(static_cast<long long>(*summe * 0.25 + 0.5)) : std::string();
+  return summe ? GanzeZahl(*summe * 0.25) : std::string();
 }
 
 PsvListe LesePolieren(std::string_view wert) {
@@ -99,7 +105,7 @@ void AktualisierePsv(PsvListe& liste) {
     }
     summe += *mittel;
   }
-  liste.gesamt = kalmora::FormatInt(static_cast<long long>(summe / static_cast<double>(k) + 0.5));
+  liste.gesamt = GanzeZahl(summe / static_cast<double>(k));
 }
 
 std::vector<std::string> PsvZeilen(const PsvListe& liste) {
