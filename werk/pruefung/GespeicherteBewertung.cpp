@@ -10,7 +10,9 @@
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/pruefung/CbrJaNeinErgebnis.h"
+#include "werk/pruefung/DialogWerte.h"
 #include "werk/pruefung/ErgebnisText.h"
+#include "werk/pruefung/FrostErgebnis.h"
 #include "werk/pruefung/LaSzErgebnis.h"
 #include "werk/pruefung/StandardErgebnis.h"
 
@@ -26,6 +28,27 @@ CSollListe_eineAnford Liste(const CMaterialDaten* material, const VorschriftenLi
   liste.SetzeMaterial(material);
   liste.SetzeAnforderung(code, pruefNr);
   return liste;
+}
+
+// The value a dialog judges for the stored actual value `gespeichert`, of which the dialog, from
+// the stored values, computes `neu` and its unrounded value: a condition with more decimals than
+// the value shown judges the unrounded one (Auswertungswert). Where the stored values do not give
+// the stored actual value (a sheet handed its unrounded values over), the value as stored.
+std::string WieDerDialog(const CSollListe_eineAnford& liste, const std::string& gespeichert, const std::string& neu,
+                         std::optional<double> ungerundet) {
+  return Auswertungswert(liste, gespeichert, neu == gespeichert ? ungerundet : std::nullopt);
+}
+
+// The actual value of a standard row as its dialog judges it; in "<" mode just below the limit typed.
+std::string StandardAuswertung(const CSollListe_eineAnford& liste, int dialogNr, const PRUEFVERFAHREN& eintrag,
+                               std::string_view ergebnis) {
+  const std::string ist = ErgebnisGruppe(ergebnis, 2);
+  if (ist.empty()) return ist;
+  const std::string zeile = FormatierePruefverfahren(eintrag);
+  const StandardEingabe e = LeseStandardErgebnis(dialogNr, zeile, ergebnis);
+  if (e.kleiner) return KnappDarunter(ParseNumber(ist));
+  const StandardIstwert neu = BerechneStandardIstwert(dialogNr, zeile, e.einzelwerte, false);
+  return WieDerDialog(liste, ist, neu.istwert, neu.ungerundet);
 }
 
 }  // namespace
@@ -54,16 +77,12 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
   };
 
   switch (d.dialog) {
-    case PruefDialogArt::Standard: {
-      // The actual value; in "<" mode the dialog judges just below the limit typed.
-      std::string ist = ErgebnisGruppe(ergebnis, 2);
-      if (!ist.empty() && LeseStandardErgebnis(pruefNr, FormatierePruefverfahren(eintrag), ergebnis).kleiner)
-        ist = KnappDarunter(ParseNumber(ist));
-      bewerte(eigene, ist);
+    case PruefDialogArt::Standard:
+      bewerte(eigene, StandardAuswertung(eigene, pruefNr, eintrag, ergebnis));
       break;
-    }
     case PruefDialogArt::Std2Klassen:
-      bewerte(eigene, ErgebnisGruppe(ergebnis, 2));
+      // Its first row is a standard row, computed without a test number of its own.
+      bewerte(eigene, StandardAuswertung(eigene, 0, eintrag, ergebnis));
       bewerte(weitereListe(d.partner), ErgebnisFeld(ergebnis, 6, 2), "2");  // the difference of the means
       break;
     case PruefDialogArt::LaSz: {
@@ -71,16 +90,33 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
           d.partner != 0 ? Liste(material, vorschriften, SuchePruefverfahren(d.partner).code, d.partner)
                          : Liste(material, vorschriften, "", 0);
       // The change of strength, and the mass loss: the mean of row 1 after the nine values.
-      return FuelleLaSzErgebnis(std::string(ergebnis), eigene, ErgebnisGruppe(ergebnis, 2), partner,
-                                GetField(ErgebnisFeld(ergebnis, 1, 3), ' ', 9));
+      const LaSzIstwerte neu = BerechneLaSz(pruefNr, LeseLaSzErgebnis(ergebnis));
+      return FuelleLaSzErgebnis(
+          std::string(ergebnis), eigene,
+          WieDerDialog(eigene, ErgebnisGruppe(ergebnis, 2), neu.ergebnis, neu.ergebnisUngerundet), partner,
+          WieDerDialog(partner, GetField(ErgebnisFeld(ergebnis, 1, 3), ' ', 9), neu.mittel[0], neu.ungerundet[0]));
     }
     case PruefDialogArt::WiderstandFrost:
     case PruefDialogArt::WiderstandFrostSts: {
       // Means 1, 2, 3 and the sum, each against its part test.
+      const int zeilen = d.dialog == PruefDialogArt::WiderstandFrost ? 3 : 2;
+      const bool ohneZeile2 = zeilen == 3 && d.relevanzTeile[3] == 0;
+      const FrostIstwerte neu = BerechneFrost(pruefNr, LeseFrostErgebnis(ergebnis).werte, zeilen, ohneZeile2, "");
+      std::array<std::string, 4> gespeichert;
+      for (std::size_t i = 0; i < gespeichert.size(); ++i)
+        gespeichert[i] = ErgebnisFeld(ergebnis, 2, static_cast<int>(i));
+      // The sum is mean 3 and the fines of the grading, whose share the stored texts hold.
+      const std::array<std::string, 4> neuText = {neu.mittel[0], neu.mittel[1], neu.mittel[2], gespeichert[3]};
+      std::array<std::optional<double>, 4> ungerundet = {neu.ungerundet[0], neu.ungerundet[1], neu.ungerundet[2],
+                                                         std::nullopt};
+      if (zeilen == 3 && neu.ungerundet[2] && neu.mittel[2] == gespeichert[2] && !gespeichert[3].empty())
+        ungerundet[3] = *neu.ungerundet[2] + (ParseNumber(gespeichert[3]) - ParseNumber(gespeichert[2]));
       const std::array<int, 4> teile = FrostTeilpruefungen(pruefNr);
-      for (std::size_t i = 0; i < teile.size(); ++i)
-        if (teile[i] != 0)
-          bewerte(weitereListe(teile[i]), ErgebnisFeld(ergebnis, 2, static_cast<int>(i)), std::to_string(i));
+      for (std::size_t i = 0; i < teile.size(); ++i) {
+        if (teile[i] == 0) continue;
+        const CSollListe_eineAnford& liste = weitereListe(teile[i]);
+        bewerte(liste, WieDerDialog(liste, gespeichert[i], neuText[i], ungerundet[i]), std::to_string(i));
+      }
       break;
     }
     case PruefDialogArt::Proctor:

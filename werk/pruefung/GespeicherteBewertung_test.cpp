@@ -60,8 +60,12 @@ CSollListe_eineAnford Liste(const CMaterialDaten& m, std::string_view code, int 
 }
 
 // What the result dialog of test `nr` hands back after OK with fixed values of its kind, its lists
-// filled from `m` as the dialog fills them.
-PruefErgebnis WieDerDialog(int nr, const CMaterialDaten& m) {
+// filled from `m` as the dialog fills them. `getippt`, where given, are the values typed instead
+// (standard values, the first row of two classes, the nine values of the paired and frost tests).
+PruefErgebnis WieDerDialog(int nr, const CMaterialDaten& m, const std::vector<std::string>& getippt = {}) {
+  const auto wert = [&getippt](std::size_t i, const char* sonst) {
+    return getippt.empty() ? std::string(sonst) : i < getippt.size() ? getippt[i] : std::string();
+  };
   const PRUEFVERFAHREN& e = SuchePruefverfahren(nr);
   const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nr);
   const std::string zeile = FormatierePruefverfahren(e);
@@ -70,21 +74,24 @@ PruefErgebnis WieDerDialog(int nr, const CMaterialDaten& m) {
   switch (d.dialog) {
     case PruefDialogArt::Standard: {
       StandardWerte w;
-      for (int i = 0; i < AnzahlEinzelwerte(zeile); ++i) w.einzelwerte[static_cast<std::size_t>(i)] = "10";
+      for (int i = 0; i < AnzahlEinzelwerte(zeile); ++i)
+        w.einzelwerte[static_cast<std::size_t>(i)] = wert(static_cast<std::size_t>(i), "10");
       return BauePruefErgebnis(kopf, BaueStandardWerte(nr, zeile, w, eigene));
     }
     case PruefDialogArt::Std2Klassen: {
       const CSollListe_eineAnford zweite = Liste(m, SuchePruefverfahren(d.partner).code, d.partner);
       ZweiKlassenWerte w;
-      w.reihe1 = {"10", "11", "12", "", ""};
+      w.reihe1 = {wert(0, "10"), wert(1, "11"), wert(2, "12"), "", ""};
       w.reihe2 = {"20", "22", "24", "", ""};
       return BauePruefErgebnis(kopf, BaueZweiKlassenWerte(nr, zeile, d.partner, w, eigene, zweite));
     }
     case PruefDialogArt::LaSz: {
       const CSollListe_eineAnford partner = Liste(m, SuchePruefverfahren(d.partner).code, d.partner);
-      const LaSzWerte w = IstLaSzEinzelwertModus(nr)
-                              ? LaSzWerte{"6", "", "", "25", "", "", "20", "", ""}
-                              : LaSzWerte{"6", "6.5", "7", "31.50", "32.10", "31.90", "19.80", "20.20", "20.00"};
+      LaSzWerte w = IstLaSzEinzelwertModus(nr)
+                        ? LaSzWerte{"6", "", "", "25", "", "", "20", "", ""}
+                        : LaSzWerte{"6", "6.5", "7", "31.50", "32.10", "31.90", "19.80", "20.20", "20.00"};
+      if (!getippt.empty())
+        for (std::size_t i = 0; i < w.size(); ++i) w[i] = wert(i, "");
       return BaueLaSzErgebnis(kopf, BaueLaSzWerte(nr, w, eigene, partner), eigene, partner);
     }
     case PruefDialogArt::WiderstandFrost:
@@ -95,6 +102,8 @@ PruefErgebnis WieDerDialog(int nr, const CMaterialDaten& m) {
       f.ohneZeile2 = f.zeilen == 3 && d.relevanzTeile[3] == 0;
       f.feinText = "?datum?|4.5";
       f.werte = {"6", "7", "8", "9", "10", "11", "12", "13", "14"};
+      if (!getippt.empty())
+        for (std::size_t i = 0; i < f.werte.size(); ++i) f.werte[i] = wert(i, "");
       if (f.ohneZeile2) f.werte[3] = f.werte[4] = f.werte[5] = "";
       std::vector<CSollListe_eineAnford> listen;
       listen.reserve(4);
@@ -203,6 +212,45 @@ TEST(GespeicherteBewertung, TheValueJudgedIsTheStoredOneNeverComputedAgain) {
   ASSERT_TRUE(klein.has_value());
   EXPECT_EQ(klein->proVorschrift, dialog.proVorschrift);
   EXPECT_EQ(klein->status, dialog.status);
+}
+
+// A bound with more decimals than the value shown judges the unrounded mean of the stored values,
+// as the dialog does when it is reopened and confirmed: stored under a material that asks for
+// little, judged again under one whose finer bound the shown value would meet, the verdict is the
+// dialog's "nein".
+TEST(GespeicherteBewertung, AFinerBoundJudgesTheStoredValuesUnroundedAsTheDialogDoes) {
+  const CMaterialDaten locker = Material("LE_50");
+  const struct {
+    int nr;
+    const char* bedingung;
+    std::vector<std::string> getippt;
+    const char* zeigt;  // the value a row names when it names the value: as judged, never unrounded
+  } faelle[] = {
+      {15, "LE_18.71", {"18.72", "18.72", "18.72", "18.72", "18.72"}, ""},  // shown 18.7
+      {12, "LE_40.3", {"40.4", "40.4", "40.4"}, ""},                        // shown 40
+      // Frost of recycled material: the mean 0.74 of 0.063 to 0.71 mm, shown 0.7.
+      {47, "LE_0.71", {"", "", "", "0.74", "0.74", "", "", "", ""}, ""},
+      // Heat: the loss 6.04, shown 6.0; the change 11.83, shown 11.8.
+      {22,
+       "LE_6.01",
+       {"6.04", "6.04", "6.04", "31.50", "32.10", "31.90", "19.80", "20.20", "20.00"},
+       "[<=6.01|11.83|nein]"},
+      {22, "LE_11.81", {"6", "6", "6", "31.50", "32.10", "31.90", "19.80", "20.20", "20.00"}, "[<=11.81|11.83|nein]"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.nr) + " " + f.bedingung);
+    const CMaterialDaten fein = Material(f.bedingung);
+    const PruefErgebnis gespeichert = WieDerDialog(f.nr, locker, f.getippt);
+    const PruefErgebnis dialog = WieDerDialog(f.nr, fein, f.getippt);
+    ASSERT_EQ(dialog.status, "2");
+    EXPECT_NE(dialog.proVorschrift.at("01").find(f.zeigt), std::string::npos) << dialog.proVorschrift.at("01");
+    const std::optional<PruefErgebnis> neu =
+        BeurteileGespeichertesErgebnis(f.nr, gespeichert.ergebnis, &fein, kVorschriften);
+    ASSERT_TRUE(neu.has_value());
+    EXPECT_EQ(neu->ergebnis, gespeichert.ergebnis);
+    EXPECT_EQ(neu->proVorschrift, dialog.proVorschrift);
+    EXPECT_EQ(neu->status, dialog.status);
+  }
 }
 
 TEST(GespeicherteBewertung, AResultWithoutPlaceholdersIsLeftAsItIs) {

@@ -216,6 +216,55 @@ TEST_F(UrteileImBericht, NewRequirementsJudgeTheStoredResultsEverywhereAlike) {
   EXPECT_FALSE(pdf.contains(QString::fromUtf8("18.7 M.-% LA20 erfüllt"))) << pdf.toStdString();
 }
 
+// HO-24-004 holds a Los Angeles coefficient typed as 18.4 and shown as 18. Its material now asks
+// at most 18.3: the dialog judges the value as typed, 18.4, and so does "Material aktualisieren",
+// although the 18 shown would meet the bound.
+TEST_F(UrteileImBericht, AFinerBoundJudgesTheTypedValueAfterMaterialAktualisieren) {
+  const std::string ergebnis = "[1][Edelsplitt 8/11, gewaschen{{ERGAENZENDE_BEZ}}|04.2024|8/11|18.4][18][][" +
+                               std::string("{{SOLL}}|{{IST}}|{{ERFUELLT}}][]");
+  Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
+          "LABORNUMMER=HO-24-004\nPC_LA_SPLITT=" + ergebnis +
+              "\n001#PC_LA_SPLITT=[1][Edelsplitt 8/11, gewaschen für Asphaltdeckschichten|04.2024|8/11|18.4][18][]"
+              "[LA<t>20<n>|LA<t>20<n>|ja][]\nPC_LA_SPLITT_ROT_GRUEN_STATUS=1\n");
+  Ersetze(daten() / kEdelsplitt, "LA_SPLITT=gg|0|LA<t>20<n>|LE_20|", "LA_SPLITT=gg|0|LA<t>20<n>|LE_18.3|");
+  Oeffne();
+
+  CPP_1 seite(*sitzung);
+  seite.resize(900, 500);
+  seite.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
+  for (int i = 0; i < seite.Liste()->Zeilen(); ++i)
+    if (seite.Liste()->LaborNr(i) == laborNr) seite.Liste()->WaehleZeile(i);
+  BeiDialog<CLaborNrNeuDlg>(&seite, [](CLaborNrNeuDlg* dlg) {
+    BeiDialog<CMaterialienWDlg>(dlg, [](CMaterialienWDlg* picker) {
+      QTreeWidgetItem* edelsplitt = nullptr;
+      for (int i = 0; i < picker->Liste()->topLevelItemCount(); ++i)
+        for (int spalte = 0; spalte < picker->Liste()->columnCount(); ++spalte)
+          if (picker->Liste()->topLevelItem(i)->text(spalte).contains(QStringLiteral("Edelsplitt")))
+            edelsplitt = picker->Liste()->topLevelItem(i);
+      ASSERT_NE(edelsplitt, nullptr);
+      picker->Liste()->setCurrentItem(edelsplitt);
+      Klicke(picker->AuswaehlenButton());
+    });
+    Klicke(dlg->MaterialButton());
+    Klicke(dlg->OkButton());
+  });
+  Klicke(seite.MaterialButton());
+
+  EXPECT_EQ(meldungen.size(), 1u);
+  for (const Meldung& m : meldungen)
+    EXPECT_TRUE(m.text.contains(QString::fromUtf8(
+        "Widerstand gegen Zertrümmerung (Los Angeles-Koeffizient): bisher erfüllt, jetzt nicht erfüllt")))
+        << m.text.toStdString();
+  EXPECT_EQ(laborNr->HoleRotGruenStatus("PC_LA_SPLITT"), 2);
+  const std::string platte = Lies(daten() / kLaborNrDatei);
+  EXPECT_NE(platte.find("001#PC_LA_SPLITT=[1][Edelsplitt 8/11, gewaschen für Asphaltdeckschichten|04.2024|8/11|18.4]"
+                        "[18][][LA<t>20<n>|LA<t>20<n>|nein][]"),
+            std::string::npos)
+      << platte;
+  EXPECT_EQ(HubMarke(15), 2);
+}
+
 // Regulation 001 asks only for the undersize after heating (test 16), 002 also for the loss of
 // strength (test 17). The paired dialog, opened from the hub and confirmed, judges the undersize
 // for 001 as well: the report of 001 prints that verdict, and "Erstellen" has nothing to ask.
