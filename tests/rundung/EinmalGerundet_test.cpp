@@ -79,6 +79,31 @@ KornsummenlinieModellAusgabe FeinanteilDerSiebung() {
   return m.OK();
 }
 
+// The measured differences of the plant-typical table of a 0/32 whose passings at 1 and 2 mm are
+// 24.6 and 55.1 (shown 25 and 55).
+std::string SiebdifferenzenDerTabelle() {
+  CMaterialDaten material;
+  material.LeseZeilen(std::vector<std::string>{
+      "SIEBTURM=0.063 0.5 1 2 4 8 16 32 45", "GR_D=32", "VORSCHRIFT_START", "ID=A",
+      "SOLLKURVEN=[0/32]   x[Schotter TL SoB][0,063 2|31,5 90][0,063 8|31,5 100][allg]", "VORSCHRIFT_STOPP"});
+  const VorschriftenListe vorschriften = {{"A", "Vorschrift A", "EN A", "Bereich A", ""}};
+  const NennkornsiebMap siebe = {{"32", "31.5"}};
+  TestTempDir dir;
+  KornsummenlinieModellEingabe e;
+  e.material = &material;
+  e.vorschriften = &vorschriften;
+  e.nennkornsiebe = &siebe;
+  e.kornsummenlinie = "GUI_VORSCHRIFT" + std::string(kSepBF) + "0";
+  e.datenOrdner = dir.path();
+  CKornsummenlinieModell m;
+  m.Starte(e);
+  m.trockenmasse = "1000";
+  const char* massen[] = {"", "100", "146", "305", "200", "149", "100", "0", "0"};
+  for (std::size_t i = 1; i < std::size(massen); ++i) m.masse[i] = massen[i];
+  m.Neuberechnung();
+  return GetFieldBySeparator(m.OK().stsTabelle, kSepBF, 10);
+}
+
 // A report of one lab number whose frost test of recycled material (fraction 0.063 to 0.71 mm,
 // at most 2.0 %) was entered as 2.1 and 2.0.
 PdfPruefZeile FrostImBericht() {
@@ -310,6 +335,8 @@ TEST(EinmalGerundet, PlacesThatRoundedOnTheirOwnRoundTheValueOnceAsByHand) {
        "10"},
       {"difference of passings from the curve", [] { return Zwischensieb("ZWSIEB_A1"); }, "31"},
       {"difference of passings from the rows", [] { return Zwischensieb("ZWSIEB_C0"); }, "31"},
+      {"differences of passings in the plant-typical table", [] { return SiebdifferenzenDerTabelle(); },
+       "T2_IST_DIFF;31;20;15;10"},
       {"plant-typical tolerance range of 12.499996 +- 5", [] { return BildeToleranzbereiche("12.499996", "5"); },
        "7-17"},
   };

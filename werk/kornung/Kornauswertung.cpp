@@ -12,6 +12,7 @@
 #include "werk/anforderung/SollListe.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/kornung/LogDiaGeneric.h"
+#include "werk/kornung/SiebanalyseTabelle.h"
 #include "werk/kornung/Siebkurve.h"
 #include "werk/kornung/StsTabelle.h"
 
@@ -151,25 +152,20 @@ void WerteVorschriftAus(const KornauswertungEingabe& e, CSollListe_eineVorsch& l
   std::string durchgaenge;
   for (int i = 0; i + 1 < z.anzahl; ++i) durchgaenge += Zeile(z.durchgaenge, i) + ";";
   while (!durchgaenge.empty() && durchgaenge.back() == ';') durchgaenge.pop_back();
-  // A row's passing before its display rounding: the running sum of the shares, as the table
-  // sums them. A difference of two passings is taken of these and rounded once.
-  std::vector<double> genau(static_cast<std::size_t>(std::max(z.anzahl, 0)), std::numeric_limits<double>::quiet_NaN());
+  // A difference of two passings is taken of the passings before their display rounding.
+  std::vector<std::string> gezeigt;
+  for (int k = 0; k < z.anzahl; ++k) gezeigt.push_back(Zeile(z.durchgaenge, k));
+  const std::vector<std::optional<double>> genau = UngerundeteDurchgaenge(z.anteile, gezeigt);
   std::string genaueDurchgaenge;
-  double laufend = 0;
-  for (int k = 0; k < z.anzahl; ++k) {
-    laufend += ParseNumber(Zeile(z.anteile, k));
-    const std::string gezeigt = Zeile(z.durchgaenge, k);
-    if (ReadTypedNumber(gezeigt)) genau[static_cast<std::size_t>(k)] = std::fabs(laufend);
-    if (k + 1 < z.anzahl)
-      genaueDurchgaenge += (ReadTypedNumber(gezeigt) ? FormatDecimalValue(std::fabs(laufend)) : gezeigt) + ";";
-  }
+  for (std::size_t k = 0; k + 1 < genau.size(); ++k)
+    genaueDurchgaenge += (genau[k] ? FormatDecimalValue(*genau[k]) : gezeigt[k]) + ";";
   while (!genaueDurchgaenge.empty() && genaueDurchgaenge.back() == ';') genaueDurchgaenge.pop_back();
   KornTab tab;
   double vorher = 0;
   for (int k = 0; k < z.anzahl && !Zeile(z.massen, k).empty(); ++k) {
     const double g = ParseNumber(GetField(groessen, ';', k));
     tab.items.push_back({vorher, g, ParseNumber(Zeile(z.massen, k)), ParseNumber(Zeile(z.anteile, k)),
-                         genau[static_cast<std::size_t>(k)]});
+                         genau[static_cast<std::size_t>(k)].value_or(std::numeric_limits<double>::quiet_NaN())});
     vorher = g;
   }
   diagramm.SetzeKurve(groessen, durchgaenge);

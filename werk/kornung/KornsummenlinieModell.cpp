@@ -322,8 +322,8 @@ KornsummenlinieModellAusgabe CKornsummenlinieModell::OK() {
   if (m_eingabe.material && !m_vorschriftId.empty() && !HoleSollkurven(*m_eingabe.material, m_vorschriftId).empty())
     stsVorschrift = m_vorschriftId;
   if (m_eingabe.material && !stsVorschrift.empty())
-    a.stsTabelle =
-        BildeStsTabelle(HoleSollkurven(*m_eingabe.material, stsVorschrift), *m_eingabe.material, m_satz["SUMPROZ"]);
+    a.stsTabelle = BildeStsTabelle(HoleSollkurven(*m_eingabe.material, stsVorschrift), *m_eingabe.material,
+                                   m_satz["SUMPROZ"], m_satz["PROZ"]);
   return a;
 }
 

@@ -106,4 +106,15 @@ SiebanalyseTabelle::Ergebnisse SiebanalyseTabelle::HoleErgebnisse() const {
   return e;
 }
 
+std::vector<std::optional<double>> UngerundeteDurchgaenge(const std::vector<std::string>& anteile,
+                                                          const std::vector<std::string>& durchgaenge) {
+  std::vector<std::optional<double>> genau(durchgaenge.size());
+  double laufend = 0;
+  for (std::size_t i = 0; i < durchgaenge.size(); ++i) {
+    laufend += i < anteile.size() ? LeseZahlMitPunkt(anteile[i]) : 0.0;
+    if (ReadTypedNumber(durchgaenge[i])) genau[i] = std::fabs(laufend);
+  }
+  return genau;
+}
+
 }  // namespace kalmora

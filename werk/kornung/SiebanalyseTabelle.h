@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kalmora {
 
@@ -38,5 +40,11 @@ class SiebanalyseTabelle {
   std::string m_restAnteil;
   int m_zeilen = 0;
 };
+
+// The passings of the rows before their display rounding: the running sum of the shares as
+// shown, of which the table's passing is the rounded value. A row whose passing is no number has
+// none. A difference of two passings is taken of these and rounded once.
+std::vector<std::optional<double>> UngerundeteDurchgaenge(const std::vector<std::string>& anteile,
+                                                          const std::vector<std::string>& durchgaenge);
 
 }  // namespace kalmora

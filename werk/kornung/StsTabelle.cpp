@@ -1,12 +1,15 @@
 #include "werk/kornung/StsTabelle.h"
 
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Separators.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/kornung/Achse.h"
+#include "werk/kornung/SiebanalyseTabelle.h"
 
 namespace kalmora {
 
@@ -102,8 +105,24 @@ std::string BildeIstDurchgaenge(std::string_view siebe, std::string_view turm, s
   return WerteAnSieben(siebe, TurmKarte(turm, durchgaenge));
 }
 
-std::string BildeSiebdifferenzen(std::string_view paare, std::string_view turm, std::string_view durchgaenge) {
+std::string BildeSiebdifferenzen(std::string_view paare, std::string_view turm, std::string_view durchgaenge,
+                                 std::string_view anteile) {
   const std::map<std::string, std::string> karte = TurmKarte(turm, durchgaenge);
+  // With the shares: each passing before its display rounding, so that a difference is rounded once.
+  std::map<std::string, double> genau;
+  if (!anteile.empty()) {
+    std::vector<std::string> schluessel, a, d;
+    for (int i = 0;; ++i) {
+      const std::string sieb = GetField(turm, ' ', i);
+      if (sieb.empty()) break;
+      schluessel.push_back(FormatiereSiebSchluessel(sieb));
+      a.push_back(GetField(anteile, ';', i));
+      d.push_back(GetField(durchgaenge, ';', i));
+    }
+    const std::vector<std::optional<double>> werte = UngerundeteDurchgaenge(a, d);
+    for (std::size_t i = 0; i < werte.size(); ++i)
+      if (werte[i]) genau[schluessel[i]] = *werte[i];
+  }
   std::string text;
   for (int i = 0;; ++i) {
     const std::string paar = GetField(paare, ';', i);
@@ -111,15 +130,24 @@ std::string BildeSiebdifferenzen(std::string_view paare, std::string_view turm, 
     const auto a = karte.find(FormatiereSiebSchluessel(GetField(paar, '/', 0)));
     const auto b = karte.find(FormatiereSiebSchluessel(GetField(paar, '/', 1)));
     // A damaged passing ("abc", "12a") is no 0 and no leading digits: its difference stays empty.
-    if (a != karte.end() && b != karte.end() && !IsNotANumber(a->second) && !IsNotANumber(b->second))
-      text += FormatInt(ParseInt(b->second) - ParseInt(a->second));
+    if (a != karte.end() && b != karte.end() && !IsNotANumber(a->second) && !IsNotANumber(b->second)) {
+      const auto ga = genau.find(a->first);
+      const auto gb = genau.find(b->first);
+      if (ga != genau.end() && gb != genau.end()) {
+        const std::string differenz = FormatFixed(gb->second - ga->second, 0);
+        text += differenz == "-0" ? "0" : differenz;
+      } else {
+        text += FormatInt(ParseInt(b->second) - ParseInt(a->second));
+      }
+    }
     text += ";";
   }
   OhneLetztes(text);
   return text;
 }
 
-std::string BildeStsTabelle(std::string_view sollkurven, const CMaterialDaten& material, std::string_view sumProz) {
+std::string BildeStsTabelle(std::string_view sollkurven, const CMaterialDaten& material, std::string_view sumProz,
+                            std::string_view proz) {
   if (sollkurven.empty()) return {};
   const std::string t = HoleSollkurvenEintrag(sollkurven, 0);
   // The type and the marker sit at fixed places of the entry; a shorter entry gives no table.
@@ -148,7 +176,7 @@ std::string BildeStsTabelle(std::string_view sollkurven, const CMaterialDaten& m
   text += "T1_WT_SIEBLINIE;" + wt + sep;
   text += "T1_WT_TOLERANZ;" + BildeToleranzbereiche(wt, tol) + sep;
   text += "T1_IST_WERT;" + BildeIstDurchgaenge(siebe, turm, sumProz) + sep;
-  text += "T2_IST_DIFF;" + BildeSiebdifferenzen(gewaehlt->paare, turm, sumProz) + sep;
+  text += "T2_IST_DIFF;" + BildeSiebdifferenzen(gewaehlt->paare, turm, sumProz, proz) + sep;
   return text;
 }
 

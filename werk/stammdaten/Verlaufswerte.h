@@ -21,7 +21,8 @@ struct PsvListe {
   std::string gesamt;
   std::vector<std::string> eintraege;
 };
-// "%d" of int(sum x 0.25 + 0.5) of four value texts.
+// The mean of four value texts (an empty one as 0) as a whole number, rounded once; "" when one is
+// no number.
 std::string PsvMittel(std::string_view a, std::string_view b, std::string_view c, std::string_view d);
 // The stored overall mean is not read; every entry gets its mean computed again (an entry of
 // six fields gets its seventh).
