@@ -11,7 +11,6 @@
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
-#include "werk/basis/WerteHilfen.h"
 
 namespace kalmora {
 
@@ -63,31 +62,6 @@ const std::string& ZellText(const std::vector<Zeile>& zeilen, int zeile, int spa
   return zeilen[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)];
 }
 
-// Decimals after the point of a number text.
-int Stellen(std::string_view zahl) {
-  const std::size_t punkt = zahl.find('.');
-  return punkt == std::string_view::npos ? 0 : static_cast<int>(zahl.size() - punkt - 1);
-}
-
-// A value named as its own category as the verdict rounded it: a value judged unrounded, against
-// a condition with more decimals than the value shown, gets the condition's decimals ("11.83"
-// against "LE_11.81"), never the digits of its binary form.
-std::string WieBeurteilt(std::string_view soll, const std::string& ist) {
-  if (!kalmora::ReadTypedNumber(ist) || ist.find_first_of("eE") != std::string::npos) return ist;
-  std::string bedingung = kalmora::GetField(soll, '|', 3);
-  if (bedingung.size() > 2 && bedingung[2] == '_') bedingung.erase(0, 3);
-  // A range's bounds are split at a "-" after the first character; a leading one is a sign.
-  const std::size_t strich = bedingung.empty() ? std::string::npos : bedingung.find('-', 1);
-  const std::string grenzen[] = {bedingung.substr(0, strich),
-                                 strich == std::string::npos ? std::string() : bedingung.substr(strich + 1)};
-  std::string vorlage;
-  for (const std::string& grenze : grenzen) {
-    const std::string zahl = kalmora::Trim(grenze);
-    if (kalmora::ReadTypedNumber(zahl) && (vorlage.empty() || Stellen(zahl) > Stellen(vorlage))) vorlage = zahl;
-  }
-  return !vorlage.empty() && Stellen(ist) > Stellen(vorlage) ? FormatiereWieVorlage(vorlage, ist) : ist;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -114,7 +88,7 @@ void CSollListe_eineAnford::SetzePruefverfahren(int pruefNr) {
   SetzeAnforderung(kalmora::SuchePruefverfahren(pruefNr).code, pruefNr);
 }
 
-void CSollListe_eineAnford::Auswerten(std::string_view ist) {
+void CSollListe_eineAnford::Auswerten(std::string_view ist, std::string_view anzeige) {
   const kalmora::PRUEFDESKRIPTOR& d = kalmora::SuchePruefDeskriptor(m_pruefNr);
   for (Zeile& zeile : m_zeilen) {
     const std::string& soll = zeile[kSpalteSoll];
@@ -152,7 +126,8 @@ void CSollListe_eineAnford::Auswerten(std::string_view ist) {
         kategorie = ErmittleIstwertKategorie(ist, tabelle, m_schluessel);
         break;
     }
-    if (kategorie == ist) kategorie = WieBeurteilt(soll, kategorie);
+    // A value judged unrounded is named as it is shown, never by its binary digits.
+    if (!anzeige.empty() && kategorie == ist) kategorie = std::string(anzeige);
   }
 }
 

@@ -43,8 +43,10 @@ class CSollListe_eineAnford {
   void SetzeAnforderung(std::string_view key, int pruefNr);
   // SetzeAnforderung with the catalogue code of the test number.
   void SetzePruefverfahren(int pruefNr);
-  // Judges every row against the measured value: verdict and category of the value.
-  void Auswerten(std::string_view ist);
+  // Judges every row against the measured value: verdict and category of the value. `anzeige`,
+  // where given, is that value as shown (`ist` then the unrounded value a finer condition judges):
+  // a category that names the value names it as shown.
+  void Auswerten(std::string_view ist, std::string_view anzeige = {});
 
   // FasseStatusZusammen over the rows: a row without a verdict makes it "9", never "1".
   std::string ErmittleGesamtStatus() const;

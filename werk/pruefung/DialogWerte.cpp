@@ -32,7 +32,7 @@ PruefErgebnis FuelleBewertungen(std::string ergebnis, const std::vector<SollBewe
   for (const SollBewertung& b : bewertungen) {
     if (b.liste == nullptr) continue;
     CSollListe_eineAnford liste = *b.liste;
-    liste.Auswerten(b.ist);
+    liste.Auswerten(b.ist, b.anzeige);
     liste.FuelleProVorschrift(r.ergebnis, b.suffix, r.proVorschrift);
     if (liste.HatAnforderung()) codes += liste.ErmittleGesamtStatus();
   }
@@ -74,6 +74,13 @@ std::string Auswertungswert(const CSollListe_eineAnford& liste, const std::strin
     if (StellenDerBedingung(GetField(zeile[CSollListe_eineAnford::kSpalteSoll], '|', 3)) > gezeigt)
       return FormatDecimalValue(*ungerundet);
   return anzeige;
+}
+
+SollBewertung Bewertung(const CSollListe_eineAnford& liste, const std::string& anzeige,
+                        std::optional<double> ungerundet, std::string suffix) {
+  SollBewertung b{&liste, Auswertungswert(liste, anzeige, ungerundet), std::move(suffix)};
+  if (b.ist != anzeige) b.anzeige = anzeige;
+  return b;
 }
 
 std::optional<double> GenauBei(const GenauWerte& genau, std::size_t i) {

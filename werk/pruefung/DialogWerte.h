@@ -51,6 +51,10 @@ std::string Unmoeglichkeit(int pruefNr, int zeile, std::string_view bezeichnung,
 // fails "LE_0.71"). A value shown in exponent form or without an unrounded value is judged as shown.
 std::string Auswertungswert(const CSollListe_eineAnford& liste, const std::string& anzeige,
                             std::optional<double> ungerundet);
+// The judging of `liste` for that value: Auswertungswert, with the value as shown beside it where
+// the two differ, so that a row naming the value names it as shown.
+SollBewertung Bewertung(const CSollListe_eineAnford& liste, const std::string& anzeige,
+                        std::optional<double> ungerundet, std::string suffix);
 
 // The values of a row that are not empty; their mean (sum / count) rounded once (FormatFixed) to
 // `stellen` decimals, "" when none is given. A value with an unrounded value (`genau`, same

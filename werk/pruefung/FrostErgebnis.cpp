@@ -81,8 +81,7 @@ PruefWerte BaueFrostWerte(const FrostErgebnisEingabe& e, const FrostListen& list
                                                            ist.summeUngerundet};
   for (std::size_t i = 0; i < listen.size(); ++i)
     if (listen[i] != nullptr)
-      w.bewertungen.push_back(
-          SollBewertung{listen[i], Auswertungswert(*listen[i], istwerte[i], ungerundet[i]), std::to_string(i)});
+      w.bewertungen.push_back(Bewertung(*listen[i], istwerte[i], ungerundet[i], std::to_string(i)));
   return w;
 }
 

@@ -30,23 +30,23 @@ CSollListe_eineAnford Liste(const CMaterialDaten* material, const VorschriftenLi
   return liste;
 }
 
-// The value a dialog judges for the stored actual value `gespeichert`, of which the dialog, from
-// the stored values, computes `neu` and its unrounded value: a condition with more decimals than
-// the value shown judges the unrounded one (Auswertungswert). Where the stored values do not give
-// the stored actual value (a sheet handed its unrounded values over), the value as stored.
-std::string WieDerDialog(const CSollListe_eineAnford& liste, const std::string& gespeichert, const std::string& neu,
-                         std::optional<double> ungerundet) {
-  return Auswertungswert(liste, gespeichert, neu == gespeichert ? ungerundet : std::nullopt);
+// How a dialog judges the stored actual value `gespeichert`, of which it computes, from the stored
+// values, `neu` and its unrounded value: a condition with more decimals than the value shown
+// judges the unrounded one (Bewertung). Where the stored values do not give the stored actual
+// value (a sheet handed its unrounded values over), the value as stored.
+SollBewertung WieDerDialog(const CSollListe_eineAnford& liste, const std::string& gespeichert, const std::string& neu,
+                           std::optional<double> ungerundet, std::string suffix = {}) {
+  return Bewertung(liste, gespeichert, neu == gespeichert ? ungerundet : std::nullopt, std::move(suffix));
 }
 
 // The actual value of a standard row as its dialog judges it; in "<" mode just below the limit typed.
-std::string StandardAuswertung(const CSollListe_eineAnford& liste, int dialogNr, const PRUEFVERFAHREN& eintrag,
-                               std::string_view ergebnis) {
+SollBewertung StandardBewertung(const CSollListe_eineAnford& liste, int dialogNr, const PRUEFVERFAHREN& eintrag,
+                                std::string_view ergebnis) {
   const std::string ist = ErgebnisGruppe(ergebnis, 2);
-  if (ist.empty()) return ist;
+  if (ist.empty()) return SollBewertung{&liste, ist, ""};
   const std::string zeile = FormatierePruefverfahren(eintrag);
   const StandardEingabe e = LeseStandardErgebnis(dialogNr, zeile, ergebnis);
-  if (e.kleiner) return KnappDarunter(ParseNumber(ist));
+  if (e.kleiner) return SollBewertung{&liste, KnappDarunter(ParseNumber(ist)), ""};
   const StandardIstwert neu = BerechneStandardIstwert(dialogNr, zeile, e.einzelwerte, false);
   return WieDerDialog(liste, ist, neu.istwert, neu.ungerundet);
 }
@@ -78,11 +78,11 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
 
   switch (d.dialog) {
     case PruefDialogArt::Standard:
-      bewerte(eigene, StandardAuswertung(eigene, pruefNr, eintrag, ergebnis));
+      w.bewertungen.push_back(StandardBewertung(eigene, pruefNr, eintrag, ergebnis));
       break;
     case PruefDialogArt::Std2Klassen:
       // Its first row is a standard row, computed without a test number of its own.
-      bewerte(eigene, StandardAuswertung(eigene, 0, eintrag, ergebnis));
+      w.bewertungen.push_back(StandardBewertung(eigene, 0, eintrag, ergebnis));
       bewerte(weitereListe(d.partner), ErgebnisFeld(ergebnis, 6, 2), "2");  // the difference of the means
       break;
     case PruefDialogArt::LaSz: {
@@ -91,10 +91,10 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
                          : Liste(material, vorschriften, "", 0);
       // The change of strength, and the mass loss: the mean of row 1 after the nine values.
       const LaSzIstwerte neu = BerechneLaSz(pruefNr, LeseLaSzErgebnis(ergebnis));
-      return FuelleLaSzErgebnis(
-          std::string(ergebnis), eigene,
-          WieDerDialog(eigene, ErgebnisGruppe(ergebnis, 2), neu.ergebnis, neu.ergebnisUngerundet), partner,
-          WieDerDialog(partner, GetField(ErgebnisFeld(ergebnis, 1, 3), ' ', 9), neu.mittel[0], neu.ungerundet[0]));
+      const SollBewertung e = WieDerDialog(eigene, ErgebnisGruppe(ergebnis, 2), neu.ergebnis, neu.ergebnisUngerundet);
+      const SollBewertung p =
+          WieDerDialog(partner, GetField(ErgebnisFeld(ergebnis, 1, 3), ' ', 9), neu.mittel[0], neu.ungerundet[0]);
+      return FuelleLaSzErgebnis(std::string(ergebnis), eigene, e.ist, partner, p.ist, e.anzeige, p.anzeige);
     }
     case PruefDialogArt::WiderstandFrost:
     case PruefDialogArt::WiderstandFrostSts: {
@@ -115,7 +115,7 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
       for (std::size_t i = 0; i < teile.size(); ++i) {
         if (teile[i] == 0) continue;
         const CSollListe_eineAnford& liste = weitereListe(teile[i]);
-        bewerte(liste, WieDerDialog(liste, gespeichert[i], neuText[i], ungerundet[i]), std::to_string(i));
+        w.bewertungen.push_back(WieDerDialog(liste, gespeichert[i], neuText[i], ungerundet[i], std::to_string(i)));
       }
       break;
     }

@@ -224,7 +224,7 @@ TEST(GespeicherteBewertung, AFinerBoundJudgesTheStoredValuesUnroundedAsTheDialog
     int nr;
     const char* bedingung;
     std::vector<std::string> getippt;
-    const char* zeigt;  // the value a row names when it names the value: as judged, never unrounded
+    const char* zeigt;  // a row that names the value names it as shown, never unrounded
   } faelle[] = {
       {15, "LE_18.71", {"18.72", "18.72", "18.72", "18.72", "18.72"}, ""},  // shown 18.7
       {12, "LE_40.3", {"40.4", "40.4", "40.4"}, ""},                        // shown 40
@@ -234,8 +234,8 @@ TEST(GespeicherteBewertung, AFinerBoundJudgesTheStoredValuesUnroundedAsTheDialog
       {22,
        "LE_6.01",
        {"6.04", "6.04", "6.04", "31.50", "32.10", "31.90", "19.80", "20.20", "20.00"},
-       "[<=6.01|11.83|nein]"},
-      {22, "LE_11.81", {"6", "6", "6", "31.50", "32.10", "31.90", "19.80", "20.20", "20.00"}, "[<=11.81|11.83|nein]"},
+       "[<=6.01|11.8|nein]"},
+      {22, "LE_11.81", {"6", "6", "6", "31.50", "32.10", "31.90", "19.80", "20.20", "20.00"}, "[<=11.81|11.8|nein]"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(std::to_string(f.nr) + " " + f.bedingung);

@@ -124,28 +124,30 @@ PruefWerte BaueLaSzWerte(int pruefNr, const LaSzWerte& werte, const CSollListe_e
   for (const std::string& m : ist.mittel) teil += " " + m;
   w.wertteil = teil;
   w.zweiterTeil = ist.ergebnis;
-  w.bewertungen.push_back(SollBewertung{&eigene, Auswertungswert(eigene, ist.ergebnis, ist.ergebnisUngerundet), ""});
-  w.bewertungen.push_back(SollBewertung{&partner, Auswertungswert(partner, ist.mittel[0], ist.ungerundet[0]), "P"});
+  w.bewertungen.push_back(Bewertung(eigene, ist.ergebnis, ist.ergebnisUngerundet, ""));
+  w.bewertungen.push_back(Bewertung(partner, ist.mittel[0], ist.ungerundet[0], "P"));
   return w;
 }
 
 PruefErgebnis BaueLaSzErgebnis(const PruefKopf& kopf, const PruefWerte& werte, const CSollListe_eineAnford& eigene,
                                const CSollListe_eineAnford& partner) {
-  std::string istEigen;
-  std::string istPartner;
-  for (const SollBewertung& b : werte.bewertungen) (b.liste == &partner ? istPartner : istEigen) = b.ist;
-  return FuelleLaSzErgebnis(BaueErgebnisText(BaueErgebnisTeile(kopf, werte)), eigene, istEigen, partner, istPartner);
+  SollBewertung eigen;
+  SollBewertung partnerWert;
+  for (const SollBewertung& b : werte.bewertungen) (b.liste == &partner ? partnerWert : eigen) = b;
+  return FuelleLaSzErgebnis(BaueErgebnisText(BaueErgebnisTeile(kopf, werte)), eigene, eigen.ist, partner,
+                            partnerWert.ist, eigen.anzeige, partnerWert.anzeige);
 }
 
 PruefErgebnis FuelleLaSzErgebnis(std::string ergebnis, const CSollListe_eineAnford& eigene, std::string_view istEigen,
-                                 const CSollListe_eineAnford& partner, std::string_view istPartner) {
+                                 const CSollListe_eineAnford& partner, std::string_view istPartner,
+                                 std::string_view anzeigeEigen, std::string_view anzeigePartner) {
   PruefErgebnis r;
   r.ergebnis = std::move(ergebnis);
   CSollListe_eineAnford e = eigene;
-  e.Auswerten(istEigen);
+  e.Auswerten(istEigen, anzeigeEigen);
   e.FuelleProVorschrift(r.ergebnis, "", r.proVorschrift);
   CSollListe_eineAnford p = partner;
-  p.Auswerten(istPartner);
+  p.Auswerten(istPartner, anzeigePartner);
   ProVorschrift partnerTexte;
   p.FuelleProVorschrift("{{SOLL}}|{{IST}}|{{ERFUELLT}}", "", partnerTexte);
   // A regulation that asks only for the mass loss gets its text too, the own placeholders empty:

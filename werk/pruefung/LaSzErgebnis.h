@@ -58,8 +58,10 @@ PruefWerte BaueLaSzWerte(int pruefNr, const LaSzWerte& werte, const CSollListe_e
 PruefErgebnis BaueLaSzErgebnis(const PruefKopf& kopf, const PruefWerte& werte, const CSollListe_eineAnford& eigene,
                                const CSollListe_eineAnford& partner);
 // The same from a result text already built (or stored): `eigene` judged against the change of
-// strength `istEigen`, `partner` against the mass loss `istPartner`.
+// strength `istEigen`, `partner` against the mass loss `istPartner` (each, where it is judged
+// unrounded, with its value as shown: SollBewertung::anzeige).
 PruefErgebnis FuelleLaSzErgebnis(std::string ergebnis, const CSollListe_eineAnford& eigene, std::string_view istEigen,
-                                 const CSollListe_eineAnford& partner, std::string_view istPartner);
+                                 const CSollListe_eineAnford& partner, std::string_view istPartner,
+                                 std::string_view anzeigeEigen = {}, std::string_view anzeigePartner = {});
 
 }  // namespace kalmora

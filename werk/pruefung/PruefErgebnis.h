@@ -58,6 +58,8 @@ struct SollBewertung {
   std::string suffix;
   // false: the list fills the result as it stands, not judged against `ist`.
   bool auswerten = true;
+  // The value as shown where `ist` is its unrounded value (Auswertungswert); "" otherwise.
+  std::string anzeige = {};
 };
 
 // The value panel's part of a result.

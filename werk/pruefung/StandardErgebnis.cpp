@@ -180,7 +180,7 @@ PruefWerte BaueStandardWerte(int pruefNr, std::string_view pruefverfahren, const
   w.wertteil = BaueStandardWertteil(einzelwerte);
   w.zweiterTeil = ist.istwert;
   w.suffix = BaueStandardSuffix(pruefNr, werte.kleiner, werte.rohdichte, werte.kornform, werte.zusatzText);
-  w.bewertungen.push_back(SollBewertung{&liste, Auswertungswert(liste, ist.auswertung, ist.ungerundet), ""});
+  w.bewertungen.push_back(Bewertung(liste, ist.auswertung, ist.ungerundet, ""));
   return w;
 }
 

@@ -91,8 +91,8 @@ void CSollListCtrl_eineAnford::SetzePruefverfahren(int pruefNr) {
   m_tabelle->ZeilenNeu();
 }
 
-void CSollListCtrl_eineAnford::Auswerten(std::string_view ist) {
-  m_liste.Auswerten(ist);
+void CSollListCtrl_eineAnford::Auswerten(std::string_view ist, std::string_view anzeige) {
+  m_liste.Auswerten(ist, anzeige);
   m_tabelle->TexteGeaendert();
   viewport()->update();
 }

@@ -29,7 +29,7 @@ class CSollListCtrl_eineAnford : public QTreeView {
   void SetzeAnforderung(std::string_view key, int pruefNr);
   void SetzePruefverfahren(int pruefNr);
   // Judges every row against the measured value and repaints.
-  void Auswerten(std::string_view ist);
+  void Auswerten(std::string_view ist, std::string_view anzeige = {});
 
   std::string ErmittleGesamtStatus() const { return m_liste.ErmittleGesamtStatus(); }
   std::string ErzeugeErgebnisListe(std::string_view vorlage) const { return m_liste.ErzeugeErgebnisListe(vorlage); }

@@ -187,7 +187,7 @@ kalmora::PruefWerte CFrostWertePanel::Werte(const CSollListe_eineAnford&) {
   const kalmora::PruefWerte w = kalmora::BaueFrostWerte(e, Listen());
   for (const kalmora::SollBewertung& b : w.bewertungen)
     for (CSollListCtrl_eineAnford* liste : m_listen)
-      if (liste != nullptr && &liste->Liste() == b.liste) liste->Auswerten(b.ist);
+      if (liste != nullptr && &liste->Liste() == b.liste) liste->Auswerten(b.ist, b.anzeige);
   return w;
 }
 

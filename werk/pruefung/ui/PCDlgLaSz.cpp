@@ -90,7 +90,7 @@ class CLaSzPanel : public CBlattWertePanel {
     m_ergebnis->setText(QString::fromStdString(ist.ergebnis));
     kalmora::PruefWerte werte = kalmora::BaueLaSzWerte(m_pruefNr, w, liste, m_partnerListe->Liste(), genau);
     for (const kalmora::SollBewertung& b : werte.bewertungen)
-      if (b.liste == &m_partnerListe->Liste()) m_partnerListe->Auswerten(b.ist);
+      if (b.liste == &m_partnerListe->Liste()) m_partnerListe->Auswerten(b.ist, b.anzeige);
     return werte;
   }
 

@@ -158,7 +158,7 @@ void CPruefDialog::ZeigeBewertung() {
   if (m_panel == nullptr) return;
   const kalmora::PruefWerte werte = m_panel->Werte(m_sollListe->Liste());
   for (const kalmora::SollBewertung& b : werte.bewertungen)
-    if (b.auswerten && b.liste == &m_sollListe->Liste()) m_sollListe->Auswerten(b.ist);
+    if (b.auswerten && b.liste == &m_sollListe->Liste()) m_sollListe->Auswerten(b.ist, b.anzeige);
 }
 
 kalmora::PruefKopf CPruefDialog::LeseKopf() {
