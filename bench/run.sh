@@ -13,17 +13,8 @@ runden=${3:-5}
 quelle=$(cd "$(dirname "$0")/.." && pwd)
 werkId=240312081530
 
-# werk needs a display; a virtual one does.
-if [ -z "${DISPLAY:-}" ] && [ -z "${KALMORA_BENCH_XVFB:-}" ]; then
-  export KALMORA_BENCH_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" "$@"
-fi
-
-arbeit=$(mktemp -d /tmp/kalmora-bench.XXXXXX)
-trap 'rm -rf "$arbeit"' EXIT
-# The profile of these runs stays in the temporary folder.
-export HOME="$arbeit/home" XDG_CONFIG_HOME="$arbeit/home/.config"
-mkdir -p "$XDG_CONFIG_HOME"
+# A virtual display where needed, the work folder `arbeit` and the profile of the runs in it.
+source "$quelle/bench/umgebung.sh"
 
 install="$arbeit/install"
 daten="$arbeit/daten"
