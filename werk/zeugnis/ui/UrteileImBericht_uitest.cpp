@@ -133,6 +133,31 @@ class UrteileImBericht : public ::testing::Test, protected uitest::MeldungsProto
     ASSERT_FALSE(knopf.isEmpty());
     QTest::mouseClick(dlg.Liste()->viewport(), Qt::LeftButton, {}, knopf.center());
   }
+  // "Material aktualisieren" on the lab-number page for the lab number, picking its material
+  // (Edelsplitt) again as a user does.
+  void AktualisiereMaterial() {
+    CPP_1 seite(*sitzung);
+    seite.resize(900, 500);
+    seite.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
+    for (int i = 0; i < seite.Liste()->Zeilen(); ++i)
+      if (seite.Liste()->LaborNr(i) == laborNr) seite.Liste()->WaehleZeile(i);
+    BeiDialog<CLaborNrNeuDlg>(&seite, [](CLaborNrNeuDlg* dlg) {
+      BeiDialog<CMaterialienWDlg>(dlg, [](CMaterialienWDlg* picker) {
+        QTreeWidgetItem* edelsplitt = nullptr;
+        for (int i = 0; i < picker->Liste()->topLevelItemCount(); ++i)
+          for (int spalte = 0; spalte < picker->Liste()->columnCount(); ++spalte)
+            if (picker->Liste()->topLevelItem(i)->text(spalte).contains(QStringLiteral("Edelsplitt")))
+              edelsplitt = picker->Liste()->topLevelItem(i);
+        ASSERT_NE(edelsplitt, nullptr);
+        picker->Liste()->setCurrentItem(edelsplitt);
+        Klicke(picker->AuswaehlenButton());
+      });
+      Klicke(dlg->MaterialButton());
+      Klicke(dlg->OkButton());
+    });
+    Klicke(seite.MaterialButton());
+  }
   fs::path PdfDatei() const { return daten() / BildePdfName("5/17-TLG-Asph/24", "Steinbruch Hohenfels"); }
 
   TestTempDir dir;
@@ -159,27 +184,7 @@ TEST_F(UrteileImBericht, NewRequirementsJudgeTheStoredResultsEverywhereAlike) {
   Oeffne();
   ASSERT_EQ(HubMarke(15), 1);
 
-  CPP_1 seite(*sitzung);
-  seite.resize(900, 500);
-  seite.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
-  for (int i = 0; i < seite.Liste()->Zeilen(); ++i)
-    if (seite.Liste()->LaborNr(i) == laborNr) seite.Liste()->WaehleZeile(i);
-  BeiDialog<CLaborNrNeuDlg>(&seite, [](CLaborNrNeuDlg* dlg) {
-    BeiDialog<CMaterialienWDlg>(dlg, [](CMaterialienWDlg* picker) {
-      QTreeWidgetItem* edelsplitt = nullptr;
-      for (int i = 0; i < picker->Liste()->topLevelItemCount(); ++i)
-        for (int spalte = 0; spalte < picker->Liste()->columnCount(); ++spalte)
-          if (picker->Liste()->topLevelItem(i)->text(spalte).contains(QStringLiteral("Edelsplitt")))
-            edelsplitt = picker->Liste()->topLevelItem(i);
-      ASSERT_NE(edelsplitt, nullptr);
-      picker->Liste()->setCurrentItem(edelsplitt);
-      Klicke(picker->AuswaehlenButton());
-    });
-    Klicke(dlg->MaterialButton());
-    Klicke(dlg->OkButton());
-  });
-  Klicke(seite.MaterialButton());
+  AktualisiereMaterial();
 
   // The page names the verdict that changed.
   EXPECT_EQ(meldungen.size(), 1u);
@@ -229,27 +234,7 @@ TEST_F(UrteileImBericht, AFinerBoundJudgesTheTypedValueAfterMaterialAktualisiere
   Ersetze(daten() / kEdelsplitt, "LA_SPLITT=gg|0|LA<t>20<n>|LE_20|", "LA_SPLITT=gg|0|LA<t>20<n>|LE_18.3|");
   Oeffne();
 
-  CPP_1 seite(*sitzung);
-  seite.resize(900, 500);
-  seite.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
-  for (int i = 0; i < seite.Liste()->Zeilen(); ++i)
-    if (seite.Liste()->LaborNr(i) == laborNr) seite.Liste()->WaehleZeile(i);
-  BeiDialog<CLaborNrNeuDlg>(&seite, [](CLaborNrNeuDlg* dlg) {
-    BeiDialog<CMaterialienWDlg>(dlg, [](CMaterialienWDlg* picker) {
-      QTreeWidgetItem* edelsplitt = nullptr;
-      for (int i = 0; i < picker->Liste()->topLevelItemCount(); ++i)
-        for (int spalte = 0; spalte < picker->Liste()->columnCount(); ++spalte)
-          if (picker->Liste()->topLevelItem(i)->text(spalte).contains(QStringLiteral("Edelsplitt")))
-            edelsplitt = picker->Liste()->topLevelItem(i);
-      ASSERT_NE(edelsplitt, nullptr);
-      picker->Liste()->setCurrentItem(edelsplitt);
-      Klicke(picker->AuswaehlenButton());
-    });
-    Klicke(dlg->MaterialButton());
-    Klicke(dlg->OkButton());
-  });
-  Klicke(seite.MaterialButton());
+  AktualisiereMaterial();
 
   EXPECT_EQ(meldungen.size(), 1u);
   for (const Meldung& m : meldungen)
