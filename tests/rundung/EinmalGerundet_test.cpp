@@ -53,6 +53,18 @@ bool HaeltDarunter(double x, const std::string& tie) {
 
 std::string Zeile(int nr) { return FormatierePruefverfahren(SuchePruefverfahren(nr)); }
 
+// The grading dialog's model started on `material` under its first regulation.
+void StarteKornung(CKornsummenlinieModell& m, const CMaterialDaten& material, const VorschriftenListe& vorschriften,
+                   const NennkornsiebMap& siebe, const TestTempDir& dir) {
+  KornsummenlinieModellEingabe e;
+  e.material = &material;
+  e.vorschriften = &vorschriften;
+  e.nennkornsiebe = &siebe;
+  e.kornsummenlinie = "GUI_VORSCHRIFT" + std::string(kSepBF) + "0";
+  e.datenOrdner = dir.path();
+  m.Starte(e);
+}
+
 // The grading dialog's model on a tower 0.063 / 2 / 4 whose fines must be at most 5.0 %: 10000 g
 // with 505 g below 0.063 mm.
 KornsummenlinieModellAusgabe FeinanteilDerSiebung() {
@@ -63,14 +75,8 @@ KornsummenlinieModellAusgabe FeinanteilDerSiebung() {
   const VorschriftenListe vorschriften = {{"A", "Vorschrift A", "EN A", "Bereich A", ""}};
   const NennkornsiebMap siebe = {{"0", "0"}, {"4", "4"}};
   TestTempDir dir;
-  KornsummenlinieModellEingabe e;
-  e.material = &material;
-  e.vorschriften = &vorschriften;
-  e.nennkornsiebe = &siebe;
-  e.kornsummenlinie = "GUI_VORSCHRIFT" + std::string(kSepBF) + "0";
-  e.datenOrdner = dir.path();
   CKornsummenlinieModell m;
-  m.Starte(e);
+  StarteKornung(m, material, vorschriften, siebe, dir);
   m.trockenmasse = "10000";
   m.masse[1] = "1995";
   m.masse[2] = "3000";
@@ -89,14 +95,8 @@ std::string SiebdifferenzenDerTabelle() {
   const VorschriftenListe vorschriften = {{"A", "Vorschrift A", "EN A", "Bereich A", ""}};
   const NennkornsiebMap siebe = {{"32", "31.5"}};
   TestTempDir dir;
-  KornsummenlinieModellEingabe e;
-  e.material = &material;
-  e.vorschriften = &vorschriften;
-  e.nennkornsiebe = &siebe;
-  e.kornsummenlinie = "GUI_VORSCHRIFT" + std::string(kSepBF) + "0";
-  e.datenOrdner = dir.path();
   CKornsummenlinieModell m;
-  m.Starte(e);
+  StarteKornung(m, material, vorschriften, siebe, dir);
   m.trockenmasse = "1000";
   const char* massen[] = {"", "100", "146", "305", "200", "149", "100", "0", "0"};
   for (std::size_t i = 1; i < std::size(massen); ++i) m.masse[i] = massen[i];
