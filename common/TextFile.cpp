@@ -1,5 +1,6 @@
 #include "common/TextFile.h"
 
+#include "common/Dateirechte.h"
 #include "common/NameCheck.h"
 #include "common/Strings.h"
 #include "common/Utf8.h"
@@ -360,6 +361,9 @@ FileResult WriteFileAtomic(const fs::path& target, std::string_view bytes, FileW
   if (FileResult r = SaveTarget(target, dataFolder, real); !r) return r;
   struct stat st {};
   const bool existed = ::stat(real.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  // A file the user may not write stays as it is, though the folder would let the rename replace it:
+  // refused as a folder without write permission is.
+  if (existed && !DarfDateiSchreiben(st.st_mode, st.st_uid, st.st_gid)) return Failure(target, EACCES);
   fs::path temp;
   if (FileResult r = WriteTemporaryCopy(real, bytes, writer, existed ? &st : nullptr, temp); !r) {
     if (real != target) r.error = Failure(target, r.errorNumber).error;

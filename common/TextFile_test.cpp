@@ -176,6 +176,33 @@ TEST(TextFile, SaveKeepsThePermissionBits) {
   }
 }
 
+// A file without write permission in a folder that has it: the rename would replace it, so the
+// save is refused as for a folder without write permission, and nothing in the folder changes.
+TEST(TextFile, AWriteProtectedFileIsNotReplaced) {
+  TestTempDir dir;
+  const fs::path f = dir / "#240312081530.labnr";
+  for (const mode_t mode : {mode_t{0444}, mode_t{0400}, mode_t{0000}}) {
+    SCOPED_TRACE(mode);
+    ASSERT_TRUE(WriteTextFile(f, "alt"));
+    ASSERT_EQ(::chmod(f.c_str(), mode), 0);
+    const FileResult r = WriteTextFile(f, "neu");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorNumber, EACCES);
+    EXPECT_EQ(r.error, "Die Datei \"" + f.string() + "\" konnte nicht gespeichert werden. Keine Schreibberechtigung.");
+    EXPECT_EQ(Bytes(f), "alt");
+    struct stat st {};
+    ASSERT_EQ(::stat(f.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+    // The same through a copy over it.
+    ASSERT_TRUE(WriteTextFile(dir / "quelle", "neu"));
+    EXPECT_EQ(CopyFileOver(dir / "quelle", f).errorNumber, EACCES);
+    EXPECT_EQ(Bytes(f), "alt");
+    fs::remove(dir / "quelle");
+    ASSERT_EQ(::chmod(f.c_str(), 0644), 0);
+  }
+}
+
 TEST(TextFile, StaleTemporaryFilesGoAndNothingElse) {
   TestTempDir dir;
   const auto make = [&](const std::string& name, bool old) {
