@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "common/NameCheck.h"
+#include "common/Referenzdatei.h"
 #include "common/Strings.h"
-#include "common/Utf8.h"
 
 namespace kalmora {
 
@@ -14,26 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The byte-order mark EF BB BF as the 1252 reader decodes it.
-constexpr std::string_view kBomGelesen = "\xC3\xAF\xC2\xBB\xC2\xBF";
-
-bool IstUtf8(std::string_view s) {
-  char32_t cp = 0;
-  for (std::size_t i = 0; i < s.size();)
-    if (!DecodeUtf8(s, i, cp)) return false;
-  return true;
-}
-
-// A mark at the front is no part of the path. Editors that write it write UTF-8, so the rest is
-// taken as UTF-8 when it is (the reader decoded it as 1252, which gives its bytes back unchanged).
-std::string OhneBom(const std::string& text) {
-  if (!StartsWith(text, kBomGelesen)) return text;
-  const std::string rest = text.substr(kBomGelesen.size());
-  const std::string bytes = EncodeCp1252(rest);
-  return IstUtf8(bytes) ? bytes : rest;
-}
-
 std::string Datei(const fs::path& pfad) { return "Die Datei \"" + ShownPath(pfad) + "\""; }
+
+// The longest path the system opens, in bytes.
+constexpr std::size_t kMaxPfadBytes = 4096;
 
 }  // namespace
 
@@ -52,8 +36,18 @@ AppFolders ResolveAppFolders(const fs::path& install, std::string_view hiddenCod
   folders.systemData = install / "#systemdaten";
   const fs::path pathFile = install / "datenpfad.txt";
 
-  std::string text;
-  const TextReadStatus status = reader ? reader(pathFile, text) : ReadTextFileStatus(pathFile, text);
+  // Read as the index readers read: a line longer than a name stays undecoded and uncopied until it
+  // is known to be short enough for a path, so a damaged file of any size costs little more than
+  // its read.
+  std::vector<ListLine> lines;
+  TextReadStatus status = TextReadStatus::Ok;
+  if (reader) {
+    std::string text;
+    status = reader(pathFile, text);
+    for (std::string& line : SplitLines(text)) lines.emplace_back(std::move(line));
+  } else {
+    status = ReadListFile(pathFile, lines);
+  }
   std::string herkunft;  // where the folder was named, for the message when it does not exist
   if (status == TextReadStatus::Missing) {
     folders.data = install / "kalmora_daten";
@@ -68,15 +62,24 @@ AppFolders ResolveAppFolders(const fs::path& install, std::string_view hiddenCod
             "\nSie nennt den Datenordner, der damit unbekannt ist. Sie wird nicht verändert.";
     return folders;
   } else {
-    text = OhneBom(text);
-    const std::vector<std::string> lines = SplitLines(text);
-    const std::string line1 = lines.size() > 0 ? lines[0] : std::string();
-    const std::string line2 = lines.size() > 1 ? lines[1] : std::string();
-    folders.hiddenMode = !hiddenCode.empty() && line2 == hiddenCode;
+    // Only the first two lines count; one longer than a path can be is no path and no code.
+    const auto zeile = [&lines](std::size_t i) {
+      std::string text;
+      if (i < lines.size() && lines[i].Size() <= kMaxPfadBytes) lines[i].AppendTo(text);
+      return text;
+    };
+    const std::string line1 = OhneByteOrderMark(zeile(0));
+    folders.hiddenMode = !hiddenCode.empty() && zeile(1) == hiddenCode;
+    if (!lines.empty() && lines[0].Size() > kMaxPfadBytes) {
+      grund = "Die erste Zeile der Datei \"" + ShownPath(pathFile) + "\" ist mit " + std::to_string(lines[0].Size()) +
+              " Zeichen länger, als ein Pfad sein kann: \"" + ShownName(lines[0].Text()) +
+              "\". Dort muss der Datenordner stehen.";
+      return folders;
+    }
     if (line1.empty()) {
-      grund = text.empty() ? Datei(pathFile) + " ist leer. In ihrer ersten Zeile muss der Datenordner stehen."
-                           : "Die erste Zeile der Datei \"" + ShownPath(pathFile) +
-                                 "\" ist leer. Dort muss der Datenordner stehen.";
+      grund = lines.empty() ? Datei(pathFile) + " ist leer. In ihrer ersten Zeile muss der Datenordner stehen."
+                            : "Die erste Zeile der Datei \"" + ShownPath(pathFile) +
+                                  "\" ist leer. Dort muss der Datenordner stehen.";
       return folders;
     }
     folders.data = line1;

@@ -2,8 +2,31 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/TestTempDir.h"
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include "common/TextFile.h"
+#include "testing/TestTempDir.h"
+
+// The bytes the program asks for while a measurement runs: a file read whole costs its size, every
+// copy or decoding of its text as much again.
+namespace {
+std::atomic<bool> g_zaehle{false};
+std::atomic<std::size_t> g_angefordert{0};
+}  // namespace
+
+void* operator new(std::size_t groesse) {
+  if (g_zaehle.load(std::memory_order_relaxed)) g_angefordert.fetch_add(groesse, std::memory_order_relaxed);
+  if (void* p = std::malloc(groesse == 0 ? 1 : groesse)) return p;
+  throw std::bad_alloc();
+}
+// The pair replaces the library's new and delete, so free meets what malloc gave.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace kalmora {
 
@@ -76,6 +99,43 @@ TEST_F(AppFoldersTest, RelativeDataFolderIsTakenAgainstInstallation) {
 TEST_F(AppFoldersTest, EmptyHiddenCodeNeverMatches) {
   ASSERT_TRUE(WriteFileAtomic(dir / "datenpfad.txt", "x\r\n\r\n"));
   EXPECT_FALSE(ResolveAppFolders(dir.path(), "").hiddenMode);
+}
+
+// A first line longer than a path can be (a runaway script, a damaged copy) names no folder: it is
+// refused with a message of ordinary length, and never decoded or copied whole on the way.
+TEST_F(AppFoldersTest, AFirstLineLongerThanAPathIsRefusedUnread) {
+  const std::size_t laenge = std::size_t{20} << 20;
+  ASSERT_TRUE(WriteFileAtomic(dir / "datenpfad.txt", "/" + std::string(laenge, 'a') + "\r\n1234\r\n"));
+
+  const fs::path cwd = fs::current_path();
+  std::string problem;
+  g_angefordert = 0;
+  g_zaehle = true;
+  const AppFolders f = ResolveAppFolders(dir.path(), "1234", {}, &problem);
+  g_zaehle = false;
+  // The read of the bytes, and not a copy or decoding of the line besides.
+  EXPECT_LT(g_angefordert.load(), laenge + laenge / 2);
+  EXPECT_TRUE(f.data.empty());
+  EXPECT_TRUE(f.hiddenMode);
+  EXPECT_EQ(fs::current_path(), cwd);
+  EXPECT_EQ(problem, "Die erste Zeile der Datei \"" + (dir / "datenpfad.txt").string() + "\" ist mit " +
+                         std::to_string(laenge + 1) + " Zeichen länger, als ein Pfad sein kann: \"/" +
+                         std::string(79, 'a') + "…\". Dort muss der Datenordner stehen.");
+
+  // Up to the longest path the line is a path, and a missing folder is named as one.
+  ASSERT_TRUE(WriteFileAtomic(dir / "datenpfad.txt", "/" + std::string(4095, 'a') + "\r\n"));
+  ResolveAppFolders(dir.path(), "1234", {}, &problem);
+  EXPECT_NE(problem.find("existiert nicht"), std::string::npos) << problem;
+  EXPECT_LT(problem.size(), 1000u);
+
+  // A long second line is no code; the folder of the first still counts.
+  const fs::path data = dir / "daten";
+  fs::create_directories(data);
+  ASSERT_TRUE(WriteFileAtomic(dir / "datenpfad.txt", data.string() + "\r\n1234" + std::string(laenge, ' ') + "x\r\n"));
+  const AppFolders g = ResolveAppFolders(dir.path(), "1234", {}, &problem);
+  EXPECT_EQ(problem, "");
+  EXPECT_EQ(g.data, data);
+  EXPECT_FALSE(g.hiddenMode);
 }
 
 }  // namespace kalmora

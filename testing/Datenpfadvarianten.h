@@ -52,7 +52,7 @@ inline const std::vector<Datenpfadvariante>& Datenpfadvarianten() {
       {"byte-order mark", [](const std::string& b) { return "\xEF\xBB\xBF" + b; }, false, true},
       // A folder name no file system takes: refused, and named in a message of ordinary length.
       {"50 MB path", [](const std::string&) { return "/" + std::string(50 << 20, 'a') + "\r\n"; }, false, false,
-       "existiert nicht"},
+       "länger, als ein Pfad sein kann"},
   };
   return varianten;
 }
@@ -81,8 +81,8 @@ inline std::string LegeDatenpfadAn(const Datenpfadvariante& v, const std::filesy
 }
 
 // A reader for the seam that finds the file but cannot read it.
-inline TextReadStatus UnlesbarerLeser(const std::filesystem::path&, std::string& text) {
-  text.clear();
+inline TextReadStatus UnlesbarerLeser(const std::filesystem::path&, std::vector<ListLine>& zeilen) {
+  zeilen.clear();
   return TextReadStatus::Unreadable;
 }
 
