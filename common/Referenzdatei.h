@@ -31,5 +31,18 @@ void PruefeZeilenende(Referenzdatei& datei);
 void PruefeBloecke(Referenzdatei& datei, std::string_view start, std::string_view stopp, std::string_view kommentar);
 // The reader found nothing it can use.
 void PruefeEintraege(Referenzdatei& datei, std::size_t eintraege);
+// A file a user keeps with an editor, read as Windows-1252: a byte-order mark in front, as editors
+// save "UTF-8 with BOM", is no part of the text, and the rest is taken as the UTF-8 it then is
+// (one character of it without a Windows-1252 form is a problem: the records could not hold it).
+// Without the mark, text that is valid UTF-8 with characters of more than one byte was saved as
+// UTF-8 and would be taken garbled ("Mörtel" as "MÃ¶rtel"): that is the problem.
+void PruefeZeichensatz(Referenzdatei& datei);
+
+// `text`, read as Windows-1252, without a byte-order mark in front; the rest as UTF-8 when it is
+// valid UTF-8, else as it was read.
+std::string OhneByteOrderMark(const std::string& text);
+// Whether `text`, read as Windows-1252, is in truth UTF-8: its bytes are valid UTF-8 and hold a
+// character of more than one byte. Text a user typed in Windows-1252 practically never is.
+bool IstWohlUtf8(std::string_view text);
 
 }  // namespace kalmora

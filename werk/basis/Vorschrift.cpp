@@ -135,13 +135,18 @@ std::string LadeVorschriftenKuerzel(const fs::path& dataFolder, std::string* pro
   // An installation without abbreviations has no such file.
   if (!fs::exists(fs::symlink_status(pfad, ec))) return {};
   kalmora::Referenzdatei datei = kalmora::LeseReferenzdatei(pfad);
+  // Users keep this file with an editor: a mark in front or another character set would change
+  // the abbreviations of every new report for good.
+  kalmora::PruefeZeichensatz(datei);
   // A cut-off last line would give a cut-off abbreviation.
   kalmora::PruefeZeilenende(datei);
+  std::string kuerzel = datei.Brauchbar() ? LeseVorschriftenKuerzelText(datei.text) : std::string();
+  kalmora::PruefeEintraege(datei, kuerzel.empty() ? 0 : 1);
   if (!datei.Brauchbar()) {
     if (problem) *problem = datei.problem;
     return {};
   }
-  return LeseVorschriftenKuerzelText(datei.text);
+  return kuerzel;
 }
 
 std::string HoleVorschriftenKuerzel(std::string_view kuerzelText, std::string_view id) {

@@ -149,6 +149,56 @@ TEST(VorschriftenKuerzel, LoadsFromTheDataFolder) {
   EXPECT_EQ(LadeVorschriftenKuerzel(dir.path()), "[001=Straße]");
 }
 
+// The file as editors save it: a byte-order mark in front is dropped (and says the rest is UTF-8);
+// UTF-8 without it, and a file without a single abbreviation, are named and give none.
+TEST(VorschriftenKuerzel, FilesInOtherFormsAreTakenWholeOrNamed) {
+  const std::string alle = "[001=TLG-Asph][007=M\xC3\xB6rtel]";
+  struct Fall {
+    const char* was;
+    std::string bytes;
+    std::string kuerzel;
+    const char* problem;  // part of the message; "" for none
+  } const faelle[] = {
+      {"Windows-1252", "001=TLG-Asph\r\n007=M\xF6rtel\r\n", alle, ""},
+      {"mark, then Windows-1252",
+       "\xEF\xBB\xBF"
+       "001=TLG-Asph\r\n007=M\xF6rtel\r\n",
+       alle, ""},
+      {"mark, then UTF-8",
+       "\xEF\xBB\xBF"
+       "001=TLG-Asph\r\n007=M\xC3\xB6rtel\r\n",
+       alle, ""},
+      {"mark, then plain ASCII",
+       "\xEF\xBB\xBF"
+       "001=TLG-Asph\n",
+       "[001=TLG-Asph]", ""},
+      {"UTF-8", "001=TLG-Asph\r\n007=M\xC3\xB6rtel\r\n", "", "im Zeichensatz UTF-8 gespeichert"},
+      {"mark, then a character the records cannot hold",
+       "\xEF\xBB\xBF"
+       "001=TLG-\xE2\x84\xA6\r\n",
+       "", "enthält das Zeichen \u201E\u2126\u201C"},
+      {"blank lines only", "\r\n  \r\n\r\n", "", "enthält keinen Eintrag"},
+      {"no line with \"=\"", "TLG-Asph\r\nTLG-SoB\r\n", "", "enthält keinen Eintrag"},
+      {"nothing after \"=\"", "001=\r\n002=  \r\n", "", "enthält keinen Eintrag"},
+      {"the mark alone", "\xEF\xBB\xBF", "", "enthält keinen Eintrag"},
+      {"one usable line among others", "TLG\r\n001=TLG-Asph\r\n002=\r\n", "[001=TLG-Asph]", ""},
+  };
+  TestTempDir dir;
+  fs::create_directories(dir / "#daten");
+  const fs::path datei = dir / std::string(kVorschriftenKuerzelDatei);
+  for (const Fall& f : faelle) {
+    ASSERT_TRUE(kalmora::WriteFileAtomic(datei, f.bytes));
+    std::string problem = "alt";
+    EXPECT_EQ(LadeVorschriftenKuerzel(dir.path(), &problem), f.kuerzel) << f.was;
+    if (*f.problem == '\0') {
+      EXPECT_EQ(problem, "") << f.was;
+    } else {
+      EXPECT_NE(problem.find(f.problem), std::string::npos) << f.was << ": " << problem;
+      EXPECT_NE(problem.find(datei.string()), std::string::npos) << f.was << ": " << problem;
+    }
+  }
+}
+
 // The shipped list must be readable and every regulation complete, with distinct ids.
 TEST(Vorschrift, ShippedListIsComplete) {
   VorschriftenListe liste;
