@@ -81,8 +81,8 @@ inline std::string LegeDatenpfadAn(const Datenpfadvariante& v, const std::filesy
 }
 
 // A reader for the seam that finds the file but cannot read it.
-inline TextReadStatus UnlesbarerLeser(const std::filesystem::path&, std::vector<ListLine>& zeilen) {
-  zeilen.clear();
+inline TextReadStatus UnlesbarerLeser(const std::filesystem::path&, std::string& text) {
+  text.clear();
   return TextReadStatus::Unreadable;
 }
 
