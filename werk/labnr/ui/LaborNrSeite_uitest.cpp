@@ -1,5 +1,6 @@
 // The lab-number page and its dialogs, driven like a user on a copy of the demo plant.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -383,9 +385,37 @@ TEST_F(LaborNrSeiteTest, NewMaterialIsSavedOrTheRecordStaysAsItsFile) {
   fs::remove(datei);
   fs::rename(dir / "gerettet", datei);
 
+  // The file is write-protected in a folder that is not (a share's read-only attribute): the save
+  // is refused as for a read-only folder, and the file, its mode and the record stay as they are.
+  ASSERT_EQ(::chmod(datei.c_str(), 0444), 0);
+  const auto dateien = [this] {
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(ordner())) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+  };
+  const auto vorher = dateien();
+  meldungen.clear();
   waehle(1);
   Klicke(seite->MaterialButton());
-  EXPECT_EQ(meldungen.size(), 1u);
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_TRUE(meldungen[0].text.contains(QString::fromStdString(datei.filename().string())))
+      << meldungen[0].text.toStdString();
+  EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("Keine Schreibberechtigung")))
+      << meldungen[0].text.toStdString();
+  EXPECT_EQ(Lies(datei), alt);
+  struct stat st {};
+  ASSERT_EQ(::stat(datei.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  EXPECT_EQ(dateien(), vorher);
+  EXPECT_EQ(nr->HoleWert("MATERIALBEZEICHNUNG"), "8/11 Edelsplitt");
+  EXPECT_EQ(liste()->Text(zeile, 3), QStringLiteral("8/11 Edelsplitt"));
+  ASSERT_EQ(::chmod(datei.c_str(), 0644), 0);
+  meldungen.clear();
+
+  waehle(1);
+  Klicke(seite->MaterialButton());
+  EXPECT_EQ(meldungen.size(), 0u);
   EXPECT_EQ(liste()->Text(zeile, 3), QStringLiteral("0/32 Schottertragschicht"));
   CLaborNr gelesen;
   ASSERT_TRUE(gelesen.LeseDatei(datei, "240312081530", {}));
