@@ -391,8 +391,28 @@ namespace {
 
 class KuerzelTest : public werktest::WerkTestUmgebung, public ::testing::WithParamInterface<std::size_t> {};
 
+// Every form a reference file may be found in, and those of a file users keep with an editor: saved
+// with a byte-order mark, as UTF-8, or holding nothing an abbreviation can be taken from.
+const std::vector<testdaten::Referenzvariante>& KuerzelVarianten() {
+  static const std::vector<testdaten::Referenzvariante> varianten = [] {
+    std::vector<testdaten::Referenzvariante> v = testdaten::Referenzvarianten();
+    const auto lege = [](std::string (*mache)(const std::string&)) {
+      return [mache](const fs::path& datei, const std::string& b) { WriteFileAtomic(datei, mache(b)); };
+    };
+    v.push_back({"byte-order mark", lege([](const std::string& b) { return "\xEF\xBB\xBF" + b; })});
+    v.push_back(
+        {"UTF-8 with byte-order mark", lege([](const std::string& b) { return "\xEF\xBB\xBF" + DecodeCp1252(b); })});
+    v.push_back({"UTF-8", lege([](const std::string& b) { return DecodeCp1252(b); })});
+    v.push_back({"blank lines only", lege([](const std::string&) { return std::string("\r\n\r\n  \r\n"); })});
+    v.push_back({"no line with an equals sign",
+                 lege([](const std::string&) { return std::string("TLG-Asph\r\nTLG-SoB\r\n"); })});
+    return v;
+  }();
+  return varianten;
+}
+
 std::string KuerzelFallName(const ::testing::TestParamInfo<std::size_t>& info) {
-  return testdaten::TestName(testdaten::Referenzvarianten()[info.param].name);
+  return testdaten::TestName(KuerzelVarianten()[info.param].name);
 }
 
 // What a new report keeps of the demo's abbreviations, by variant; absent: it gets none, and the
@@ -400,7 +420,9 @@ std::string KuerzelFallName(const ::testing::TestParamInfo<std::size_t>& info) {
 std::optional<std::string> ErwarteteKuerzel(const std::string& variante) {
   const std::string alle =
       "[001=TLG-Asph][002=TLG-SoB][003=TLG-Bet][004=SoB][005=Beton][006=13242][007=M\xC3\xB6rtel][008=DBS]";
-  if (variante == "lone-CR line ends" || variante == "LF only") return alle;
+  if (variante == "lone-CR line ends" || variante == "LF only" || variante == "byte-order mark" ||
+      variante == "UTF-8 with byte-order mark")
+    return alle;
   if (variante == "missing first line") return alle.substr(alle.find(']') + 1);  // nothing tells it apart
   if (variante == "missing") return std::string();  // an installation without abbreviations
   return std::nullopt;
@@ -413,11 +435,11 @@ std::optional<std::string> ErwarteteKuerzel(const std::string& variante) {
 // what the file holds; or the user is told at the start which file cannot be used, why and what
 // follows, and "Neu" makes no report whose numbers would lack the abbreviations for good.
 TEST_P(KuerzelTest, NewReportKeepsWhatTheFileHoldsOrNoneIsMadeAndTheUserIsTold) {
-  const std::string variante = testdaten::Referenzvarianten()[GetParam()].name;
+  const std::string variante = KuerzelVarianten()[GetParam()].name;
   const fs::path datei = daten() / std::string(kVorschriftenKuerzelDatei);
   std::string bytes;
   ASSERT_TRUE(ReadFileBytes(datei, bytes));
-  testdaten::Referenzvarianten()[GetParam()].lege(datei, bytes);
+  KuerzelVarianten()[GetParam()].lege(datei, bytes);
   const std::optional<std::string> erwartet = ErwarteteKuerzel(variante);
 
   ASSERT_TRUE(StarteDemoWerk());
@@ -466,7 +488,7 @@ TEST_P(KuerzelTest, NewReportKeepsWhatTheFileHoldsOrNoneIsMadeAndTheUserIsTold) 
   QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kuerzel, KuerzelTest, ::testing::Range<std::size_t>(0, testdaten::Referenzvarianten().size()),
+INSTANTIATE_TEST_SUITE_P(Kuerzel, KuerzelTest, ::testing::Range<std::size_t>(0, KuerzelVarianten().size()),
                          KuerzelFallName);
 
 }  // namespace kalmora
