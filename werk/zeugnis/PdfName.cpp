@@ -21,34 +21,55 @@ std::string Fnv1a64Hex(std::string_view text) {
   return hex;
 }
 
-}  // namespace
-
-std::string BildePdfName(std::string_view zeugnisNummer, std::string_view werkName) {
-  std::string name = std::string(zeugnisNummer) + "_" + std::string(werkName);
+// The name with umlauts and "ß" spelled out and every character unsafe in a file name on Windows
+// or Linux as "_".
+std::string FuerDateinamen(std::string name) {
   static const char* const kErsatz[][2] = {{"ä", "ae"}, {"ö", "oe"}, {"ü", "ue"}, {"Ä", "Ae"},
                                            {"Ö", "Oe"}, {"Ü", "Ue"}, {"ß", "ss"}};
   for (const auto& e : kErsatz) kalmora::ReplaceAll(name, e[0], e[1]);
-  std::string sicher;
-  for (const char c : name) {
+  for (char& c : name) {
     const unsigned char u = static_cast<unsigned char>(c);
-    const bool unsicher =
-        u < 0x20 || u == 0x7F || std::string_view("\\/ :&|<>^%\"*?").find(c) != std::string_view::npos;
-    sicher += unsicher ? '_' : c;
+    if (u < 0x20 || u == 0x7F || std::string_view("\\/ :&|<>^%\"*?").find(c) != std::string_view::npos) c = '_';
   }
+  return name;
+}
+
+// Whether the number's PDF name could be another number's: every report number holds "/", which
+// alone keeps its name ("/" is the only character that becomes "_" then); any other replaced
+// character, or a "_" of its own, makes the name ambiguous.
+bool BrauchtMerkmal(std::string_view nummer) {
+  if (nummer.find('_') != std::string_view::npos) return true;
+  std::string nurSchraegstriche(nummer);
+  kalmora::ReplaceAll(nurSchraegstriche, "/", "_");
+  return FuerDateinamen(std::string(nummer)) != nurSchraegstriche;
+}
+
+}  // namespace
+
+std::string BildePdfName(std::string_view zeugnisNummer, std::string_view werkName) {
+  std::string sicher = FuerDateinamen(std::string(zeugnisNummer) + "_" + std::string(werkName));
   // No file system takes a name of more than 255 bytes, and the PDF is written through a
   // temporary copy whose name is up to 30 bytes longer: the end of the plant name goes first,
-  // never half a character. Two numbers equal as far as the cut would otherwise share one PDF
-  // (and "Alle Erzeugen" replace the first with the second): a cut name ends in a hash of the
-  // whole one, the same in every run.
+  // never half a character.
   constexpr std::size_t kMaxOhneEndung = 200 - 4;
-  if (sicher.size() > kMaxOhneEndung) {
-    const std::string merkmal = "_" + Fnv1a64Hex(sicher);
+  std::string merkmal;
+  if (BrauchtMerkmal(zeugnisNummer)) {
+    // Two numbers that differ only in a replaced character ("24/" and "24:", "ä" and "ae") would
+    // share one PDF, and "Alle Erzeugen" replace the first with the second: the hash of the number
+    // as typed tells them apart.
+    merkmal = "_" + Fnv1a64Hex(std::string(zeugnisNummer) + '\n' + std::string(werkName));
+  } else if (sicher.size() > kMaxOhneEndung) {
+    // Two numbers equal as far as the cut: a cut name ends in a hash of the whole one, the same in
+    // every run.
+    merkmal = "_" + Fnv1a64Hex(sicher);
+  }
+  if (merkmal.empty()) return sicher + ".pdf";
+  if (sicher.size() + merkmal.size() > kMaxOhneEndung) {
     std::size_t schnitt = kMaxOhneEndung - merkmal.size();
     while (schnitt > 0 && (static_cast<unsigned char>(sicher[schnitt]) & 0xC0) == 0x80) --schnitt;
     sicher.resize(schnitt);
-    sicher += merkmal;
   }
-  return sicher + ".pdf";
+  return sicher + merkmal + ".pdf";
 }
 
 std::string ShellZitat(std::string_view argument) {

@@ -9,7 +9,10 @@ namespace kalmora {
 // blank and ":" (and every character unsafe in a file name on Windows or Linux) as "_", ".pdf";
 // at most 200 bytes, so that it and its temporary copy fit the 255 bytes a file name may have. A
 // longer name is cut and ends in "_" and 16 hex digits of a hash of the whole name, so two reports
-// whose names differ only after the cut still get two PDFs.
+// whose names differ only after the cut still get two PDFs. A number in which more than its "/"
+// would be replaced, or that holds a "_" of its own, gets "_" and the hash of the number and plant
+// name as typed in every case: two numbers never share a PDF, and a number that needs no other
+// replacement keeps its name.
 std::string BildePdfName(std::string_view zeugnisNummer, std::string_view werkName);
 
 // "makepdf.sh", the copy of the last call for running it by hand: it changes into the data

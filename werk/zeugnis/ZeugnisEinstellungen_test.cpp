@@ -242,8 +242,11 @@ TEST(PdfName, Tabelle) {
   const std::tuple<const char*, const char*, const char*> faelle[] = {
       {"12/3-TL/25", "Grube Süd/Ost: Weiß", "12_3-TL_25_Grube_Sued_Ost__Weiss.pdf"},
       {"1", "ÄÖÜäöü", "1_AeOeUeaeoeue.pdf"},
-      {"C:\\x", "a&b|c<d>e^f%g\"h*i?j", "C__x_a_b_c_d_e_f_g_h_i_j.pdf"},
-      {"1\t2", "Werk\nNeu", "1_2_Werk_Neu.pdf"},
+      {"1", "a&b|c<d>e^f%g\"h*i?j", "1_a_b_c_d_e_f_g_h_i_j.pdf"},
+      {"1", "Werk\nNeu", "1_Werk_Neu.pdf"},
+      // More replaced in the number than its "/": the hash of what was typed follows.
+      {"C:\\x", "Werk", "C__x_Werk_39d73fbb28838ffd.pdf"},
+      {"1\t2", "Werk", "1_2_Werk_03d2814c6704e674.pdf"},
   };
   for (const auto& [nr, werk, name] : faelle) EXPECT_EQ(BildePdfName(nr, werk), name) << nr;
   // Up to 200 bytes the name stays whole.
@@ -272,6 +275,33 @@ TEST(PdfName, GekuerzteNamenBleibenVerschieden) {
   }
   // A number that fits stays as it is and meets no cut name.
   EXPECT_EQ(BildePdfName(std::string(150, '4'), "Werk Nord"), std::string(150, '4') + "_Werk_Nord.pdf");
+}
+
+// Report numbers that differ only in a character the name replaces: each keeps a PDF of its own,
+// short or cut; a number whose only replaced character is "/" keeps the name it always had.
+TEST(PdfName, NummernDieSichNurImErsetztenZeichenUnterscheidenBleibenVerschieden) {
+  const std::string lang(250, '4');
+  const std::vector<std::vector<std::string>> gruppen = {
+      {"5/17-TLG/24/", "5/17-TLG/24:", "5/17-TLG/24_", "5/17-TLG/24\\", "5/17-TLG/24 "},
+      {"5/17-M\xC3\xB6rtel/24", "5/17-Moertel/24"},
+      {"5/17 TLG/24", "5/17_TLG/24", "5/17/TLG/24"},
+      {"5/17-TLG/24?", "5/17-TLG/24*", "5/17-TLG/24|"},
+      {"5/17-Stra\xC3\x9F"
+       "e/24",
+       "5/17-Strasse/24"},
+      {lang + "/1", lang + ":1", lang + "_1", lang + "?1"},
+  };
+  for (const auto& gruppe : gruppen) {
+    std::vector<std::string> namen;
+    for (const std::string& nr : gruppe) {
+      namen.push_back(BildePdfName(nr, "Werk"));
+      EXPECT_LE(namen.back().size(), 200u) << nr;
+      EXPECT_EQ(BildePdfName(nr, "Werk"), namen.back()) << "the same in every run";
+      for (std::size_t k = 0; k + 1 < namen.size(); ++k) EXPECT_NE(namen.back(), namen[k]) << nr;
+    }
+  }
+  EXPECT_EQ(BildePdfName("5/17-TLG/24/", "Werk"), "5_17-TLG_24__Werk.pdf");
+  EXPECT_EQ(BildePdfName("5/17-TLG-Asph/24", "Steinbruch Hohenfels"), "5_17-TLG-Asph_24_Steinbruch_Hohenfels.pdf");
 }
 
 TEST(PdfName, MakepdfSkript) {

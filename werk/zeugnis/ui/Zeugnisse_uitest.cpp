@@ -39,6 +39,7 @@
 #include "werk/zeugnis/PdfName.h"
 #include "werk/zeugnis/Zeugnis.h"
 #include "werk/zeugnis/ui/DeckblattZeugnisDlg.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/zeugnis/ui/EinstellungenZeugnisDlg.h"
 #include "werk/zeugnis/ui/PP_2.h"
 #include "werk/zeugnis/Unterschriftentexte.h"
@@ -404,36 +405,94 @@ TEST_F(ZeugnisTest, AlleErzeugenNurImVersteckModus) {
   EXPECT_TRUE(fs::exists(bericht));
 }
 
-// Two reports whose numbers are equal in their first 200 characters: "Alle Erzeugen" makes a PDF
-// of each, and neither replaces the other.
-TEST_F(ZeugnisTest, AlleErzeugenGibtZweiLangenNummernZweiPdfs) {
-  CWerkSitzung versteckt(kalmora::AppFolders{dir / "#systemdaten", dir.path(), daten(), true});
-  std::string meldung;
-  ASSERT_TRUE(versteckt.OeffneWerk(daten() / kWerkDatei, meldung));
-  versteckt.LadeZeugnisse();
-  ASSERT_EQ(versteckt.Zeugnisse().Anzahl(), 2u);
-  std::vector<fs::path> pdfs;
-  for (std::size_t i = 0; i < 2; ++i) {
-    ZEUGN_ITEM* z = versteckt.Zeugnisse().Hole(i);
-    z->keys["NR"] = std::string(200, '5') + "/1" + std::to_string(7 + i) + "-#/24";
-    ASSERT_TRUE(z->Speichere());
-    const std::string id = HoleZeugnisOderBefund(*z, "001") == "1" ? "001" : "002";
-    pdfs.push_back(daten() / BildePdfNameFuerTest(BildeZeugnisNummer(*z, id)));
+// Two reports whose numbers differ only where the PDF name replaces a character, or only after
+// its first 200 characters: "Alle Erzeugen" makes a PDF of each, and neither replaces the other.
+TEST_F(ZeugnisTest, AlleErzeugenGibtZweiNummernZweiPdfs) {
+  const std::string lang(200, '5');
+  const std::pair<std::string, std::string> paare[] = {
+      {lang + "/17-#/24", lang + "/18-#/24"},
+      {"5/17-TLG/24/", "5/17-TLG/24:"},
+      {"5/17-M\xC3\xB6rtel/24", "5/17-Moertel/24"},
+      {"5/17 TLG/24", "5/17_TLG/24"},
+      {"5/17-TLG/24?", "5/17-TLG/24*"},
+  };
+  for (const auto& [erste, zweite] : paare) {
+    SCOPED_TRACE(erste + " / " + zweite);
+    CWerkSitzung versteckt(kalmora::AppFolders{dir / "#systemdaten", dir.path(), daten(), true});
+    std::string meldung;
+    ASSERT_TRUE(versteckt.OeffneWerk(daten() / kWerkDatei, meldung));
+    versteckt.LadeZeugnisse();
+    ASSERT_EQ(versteckt.Zeugnisse().Anzahl(), 2u);
+    std::vector<fs::path> pdfs;
+    for (std::size_t i = 0; i < 2; ++i) {
+      ZEUGN_ITEM* z = versteckt.Zeugnisse().Hole(i);
+      z->keys["NR"] = i == 0 ? erste : zweite;
+      ASSERT_TRUE(z->Speichere());
+      const std::string id = HoleZeugnisOderBefund(*z, "001") == "1" ? "001" : "002";
+      pdfs.push_back(daten() / BildePdfNameFuerTest(BildeZeugnisNummer(*z, id)));
+      fs::remove(pdfs.back());
+    }
+    ASSERT_NE(pdfs[0], pdfs[1]);
+    CPP_2 seite(versteckt);
+    seite.m_pdfUmgebung = Pdf(KALMORA_BINARY_DIR);
+    seite.show();
+    fragen.clear();
+    antworten = {QMessageBox::Yes, QMessageBox::Yes};  // the demo's open tests: one question each
+    Klicke(seite.AlleErzeugenButton());
+    EXPECT_EQ(fragen.size(), 2u);
+    EXPECT_TRUE(meldungen.empty());
+    std::string erstes, zweites;
+    ASSERT_TRUE(ReadFileBytes(pdfs[0], erstes));
+    ASSERT_TRUE(ReadFileBytes(pdfs[1], zweites));
+    EXPECT_EQ(erstes.rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(zweites.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(erstes, zweites);
   }
-  ASSERT_NE(pdfs[0], pdfs[1]);
-  CPP_2 seite(versteckt);
-  seite.m_pdfUmgebung = Pdf(KALMORA_BINARY_DIR);
-  seite.show();
-  antworten = {QMessageBox::Yes, QMessageBox::Yes};  // the demo's open tests: one question each
-  Klicke(seite.AlleErzeugenButton());
-  EXPECT_EQ(fragen.size(), 2u);
+}
+
+// A report number of 300 characters: the dialog's title shows its beginning, as a message does.
+TEST_F(ZeugnisTest, TitelZeigtEineLangeNummerGekuerzt) {
+  ZEUGN_ITEM* z = sitzung->Zeugnisse().Hole(0);
+  z->keys["NR"] = std::string(300, '7');
+  CZeugnisDlg dlg(*sitzung, *z);
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  EXPECT_EQ(dlg.windowTitle(),
+            QString::fromUtf8("Prüfbericht- / Befund-Nr.: ") + QString(80, QLatin1Char('7')) + QString::fromUtf8("…"));
+  dlg.reject();
+}
+
+// "Anzahl Anlagen" takes a count: a text that is none is marked, and OK refuses it with a word;
+// a count, or nothing, is taken.
+TEST_F(ZeugnisTest, AnzahlAnlagenNimmtNurGanzeZahlen) {
+  CEinstellungenZeugnisDlg dlg(*sitzung, "5/17-TLG-Asph/24", "001");
+  dlg.m_werte.anlagen = "3";
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  auto* anlagen = qobject_cast<QLineEdit*>(dlg.Feld("anlagen"));
+  ASSERT_NE(anlagen, nullptr);
+  EXPECT_EQ(anlagen->text(), QStringLiteral("3"));
+  for (const char* falsch : {"12a", "1,5", "-2", "zwei"}) {
+    SCOPED_TRACE(falsch);
+    TippeZeile(anlagen, QString::fromUtf8(falsch));
+    QTest::keyClick(anlagen, Qt::Key_Tab);  // leaving the field marks it
+    EXPECT_TRUE(IstAlsKeineZahlMarkiert(anlagen));
+    meldungen.clear();
+    Klicke(Knopf(&dlg, "ok"));
+    EXPECT_TRUE(dlg.isVisible());
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].text.contains(QString::fromUtf8("\u201EAnzahl Anlagen\u201C ist keine ganze Zahl")))
+        << meldungen[0].text.toStdString();
+    EXPECT_EQ(dlg.m_werte.anlagen, "3");
+  }
+  meldungen.clear();
+  TippeZeile(anlagen, QStringLiteral("12"));
+  QTest::keyClick(anlagen, Qt::Key_Tab);
+  EXPECT_FALSE(IstAlsKeineZahlMarkiert(anlagen));
+  Klicke(Knopf(&dlg, "ok"));
   EXPECT_TRUE(meldungen.empty());
-  std::string erstes, zweites;
-  ASSERT_TRUE(ReadFileBytes(pdfs[0], erstes));
-  ASSERT_TRUE(ReadFileBytes(pdfs[1], zweites));
-  EXPECT_EQ(erstes.rfind("%PDF-", 0), 0u);
-  EXPECT_EQ(zweites.rfind("%PDF-", 0), 0u);
-  EXPECT_NE(erstes, zweites);
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(dlg.m_werte.anlagen, "12");
 }
 
 TEST_F(ZeugnisTest, DeckblattAbbrechenSchreibtNichts) {
