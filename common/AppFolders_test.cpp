@@ -2,31 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "common/TextFile.h"
 #include "testing/TestTempDir.h"
-
-// The bytes the program asks for while a measurement runs: a file read whole costs its size, every
-// copy or decoding of its text as much again.
-namespace {
-std::atomic<bool> g_zaehle{false};
-std::atomic<std::size_t> g_angefordert{0};
-}  // namespace
-
-void* operator new(std::size_t groesse) {
-  if (g_zaehle.load(std::memory_order_relaxed)) g_angefordert.fetch_add(groesse, std::memory_order_relaxed);
-  if (void* p = std::malloc(groesse == 0 ? 1 : groesse)) return p;
-  throw std::bad_alloc();
-}
-// The pair replaces the library's new and delete, so free meets what malloc gave.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "testing/Zuteilungen.h"
 
 namespace kalmora {
 
@@ -109,12 +87,15 @@ TEST_F(AppFoldersTest, AFirstLineLongerThanAPathIsRefusedUnread) {
 
   const fs::path cwd = fs::current_path();
   std::string problem;
-  g_angefordert = 0;
-  g_zaehle = true;
-  const AppFolders f = ResolveAppFolders(dir.path(), "1234", {}, &problem);
-  g_zaehle = false;
+  std::size_t zugeteilt = 0;
+  AppFolders f;
+  {
+    const testdaten::ZaehleZuteilungen zaehler;
+    f = ResolveAppFolders(dir.path(), "1234", {}, &problem);
+    zugeteilt = zaehler.Bytes();
+  }
   // The read of the bytes, and not a copy or decoding of the line besides.
-  EXPECT_LT(g_angefordert.load(), laenge + laenge / 2);
+  EXPECT_LT(zugeteilt, laenge + laenge / 2);
   EXPECT_TRUE(f.data.empty());
   EXPECT_TRUE(f.hiddenMode);
   EXPECT_EQ(fs::current_path(), cwd);

@@ -34,6 +34,12 @@ std::string Rechtsbuendig(const std::string& text) {
   return text.size() >= 10 ? text : std::string(10 - text.size(), ' ') + text;
 }
 
+// What the list and the detail box show of a line too long for an address.
+std::string ZuLangText(const CAdresse& adresse) {
+  return "(keine Adresse: eine Zeile mit " + std::to_string(adresse.ZeilenLaenge()) +
+         " Zeichen; sie bleibt in der Datei, wie sie ist)";
+}
+
 bool NichtLeer(const std::filesystem::path& pfad) {
   std::error_code ec;
   const auto groesse = std::filesystem::file_size(pfad, ec);
@@ -43,12 +49,14 @@ bool NichtLeer(const std::filesystem::path& pfad) {
 }  // namespace
 
 std::string AdressSpaltenText(const CAdresse& adresse, int spalte) {
+  if (adresse.IstZuLang()) return spalte == 1 ? ZuLangText(adresse) : std::string();
   std::string text = Feld(adresse, spalte);
   if (spalte >= 1 && spalte <= 4) ReplaceAll(text, kZeilenumbruch, ", ");
   return text;
 }
 
 std::string AdressDetailText(const CAdresse& adresse) {
+  if (adresse.IstZuLang()) return ZuLangText(adresse);
   return "Nr.:  " + adresse.Nummer() + "\n" + NameAusDatei(adresse.Name()) + "\n" + NameAusDatei(adresse.Strasse()) +
          "\n\n" + NameAusDatei(adresse.PLZ()) + "  " + NameAusDatei(adresse.Ort());
 }

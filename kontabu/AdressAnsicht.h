@@ -11,7 +11,8 @@ namespace kalmora {
 
 // The six list columns: "Nr.", "Name", "Strasse", "PLZ", "Ort", "Zeitstempel".
 inline constexpr int kAdressSpalten = 6;
-// The text of column `spalte`; stored line breaks (of any field) as ", ".
+// The text of column `spalte`; stored line breaks (of any field) as ", ". A line too long for an
+// address shows its length in the name column (and in the detail box).
 std::string AdressSpaltenText(const CAdresse& adresse, int spalte);
 
 // "Nr.:  " Nummer, the name on its lines, the street, an empty line, PLZ "  " Ort ("\n" between);

@@ -23,25 +23,38 @@ CAdressDatei::Lesestand CAdressDatei::LeseAdressen() {
   m_adressen.clear();
   m_gespeichert.reset();
   m_leseproblem.clear();
-  std::string text;
-  const kalmora::TextReadStatus status = kalmora::ReadTextFileStatus(m_pfad, text);
+  // Read as the index readers read: a line longer than a name stays undecoded until it is known to
+  // be short enough for an address, so a damaged line of any size costs little more than its read.
+  std::vector<kalmora::ListLine> zeilen;
+  const kalmora::TextReadStatus status = kalmora::ReadListFile(m_pfad, zeilen);
   if (status != kalmora::TextReadStatus::Ok) {
     m_lesestand = status == kalmora::TextReadStatus::Missing ? Lesestand::DateiFehlt : Lesestand::NichtLesbar;
     if (m_lesestand == Lesestand::NichtLesbar) m_leseproblem = kalmora::ReadProblemText(m_pfad, status);
-    m_gespeichert = ErzeugeText();  // what counts as no change: the empty list
+    m_gespeichert = Stand();  // what counts as no change: the empty list
     return m_lesestand;
   }
   bool gestartet = false;
-  for (const std::string& zeile : kalmora::SplitLines(text)) {
+  for (kalmora::ListLine& zeile : zeilen) {
+    // The beginning of a long line is text as well: enough to tell the start and stop lines.
     if (!gestartet) {
-      gestartet = kalmora::StartsWith(zeile, "START");
+      gestartet = kalmora::StartsWith(zeile.Text(), "START");
       continue;
     }
-    if (kalmora::StartsWith(zeile, "STOPP")) break;
-    FuegeAdresseHinzu(zeile);
+    if (kalmora::StartsWith(zeile.Text(), "STOPP")) break;
+    if (!zeile.IsLong()) {
+      FuegeAdresseHinzu(zeile.Text());
+    } else if (zeile.Size() <= kMaxAdressZeile) {
+      std::string ganz;
+      zeile.AppendTo(ganz);
+      FuegeAdresseHinzu(ganz);
+    } else {
+      auto adresse = std::make_unique<CAdresse>();
+      adresse->LeseLangeZeile(std::move(zeile));
+      m_adressen.push_back(std::move(adresse));
+    }
   }
   m_lesestand = gestartet ? Lesestand::Gelesen : Lesestand::OhneStart;
-  m_gespeichert = ErzeugeText();
+  m_gespeichert = Stand();
   if (!gestartet)
     m_leseproblem =
         "Die Datei \"" + kalmora::ShownPath(m_pfad) + "\" enthält keine Zeile \"START\", nach der die Adressen stehen.";
@@ -60,7 +73,8 @@ std::string CAdressDatei::ErzeugeText() const {
   for (const auto& adresse : m_adressen) {
     if (adresse->IstGeloescht()) continue;
     // A line break inside a field would split the address over two lines of the file.
-    std::string zeile = adresse->Zeile();
+    std::string zeile;
+    adresse->HaengeZeileAn(zeile);
     kalmora::ReplaceAll(zeile, "\r\n", kalmora::kLineBreakEscape);
     kalmora::ReplaceAll(zeile, "\n", kalmora::kLineBreakEscape);
     kalmora::ReplaceAll(zeile, "\r", kalmora::kLineBreakEscape);
@@ -80,8 +94,7 @@ std::string CAdressDatei::LeseProblem() const {
 
 kalmora::FileResult CAdressDatei::SpeichereAdressen(kalmora::FileWriter* writer) {
   // No write without a change: the file and its copy stay as they are.
-  std::string text = ErzeugeText();
-  if (m_gespeichert && *m_gespeichert == text) return {};
+  if (m_gespeichert && *m_gespeichert == Stand()) return {};
   if (m_lesestand != Lesestand::Gelesen) {
     kalmora::FileResult abgelehnt;
     abgelehnt.ok = false;
@@ -91,11 +104,17 @@ kalmora::FileResult CAdressDatei::SpeichereAdressen(kalmora::FileWriter* writer)
     return abgelehnt;
   }
   const fs::path kopie = KopiePfad();
-  kalmora::FileResult ergebnis = kalmora::WriteTextFile(kopie, text, writer, m_datenOrdner);
+  kalmora::FileResult ergebnis = kalmora::WriteTextFile(kopie, ErzeugeText(), writer, m_datenOrdner);
   if (!ergebnis) return ergebnis;
   ergebnis = kalmora::CopyFileOver(kopie, m_pfad, m_datenOrdner);
-  if (ergebnis) m_gespeichert = std::move(text);
+  if (ergebnis) m_gespeichert = Stand();
   return ergebnis;
+}
+
+std::pair<std::size_t, unsigned long long> CAdressDatei::Stand() const {
+  unsigned long long aenderungen = 0;
+  for (const auto& adresse : m_adressen) aenderungen += adresse->Aenderungen();
+  return {m_adressen.size(), aenderungen};
 }
 
 bool CAdressDatei::IstNummerFrei(std::string_view nummer) const {

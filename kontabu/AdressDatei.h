@@ -1,9 +1,11 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/TextFile.h"
@@ -40,18 +42,21 @@ class CAdressDatei {
 
   // Empties the list and reads the file: the lines between the start and the stop line become
   // addresses (an empty or broken line too: it is written back as it stands). Without a stop line
-  // everything to the end of the file counts. Line breaks stay in their stored form "{{CR}}".
+  // everything to the end of the file counts. Line breaks stay in their stored form "{{CR}}". A
+  // line longer than kMaxAdressZeile (a damaged file) is no address: it stays undecoded, with
+  // empty fields (CAdresse::IstZuLang), and is written back as it was.
   Lesestand LeseAdressen();
+  static constexpr std::size_t kMaxAdressZeile = 64 * 1024;
   Lesestand LeseStand() const { return m_lesestand; }
 
   // A new address from `zeile`, appended to the list.
   CAdresse& FuegeAdresseHinzu(const std::string& zeile);
 
   // Writes "START", the lines of the addresses not deleted (line breaks as "{{CR}}") and "STOPP"
-  // to the "~" copy, then copies that over the file. Nothing is written when that text is what was
-  // last read or written (no write without a change). Refused unless the file was read with its
-  // start line, so a failed or partial read never empties the file or its copy. `writer` is the
-  // seam for tests.
+  // to the "~" copy, then copies that over the file. Nothing is written while no address was
+  // added or changed since the file was last read or written (no write without a change). Refused unless the file was
+  // read with its start line, so a failed or partial read never empties the file or its copy. `writer` is the seam for
+  // tests.
   kalmora::FileResult SpeichereAdressen(kalmora::FileWriter* writer = nullptr);
   // Why the last LeseAdressen did not read the file whole (German, naming it, for the start-up
   // message); "" when it did or the file is missing.
@@ -71,8 +76,11 @@ class CAdressDatei {
   std::filesystem::path m_pfad;
   std::filesystem::path m_datenOrdner;
   std::vector<std::unique_ptr<CAdresse>> m_adressen;
+  // How many addresses there are and how often they were changed: any change moves it.
+  std::pair<std::size_t, unsigned long long> Stand() const;
+
   Lesestand m_lesestand = Lesestand::NichtGelesen;
-  std::optional<std::string> m_gespeichert;  // the text as last read or written
+  std::optional<std::pair<std::size_t, unsigned long long>> m_gespeichert;  // Stand() as last read or written
   std::string m_leseproblem;
 };
 

@@ -9,6 +9,8 @@
 #include "common/KeyValueFile.h"
 #include "testing/FeindlicheWerte.h"
 #include "testing/TestTempDir.h"
+#include "testing/Zuteilungen.h"
+#include "kontabu/AdressAnsicht.h"
 
 namespace kalmora {
 
@@ -93,6 +95,52 @@ TEST_F(AdressDateiTest, LoneCrLineEndsKeepEveryAddressAndNoChangeWritesNothing) 
   ASSERT_TRUE(datei.SpeichereAdressen());
   EXPECT_EQ(Bytes(datei.Pfad()), "START\r\n[2|B{{CR}}Werk|||Bdorf|]\r\nSTOPP\r\n");
   EXPECT_EQ(Bytes(datei.KopiePfad()), Bytes(datei.Pfad()));
+}
+
+// A damaged line of megabytes is no address: it is read without being decoded or copied, shown as
+// what it is, and written back as it was at the next save. A line longer than a name but short
+// enough for an address is one.
+TEST_F(AdressDateiTest, ALineTooLongForAnAddressIsKeptUnread) {
+  const std::string lang = "[7|" + std::string(std::size_t{8} << 20, 'x') + "\xE4|Weg|1|Ort|202401010000N]";
+  const std::string mittel = "[8|" + std::string(1000, 'y') +
+                             "\xFC|Weg 8|35390|Gie\xDF"
+                             "en|202401010000N]";
+  SchreibeBytes("START\r\n[1|A GmbH|Weg 1|11111|Adorf|202401010000N]\r\n" + lang + "\r\n" + mittel +
+                "\r\n[2|B|||Bdorf|]\r\nSTOPP\r\n");
+  {
+    const testdaten::ZaehleZuteilungen zaehler;
+    EXPECT_EQ(datei.LeseAdressen(), CAdressDatei::Lesestand::Gelesen);
+    // The read of the bytes, and not a copy or decoding of the long line besides.
+    EXPECT_LT(zaehler.Bytes(), lang.size() + lang.size() / 2);
+  }
+  ASSERT_EQ(datei.Adressen().size(), 4u);
+  const CAdresse& zuLang = *datei.Adressen()[1];
+  EXPECT_TRUE(zuLang.IstZuLang());
+  EXPECT_EQ(zuLang.ZeilenLaenge(), lang.size());
+  EXPECT_EQ(zuLang.Nummer(), "");
+  EXPECT_EQ(zuLang.Name(), "");
+  EXPECT_EQ(AdressSpaltenText(zuLang, 1), "(keine Adresse: eine Zeile mit " + std::to_string(lang.size()) +
+                                              " Zeichen; sie bleibt in der Datei, wie "
+                                              "sie ist)");
+  EXPECT_EQ(AdressSpaltenText(zuLang, 0), "");
+  EXPECT_FALSE(datei.Adressen()[2]->IstZuLang());
+  EXPECT_EQ(datei.Adressen()[2]->Name(), std::string(1000, 'y') + "\u00FC");
+  EXPECT_EQ(datei.Adressen()[2]->Ort(), "Gie\u00DFen");
+  EXPECT_EQ(datei.HoechsteNummer(), 8);
+
+  // No change, no write; a change writes every line back, the long one byte for byte.
+  const std::string vorher = Bytes(datei.Pfad());
+  ASSERT_TRUE(datei.SpeichereAdressen());
+  EXPECT_FALSE(fs::exists(datei.KopiePfad()));
+  datei.Adressen()[3]->SetzeGeloescht();
+  ASSERT_TRUE(datei.SpeichereAdressen());
+  const std::string erwartet =
+      "START\r\n[1|A GmbH|Weg 1|11111|Adorf|202401010000N]\r\n" + lang + "\r\n" + mittel + "\r\nSTOPP\r\n";
+  EXPECT_EQ(Bytes(datei.Pfad()), erwartet);
+  EXPECT_EQ(Bytes(datei.KopiePfad()), erwartet);
+  ASSERT_EQ(datei.LeseAdressen(), CAdressDatei::Lesestand::Gelesen);
+  ASSERT_EQ(datei.Adressen().size(), 3u);
+  EXPECT_TRUE(datei.Adressen()[1]->IstZuLang());
 }
 
 // Whatever a field holds, its address stays one line with six fields: line breaks are stored as

@@ -8,6 +8,8 @@
 namespace kalmora {
 
 void CAdresse::LeseZeile(const std::string& zeile) {
+  if (IstZuLang() || zeile != m_strZeile) ++m_aenderungen;
+  m_lang = {};
   m_strZeile = zeile;
   const std::string inhalt = kalmora::GetBracketGroup(zeile, '[', ']', 0);
   auto feld = [&inhalt](int index) { return kalmora::Trim(kalmora::GetField(inhalt, '|', index)); };
@@ -17,6 +19,21 @@ void CAdresse::LeseZeile(const std::string& zeile) {
   m_strPLZ = feld(3);
   m_strOrt = feld(4);
   m_strZeitstempel = feld(5);
+}
+
+void CAdresse::LeseLangeZeile(kalmora::ListLine zeile) {
+  ++m_aenderungen;
+  m_strZeile.clear();
+  m_lang = std::move(zeile);
+  for (std::string* feld : {&m_strNummer, &m_strName, &m_strStrasse, &m_strPLZ, &m_strOrt, &m_strZeitstempel})
+    feld->clear();
+}
+
+void CAdresse::HaengeZeileAn(std::string& text) const {
+  if (IstZuLang())
+    m_lang.AppendTo(text);
+  else
+    text += m_strZeile;
 }
 
 std::string BereinigeAdressFeld(std::string_view feld) {

@@ -1,6 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "common/TextFile.h"
 
 namespace kalmora {
 
@@ -12,6 +15,16 @@ class CAdresse {
   // Keeps the line as given and takes the six fields from the text between its first "[" and
   // the first "]" after it, each trimmed; missing fields are empty.
   void LeseZeile(const std::string& zeile);
+  // A line too long for an address (a damaged file): it is kept as it was read, undecoded, and
+  // written back so; its fields stay empty.
+  void LeseLangeZeile(kalmora::ListLine zeile);
+  bool IstZuLang() const { return m_lang.IsLong(); }
+  // The length of the whole line in bytes.
+  std::size_t ZeilenLaenge() const { return IstZuLang() ? m_lang.Size() : m_strZeile.size(); }
+  // Appends the whole line, also a long one.
+  void HaengeZeileAn(std::string& text) const;
+  // Counts the changes of this address (a new line, deleted or not).
+  unsigned Aenderungen() const { return m_aenderungen; }
 
   const std::string& Nummer() const { return m_strNummer; }
   const std::string& Zeitstempel() const { return m_strZeitstempel; }
@@ -19,12 +32,15 @@ class CAdresse {
   const std::string& Strasse() const { return m_strStrasse; }
   const std::string& PLZ() const { return m_strPLZ; }
   const std::string& Ort() const { return m_strOrt; }
-  // The line as last given to LeseZeile.
+  // The line as last given to LeseZeile; empty for a long one.
   const std::string& Zeile() const { return m_strZeile; }
 
   // Deleted addresses stay in memory and leave the file at its next write.
   bool IstGeloescht() const { return m_bGeloescht; }
-  void SetzeGeloescht(bool geloescht = true) { m_bGeloescht = geloescht; }
+  void SetzeGeloescht(bool geloescht = true) {
+    if (geloescht != m_bGeloescht) ++m_aenderungen;
+    m_bGeloescht = geloescht;
+  }
 
  private:
   std::string m_strNummer;
@@ -35,6 +51,8 @@ class CAdresse {
   std::string m_strOrt;
   bool m_bGeloescht = false;
   std::string m_strZeile;
+  kalmora::ListLine m_lang;
+  unsigned m_aenderungen = 0;
 };
 
 // A typed field as it may stand in an address line: "|", "[" and "]" would shift or cut the
