@@ -294,7 +294,26 @@ TEST_F(BildschirmTest, HugeDataPathMessageIsDrawn) {
   });
   EXPECT_FALSE(StarteDemoWerk());
   EXPECT_LT(text.size(), 1000) << text.left(1000).toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("existiert nicht"))) << text.left(1000).toStdString();
+  EXPECT_TRUE(text.contains(QString::fromUtf8("länger, als ein Pfad sein kann"))) << text.left(1000).toStdString();
+}
+
+// An abbreviation file saved as UTF-8: the message at the start names it and the character set.
+TEST_F(BildschirmTest, Utf8AbbreviationsMessageIsDrawn) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  const fs::path kuerzel = daten() / "#daten/#vorschriftenkuerzel";
+  std::string bytes;
+  ASSERT_TRUE(kalmora::ReadFileBytes(kuerzel, bytes));
+  ASSERT_TRUE(kalmora::WriteFileAtomic(kuerzel, kalmora::DecodeCp1252(bytes)));
+  CMeldungsAntwort aufDemBildschirm{MeldungsAntwort{}};
+  QString text;
+  uitest::BeiModalemDialog<QMessageBox>([&text](QMessageBox *box) {
+    bildschirm::WarteAufBild(box);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werk_vorschriftenkuerzel_utf8.png", {{box, "message"}}));
+    text = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  ASSERT_TRUE(StarteDemoWerk());
+  EXPECT_TRUE(text.contains(QStringLiteral("UTF-8"))) << text.toStdString();
 }
 
 }  // namespace kalmora

@@ -18,10 +18,13 @@
 
 #include "common/Fields.h"
 #include "common/KeyValueFile.h"
+#include "common/NameCheck.h"
 #include "common/Strings.h"
 #include "common/ui/DialogMass.h"
 #include "common/ui/EditEscape.h"
+#include "common/ui/Meldung.h"
 #include "common/ui/RecentComboBox.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/ui/LabNrAuswahlDlg.h"
 #include "werk/sitzung/WerkSitzung.h"
@@ -48,6 +51,21 @@ QString Umbrochen(const QString& text, const QFontMetrics& metrik, int breite) {
     }
   }
   return ergebnis + zeile;
+}
+
+// "Anzahl Anlagen" holds a count: a whole number, or nothing.
+bool IstAnzahl(const QString& text) {
+  const QString t = text.trimmed();
+  for (const QChar c : t)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  return true;
+}
+
+// Marks the field while it holds no count; true when it is marked.
+bool MarkiereKeineAnzahl(QLineEdit* feld) {
+  const bool keine = MarkiereKeineZahl(feld, !IstAnzahl(feld->text()));
+  if (keine) feld->setToolTip(QString::fromUtf8("Keine ganze Zahl: Hier steht die Anzahl der Anlagen (z. B. 2)."));
+  return keine;
 }
 
 const char* const kHwZusatzVorgabe = "Auf die ZTV-StB LSBB ST 17 und die DA Nr. 3/2017 - 331 vom TLBV wird verwiesen.";
@@ -120,6 +138,7 @@ CEinstellungenZeugnisDlg::CEinstellungenZeugnisDlg(CWerkSitzung& sitzung, std::s
   m_leerseiten->setObjectName(QStringLiteral("leerseiten"));
   for (int i = 0; i <= 10; ++i) m_leerseiten->addItem(QString::number(i));
   m_anlagen = edit("anlagen");
+  connect(m_anlagen, &QLineEdit::editingFinished, this, [this] { MarkiereKeineAnzahl(m_anlagen); });
   m_labNrListe = new QTreeWidget(this);
   m_labNrListe->setObjectName(QStringLiteral("labornummern"));
   m_labNrListe->setColumnCount(2);
@@ -341,6 +360,16 @@ void CEinstellungenZeugnisDlg::OnVerteiler() {
 }
 
 void CEinstellungenZeugnisDlg::accept() {
+  // A count that is no number would print as something else: refused while it is marked.
+  if (MarkiereKeineAnzahl(m_anlagen)) {
+    ZeigeMeldung(QString::fromUtf8("\u201EAnzahl Anlagen\u201C ist keine ganze Zahl: \u201E") +
+                     Q(ShownName(S(m_anlagen->text()))) +
+                     QString::fromUtf8("\u201C.\n\nBitte die Anzahl der Anlagen als ganze Zahl eintragen (z. B. 2) "
+                                       "oder das Feld leer lassen."),
+                 QStringLiteral("Kalmora"), QMessageBox::Warning, this);
+    m_anlagen->setFocus();
+    return;
+  }
   m_werte.art = std::max(0, m_art->checkedId());
   m_werte.artGueteueberwachung = S(m_ueberwachung->currentText());
   m_werte.erstpruefungAn = m_erstpruefungAn->isChecked();

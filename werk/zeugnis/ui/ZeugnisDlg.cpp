@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/NameCheck.h"
 #include "common/ui/DialogMass.h"
 #include "common/ui/Meldung.h"
 #include "werk/sitzung/WerkSitzung.h"
@@ -155,7 +156,8 @@ void CZeugnisDlg::OnInitDialog() {
     m_vorschriften.clear();
     return;
   }
-  setWindowTitle(QString::fromUtf8("Prüfbericht- / Befund-Nr.: %1").arg(Q(m_zeugnis.Wert("NR"))));
+  // A title bar shows no more of a number than a message does.
+  setWindowTitle(QString::fromUtf8("Prüfbericht- / Befund-Nr.: %1").arg(Q(ShownName(m_zeugnis.Wert("NR")))));
   m_liste->setHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Vorschrift"), QStringLiteral("Z/B/U"),
                             QStringLiteral("Einstellungen"), QStringLiteral("Erstellen"), QString::fromUtf8("Öffnen"),
                             QStringLiteral("(Vorschriften-ID)")});
