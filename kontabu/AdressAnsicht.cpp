@@ -34,10 +34,9 @@ std::string Rechtsbuendig(const std::string& text) {
   return text.size() >= 10 ? text : std::string(10 - text.size(), ' ') + text;
 }
 
-// What the list and the detail box show of a line too long for an address.
+// What the list shows of a line too long for an address.
 std::string ZuLangText(const CAdresse& adresse) {
-  return "(keine Adresse: eine Zeile mit " + std::to_string(adresse.ZeilenLaenge()) +
-         " Zeichen; sie bleibt in der Datei, wie sie ist)";
+  return "(keine Adresse: eine Zeile mit " + std::to_string(adresse.ZeilenLaenge()) + " Zeichen)";
 }
 
 bool NichtLeer(const std::filesystem::path& pfad) {
@@ -56,7 +55,9 @@ std::string AdressSpaltenText(const CAdresse& adresse, int spalte) {
 }
 
 std::string AdressDetailText(const CAdresse& adresse) {
-  if (adresse.IstZuLang()) return ZuLangText(adresse);
+  if (adresse.IstZuLang())
+    return "Keine Adresse: eine Zeile mit " + std::to_string(adresse.ZeilenLaenge()) +
+           " Zeichen.\nSie bleibt in der Datei, wie sie ist.";
   return "Nr.:  " + adresse.Nummer() + "\n" + NameAusDatei(adresse.Name()) + "\n" + NameAusDatei(adresse.Strasse()) +
          "\n\n" + NameAusDatei(adresse.PLZ()) + "  " + NameAusDatei(adresse.Ort());
 }

@@ -119,9 +119,10 @@ TEST_F(AdressDateiTest, ALineTooLongForAnAddressIsKeptUnread) {
   EXPECT_EQ(zuLang.ZeilenLaenge(), lang.size());
   EXPECT_EQ(zuLang.Nummer(), "");
   EXPECT_EQ(zuLang.Name(), "");
-  EXPECT_EQ(AdressSpaltenText(zuLang, 1), "(keine Adresse: eine Zeile mit " + std::to_string(lang.size()) +
-                                              " Zeichen; sie bleibt in der Datei, wie "
-                                              "sie ist)");
+  EXPECT_EQ(AdressSpaltenText(zuLang, 1),
+            "(keine Adresse: eine Zeile mit " + std::to_string(lang.size()) + " Zeichen)");
+  EXPECT_EQ(AdressDetailText(zuLang), "Keine Adresse: eine Zeile mit " + std::to_string(lang.size()) +
+                                          " Zeichen.\nSie bleibt in der Datei, wie sie ist.");
   EXPECT_EQ(AdressSpaltenText(zuLang, 0), "");
   EXPECT_FALSE(datei.Adressen()[2]->IstZuLang());
   EXPECT_EQ(datei.Adressen()[2]->Name(), std::string(1000, 'y') + "\u00FC");

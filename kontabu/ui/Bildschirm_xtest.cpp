@@ -63,6 +63,42 @@ TEST(KontabuBildschirmTest, MainWindowAndDialogsAreDrawn) {
   CKalmoraApp::Profile()->clear();
 }
 
+// A damaged address file with a line of 2 MB: the list shows it as no address, with its length,
+// and the other addresses as always.
+TEST(KontabuBildschirmTest, ALineTooLongForAnAddressIsShownAsOne) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  CKalmoraApp::Profile()->clear();
+  TestTempDir dir;
+  fs::copy(fs::path(KALMORA_SOURCE_DIR) / "demo", dir / "daten", fs::copy_options::recursive);
+  fs::create_directories(dir / "daten" / "#lock");
+  ASSERT_TRUE(WriteTextFile(dir / "datenpfad.txt", (dir / "daten").string() + "\n"));
+  const fs::path adressen = dir / "daten" / "#daten" / "#auftraggeberadressen";
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(adressen, bytes));
+  const std::size_t start = bytes.find('\n') + 1;
+  const std::string lang = "[99|" + std::string(2 << 20, 'x') + "|||Ort|]";
+  ASSERT_TRUE(WriteFileAtomic(adressen, bytes.substr(0, start) + lang + "\r\n" + bytes.substr(start)));
+  auto* app = qobject_cast<CKontabuApp*>(QCoreApplication::instance());
+  ASSERT_TRUE(app->InitInstance(dir.path()));
+  CMainFrame* frame = app->Hauptfenster();
+  bildschirm::WarteAufBild(frame);
+  int zeile = -1;
+  for (int i = 0; i < frame->View()->Liste()->rowCount(); ++i)
+    if (frame->View()->Liste()->item(i, 1)->text() ==
+        QStringLiteral("(keine Adresse: eine Zeile mit %1 Zeichen)").arg(lang.size()))
+      zeile = i;
+  ASSERT_GE(zeile, 0);
+  frame->View()->Liste()->setCurrentCell(zeile, 0);  // the detail box says what follows
+  bildschirm::WarteAufBild(frame);
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("kontabu_zeile_zu_lang.png", {{frame, "address book"}}));
+  frame->close();
+  app->ExitInstance();
+  std::string nachher;
+  ASSERT_TRUE(ReadFileBytes(adressen, nachher));
+  EXPECT_NE(nachher.find(lang), std::string::npos);
+  CKalmoraApp::Profile()->clear();
+}
+
 // On a 1024x768 screen every dialog of the address book, opened as the user opens it, lies whole
 // on the screen with its buttons; the list of dialogs comes from the code.
 TEST(KontabuBildschirmTest, EveryDialogFitsA1024x768Screen) {
