@@ -6,6 +6,7 @@
 //   bench_KontabuStart <install folder (datenpfad.txt)>
 
 #include <QApplication>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -44,6 +45,11 @@ int main(int argc, char** argv) {
     app.ExitInstance();
     return 1;
   }
+  // Until the window stands on the screen, drawn with its list.
+  QWindow* fenster = app.Hauptfenster()->windowHandle();
+  while (fenster != nullptr && !fenster->isExposed() && Takt::now() - start < std::chrono::minutes(5))
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  app.Hauptfenster()->repaint();
   QApplication::processEvents();
   const Takt::time_point liste = Takt::now();
   app.Hauptfenster()->close();

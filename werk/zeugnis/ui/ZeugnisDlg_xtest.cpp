@@ -47,6 +47,8 @@ TEST(ZeugnisBildschirm, LangeNummerUndMarkierteAnzahlAnlagen) {
   bildschirm::WarteAufBild(&einstellungen);
   auto* anlagen = qobject_cast<QLineEdit*>(einstellungen.Feld("anlagen"));
   ASSERT_NE(anlagen, nullptr);
+  einstellungen.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&einstellungen));
   anlagen->setFocus();
   QTest::keyClicks(anlagen, QStringLiteral("12a"));
   QTest::keyClick(anlagen, Qt::Key_Tab);
