@@ -23,7 +23,7 @@ source "$quelle/bench/umgebung.sh"
 # One installation with its data folder per case; the line goes in after the first line of one
 # file, where a damaged copy would put it.
 richte_ein() {
-  local fall=$1 datei=$2
+  local fall=$1 datei=$2 vor=${3:-} nach=${4:-}
   mkdir -p "$arbeit/$fall"
   cp -a "$quelle/sysdata" "$arbeit/$fall/#systemdaten"
   cp -a "$quelle/demo" "$arbeit/$fall/daten"
@@ -32,8 +32,9 @@ richte_ein() {
   local pfad="$arbeit/$fall/daten/$datei"
   {
     head -n 1 "$pfad"
+    printf '%s' "$vor"
     head -c $((megabytes * 1024 * 1024)) /dev/zero | tr '\0' 'a'
-    printf '\r\n'
+    printf '%s\r\n' "$nach"
     tail -n +2 "$pfad"
   } >"$pfad.neu"
   mv "$pfad.neu" "$pfad"
@@ -42,7 +43,8 @@ richte_ein basis ""
 richte_ein labnr "#daten/#labornummern/#$werkId.werkLabnrs"
 richte_ein zeugnis "#daten/#werke/#$werkId.werkzeugn"
 richte_ein material "#daten/#materialien/#$werkId.werkSortels"
-richte_ein adressen "#daten/#auftraggeberadressen"
+# In the address file the line is an address whose name is the huge part.
+richte_ein adressen "#daten/#auftraggeberadressen" "[99|" "|Weg 1|35390|Ort|202401010000N]"
 lang="$arbeit/labnr/daten/#daten/#labornummern/#$werkId.werkLabnrs"
 langAdressen="$arbeit/adressen/daten/#daten/#auftraggeberadressen"
 # "datenpfad.txt" whose first line is the huge one, and one that names no folder: both refused.
