@@ -53,10 +53,13 @@ bool IsFixedTie(double value, int decimals) {
   return std::isfinite(t) && t == std::trunc(t) && std::fmod(t, 2.0) != 0.0;
 }
 
-// The decimal value a double stands for: its first 15 significant digits. A computation's binary
-// error (2.05 held as 2.0499999999999998) lies beyond them, so rounding these digits rounds the
-// value as a lab rounds it by hand.
-constexpr int kSignificant = 15;
+// The decimal value a double stands for: its first 12 significant digits. Arithmetic on typed
+// values leaves its binary error beyond them: 2.05 held as 2.0499999999999998, and a mean of
+// water absorptions from near-equal masses (1007.92 - 1000.00) that is 0.55 by hand held as
+// 0.54999999999999 (an error in the 14th digit, which 15 digits would keep). No value a lab
+// types or reads off has as many digits, so rounding these rounds the value as a lab does by
+// hand.
+constexpr int kSignificant = 12;
 
 struct DecimalForm {
   std::string digits;  // kSignificant digits, the first one not 0 unless the value is 0
@@ -80,6 +83,11 @@ std::string RoundDigits(const DecimalForm& d, int keep) {
   std::string s = keep > 0 ? d.digits.substr(0, static_cast<std::size_t>(keep)) : std::string("0");
   if (keep >= 0 && d.digits[static_cast<std::size_t>(keep)] >= '5') IncrementLastDigit(s);
   return s;
+}
+
+// A value that rounds to zero is written as a lab writes it, without a sign ("-0.0" -> "0.0").
+void DropSignOfZero(std::string& s) {
+  if (!s.empty() && s[0] == '-' && s.find_first_of("123456789") == std::string::npos) s.erase(0, 1);
 }
 
 }  // namespace
@@ -133,6 +141,7 @@ std::string FormatFixed(double value, int decimals) {
     s = ToChars(value, std::chars_format::fixed, precision);
   }
   s.append(static_cast<std::size_t>(wanted - precision), '0');
+  DropSignOfZero(s);
   return s;
 }
 
@@ -207,6 +216,7 @@ std::string FormatExponent(double value, int decimals) {
     s = ExactExponent(value, precision);
   }
   if (wanted > precision) s.insert(s.find('e'), static_cast<std::size_t>(wanted - precision), '0');
+  DropSignOfZero(s);
   return s;
 }
 
@@ -233,9 +243,7 @@ std::string FormatScaledNumber(std::string_view text, int decimals, double facto
   // FormatFixed rounds the decimal value, held just below a tie or not; a value that is 0 but for
   // binary error takes no sign.
   if (x <= 0 && x >= -kNearZero) x = 0.0;
-  std::string out = FormatFixed(x, decimals);
-  if (out == "-0.0" || out == "-0.00" || out == "-0.000") out.erase(0, 1);
-  return out;
+  return FormatFixed(x, decimals);
 }
 
 std::string FormatNumberText(std::string_view text, int decimals) { return FormatScaledNumber(text, decimals, 1.0); }

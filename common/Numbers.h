@@ -12,28 +12,31 @@ namespace kalmora {
 double ParseNumber(std::string_view text);
 
 // Fixed decimals: the one rounding of every value shown, stored or judged. It rounds the value's
-// decimal form (its first 15 significant digits, beyond which a computation's binary error lies)
-// half away from zero: 2.05 held as 2.0499999999999998 gives "2.1", 2.5 "3", an unrounded
-// 2.649998 "2.6". Decimals reaching past those 15 digits print the exact binary value (an exact
-// tie away from zero). No negative-zero clean-up ("-0.001" gives "-0.0"). decimals < 0 counts as
-// 0. An infinity or NaN gives the empty text ("not computed"), never "inf" or "nan".
+// decimal form (its first 12 significant digits, beyond which the binary error of arithmetic on
+// typed values lies) half away from zero: 2.05 held as 2.0499999999999998 gives "2.1", a mean
+// that is 0.55 by hand held as 0.54999999999999716 gives "0.6", 2.5 "3", an unrounded 2.649998
+// "2.6". Decimals reaching past those 12 digits print the exact binary value (an exact tie away
+// from zero). A value that rounds to zero has no sign ("-0.001" gives "0.0", -0.0 gives "0.0").
+// decimals < 0 counts as 0. An infinity or NaN gives the empty text ("not computed"), never
+// "inf" or "nan".
 std::string FormatFixed(double value, int decimals);
-// The decimal value FormatFixed rounds: up to 15 significant digits, no trailing zeros
+// The decimal value FormatFixed rounds: up to 12 significant digits, no trailing zeros
 // (0.7400000000000001 gives "0.74"); an infinity or NaN gives the empty text.
 std::string FormatDecimalValue(double value);
 // "%d".
 std::string FormatInt(long long value);
 // "%0*d": at least `width` characters, zeros between the sign and the digits ("-0005").
 std::string FormatIntZeroPadded(long long value, int width);
-// "%.*e" with at least two exponent digits ("2.40e-04"), rounded as FormatFixed rounds; an
-// infinity or NaN gives the empty text.
+// "%.*e" with at least two exponent digits ("2.40e-04"), rounded as FormatFixed rounds (a zero
+// has no sign); an infinity or NaN gives the empty text.
 std::string FormatExponent(double value, int decimals);
 // "%d"-style reading: leading white space, sign, digits; the rest is ignored; 0 when none;
 // clamped to the int range.
 int ParseInt(std::string_view text);
 
 // Trimmed text; empty stays empty. Otherwise ParseNumber * factor by FormatFixed (no bias: its
-// rounding needs none); a value from -1e-9 up to 0 and "-0.0", "-0.00", "-0.000" print unsigned.
+// rounding needs none); a value from -1e-9 up to 0, like any value that rounds to zero, prints
+// unsigned.
 std::string FormatScaledNumber(std::string_view text, int decimals, double factor);
 std::string FormatNumberText(std::string_view text, int decimals);
 // Trims text in place; empty gives 0.0. Otherwise the value is written back by FormatFixed with

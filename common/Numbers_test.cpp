@@ -141,14 +141,25 @@ TEST(FormatFixed, RoundsTheDecimalValueHalfAwayFromZero) {
       {0.0004, 2, "0.00"},
       {99.95, 1, "100.0"},
       {123.456, 1, "123.5"},
-      {1125899906842624.25, 1, "1125899906842624.3"},  // past 15 digits: the exact binary tie
-      {0.1, 20, "0.10000000000000000555"},             // past 15 digits: the exact binary value
+      {1125899906842624.25, 1, "1125899906842624.3"},  // past 12 digits: the exact binary tie
+      {0.1, 20, "0.10000000000000000555"},             // past 12 digits: the exact binary value
+      // Near-equal masses subtracted leave an error in the 15th digit: water absorptions of
+      // 1002.63, 1007.92, 1004.54 and 1006.91 g over 1000.00 g, a mean of 0.55 by hand.
+      {((1002.63 - 1000.0) * 100 / 1000.0 + (1007.92 - 1000.0) * 100 / 1000.0 + (1004.54 - 1000.0) * 100 / 1000.0 +
+        (1006.91 - 1000.0) * 100 / 1000.0) /
+           4,
+       1, "0.6"},
+      {2 * ((57.3 + 52.4) / 2 - (47.6 + 52.6) / 2), 0, "10"},  // 9.5 by hand
+      {(1000.0 - 995.7) * (100 / 1000.0), 2, "0.43"},
+      {2.64999999995, 1, "2.6"},  // typed with 11 digits: still below the tie
       {1.0, 2, "1.00"},
       {0.0, 3, "0.000"},
       {2.5, 3, "2.500"},
-      {-0.0, 1, "-0.0"},
-      {-0.001, 1, "-0.0"},  // no clean-up here
-      {-0.04, 1, "-0.0"},
+      {-0.0, 1, "0.0"},  // a value that rounds to zero has no sign
+      {-0.001, 1, "0.0"},
+      {-0.04, 1, "0.0"},
+      {-0.4, 0, "0"},
+      {-0.05, 1, "-0.1"},
       {123.456, -1, "123"},
       {1e21, 0, "1000000000000000000000"},
       {5e-324, 2, "0.00"},
@@ -159,10 +170,12 @@ TEST(FormatFixed, RoundsTheDecimalValueHalfAwayFromZero) {
   EXPECT_EQ(FormatDouble(2.5, 0), "3");
 }
 
-TEST(FormatDecimalValue, GivesTheFifteenDigitDecimalValueWithoutTrailingZeros) {
+TEST(FormatDecimalValue, GivesTheTwelveDigitDecimalValueWithoutTrailingZeros) {
   EXPECT_EQ(FormatDecimalValue((0.74 + 0.74) / 2), "0.74");
   EXPECT_EQ(FormatDecimalValue((2.1 + 2.0) / 2), "2.05");
-  EXPECT_EQ(FormatDecimalValue(1.0 / 3), "0.333333333333333");
+  EXPECT_EQ(FormatDecimalValue(1.0 / 3), "0.333333333333");
+  EXPECT_EQ(FormatDecimalValue((1007.92 - 1000.0) * 100 / 1000.0), "0.792");
+  EXPECT_EQ(FormatDecimalValue(12345.67), "12345.67");
   EXPECT_EQ(FormatDecimalValue(-12.5), "-12.5");
   EXPECT_EQ(FormatDecimalValue(1200), "1200");
   EXPECT_EQ(FormatDecimalValue(0.0), "0");
@@ -179,11 +192,13 @@ TEST(FormatFixed, NotComputedValuesGiveTheEmptyText) {
 
 TEST(FormatExponent, PrintsTwoExponentDigitsAndRoundsTiesAway) {
   const FixedCase cases[] = {
-      {0.00024, 3, "2.400e-04"}, {0.0, 2, "0.00e+00"}, {1e100, 1, "1.0e+100"},
-      {1234.5, 3, "1.235e+03"},  {-2.5, 0, "-3e+00"},  {9.5, 0, "1e+01"},
+      {0.00024, 3, "2.400e-04"}, {0.0, 2, "0.00e+00"},
+      {1e100, 1, "1.0e+100"},    {1234.5, 3, "1.235e+03"},
+      {-2.5, 0, "-3e+00"},       {9.5, 0, "1e+01"},
       {99.5, 1, "1.0e+02"},      {1.35, 1, "1.4e+00"},  // held just above 1.35
       {1.45, 1, "1.5e+00"},                             // held just below 1.45: still a tie
-      {-0.0, 1, "-0.0e+00"},     {2.5e-7, 0, "3e-07"},
+      {-0.0, 1, "0.0e+00"},      {2.5e-7, 0, "3e-07"},
+      {-2.05e-3, 1, "-2.1e-03"},  // a tie held just below by its decimal value
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FormatExponent(c.value, c.decimals), c.expected) << c.value << " / " << c.decimals;
@@ -213,8 +228,8 @@ TEST(FormatScaledNumber, RoundsTheDecimalValueAndDropsTheNegativeZero) {
       {"-2,5", 0, 1.0, "-3"},
       {"-0,001", 2, 1.0, "0.00"},
       {"-0,0004", 3, 1.0, "0.000"},
-      {"-0,4", 0, 1.0, "-0"},  // only the 1- to 3-decimal forms are cleaned
-      {"-0,00004", 4, 1.0, "-0.0000"},
+      {"-0,4", 0, 1.0, "0"},  // every value that rounds to zero
+      {"-0,00004", 4, 1.0, "0.0000"},
       {"12,5", 1, 10.0, "125.0"},
       {"abc", 1, 1.0, "0.0"},
       {"\t1,5", 1, 1.0, "1.5"},  // trimmed before it is read
@@ -258,7 +273,7 @@ TEST(RoundNumberText, RewritesTheTextAndReturnsItsValue) {
       {"  2,345 ", 2, "2.35", 2.35},
       {"", 2, "", 0.0},
       {"  ", 2, "", 0.0},
-      {"-0,001", 2, "-0.00", 0.0},  // no negative-zero clean-up
+      {"-0,001", 2, "0.00", 0.0},  // a zero has no sign
       {"-0", 2, "0.00", 0.0},
       {"2,675", 2, "2.68", 2.68},
       {"99,995", 210, "100.00", 100.0},

@@ -268,8 +268,10 @@ TEST(Berechnungsblatt, AResultOutsideItsRangeIsNotShownAndItsInputsAreNamed) {
        "",
        "",
        {{"verlust", groesser, {"E", "R", "T"}}}},
-      {"just above, only the shown -0.0",
-       false,
+      // Without the unrounded value a compute could not tell -0.02 from 0: a shown value that
+      // rounds to zero has no sign, so every sheet whose value may lie just below 0 gives it.
+      {"just above, the unrounded value beside the shown 0.0",
+       true,
        mit({{"E", "5000"}, {"R", "5001"}, {"T", "0"}}),
        "",
        "",

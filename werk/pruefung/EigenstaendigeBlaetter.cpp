@@ -18,19 +18,20 @@ bool Eingabe(const BlattWerte& ein, BlattWerte& aus, const std::string& id, int 
 
 double Zahl(const BlattWerte& w, const std::string& id) { return ParseNumber(ZellText(w, id)); }
 
-BlattWerte RechneFueller(const BlattBeschreibung&, const BlattWerte& ein) {
+BlattWerte RechneFueller(const BlattBeschreibung& blatt, const BlattWerte& ein) {
   BlattWerte aus;
   const bool feuchtMit = Eingabe(ein, aus, "feuchtMitSchale", 1);
   const bool trockenMit = Eingabe(ein, aus, "trockenMitSchale", 1);
   const bool schale = Eingabe(ein, aus, "schale", 1);
-  aus["feucht"] = aus["trocken"] = aus["wassergehalt"] = "";
+  for (const char* id : {"feucht", "trocken", "wassergehalt"}) SetzeWert(blatt, aus, id, std::nullopt);
+  // With the unrounded values behind them: a value just below 0 that rounds to "0.0" is named.
   if (schale) {
-    if (feuchtMit) aus["feucht"] = FormatFixed(Zahl(aus, "feuchtMitSchale") - Zahl(aus, "schale"), 1);
-    if (trockenMit) aus["trocken"] = FormatFixed(Zahl(aus, "trockenMitSchale") - Zahl(aus, "schale"), 1);
+    if (feuchtMit) SetzeWert(blatt, aus, "feucht", Zahl(aus, "feuchtMitSchale") - Zahl(aus, "schale"));
+    if (trockenMit) SetzeWert(blatt, aus, "trocken", Zahl(aus, "trockenMitSchale") - Zahl(aus, "schale"));
   }
   const double trocken = Zahl(aus, "trocken");
   if (!aus["feucht"].empty() && !aus["trocken"].empty() && trocken > 0.0001)
-    aus["wassergehalt"] = FormatFixed((Zahl(aus, "feucht") - trocken) * (100 / trocken), 1);
+    SetzeWert(blatt, aus, "wassergehalt", (Zahl(aus, "feucht") - trocken) * (100 / trocken));
   return aus;
 }
 
@@ -103,7 +104,7 @@ BlattWerte RechneRingKugel(const BlattBeschreibung&, const BlattWerte& ein) {
   return aus;
 }
 
-BlattWerte RechneKornform(const BlattBeschreibung&, const BlattWerte& ein) {
+BlattWerte RechneKornform(const BlattBeschreibung& blatt, const BlattWerte& ein) {
   BlattWerte aus;
   const bool s = Eingabe(ein, aus, "schlecht", 1);
   const bool g = Eingabe(ein, aus, "gut", 1);
@@ -112,7 +113,7 @@ BlattWerte RechneKornform(const BlattBeschreibung&, const BlattWerte& ein) {
     const double summe = Zahl(aus, "schlecht") + Zahl(aus, "gut");
     aus["summe"] = FormatFixed(summe, 1);
     if (summe > 0.000001) {
-      aus["schlechtProzent"] = FormatFixed(100 / summe * Zahl(aus, "schlecht"), 0);
+      SetzeWert(blatt, aus, "schlechtProzent", 100 / summe * Zahl(aus, "schlecht"));
       // The two shares always add up to 100.
       aus["gutProzent"] = FormatFixed(100 - ParseInt(aus["schlechtProzent"]), 0);
     }

@@ -116,6 +116,7 @@ BlattBeschreibung LASplittSchotterBlatt(int pruefNr, int /*portionen*/) {
         // Handed back unrounded: the dialog's actual value is rounded from it, as "ist" is.
         aus[GenauId("ew")] = GenauText(la);
         aus["ist"] = FormatDouble(la, 0);
+        aus[GenauId("ist")] = GenauText(la);
       }
     }
     aus["E"] = e;

@@ -33,8 +33,8 @@ BlattBeschreibung GrobeOrgVerunrBlatt() {
     const double masse = Wert(w, "M");
     if (IstZahl(w, "M") && IstZahl(w, "m") && masse != 0.0) {
       const double p = Wert(w, "m") * 100 / masse;
-      aus["p"] = FormatDouble(p, 3);
-      aus["ist"] = FormatDouble(p, 2);
+      SetzeWert(blatt, aus, "p", p);
+      SetzeWert(blatt, aus, "ist", p);
     }
     return aus;
   };
@@ -221,8 +221,10 @@ BlattBeschreibung FuellerWasserloesBlatt() {
       SetzeWert(blatt, aus, SpaltenId("r", s), std::nullopt);
       SetzeWert(blatt, aus, SpaltenId("s", s), std::nullopt);
       if (m > 0 && m1 > 0 && m2 > 0) {
-        const double rest = m2 - m;
-        const double loeslich = (m1 - rest) / m1 * 100;
+        // Masses typed with four decimals differ by a number of four decimals: taken so, a
+        // solubility near 0 keeps no binary error of the subtraction that its rounding could meet.
+        const double rest = ParseNumber(FormatFixed(m2 - m, 4));
+        const double loeslich = ParseNumber(FormatFixed(m1 - rest, 4)) / m1 * 100;
         ++anzahl;
         summe += loeslich;
         SetzePositiv(blatt, aus, SpaltenId("r", s), rest);
@@ -258,7 +260,8 @@ BlattBeschreibung WasserempfFuellerBlatt() {
     BlattWerte aus;
     RundeEingaben(blatt, w, aus, {"M", "M1", "M2"});
     const double m = Wert(w, "M");
-    const double differenz = Wert(w, "M2") - Wert(w, "M1");
+    // Of masses typed with three decimals: exact at three decimals (see the solubility above).
+    const double differenz = ParseNumber(FormatFixed(Wert(w, "M2") - Wert(w, "M1"), 3));
     SetzeWert(blatt, aus, "Ws", std::nullopt);
     aus["auf"].clear();
     // A difference of 0 is a measurement only where both masses are typed, not where both are empty.

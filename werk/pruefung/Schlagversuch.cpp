@@ -22,11 +22,19 @@ std::string Fsn(const BlattWerte& ein, const std::string& id) { return FormatTyp
 bool IstZahl(const std::string& text) { return ReadTypedNumber(text).has_value(); }
 double Wert(const std::string& text) { return ReadTypedNumber(text).value_or(0.0); }
 
+// A computed cell with the unrounded value behind it: a value just below 0 that rounds to "0.00"
+// is still named as impossible.
+void Setze(BlattWerte& aus, const std::string& id, double wert, int stellen) {
+  aus[id] = FormatFixed(wert, stellen);
+  aus[GenauId(id)] = GenauText(wert);
+}
+
 void Einwaagen(const BlattWerte& ein, BlattWerte& aus, int t) {
   const std::string p = aus[Id("einwaage", t)] = Fsn(ein, Id("einwaage", t));
   const std::string w = aus[Id("siebung", t)] = Fsn(ein, Id("siebung", t));
   std::string& verlust = aus[Id("verlust", t)];
-  verlust = IstZahl(p) && IstZahl(w) ? FormatFixed(Wert(p) - Wert(w), 1) : "";
+  verlust.clear();
+  if (IstZahl(p) && IstZahl(w)) Setze(aus, Id("verlust", t), Wert(p) - Wert(w), 1);
   std::string& pp = aus[Id("einwaageProzent", t)];
   std::string& wp = aus[Id("siebungProzent", t)];
   std::string& vp = aus[Id("verlustProzent", t)];
@@ -34,8 +42,8 @@ void Einwaagen(const BlattWerte& ein, BlattWerte& aus, int t) {
   const double pv = Wert(p);
   if (!IstZahl(p) || pv <= 0.0001) return;
   pp = FormatFixed(100, 2);
-  if (IstZahl(w)) wp = FormatFixed(100 / pv * Wert(w), 2);
-  if (!verlust.empty()) vp = FormatFixed(100 / pv * Wert(verlust), 2);
+  if (IstZahl(w)) Setze(aus, Id("siebungProzent", t), 100 / pv * Wert(w), 2);
+  if (!verlust.empty()) Setze(aus, Id("verlustProzent", t), 100 / pv * (Wert(p) - Wert(w)), 2);
 }
 
 // The impact value of one trial. A sieve row left empty in a trial that has other masses counts
@@ -61,18 +69,16 @@ void Versuch(const BlattWerte& ein, BlattWerte& aus, int t) {
     const std::string& m = aus[Id("masse", t, r)];
     if (m.empty() && r >= kSiebe) continue;
     const double anteil = 100 / summe * Wert(m);
-    aus[Id("rueckstand", t, r)] = FormatFixed(anteil, 2);
+    Setze(aus, Id("rueckstand", t, r), anteil, 2);
     kumuliert += anteil;
     if (r < kSiebe) {
       const double durchgang = 100 - kumuliert;
-      aus[Id("durchgang", t, r)] = FormatFixed(durchgang, 2);
+      Setze(aus, Id("durchgang", t, r), durchgang, 2);
       durchgaenge += durchgang;
     }
   }
-  aus[Id("durchgang", t, kSummenZeile)] = FormatFixed(durchgaenge, 2);
-  const double sz = durchgaenge / kSiebe;
-  aus[Id("sz", t)] = FormatFixed(sz, 2);
-  aus[GenauId(Id("sz", t))] = GenauText(sz);
+  Setze(aus, Id("durchgang", t, kSummenZeile), durchgaenge, 2);
+  Setze(aus, Id("sz", t), durchgaenge / kSiebe, 2);
 }
 
 BlattWerte RechneSchlagversuch(const BlattBeschreibung&, const BlattWerte& ein) {
@@ -150,7 +156,7 @@ BlattWerte RechneSchotterschlag(const BlattBeschreibung&, const BlattWerte& ein)
   aus["kornformAnteil"] = "";
   const double summe = ParseNumber(aus["summeEinwaage"]);
   if (!aus["summeEinwaage"].empty() && !aus["summeKornform"].empty() && summe > 0.0001)
-    aus["kornformAnteil"] = FormatFixed(100 * ParseNumber(aus["summeKornform"]) / summe, 0);
+    Setze(aus, "kornformAnteil", 100 * ParseNumber(aus["summeKornform"]) / summe, 0);
   return aus;
 }
 

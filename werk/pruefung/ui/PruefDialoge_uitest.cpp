@@ -24,6 +24,7 @@
 #include "werk/pruefung/ui/PCDlgLaSz.h"
 #include "werk/pruefung/ui/PCDlgSchuettelabrieb.h"
 #include "werk/pruefung/ui/PCDlgStabiIndexfueller.h"
+#include "werk/pruefung/ui/PCDlgStandard.h"
 #include "werk/pruefung/ui/PCDlgStd2Klassen.h"
 #include "werk/pruefung/ui/PCDlgWiderstandFrost.h"
 #include "werk/pruefung/ui/PCDlgWiderstandFrostSts.h"
@@ -530,7 +531,13 @@ TEST(PruefDialoge, EveryMeanIsOfTheValuesAsTypedRoundedOnceATieUp) {
   const auto frost = [](int nr) -> Baue {
     return [nr](kalmora::PruefDialogEingabe e) { return std::make_unique<C_PCDlg_widerstandfrost>(nr, std::move(e)); };
   };
-  const Baue laSz = [](kalmora::PruefDialogEingabe e) { return std::make_unique<C_PCDlg_la_sz>(22, 21, std::move(e)); };
+  const auto laSzNr = [](int nr) -> Baue {
+    return [nr](kalmora::PruefDialogEingabe e) { return std::make_unique<C_PCDlg_la_sz>(nr, nr - 1, std::move(e)); };
+  };
+  const Baue laSz = laSzNr(22);
+  const auto standard = [](int nr) -> Baue {
+    return [nr](kalmora::PruefDialogEingabe e) { return std::make_unique<C_PCDlg_standard>(nr, std::move(e)); };
+  };
   const Baue zweiKlassen = [](kalmora::PruefDialogEingabe e) {
     return std::make_unique<C_PCDlg_Std2Klassen>(12, 13, std::move(e));
   };
@@ -581,6 +588,88 @@ TEST(PruefDialoge, EveryMeanIsOfTheValuesAsTypedRoundedOnceATieUp) {
         {"wert3_3", "17,01"}},
        {{"mittel2", "24.3"}, {"mittel3", "22.4"}, {"ergebnis", "1.9"}},
        "2"},
+      // Means 25.5133… and 23.6633… of typed strengths: a change of exactly 1.85 that binary
+      // arithmetic leaves as 1.8499999999999943, 1.9 as by hand.
+      {"paired impact test, a change from near-equal means",
+       22,
+       laSz,
+       "HITZEBEANSPRUCHUNG_SZ=|1|V~<t>~SZ~<n>~1,8|LE_1.8||",
+       {{"wert2_1", "26,03"},
+        {"wert2_2", "29,86"},
+        {"wert2_3", "20,65"},
+        {"wert3_1", "24,01"},
+        {"wert3_2", "26,62"},
+        {"wert3_3", "20,36"}},
+       {{"mittel2", "25.5"}, {"mittel3", "23.7"}, {"ergebnis", "1.9"}},
+       "2"},
+      // Means 23.44 and 23.29: 0.15 (held as 0.14999999999999858) is 0.2.
+      {"paired impact test, a change of 0.15",
+       22,
+       laSz,
+       "HITZEBEANSPRUCHUNG_SZ=|1|V~<t>~SZ~<n>~0,1|LE_0.1||",
+       {{"wert2_1", "27,75"},
+        {"wert2_2", "20,23"},
+        {"wert2_3", "22,34"},
+        {"wert3_1", "29,14"},
+        {"wert3_2", "28,35"},
+        {"wert3_3", "12,38"}},
+       {{"mittel2", "23.4"}, {"mittel3", "23.3"}, {"ergebnis", "0.2"}},
+       "2"},
+      {"sunburn impact test after boiling, a change of 0.15",
+       30,
+       laSzNr(30),
+       "SONNENBRAND_ZUNAHME_SDS=|1|S~<t>~SD~<n>|LE_0.1||",
+       {{"wert2_1", "27,75"},
+        {"wert2_2", "20,23"},
+        {"wert2_3", "22,34"},
+        {"wert3_1", "29,14"},
+        {"wert3_2", "28,35"},
+        {"wert3_3", "12,38"}},
+       {{"ergebnis", "0.2"}},
+       "2"},
+      // Means 20.0733… and 20.4233…: -0.35 (held as -0.34999999999999787) is -0.4.
+      {"sunburn impact test of chippings after boiling, a fall of 0.35",
+       24,
+       laSzNr(24),
+       "SONNENBRAND_KOCHEN_SZ=|1|SB~<t>~SZ~<n>|GE_-0.3||",
+       {{"wert2_1", "15,59"},
+        {"wert2_2", "24,53"},
+        {"wert2_3", "20,1"},
+        {"wert3_1", "28,29"},
+        {"wert3_2", "16,06"},
+        {"wert3_3", "16,92"}},
+       {{"mittel2", "20.1"}, {"mittel3", "20.4"}, {"ergebnis", "-0.4"}},
+       "2"},
+      // Means 10.24 and 10.08: a change of -0.16 that rounds to 0 is written 0, not "-0".
+      {"two classes, a change that rounds to zero",
+       12,
+       zweiKlassen,
+       "CBRKLASSED28=|1|D|GE_0||",
+       {{"reihe1wert1", "10,48"}, {"reihe1wert2", "10"}, {"reihe2wert1", "10"}, {"reihe2wert2", "10,16"}},
+       {{"mittel1", "10"}, {"mittel2", "10"}, {"differenz", "0"}},
+       "1"},
+      // A typed -0.001 of a test without decimals is a mean of 0, not "-0".
+      {"setting time, a value that rounds to zero",
+       60,
+       standard(60),
+       "ERSTARRUNGSZEITBEGINN=|1|X|GE_0||",
+       {{"einzelwert1", "-0,001"}},
+       {{"einzelwert1", "-0.001"}, {"istwert", "0"}},
+       "1"},
+      {"bitumen number of fillers, a value that rounds to zero",
+       87,
+       standard(87),
+       "BITUMENZAHL_FUELLER=|1|X|GE_0||",
+       {{"einzelwert1", "-0,001"}},
+       {{"istwert", "0"}},
+       "1"},
+      {"Blaine test of fillers, a value that rounds to zero",
+       91,
+       standard(91),
+       "BLAINPRUEFUNG_FUELLER=|1|X|GE_0||",
+       {{"einzelwert1", "-0,4"}},
+       {{"istwert", "0"}},
+       "1"},
       // CBR 40 and 42.5 (41.25), 50 and 51.5 (50.75): means 41 and 51, not 42 and 51.
       {"two classes",
        12,

@@ -882,3 +882,76 @@ TEST(Rechenblaetter, EverySheetIsFoundByItsName) {
 }  // namespace
 
 }  // namespace kalmora
+
+namespace kalmora {
+
+namespace {
+
+// Values computed from typed masses and temperatures that are exact ties by hand, typed into the
+// sheets as a tester does: each is shown, handed back and judged as the lab computes it by hand,
+// rounded up, though binary arithmetic holds it just below the tie.
+TEST(Rechenblaetter, TiesComputedFromTypedMassesRoundUpAsByHand) {
+  // Water absorption, pycnometer sheet of test 6: M4 1000.00 g, M1 1002.63 / 1007.92 / 1004.54 /
+  // 1006.91 g: 0.263, 0.792, 0.454 and 0.691 %, a mean of exactly 0.55: 0.6, WA24 1, not met
+  // against WA24 0,5.
+  CMaterialDaten wa;
+  wa.LeseZeilen(std::vector<std::string>{
+      "BEZEICHNUNG=Splitt 8/11", "VORSCHRIFT_START", "ID=01",
+      "WASSERAUFNAHME=|1|WA~<t>~24~<n>~0,5|LE_0,5|[WA~<t>~24~<n>~0,5@LE_0,5][WA~<t>~24~<n>~1@LE_1]|",
+      "VORSCHRIFT_STOPP"});
+  static const VorschriftenListe vorschriften = {{"01", "TL Gestein-StB", "EN 13242", "Straßenbau", ""}};
+  {
+    Ergebnisdialog ergebnis(6, "", "", &wa, &vorschriften);
+    ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
+      const char* const m1[] = {"1002.63", "1007.92", "1004.54", "1006.91"};
+      for (int c = 1; c <= 4; ++c) {
+        const QString s = QStringLiteral("_%1").arg(c);
+        Tippe(blatt, "d1" + s, "500.00");
+        Tippe(blatt, "d2" + s, "1500.00");
+        Tippe(blatt, "d4" + s, "1600.00");
+        Tippe(blatt, "d5" + s, "2220.00");
+        Tippe(blatt, "d6" + s, QString::fromLatin1(m1[c - 1]));
+      }
+      EXPECT_EQ(Feld(blatt, "wa2")->text(), QStringLiteral("0.8"));
+      QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    EXPECT_EQ(ergebnis.Istwert(), QStringLiteral("0.6"));
+    ergebnis.Ok();
+    const std::string text = ergebnis.dlg->Ausgabe().proVorschrift.at("01");
+    EXPECT_NE(text.find("WA~<t>~24~<n>~1|nein"), std::string::npos) << text;
+    EXPECT_NE(ergebnis.dlg->Ausgabe().ergebnis.find("0.6"), std::string::npos) << ergebnis.dlg->Ausgabe().ergebnis;
+  }
+  // Weigh-in sheet of test 37: 1000.0 g three times, residues 995.7 / 995.2 / 989.6 g: losses
+  // 0.43, 0.48 and 1.04 %, a mean of exactly 0.65: 0.7.
+  {
+    Ergebnisdialog ergebnis(37, "");
+    ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
+      const char* const r[] = {"995.7", "995.2", "989.6"};
+      for (int z = 1; z <= 3; ++z) {
+        Tippe(blatt, QStringLiteral("E%1").arg(z), "1000.0");
+        Tippe(blatt, QStringLiteral("R%1").arg(z), QString::fromLatin1(r[z - 1]));
+      }
+      EXPECT_EQ(Feld(blatt, "mw3")->text(), QStringLiteral("0.7"));
+      QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    EXPECT_EQ(ergebnis.Istwert(), QStringLiteral("0.7"));
+  }
+  // Ring and ball (test 77): trials 47.6 / 52.6 and 57.3 / 52.4 °C, a rise of 4.75: to the
+  // nearest half degree 2 x 4.75 = 9.5 gives 10 halves, 5.0.
+  {
+    Ergebnisdialog ergebnis(77, "");
+    ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
+      Tippe(blatt, "a1", "47.6");
+      Tippe(blatt, "a2", "52.6");
+      Tippe(blatt, "b1", "57.3");
+      Tippe(blatt, "b2", "52.4");
+      EXPECT_EQ(Feld(blatt, "erhoehung")->text(), QStringLiteral("5.0"));
+      QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("5.0"));
+  }
+}
+
+}  // namespace
+
+}  // namespace kalmora
