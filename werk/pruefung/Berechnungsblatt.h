@@ -31,7 +31,7 @@ struct BlattZelle {
   ZellArt art = ZellArt::kEingabe;
   int zeile = 0;
   int spalte = 0;
-  int nachkomma = 2;  // decimals of a computed number (BlattZahl) or of a rounded typed one
+  int nachkomma = 2;  // decimals of a computed number (BlattZahl); the fewest a typed one shows
   int gruppe = 0;     // raw-data group of a typed cell
   // Place of the cell in its raw-data group (in the flat forms: in the whole text). When any
   // cell of a sheet has one, the raw data holds exactly the cells that have one, computed ones
@@ -44,7 +44,7 @@ struct BlattZelle {
   // computed from its inputs, and those inputs are named (see RechneBlatt). A mean over the rows
   // (`mittelwerte`) has none: it is checked through its rows.
   // A typed number: what it can be at all (a weigh-in, volume or density above 0); a number
-  // outside, as the sheet rounds it, is named in the same way, and nothing computed from it is
+  // outside, as typed, is named in the same way, and nothing computed from it is
   // shown.
   Wertebereich bereich{};
 };
