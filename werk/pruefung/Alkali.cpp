@@ -98,6 +98,18 @@ bool IstAlkaliEingabe(int spalte, int zeile) {
   return false;
 }
 
+int AlkaliQuelle(int zeile) {
+  if (zeile == 7) return 3;
+  if (zeile == 13) return 5;
+  return -1;
+}
+
+bool ALKALI_BLATT::FolgtQuelle(int spalte, int zeile) const {
+  if (AlkaliQuelle(zeile) < 0) return false;
+  const std::string& text = Wert(spalte, zeile);
+  return Trim(text).empty() || text == kopie[U(spalte)][U(zeile)];
+}
+
 ALKALI_BLATT LeseAlkaliArbeitsblatt(std::string_view text) {
   std::map<std::string, std::string> werte;
   for (int i = 0;; ++i) {
@@ -115,6 +127,8 @@ ALKALI_BLATT LeseAlkaliArbeitsblatt(std::string_view text) {
       const std::string key = "M" + FormatInt(c) + FormatIntZeroPadded(r, 2);
       const auto it = werte.find(key);
       const std::string wert = it != werte.end() ? it->second : std::string();
+      // A stored value of a row that can follow its source is the tester's (also in a sheet
+      // stored while the copy was kept).
       if (c < kAlkaliKoernungen)
         blatt.Wert(c, r) = wert;
       else
@@ -129,6 +143,8 @@ std::string PackeAlkaliArbeitsblatt(const ALKALI_BLATT& blatt) {
   for (int c = 0; c <= kAlkaliKoernungen; ++c) {
     for (int r = 0; r < kAlkaliZeilen; ++r) {
       // A typo is kept on the sheet only: stored, it would read back as a value or split the items.
+      // A row that follows its source takes it again when read.
+      if (c < kAlkaliKoernungen && blatt.FolgtQuelle(c, r)) continue;
       const std::string wert = c < kAlkaliKoernungen ? BlattWert(blatt.Wert(c, r)) : blatt.marken[U(r)];
       if (!wert.empty()) text += "M" + FormatInt(c) + FormatIntZeroPadded(r, 2) + ":" + wert + "|";
     }
@@ -252,6 +268,7 @@ void Klassen(ALKALI_BLATT& b, int c) {
 
 void BerechneAlkaliwerte(ALKALI_BLATT& b, int pruefNr) {
   for (int c = 0; c < kAlkaliKoernungen; ++c) {
+    const bool folgt[] = {b.FolgtQuelle(c, 7), b.FolgtQuelle(c, 13)};
     for (int r = 0; r < kAlkaliZeilen; ++r) {
       std::string& w = b.Wert(c, r);
       const std::optional<double> zahl = ReadTypedNumber(w);
@@ -259,10 +276,25 @@ void BerechneAlkaliwerte(ALKALI_BLATT& b, int pruefNr) {
       const double x = *zahl;
       const bool masse = r == 0 || r == 1 || r == 3 || r == 5 || r == 7 || r == 8 || r == 9 || r == 13 || r == 14 ||
                          r == 15 || r == 17;
-      w = masse ? ZweiOderEins(x) : FormatFixed(x, r == 11 ? 2 : 1);
+      // A typed mass counts as typed: never cut to the decimals the worksheet shows.
+      if (masse && IstAlkaliEingabe(c, r))
+        w = FormatTypedValue(w, x < 99.995 ? 2 : 1);
+      else
+        w = masse ? ZweiOderEins(x) : FormatFixed(x, r == 11 ? 2 : 1);
     }
-    if (b.Wert(c, 7).empty()) b.Wert(c, 7) = b.Wert(c, 3);
-    if (b.Wert(c, 13).empty()) b.Wert(c, 13) = b.Wert(c, 5);
+    // A row the tester typed nothing into shows its source as it stands now; a source that is no
+    // number gives it nothing.
+    for (int i = 0; i < 2; ++i) {
+      const int r = i == 0 ? 7 : 13;
+      std::string& kopie = b.kopie[U(c)][U(r)];
+      if (!folgt[i]) {
+        kopie.clear();
+        continue;
+      }
+      const std::string& quelle = b.Wert(c, AlkaliQuelle(r));
+      kopie = ReadTypedNumber(quelle) ? quelle : std::string();
+      b.Wert(c, r) = kopie;
+    }
   }
   for (int c = 0; c < kAlkaliKoernungen; ++c) BerechneKoernung(b, c, pruefNr);
   for (int c = 0; c < kAlkaliKoernungen; ++c) Klassen(b, c);

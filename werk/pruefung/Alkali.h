@@ -54,6 +54,10 @@ struct ALKALI_ZELLE {
 const std::vector<ALKALI_ZELLE>& AlkaliEingabeZellen();
 // Cells the tester types into.
 bool IstAlkaliEingabe(int spalte, int zeile);
+// The row whose value row `zeile` shows while the tester has typed none into it: "Flint trocken"
+// (7) that of "Flint" (3), "Einwaage GNE oder GPO" (13) that of "Opalsandstein" (5); -1 for
+// every other row.
+int AlkaliQuelle(int zeile);
 
 struct ALKALI_BLATT {
   std::array<std::array<std::string, kAlkaliZeilen>, kAlkaliKoernungen> werte;
@@ -61,6 +65,12 @@ struct ALKALI_BLATT {
   std::array<std::array<bool, kAlkaliZeilen>, kAlkaliKoernungen> markiert{};  // input missing
   // Per typed cell: what is impossible about a share computed from it (German), "" for nothing.
   std::array<std::array<std::string, kAlkaliZeilen>, kAlkaliKoernungen> unmoeglich{};
+  // What the worksheet last showed in a row that takes its source's value (AlkaliQuelle). While
+  // the row holds that text, or none, it follows its source; any other text is the tester's.
+  std::array<std::array<std::string, kAlkaliZeilen>, kAlkaliKoernungen> kopie{};
+
+  // The row follows its source.
+  bool FolgtQuelle(int spalte, int zeile) const;
 
   std::string& Wert(int spalte, int zeile) {
     return werte[static_cast<std::size_t>(spalte)][static_cast<std::size_t>(zeile)];
@@ -71,11 +81,14 @@ struct ALKALI_BLATT {
 };
 
 // Worksheet text: items "M<column><row, two digits>:value|" of the values that are numbers (a
-// typo stays on the sheet only); column 5 holds the first 21 class marks.
+// typo stays on the sheet only); column 5 holds the first 21 class marks. A row that follows its
+// source is not stored (it takes it again when read); a stored one is the tester's value.
 ALKALI_BLATT LeseAlkaliArbeitsblatt(std::string_view text);
 std::string PackeAlkaliArbeitsblatt(const ALKALI_BLATT& blatt);
 
-// Computes every derived row, the marks of missing inputs and the class marks. A share the classes
+// Computes every derived row, the marks of missing inputs and the class marks. Typed masses count
+// as typed (shown with at least the worksheet's decimals); a row that follows its source shows
+// the source's value as it stands now, nothing while the source is empty or not a number. A share the classes
 // are judged by (opal sandstone WO>4, reactive flint WrF) outside the range of test `pruefNr`'s
 // catalogue entry is not shown and gives its grain class no class; the typed cells it comes from
 // are named in `unmoeglich`.

@@ -85,14 +85,69 @@ TEST(Alkali, MissingOrZeroReferenceMassesLeaveResultsEmptyAndMarkTheInputs) {
   EXPECT_TRUE(null.markiert[k12][13]);
 }
 
-TEST(Alkali, DecimalsTwoBelow99_995ElseOne) {
+// A typed mass counts as typed: shown with at least two decimals below 99.995 and one from there,
+// never cut to them; the computed masses are shown with those decimals.
+TEST(Alkali, TypedMassesCountAsTypedWithAtLeastTwoDecimalsBelow99_995ElseOne) {
   const struct {
     const char* ein;
     const char* aus;
-  } faelle[] = {{"99.99", "99.99"}, {"99,994", "99.99"}, {"99.995", "100.0"},
-                {"150", "150.0"},   {"12,5", "12.50"},   {"abc", "abc"}};  // a typo stays as typed
+  } faelle[] = {{"99.99", "99.99"}, {"99,994", "99.994"}, {"99.995", "99.995"}, {"150", "150.0"},
+                {"12,5", "12.50"},  {"900,25", "900.25"}, {"abc", "abc"}};  // a typo stays as typed
   for (const auto& f : faelle) EXPECT_EQ(Rechne({{{k24, 14}, f.ein}}).Wert(k24, 14), f.aus) << f.ein;
   EXPECT_EQ(Rechne({{{k48, 11}, "2500"}}).Wert(k48, 11), "");  // computed rows are recomputed
+  // 900.25 + 60 + 40 = 1000.25: the total shown with one decimal, the shares of what was typed.
+  const ALKALI_BLATT b = Rechne({{{k48, 1}, "900,25"}, {{k48, 3}, "60"}, {{k48, 5}, "40"}});
+  EXPECT_EQ(b.Wert(k48, 1), "900.25");
+  EXPECT_EQ(b.Wert(k48, 0), "1000.3");
+}
+
+// "Flint trocken" and "Einwaage GNE oder GPO" show the flint and opal sandstone masses as they
+// stand, until the tester types a value of their own; emptied, they follow again. What is
+// computed follows the inputs as they stand, and a copied typo is no number.
+TEST(Alkali, RowsThatTakeTheirSourceFollowItUntilTypedInto) {
+  ALKALI_BLATT b;
+  const auto tippe = [&b](int zeile, const char* text) {
+    b.Wert(k48, zeile) = text;
+    BerechneAlkaliwerte(b, 64);
+  };
+  tippe(1, "900");
+  tippe(3, "60");
+  tippe(5, "12a");
+  EXPECT_EQ(b.Wert(k48, 13), "");  // a typo is not copied as a number
+  EXPECT_EQ(b.Wert(k48, 15), "");
+  EXPECT_EQ(b.Wert(k48, 7), "60.00");
+  tippe(5, "40,05");
+  EXPECT_EQ(b.Wert(k48, 13), "40.05");
+  tippe(5, "50");
+  tippe(3, "70");
+  tippe(14, "39,55");
+  EXPECT_EQ(b.Wert(k48, 7), "70.00");
+  EXPECT_EQ(b.Wert(k48, 13), "50.00");
+  EXPECT_EQ(b.Wert(k48, 15), "10.45");
+  EXPECT_EQ(b.Wert(k48, 16), "1.0");
+  EXPECT_EQ(Klassen(b, k48), (std::vector<std::string>{"E II-O"}));
+  // Not stored: read back, the rows take their sources again.
+  const std::string text = PackeAlkaliArbeitsblatt(b);
+  EXPECT_EQ(text.find("M207:"), std::string::npos) << text;
+  EXPECT_EQ(text.find("M213:"), std::string::npos) << text;
+  ALKALI_BLATT zurueck = LeseAlkaliArbeitsblatt(text);
+  BerechneAlkaliwerte(zurueck, 64);
+  EXPECT_EQ(zurueck.werte, b.werte);
+
+  // Typed into, the row is the tester's: it stays when its source changes and is stored.
+  tippe(13, "45");
+  tippe(5, "55");
+  EXPECT_EQ(b.Wert(k48, 13), "45.00");
+  EXPECT_EQ(b.Wert(k48, 15), "5.45");
+  EXPECT_NE(PackeAlkaliArbeitsblatt(b).find("M213:45.00|"), std::string::npos);
+  // A stored value is the tester's as well.
+  ALKALI_BLATT gelesen = LeseAlkaliArbeitsblatt(PackeAlkaliArbeitsblatt(b));
+  gelesen.Wert(k48, 5) = "60";
+  BerechneAlkaliwerte(gelesen, 64);
+  EXPECT_EQ(gelesen.Wert(k48, 13), "45.00");
+  // Emptied, it follows its source again.
+  tippe(13, "");
+  EXPECT_EQ(b.Wert(k48, 13), "55.00");
 }
 
 TEST(Alkali, ClassBounds) {
@@ -143,8 +198,8 @@ TEST(Alkali, WorksheetTextRoundTripAndTheSummaryItWrites) {
   EXPECT_NE(text.find("M200:1000.0|"), std::string::npos);
   EXPECT_NE(text.find("M500:X|M503:X|"), std::string::npos);  // class marks of 1/2
   ALKALI_BLATT zurueck = LeseAlkaliArbeitsblatt(text);
-  EXPECT_EQ(zurueck.werte, b.werte);
   BerechneAlkaliwerte(zurueck, 64);
+  EXPECT_EQ(zurueck.werte, b.werte);
   EXPECT_EQ(PackeAlkaliArbeitsblatt(zurueck), text);
   EXPECT_EQ(PackeAlkaliArbeitsblatt(LeseAlkaliArbeitsblatt("")), "");
   // Reading stops at the first empty item.

@@ -111,10 +111,13 @@ std::string ZellText(const BlattWerte& werte, std::string_view id) {
   return it != werte.end() ? it->second : std::string();
 }
 
+std::string GetippteZahl(std::string_view text, int nachkomma) { return FormatTypedValue(text, nachkomma); }
+
 std::optional<double> RundeZelle(const BlattBeschreibung& blatt, BlattWerte& werte, std::string_view id) {
   const BlattZelle* zelle = blatt.Zelle(id);
   std::string& text = werte[std::string(id)];
-  return RoundTypedNumber(text, zelle != nullptr ? zelle->nachkomma : 2);
+  text = GetippteZahl(text, zelle != nullptr ? zelle->nachkomma : 2);
+  return ReadTypedNumber(text);
 }
 
 std::optional<double> RundeZelleLeerNull(const BlattBeschreibung& blatt, BlattWerte& werte, std::string_view id) {
@@ -211,11 +214,10 @@ struct Kandidat {
 
 bool Berechnet(const BlattZelle& z) { return z.art == ZellArt::kErgebnis || z.art == ZellArt::kPruefgroesse; }
 
-// The typed number of `z` as the sheet rounds it outside its range (a weigh-in of 0.04 g kept
-// with one decimal is 0.0).
+// The typed number of `z`, as typed, outside its range.
 std::optional<BereichsLage> GetipptAusserhalb(const BlattZelle& z, const BlattWerte& eingaben) {
   if (z.art != ZellArt::kEingabe || z.text || !z.bereich.Beschraenkt()) return std::nullopt;
-  const std::optional<double> wert = ReadTypedNumber(FormatTypedNumber(ZellText(eingaben, z.id), z.nachkomma));
+  const std::optional<double> wert = ReadTypedNumber(ZellText(eingaben, z.id));
   if (!wert) return std::nullopt;
   const BereichsLage lage = Lage(z.bereich, *wert);
   return lage != BereichsLage::kInnen ? std::optional<BereichsLage>(lage) : std::nullopt;

@@ -31,7 +31,7 @@ struct BlattZelle {
   ZellArt art = ZellArt::kEingabe;
   int zeile = 0;
   int spalte = 0;
-  int nachkomma = 2;  // decimals of a computed number (BlattZahl) or of a rounded typed one
+  int nachkomma = 2;  // decimals of a computed number (BlattZahl); the fewest a typed one shows
   int gruppe = 0;     // raw-data group of a typed cell
   // Place of the cell in its raw-data group (in the flat forms: in the whole text). When any
   // cell of a sheet has one, the raw data holds exactly the cells that have one, computed ones
@@ -44,7 +44,7 @@ struct BlattZelle {
   // computed from its inputs, and those inputs are named (see RechneBlatt). A mean over the rows
   // (`mittelwerte`) has none: it is checked through its rows.
   // A typed number: what it can be at all (a weigh-in, volume or density above 0); a number
-  // outside, as the sheet rounds it, is named in the same way, and nothing computed from it is
+  // outside, as typed, is named in the same way, and nothing computed from it is
   // shown.
   Wertebereich bereich{};
 };
@@ -64,8 +64,8 @@ enum class RohdatenForm { kGruppiert, kFlach, kKlammer, kKlammerFlach };
 
 struct BlattBeschreibung;
 // Cells as they stand -> computed cells. A value that cannot be computed (a missing or zero
-// divisor) is the empty text. A compute may also give typed cells back, rounded to their
-// decimals: the frame shows them so once a cell is left (and at opening) and keeps them so in the
+// divisor) is the empty text. A compute may also give typed cells back, written with at least
+// their decimals (GetippteZahl): the frame shows them so once a cell is left (and at opening) and keeps them so in the
 // raw data.
 using BlattRechnung = std::function<BlattWerte(const BlattBeschreibung& blatt, const BlattWerte& eingaben)>;
 struct EinzelberechnungsAusgabe;
@@ -125,9 +125,14 @@ std::string BlattMittelWennPositiv(double summe, int anzahl, int nachkomma);
 
 // Text of cell `id` in `werte`; "" when it has none.
 std::string ZellText(const BlattWerte& werte, std::string_view id);
-// The value of cell `id`, parsed once: a number is rounded in place to the cell's decimals and
-// gives its value; an empty cell gives no value; a text that is not a number is left as typed
-// and gives no value (never 0), so nothing computed from it is shown.
+// A typed number as a sheet shows, keeps and computes with it: as typed, with at least
+// `nachkomma` decimals ("30,9" with 0 gives "30.9", "7" with 1 gives "7.0"), never cut to fewer,
+// so that only a result is rounded, once. The empty text gives ""; a text that is not a number
+// comes back unchanged.
+std::string GetippteZahl(std::string_view text, int nachkomma);
+// The value of cell `id`, parsed once: a number is written in place as GetippteZahl with the
+// cell's decimals and gives its value as typed; an empty cell gives no value; a text that is not
+// a number is left as typed and gives no value (never 0), so nothing computed from it is shown.
 std::optional<double> RundeZelle(const BlattBeschreibung& blatt, BlattWerte& werte, std::string_view id);
 // The same where the sheet counts an empty cell as 0; a text that is not a number still gives
 // no value.

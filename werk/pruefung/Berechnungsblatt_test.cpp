@@ -107,7 +107,8 @@ TEST(Berechnungsblatt, RoundedInputsHiddenCellsOwnLayoutAndHandBack) {
 }
 
 // Places in the raw data: computed cells kept too, places without a cell left empty, one bracket of
-// flat cells; typed cells come back rounded from the compute; a cell may report the results as
+// flat cells; typed cells come back from the compute as typed, with at least their decimals, and
+// count so (1.24 + 2.01 = 3.25 gives 3.3, not 1.2 + 2.0); a cell may report the results as
 // computed.
 TEST(Berechnungsblatt, CellsAtFixedPlacesRoundedInputsAndTheComputedFlag) {
   BlattBeschreibung b;
@@ -128,22 +129,35 @@ TEST(Berechnungsblatt, CellsAtFixedPlacesRoundedInputsAndTheComputedFlag) {
     aus["summe"] = !a || !bWert ? "" : BlattZahl(blatt, "summe", *a + *bWert);
     return aus;
   };
-  const BlattWerte ein = {{"a", " 1,25"}, {"b", "2"}, {"summe", "alt"}, {"frei", "x"}};
+  const BlattWerte ein = {{"a", " 1,24"}, {"b", "2,01"}, {"summe", "alt"}, {"frei", "x"}};
   const BlattWerte nach = AlleZellen(b, ein);
-  EXPECT_EQ(nach, (BlattWerte{{"a", "1.3"}, {"b", "2.0"}, {"summe", "3.3"}, {"frei", "x"}}));
+  EXPECT_EQ(nach, (BlattWerte{{"a", "1.24"}, {"b", "2.01"}, {"summe", "3.3"}, {"frei", "x"}}));
   const EinzelberechnungsAusgabe aus = BlattAusgabe(b, ein);
-  EXPECT_EQ(aus.rohdaten, "[1.3;2.0;;3.3;]");
+  EXPECT_EQ(aus.rohdaten, "[1.24;2.01;;3.3;]");
   EXPECT_EQ(aus.werte, (std::vector<std::string>{"3.3"}));
   EXPECT_TRUE(aus.berechnet);
   EXPECT_EQ(LeseRohdaten(b, "[1.3;2.0;;3.3;]"), (BlattWerte{{"a", "1.3"}, {"b", "2.0"}, {"summe", "3.3"}}));
   EXPECT_EQ(PackeRohdaten(b, LeseRohdaten(b, "")), "[;;;;]");
   EXPECT_FALSE(BlattAusgabe(b, {{"a", "1"}}).berechnet);
+  EXPECT_EQ(AlleZellen(b, {{"a", "1"}, {"b", "2"}}), (BlattWerte{{"a", "1.0"}, {"b", "2.0"}, {"summe", "3.0"}}));
 
   // Grouped with places: each group as long as its last place.
   b.rohdaten = RohdatenForm::kGruppiert;
   b.zellen[2].gruppe = 1;
-  EXPECT_EQ(PackeRohdaten(b, nach), "1.3@@@3.3@|@2.0@|");
+  EXPECT_EQ(PackeRohdaten(b, nach), "1.24@@@3.3@|@2.01@|");
   EXPECT_EQ(LeseRohdaten(b, "1.3@@@3.3@|@2.0@|"), (BlattWerte{{"a", "1.3"}, {"b", "2.0"}, {"summe", "3.3"}}));
+}
+
+// A typed number as a sheet keeps it: as typed, never fewer decimals than the cell's.
+TEST(Berechnungsblatt, ATypedNumberKeepsWhatWasTyped) {
+  const struct {
+    const char* getippt;
+    int nachkomma;
+    const char* gezeigt;
+  } faelle[] = {{"30,9", 0, "30.9"}, {" 104,5 ", 0, "104.5"},     {"25", 0, "25"},  {"7", 1, "7.0"},
+                {"0,5", 2, "0.50"},  {"1000.123", 1, "1000.123"}, {"-0", 1, "0.0"}, {"", 1, ""},
+                {"12a", 1, "12a"}};
+  for (const auto& f : faelle) EXPECT_EQ(GetippteZahl(f.getippt, f.nachkomma), f.gezeigt) << f.getippt;
 }
 
 // Each typed cell is read once into a value or none: a text that is not a number is shown as

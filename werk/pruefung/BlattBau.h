@@ -44,7 +44,8 @@ inline const char* Roemisch(int i) {
 // Cell id of a named column: name "_" column.
 inline std::string SpaltenId(const char* name, const std::string& spalte) { return std::string(name) + "_" + spalte; }
 
-// Rounds the typed cells `ids` in place and hands them back with the results.
+// Writes the typed cells `ids` in place as the sheet keeps them (RundeZelle) and hands them back
+// with the results.
 inline void RundeEingaben(const BlattBeschreibung& blatt, BlattWerte& w, BlattWerte& aus,
                           std::initializer_list<std::string> ids) {
   for (const std::string& id : ids) {

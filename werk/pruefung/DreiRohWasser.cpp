@@ -16,10 +16,10 @@ constexpr int kSpalten = 4;
 std::string Id(const char* name, int spalte) { return name + std::to_string(spalte); }
 std::string D(int k, int spalte) { return "d" + std::to_string(k) + "_" + std::to_string(spalte); }
 
-// A mass as the sheet keeps it: two decimals, empty stays empty (value 0); a text that is not a
-// number stays as typed, and the sheet frame leaves what depends on it empty.
+// A mass as the sheet keeps it: as typed, at least two decimals, empty stays empty (value 0); a
+// text that is not a number stays as typed, and the sheet frame leaves what depends on it empty.
 double Masse(const BlattWerte& ein, BlattWerte& aus, const std::string& id) {
-  aus[id] = FormatTypedNumber(ZellText(ein, id), 2);
+  aus[id] = GetippteZahl(ZellText(ein, id), 2);
   return ReadTypedNumber(aus[id]).value_or(0.0);
 }
 
@@ -49,8 +49,11 @@ bool AlleGetippt(const BlattWerte& aus, std::initializer_list<std::string> ids) 
 // The four water absorptions after the densities: the dry mass is that of density element
 // `trockenK`, the wet one the saturated surface-dry mass.
 void Wasseraufnahme(const BlattBeschreibung& blatt, BlattWerte& aus, int spalte, int trockenK) {
-  const std::string trocken = FormatScaledNumber(aus[D(trockenK, spalte)], 2, 1.0);
-  const std::string feucht = FormatScaledNumber(aus[D(6, spalte)], 2, 1.0);
+  const auto masse = [](const std::string& text) {
+    return ReadTypedNumber(text) ? GetippteZahl(text, 2) : FormatScaledNumber(text, 2, 1.0);
+  };
+  const std::string trocken = masse(aus[D(trockenK, spalte)]);
+  const std::string feucht = masse(aus[D(6, spalte)]);
   aus[Id("trocken", spalte)] = trocken;
   aus[Id("feucht", spalte)] = feucht;
   const double t = ParseNumber(trocken);

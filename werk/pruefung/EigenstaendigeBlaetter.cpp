@@ -9,10 +9,10 @@ namespace kalmora {
 
 namespace {
 
-// Rounds the typed cell into `aus`; true when it holds a number (a text that is not one stays as
-// typed and counts as not given).
+// The typed cell into `aus`, as the sheet keeps it (GetippteZahl); true when it holds a number (a
+// text that is not one stays as typed and counts as not given).
 bool Eingabe(const BlattWerte& ein, BlattWerte& aus, const std::string& id, int stellen) {
-  aus[id] = FormatTypedNumber(ZellText(ein, id), stellen);
+  aus[id] = GetippteZahl(ZellText(ein, id), stellen);
   return ReadTypedNumber(aus[id]).has_value();
 }
 

@@ -48,8 +48,8 @@ BlattBeschreibung EinwaageRueckwaageBlatt(int pruefNr, int portionen) {
     // Of the unrounded single values: the mean is rounded once, as the dialog's actual value.
     double summe = 0;
     for (int z = 1; z <= zeilen; ++z) {
-      const std::string e = FormatTypedNumber(ZellText(ein, Id("E", z)), 1);
-      const std::string r = FormatTypedNumber(ZellText(ein, Id("R", z)), 1);
+      const std::string e = GetippteZahl(ZellText(ein, Id("E", z)), 1);
+      const std::string r = GetippteZahl(ZellText(ein, Id("R", z)), 1);
       aus[Id("E", z)] = e;
       aus[Id("R", z)] = r;
       SetzeWert(blatt, aus, Id("ew", z), std::nullopt);
@@ -99,14 +99,20 @@ BlattBeschreibung LASplittSchotterBlatt(int pruefNr, int /*portionen*/) {
   b.einzelwerte = {"ew"};
   b.rechne = [pruefNr, methylenblau](const BlattBeschreibung&, const BlattWerte& ein) {
     BlattWerte aus;
-    std::string e = FormatTypedNumber(ZellText(ein, "E"), 1);
-    const std::string r = FormatTypedNumber(ZellText(ein, "R"), 1);
+    // The methylene-blue input is shown without decimals of its own, but counts and is kept as
+    // typed: 30,9 gives 30.9 / 20 = 1.545, shown 1.5, never 31 / 20 = 1.6.
+    const std::string e = GetippteZahl(ZellText(ein, "E"), methylenblau ? 0 : 1);
+    const std::string r = GetippteZahl(ZellText(ein, "R"), 1);
     aus["ew"].clear();
     aus["ist"].clear();
     if (methylenblau) {
       // A value of 0 is one the test can give.
-      const std::optional<double> wert = RoundTypedNumber(e, 0);
-      if (wert && *wert >= 0) aus["ew"] = FormatDouble(*wert / (pruefNr == 2 ? 20 : 3), 1);
+      const std::optional<double> wert = ReadTypedNumber(e);
+      if (wert && *wert >= 0) {
+        const double mb = *wert / (pruefNr == 2 ? 20 : 3);
+        aus["ew"] = FormatDouble(mb, 1);
+        aus[GenauId("ew")] = GenauText(mb);
+      }
     } else {
       const std::optional<double> einwaage = ReadTypedNumber(e);
       const std::optional<double> rueckwaage = ReadTypedNumber(r);

@@ -58,14 +58,17 @@ TEST(EinwaageBlaetter, LosAngelesAndMethyleneBlue) {
                           });
   blatttest::PruefeFaelle(LASplittSchotterBlatt(2, 0),
                           {BlattFall{"25 / 20", {{"E", "25"}}, {{"E", "25"}, {"ew", "1.3"}, {"ist", ""}}},
+                           // Counts as typed: 30.9 / 20 = 1.545 gives 1.5, never 31 / 20 = 1.6.
+                           BlattFall{"30,9 / 20", {{"E", "30,9"}}, {{"E", "30.9"}, {"ew", "1.5"}}},
                            BlattFall{"empty", {}, {{"E", ""}, {"ew", ""}}}});
   blatttest::PruefeFaelle(LASplittSchotterBlatt(74, 0), {BlattFall{"30 / 3", {{"E", "30"}}, {{"ew", "10.0"}}}});
   blatttest::PruefeFaelle(LASplittSchotterBlatt(94, 0),
-                          {BlattFall{"29,6 / 3", {{"E", "29,6"}}, {{"E", "30"}, {"ew", "10.0"}}}});
+                          {BlattFall{"29,6 / 3", {{"E", "29,6"}}, {{"E", "29.6"}, {"ew", "9.9"}}}});
   EXPECT_EQ(LASplittSchotterBlatt(2, 0).Zelle("R")->art, ZellArt::kErgebnis);  // not typed
 
   blatttest::PruefeRohdaten(LASplittSchotterBlatt(25, 0), "[5000.0;3900.0]", "[;]");
   blatttest::PruefeRohdaten(LASplittSchotterBlatt(2, 0), "[25;]", "[;]");
+  blatttest::PruefeRohdaten(LASplittSchotterBlatt(2, 0), "[30.9;]", "[;]");
 }
 
 }  // namespace

@@ -27,7 +27,10 @@ TEST(Prozentblaetter, CoarseOrganicImpuritiesAndShellContent) {
       {
           BlattFall{"worked example", {{"M1", "500"}, {"M2", "12"}}, {{"ew", "2"}}},
           BlattFall{"M1 = 0", {{"M1", "0"}, {"M2", "12"}}, {{"ew", ""}}},
-          BlattFall{"0,4 g rounds to 0", {{"M1", "500,4"}, {"M2", "0,4"}}, {{"M1", "500"}, {"M2", "0"}, {"ew", "0"}}},
+          // 10.45 % gives 10, never 105 g and 11 %.
+          BlattFall{"104,5 g count as typed", {{"M1", "1000"}, {"M2", "104,5"}}, {{"M2", "104.5"}, {"ew", "10"}}},
+          BlattFall{
+              "0,4 g counts as typed", {{"M1", "500,4"}, {"M2", "0,4"}}, {{"M1", "500.4"}, {"M2", "0.4"}, {"ew", "0"}}},
       });
   blatttest::PruefeRohdaten(MuschelgehaltBlatt(), "500;12;2;", ";;;");
 }
@@ -41,6 +44,9 @@ TEST(Prozentblaetter, MicroDevalWear) {
                     {{"M_I", "500"}, {"M1_I", "440"}, {"M_II", "500"}, {"M1_II", "445"}},
                     {{"v_I", "12.0"}, {"v_II", "11.0"}, {"mittel", "12"}}},
           BlattFall{"M1 missing", {{"M_I", "500"}}, {{"v_I", ""}, {"mittel", ""}}},
+          BlattFall{"a mass counts as typed",
+                    {{"M_I", "500"}, {"M1_I", "440,5"}},
+                    {{"M1_I", "440.5"}, {"v_I", "11.9"}, {"mittel", "12"}}},
       });
   // Test 34 is only typed: the sheet keeps what it is given and forms no mean.
   blatttest::PruefeFaelle(VerschleissBlatt(34, 0),

@@ -18,7 +18,7 @@ std::string Id(const char* name, int t) { return name + std::to_string(t); }
 std::string Id(const char* name, int t, int r) { return Id(name, t) + "_" + std::to_string(r); }
 
 // A typed mass rounded to one decimal; a text that is not a number stays as typed.
-std::string Fsn(const BlattWerte& ein, const std::string& id) { return FormatTypedNumber(ZellText(ein, id), 1); }
+std::string Fsn(const BlattWerte& ein, const std::string& id) { return GetippteZahl(ZellText(ein, id), 1); }
 bool IstZahl(const std::string& text) { return ReadTypedNumber(text).has_value(); }
 double Wert(const std::string& text) { return ReadTypedNumber(text).value_or(0.0); }
 

@@ -132,9 +132,9 @@ BlattBeschreibung SchuettelabriebBlatt() {
     const auto da = [&zelle](int z, int p) { return ReadTypedNumber(zelle(z, p)).has_value(); };
     const auto wert = [&zelle](int z, int p) { return ReadTypedNumber(zelle(z, p)).value_or(0.0); };
     for (int i = 0; i < 4; ++i) RundeZelle(blatt, w, "w" + std::to_string(i));
-    // The weighings are rounded to 2 decimals; the mass after shaking is used as typed.
+    // The weighings as typed, at least 2 decimals; the mass after shaking is used as typed.
     for (const int z : {0, 1, 2, 4, 5, 8, 9}) {
-      for (int p = 1; p <= 3; ++p) RoundTypedNumber(zelle(z, p), 2);
+      for (int p = 1; p <= 3; ++p) zelle(z, p) = GetippteZahl(zelle(z, p), 2);
       w[MittelId(z)] = Mittel(w, z);
     }
     for (int p = 1; p <= 3; ++p) {

@@ -48,7 +48,7 @@ TEST(SchuettelabriebBlatt, WaterAbsorptionSwellingAndShakingAbrasion) {
                      {Z(12, 1), "51"}}},
           BlattFall{"VV below VA", kleinesVV, {{Z(6, 1), "30.00"}, {Z(7, 1), "0.00"}}},
           BlattFall{"MLA3 of 0", ohneMla3, {{Z(13, 1), ""}, {"mw13", ""}}},
-          BlattFall{"two specimens", zwei, {{Z(1, 2), "20.00"}, {Z(3, 2), "32.00"}, {"mw1", "20.0"}, {"mw2", "51.5"}}},
+          BlattFall{"two specimens", zwei, {{Z(1, 2), "20.004"}, {Z(3, 2), "32.00"}, {"mw1", "20.0"}, {"mw2", "51.5"}}},
           BlattFall{"values rounded, no formula",
                     {{"w0", "2,6"}, {"w3", "5"}},
                     {{"w0", "2.600"}, {"w3", "5.00"}, {Z(7, 1), ""}}},

@@ -263,6 +263,27 @@ TEST_F(GeoHubTest, ShellContentSheetRunIntoAZeroLeavesNoEarlierShare) {
   EXPECT_NE(status, "2");
 }
 
+// A shell mass typed with a decimal counts as typed and is stored so: 104,5 g of 1000 g are
+// 10.45 %, shown 10 and met against SC10, never 105 g and 11 %.
+TEST_F(GeoHubTest, ShellContentSheetCountsATypedMassAsTyped) {
+  Oeffne<CGeo_MuschelschalenDlg>(HubKnopf::Muschelschalengehalt, [&](CGeo_MuschelschalenDlg* dlg) {
+    BeiModalemDialog<CBerechnungsblattDlg>([&](CBerechnungsblattDlg* blatt) {
+      Tippe(Kind<QLineEdit>(blatt, QStringLiteral("M1")), "1000");
+      Tippe(Kind<QLineEdit>(blatt, QStringLiteral("M2")), "104,5");
+      EXPECT_EQ(Kind<QLineEdit>(blatt, QStringLiteral("M2"))->text(), QStringLiteral("104.5"));
+      EXPECT_EQ(Kind<QLineEdit>(blatt, QStringLiteral("ew"))->text(), QStringLiteral("10"));
+      labnrtest::Screenshot(blatt, "geo_muschelschalen_blatt.png");
+      Ok(blatt);
+    });
+    QTest::mouseClick(Kind<QPushButton>(dlg, QStringLiteral("rechnen")), Qt::LeftButton);
+    EXPECT_EQ(dlg->ErgebnisFeld()->text(), QStringLiteral("10"));
+    Ok(dlg);
+  });
+  EXPECT_EQ(Wert("MUSCHELSCHALENGEHALT"), "10@{{SOLL}}@{{IST}}@{{ERFUELLT}}");
+  EXPECT_EQ(Wert("MUSCHELSCHALENGEHALT_BERECHNUNG"), "1000;104.5;10;");
+  EXPECT_EQ(Wert("MUSCHELSCHALENGEHALT_ROT_GRUEN_STATUS"), "1");
+}
+
 }  // namespace
 
 }  // namespace kalmora

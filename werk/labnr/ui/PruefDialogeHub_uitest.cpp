@@ -294,6 +294,60 @@ TEST_F(PruefDialogeHubTest, PetrographyAndAlkaliTexts) {
       << AufDerPlatte().at("PC_ALKALIKIESELSAEURE_REAKTIVITAET");
 }
 
+// The alkali worksheet's "Flint trocken" and "Einwaage GNE oder GPO" follow the flint and opal
+// sandstone masses as the tester corrects them: the stored results and classes are those of the
+// inputs as they stand, the same as when the weigh-in is emptied and taken again.
+TEST_F(PruefDialogeHubTest, AlkaliWorksheetResultsFollowCorrectedInputs) {
+  Fordere({{"ALKALIKIESELSAEURE_REAKTIVITAET", kErmitteln}});
+  const auto ersetze = [](QWidget* blatt, const char* name, const QString& text) {
+    auto* e = Kind<QLineEdit>(blatt, QString::fromLatin1(name));
+    Fokus(e);
+    e->selectAll();
+    if (text.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, text);
+    QTest::keyClick(e, Qt::Key_Tab);
+  };
+  for (const bool geleert : {false, true}) {
+    SCOPED_TRACE(geleert ? "weigh-in emptied" : "as corrected");
+    Pruefe<C_PCDlg_alkali>(
+        64,
+        [&](C_PCDlg_alkali* d) {
+          labnrtest::Klicke(Kind<QPushButton>(d, "standard"));
+          if (!geleert) TippeFeld(d, "istwert", "bedingt brauchbar");
+          BeiModalemDialog<CPcDlg_B_AlkaliRech>([&](CPcDlg_B_AlkaliRech* blatt) {
+            ersetze(blatt, "M201", "900");
+            ersetze(blatt, "M203", "60");
+            ersetze(blatt, "M205", "12a");
+            ersetze(blatt, "M205", "40,05");
+            ersetze(blatt, "M205", "50");
+            ersetze(blatt, "M203", "70");
+            ersetze(blatt, "M214", "39,55");
+            if (geleert) ersetze(blatt, "M213", "");
+            EXPECT_EQ(Kind<QLineEdit>(blatt, "M207")->text(), QStringLiteral("70.00"));
+            EXPECT_EQ(Kind<QLineEdit>(blatt, "M213")->text(), QStringLiteral("50.00"));
+            EXPECT_EQ(Kind<QLineEdit>(blatt, "M215")->text(), QStringLiteral("10.45"));
+            EXPECT_EQ(Kind<QLineEdit>(blatt, "M216")->text(), QStringLiteral("1.0"));
+            DrueckeOk(blatt);
+          });
+          labnrtest::Klicke(Kind<QPushButton>(d, "berechnen"));
+        },
+        0);
+    const std::string r = AufDerPlatte().at("PC_ALKALIKIESELSAEURE_REAKTIVITAET");
+    const std::string zusammenfassung = ErgebnisGruppe(r, 6);
+    const std::vector<std::string> naoh = LeseListenFeld(zusammenfassung, kAlkaliNaoh, 1);
+    EXPECT_EQ(naoh[2], "50.00") << zusammenfassung;  // NaOH weigh-in of 4/8
+    EXPECT_EQ(naoh[12], "10.45");                    // WO>4 of 4/8
+    // Opal sandstone class E II-O of 4/8 ("bedingt brauchbar").
+    EXPECT_EQ(LeseZahlenFeld(zusammenfassung, kAlkaliKlassen, 2), (std::vector<int>{0, 0, 2, 0, 0, 0, 0, 0, 0, 0}));
+    // Opened again, the worksheet gives the same.
+    ALKALI_BLATT blatt = LeseAlkaliArbeitsblatt(ErgebnisGruppe(r, 7));
+    BerechneAlkaliwerte(blatt, 64);
+    EXPECT_EQ(blatt.Wert(2, 7), "70.00");
+    EXPECT_EQ(blatt.Wert(2, 13), "50.00");
+    EXPECT_EQ(blatt.marken[6 * 2 + 1], "X");
+  }
+}
+
 TEST_F(PruefDialogeHubTest, AffinityAdditiveIsStoredAsTyped) {
   // Blanks at both ends stay; brackets and "|" are cleaned as in every field of the result.
   Pruefe<C_PCDlg_affinitaet>(

@@ -15,7 +15,7 @@ class CZahlHinweis;
 
 // The one frame of every calculation sheet: draws the description's labels and cells on a grid
 // (each cell a line edit named by its id, computed cells read-only), computes on every edit,
-// shows typed numbers rounded when their cell is left (a text that is not a number stays as typed,
+// shows typed numbers with at least their cell's decimals when it is left (a text that is not a number stays as typed,
 // marked, with a hint under the cells; so are the cells a result its test cannot give comes from)
 // and, after OK, hands back the raw data and the single values. The raw data of the input opens the sheet as it was
 // left.
@@ -36,7 +36,7 @@ class CBerechnungsblattDlg : public CKalmoraDialog {
  private:
   // Every shown cell's text as it stands, and the hidden cells as the raw data brought them.
   kalmora::BlattWerte Eingaben() const;
-  // Shows the computed cells; with `mitEingaben` also the typed ones as the compute rounded them.
+  // Shows the computed cells; with `mitEingaben` also the typed ones as the compute wrote them.
   void Berechne(bool mitEingaben);
 
   const kalmora::BlattBeschreibung m_blatt;

@@ -75,6 +75,35 @@ TEST(BlaetterAufDemBildschirm, AlkaliWorksheetNamesAnImpossibleShare) {
       << FarbeAufDemBild(bild, zelle).name().toStdString();
 }
 
+// "Flint trocken" and "Einwaage GNE oder GPO" of 4/8 showing the corrected flint and opal
+// sandstone masses, with the WO>4 share and its class computed from them.
+TEST(BlaetterAufDemBildschirm, AlkaliWorksheetCopiedRowsFollowTheirSource) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  CPcDlg_B_AlkaliRech dlg(64, "M201:900|M203:60|M205:40,05|M214:39,55|", "");
+  dlg.move(0, 0);
+  dlg.show();
+  bildschirm::WarteAufBild(&dlg);
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  const auto tippe = [&dlg](const char* name, const char* text) {
+    auto* e = dlg.findChild<QLineEdit*>(QString::fromLatin1(name));
+    ASSERT_NE(e, nullptr);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, QString::fromLatin1(text));
+    QTest::keyClick(e, Qt::Key_Tab);
+  };
+  EXPECT_EQ(dlg.findChild<QLineEdit*>(QStringLiteral("M213"))->text(), QStringLiteral("40.05"));
+  tippe("M205", "50");
+  tippe("M203", "70");
+  EXPECT_EQ(dlg.findChild<QLineEdit*>(QStringLiteral("M207"))->text(), QStringLiteral("70.00"));
+  EXPECT_EQ(dlg.findChild<QLineEdit*>(QStringLiteral("M213"))->text(), QStringLiteral("50.00"));
+  EXPECT_EQ(dlg.findChild<QLineEdit*>(QStringLiteral("M216"))->text(), QStringLiteral("1.0"));
+  EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("marke2_1"))->text(), QStringLiteral("X"));
+  bildschirm::WarteAufBild(&dlg);
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("blatt_alkali_folgt_bildschirm.png", {{&dlg, "alkali worksheet"}}));
+}
+
 TEST(BlaetterAufDemBildschirm, PycnometerSheetOfTheFrame) {
   ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
   EinzelberechnungsEingabe eingabe;

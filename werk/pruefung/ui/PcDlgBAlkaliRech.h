@@ -19,7 +19,8 @@ class CZahlHinweis;
 // of the input table (each followed by a tab), Shift+Insert or Ctrl+Shift+V pastes them. After OK
 // the worksheet text and the summary text (its results written in) come back. A share the classes
 // are judged by that test `pruefNr` cannot give is not shown; the inputs it comes from are marked
-// and named in a hint.
+// and named in a hint. "Flint trocken" and the NaOH weigh-in show the flint and opal sandstone
+// masses as they stand until the tester types a value of their own there.
 class CPcDlg_B_AlkaliRech : public CWwDialog {
   Q_OBJECT
  public:

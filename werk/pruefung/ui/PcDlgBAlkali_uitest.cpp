@@ -43,6 +43,13 @@ void Tippe(QLineEdit* e, const QString& text) {
   QTest::keyClick(e, Qt::Key_Tab);  // leaving the cell computes
 }
 
+void Leere(QLineEdit* e) {
+  e->setFocus();
+  e->selectAll();
+  QTest::keyClick(e, Qt::Key_Delete);
+  QTest::keyClick(e, Qt::Key_Tab);
+}
+
 QColor Farbe(QLineEdit* e) { return e->palette().color(QPalette::Base); }
 
 TEST(CPcDlg_B_AlkaliRech, TypedWeighingsComputeMarkMissingInputsAndGoBackIntoBothTexts) {
@@ -130,6 +137,53 @@ TEST(CPcDlg_B_AlkaliEin, EnteredValuesAreRoundedAndTheSummaryIsRebuilt) {
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_EQ(dlg.Zusammenfassung(),
             "1000.0@@@60.0@@@@@@@@|12.35@@@@@@@@@@@@@@@@@@-@@@2528@@@@@@@@|0@2@1@0@0@0@3@0@0@0|0@1@0@0@1");
+}
+
+// "Flint trocken" and "Einwaage GNE oder GPO" show the flint and opal sandstone masses as they
+// stand, never a copy of an earlier value or of a typo, until the tester types a value of their
+// own there; emptied, they follow again. Only a value the tester typed there is stored.
+TEST(CPcDlg_B_AlkaliRech, CopiedCellsFollowTheirSourceUntilTypedInto) {
+  CPcDlg_B_AlkaliRech dlg(64, "", "@@|@|0@0@0@0@0@0@0@0@0@0|0@0@0@0@0");
+  Zeige(dlg);
+  const auto zelle = [&dlg](const char* name) { return Kind<QLineEdit>(dlg, QString::fromLatin1(name)); };
+  const auto marke = [&dlg](int k) { return Kind<QLabel>(dlg, QStringLiteral("marke2_%1").arg(k))->text(); };
+  Tippe(zelle("M201"), QStringLiteral("900"));
+  Tippe(zelle("M203"), QStringLiteral("60"));
+  Tippe(zelle("M205"), QStringLiteral("12a"));
+  EXPECT_TRUE(IstAlsKeineZahlMarkiert(zelle("M205")));
+  EXPECT_EQ(zelle("M213")->text(), QString());  // a typo is no mass to weigh in
+  EXPECT_EQ(zelle("M207")->text(), QStringLiteral("60.00"));
+  Tippe(zelle("M205"), QStringLiteral("40,05"));
+  EXPECT_EQ(zelle("M213")->text(), QStringLiteral("40.05"));
+  Tippe(zelle("M205"), QStringLiteral("50"));
+  Tippe(zelle("M203"), QStringLiteral("70"));
+  Tippe(zelle("M214"), QStringLiteral("39,55"));
+  EXPECT_EQ(zelle("M207")->text(), QStringLiteral("70.00"));
+  EXPECT_EQ(zelle("M213")->text(), QStringLiteral("50.00"));
+  EXPECT_EQ(zelle("M215")->text(), QStringLiteral("10.45"));
+  EXPECT_EQ(zelle("M216")->text(), QStringLiteral("1.0"));
+  EXPECT_EQ(marke(1), QStringLiteral("X"));  // E II-O
+  EXPECT_EQ(marke(0), QString());
+  uitest::Screenshot(&dlg, "alkali_arbeitsblatt_folgt.png");
+
+  // Typed into, the weigh-in is the tester's: it stays when the opal sandstone mass changes.
+  Tippe(zelle("M213"), QStringLiteral("45"));
+  Tippe(zelle("M205"), QStringLiteral("55"));
+  EXPECT_EQ(zelle("M213")->text(), QStringLiteral("45.00"));
+  EXPECT_EQ(zelle("M215")->text(), QStringLiteral("5.45"));
+  // Emptied, it follows again.
+  Leere(zelle("M213"));
+  EXPECT_EQ(zelle("M213")->text(), QStringLiteral("55.00"));
+  EXPECT_EQ(zelle("M215")->text(), QStringLiteral("15.45"));
+  Tippe(zelle("M207"), QStringLiteral("69,5"));
+  Kind<QPushButton>(dlg, QStringLiteral("ok"))->click();
+  ASSERT_EQ(dlg.result(), QDialog::Accepted);
+  const std::string& blatt = dlg.Arbeitsblatt();
+  EXPECT_EQ(blatt.find("M213:"), std::string::npos) << blatt;
+  EXPECT_NE(blatt.find("M207:69.50|"), std::string::npos) << blatt;
+  const std::vector<std::string> naoh = kalmora::LeseListenFeld(dlg.Zusammenfassung(), 30, 1);
+  EXPECT_EQ(naoh[2], "55.00");   // NaOH weigh-in of 4/8
+  EXPECT_EQ(naoh[12], "15.45");  // WO>4 of 4/8
 }
 
 // A cell typed with letters or with the separators of the stored texts stays on the sheet as

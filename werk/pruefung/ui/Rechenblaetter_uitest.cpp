@@ -279,6 +279,39 @@ TEST(Rechenblaetter, LosAngelesAndMethyleneBlueSheets) {
   EXPECT_EQ(mb.Ok(), "[25;]");
 }
 
+// A methylene-blue input counts as typed and is kept so: 30,9 gives 30.9 / 20 = 1.545, shown 1.5
+// and met against MB <= 1.5, never 31 and 1.6. A record that holds a rounded input opens with it.
+TEST(Rechenblaetter, MethyleneBlueInputCountsAsTyped) {
+  CMaterialDaten material;
+  material.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=Sand 0/2", "VORSCHRIFT_START", "ID=01",
+                                               "METHYLEN_BLAU=|1|MB~<t>~F~<n>~1,5|LE_1,5|[MB~<t>~F~<n>~1,5@LE_1,5]|",
+                                               "VORSCHRIFT_STOPP"});
+  static const VorschriftenListe vorschriften = {{"01", "TL Gestein-StB", "EN 13242", "Straßenbau", ""}};
+  Ergebnisdialog mb(2, "", "", &material, &vorschriften);
+  mb.Berechne([](CBerechnungsblattDlg& blatt) {
+    Tippe(blatt, "E", "30,9");
+    EXPECT_EQ(Feld(blatt, "E")->text(), QStringLiteral("30.9"));
+    EXPECT_EQ(Feld(blatt, "ew")->text(), QStringLiteral("1.5"));
+    uitest::Screenshot(&blatt, "Rechenblatt_Methylenblau_getippt.png");
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(mb.Wert(1), QStringLiteral("1.5"));
+  EXPECT_EQ(mb.Istwert(), QStringLiteral("1.5"));
+  EXPECT_EQ(mb.Ok(), "[30.9;]");
+  const std::string text = mb.dlg->Ausgabe().proVorschrift.at("01");
+  EXPECT_NE(text.find("|ja"), std::string::npos) << text;
+  EXPECT_EQ(text.find("nein"), std::string::npos) << text;
+
+  Ergebnisdialog alt(2, "[31;]", "", &material, &vorschriften);
+  alt.Berechne([](CBerechnungsblattDlg& blatt) {
+    EXPECT_EQ(Feld(blatt, "E")->text(), QStringLiteral("31"));
+    EXPECT_EQ(Feld(blatt, "ew")->text(), QStringLiteral("1.6"));
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(alt.Ok(), "[31;]");
+  EXPECT_NE(alt.dlg->Ausgabe().proVorschrift.at("01").find("|nein"), std::string::npos);
+}
+
 TEST(Rechenblaetter, PolishedStoneSheetKeepsNoTitleAndHandsBackFourValues) {
   Ergebnisdialog ergebnis(31, "");
   Tippe(*ergebnis.dlg, "einzelwert2", "58");

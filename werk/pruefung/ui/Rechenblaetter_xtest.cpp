@@ -165,6 +165,48 @@ TEST(RechenblaetterBildschirm, PolishedStoneAndShakingAbrasionSheets) {
   EXPECT_EQ(GetField(ausgabe.rohdaten, ';', 9), "31.00");  // specimen 1's volume
 }
 
+// Typed masses shown as typed, with the results of them: the methylene-blue sheet over its result
+// dialog (30,9: 1.5), the shell-content sheet (104,5 g of 1000 g: 10 %) and a freeze-thaw row of
+// two-decimal weighings.
+TEST(RechenblaetterBildschirm, TypedMassesShowAsTyped) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  ZeigeBlatt(2, "", [](CBerechnungsblattDlg& blatt) {
+    Tippe(blatt, QStringLiteral("E"), QStringLiteral("30,9"));
+    EXPECT_EQ(blatt.findChild<QLineEdit*>(QStringLiteral("E"))->text(), QStringLiteral("30.9"));
+    EXPECT_EQ(blatt.findChild<QLineEdit*>(QStringLiteral("ew"))->text(), QStringLiteral("1.5"));
+    bildschirm::WarteAufBild(&blatt);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("Rechenblatt_Methylenblau_Getippt_X.png",
+                                              {{blatt.parentWidget(), "result dialog"}, {&blatt, "sheet"}}));
+  });
+  ZeigeBlatt(37, "", [](CBerechnungsblattDlg& blatt) {
+    Tippe(blatt, QStringLiteral("E1"), QStringLiteral("1002,63"));
+    Tippe(blatt, QStringLiteral("R1"), QStringLiteral("998,25"));
+    EXPECT_EQ(blatt.findChild<QLineEdit*>(QStringLiteral("E1"))->text(), QStringLiteral("1002.63"));
+    EXPECT_EQ(blatt.findChild<QLineEdit*>(QStringLiteral("ew1"))->text(), QStringLiteral("0.4"));
+    bildschirm::WarteAufBild(&blatt);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("Rechenblatt_Frost_Getippt_X.png", {{&blatt, "sheet"}}));
+  });
+
+  QWidget aufrufer;
+  aufrufer.setWindowTitle(QStringLiteral("Muschelschalengehalt"));
+  EinzelberechnungsEingabe eingabe;
+  eingabe.pruefNr = 241;
+  EinzelberechnungsAusgabe ausgabe;
+  uitest::BeiModalemDialog<CBerechnungsblattDlg>([](CBerechnungsblattDlg* blatt) {
+    blatt->move(0, 0);
+    bildschirm::WarteAufBild(blatt);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(blatt));
+    Tippe(*blatt, QStringLiteral("M1"), QStringLiteral("1000"));
+    Tippe(*blatt, QStringLiteral("M2"), QStringLiteral("104,5"));
+    EXPECT_EQ(blatt->findChild<QLineEdit*>(QStringLiteral("ew"))->text(), QStringLiteral("10"));
+    bildschirm::WarteAufBild(blatt);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("Rechenblatt_Muschelgehalt_Getippt_X.png", {{blatt, "sheet"}}));
+    QTest::mouseClick(Knopf(*blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  ASSERT_TRUE(SucheEinzelberechnungsBlatt("C_B_PCDlg_Muschelgehalt")(&aufrufer, eingabe, ausgabe));
+  EXPECT_EQ(ausgabe.rohdaten, "1000;104.5;10;");
+}
+
 // A Los Angeles residue above its weigh-in: the sheet leaves its values empty and names both
 // masses; a loss of 1e5 typed into the result dialog is named there.
 TEST(RechenblaetterBildschirm, ImpossibleValuesAreNamedNotJudged) {
