@@ -2,10 +2,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "common/Fields.h"
 #include "common/Strings.h"
 #include "common/KeyValueFile.h"
+#include "common/Numbers.h"
+#include "common/Wertebereich.h"
+#include "werk/anforderung/Anforderung.h"
 
 namespace kalmora {
 
@@ -143,6 +147,20 @@ std::string NormiereDurchgang(std::string_view text) {
     if (c == '|' || c == ' ') c = '_';
   }
   return wert;
+}
+
+std::string PruefeDurchgangEingabe(std::string_view wert) {
+  if (wert.empty()) return {};
+  // The range of the plant-typical tolerance rows: that of every passing.
+  const Wertebereich& bereich = MoeglicheWerte("ZWSIEB_B0");
+  const std::string bitte =
+      "Bitte den Durchgang [%] als Zahl von " + BeschreibeBereich(bereich) + " eingeben, z.B. \"35\" oder \"12.5\"!";
+  const std::optional<double> zahl = ReadTypedNumber(wert);
+  if (!zahl) return "\"" + std::string(wert) + "\" ist keine Zahl.\n\n" + bitte;
+  if (Lage(bereich, *zahl) != BereichsLage::kInnen)
+    return "\"" + std::string(wert) + "\": Ein Siebdurchgang beträgt " + BeschreibeBereich(bereich) + " M.-%.\n\n" +
+           bitte;
+  return {};
 }
 
 std::string KornzusammensetzungAnzeige(std::string_view wert) {

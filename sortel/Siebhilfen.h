@@ -56,6 +56,10 @@ std::string BaueKornzusammensetzung(const std::vector<std::pair<std::string, std
 // A typed passing as it is kept: blanks at both ends cut, "," read as "."; a "|" or blank inside
 // would split the stored value and becomes "_".
 std::string NormiereDurchgang(std::string_view text);
+// The refusal message for a passing as NormiereDurchgang keeps it: one that is no number or no
+// passing (outside 0 to 100) would reach the workbook's plant-typical table as a value nobody
+// entered. Empty when it may be kept, an empty text (no value) included.
+std::string PruefeDurchgangEingabe(std::string_view wert);
 // What the material dialog shows: "2/35%,  8/70%".
 std::string KornzusammensetzungAnzeige(std::string_view wert);
 

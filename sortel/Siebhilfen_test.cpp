@@ -106,6 +106,10 @@ TEST(Kornzusammensetzung, ZeilenUndWert) {
   EXPECT_EQ(NormiereDurchgang("1|2 3"), "1_2_3");  // would split the stored value
   EXPECT_EQ(NormiereDurchgang("  "), "");
   EXPECT_EQ(KornzusammensetzungAnzeige("2 35|8 70"), "2/35%,  8/70%");
+  // What the composition dialog takes: nothing, or a passing from 0 to 100.
+  for (const char* wert : {"", "0", "100", "12.5", "35"}) EXPECT_EQ(PruefeDurchgangEingabe(wert), "") << wert;
+  for (const char* wert : {"12a", "101", "-3", "100.01", "−3", "1e5", "12_5"})
+    EXPECT_NE(PruefeDurchgangEingabe(wert), "") << wert;
   EXPECT_EQ(KornzusammensetzungAnzeige(""), "");
 }
 

@@ -64,6 +64,25 @@ for n in list(range(205, 210)) + list(range(211, 229)) + [232, 234, 235]:
 RANGES[233] = "Wertebereich{0.0, false, 6.0}"
 # Loss of stability: a stronger specimen after storage gives a negative loss.
 RANGES[82] = BIS_HUNDERT
+# The change of a loss after heat or boiling is the difference of two losses of 0 to 100: it may
+# be negative (a stronger sample after the treatment), never beyond either end.
+for n in (17, 22, 24, 30):
+    RANGES[n] = "Wertebereich{-100.0, false, 100.0}"
+# The change in per cent of the loss before: a loss can at most vanish, so never below -100; it may
+# grow beyond 100 %.
+for n in (19, 27):
+    RANGES[n] = "Wertebereich{-100.0, false, bereich::kUnendlich}"
+# Shaking abrasion: its list judges the abrasion in mass per cent (its rows below).
+for n in (83, 99, 100):
+    RANGES[n] = ANTEIL
+# The bitumen number: the water a filler takes up to a set consistency, in per cent of its mass;
+# never negative, and a fine filler may take more than its own mass.
+RANGES[87] = AB_NULL
+# The specific surface after Blaine: every powder has one.
+RANGES[91] = UEBER_NULL
+# Tests answered yes or no: their value is the answer, "1" or "0" (the judge takes nothing else).
+for n in (61, 62, 69, 70, 98):
+    RANGES[n] = "Wertebereich{0.0, false, 1.0}"
 # Frost losses of the two-row dialog; the alkali-sensitive shares the alkali test classifies.
 for n in (42, 64):
     RANGES[n] = ANTEIL

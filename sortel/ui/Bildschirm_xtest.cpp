@@ -444,4 +444,35 @@ TEST_F(SortelBildschirmTest, DurchgangsgrenzeUeber100WirdAbgelehnt) {
   uitest::Klicke(dlg.findChild<QPushButton*>(QStringLiteral("abbrechen")));
 }
 
+// A plant-typical passing of 101 is refused with its reason, readable on the screen; the row keeps
+// its value and the typed text stays in the field to be mended.
+TEST_F(SortelBildschirmTest, WerktypischerDurchgangUeber100WirdAbgelehnt) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  ASSERT_TRUE(Starte());
+  CWerktKornzusammensetzDlg dlg("0.063 1 2 4 8 16", "4 35|8 60");
+  dlg.show();
+  bildschirm::WarteAufBild(&dlg);
+  QTreeWidget* liste = dlg.Liste();
+  ASSERT_EQ(liste->topLevelItemCount(), 6);
+  QTreeWidgetItem* zeile16 = liste->topLevelItem(5);
+  ASSERT_EQ(zeile16->text(0), QStringLiteral("16"));
+  liste->setCurrentItem(zeile16);
+  zeile16->setSelected(true);
+  dlg.Durchgang()->clear();
+  QTest::keyClicks(dlg.Durchgang(), QStringLiteral("101"));
+  const QString text = FotografiereMeldung("sortel_kornzusammensetzung_101.png", [&dlg] {
+    uitest::Klicke(dlg.findChild<QPushButton*>(QStringLiteral("uebernehmen")));
+  });
+  EXPECT_TRUE(text.contains(QStringLiteral("\"101\"")) && text.contains(QStringLiteral("0 bis 100")))
+      << text.toStdString();
+  EXPECT_EQ(zeile16->text(1), QString());
+  EXPECT_EQ(dlg.Durchgang()->text(), QStringLiteral("101"));
+  // Where the message lay, the dialog is drawn again before the photo.
+  dlg.repaint();
+  bildschirm::WarteAufBild(&dlg);
+  QTest::qWait(200);
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("sortel_kornzusammensetzung_abgelehnt.png", {{&dlg, "dialog"}}));
+  uitest::Klicke(dlg.findChild<QPushButton*>(QStringLiteral("abbrechen")));
+}
+
 }  // namespace kalmora

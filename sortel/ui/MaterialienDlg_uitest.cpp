@@ -100,6 +100,34 @@ void FuelleSiebe(CSiebeDlg* siebe) {
 void FuelleZusammensetzung(CWerktKornzusammensetzDlg* dlg) {
   QTreeWidget* liste = dlg->Liste();
   ASSERT_EQ(liste->topLevelItemCount(), 8);
+  // A passing that is no number or no passing is refused with a message; the row stays empty and
+  // the typed text stays in the field to be mended.
+  const struct {
+    const char* getippt;
+    const char* meldung;
+  } unmoeglich[] = {{"12a", "\"12a\" ist keine Zahl."},
+                    {"101", "\"101\": Ein Siebdurchgang beträgt 0 bis 100 M.-%."},
+                    {"-3", "\"-3\": Ein Siebdurchgang beträgt 0 bis 100 M.-%."}};
+  const int zeile16 = ZeileMit(liste, QStringLiteral("16"), 0);
+  for (const auto& u : unmoeglich) {
+    SCOPED_TRACE(u.getippt);
+    Waehle(liste, zeile16);
+    dlg->Durchgang()->clear();
+    QTest::keyClicks(dlg->Durchgang(), QString::fromLatin1(u.getippt));
+    std::vector<std::string> meldungen;
+    {
+      CMeldungsAntwort ok([&meldungen](const Meldung& m) {
+        meldungen.push_back(m.text.toStdString());
+        return QMessageBox::Ok;
+      });
+      Klicke(Kind(dlg, "uebernehmen"));
+    }
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_NE(meldungen[0].find(u.meldung), std::string::npos) << meldungen[0];
+    EXPECT_NE(meldungen[0].find("Bitte den Durchgang [%] als Zahl von 0 bis 100 eingeben"), std::string::npos);
+    EXPECT_EQ(liste->topLevelItem(zeile16)->text(1), QString());
+    EXPECT_EQ(dlg->Durchgang()->text(), QString::fromUtf8(u.getippt));
+  }
   for (const auto& [sieb, durchgang] : {std::pair{"4", "35"}, std::pair{"8", "60,5"}}) {
     Waehle(liste, ZeileMit(liste, QString::fromLatin1(sieb), 0));
     dlg->Durchgang()->clear();

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/KalmoraApp.h"
+#include "common/ui/Meldung.h"
 #include "sortel/Siebhilfen.h"
 
 namespace kalmora {
@@ -73,6 +74,12 @@ void CWerktKornzusammensetzDlg::Uebernehmen() {
   if (auswahl.isEmpty()) return;
   const std::string wert = NormiereDurchgang(m_durchgang->text().toStdString());
   m_durchgang->setText(ToQString(wert));
+  // The row keeps its value; the typed text stays in the field to be mended.
+  if (const std::string fehler = PruefeDurchgangEingabe(wert); !fehler.empty()) {
+    ZeigeMeldung({ToQString(fehler), QStringLiteral("Eingabe"), QMessageBox::Warning, QMessageBox::Ok,
+                  QMessageBox::NoButton, this});
+    return;
+  }
   auswahl.front()->setText(1, ToQString(wert));
 }
 

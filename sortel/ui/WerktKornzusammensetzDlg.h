@@ -18,7 +18,8 @@ class CWerktKornzusammensetzDlg : public CKalmoraDialog {
   // "sieve passing|..." after OK.
   const std::string& Wert() const { return m_wert; }
 
-  // "<- übernehmen": the typed passing into the selected row.
+  // "<- übernehmen": the typed passing into the selected row; one that is no number or no passing
+  // is refused with a message.
   void Uebernehmen();
 
   QTreeWidget* Liste() const { return m_liste; }

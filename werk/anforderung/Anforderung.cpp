@@ -17,7 +17,17 @@ namespace kalmora {
 
 namespace {
 
-constexpr double kToleranz = 0.000001;
+// A bound and a measured value that agree in their decimal texts may still differ as doubles in
+// their last bits (a value computed from other values). The tolerance absorbs only that, relative
+// to the bound: a fixed one would be a tenth of a bound such as 1e-5.
+constexpr double kRelativeToleranz = 1e-9;
+double Toleranz(double grenze) { return std::fabs(grenze) * kRelativeToleranz; }
+
+// "1e-5", "2.4E-4": a bound in exponent form names no decimals to round to.
+bool IstExponentform(std::string_view text) {
+  const std::size_t e = text.find_first_of("eE");
+  return e != std::string_view::npos && e > 0;
+}
 
 bool Enthaelt(std::string_view text, std::string_view teil) { return text.find(teil) != std::string_view::npos; }
 
@@ -42,16 +52,22 @@ using Urteil = std::optional<bool>;
 
 int UrteilCode(Urteil urteil) { return !urteil ? kKeinUrteil : *urteil ? kErfuellt : kNichtErfuellt; }
 
-// The measured value rounded to the decimals of the bound; an empty one reads as 0.
+// The measured value rounded to the decimals of the bound; an empty one reads as 0. Against a
+// bound in exponent form it is taken as it is: counted after its ".", "1e-5" has no decimals and
+// every value below 0.5 would round to 0.
 std::optional<double> Messwert(std::string_view vorlage, std::string_view ist) {
   if (kalmora::IsNotANumber(ist)) return std::nullopt;
+  if (IstExponentform(kalmora::Trim(vorlage))) {
+    const std::string text = kalmora::Trim(ist);
+    return text.empty() ? 0.0 : kalmora::ReadTypedNumber(text);
+  }
   const std::string text = FormatiereWieVorlage(vorlage, ist);
   return text.empty() ? 0.0 : kalmora::ReadTypedNumber(text);
 }
 
 // The measured value of a range, rounded to the finer of the two bounds: rounding to the lower
 // bound alone would fail 0.5 against "0-0.5".
-Urteil PruefeBereich(std::string_view bedingung, std::string_view ist, double toleranz) {
+Urteil PruefeBereich(std::string_view bedingung, std::string_view ist, bool mitToleranz) {
   const std::string unten = kalmora::GetField(bedingung, '-', 0);
   const std::string oben = kalmora::GetField(bedingung, '-', 1);
   const std::string& vorlage = Nachkommastellen(oben) > Nachkommastellen(unten) ? oben : unten;
@@ -59,16 +75,17 @@ Urteil PruefeBereich(std::string_view bedingung, std::string_view ist, double to
   const std::optional<double> u = kalmora::ReadTypedNumber(unten);
   const std::optional<double> o = kalmora::ReadTypedNumber(oben);
   if (!x || !u || !o) return std::nullopt;
-  return *u - toleranz <= *x && *x <= *o + toleranz;
+  return *u - (mitToleranz ? Toleranz(*u) : 0.0) <= *x && *x <= *o + (mitToleranz ? Toleranz(*o) : 0.0);
 }
 
 // The operator codes with their tolerances; nothing for an unknown code.
 std::optional<bool> PruefeOperator(std::string_view code, double x, double wert, bool mitGleich) {
-  if (code == "LE") return x <= wert + kToleranz;
-  if (code == "LT") return x < wert - kToleranz;
-  if (code == "GE") return x >= wert - kToleranz;
-  if (code == "GT") return x > wert + kToleranz;
-  if (mitGleich && code == "EQ") return std::fabs(x - wert) < kToleranz;
+  const double toleranz = Toleranz(wert);
+  if (code == "LE") return x <= wert + toleranz;
+  if (code == "LT") return x < wert - toleranz;
+  if (code == "GE") return x >= wert - toleranz;
+  if (code == "GT") return x > wert + toleranz;
+  if (mitGleich && code == "EQ") return std::fabs(x - wert) <= toleranz;
   return std::nullopt;
 }
 
@@ -89,12 +106,12 @@ Urteil PruefeOperatorBedingung(std::string_view bedingung, std::string_view ist,
 }
 
 Urteil Bedingung(std::string_view bedingung, std::string_view ist) {
-  if (IstBereich(bedingung)) return PruefeBereich(bedingung, ist, kToleranz);
+  if (IstBereich(bedingung)) return PruefeBereich(bedingung, ist, true);
   return PruefeOperatorBedingung(bedingung, ist, false);
 }
 
 Urteil BedingungOderWert(std::string_view bedingung, std::string_view wert) {
-  if (IstBereich(bedingung)) return PruefeBereich(bedingung, wert, 0.0);
+  if (IstBereich(bedingung)) return PruefeBereich(bedingung, wert, false);
   if (bedingung.size() > 1 && bedingung.find('_', 1) != std::string_view::npos)
     return PruefeOperatorBedingung(bedingung, wert, false);
   const std::optional<double> soll = kalmora::ReadTypedNumber(bedingung);
@@ -105,7 +122,7 @@ Urteil BedingungOderWert(std::string_view bedingung, std::string_view wert) {
 
 Urteil SiebBedingung(std::string_view bedingung, std::string_view ist) {
   if (bedingung == "100") return ist == "100";
-  if (IstBereich(bedingung)) return PruefeBereich(bedingung, ist, kToleranz);
+  if (IstBereich(bedingung)) return PruefeBereich(bedingung, ist, true);
   return PruefeOperatorBedingung(bedingung, ist, true);
 }
 
@@ -220,7 +237,9 @@ bool IstJaNeinPruefung(std::string_view key) {
 }
 
 std::optional<double> MoeglicherMesswert(std::string_view ist, std::string_view key) {
-  const std::optional<double> wert = kalmora::ReadTypedNumber(kalmora::Trim(ist));
+  const std::string text = kalmora::Trim(ist);
+  if (IstJaNeinPruefung(key) && text != "1" && text != "0") return std::nullopt;
+  const std::optional<double> wert = kalmora::ReadTypedNumber(text);
   if (!wert || Lage(MoeglicheWerte(key), *wert) != BereichsLage::kInnen) return std::nullopt;
   return wert;
 }
@@ -296,14 +315,14 @@ void PruefeAnforderung(std::string_view soll, std::string_view ist, std::string_
   const bool exponent = e != std::string::npos && e > 0;
 
   if (!exponent && IstBereich(wert)) {
-    ergebnis = UrteilCode(PruefeBereich(wert, ist, 0.0));
+    ergebnis = UrteilCode(PruefeBereich(wert, ist, false));
     return;
   }
 
   const std::string code = kalmora::GetField(wert, '_', 0);
   if (!IstOperator(code, false)) return;  // no limit: "ermittelt" or "nein" as set above
   const std::string v = kalmora::GetField(wert, '_', 1);
-  const std::optional<double> x = exponent ? kalmora::ReadTypedNumber(ist) : Messwert(v, ist);
+  const std::optional<double> x = Messwert(v, ist);
   const std::optional<double> grenze = kalmora::ReadTypedNumber(v);
   ergebnis = x && grenze ? UrteilCode(PruefeOperator(code, *x, *grenze, false)) : kKeinUrteil;
 }

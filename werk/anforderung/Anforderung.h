@@ -29,7 +29,8 @@ std::string UrteilText(int ergebnis);
 // give at all: the range of its catalogue entry; any value for a key the catalogue does not know.
 const Wertebereich& MoeglicheWerte(std::string_view key);
 // `ist` read as a measured value of `key`; none when it is empty, not a number, or a value its test
-// cannot give. Nothing of the kind is ever judged or given a category.
+// cannot give (a test answered yes or no gives "1" or "0" and nothing else). Nothing of the kind is
+// ever judged or given a category.
 std::optional<double> MoeglicherMesswert(std::string_view ist, std::string_view key);
 
 // Whether `key` is a test answered yes or no: its measured value is "1" for the answer that
@@ -66,9 +67,11 @@ void PruefeAnforderung(std::string_view soll, std::string_view ist, std::string_
 
 // The conditions themselves, below the judge: they know no test and so no range; a row's verdict
 // comes from PruefeAnforderung and PruefeSiebAnforderung.
-// A range or operator condition ("LE", "LT", "GE", "GT"), with a tolerance of 1e-6; the
-// measured value is rounded to the decimals of the bound first. Any other text is false, and so
-// is a value or bound that is not a number. Values and bounds are read strictly ("," or ".").
+// A range or operator condition ("LE", "LT", "GE", "GT"); the measured value is rounded to the
+// decimals of the bound first, except against a bound in exponent form ("1e-5"). The tolerance
+// absorbs only the binary noise of doubles, relative to the bound (a billionth of it), so that
+// 9.9e-6 never meets "GE_1e-5". Any other text is false, and so is a value or bound that is not a
+// number. Values and bounds are read strictly ("," or ".").
 bool PruefeBedingung(std::string_view bedingung, std::string_view ist);
 
 // Like PruefeBedingung, but a range is checked without tolerance and a plain number is compared

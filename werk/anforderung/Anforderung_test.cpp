@@ -500,7 +500,9 @@ TEST(Anforderung, MoeglicheWerteAusDemKatalog) {
   EXPECT_EQ(BeschreibeBereich(MoeglicheWerte("POLIEREN")), "0 bis 100");
   EXPECT_EQ(BeschreibeBereich(MoeglicheWerte("UEBERK_GR_D")), "0 bis 100");
   EXPECT_EQ(BeschreibeBereich(MoeglicheWerte("FEINHEITSIEBLINIE")), "0 bis 6");
-  EXPECT_EQ(BeschreibeBereich(MoeglicheWerte("HITZEBEANSPRUCHUNG_LA")), "");
+  // A change of a loss is the difference of two losses.
+  EXPECT_EQ(BeschreibeBereich(MoeglicheWerte("HITZEBEANSPRUCHUNG_LA")), "-100 bis 100");
+  EXPECT_EQ(BeschreibeBereich(MoeglicheWerte("RAUMBESTAENDIGKEIT")), "");  // a volume may grow or shrink
   EXPECT_EQ(BeschreibeBereich(MoeglicheWerte("GIBT_ES_NICHT")), "");
   EXPECT_EQ(BeschreibeBereich(MoeglicheWerte("")), "");
   EXPECT_EQ(MoeglicherMesswert(" 12,5 ", "LA_SPLITT"), 12.5);
@@ -510,6 +512,11 @@ TEST(Anforderung, MoeglicheWerteAusDemKatalog) {
   EXPECT_EQ(MoeglicherMesswert("", "X"), std::nullopt);
   EXPECT_EQ(MoeglicherMesswert("12a", "X"), std::nullopt);
   EXPECT_EQ(MoeglicherMesswert("-1e5", "X"), -1e5);
+  // A test answered yes or no has the answers "1" and "0" and nothing between.
+  EXPECT_EQ(MoeglicherMesswert(" 1 ", "HUMUS_NAOH"), 1.0);
+  EXPECT_EQ(MoeglicherMesswert("0", "WASSEREMPF_SAND"), 0.0);
+  for (const char* ist : {"0.5", "1.0", "2", "-1", "1e5"})
+    EXPECT_EQ(MoeglicherMesswert(ist, "EISENZERFALL"), std::nullopt) << ist;
 }
 
 }  // namespace kalmora

@@ -92,12 +92,16 @@ TEST(KatalogUrteil, JedePruefungUrteiltNurUeberWerteIhresBereichs) {
         const char* urteil;
         const char* status;
         int direkt;
-      } antworten[] = {{"1", "ja", "1", kErfuellt},  {"0", "nein", "2", kNichtErfuellt}, {"", "", "9", kKeinUrteil},
-                       {"ja", "", "9", kKeinUrteil}, {"-5", "", "9", kKeinUrteil},       {"2", "", "9", kKeinUrteil},
-                       {"1e5", "", "9", kKeinUrteil}};
+      } antworten[] = {
+          {"1", "ja", "1", kErfuellt},   {"0", "nein", "2", kNichtErfuellt}, {"", "", "9", kKeinUrteil},
+          {"ja", "", "9", kKeinUrteil},  {"-5", "", "9", kKeinUrteil},       {"2", "", "9", kKeinUrteil},
+          {"1e5", "", "9", kKeinUrteil}, {"0.5", "", "9", kKeinUrteil},      {"1.0", "", "9", kKeinUrteil}};
       for (const auto& a : antworten) {
         liste.Auswerten(a.antwort);
         EXPECT_EQ(liste.Text(0, CSollListe_eineAnford::kSpalteErfuellt), a.urteil) << code << " " << a.antwort;
+        // Only an answer falls into a category, a number does not.
+        EXPECT_EQ(liste.Text(0, CSollListe_eineAnford::kSpalteIstKategorie).empty(), a.direkt == kKeinUrteil)
+            << code << " " << a.antwort;
         EXPECT_EQ(liste.ErmittleGesamtStatus(), a.status) << code << " " << a.antwort;
         int direkt = -7;
         PruefeAnforderung(liste.Text(0, CSollListe_eineAnford::kSpalteSoll), a.antwort, code, direkt);
@@ -188,6 +192,52 @@ TEST(KatalogUrteil, JedeSiebzeileUrteiltNurUeberWerteIhresBereichs) {
   }
   // Undersize and oversize, the intermediate sieves, the classes and the fines.
   EXPECT_EQ(zeilen, 5 + 18 + 2 + 2);
+}
+
+// Values no sample of these tests can give: a negative shaking abrasion or bitumen number, a change
+// of a loss beyond 100 points, a relative change below -100 %, a Blaine surface of 0.
+TEST(KatalogUrteil, UnmoeglicheWerteEinzelnerPruefungenBleibenOhneUrteil) {
+  const struct {
+    const char* code;
+    std::vector<const char*> unmoeglich;
+    std::vector<const char*> moeglich;
+  } faelle[] = {
+      {"SCHUETTELABRIEB_FUELLER", {"-20", "1e5", "100.5"}, {"0", "12.5", "100"}},
+      {"SCHUETTELABRIEB_SAND", {"-20", "1e5"}, {"0", "3.2"}},
+      {"SCHUETTELABRIE_EFUELLER", {"-20", "1e5"}, {"0", "3.2"}},
+      {"BITUMENZAHL_FUELLER", {"-20", "-0.1"}, {"0", "35", "120"}},
+      {"BLAINPRUEFUNG_FUELLER", {"-20", "0"}, {"0.1", "3500", "1e5"}},
+      {"HITZEBEANSPRUCHUNG_LA", {"100.5", "-100.5", "1e5"}, {"-2", "0", "3.4", "100", "-100"}},
+      {"HITZEBEANSPRUCHUNG_SZ", {"100.5", "-100.5"}, {"-2", "3.4"}},
+      {"SONNENBRAND_KOCHEN_SZ", {"100.5", "-100.5"}, {"-2", "3.4"}},
+      {"SONNENBRAND_ZUNAHME_SDS", {"100.5", "-100.5"}, {"-2", "3.4"}},
+      {"SONNENBRAND_KOCHEN_LA", {"-100.5", "-1e5"}, {"-100", "-2", "150", "1e5"}},
+      {"SONNENBRAND_ZUNAHME_LAS", {"-100.5"}, {"-2", "150"}},
+  };
+  const std::string soll = "|1|K|GE_-1000000|";
+  const std::string tabelle = "[K@GE_-1000000]";
+  for (const auto& f : faelle) {
+    for (const char* ist : f.unmoeglich) {
+      int urteil = -7;
+      PruefeAnforderung(soll, ist, f.code, urteil);
+      EXPECT_EQ(urteil, kKeinUrteil) << f.code << " " << ist;
+      EXPECT_EQ(ErmittleIstwertKategorie(ist, tabelle, f.code), "") << f.code << " " << ist;
+    }
+    for (const char* ist : f.moeglich) {
+      int urteil = -7;
+      PruefeAnforderung(soll, ist, f.code, urteil);
+      EXPECT_EQ(urteil, kErfuellt) << f.code << " " << ist;
+      EXPECT_NE(ErmittleIstwertKategorie(ist, tabelle, f.code), "") << f.code << " " << ist;
+    }
+  }
+  // A yes/no test gets a category for its answer only.
+  for (const char* code :
+       {"HUMUS_NAOH", "HUMUS_FULVOSAEURE", "DICALCIUMSILIKATZERFALL", "EISENZERFALL", "WASSEREMPF_SAND"}) {
+    for (const char* ist : {"5", "-20", "0.5", "1e5"})
+      EXPECT_EQ(ErmittleIstwertKategorie(ist, tabelle, code), "") << code << " " << ist;
+    for (const char* ist : {"1", "0"})
+      EXPECT_NE(ErmittleIstwertKategorie(ist, tabelle, code), "") << code << " " << ist;
+  }
 }
 
 }  // namespace kalmora

@@ -72,9 +72,12 @@ TEST(PruefverfahrenKatalog, KeepsOddTextsExactly) {
 }
 
 // What a test's actual value can be at all: shares and losses 0 to 100, densities above 0,
-// contents from 0; a difference or a relative change of two values may take any value.
+// contents from 0; the change of a loss is the difference of two losses, -100 to 100, and a
+// relative change never lies below -100 %; a test answered yes or no has the answers 0 and 1; a
+// temperature may take any value.
 TEST(PruefverfahrenKatalog, EveryTestKnowsTheRangeOfItsActualValue) {
   const std::set<int> aenderungen = {17, 19, 22, 24, 27, 30};
+  const std::set<int> relativ = {19, 27};
   for (const PRUEFVERFAHREN& e : PruefverfahrenKatalog) {
     SCOPED_TRACE(e.nummer);
     const std::string bereich = BeschreibeBereich(e.bereich);
@@ -84,10 +87,13 @@ TEST(PruefverfahrenKatalog, EveryTestKnowsTheRangeOfItsActualValue) {
                 "ber 0");
     } else if (e.einheit == "M.-%" && aenderungen.count(e.nummer) == 0) {
       EXPECT_TRUE(bereich == "0 bis 100" || (e.nummer == 36 && bereich == "ab 0")) << bereich;
-    } else if (aenderungen.count(e.nummer) == 1 || e.einheit == "Text" ||
-               e.einheit ==
-                   "\xC2\xB0"
-                   "C") {
+    } else if (aenderungen.count(e.nummer) == 1) {
+      EXPECT_EQ(bereich, relativ.count(e.nummer) == 1 ? "ab -100" : "-100 bis 100");
+    } else if (e.einheit == "Text") {
+      EXPECT_EQ(bereich, "0 bis 1");
+    } else if (e.einheit ==
+               "\xC2\xB0"
+               "C") {
       EXPECT_EQ(bereich, "");
     }
   }
@@ -120,6 +126,14 @@ TEST(PruefverfahrenKatalog, EveryTestKnowsTheRangeOfItsActualValue) {
                          {41, "0 bis 100"},
                          {46, "0 bis 100"},
                          {50, "0 bis 100"},
+                         // Shaking abrasion judges its abrasion; the bitumen number, the Blaine surface.
+                         {83, "0 bis 100"},
+                         {99, "0 bis 100"},
+                         {100, "0 bis 100"},
+                         {87, "ab 0"},
+                         {91, "über 0"},
+                         {61, "0 bis 1"},
+                         {98, "0 bis 1"},
                          // The grading rows: passings and their differences, the class at 0.5 mm, the fines; the
                          // fineness modulus over six sieves.
                          {205, "0 bis 100"},
@@ -156,7 +170,7 @@ TEST(PruefverfahrenKatalog, EveryRowOfValuesKnowsItsRange) {
       {99, 1, ""},            // a swelling of either sign,
       {100, 2, "0 bis 100"},  // the abrasion
       {17, 0, "0 bis 100"},   // the mass loss,
-      {30, 2, "0 bis 100"},   // the strength values; their change has no range
+      {30, 2, "0 bis 100"},   // the strength values; their change is that of two of them
       {12, 0, "ab 0"},        // both rows of CBR values
       {12, 1, "ab 0"},
       {47, 2, "0 bis 100"},  // the frost losses of either dialog
@@ -174,7 +188,8 @@ TEST(PruefverfahrenKatalog, EveryRowOfValuesKnowsItsRange) {
   for (const Fall& f : faelle)
     EXPECT_EQ(BeschreibeBereich(SuchePruefverfahren(f.nummer).BereichDerZeile(f.zeile)), f.bereich)
         << f.nummer << " " << f.zeile;
-  for (int n : {17, 19, 22, 24, 27, 30}) EXPECT_EQ(BeschreibeBereich(SuchePruefverfahren(n).bereich), "") << n;
+  for (int n : {17, 22, 24, 30}) EXPECT_EQ(BeschreibeBereich(SuchePruefverfahren(n).bereich), "-100 bis 100") << n;
+  for (int n : {19, 27}) EXPECT_EQ(BeschreibeBereich(SuchePruefverfahren(n).bereich), "ab -100") << n;
 }
 
 TEST(PruefverfahrenReihenfolge, IsTheHubOrder) {

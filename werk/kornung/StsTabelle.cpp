@@ -7,6 +7,7 @@
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Separators.h"
+#include "werk/anforderung/Anforderung.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/kornung/Achse.h"
 #include "werk/kornung/SiebanalyseTabelle.h"
@@ -36,6 +37,9 @@ std::map<std::string, std::string> TurmKarte(std::string_view turm, std::string_
   }
   return karte;
 }
+
+// A plant-typical passing: a number ("," or "." as the decimal point) that a passing can be.
+std::optional<double> MoeglicherDurchgang(std::string_view text) { return MoeglicherMesswert(text, "ZWSIEB_B0"); }
 
 void OhneLetztes(std::string& text) {
   if (!text.empty()) text.pop_back();
@@ -79,7 +83,10 @@ std::string BildeWerktypischeSieblinie(std::string_view zusammensetzung, std::st
   for (int i = 0;; ++i) {
     const std::string item = GetField(zusammensetzung, '|', i);
     if (item.empty()) break;
-    karte[FormatiereSiebSchluessel(GetField(item, ' ', 0))] = GetField(item, ' ', 1);
+    // A stored passing that is no number ("12a") or no passing ("101", "-3") is no value: its
+    // position stays empty rather than showing a plant-typical grading nobody entered.
+    const std::string durchgang = GetField(item, ' ', 1);
+    if (MoeglicherDurchgang(durchgang)) karte[FormatiereSiebSchluessel(GetField(item, ' ', 0))] = durchgang;
   }
   return WerteAnSieben(siebe, karte);
 }
@@ -89,12 +96,9 @@ std::string BildeToleranzbereiche(std::string_view werte, std::string_view toler
   for (int i = 0;; ++i) {
     const std::string t = GetField(toleranzen, ';', i);
     if (t.empty()) break;
-    const std::string v = GetField(werte, ';', i);
-    if (!v.empty()) {
-      const double wert = LeseZahlMitPunkt(v);
-      const double tol = LeseZahlMitPunkt(t);
-      text += FormatFixed(wert - tol, 0) + "-" + FormatFixed(wert + tol, 0);
-    }
+    const std::optional<double> wert = MoeglicherDurchgang(GetField(werte, ';', i));
+    const std::optional<double> tol = ReadTypedNumber(t);
+    if (wert && tol) text += FormatFixed(*wert - *tol, 0) + "-" + FormatFixed(*wert + *tol, 0);
     text += ";";
   }
   OhneLetztes(text);

@@ -14,6 +14,8 @@ std::string HoleSollkurvenEintrag(std::string_view liste, int index);
 // "%07.3f" of the size ("," or "."): 0,5 and 0.50 both give "000.500".
 std::string FormatiereSiebSchluessel(std::string_view groesse);
 
+// The plant-typical passings at the check sieves; one stored as no number or as no passing (outside
+// 0 to 100) leaves its position empty, as do the tolerance bounds built from it.
 std::string BildeWerktypischeSieblinie(std::string_view zusammensetzung, std::string_view siebe);
 std::string BildeToleranzbereiche(std::string_view werte, std::string_view toleranzen);
 std::string BildeIstDurchgaenge(std::string_view siebe, std::string_view turm, std::string_view durchgaenge);

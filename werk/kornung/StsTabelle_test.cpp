@@ -33,6 +33,21 @@ TEST(StsTabelle, Parts) {
   EXPECT_EQ(BildeWerktypischeSieblinie("", "0,5;1"), ";");
 }
 
+// A plant-typical passing stored as no number or as no passing gives no value and no tolerance
+// range, never those of its leading digits; a decimal comma is a decimal point.
+TEST(StsTabelle, ADamagedPlantTypicalPassingIsNoValue) {
+  EXPECT_EQ(BildeWerktypischeSieblinie("0.5 12a|1 101|2 -3|4 47|8 1e5", "0,5;1;2;4;8"), ";;;47;");
+  EXPECT_EQ(BildeToleranzbereiche("12a;35;12,5;101;-3;1O", "5;5;5;5;5;5"), ";30-40;8-18;;;");
+  EXPECT_EQ(BildeWerktypischeSieblinie("0.5 0|1 100|2 12,5", "0,5;1;2"), "0;100;12,5");
+  CMaterialDaten m;
+  m.LeseZeilen(std::vector<std::string>{"SIEBTURM=0.063 0.5 1 2 4 8 16 32",
+                                        "WERKTYP_KORNZUSAMMENSETZUNG=0.5 12a|1 24|2 101|4 -3|8 60"});
+  const std::string tabelle =
+      BildeStsTabelle("[0/32][Schotter TL SoB][0,063 2|31,5 90][0,063 8|31,5 100][allg]", m, "3;12;20;31;45;62;81;100");
+  EXPECT_NE(tabelle.find("T1_WT_SIEBLINIE;;24;;;60;"), std::string::npos) << tabelle;
+  EXPECT_NE(tabelle.find("T1_WT_TOLERANZ;;19-29;;;52-68;"), std::string::npos) << tabelle;
+}
+
 TEST(StsTabelle, TypesAndMarker) {
   CMaterialDaten m;
   m.LeseZeilen(std::vector<std::string>{"SIEBTURM=0.063 0.5 1 2 4 8 16 32", "WERKTYP_KORNZUSAMMENSETZUNG=0.5 16|1 24"});

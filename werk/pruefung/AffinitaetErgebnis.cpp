@@ -1,8 +1,12 @@
 #include "werk/pruefung/AffinitaetErgebnis.h"
 
+#include <optional>
+
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
+#include "common/Wertebereich.h"
+#include "werk/basis/Pruefverfahren.h"
 #include "werk/pruefung/DialogWerte.h"
 #include "werk/pruefung/ErgebnisText.h"
 
@@ -21,19 +25,43 @@ AffinitaetEingabe LeseAffinitaetErgebnis(std::string_view ergebnis) {
   return e;
 }
 
-AffinitaetWerte FormatiereAffinitaet(const AffinitaetWerte& werte) {
+namespace {
+
+// The dialog carries test number 0: the range and unit are those of the affinity test's entry.
+const PRUEFVERFAHREN& AffinitaetEintrag() {
+  for (const PRUEFVERFAHREN& e : PruefverfahrenKatalog)
+    if (e.code == "AFFINITAET") return e;
+  return SuchePruefverfahren(0);
+}
+
+}  // namespace
+
+AffinitaetWerte UnmoeglicheAffinitaet(const AffinitaetWerte& werte) {
+  const PRUEFVERFAHREN& eintrag = AffinitaetEintrag();
   AffinitaetWerte r;
-  for (std::size_t k = 0; k < werte.size(); ++k) r[k] = FormatTypedNumber(werte[k], 0);
+  for (std::size_t k = 0; k < werte.size(); ++k)
+    if (const std::optional<double> wert = ReadTypedNumber(Trim(werte[k])))
+      r[k] = NenneUnmoeglich(eintrag.bereich, eintrag.einheit, "Einzelwert", werte[k], *wert);
+  return r;
+}
+
+AffinitaetWerte FormatiereAffinitaet(const AffinitaetWerte& werte) {
+  const AffinitaetWerte unmoeglich = UnmoeglicheAffinitaet(werte);
+  AffinitaetWerte r;
+  // An impossible value is shown as typed: rounded, 100.4 would hide that 100.6 was typed.
+  for (std::size_t k = 0; k < werte.size(); ++k)
+    r[k] = unmoeglich[k].empty() ? FormatTypedNumber(werte[k], 0) : Trim(werte[k]);
   return r;
 }
 
 bool IstAffinitaetKomplett(const AffinitaetEingabe& e) {
   if (Trim(e.bitumen).empty()) return false;
+  const AffinitaetWerte unmoeglich = UnmoeglicheAffinitaet(e.werte);
   bool einWert = false;
-  for (const std::string& w : e.werte) {
-    // A typo leaves the whole test unjudged rather than judged without it.
-    if (IsNotANumber(w)) return false;
-    if (!Trim(w).empty()) einWert = true;
+  for (std::size_t k = 0; k < e.werte.size(); ++k) {
+    // A typo or an impossible value leaves the whole test unjudged rather than judged without it.
+    if (IsNotANumber(e.werte[k]) || !unmoeglich[k].empty()) return false;
+    if (!Trim(e.werte[k]).empty()) einWert = true;
   }
   return einWert;
 }
@@ -47,10 +75,12 @@ std::string BaueAffinitaetWerteText(const AffinitaetWerte& werte) {
 PruefWerte BaueAffinitaetWerte(const AffinitaetEingabe& e, const CSollListe_eineAnford& liste) {
   PruefWerte w;
   w.komplett = IstAffinitaetKomplett(e);
-  // A value that is not a number is not stored (it would read back as a value).
+  // A value that is not a number or that no sample can have is not stored (it would read back as
+  // a value).
   AffinitaetWerte gespeichert = FormatiereAffinitaet(e.werte);
-  for (std::string& g : gespeichert)
-    if (IsNotANumber(g)) g.clear();
+  const AffinitaetWerte unmoeglich = UnmoeglicheAffinitaet(e.werte);
+  for (std::size_t k = 0; k < gespeichert.size(); ++k)
+    if (IsNotANumber(gespeichert[k]) || !unmoeglich[k].empty()) gespeichert[k].clear();
   const std::string werte = BaueAffinitaetWerteText(gespeichert);
   w.wertteil = werte + "|" + EntschaerfeBeschreibung(Trim(e.bitumen)) + "|" + EntschaerfeBeschreibung(e.additiv);
   // The additive stands last and is stored as typed.

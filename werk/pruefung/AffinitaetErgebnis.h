@@ -23,9 +23,15 @@ struct AffinitaetEingabe {
 // Group 1: field 3 "6/v 12/v ..." (the part after "/" of each token), 4 bitumen grade, 5 additive.
 AffinitaetEingabe LeseAffinitaetErgebnis(std::string_view ergebnis);
 
-// Each value in whole per cent; "" stays "", a text that is not a number stays as typed.
+// What is impossible about each value, in German, as the other dialogs name a value outside the
+// range of its test ("Einzelwert „101“ (möglich: 0 bis 100 %)": a coated share of the surface);
+// "" for a possible value, an empty one and one that is not a number.
+AffinitaetWerte UnmoeglicheAffinitaet(const AffinitaetWerte& werte);
+// Each value in whole per cent; "" stays "", a text that is not a number or an impossible value
+// stays as typed.
 AffinitaetWerte FormatiereAffinitaet(const AffinitaetWerte& werte);
-// At least one value, none that is not a number, and a bitumen grade that is not blank.
+// At least one value, none that is not a number or impossible, and a bitumen grade that is not
+// blank.
 bool IstAffinitaetKomplett(const AffinitaetEingabe& e);
 // "6/v 12/v 24/v 36/v 72/v " (the trailing blank stays).
 std::string BaueAffinitaetWerteText(const AffinitaetWerte& werte);

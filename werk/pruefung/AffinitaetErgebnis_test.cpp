@@ -48,6 +48,42 @@ TEST_F(AffinitaetTest, CompleteNeedsAValueAndABitumenGradeAndFixesTheStatus) {
   EXPECT_NE(tippfehler.ergebnis.find("|6/85 12/ 24/ 36/ 72/ |"), std::string::npos) << tippfehler.ergebnis;
 }
 
+// A coated share outside 0 to 100 % is named as the other dialogs name an impossible value, stays
+// as typed, keeps the test incomplete and is not stored; the edges are possible.
+TEST_F(AffinitaetTest, ACoveredShareNoSampleCanHaveIsNamedNeitherJudgedNorStored) {
+  struct Fall {
+    std::string wert;
+    std::string genannt;  // "" for a possible value
+    std::string gezeigt;
+  };
+  const Fall faelle[] = {
+      {"101", "Einzelwert „101“ (möglich: 0 bis 100 %)", "101"},
+      {"-1", "Einzelwert „-1“ (möglich: 0 bis 100 %)", "-1"},
+      {" 100,6 ", "Einzelwert „100,6“ (möglich: 0 bis 100 %)", "100,6"},
+      {"-0,4", "Einzelwert „-0,4“ (möglich: 0 bis 100 %)", "-0,4"},
+      {"1e5", "Einzelwert „1e5“ (möglich: 0 bis 100 %)", "1e5"},
+      {"100", "", "100"},
+      {"99,6", "", "100"},
+      {"100,4", "Einzelwert „100,4“ (möglich: 0 bis 100 %)", "100,4"},
+      {"0", "", "0"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.wert);
+    const AffinitaetWerte werte{"85", f.wert, "", "", ""};
+    EXPECT_EQ(UnmoeglicheAffinitaet(werte)[1], f.genannt);
+    EXPECT_EQ(UnmoeglicheAffinitaet(werte)[0], "");
+    EXPECT_EQ(FormatiereAffinitaet(werte)[1], f.gezeigt);
+    const PruefErgebnis r = Ergebnis({werte, "50/70", ""});
+    const bool moeglich = f.genannt.empty();
+    EXPECT_EQ(r.ergebnis.substr(0, 3), moeglich ? "[1]" : "[0]") << r.ergebnis;
+    EXPECT_EQ(r.status, moeglich ? "0" : "9");
+    EXPECT_NE(r.ergebnis.find("|6/85 12/" + (moeglich ? f.gezeigt : std::string()) + " 24/ 36/ 72/ |"),
+              std::string::npos)
+        << r.ergebnis;
+    EXPECT_EQ(r.proVorschrift.at("01").find("ermittelt") != std::string::npos, moeglich) << r.proVorschrift.at("01");
+  }
+}
+
 TEST_F(AffinitaetTest, ValuesTextStandsTwiceAndTheListIsJudgedWithOne) {
   const PruefErgebnis r = Ergebnis({{"", "", "80", "", ""}, " 50/70 ", "Haftmittel|X"});
   EXPECT_EQ(

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "common/ui/RecentComboBox.h"
+#include "common/ui/ZahlHinweis.h"
 #include "werk/pruefung/AffinitaetErgebnis.h"
 #include "werk/pruefung/ui/BlattWertePanel.h"
 
@@ -36,6 +37,7 @@ class CAffinitaetPanel : public CBlattWertePanel {
       m_werte[k] = NeuesZahlFeld(QStringLiteral("wert%1").arg(stunden));
       raster->addWidget(m_werte[k], static_cast<int>(k) + 1, 2);
     }
+    raster->addWidget(NeuerZahlHinweis(), static_cast<int>(m_werte.size()) + 1, 0, 1, 4);
     raster->setColumnStretch(1, 1);
     raster->setColumnStretch(3, 1);
   }
@@ -57,6 +59,7 @@ class CAffinitaetPanel : public CBlattWertePanel {
     e.additiv = m_additiv->currentText().toStdString();
     const kalmora::AffinitaetWerte formatiert = kalmora::FormatiereAffinitaet(e.werte);
     for (std::size_t k = 0; k < m_werte.size(); ++k) m_werte[k]->setText(Q(formatiert[k]));
+    ZeigeUnmoeglich(m_werte, kalmora::UnmoeglicheAffinitaet(e.werte));
     return kalmora::BaueAffinitaetWerte(e, liste);
   }
 

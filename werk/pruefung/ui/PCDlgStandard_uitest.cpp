@@ -13,6 +13,8 @@
 
 #include "common/ComboTextStore.h"
 #include "common/ui/ZahlHinweis.h"
+#include "werk/anforderung/SollListe.h"
+#include "werk/anforderung/ui/SollListCtrlEineAnford.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "testing/ui/UiTestHilfen.h"
@@ -652,6 +654,46 @@ TEST(C_PCDlg_standard, ASingleValueItsTestCannotGiveIsNeverJudged) {
   EXPECT_EQ(Kind<QLineEdit>(dlg, "istwert")->text(), QStringLiteral("25"));
   EXPECT_FALSE(Kind<QLabel>(dlg, "zahlHinweis")->isVisible());
   EXPECT_FALSE(feld->styleSheet().contains(QStringLiteral("#ffd4d4")));
+}
+
+// The bitumen number of a filler and its Blaine surface are entered in the standard dialog: a
+// typed -20 is no value either test can give. It stays as typed, marked and named, and gives no
+// actual value and no verdict; a possible value gives both.
+TEST(C_PCDlg_standard, ABitumenNumberOrBlaineSurfaceBelowZeroIsNamedAndNotJudged) {
+  CMaterialDaten material;
+  material.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=Kalksteinfüller", "VORSCHRIFT_START", "ID=01",
+                                               "BITUMENZAHL_FUELLER=|1|BN~<t>~28/39|28-39||",
+                                               "BLAINPRUEFUNG_FUELLER=|1|Blaine|GE_2500||", "VORSCHRIFT_STOPP"});
+  const struct {
+    int nr;
+    const char* bereich;
+    const char* moeglich;
+  } faelle[] = {{87, "(möglich: ab 0)", "35"}, {91, "(möglich: über 0)", "3500"}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.nr);
+    C_PCDlg_standard dlg(f.nr, EingabeMit(f.nr, material));
+    Zeige(dlg);
+    auto* liste = Kind<CSollListCtrl_eineAnford>(dlg, "sollListe");
+    auto* hinweis = Kind<QLabel>(dlg, "zahlHinweis");
+    Tippe(Einzelwert(dlg, 1), QStringLiteral("-20"));
+    const QString grund = QStringLiteral("Einzelwert „-20“ ") + QString::fromUtf8(f.bereich);
+    EXPECT_EQ(Einzelwert(dlg, 1)->text(), QStringLiteral("-20"));
+    EXPECT_TRUE(RotMarkiert(Einzelwert(dlg, 1), grund)) << Einzelwert(dlg, 1)->toolTip().toStdString();
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().contains(QStringLiteral("Nicht möglich: ") + grund)) << hinweis->text().toStdString();
+    EXPECT_EQ(Kind<QLineEdit>(dlg, "istwert")->text(), QString());
+    EXPECT_EQ(liste->Liste().Text(0, CSollListe_eineAnford::kSpalteErfuellt), "");
+    EXPECT_EQ(liste->Liste().Text(0, CSollListe_eineAnford::kSpalteIstKategorie), "");
+    if (f.nr == 87) Bildschirmfoto(dlg, QStringLiteral("PCDlgStandard_Bitumenzahl_Unmoeglich"));
+
+    QLineEdit* feld = Einzelwert(dlg, 1);
+    feld->setFocus();
+    feld->selectAll();
+    Tippe(feld, QString::fromLatin1(f.moeglich));
+    EXPECT_FALSE(hinweis->isVisible());
+    EXPECT_NE(Kind<QLineEdit>(dlg, "istwert")->text(), QString());
+    EXPECT_EQ(liste->Liste().Text(0, CSollListe_eineAnford::kSpalteErfuellt), "ja");
+  }
 }
 
 }  // namespace

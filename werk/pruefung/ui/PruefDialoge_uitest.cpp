@@ -14,6 +14,8 @@
 #include "common/ComboTextStore.h"
 #include "common/Fields.h"
 #include "common/ui/ZahlHinweis.h"
+#include "werk/anforderung/SollListe.h"
+#include "werk/anforderung/ui/SollListCtrlEineAnford.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/pruefung/EinwaageBlaetter.h"
@@ -260,6 +262,53 @@ TEST(PruefDialoge, AffinityValueThatIsNotANumberIsNeitherJudgedNorStored) {
   EXPECT_EQ(dlg.Ausgabe().status, "9");
   EXPECT_NE(ergebnis.find("|6/85 12/ 24/ 36/ 72/ |50/70|"), std::string::npos) << ergebnis;
   EXPECT_EQ(ergebnis.find("24/0"), std::string::npos) << ergebnis;
+}
+
+// A coated share no sample can have (101 %, -1 %) stays as typed, is marked and named in the hint
+// as the other dialogs name an impossible value, and leaves the test unjudged; typed again as a
+// possible value, mark and hint go and the list is judged.
+TEST(PruefDialoge, AffinityShareOutsideNoughtToHundredIsNamedAndNotJudged) {
+  CMaterialDaten material;
+  material.LeseZeilen(std::vector<std::string>{"VORSCHRIFT_START", "ID=01", "AFFINITAET=||NURERMITTELN|NURERMITTELN|",
+                                               "VORSCHRIFT_STOPP"});
+  // As the hub opens it: with test number 0.
+  C_PCDlg_affinitaet dlg(0, Eingabe(52, material));
+  dlg.show();
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  auto* bitumen = dlg.findChild<QComboBox*>(QStringLiteral("bitumen"));
+  ASSERT_NE(bitumen, nullptr);
+  bitumen->setEditText(QStringLiteral("50/70"));
+  auto* liste = dlg.findChild<CSollListCtrl_eineAnford*>();
+  ASSERT_NE(liste, nullptr);
+  auto* hinweis = dlg.findChild<CZahlHinweis*>();
+  ASSERT_NE(hinweis, nullptr);
+  const auto urteil = [liste] { return liste->Liste().Text(0, CSollListe_eineAnford::kSpalteErfuellt); };
+
+  Tippe(Feld(dlg, "wert6"), QStringLiteral("85"));
+  EXPECT_EQ(urteil(), "ermittelt");
+  Tippe(Feld(dlg, "wert12"), QStringLiteral("101"));
+  Tippe(Feld(dlg, "wert24"), QStringLiteral("-1"));
+  for (const auto& [name, wert] : {std::pair{"wert12", "101"}, std::pair{"wert24", "-1"}}) {
+    SCOPED_TRACE(name);
+    QLineEdit* feld = Feld(dlg, QString::fromLatin1(name));
+    const QString grund = QStringLiteral("Einzelwert „%1“ (möglich: 0 bis 100 %)").arg(QString::fromLatin1(wert));
+    EXPECT_EQ(feld->text(), QString::fromLatin1(wert));
+    EXPECT_TRUE(IstAlsUnmoeglichMarkiert(feld));
+    EXPECT_TRUE(feld->toolTip().contains(grund)) << feld->toolTip().toStdString();
+    EXPECT_TRUE(hinweis->text().startsWith(QStringLiteral("Nicht möglich: ")));
+    EXPECT_TRUE(hinweis->text().contains(grund)) << hinweis->text().toStdString();
+  }
+  EXPECT_FALSE(IstAlsUnmoeglichMarkiert(Feld(dlg, "wert6")));
+  EXPECT_TRUE(hinweis->isVisible());
+  EXPECT_EQ(urteil(), "");
+
+  Tippe(Feld(dlg, "wert12"), QStringLiteral("100"));
+  Tippe(Feld(dlg, "wert24"), QStringLiteral("0"));
+  EXPECT_FALSE(IstAlsUnmoeglichMarkiert(Feld(dlg, "wert12")));
+  EXPECT_FALSE(IstAlsUnmoeglichMarkiert(Feld(dlg, "wert24")));
+  EXPECT_FALSE(hinweis->isVisible());
+  EXPECT_EQ(urteil(), "ermittelt");
 }
 
 // A filler record whose stored share is damaged opens with it as stored and marked, never as 0,

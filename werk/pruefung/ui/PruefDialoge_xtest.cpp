@@ -21,6 +21,7 @@
 #include "werk/pruefung/ui/PCDlgLaSz.h"
 #include "werk/pruefung/ui/PCDlgSchuettelabrieb.h"
 #include "werk/pruefung/ui/PCDlgStabiIndexfueller.h"
+#include "werk/pruefung/ui/PCDlgStandard.h"
 #include "werk/pruefung/ui/PCDlgStd2Klassen.h"
 #include "werk/pruefung/ui/PCDlgWiderstandFrost.h"
 #include "werk/pruefung/ui/PCDlgWiderstandFrostSts.h"
@@ -42,7 +43,7 @@ CMaterialDaten Material() {
          {"CBRKLASSE0", "CBRKLASSED28", "HITZEBEANSPRUCHUNG_SZ", "HITZEBEANSPRUCHUNG_SZU", "3ROHDICHTEWASSER",
           "WIDERST_FROST_RC_4", "WIDERST_FROST_RC_71", "WIDERST_FROST_RC_63", "WIDERST_FROST_RC_63_63",
           "WIDERST_FROST_RC_STS_4", "WIDERST_FROST_RC_STS_71", "AFFINITAET", "PETROGRAPHIE", "SCHUETTELABRIEB_SAND",
-          "ABESCHAFF_FUELLER", "STABIINDEX_FUELLER", "DICALCIUMSILIKATZERFALL"})
+          "ABESCHAFF_FUELLER", "STABIINDEX_FUELLER", "DICALCIUMSILIKATZERFALL", "BITUMENZAHL_FUELLER"})
       zeilen.push_back(std::string(code) +
                        (id[1] == '1' ? "=gg|0|Kat<t>2<n>|LE_2||" : "=||NURERMITTELN|NURERMITTELN|"));
     zeilen.push_back("VORSCHRIFT_STOPP");
@@ -185,6 +186,18 @@ TEST(PruefDialogeAufDemBildschirm, EveryDialogIsDrawnWithItsValuesAndLists) {
        [](const CMaterialDaten& m, CComboTextStore* t) {
          return std::make_unique<C_PCDlg_ABeachafFueller>(
              92, Eingabe(92, m, "[1][x|||10;2x0;30;40;gleichförmig;vereinzelt;keine;glatt;]"), t);
+       }},
+      // Coated shares no sample can have, as an older record may hold them: shown as stored,
+      // marked and named in the hint, the test not judged.
+      {"pruefdialog_affinitaet_unmoeglich.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_affinitaet>(
+             0, Eingabe(52, m, "[1][x|02.2024|8/11|6/95 12/101 24/-1 36/ 72/ |50/70|]"), t);
+       }},
+      // A negative bitumen number in the standard dialog: named, no actual value, no verdict.
+      {"pruefdialog_bitumenzahl_unmoeglich.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_standard>(87, Eingabe(87, m, "[1][x|03.2024|0/2|-20][][]"), t);
        }},
       // "Zerfall festgestellt?" answered "Ja": judged against both regulations.
       {"pruefdialog_ja_nein.png",
