@@ -26,6 +26,7 @@
 #include "werk/pruefung/DialogModellTestHilfen.h"
 #include "werk/pruefung/ErgebnisText.h"
 #include "werk/zeugnis/ZeugnisBeanstandungen.h"
+#include "werk/zeugnis/UrteilsTabelleTestHilfen.h"
 #include "werk/zeugnis/ZeugnisModell.h"
 
 namespace kalmora {
@@ -37,32 +38,10 @@ using dialogmodell::MaterialZeilen;
 using dialogmodell::WieDerDialog;
 using dialogmodell::WieDerGeoeffneteDialog;
 
-// Stored by the dialog: a value that meets the requirement, one that fails it, none, a typo, a
-// value the test cannot give. Written by hand (or by an older build): "erfüllt" stored beside a
-// failed value, and beside nothing measured.
-enum class Fall { Erfuellt, NichtErfuellt, Leer, Tippfehler, Unmoeglich, VonHandVeraltet, VonHandOhneWert };
-constexpr Fall kFaelle[] = {Fall::Erfuellt,   Fall::NichtErfuellt,   Fall::Leer,           Fall::Tippfehler,
-                            Fall::Unmoeglich, Fall::VonHandVeraltet, Fall::VonHandOhneWert};
-
-const char* Name(Fall f) {
-  switch (f) {
-    case Fall::Erfuellt:
-      return "erfuellt";
-    case Fall::NichtErfuellt:
-      return "nicht-erfuellt";
-    case Fall::Leer:
-      return "leer";
-    case Fall::Tippfehler:
-      return "tippfehler";
-    case Fall::Unmoeglich:
-      return "unmoeglich";
-    case Fall::VonHandVeraltet:
-      return "von-hand-veraltet";
-    case Fall::VonHandOhneWert:
-      return "von-hand-ohne-wert";
-  }
-  return "";
-}
+using urteilstabelle::Fall;
+using urteilstabelle::kFaelle;
+using urteilstabelle::Name;
+using urteilstabelle::VonHand;
 
 const char* Name(PruefDialogArt a) {
   switch (a) {
@@ -241,37 +220,6 @@ std::set<std::string> BekannteAbweichungen() {
         bekannt.insert(std::string(wo) + " " + Name(art) + " " + Name(fall));
   return bekannt;
 }
-const std::set<std::string> kBekannteAbweichungen = BekannteAbweichungen();
-
-class Tabelle {
- public:
-  // `wo` the place, `art` the kind, `fall` the case; `beschreibung` what differs.
-  void Pruefe(bool gleich, const std::string& wo, PruefDialogArt art, Fall fall, const std::string& beschreibung) {
-    ++m_vergleiche;
-    if (gleich) return;
-    const std::string schluessel = wo + " " + Name(art) + " " + Name(fall);
-    if (kBekannteAbweichungen.count(schluessel) != 0) {
-      m_gesehen.insert(schluessel);
-      return;
-    }
-    if (m_neu.insert(schluessel).second) ADD_FAILURE() << schluessel << ": " << beschreibung;
-  }
-  ~Tabelle() {
-    for (const std::string& s : kBekannteAbweichungen)
-      EXPECT_TRUE(m_gesehen.count(s) != 0) << s << " agrees now: take it off kBekannteAbweichungen";
-    if (!m_neu.empty()) {
-      std::string liste;
-      for (const std::string& s : m_neu) liste += "    \"" + s + "\",\n";
-      ADD_FAILURE() << m_neu.size() << " disagreements:\n" << liste;
-    }
-  }
-  int Vergleiche() const { return m_vergleiche; }
-
- private:
-  int m_vergleiche = 0;
-  std::set<std::string> m_gesehen;
-  std::set<std::string> m_neu;
-};
 
 std::string Text(const PruefErgebnis& e, const std::string& id) {
   const auto it = e.proVorschrift.find(id);
@@ -315,7 +263,7 @@ std::string SetzeFeld(std::string text, int gruppe, int feld, const std::string&
 TEST(GespeicherteUrteile, EveryKindOfStoredTestResultReadsAsItsDialogEverywhere) {
   TestTempDir dir;
   const fs::path pfad = dir / "#240401093000.labnr";
-  Tabelle tabelle;
+  urteilstabelle::Tabelle tabelle(BekannteAbweichungen());
   std::set<PruefDialogArt> arten;
   int zeilen = 0;
   for (const int nr : PruefverfahrenReihenfolge) {
@@ -338,7 +286,7 @@ TEST(GespeicherteUrteile, EveryKindOfStoredTestResultReadsAsItsDialogEverywhere)
       // The dialog under the material: the reference.
       const PruefErgebnis dialog = WieDerDialog(nr, material, *getippt);
       PruefErgebnis gespeichert = dialog;
-      const bool vonHand = fall == Fall::VonHandVeraltet || fall == Fall::VonHandOhneWert;
+      const bool vonHand = VonHand(fall);
       if (vonHand) {
         const Zeile z = GeurteilteZeilen(nr).front();
         std::string& text = gespeichert.proVorschrift["01"];
@@ -351,16 +299,16 @@ TEST(GespeicherteUrteile, EveryKindOfStoredTestResultReadsAsItsDialogEverywhere)
 
       // The dialog opened on the record and confirmed.
       const PruefErgebnis geoeffnet = WieDerGeoeffneteDialog(nr, material, labNr.Wert(key));
-      tabelle.Pruefe(geoeffnet.ergebnis == dialog.ergebnis, "dialog-wert", art, fall,
+      tabelle.Pruefe(geoeffnet.ergebnis == dialog.ergebnis, "dialog-wert", Name(art), fall,
                      "stored " + dialog.ergebnis + " reopens as " + geoeffnet.ergebnis);
       tabelle.Pruefe(geoeffnet.proVorschrift == dialog.proVorschrift && geoeffnet.status == dialog.status,
-                     "dialog-urteil", art, fall,
+                     "dialog-urteil", Name(art), fall,
                      "status " + dialog.status + " reopens as " + geoeffnet.status + ", 01: " + Text(dialog, "01") +
                          " reopens as " + Text(geoeffnet, "01"));
 
       // The hub's mark.
       const int marke = HubMarke(labNr, nr);
-      tabelle.Pruefe(marke == ParseInt(dialog.status), "hub", art, fall,
+      tabelle.Pruefe(marke == ParseInt(dialog.status), "hub", Name(art), fall,
                      "mark " + std::to_string(marke) + ", dialog status " + dialog.status);
 
       // The report's rows and the question before "Erstellen", per regulation that asks.
@@ -384,14 +332,14 @@ TEST(GespeicherteUrteile, EveryKindOfStoredTestResultReadsAsItsDialogEverywhere)
               erste + k < bericht.zeilen.size() && Klartext(bericht.zeilen[erste + k].pruefung) == name
                   ? &bericht.zeilen[erste + k]
                   : nullptr;
-          tabelle.Pruefe(zeile != nullptr && zeile->urteil == urteil, "bericht", art, fall,
+          tabelle.Pruefe(zeile != nullptr && zeile->urteil == urteil, "bericht", Name(art), fall,
                          std::string(id) + " " + name + ": dialog " + urteil + ", report " +
                              (zeile ? zeile->urteil : std::string("(no row)")));
           if (zeile != nullptr && (fall == Fall::Tippfehler || fall == Fall::Unmoeglich))
             tabelle.Pruefe(zeile->ist.find((*getippt)[art == PruefDialogArt::Proctor ? 3
                                                       : art == PruefDialogArt::Cbr   ? 2
                                                                                      : 0]) == std::string::npos,
-                           "bericht-wert", art, fall, std::string(id) + " " + name + " prints " + zeile->ist);
+                           "bericht-wert", Name(art), fall, std::string(id) + " " + name + " prints " + zeile->ist);
           bool genannt = false;
           bool ungeprueft = false;
           for (const ZeugnisBeanstandung& b : frage)
@@ -399,7 +347,7 @@ TEST(GespeicherteUrteile, EveryKindOfStoredTestResultReadsAsItsDialogEverywhere)
           for (const ZeugnisBeanstandung& b : frage)
             for (const std::string& n : b.nichtGeprueft) ungeprueft = ungeprueft || n == name;
           tabelle.Pruefe(genannt == (urteil == UrteilLesbar("nein")) && ungeprueft == (urteil == UrteilLesbar("")),
-                         "frage", art, fall,
+                         "frage", Name(art), fall,
                          std::string(id) + " " + name + ": dialog " + urteil + ", question names it " +
                              (genannt      ? "not met"
                               : ungeprueft ? "not tested"
@@ -412,11 +360,11 @@ TEST(GespeicherteUrteile, EveryKindOfStoredTestResultReadsAsItsDialogEverywhere)
       const std::string vorherText = neu.ErzeugeText();
       BeurteileErgebnisseNeu(neu, nullptr);
       if (!vonHand)
-        tabelle.Pruefe(neu.ErzeugeText() == vorherText, "neubeurteilung-gleich", art, fall,
+        tabelle.Pruefe(neu.ErzeugeText() == vorherText, "neubeurteilung-gleich", Name(art), fall,
                        "re-judging without a change changed the record");
       tabelle.Pruefe(neu.Wert("01#" + key) == Text(dialog, "01") && neu.Wert("02#" + key) == Text(dialog, "02") &&
                          neu.HoleRotGruenStatus(key) == ParseInt(dialog.status),
-                     "neubeurteilung-gleich-urteil", art, fall,
+                     "neubeurteilung-gleich-urteil", Name(art), fall,
                      "01: " + neu.Wert("01#" + key) + ", dialog " + Text(dialog, "01"));
 
       // ... and with a material that asks the opposite: stored under the other, judged under this.
@@ -428,7 +376,7 @@ TEST(GespeicherteUrteile, EveryKindOfStoredTestResultReadsAsItsDialogEverywhere)
       tabelle.Pruefe(geaendert.Wert("01#" + key) == Text(dialog, "01") &&
                          geaendert.Wert("02#" + key) == Text(dialog, "02") &&
                          geaendert.HoleRotGruenStatus(key) == ParseInt(dialog.status),
-                     "neubeurteilung-geaendert", art, fall,
+                     "neubeurteilung-geaendert", Name(art), fall,
                      "01: " + geaendert.Wert("01#" + key) + ", dialog " + Text(dialog, "01") + "; status " +
                          std::to_string(geaendert.HoleRotGruenStatus(key)) + ", dialog " + dialog.status);
     }
