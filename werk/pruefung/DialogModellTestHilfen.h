@@ -112,8 +112,10 @@ inline FrostErgebnisEingabe FrostEingabeVon(int nr, const FrostWerte& werte) {
 // for CBR, last for Proctor), the answer of yes/no ("0" the good, "1" the bad, "" none), the
 // actual value of alkali, the five shares of affinity, the twelve densities and three water
 // absorptions, the four shares of filler appearance, the four values of the stability index and
-// the shaking-abrasion fields in order.
-inline PruefErgebnis WieDerDialog(int nr, const CMaterialDaten& m, const std::vector<std::string>& getippt = {}) {
+// the shaking-abrasion fields in order. `genau`: the unrounded values a calculation sheet handed to
+// the standard dialog behind its single values.
+inline PruefErgebnis WieDerDialog(int nr, const CMaterialDaten& m, const std::vector<std::string>& getippt = {},
+                                  const StandardGenau& genau = {}) {
   const auto wert = [&getippt](std::size_t i, const char* sonst) {
     return getippt.empty() ? std::string(sonst) : i < getippt.size() ? getippt[i] : std::string();
   };
@@ -124,6 +126,7 @@ inline PruefErgebnis WieDerDialog(int nr, const CMaterialDaten& m, const std::ve
   switch (d.dialog) {
     case PruefDialogArt::Standard: {
       StandardWerte w;
+      w.genau = genau;
       for (int i = 0; i < AnzahlEinzelwerte(zeile); ++i)
         w.einzelwerte[static_cast<std::size_t>(i)] = wert(static_cast<std::size_t>(i), "10");
       return BauePruefErgebnis(kopf, BaueStandardWerte(nr, zeile, w, l.eigene));
@@ -195,8 +198,10 @@ inline PruefErgebnis WieDerDialog(int nr, const CMaterialDaten& m, const std::ve
 }
 
 // The result dialog of test `nr` opened on the stored result `ergebnis` and confirmed without a
-// change: the values it reads back from the record, judged by its lists filled from `m`.
-inline PruefErgebnis WieDerGeoeffneteDialog(int nr, const CMaterialDaten& m, std::string_view ergebnis) {
+// change: the values it reads back from the record, judged by its lists filled from `m`; `genau` the
+// unrounded values its calculation sheet gives again from the stored raw data.
+inline PruefErgebnis WieDerGeoeffneteDialog(int nr, const CMaterialDaten& m, std::string_view ergebnis,
+                                            const StandardGenau& genau = {}) {
   const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nr);
   const std::string zeile = FormatierePruefverfahren(SuchePruefverfahren(nr));
   const DialogListen l(nr, m);
@@ -205,6 +210,7 @@ inline PruefErgebnis WieDerGeoeffneteDialog(int nr, const CMaterialDaten& m, std
     case PruefDialogArt::Standard: {
       const StandardEingabe e = LeseStandardErgebnis(nr, zeile, ergebnis);
       StandardWerte w;
+      w.genau = genau;
       w.einzelwerte = e.einzelwerte;
       w.kleiner = e.kleiner;
       w.rohdichte = e.rohdichte;

@@ -6,6 +6,7 @@
 // value and verdict.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -90,9 +91,31 @@ std::string Unmoeglich(const Wertebereich& b) {
 
 // The values typed for a case, or nullopt where the dialog cannot take that case (an answer given
 // by a button, a text typed).
+// What a calculation sheet hands the standard dialog of `nr`: each value unrounded, and as the
+// sheet shows it (one decimal more than the actual value, so a mean of the shown values would
+// round otherwise). Nothing for a test without a sheet.
+constexpr double kVomBlatt = 10.4649;
+StandardGenau VomBlatt(int nr) {
+  const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nr);
+  StandardGenau genau{};
+  if (d.dialog != PruefDialogArt::Standard || !d.HatEinzelberechnung()) return genau;
+  const int n =
+      std::min(d.einzelberechnung.anzahlWerte, AnzahlEinzelwerte(FormatierePruefverfahren(SuchePruefverfahren(nr))));
+  for (int i = 0; i < n; ++i) genau[static_cast<std::size_t>(i)] = kVomBlatt;
+  return genau;
+}
+
 std::optional<std::vector<std::string>> Getippt(int nr, Fall fall) {
   const PruefDialogArt art = SuchePruefDeskriptor(nr).dialog;
   const PRUEFVERFAHREN& e = SuchePruefverfahren(nr);
+  if (fall == Fall::VomBlatt) {
+    const StandardGenau genau = VomBlatt(nr);
+    if (!genau[0]) return std::nullopt;
+    std::vector<std::string> werte;
+    for (const std::optional<double>& g : genau)
+      if (g) werte.push_back(FormatiereZahlNachKatalog(FormatierePruefverfahren(e), *g, 0));
+    return werte;
+  }
   if (art == PruefDialogArt::JaNein) {
     if (fall == Fall::NichtErfuellt || fall == Fall::VonHandVeraltet) return std::vector<std::string>{"1"};
     if (fall == Fall::Leer || fall == Fall::VonHandOhneWert) return std::vector<std::string>{""};
@@ -278,13 +301,21 @@ TEST(GespeicherteUrteile, EveryKindOfStoredTestResultReadsAsItsDialogEverywhere)
       ++zeilen;
       SCOPED_TRACE(std::to_string(nr) + " " + key + " " + Name(fall));
       const bool verfehlt = fall == Fall::NichtErfuellt || fall == Fall::VonHandVeraltet;
-      const std::string bedingung = verfehlt ? kKeinerErfuellt : kAlleErfuellt;
+      const StandardGenau genau = fall == Fall::VomBlatt ? VomBlatt(nr) : StandardGenau{};
+      std::string bedingung = verfehlt ? kKeinerErfuellt : kAlleErfuellt;
       const std::string andere = verfehlt ? kAlleErfuellt : kKeinerErfuellt;
+      if (fall == Fall::VomBlatt) {
+        // At the edge of the actual value: met by the value the sheet's unrounded values give.
+        const std::string ist = ErgebnisGruppe(
+            WieDerDialog(nr, dialogmodell::Material(bedingung, AndereAls(nr)), *getippt, genau).ergebnis, 2);
+        if (ist.empty()) continue;
+        bedingung = "LE_" + ist;
+      }
       const CMaterialDaten material = dialogmodell::Material(bedingung, AndereAls(nr));
       const CMaterialDaten andereMaterial = dialogmodell::Material(andere, AndereAls(nr));
 
       // The dialog under the material: the reference.
-      const PruefErgebnis dialog = WieDerDialog(nr, material, *getippt);
+      const PruefErgebnis dialog = WieDerDialog(nr, material, *getippt, genau);
       PruefErgebnis gespeichert = dialog;
       const bool vonHand = VonHand(fall);
       if (vonHand) {
@@ -298,7 +329,7 @@ TEST(GespeicherteUrteile, EveryKindOfStoredTestResultReadsAsItsDialogEverywhere)
       CLaborNr& labNr = *gelesen;
 
       // The dialog opened on the record and confirmed.
-      const PruefErgebnis geoeffnet = WieDerGeoeffneteDialog(nr, material, labNr.Wert(key));
+      const PruefErgebnis geoeffnet = WieDerGeoeffneteDialog(nr, material, labNr.Wert(key), genau);
       tabelle.Pruefe(geoeffnet.ergebnis == dialog.ergebnis, "dialog-wert", Name(art), fall,
                      "stored " + dialog.ergebnis + " reopens as " + geoeffnet.ergebnis);
       tabelle.Pruefe(geoeffnet.proVorschrift == dialog.proVorschrift && geoeffnet.status == dialog.status,
@@ -369,7 +400,7 @@ TEST(GespeicherteUrteile, EveryKindOfStoredTestResultReadsAsItsDialogEverywhere)
 
       // ... and with a material that asks the opposite: stored under the other, judged under this.
       if (vonHand) continue;
-      const PruefErgebnis vorher = WieDerDialog(nr, andereMaterial, *getippt);
+      const PruefErgebnis vorher = WieDerDialog(nr, andereMaterial, *getippt, genau);
       const std::unique_ptr<CLaborNr> neuGelesen = LiesLaborNr(pfad, LaborNrMitErgebnis(nr, bedingung, vorher));
       CLaborNr& geaendert = *neuGelesen;
       BeurteileErgebnisseNeu(geaendert, nullptr);

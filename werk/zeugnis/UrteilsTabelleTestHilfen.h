@@ -11,11 +11,12 @@ namespace kalmora {
 namespace urteilstabelle {
 
 // Stored by the dialog: a value that meets the requirement, one that fails it, none, a typo, a
-// value the test cannot give. Written by hand (or by an older build): "erfüllt" stored beside a
-// failed value, and beside nothing measured.
-enum class Fall { Erfuellt, NichtErfuellt, Leer, Tippfehler, Unmoeglich, VonHandVeraltet, VonHandOhneWert };
-inline constexpr Fall kFaelle[] = {Fall::Erfuellt,   Fall::NichtErfuellt,   Fall::Leer,           Fall::Tippfehler,
-                                   Fall::Unmoeglich, Fall::VonHandVeraltet, Fall::VonHandOhneWert};
+// value the test cannot give, values a calculation sheet handed over unrounded. Written by hand (or by an older build):
+// "erfüllt" stored beside a failed value, and beside nothing measured.
+enum class Fall { Erfuellt, NichtErfuellt, Leer, Tippfehler, Unmoeglich, VomBlatt, VonHandVeraltet, VonHandOhneWert };
+inline constexpr Fall kFaelle[] = {Fall::Erfuellt,        Fall::NichtErfuellt,  Fall::Leer,
+                                   Fall::Tippfehler,      Fall::Unmoeglich,     Fall::VomBlatt,
+                                   Fall::VonHandVeraltet, Fall::VonHandOhneWert};
 
 inline const char* Name(Fall f) {
   switch (f) {
@@ -29,6 +30,8 @@ inline const char* Name(Fall f) {
       return "tippfehler";
     case Fall::Unmoeglich:
       return "unmoeglich";
+    case Fall::VomBlatt:
+      return "vom-blatt";
     case Fall::VonHandVeraltet:
       return "von-hand-veraltet";
     case Fall::VonHandOhneWert:
