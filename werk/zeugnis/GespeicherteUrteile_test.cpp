@@ -108,6 +108,7 @@ StandardGenau VomBlatt(int nr) {
 std::optional<std::vector<std::string>> Getippt(int nr, Fall fall) {
   const PruefDialogArt art = SuchePruefDeskriptor(nr).dialog;
   const PRUEFVERFAHREN& e = SuchePruefverfahren(nr);
+  if (fall == Fall::Widerspruechlich) return std::nullopt;  // one value per field here
   if (fall == Fall::VomBlatt) {
     const StandardGenau genau = VomBlatt(nr);
     if (!genau[0]) return std::nullopt;

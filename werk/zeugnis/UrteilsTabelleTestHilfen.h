@@ -11,12 +11,23 @@ namespace kalmora {
 namespace urteilstabelle {
 
 // Stored by the dialog: a value that meets the requirement, one that fails it, none, a typo, a
-// value the test cannot give, values a calculation sheet handed over unrounded. Written by hand (or by an older build):
+// value the test cannot give, values a calculation sheet handed over unrounded, values that
+// contradict each other (residues above the dry mass). Written by hand (or by an older build):
 // "erfüllt" stored beside a failed value, and beside nothing measured.
-enum class Fall { Erfuellt, NichtErfuellt, Leer, Tippfehler, Unmoeglich, VomBlatt, VonHandVeraltet, VonHandOhneWert };
-inline constexpr Fall kFaelle[] = {Fall::Erfuellt,        Fall::NichtErfuellt,  Fall::Leer,
-                                   Fall::Tippfehler,      Fall::Unmoeglich,     Fall::VomBlatt,
-                                   Fall::VonHandVeraltet, Fall::VonHandOhneWert};
+enum class Fall {
+  Erfuellt,
+  NichtErfuellt,
+  Leer,
+  Tippfehler,
+  Unmoeglich,
+  VomBlatt,
+  Widerspruechlich,
+  VonHandVeraltet,
+  VonHandOhneWert
+};
+inline constexpr Fall kFaelle[] = {Fall::Erfuellt,         Fall::NichtErfuellt,   Fall::Leer,
+                                   Fall::Tippfehler,       Fall::Unmoeglich,      Fall::VomBlatt,
+                                   Fall::Widerspruechlich, Fall::VonHandVeraltet, Fall::VonHandOhneWert};
 
 inline const char* Name(Fall f) {
   switch (f) {
@@ -32,6 +43,8 @@ inline const char* Name(Fall f) {
       return "unmoeglich";
     case Fall::VomBlatt:
       return "vom-blatt";
+    case Fall::Widerspruechlich:
+      return "widerspruechlich";
     case Fall::VonHandVeraltet:
       return "von-hand-veraltet";
     case Fall::VonHandOhneWert:

@@ -68,7 +68,8 @@ std::string Name(HubKnopf k) {
 
 // The fields a tester types for a case, by object name; nullopt where the dialog has no such case.
 std::optional<std::map<QString, QString>> Getippt(HubKnopf knopf, Fall fall) {
-  if (fall == Fall::VomBlatt) return std::nullopt;  // typed here; the sheets are the standard dialog's
+  if (fall == Fall::VomBlatt || fall == Fall::Widerspruechlich)
+    return std::nullopt;  // typed here; the sheets are the standard dialog's
   QString wert = QStringLiteral("20");
   if (fall == Fall::Leer || fall == Fall::VonHandOhneWert) wert.clear();
   if (fall == Fall::Tippfehler) wert = QStringLiteral("12a");
