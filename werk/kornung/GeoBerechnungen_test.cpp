@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/Fields.h"
+#include "common/Separators.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/kornung/Bruchflaechigkeit.h"
@@ -483,6 +484,58 @@ TEST(Bruchflaechigkeit, AStoredRecordIsJudgedAgainAsTheDialogJudgedIt) {
     EXPECT_EQ(b->status, f.status);
     for (const char* urteil : {"ja", "nein"})
       EXPECT_EQ(b->ergebnisListe.find(std::string("@") + urteil + "@") != std::string::npos,
+                std::string_view(urteil) == f.urteil)
+          << b->ergebnisListe;
+  }
+}
+
+// A stored geometric record judged again gives what its dialog gives when opened and confirmed
+// unchanged: the flow coefficient computed again from its times (its Ecs is not read back as
+// none), a share rounded as typed, a typo or an impossible value judged as none and not handed
+// on; a record its dialog wrote keeps every byte.
+TEST(GeoBeurteilung, AStoredRecordIsJudgedAsItsDialogJudgesItOnOpening) {
+  CMaterialDaten material;
+  material.LeseZeilen(std::vector<std::string>{"VORSCHRIFT_START", "ID=01",
+                                               "FLIESSKOEFFIZIENT_KAT=gg|0|E<t>cs<n>30|GE_30|[E<t>cs<n>30@GE_30]|",
+                                               "KORNFORM_KAT=gg|0|SI<t>20<n>|LE_20|[SI<t>20<n>@LE_20]|",
+                                               "MUSCHELSCHALENGEHALT_KAT=gg|0|SC<t>10<n>|LE_10|", "VORSCHRIFT_STOPP"});
+  const VorschriftenListe vorschriften = {{"01", "TL", "EN", "Beton", ""}};
+  FliesskoeffizientWerte fliess;
+  fliess.ecse = "31";
+  fliess.rohdichte = "2.65";
+  fliess.gemessen = {"29.0", "29.5", "30.0", "30.5", "28.5"};
+  BerechneFliesskoeffizient(fliess);
+  const std::string fliessSatz = BaueFliesskoeffizientSatz(fliess);
+  ASSERT_EQ(GetField(fliessSatz, '@', 5), "31");
+
+  const int fliessNr = GeoPruefNummer(HubKnopf::Fliesskoeffizient);
+  const int kornformNr = GeoPruefNummer(HubKnopf::Kornform);
+  const int muschelNr = GeoPruefNummer(HubKnopf::Muschelschalengehalt);
+  const struct {
+    int nr;
+    std::string satz;
+    const char* status;
+    const char* urteil;
+    std::string neuerSatz;  // as the dialog stores it
+  } faelle[] = {
+      {fliessNr, fliessSatz, "1", "ja", fliessSatz},
+      {kornformNr, BaueEinzelwertSatz("21", "04.2024"), "2", "nein", BaueEinzelwertSatz("21", "04.2024")},
+      {kornformNr, BaueEinzelwertSatz("12", "04.2024"), "1", "ja", BaueEinzelwertSatz("12", "04.2024")},
+      // written by another program: a typo and an impossible share are no values
+      {kornformNr, BaueEinzelwertSatz("12a", "04.2024"), "9", "", BaueEinzelwertSatz("", "04.2024")},
+      {kornformNr, BaueEinzelwertSatz("-3", "04.2024"), "9", "", BaueEinzelwertSatz("", "04.2024")},
+      {kornformNr, BaueEinzelwertSatz("12.4", "04.2024"), "1", "ja", BaueEinzelwertSatz("12", "04.2024")},
+      {muschelNr, BaueMuschelschalenSatz("4"), "1", "ja", BaueMuschelschalenSatz("4")},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.satz);
+    const std::optional<GeoBeurteilung> b = BeurteileGeoSatz(f.nr, f.satz, &material, vorschriften);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->status, f.status);
+    EXPECT_EQ(b->satz, f.neuerSatz);
+    for (const char* urteil : {"ja", "nein"})
+      EXPECT_EQ(b->ergebnisListe.find(std::string("@") + urteil + "@") != std::string::npos ||
+                    b->ergebnisListe.ends_with(std::string("@") + urteil + ">" + std::string(kSepBF) + ">"),
                 std::string_view(urteil) == f.urteil)
           << b->ergebnisListe;
   }

@@ -20,18 +20,38 @@ std::optional<GeoBeurteilung> BeurteileGeoSatz(int pruefNr, std::string_view sat
   liste.SetzeAnforderung(SuchePruefverfahren(pruefNr).code, pruefNr);
 
   GeoBeurteilung b;
-  const HubKnopf knopf = SuchePruefDeskriptor(pruefNr).geo.knopf;
-  if (knopf == HubKnopf::Bruchflaechigkeit) {
-    // The crushed surfaces judge their shares together; nothing measured gives no verdict.
-    const BruchAnteile anteile = LeseBruchSatz(satz);
-    liste.Auswerten(BruchIstwert(anteile));
-    b.status = BruchStatus(anteile, liste.ErmittleGesamtStatus());
-  } else {
-    liste.Auswerten(knopf == HubKnopf::Fliesskoeffizient ? LeseFliesskoeffizientSatz(satz).ecs
-                                                         : EinzelwertAusSatz(satz));
-    b.status = liste.ErmittleGesamtStatus();
+  switch (SuchePruefDeskriptor(pruefNr).geo.knopf) {
+    case HubKnopf::Bruchflaechigkeit: {
+      // The crushed surfaces judge their shares together; nothing measured gives no verdict. The
+      // shares derived from the typed ones are read as stored: a record without them holds a share
+      // its dialog did not take, and judging the rest would judge what nobody measured.
+      const BruchAnteile anteile = LeseBruchSatz(satz);
+      liste.Auswerten(BruchIstwert(anteile));
+      b.status = BruchStatus(anteile, liste.ErmittleGesamtStatus());
+      b.satz = std::string(satz);
+      break;
+    }
+    case HubKnopf::Fliesskoeffizient: {
+      // The dialog computes Ecs again from the times and Ecse; the stored Ecs is not read.
+      FliesskoeffizientWerte w = LeseFliesskoeffizientSatz(satz);
+      BerechneFliesskoeffizient(w);
+      liste.Auswerten(w.ecs);
+      b.status = liste.ErmittleGesamtStatus();
+      b.satz = BaueFliesskoeffizientSatz(w);
+      break;
+    }
+    default: {
+      const GeoEinzelwert w = PruefeGeoEinzelwert(pruefNr, "", EinzelwertAusSatz(satz));
+      liste.Auswerten(w.wert);
+      b.status = liste.ErmittleGesamtStatus();
+      // Shell content keeps no test month.
+      b.satz = pruefNr == GeoPruefNummer(HubKnopf::Muschelschalengehalt)
+                   ? BaueMuschelschalenSatz(w.wert)
+                   : BaueEinzelwertSatz(w.wert, DatumAusSatz(satz));
+      break;
+    }
   }
-  b.ergebnisListe = liste.ErzeugeErgebnisListe(satz);
+  b.ergebnisListe = liste.ErzeugeErgebnisListe(b.satz);
   return b;
 }
 

@@ -9,6 +9,7 @@
 #include "common/Strings.h"
 #include "werk/labnr/AendereUndSpeichere.h"
 #include "werk/labnr/LaborNr.h"
+#include "werk/labnr/Neubeurteilung.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
@@ -173,6 +174,13 @@ std::string BildeGeoStatus(const CLaborNr& nr, std::array<int, kStatusKnoepfe.si
 CHubDispatch::CHubDispatch(CLaborNr& nr, IHubDialogFabrik& fabrik) : m_nr(nr), m_fabrik(fabrik) {}
 
 void CHubDispatch::Oeffne() {
+  if (!m_beurteilt) {
+    // A stored verdict is a cache: the marks show what the stored values give against the
+    // material. In memory; the record's next write (at the latest closing, when a status text
+    // changed) takes it along.
+    BeurteileErgebnisseBeimOeffnen(m_nr, m_nennkornsiebe);
+    m_beurteilt = true;
+  }
   m_geoIds = LeseGeoSeitenIds(m_nr);
   m_altModus = false;
   ErneuereGeoStatus();

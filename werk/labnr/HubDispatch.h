@@ -9,6 +9,7 @@
 
 #include "common/KeyValueFile.h"
 #include "common/TextFile.h"
+#include "werk/basis/Nennkornsiebe.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Vorschrift.h"
 #include "werk/pruefung/PruefErgebnis.h"
@@ -235,7 +236,12 @@ class CHubDispatch {
   // Where today's date comes from (the general-data dialog of a record without sampling date).
   void SetzeHeute(std::function<Datum()> heute) { m_heute = std::move(heute); }
 
-  // The opening of the hub: geometric ids, status texts as stored.
+  // The nominal sieves the grading is judged at (borrowed; null: the sizes as the material names them).
+  void SetzeNennkornsiebe(const NennkornsiebMap* nennkornsiebe) { m_nennkornsiebe = nennkornsiebe; }
+
+  // The opening of the hub: at the first call the stored results judged again in memory
+  // (BeurteileErgebnisseBeimOeffnen), so the marks show the judge's verdicts, never a stored one;
+  // geometric ids; the status texts as stored, so that closing writes them when they changed.
   void Oeffne();
 
   // Alt held: geometric buttons of tests the material does not require open read-only.
@@ -293,6 +299,8 @@ class CHubDispatch {
   std::function<void(const kalmora::FileResult&)> m_melde;
   kalmora::FileWriter* m_schreiber = nullptr;
   std::function<Datum()> m_heute = Heute;
+  const NennkornsiebMap* m_nennkornsiebe = nullptr;
+  bool m_beurteilt = false;
   bool m_altModus = false;
   std::string m_geoIds = " ";
   std::string m_geoStatus;

@@ -11,6 +11,7 @@
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/kornung/GeoBeurteilung.h"
+#include "werk/kornung/GeoSatz.h"
 #include "werk/kornung/KornsummenlinieModell.h"
 #include "werk/labnr/HubDispatch.h"
 #include "werk/labnr/LaborNr.h"
@@ -20,7 +21,22 @@ namespace kalmora {
 
 namespace {
 
-void BeurteilePruefungen(CLaborNr& nr, const CMaterialDaten* material, const VorschriftenListe& vorschriften) {
+// A record nothing could read: its per-regulation verdicts dropped, where asked, and where it has any.
+void OhneUrteil(CLaborNr& nr, const std::string& key, const VorschriftenListe& vorschriften,
+                UnlesbareUrteile unlesbar) {
+  if (unlesbar != UnlesbareUrteile::OhneUrteil) return;
+  bool entfernt = false;
+  for (const VORSCHRIFT& v : vorschriften) {
+    const std::string schluessel = v.ID + "#" + key;
+    if (nr.Wert(schluessel).empty()) continue;
+    nr.EntferneWert(schluessel);
+    entfernt = true;
+  }
+  if (entfernt || !nr.Wert(key + "_ROT_GRUEN_STATUS").empty()) nr.SetzeRotGruenStatus(key, "9");
+}
+
+void BeurteilePruefungen(CLaborNr& nr, const CMaterialDaten* material, const VorschriftenListe& vorschriften,
+                         UnlesbareUrteile unlesbar) {
   // The tests the hub lists; the hidden ones have no result of their own.
   for (const int nummer : PruefverfahrenReihenfolge) {
     const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(nummer);
@@ -28,18 +44,26 @@ void BeurteilePruefungen(CLaborNr& nr, const CMaterialDaten* material, const Vor
     const std::string key = "PC_" + std::string(eintrag.code);
     const std::optional<PruefErgebnis> neu =
         BeurteileGespeichertesErgebnis(nummer, nr.Wert(key), material, vorschriften);
-    if (neu) nr.UebernehmeErgebnis(key, neu->ergebnis, neu->proVorschrift, neu->status);
+    if (neu)
+      nr.UebernehmeErgebnis(key, neu->ergebnis, neu->proVorschrift, neu->status);
+    else
+      OhneUrteil(nr, key, vorschriften, unlesbar);
   }
 }
 
-void BeurteileGeoPruefungen(CLaborNr& nr, const CMaterialDaten* material, const VorschriftenListe& vorschriften) {
+void BeurteileGeoPruefungen(CLaborNr& nr, const CMaterialDaten* material, const VorschriftenListe& vorschriften,
+                            UnlesbareUrteile unlesbar) {
   for (const HubKnopf knopf : kGeoKnoepfe) {
     const PRUEFDESKRIPTOR* d = SucheGeoDeskriptor(knopf);
     if (d == nullptr) continue;
     const std::string key(d->geo.StatusSchluessel());
     const std::string satz = nr.Wert(key);
     const std::optional<GeoBeurteilung> neu = BeurteileGeoSatz(d->nummer, satz, material, vorschriften);
-    if (neu) nr.UebernehmeErgebnis(key, satz, neu->ergebnisListe, neu->status);
+    // The record stays as stored; each regulation gets it as the dialog would store it.
+    if (neu)
+      nr.UebernehmeErgebnis(key, satz, neu->ergebnisListe, neu->status);
+    else if (SucheGeoSatzAufbau(d->nummer) != nullptr)  // the constituents are not judged again
+      OhneUrteil(nr, key, vorschriften, unlesbar);
   }
 }
 
@@ -64,19 +88,36 @@ void BeurteileKornsummenlinie(CLaborNr& nr, const CMaterialDaten& material, cons
   nr.SetzeRotGruenStatus("KORNSUMMENLINIE", b.status);
 }
 
-}  // namespace
-
-void BeurteileErgebnisseNeu(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe) {
+void Beurteile(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe, UnlesbareUrteile unlesbar, bool mitKornung,
+               bool mitStatusTexten) {
   const CMaterialDaten* material = nr.HoleMaterial();
   if (material == nullptr) return;
   const VorschriftenListe& vorschriften = *nr.HoleVorschriften();
-  BeurteilePruefungen(nr, material, vorschriften);
-  BeurteileGeoPruefungen(nr, material, vorschriften);
-  BeurteileKornsummenlinie(nr, *material, vorschriften, nennkornsiebe);
+  BeurteilePruefungen(nr, material, vorschriften, unlesbar);
+  BeurteileGeoPruefungen(nr, material, vorschriften, unlesbar);
+  if (mitKornung) BeurteileKornsummenlinie(nr, *material, vorschriften, nennkornsiebe);
+  if (!mitStatusTexten) return;
   // The list draws the geometric status as stored; a record without one keeps showing none.
   if (!nr.Wert("STATUS_GEO_V2").empty() || !nr.Wert("STATUS_GEO").empty())
     nr.SetzeWert("STATUS_GEO_V2", BildeGeoStatus(nr));
   if (!nr.Wert("STATUS_PCFS_V2").empty()) nr.SetzeWert("STATUS_PCFS_V2", nr.ErzeugeStatusTextAlle());
+}
+
+}  // namespace
+
+void BeurteileErgebnisseNeu(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe, UnlesbareUrteile unlesbar) {
+  Beurteile(nr, nennkornsiebe, unlesbar, true, true);
+}
+
+void BeurteileErgebnisseBeimOeffnen(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe) {
+  Beurteile(nr, nennkornsiebe, UnlesbareUrteile::Behalten, true, false);
+}
+
+std::unique_ptr<CLaborNr> BeurteilteKopie(const CLaborNr& nr, const NennkornsiebMap* nennkornsiebe) {
+  auto kopie = std::make_unique<CLaborNr>();
+  kopie->StelleWiederHer(nr.HoleStand());
+  Beurteile(*kopie, nennkornsiebe, UnlesbareUrteile::OhneUrteil, false, true);
+  return kopie;
 }
 
 }  // namespace kalmora

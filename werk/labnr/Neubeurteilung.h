@@ -1,18 +1,50 @@
 #pragma once
+#include <memory>
+
 #include "werk/basis/Nennkornsiebe.h"
 
 namespace kalmora {
 
 class CLaborNr;
 
+// The one evaluation of a lab number's stored results: every reader of a verdict (the dialog when
+// it opens, "Material aktualisieren", the hub, the "Erstellen" question, the report) gets it from
+// the stored values and the requirement of the record's material, never from a stored verdict,
+// which is a cache. Per kind of record it goes through:
+//   - test results (every test of the lists, all dialog kinds): BeurteileGespeichertesErgebnis
+//     (werk/pruefung/GespeicherteBewertung.h);
+//   - the geometric tests with one record each (flow coefficient, flakiness, shape index, crushed
+//     surfaces, shell content): BeurteileGeoSatz (werk/kornung/GeoBeurteilung.h);
+//   - the grading: BeurteileKornung over the passings the grading dialog stored (the report judges
+//     the actual values its rows stored with the same requirement list);
+//   - the constituents are not judged again: their record carries the limits it was judged by.
+
+// What becomes of the stored verdicts of a record that no evaluation can read (a result text of
+// another form, without the placeholders its dialog fills).
+enum class UnlesbareUrteile {
+  Behalten,   // kept as stored: a record is never changed where nothing was judged
+  OhneUrteil  // dropped (per-regulation texts removed, status "9"): for what is shown or printed
+};
+
 // Judges every stored result of the record again against its material and regulations as they
 // are now, the way each dialog judges when it is reopened and confirmed without a change: the
 // test results, the geometric tests with one value and the grading (their texts per regulation
 // and red-green statuses); then the status texts STATUS_GEO_V2 and STATUS_PCFS_V2 where the record
-// keeps them. So the hub, the lab-number list and the report show the verdict against the
-// requirement they print. The values measured stay as stored; the constituents, whose record
-// carries the limits it was judged by, stay too. In memory only; the record's next write takes it
-// along. `nennkornsiebe` as the grading dialog has them (null: the sizes as the material names them).
-void BeurteileErgebnisseNeu(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe);
+// keeps them. The values measured stay as stored; the constituents, whose record carries the
+// limits it was judged by, stay too. With the material unchanged a record its dialogs wrote keeps
+// every byte. In memory only; the record's next write takes it along. `nennkornsiebe` as the
+// grading dialog has them (null: the sizes as the material names them).
+void BeurteileErgebnisseNeu(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe,
+                            UnlesbareUrteile unlesbar = UnlesbareUrteile::Behalten);
+
+// The hub's opening: BeurteileErgebnisseNeu without the status texts STATUS_GEO_V2 and
+// STATUS_PCFS_V2, which the hub renews when it closes (and writes when they changed).
+void BeurteileErgebnisseBeimOeffnen(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe);
+
+// A copy of `nr` (material and regulations shared) judged by BeurteileErgebnisseNeu, with the
+// verdicts of records nothing can read dropped: what the report and its question print. The
+// grading stays as stored there: the report judges its rows itself, from the actual values the
+// grading dialog stored. `nr` stays as it is.
+std::unique_ptr<CLaborNr> BeurteilteKopie(const CLaborNr& nr, const NennkornsiebMap* nennkornsiebe);
 
 }  // namespace kalmora

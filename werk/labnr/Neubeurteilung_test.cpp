@@ -97,4 +97,69 @@ TEST(Neubeurteilung, WhatIsNotStoredStaysAbsent) {
   EXPECT_EQ(nr.Werte(), vorher);
 }
 
+// The flow coefficient Ecs 31 from Ecse 31 and five times, judged "ja" against E_cs30 when it was
+// stored. The material now asks another Los Angeles coefficient only: the coefficient keeps its
+// value, its verdict and its status, and its record keeps every byte.
+TEST(Neubeurteilung, AFlowCoefficientKeepsItsVerdictWhenAnotherRequirementChanges) {
+  const std::string satz = "30.0@30.5@31.0@31.5@29.5@31@2.65@31@{{SOLL}}@{{IST}}@{{ERFUELLT}}@29.0@29.5@30.0@30.5@28.5";
+  const std::string fuer001 = "30.0@30.5@31.0@31.5@29.5@31@2.65@31@E<t>cs<n>30@E<t>cs<n>30@ja@29.0@29.5@30.0@30.5@28.5";
+  std::string text = kDatei;
+  text.replace(
+      text.find("KORNFORM="), 0,
+      "FLIESSKOEFFIZIENT=" + satz + "\n001#FLIESSKOEFFIZIENT=" + fuer001 + "\nFLIESSKOEFFIZIENT_ROT_GRUEN_STATUS=1\n");
+  text.replace(text.find("UEBERK_GR_D=98-100"), 0,
+               "FLIESSKOEFFIZIENT_KAT=gg|0|E<t>cs<n>30|GE_30|[E<t>cs<n>30@GE_30]|\n");
+  TestTempDir dir;
+  const fs::path pfad = dir / "#240401093000.labnr";
+  ASSERT_TRUE(WriteTextFile(pfad, text));
+  CLaborNr nr;
+  ASSERT_TRUE(nr.LeseDatei(pfad, "w1", {}));
+  BeurteileErgebnisseNeu(nr, nullptr);
+  EXPECT_EQ(nr.Wert("FLIESSKOEFFIZIENT"), satz);
+  EXPECT_EQ(nr.Wert("001#FLIESSKOEFFIZIENT"), fuer001);
+  EXPECT_EQ(nr.HoleRotGruenStatus("FLIESSKOEFFIZIENT"), 1);
+}
+
+// A record its dialogs wrote, judged against the material it was judged against, keeps every byte.
+TEST(Neubeurteilung, WithTheMaterialUnchangedNothingChanges) {
+  TestTempDir dir;
+  const fs::path pfad = dir / "#240401093000.labnr";
+  ASSERT_TRUE(WriteTextFile(pfad, kDatei));
+  CLaborNr nr;
+  ASSERT_TRUE(nr.LeseDatei(pfad, "w1", {}));
+  const NennkornsiebMap nennkornsiebe = {{"11.2", "11.2"}};
+  BeurteileErgebnisseNeu(nr, &nennkornsiebe);
+  const std::string einmal = nr.ErzeugeText();
+  BeurteileErgebnisseNeu(nr, &nennkornsiebe);
+  EXPECT_EQ(nr.ErzeugeText(), einmal);
+}
+
+// What the report prints comes from a judged copy: the record itself is not touched, and a
+// verdict whose record nothing can read (a result without placeholders, a status without a result)
+// is dropped there, never printed.
+TEST(Neubeurteilung, AJudgedCopyLeavesTheRecordAndDropsVerdictsNothingCanRead) {
+  std::string text = kDatei;
+  text.replace(text.find("KORNFORM="), 0,
+               "PC_POLIEREN=[1][Splitt|04.2024|8/11|55][55][][PSV<t>50<n>|PSV<t>50<n>|ja][]\n"
+               "001#PC_POLIEREN=[1][Splitt|04.2024|8/11|55][55][][PSV<t>50<n>|PSV<t>50<n>|ja][]\n"
+               "PC_POLIEREN_ROT_GRUEN_STATUS=1\nPC_FROST_ROT_GRUEN_STATUS=1\n");
+  TestTempDir dir;
+  const fs::path pfad = dir / "#240401093000.labnr";
+  ASSERT_TRUE(WriteTextFile(pfad, text));
+  CLaborNr nr;
+  ASSERT_TRUE(nr.LeseDatei(pfad, "w1", {}));
+  const std::string vorher = nr.ErzeugeText();
+  const std::unique_ptr<CLaborNr> kopie = BeurteilteKopie(nr, nullptr);
+  EXPECT_EQ(nr.ErzeugeText(), vorher);
+  EXPECT_EQ(kopie->Wert("001#PC_LA_SPLITT"),
+            "[1][Splitt 8/11 |04.2024|8/11|18.7][18.7][][LA<t>15<n>|LA<t>20<n>|nein][]");
+  EXPECT_EQ(kopie->Wert("001#PC_POLIEREN"), "");
+  EXPECT_EQ(kopie->HoleRotGruenStatus("PC_POLIEREN"), 9);
+  EXPECT_EQ(kopie->HoleRotGruenStatus("PC_FROST"), 9);
+  // "Material aktualisieren" keeps what it cannot judge.
+  BeurteileErgebnisseNeu(nr, nullptr);
+  EXPECT_EQ(nr.HoleRotGruenStatus("PC_POLIEREN"), 1);
+  EXPECT_NE(nr.Wert("001#PC_POLIEREN"), "");
+}
+
 }  // namespace kalmora

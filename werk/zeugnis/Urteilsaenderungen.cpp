@@ -26,10 +26,10 @@ std::map<ZeilenSchluessel, std::string> NachZeile(const std::vector<GedrucktesUr
 
 }  // namespace
 
-std::vector<GedrucktesUrteil> GedruckteUrteile(const CLaborNr& nr) {
+std::vector<GedrucktesUrteil> GedruckteUrteile(const CLaborNr& nr, const NennkornsiebMap* nennkornsiebe) {
   std::vector<GedrucktesUrteil> urteile;
   for (const VORSCHRIFT& vorschrift : *nr.HoleVorschriften()) {
-    const PdfLabNr l = BaueZeugnisLabNr(nr, vorschrift.ID);
+    const PdfLabNr l = BaueZeugnisLabNr(nr, vorschrift.ID, nennkornsiebe);
     for (const auto* zeilen : {&l.zeilen, &l.nichtGedruckt})
       for (const PdfPruefZeile& z : *zeilen)
         urteile.push_back({vorschrift.ID, vorschrift.NAT_BEZ, Klartext(z.pruefung), z.urteil});

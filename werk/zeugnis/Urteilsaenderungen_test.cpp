@@ -44,24 +44,36 @@ TEST(Urteilsaenderungen, NamesEveryPrintedVerdictThatChangedPerRegulation) {
   EXPECT_NE(text.find("... und 3 weitere"), std::string::npos) << text;
 }
 
+// The report judges the stored values: before the new material the verdict against its LA20,
+// after it against LA15.
 TEST(Urteilsaenderungen, ThePrintedVerdictsFollowTheResultsJudgedAgain) {
   TestTempDir dir;
-  const fs::path pfad = dir / "#240401093000.labnr";
-  ASSERT_TRUE(WriteTextFile(
-      pfad,
-      "LABORNUMMER=HO-1\nWERK_ID=w1\n"
-      "PC_LA_SPLITT=[1][Splitt{{ERGAENZENDE_BEZ}}|04.2024|8/11|18.7][18.7][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]\n"
-      "001#PC_LA_SPLITT=[1][Splitt |04.2024|8/11|18.7][18.7][][LA<t>20<n>|LA<t>20<n>|ja][]\n"
-      "PC_LA_SPLITT_ROT_GRUEN_STATUS=1\n\nVORSCHRIFTEN_START\n"
-      "VORSCHRIFT_START\nID=001\nNAT_BEZ=TL A\nEURO_BEZ=\nANWENDUNGSBEREICH=\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=0\n"
-      "VORSCHRIFT_STOPP\nVORSCHRIFTEN_STOPP\n\nMATERIALDEF_START\nKL_D=8\nGR_D=11\nWERK_ID=w1\n\n"
-      "VORSCHRIFT_START\nID=001\nRELEVANT=1\n"
-      "LA_SPLITT=gg|0|LA<t>15<n>|LE_15|[LA<t>15<n>@LE_15][LA<t>20<n>@LE_20]|\nVORSCHRIFT_STOPP\nMATERIALDEF_STOPP\n"));
-  CLaborNr nr;
-  ASSERT_TRUE(nr.LeseDatei(pfad, "w1", {}));
-  const std::vector<GedrucktesUrteil> vorher = GedruckteUrteile(nr);
+  const auto datei = [&dir](const std::string& name, const std::string& la) {
+    const fs::path pfad = dir / name;
+    EXPECT_TRUE(WriteTextFile(
+        pfad,
+        "LABORNUMMER=HO-1\nWERK_ID=w1\n"
+        "PC_LA_SPLITT=[1][Splitt{{ERGAENZENDE_BEZ}}|04.2024|8/11|18.7][18.7][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]\n"
+        "001#PC_LA_SPLITT=[1][Splitt |04.2024|8/11|18.7][18.7][][LA<t>20<n>|LA<t>20<n>|ja][]\n"
+        "PC_LA_SPLITT_ROT_GRUEN_STATUS=1\n\nVORSCHRIFTEN_START\n"
+        "VORSCHRIFT_START\nID=001\nNAT_BEZ=TL A\nEURO_BEZ=\nANWENDUNGSBEREICH=\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=0\n"
+        "VORSCHRIFT_STOPP\nVORSCHRIFTEN_STOPP\n\nMATERIALDEF_START\nKL_D=8\nGR_D=11\nWERK_ID=w1\n\n"
+        "VORSCHRIFT_START\nID=001\nRELEVANT=1\n"
+        "LA_SPLITT=gg|0|LA<t>" +
+            la + "<n>|LE_" + la +
+            "|[LA<t>15<n>@LE_15][LA<t>20<n>@LE_20]|\nVORSCHRIFT_STOPP\n"
+            "MATERIALDEF_STOPP\n"));
+    return pfad;
+  };
+  CLaborNr alt;
+  ASSERT_TRUE(alt.LeseDatei(datei("#240401093000.labnr", "20"), "w1", {}));
+  const std::vector<GedrucktesUrteil> vorher = GedruckteUrteile(alt);
   ASSERT_EQ(vorher.size(), 1u);
   EXPECT_EQ(vorher[0].urteil, "erfüllt");
+  CLaborNr nr;
+  ASSERT_TRUE(nr.LeseDatei(datei("#240401093001.labnr", "15"), "w1", {}));
+  // The stored "ja" is not printed beside LA15, judged again or not.
+  EXPECT_EQ(GedruckteUrteile(nr)[0].urteil, "nicht erfüllt");
   BeurteileErgebnisseNeu(nr, nullptr);
   const std::vector<GedrucktesUrteil> nachher = GedruckteUrteile(nr);
   ASSERT_EQ(nachher.size(), 1u);

@@ -21,6 +21,8 @@ void Zaehle(ZeugnisBeanstandung& b, const PdfPruefZeile& z, bool gedruckt) {
                                         : text + " (nicht gedruckt)";
   if (z.urteil == UrteilLesbar("nein")) b.nichtErfuellt.push_back(text);
   if (z.urteil == UrteilLesbar("")) b.nichtGeprueft.push_back(text);
+  if (!z.gespeichertesUrteil.empty() && z.gespeichertesUrteil != z.urteil)
+    b.andersAlsGespeichert.push_back(text + " (gespeichert " + z.gespeichertesUrteil + ", jetzt " + z.urteil + ")");
 }
 
 std::string Liste(const std::vector<std::string>& namen) {
@@ -41,7 +43,8 @@ std::vector<ZeugnisBeanstandung> ZeugnisBeanstandungen(const PdfZeugnis& modell)
     b.ohnePruefung = l.gefunden && l.zeilen.empty() && l.nichtGedruckt.empty();
     for (const PdfPruefZeile& z : l.zeilen) Zaehle(b, z, true);
     for (const PdfPruefZeile& z : l.nichtGedruckt) Zaehle(b, z, false);
-    if (b.fehlt || b.ohnePruefung || !b.nichtErfuellt.empty() || !b.nichtGeprueft.empty())
+    if (b.fehlt || b.ohnePruefung || !b.nichtErfuellt.empty() || !b.nichtGeprueft.empty() ||
+        !b.andersAlsGespeichert.empty())
       liste.push_back(std::move(b));
   }
   return liste;
@@ -60,6 +63,8 @@ std::string ZeugnisDruckFrage(const PdfZeugnis& modell) {
     if (b.ohnePruefung) text += ": für diese Vorschrift ist keine Prüfung gefordert";
     if (!b.nichtErfuellt.empty()) text += "\n   nicht erfüllt: " + Liste(b.nichtErfuellt);
     if (!b.nichtGeprueft.empty()) text += "\n   nicht geprüft: " + Liste(b.nichtGeprueft);
+    if (!b.andersAlsGespeichert.empty())
+      text += "\n   anders als gespeichert beurteilt: " + Liste(b.andersAlsGespeichert);
   }
   if (beanstandungen.size() > kLabornummernGenannt)
     text += "\n\n... und " + std::to_string(beanstandungen.size() - kLabornummernGenannt) +

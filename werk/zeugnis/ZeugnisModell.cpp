@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <memory>
 
 #include "common/Escapes.h"
 #include "common/FolderScan.h"
@@ -16,6 +18,7 @@
 #include "werk/basis/WerkDaten.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/LaborNrBestand.h"
+#include "werk/labnr/Neubeurteilung.h"
 #include "werk/anforderung/Anforderung.h"
 #include "werk/anforderung/SollListe.h"
 #include "werk/basis/MaterialDaten.h"
@@ -123,6 +126,30 @@ std::string KategorieOderLeer(const std::string& kategorie, const std::string& w
   return druck;
 }
 
+// A value of test `code` as a row without a verdict prints it: none the test cannot give (a typo,
+// a value outside its range).
+std::string MoeglicherWert(const std::string& wert, std::string_view code) {
+  return wert.empty() || MoeglicherMesswert(wert, code) ? wert : std::string();
+}
+
+// The measured values of a stored result (MesswertText) without those test `nummer` cannot give.
+std::string MoeglicheMesswerte(int nummer, const std::string& ergebnis) {
+  const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nummer);
+  if (d.dialog == PruefDialogArt::Proctor || d.dialog == PruefDialogArt::JaNein) return MesswertText(nummer, ergebnis);
+  const std::string_view code = SuchePruefverfahren(nummer).code;
+  std::string werte;
+  std::string feld;
+  for (const char c : ErgebnisGruppe(ergebnis, 2) + "|") {
+    if (c != '|' && c != ';') {
+      feld += c;
+      continue;
+    }
+    werte += MoeglicherWert(kalmora::Trim(feld), code) + c;
+    feld.clear();
+  }
+  return MesswertText(nummer, "[][][" + werte + "]");
+}
+
 // The row of a test whose category and verdict follow field `feld` of group `gruppe` of its stored
 // result ("[soll|category|verdict]").
 PdfPruefZeile PruefZeile(const PRUEFVERFAHREN& eintrag, const std::string& anforderung, std::string ist,
@@ -157,6 +184,10 @@ void FuegeFrostTeileHinzu(PdfLabNr& l, const CMaterialDaten& material, const std
     const std::string einheit = OhneMarkup(SuchePruefverfahren(nummer).einheit);
     l.zeilen.push_back(PruefZeile(teil, anforderung, wert.empty() || einheit.empty() ? wert : wert + " " + einheit,
                                   ergebnis, 4, 3 * feld));
+    if (l.zeilen.back().urteil == UrteilLesbar("")) {
+      const std::string moeglich = MoeglicherWert(wert, teil.code);
+      l.zeilen.back().ist = moeglich.empty() || einheit.empty() ? moeglich : moeglich + " " + einheit;
+    }
   }
   // A requirement of the test's own code that no list of the dialog judges: shown, not judged.
   const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(nummer);
@@ -178,8 +209,10 @@ void FuegePruefungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten&
       continue;
     }
     const std::string anforderung = material.HoleVorschriftWert(id, code);
-    if (!anforderung.empty() && !KeineAnforderung(anforderung))
+    if (!anforderung.empty() && !KeineAnforderung(anforderung)) {
       l.zeilen.push_back(PruefZeile(eintrag, anforderung, MesswertText(nummer, ergebnis), ergebnis, 4));
+      if (l.zeilen.back().urteil == UrteilLesbar("")) l.zeilen.back().ist = MoeglicheMesswerte(nummer, ergebnis);
+    }
 
     // The paired strength tests judge the mass loss against their partner's requirement, the CBR
     // dialog the difference of its means against the second class's; the dialog shows that
@@ -197,6 +230,10 @@ void FuegePruefungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten&
     l.zeilen.push_back(PruefZeile(partner, partnerAnforderung,
                                   wert.empty() || einheit.empty() ? wert : wert + " " + einheit, ergebnis,
                                   paar ? 5 : 7));
+    if (l.zeilen.back().urteil == UrteilLesbar("")) {
+      const std::string moeglich = MoeglicherWert(wert, partner.code);
+      l.zeilen.back().ist = moeglich.empty() || einheit.empty() ? moeglich : moeglich + " " + einheit;
+    }
   }
 }
 
@@ -255,6 +292,15 @@ void FuegeGeoPruefungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDat
     z.kategorie =
         KategorieOderLeer(kalmora::GetField(satz, '@', aufbau->sollFeld + 1), kalmora::GetField(satz, '@', 0));
     z.urteil = UrteilLesbar(kalmora::Trim(kalmora::GetField(satz, '@', aufbau->sollFeld + 2)));
+    if (z.urteil == UrteilLesbar("")) {
+      // The values before the placeholders, without those the test cannot give.
+      std::string moeglich;
+      for (int f = 0; f < kalmora::CountFields(satz, '@'); ++f) {
+        const std::string wert = kalmora::Trim(kalmora::GetField(satz, '@', f));
+        moeglich += (f == 0 ? "" : "@") + (f < aufbau->sollFeld ? MoeglicherWert(wert, eintrag.code) : wert);
+      }
+      z.ist = GeoMesswertText(nummer, moeglich);
+    }
     l.zeilen.push_back(std::move(z));
   }
 }
@@ -433,8 +479,10 @@ void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMateria
 
 }  // namespace
 
-PdfLabNr BaueZeugnisLabNr(const CLaborNr& nr, std::string_view vorschriftId) {
-  const std::string id(vorschriftId);
+namespace {
+
+// The rows of `nr` as its records stand, their verdicts as stored.
+PdfLabNr ZeugnisZeilen(const CLaborNr& nr, const std::string& id) {
   PdfLabNr l;
   l.labornummer = nr.LaborNummer();
   l.gefunden = true;
@@ -448,6 +496,32 @@ PdfLabNr BaueZeugnisLabNr(const CLaborNr& nr, std::string_view vorschriftId) {
   FuegePruefungenHinzu(l, nr, *material, id);
   FuegeGeoPruefungenHinzu(l, nr, *material, id);
   FuegeSiebAnforderungenHinzu(l, nr, *material, id);
+  return l;
+}
+
+// Each row's stored verdict from the row of the same name (and the same count of that name
+// before it) among the rows as stored.
+void SetzeGespeicherteUrteile(std::vector<PdfPruefZeile>& zeilen, const std::vector<PdfPruefZeile>& gespeichert) {
+  std::map<std::pair<std::string, int>, std::string> urteile;
+  std::map<std::string, int> gezaehlt;
+  for (const PdfPruefZeile& z : gespeichert) urteile[{z.pruefung, gezaehlt[z.pruefung]++}] = z.urteil;
+  gezaehlt.clear();
+  for (PdfPruefZeile& z : zeilen) {
+    const auto it = urteile.find({z.pruefung, gezaehlt[z.pruefung]++});
+    z.gespeichertesUrteil = it != urteile.end() ? it->second : UrteilLesbar("");
+  }
+}
+
+}  // namespace
+
+PdfLabNr BaueZeugnisLabNr(const CLaborNr& nr, std::string_view vorschriftId, const NennkornsiebMap* nennkornsiebe) {
+  const std::string id(vorschriftId);
+  // A stored verdict is a cache: the rows are judged again, on a copy, so printing writes nothing.
+  const std::unique_ptr<CLaborNr> beurteilt = BeurteilteKopie(nr, nennkornsiebe);
+  PdfLabNr l = ZeugnisZeilen(*beurteilt, id);
+  const PdfLabNr gespeichert = ZeugnisZeilen(nr, id);
+  SetzeGespeicherteUrteile(l.zeilen, gespeichert.zeilen);
+  SetzeGespeicherteUrteile(l.nichtGedruckt, gespeichert.nichtGedruckt);
   return l;
 }
 
@@ -586,7 +660,7 @@ ZeugnisAuftraggeber WaehleZeugnisAuftraggeber(std::string_view nr, std::string_v
 
 PdfZeugnis BaueZeugnisModell(const ZEUGN_ITEM& zeugnis, std::string_view id, const kalmora::KeyValueMap& werk,
                              const VorschriftenListe& vorschriften, const std::vector<const CLaborNr*>& labornummern,
-                             const std::vector<std::string>& adressbuch) {
+                             const std::vector<std::string>& adressbuch, const NennkornsiebMap* nennkornsiebe) {
   const auto v = [&](std::string_view suffix) { return zeugnis.Wert(VorschriftSchluessel(id, suffix)); };
   PdfZeugnis m;
   m.werkName = kalmora::ValueOr(werk, "NAME");
@@ -658,7 +732,7 @@ PdfZeugnis BaueZeugnisModell(const ZEUGN_ITEM& zeugnis, std::string_view id, con
       if (frueheste.empty() || datum < frueheste) frueheste = datum;
       if (spaeteste.empty() || datum > spaeteste) spaeteste = datum;
     }
-    m.labornummern.push_back(BaueZeugnisLabNr(*gefunden, id));
+    m.labornummern.push_back(BaueZeugnisLabNr(*gefunden, id, nennkornsiebe));
   }
   if (!frueheste.empty())
     m.probenahmeZeitraum =
@@ -731,14 +805,14 @@ bool LadeZeugnisModell(const fs::path& zeugnisDatei, std::string_view id, const 
   bestand.LadeLaborNummern(vorschriften);
   std::vector<const CLaborNr*> nummern;
   for (const auto& nr : bestand.LaborNummern()) nummern.push_back(nr.get());
-  modell = BaueZeugnisModell(*zeugnis, id, werk.Werte(), vorschriften, nummern, adressbuch);
-  // The grading chart's limit marks stand at the nominal sieves.
+  // The grading is judged, and its chart's limit marks stand, at the nominal sieves.
   NennkornsiebMap nennkornsiebe;
   if (!LadeNennkornsiebe(systemDatenOrdner, nennkornsiebe)) {
     fehler = "Die Nennkornsiebe \"" + kalmora::ShownPath(systemDatenOrdner / kNennkornsiebeDatei) +
              "\" können nicht gelesen werden.";
     return false;
   }
+  modell = BaueZeugnisModell(*zeugnis, id, werk.Werte(), vorschriften, nummern, adressbuch, &nennkornsiebe);
   ErgaenzeDruckauswahl(modell, id, nummern, nennkornsiebe, datenOrdner);
   return true;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/KeyValueFile.h"
+#include "werk/basis/Nennkornsiebe.h"
 #include "werk/basis/Vorschrift.h"
 #include "werk/zeugnis/Zeugnis.h"
 #include "werk/zeugnis/ZeugnisDruckauswahl.h"
@@ -39,6 +40,9 @@ struct PdfPruefZeile {
   std::string ist;        // the measured value with its unit ("18.6 M.-%")
   std::string kategorie;  // table text: the category of the measured value where the test has one
   std::string urteil;     // "erfüllt", "nicht erfüllt", "ermittelt"; "nicht geprüft" without result
+  // The verdict the record stored for the row, in the same words: a cache the report does not
+  // print, named by the question where it differs from `urteil`.
+  std::string gespeichertesUrteil;
 };
 
 struct PdfLabNr {
@@ -57,8 +61,13 @@ struct PdfLabNr {
   PdfDruckauswahl druck;  // charts and print values chosen for the report
 };
 
-// Lab number `nr` as the report of regulation `vorschriftId` prints it.
-PdfLabNr BaueZeugnisLabNr(const CLaborNr& nr, std::string_view vorschriftId);
+// Lab number `nr` as the report of regulation `vorschriftId` prints it: every row judged at print
+// from the stored values against the requirement printed beside it (BeurteilteKopie,
+// werk/labnr/Neubeurteilung.h), never from a stored verdict; a row that cannot be judged prints
+// "nicht geprüft" and no value its test cannot give. `nennkornsiebe` as the grading dialog has
+// them (null: the sizes as the material names them). Nothing is written.
+PdfLabNr BaueZeugnisLabNr(const CLaborNr& nr, std::string_view vorschriftId,
+                          const NennkornsiebMap* nennkornsiebe = nullptr);
 
 // Sieve and passing of a stored grading (the lab number's KORNSUMMENLINIE) for the tower of its
 // material; sieves without a passing are left out.
@@ -128,7 +137,8 @@ std::string DatumLesbar(std::string_view datum);
 // the client address file.
 PdfZeugnis BaueZeugnisModell(const ZEUGN_ITEM& zeugnis, std::string_view vorschriftId, const kalmora::KeyValueMap& werk,
                              const VorschriftenListe& vorschriften, const std::vector<const CLaborNr*>& labornummern,
-                             const std::vector<std::string>& adressbuch);
+                             const std::vector<std::string>& adressbuch,
+                             const NennkornsiebMap* nennkornsiebe = nullptr);
 
 // Everything from the files: the report file, the plant file of its WERK_ID in
 // datenOrdner/"#daten/#werke", the regulations of systemDatenOrdner, the plant's lab numbers; the

@@ -36,16 +36,58 @@ namespace {
 const VorschriftenListe kVorschriften{{"001", "TL Asphalt", "EN 13043", "Asphalt", "0"},
                                       {"002", "TL SoB", "EN 13242", "Schichten ohne Bindemittel", "0"}};
 
+// The results as the hub stores them: beside each result filled for a regulation, the result
+// itself with its placeholders, which the report judges (a result filled for a regulation alone
+// is read by nothing).
+std::string MitGespeichertemErgebnis(const std::string& ergebnisse) {
+  std::string haupt;
+  for (int i = 0;; ++i) {
+    const std::string zeile = GetField(ergebnisse, '\n', i);
+    if (zeile.empty() && i >= CountFields(ergebnisse, '\n')) break;
+    const std::size_t raute = zeile.find('#');
+    const std::size_t gleich = zeile.find('=');
+    if (raute == std::string::npos || gleich == std::string::npos || raute > gleich) continue;
+    const std::string key = zeile.substr(raute + 1, gleich - raute - 1);
+    const std::string text = zeile.substr(gleich + 1);
+    if (ergebnisse.find("\n" + key + "=") != std::string::npos || ergebnisse.rfind(key + "=", 0) == 0 ||
+        haupt.find(key + "=") != std::string::npos)
+      continue;
+    std::string vorlage;
+    if (key.rfind("PC_", 0) == 0) {
+      // Groups hold no brackets: "][" separates them.
+      const std::string innen = text.size() > 2 ? text.substr(1, text.size() - 2) : std::string();
+      for (int g = 0; g < CountFields(innen, "]["); ++g)
+        vorlage +=
+            "[" + (g == 4 ? std::string("{{SOLL}}|{{IST}}|{{ERFUELLT}}") : GetFieldBySeparator(innen, "][", g)) + "]";
+    } else {
+      for (int nr = 237; nr <= 241; ++nr) {
+        const GeoSatzAufbau* a = SucheGeoSatzAufbau(nr);
+        if (a == nullptr || a->satzSchluessel != key) continue;
+        for (int f = 0; f < CountFields(text, '@'); ++f) {
+          const std::string feld = f == a->sollFeld       ? "{{SOLL}}"
+                                   : f == a->sollFeld + 1 ? "{{IST}}"
+                                   : f == a->sollFeld + 2 ? "{{ERFUELLT}}"
+                                                          : GetField(text, '@', f);
+          vorlage += (f == 0 ? "" : "@") + feld;
+        }
+      }
+    }
+    if (!vorlage.empty()) haupt += key + "=" + vorlage + "\n";
+  }
+  return haupt + ergebnisse;
+}
+
 // A lab number with results for regulation 001 only; its material asks LA and PSV under 001 and
 // LA under 002.
 std::unique_ptr<CLaborNr> LaborNr(const TestTempDir& dir, const std::string& nummer, const std::string& ergebnisse) {
   const fs::path pfad = dir / ("#" + nummer + ".labnr");
   const std::string text =
       "WERK_ID=w1\nLABORNUMMER=" + nummer + "\nMATERIALBEZEICHNUNG=8/11 Splitt\nPROBENAHME_DATUM=20240403\n" +
-      ergebnisse + "\n\n\nVORSCHRIFTEN_START\n" + SchreibeVorschriftenText(kVorschriften) +
+      MitGespeichertemErgebnis(ergebnisse) + "\n\n\nVORSCHRIFTEN_START\n" + SchreibeVorschriftenText(kVorschriften) +
       "\nVORSCHRIFTEN_STOPP\n\n\n\n\nMATERIALDEF_START\nGESTEINSKOERNUNG_AUSDRUCK=Edelsplitt 8/11\nWERK_ID=w1\n\n"
       "VORSCHRIFT_START\nID=001\nRELEVANT=1\nLA_SPLITT=gg|0|LA<t>20<n>|LE_20|[LA<t>20<n>@LE_20]\n"
-      "POLIEREN=gg|0|PSV<t>51<n>|GE_51|[PSV<t>51<n>@GE_51]\nFROST=gg|0||keine Anforderung|\nVORSCHRIFT_STOPP\n"
+      "POLIEREN=gg|0|PSV<t>51<n>|GE_51|[PSV<t>51<n>@GE_51][PSV<t>50<n>@GE_50]\nFROST=gg|0||keine "
+      "Anforderung|\nVORSCHRIFT_STOPP\n"
       "VORSCHRIFT_START\nID=002\nRELEVANT=1\nLA_SPLITT=gg|0||0.5-2.0|\nVORSCHRIFT_STOPP\n"
       "\nMATERIALDEF_STOPP\n\n";
   EXPECT_TRUE(WriteTextFile(pfad, text));
@@ -79,7 +121,7 @@ TEST(ZeugnisModell, EinBerichtZweiLabornummernZweiVorschriften) {
   TestTempDir dir;
   auto a = LaborNr(dir, "A-1",
                    "001#PC_LA_SPLITT=[1][x|08.04.2024|10/14|18.4][18.6][][LA<t>20<n>|LA<t>20<n>|ja][]\n"
-                   "001#PC_POLIEREN=[1][x|15.04.2024|7.2/10|49][49][][PSV<t>51<n>|PSV<t>50<n>|nein][]\n");
+                   "001#PC_POLIEREN=[1][x|15.04.2024|7.2/10|50][50][][PSV<t>51<n>|PSV<t>50<n>|nein][]\n");
   auto b = LaborNr(dir, "B-2", "");
   ZEUGN_ITEM z = NeuesZeugnis("5/17-#/24", "w1", "[001=TL][002=SoB]", "20240610");
   z.SetzeWert("V_001_ZEUGNISODERBEFUND", "1");
@@ -112,7 +154,7 @@ TEST(ZeugnisModell, EinBerichtZweiLabornummernZweiVorschriften) {
   EXPECT_EQ(zeilen[0].ist, "18.6 M.-%");
   EXPECT_EQ(zeilen[0].kategorie, DruckText("LA<t>20<n>"));  // drawn as on the screen
   EXPECT_EQ(zeilen[0].urteil, "erfüllt");
-  EXPECT_EQ(zeilen[1].ist, "49");
+  EXPECT_EQ(zeilen[1].ist, "50");
   EXPECT_EQ(Klartext(zeilen[1].kategorie), "PSV50");
   EXPECT_EQ(zeilen[1].urteil, "nicht erfüllt");
   // The printed name of the material, never the internal one.
@@ -130,7 +172,8 @@ TEST(ZeugnisModell, EinBerichtZweiLabornummernZweiVorschriften) {
   ASSERT_EQ(m2.labornummern.size(), 1u);
   ASSERT_EQ(m2.labornummern[0].zeilen.size(), 1u);
   EXPECT_EQ(Klartext(m2.labornummern[0].zeilen[0].soll), "0.5 … 2.0");
-  EXPECT_EQ(m2.labornummern[0].zeilen[0].urteil, "nicht geprüft");  // results of 001 do not count here
+  // The result is judged against 002's requirement as its dialog judges it: 18.6 is outside it.
+  EXPECT_EQ(m2.labornummern[0].zeilen[0].urteil, "nicht erfüllt");
 }
 
 namespace {
@@ -142,8 +185,8 @@ std::unique_ptr<CLaborNr> GeoLaborNr(const TestTempDir& dir, const std::string& 
                                      const std::string& weitereAnforderungen = "") {
   const fs::path pfad = dir / "#geo.labnr";
   const std::string text =
-      "WERK_ID=w1\nLABORNUMMER=G-1\nMATERIALBEZEICHNUNG=8/11 intern\nPROBENAHME_DATUM=20240403\n" + ergebnisse +
-      "\n\n\nVORSCHRIFTEN_START\n" + SchreibeVorschriftenText(kVorschriften) +
+      "WERK_ID=w1\nLABORNUMMER=G-1\nMATERIALBEZEICHNUNG=8/11 intern\nPROBENAHME_DATUM=20240403\n" +
+      MitGespeichertemErgebnis(ergebnisse) + "\n\n\nVORSCHRIFTEN_START\n" + SchreibeVorschriftenText(kVorschriften) +
       "\nVORSCHRIFTEN_STOPP\n\n\n\n\nMATERIALDEF_START\nBEZEICHNUNG=intern\nKL_D=8\nGR_D=11\n" + material +
       "SIEBTURM=0.063 2 4 8 11.2 16\nWERK_ID=w1\n\n"
       "VORSCHRIFT_START\nID=001\nRELEVANT=1\n"
@@ -341,7 +384,8 @@ TEST(ZeugnisModell, BruchflaechigkeitNenntDieAnteileIhrerGrenzen) {
   TestTempDir dir;
   auto nr = GeoLaborNr(dir, "001#BRUCHFLAECHIGKEIT=97@2@1@0@99@C<t>100/0<n>@C<t>95/1<n>@nein@\n",
                        "GESTEINSKOERNUNG_AUSDRUCK=\n",
-                       "BRUCHFLAECHIGKEIT_KAT=gg|0|C<t>100/0<n>|GE_100 - LE_0|[C<t>100/0<n>@GE_100@-@LE_0]\n");
+                       "BRUCHFLAECHIGKEIT_KAT=gg|0|C<t>100/0<n>|GE_100 - LE_0|[C<t>100/0<n>@GE_100@-@LE_0]"
+                       "[C<t>95/1<n>@GE_95@-@LE_1]\n");
   ZEUGN_ITEM z = NeuesZeugnis("1-#/24", "w1", "[001=TL]", "20240610");
   z.SetzeWert("V_001_LABNUMMERN", "[G-1]");
   const PdfZeugnis m = BaueZeugnisModell(z, "001", {}, kVorschriften, {nr.get()}, {});
@@ -366,8 +410,8 @@ std::unique_ptr<CLaborNr> PruefLabNr(const TestTempDir& dir, const std::string& 
                                      const std::string& anforderungen) {
   const fs::path pfad = dir / "#l1.labnr";
   const std::string text =
-      "WERK_ID=w1\nLABORNUMMER=L-1\nMATERIALBEZEICHNUNG=0/16 intern\nPROBENAHME_DATUM=20240403\n" + ergebnisse +
-      "\n\n\nVORSCHRIFTEN_START\n" + SchreibeVorschriftenText(kVorschriften) +
+      "WERK_ID=w1\nLABORNUMMER=L-1\nMATERIALBEZEICHNUNG=0/16 intern\nPROBENAHME_DATUM=20240403\n" +
+      MitGespeichertemErgebnis(ergebnisse) + "\n\n\nVORSCHRIFTEN_START\n" + SchreibeVorschriftenText(kVorschriften) +
       "\nVORSCHRIFTEN_STOPP\n\n\n\n\nMATERIALDEF_START\nGESTEINSKOERNUNG_AUSDRUCK=Gemisch 0/16\nKL_D=0\nGR_D=16\n"
       "SIEBTURM=0.063 2 4 5.6 8 11.2 16\nWERK_ID=w1\n\nVORSCHRIFT_START\nID=001\nRELEVANT=1\n" +
       anforderungen + "VORSCHRIFT_STOPP\n\nMATERIALDEF_STOPP\n\n";
@@ -788,8 +832,11 @@ TEST(ZeugnisModell, PruefUrteilWieImDialogAnKategoriegrenzen) {
       liste.SetzeAnforderung(eintrag.code, f.nummer);
       std::string satz;
       if (f.nummer == 237) {
+        // Five times of the value and the reference flow time of the reference sand: Ecs is the value.
         FliesskoeffizientWerte w;
-        w.ecs = f.wert;
+        w.ecse = "32";
+        w.gemessen = {f.wert, f.wert, f.wert, f.wert, f.wert};
+        BerechneFliesskoeffizient(w);
         satz = BaueFliesskoeffizientSatz(w);
         liste.Auswerten(w.ecs);
       } else if (f.nummer == 240) {

@@ -175,12 +175,13 @@ void CLabornrDlg::OnInitDialog() {
   if (!m_fabrik) m_fabrik = std::make_unique<CHubDialogFabrik>(this, m_sitzung);
   m_dispatch = std::make_unique<CHubDispatch>(*m_pLaborNr, *m_fabrik);
   m_dispatch->SetzeFehlerMeldung([](const kalmora::FileResult& r) { MeldeSchreibfehler(r); });
+  m_dispatch->SetzeNennkornsiebe(&m_sitzung.Nennkornsiebe());
 
   const std::string titel = HubTitel(*m_pLaborNr);
   m_sitzung.SetzeAktuellerLabornummerTitel(titel);
   setWindowTitle(QString::fromStdString(titel));
 
-  // Geometric ids, stored status texts and the first geometric status.
+  // The stored results judged again, geometric ids and the first geometric status.
   m_dispatch->Oeffne();
   AktiviereTestKnoepfe(false);
 

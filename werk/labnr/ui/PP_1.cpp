@@ -126,14 +126,15 @@ void CPP_1::NeuOderMaterial(bool neu) {
   LaborNrAngaben angaben{dlg.m_laborNummer, dlg.m_interneBezeichnung, std::move(dlg.m_material)};
   std::string vorschriftenMeldung;
   if (!neu) {
-    const std::vector<GedrucktesUrteil> vorher = GedruckteUrteile(*nr);
+    const std::vector<GedrucktesUrteil> vorher = GedruckteUrteile(*nr, &m_sitzung.Nennkornsiebe());
     const kalmora::FileResult ergebnis =
         AktualisiereMaterial(*nr, std::move(angaben), Umgebung(m_sitzung), &vorschriftenMeldung);
     MeldeVorschriften(vorschriftenMeldung);
     // The stored results were judged again against the new requirements: the user hears which
     // verdicts the report now prints otherwise.
     if (MeldeSchreibfehler(ergebnis)) {
-      const std::string aenderungen = UrteilsAenderungen(nr->LaborNummer(), vorher, GedruckteUrteile(*nr));
+      const std::string aenderungen =
+          UrteilsAenderungen(nr->LaborNummer(), vorher, GedruckteUrteile(*nr, &m_sitzung.Nennkornsiebe()));
       if (!aenderungen.empty())
         ZeigeMeldung(QString::fromStdString(aenderungen), QStringLiteral("Material aktualisieren"),
                      QMessageBox::Information, this);

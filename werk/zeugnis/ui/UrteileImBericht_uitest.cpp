@@ -312,4 +312,137 @@ TEST_F(UrteileImBericht, PairedDialogJudgesTheLossForARegulationAskingOnlyForIt)
   EXPECT_FALSE(pdf.contains(QString::fromUtf8("nicht geprüft"))) << pdf.toStdString();
 }
 
+// HO-24-004 holds verdicts written by another program, each "ja" where nothing can be judged: a
+// Los Angeles test with nothing measured (judged against LA25), a shape index typed "12a", a water
+// absorption of -0.3 and an unanswered decay question. The hub, the question before "Erstellen"
+// and the PDF judge the stored values against the requirement printed beside them: "nicht
+// geprüft", no impossible value, each row named as differing from its stored verdict; printing
+// writes no record.
+TEST_F(UrteileImBericht, StoredVerdictsThatNothingMeasuredGivesArePrintedNotJudged) {
+  const std::string kopf = "[Edelsplitt 8/11, gewaschen{{ERGAENZENDE_BEZ}}|";
+  const std::string gedruckt = "[Edelsplitt 8/11, gewaschen für Asphaltdeckschichten|";
+  const std::string platzhalter = "[{{SOLL}}|{{IST}}|{{ERFUELLT}}]";
+  Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
+          "LABORNUMMER=HO-24-004\n"
+          "PC_LA_SPLITT=[0]" +
+              kopf + "|10/14|][][]" + platzhalter + "[]\n" + "001#PC_LA_SPLITT=[0]" + gedruckt +
+              "|10/14|][][][LA<t>25<n>||ja][]\n" +
+              "PC_LA_SPLITT_ROT_GRUEN_STATUS=1\n"
+              "KORNFORM=12a@{{SOLL}}@{{IST}}@{{ERFUELLT}}@04.2024\n"
+              "001#KORNFORM=12a@SI<t>20<n>@SI<t>20<n>@ja@04.2024\nKORNFORM_ROT_GRUEN_STATUS=1\n"
+              "PC_WASSERAUFNAHME_VERWITTERUNG=[1]" +
+              kopf + "04.2024|8/11|-0.3][-0.3][]" + platzhalter + "[]\n" + "001#PC_WASSERAUFNAHME_VERWITTERUNG=[1]" +
+              gedruckt +
+              "04.2024|8/11|-0.3][-0.3][][WA<t>cm<n>0,5|WA<t>cm<n>0,5|ja][]\n"
+              "PC_WASSERAUFNAHME_VERWITTERUNG_ROT_GRUEN_STATUS=1\n"
+              "PC_DICALCIUMSILIKATZERFALL=[0]" +
+              kopf + "04.2024|8/11][][]" + platzhalter + "\n" + "001#PC_DICALCIUMSILIKATZERFALL=[0]" + gedruckt +
+              "04.2024|8/11][][][kein Zerfall||ja]\n" + "PC_DICALCIUMSILIKATZERFALL_ROT_GRUEN_STATUS=1\n");
+  Ersetze(daten() / kLaborNrDatei,
+          "GEOSEITE_IDS=", "DICALCIUMSILIKATZERFALL=||kein Zerfall|kein Zerfall|\nGEOSEITE_IDS=");
+  Oeffne();
+  const std::string vorher = Lies(daten() / kLaborNrDatei);
+
+  antworten = {QMessageBox::Yes};
+  Erstelle();
+  ASSERT_EQ(fragen.size(), 1u);
+  const std::string frage = fragen.front().text.toStdString();
+  for (const char* zeile :
+       {"Widerstand gegen Zertrümmerung (Los Angeles-Koeffizient)", "Kornformkennzahl",
+        "Wasseraufnahme (für Verwitterungsbeständigkeit)", "Dicalciumsilikat-Zerfall (Kalkzerfall)"})
+    EXPECT_NE(frage.find(std::string(zeile) + " (gespeichert erfüllt, jetzt nicht geprüft)"), std::string::npos)
+        << zeile << "\n"
+        << frage;
+  EXPECT_NE(frage.find("anders als gespeichert beurteilt: "), std::string::npos) << frage;
+  EXPECT_EQ(Lies(daten() / kLaborNrDatei), vorher) << "printing wrote the lab number";
+
+  ASSERT_TRUE(fs::exists(PdfDatei()));
+  const QString pdf = PdfText(PdfDatei());
+  ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  for (const char* zeile : {"LA20 (≤ 20) nicht geprüft", "SI20 (≤ 20) nicht geprüft", "kein Zerfall nicht geprüft"})
+    EXPECT_TRUE(pdf.contains(QString::fromUtf8(zeile))) << zeile << "\n" << pdf.toStdString();
+  EXPECT_FALSE(pdf.contains(QStringLiteral("12a"))) << pdf.toStdString();
+  EXPECT_FALSE(pdf.contains(QStringLiteral("-0.3"))) << pdf.toStdString();
+  EXPECT_FALSE(pdf.contains(QString::fromUtf8(" erfüllt"))) << pdf.toStdString();
+
+  // The hub's marks: no verdict anywhere.
+  EXPECT_EQ(HubMarke(15), 9);
+  EXPECT_EQ(HubMarke(36), 9);
+  EXPECT_EQ(HubMarke(69), 9);
+  EXPECT_EQ(laborNr->HoleRotGruenStatus("KORNFORM"), 9);
+}
+
+// HO-24-004 holds a Los Angeles coefficient of 22 judged "ja" against LA25; its material has since
+// asked LA20, and nobody pressed "Material aktualisieren". The hub, the question and the PDF judge
+// 22 against the LA20 printed beside it.
+TEST_F(UrteileImBericht, AVerdictMadeAgainstAnOlderRequirementIsJudgedAgainstThePrintedOne) {
+  Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
+          "LABORNUMMER=HO-24-004\n"
+          "PC_LA_SPLITT=[1][Edelsplitt 8/11, gewaschen{{ERGAENZENDE_BEZ}}|04.2024|8/11|22][22][]"
+          "[{{SOLL}}|{{IST}}|{{ERFUELLT}}][]\n"
+          "001#PC_LA_SPLITT=[1][Edelsplitt 8/11, gewaschen für Asphaltdeckschichten|04.2024|8/11|22][22][]"
+          "[LA<t>25<n>|LA<t>25<n>|ja][]\nPC_LA_SPLITT_ROT_GRUEN_STATUS=1\n");
+  Oeffne();
+  const std::string vorher = Lies(daten() / kLaborNrDatei);
+
+  antworten = {QMessageBox::Yes};
+  Erstelle();
+  ASSERT_EQ(fragen.size(), 1u);
+  const std::string frage = fragen.front().text.toStdString();
+  EXPECT_NE(frage.find("nicht erfüllt: Widerstand gegen Zertrümmerung"), std::string::npos) << frage;
+  EXPECT_NE(frage.find("Widerstand gegen Zertrümmerung (Los Angeles-Koeffizient) (gespeichert erfüllt, jetzt nicht "
+                       "erfüllt)"),
+            std::string::npos)
+      << frage;
+  EXPECT_EQ(Lies(daten() / kLaborNrDatei), vorher) << "printing wrote the lab number";
+  const QString pdf = PdfText(PdfDatei());
+  ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  EXPECT_TRUE(pdf.contains(QString::fromUtf8("LA20 (≤ 20) 22 M.-% LA25 nicht erfüllt"))) << pdf.toStdString();
+  EXPECT_FALSE(pdf.contains(QString::fromUtf8("22 M.-% LA25 erfüllt"))) << pdf.toStdString();
+
+  EXPECT_EQ(HubMarke(15), 2);
+}
+
+// A flow coefficient Ecs 31 (Ecse 31, times 29.0 to 30.5 s) judged "ja" against E_cs30. The
+// material changes its Los Angeles requirement only; "Material aktualisieren" leaves the
+// coefficient as its dialog judges it: no message, the record and its verdict unchanged, and the
+// hub, the question and the PDF say "erfüllt".
+TEST_F(UrteileImBericht, MaterialAktualisierenKeepsTheVerdictOfAFlowCoefficient) {
+  const std::string satz = "30.0@30.5@31.0@31.5@29.5@31@2.65@31@{{SOLL}}@{{IST}}@{{ERFUELLT}}@29.0@29.5@30.0@30.5@28.5";
+  const std::string fuer001 = "30.0@30.5@31.0@31.5@29.5@31@2.65@31@E<t>cs<n>30@E<t>cs<n>30@ja@29.0@29.5@30.0@30.5@28.5";
+  const std::string anforderung = "FLIESSKOEFFIZIENT_KAT=gg|0|E<t>cs<n>30|GE_30|[E<t>cs<n>30@GE_30]|\n";
+  Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
+          "LABORNUMMER=HO-24-004\nFLIESSKOEFFIZIENT=" + satz + "\n001#FLIESSKOEFFIZIENT=" + fuer001 +
+              "\nFLIESSKOEFFIZIENT_ROT_GRUEN_STATUS=1\n");
+  Ersetze(daten() / kLaborNrDatei, "KORNFORM_KAT=", anforderung + "KORNFORM_KAT=");
+  Ersetze(daten() / kEdelsplitt, "KORNFORM_KAT=", anforderung + "KORNFORM_KAT=");
+  Ersetze(daten() / kEdelsplitt, "LA_SPLITT=gg|0|LA<t>20<n>|LE_20|", "LA_SPLITT=gg|0|LA<t>25<n>|LE_25|");
+  Oeffne();
+
+  AktualisiereMaterial();
+
+  for (const Meldung& m : meldungen)
+    EXPECT_FALSE(m.text.contains(QString::fromUtf8("Fließkoeffizient"))) << m.text.toStdString();
+  EXPECT_EQ(laborNr->Wert("FLIESSKOEFFIZIENT"), satz);
+  EXPECT_EQ(laborNr->Wert("001#FLIESSKOEFFIZIENT"), fuer001);
+  EXPECT_EQ(laborNr->HoleRotGruenStatus("FLIESSKOEFFIZIENT"), 1);
+  const std::string platte = Lies(daten() / kLaborNrDatei);
+  EXPECT_NE(platte.find("001#FLIESSKOEFFIZIENT=" + fuer001 + "\n"), std::string::npos) << platte;
+  EXPECT_NE(platte.find("FLIESSKOEFFIZIENT_ROT_GRUEN_STATUS=1\n"), std::string::npos) << platte;
+
+  antworten = {QMessageBox::Yes};
+  Erstelle();
+  for (const Meldung& f : fragen)
+    EXPECT_FALSE(f.text.contains(QString::fromUtf8("Fließkoeffizient"))) << f.text.toStdString();
+  const QString pdf = PdfText(PdfDatei());
+  ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  EXPECT_TRUE(pdf.contains(QString::fromUtf8("Ecs 30 (≥ 30) 31 s Ecs 30 erfüllt"))) << pdf.toStdString();
+
+  CLabornrDlg hub(*sitzung);
+  hub.SetzeLaborNr(laborNr);
+  hub.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
+  EXPECT_EQ(laborNr->HoleRotGruenStatus("FLIESSKOEFFIZIENT"), 1);
+}
+
 }  // namespace kalmora

@@ -17,7 +17,7 @@ bool FrageVorDemDruck(const CWerkSitzung& sitzung, const ZEUGN_ITEM& zeugnis, co
   // The same model the report writer prints, from what the workbook holds.
   const PdfZeugnis modell =
       BaueZeugnisModell(zeugnis, vorschriftId, sitzung.WerkDaten().Werte(), sitzung.Vorschriften(), nummern,
-                        LeseAuftraggeberDatei(sitzung.DataFolder()).eintraege);
+                        LeseAuftraggeberDatei(sitzung.DataFolder()).eintraege, &sitzung.Nennkornsiebe());
   const std::string text = ZeugnisDruckFrage(modell);
   if (text.empty()) return true;
   Meldung frage;

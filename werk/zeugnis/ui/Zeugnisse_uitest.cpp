@@ -644,8 +644,13 @@ class DruckFrage : public DemoWerk {
   ZEUGN_ITEM* bericht = nullptr;
 };
 
-const char* const kErfuellt = "001#PC_LA_SPLITT=[1][x|08.04.2024|10/14|18][18][][LA<t>20<n>|LA<t>20<n>|ja][]\n";
-const char* const kNichtErfuellt = "001#PC_LA_SPLITT=[1][x|08.04.2024|10/14|28][28][][LA<t>20<n>|LA<t>30<n>|nein][]\n";
+// As the hub stores a result: the result with its placeholders and the one filled for 001.
+const std::string kErfuellt =
+    "PC_LA_SPLITT=[1][x|08.04.2024|10/14|18][18][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]\n"
+    "001#PC_LA_SPLITT=[1][x|08.04.2024|10/14|18][18][][LA<t>20<n>|LA<t>20<n>|ja][]\n";
+const std::string kNichtErfuellt =
+    "PC_LA_SPLITT=[1][x|08.04.2024|10/14|28][28][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]\n"
+    "001#PC_LA_SPLITT=[1][x|08.04.2024|10/14|28][28][][LA<t>20<n>|LA<t>30<n>|nein][]\n";
 // Passing 38 % at 5.6 mm.
 const std::string kSieblinie = std::string("KORNSUMMENLINIE=AUSWAAGEN") + std::string(kSepBF) +
                                "2;6;10;20;40;20;2;0;100|GUI_VORSCHRIFT" + std::string(kSepBF) + "0\n";
@@ -662,7 +667,7 @@ TEST_F(DruckFrage, ErstellenFragtBeiJederBeanstandungUndNeinMachtKeinPdf) {
       {"nicht erfüllt", kNichtErfuellt, "", "nicht erfüllt: Widerstand gegen Zertrümmerung"},
       {"nicht geprüft", kErfuellt, "FROST=gg|0|F<t>1<n>|LE_1|[F<t>1<n>@LE_1]\n",
        "nicht geprüft: Widerstand gegen Frostbeanspruchung"},
-      {"nicht gedruckt und nicht erfüllt", std::string(kErfuellt) + kSieblinie, "ZWSIEB_A0=1|5.6||40|SP|50|0|1\n",
+      {"nicht gedruckt und nicht erfüllt", kErfuellt + kSieblinie, "ZWSIEB_A0=1|5.6||40|SP|50|0|1\n",
        "nicht erfüllt: Zwischensieb (5.6 mm, nicht gedruckt)"},
       {"alles erfüllt", kErfuellt, "", nullptr},
   };
