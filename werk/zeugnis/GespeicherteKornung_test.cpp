@@ -163,13 +163,11 @@ TEST(GespeicherteKornung, TheGradingReadsAsItsDialogEverywhere) {
     EXPECT_TRUE(nr->LeseDatei(pfad, "w1", {}));
     return nr;
   };
-  // Found on this code base and left to be mended where they arise. The hub's mark shows the
-  // stored status of the grading, "erfüllt" written by hand included. The record keeps no dry
+  // Found on this code base and left to be mended where they arise. The record keeps no dry
   // mass: reopened, an impossible mass shows none, residues above it show their sum (1100) and a
   // curve judged (status 2) where the dialog computed nothing (status 9); masses nobody typed
   // reopen as 0.0.
-  urteilstabelle::Tabelle tabelle({"hub kornung von-hand-veraltet", "hub kornung von-hand-ohne-wert",
-                                   "dialog kornung widerspruechlich", "dialog-wert kornung widerspruechlich",
+  urteilstabelle::Tabelle tabelle({"dialog kornung widerspruechlich", "dialog-wert kornung widerspruechlich",
                                    "dialog-wert kornung unmoeglich", "dialog-wert kornung leer"});
   const std::string art = "kornung";
   int zeilen = 0;
@@ -214,7 +212,16 @@ TEST(GespeicherteKornung, TheGradingReadsAsItsDialogEverywhere) {
     }
 
     // The hub's mark: the grading's digit of the geometric status.
-    const std::string geo = BildeGeoStatus(*nr);
+    std::string geo;
+    {
+      // The hub opened on a copy: it judges in memory.
+      std::unique_ptr<CLaborNr> kopie = lies(text);
+      KornungsFabrik keine;
+      CHubDispatch offen(*kopie, keine);
+      offen.SetzeNennkornsiebe(&kNennkornsiebe);
+      offen.Oeffne();
+      geo = offen.GeoStatus();
+    }
     tabelle.Pruefe(geo.size() >= 2 && std::string(1, geo[1]) == status, "hub", art, fall,
                    "geometric status " + geo + ", dialog status " + status);
 

@@ -206,8 +206,13 @@ class KeineDialoge : public IHubDialogFabrik {
   std::unique_ptr<IBemerkungDialog> ErzeugeBemerkungDialog() override { return nullptr; }
 };
 
-int HubMarke(const CLaborNr& nr, int nummer) {
+// The mark of test `nummer` in the hub opened on the record (a copy: the hub judges in memory).
+int HubMarke(const fs::path& pfad, int nummer) {
+  CLaborNr nr;
+  EXPECT_TRUE(nr.LeseDatei(pfad, "w1", {}));
   KeineDialoge fabrik;
+  CHubDispatch hub(nr, fabrik);
+  hub.Oeffne();
   for (const auto& liste : BaueHubListen(nr, fabrik))
     for (const HubZeile& z : liste)
       if (z.nummer == nummer) return z.status;
@@ -228,22 +233,6 @@ constexpr PruefDialogArt kArten[] = {PruefDialogArt::Affinitaet,
                                      PruefDialogArt::LaSz,
                                      PruefDialogArt::Std2Klassen,
                                      PruefDialogArt::Standard};
-
-// The disagreements between the dialog and the other places that read a stored result, found on
-// this code base and left to be mended where the evaluation per kind is made one: "<place> <kind>
-// <case>". A row here that no longer disagrees fails the table, so the list only shrinks.
-std::set<std::string> BekannteAbweichungen() {
-  std::set<std::string> bekannt;
-  // The hub's mark shows the stored status, the report prints the stored verdict and the question
-  // before "Erstellen" counts it: a verdict written by hand beside a failed value or beside
-  // nothing measured reads "erfüllt" there, while the dialog says "nicht erfüllt" or "nicht
-  // geprüft". Every kind of test result alike.
-  for (const char* wo : {"hub", "bericht", "frage"})
-    for (const PruefDialogArt art : kArten)
-      for (const Fall fall : {Fall::VonHandVeraltet, Fall::VonHandOhneWert})
-        bekannt.insert(std::string(wo) + " " + Name(art) + " " + Name(fall));
-  return bekannt;
-}
 
 std::string Text(const PruefErgebnis& e, const std::string& id) {
   const auto it = e.proVorschrift.find(id);
@@ -287,7 +276,8 @@ std::string SetzeFeld(std::string text, int gruppe, int feld, const std::string&
 TEST(GespeicherteUrteile, EveryKindOfStoredTestResultReadsAsItsDialogEverywhere) {
   TestTempDir dir;
   const fs::path pfad = dir / "#240401093000.labnr";
-  urteilstabelle::Tabelle tabelle(BekannteAbweichungen());
+  // No disagreement is known: each one fails the table.
+  urteilstabelle::Tabelle tabelle({});
   std::set<PruefDialogArt> arten;
   int zeilen = 0;
   for (const int nr : PruefverfahrenReihenfolge) {
@@ -339,7 +329,7 @@ TEST(GespeicherteUrteile, EveryKindOfStoredTestResultReadsAsItsDialogEverywhere)
                          " reopens as " + Text(geoeffnet, "01"));
 
       // The hub's mark.
-      const int marke = HubMarke(labNr, nr);
+      const int marke = HubMarke(pfad, nr);
       tabelle.Pruefe(marke == ParseInt(dialog.status), "hub", Name(art), fall,
                      "mark " + std::to_string(marke) + ", dialog status " + dialog.status);
 
@@ -356,6 +346,7 @@ TEST(GespeicherteUrteile, EveryKindOfStoredTestResultReadsAsItsDialogEverywhere)
         while (erste < bericht.zeilen.size() &&
                Klartext(bericht.zeilen[erste].pruefung) != Beschriftung(geurteilt.front().nummer))
           ++erste;
+        std::map<std::string, int> andersErwartet;  // by name: two tests may share one
         for (std::size_t k = 0; k < geurteilt.size(); ++k) {
           const Zeile& z = geurteilt[k];
           const std::string name = Beschriftung(z.nummer);
@@ -378,12 +369,25 @@ TEST(GespeicherteUrteile, EveryKindOfStoredTestResultReadsAsItsDialogEverywhere)
             for (const std::string& n : b.nichtErfuellt) genannt = genannt || n == name;
           for (const ZeugnisBeanstandung& b : frage)
             for (const std::string& n : b.nichtGeprueft) ungeprueft = ungeprueft || n == name;
+          // A verdict written by hand differs from the printed one: the question names both.
+          andersErwartet[name] += Trim(ErgebnisFeld(labNr.Wert(std::string(id) + "#" + key), z.gruppe, z.feld)) !=
+                                          Trim(ErgebnisFeld(text, z.gruppe, z.feld))
+                                      ? 1
+                                      : 0;
           tabelle.Pruefe(genannt == (urteil == UrteilLesbar("nein")) && ungeprueft == (urteil == UrteilLesbar("")),
                          "frage", Name(art), fall,
                          std::string(id) + " " + name + ": dialog " + urteil + ", question names it " +
                              (genannt      ? "not met"
                               : ungeprueft ? "not tested"
                                            : "not"));
+        }
+        for (const auto& [name, erwartet] : andersErwartet) {
+          int genannt = 0;
+          for (const ZeugnisBeanstandung& b : frage)
+            for (const std::string& n : b.andersAlsGespeichert) genannt += StartsWith(n, name + " (") ? 1 : 0;
+          tabelle.Pruefe(genannt == erwartet, "frage-gespeichert", Name(art), fall,
+                         std::string(id) + " " + name + ": named " + std::to_string(genannt) +
+                             " times as differing from the stored verdict, " + std::to_string(erwartet) + " expected");
         }
       }
 

@@ -136,24 +136,13 @@ std::string Beschriftung(int nummer) {
 // <case>".
 std::set<std::string> BekannteAbweichungen() {
   std::set<std::string> bekannt;
-  // The hub's mark shows the stored status, the report prints the stored verdict and the question
-  // counts it: "erfüllt" written by hand beside a failed value or nothing measured reads so there.
-  for (const HubKnopf knopf : {HubKnopf::Fliesskoeffizient, HubKnopf::Plattigkeit, HubKnopf::Kornform,
-                               HubKnopf::Bruchflaechigkeit, HubKnopf::Muschelschalengehalt})
-    for (const char* wo : {"hub", "bericht", "frage"})
-      for (const Fall fall : {Fall::VonHandVeraltet, Fall::VonHandOhneWert})
-        bekannt.insert(std::string(wo) + " " + Name(knopf) + " " + Name(fall));
-  // Re-judging reads the flow coefficient's record at the wrong field: the verdict is lost
-  // (status 9), with the material unchanged as with a new one.
-  for (const Fall fall : {Fall::Erfuellt, Fall::NichtErfuellt})
-    for (const char* wo : {"neubeurteilung-gleich", "neubeurteilung-gleich-urteil", "neubeurteilung-geaendert"})
+  // A time of flow typed as no number or impossible is stored empty, so the dialog's verdict (none,
+  // status 9) is lost: reopened, the dialog computes the coefficient from the other four times and
+  // judges it ("erfüllt", status 1), and so do the hub, the report, the question and re-judging.
+  for (const Fall fall : {Fall::Tippfehler, Fall::Unmoeglich})
+    for (const char* wo : {"dialog", "hub", "bericht", "frage", "frage-gespeichert", "neubeurteilung-gleich",
+                           "neubeurteilung-gleich-urteil", "neubeurteilung-geaendert"})
       bekannt.insert(std::string(wo) + " fliesskoeffizient " + Name(fall));
-  bekannt.insert("neubeurteilung-gleich-urteil fliesskoeffizient von-hand-veraltet");
-  // A time of flow typed as no number or impossible is stored empty: reopened, the dialog computes
-  // the coefficient from the other four times and judges it ("erfüllt", status 1 where the dialog
-  // stored 9).
-  bekannt.insert("dialog fliesskoeffizient tippfehler");
-  bekannt.insert("dialog fliesskoeffizient unmoeglich");
   // A totally crushed share typed as no number or impossible is stored empty: reopened and
   // confirmed, the dialog computes the rounded share (92) from the others as if it were 0.
   bekannt.insert("dialog bruchflaechigkeit tippfehler");
@@ -272,7 +261,14 @@ TEST_F(GespeicherteGeoUrteile, EveryGeometricRecordReadsAsItsDialogEverywhere) {
       }
 
       // The hub's mark: the digit of the test in the geometric status.
-      const std::string geo = BildeGeoStatus(*labNr);
+      std::string geo;
+      {
+        // The hub opened on a copy: it judges in memory.
+        std::unique_ptr<CLaborNr> kopie = Lies(text);
+        CHubDispatch offen(*kopie, *fabrik);
+        offen.Oeffne();
+        geo = offen.GeoStatus();
+      }
       tabelle.Pruefe(!geo.empty() && std::string(1, geo.back()) == status, "hub", art, fall,
                      "geometric status " + geo + ", dialog status " + status);
 
@@ -290,10 +286,16 @@ TEST_F(GespeicherteGeoUrteile, EveryGeometricRecordReadsAsItsDialogEverywhere) {
         modell.labornummern.push_back(bericht);
         bool genannt = false;
         bool ungeprueft = false;
+        bool anders = false;
         for (const ZeugnisBeanstandung& b : ZeugnisBeanstandungen(modell)) {
           for (const std::string& n : b.nichtErfuellt) genannt = genannt || n == Beschriftung(nr);
           for (const std::string& n : b.nichtGeprueft) ungeprueft = ungeprueft || n == Beschriftung(nr);
+          for (const std::string& n : b.andersAlsGespeichert) anders = anders || StartsWith(n, Beschriftung(nr) + " (");
         }
+        // A verdict written by hand differs from the printed one: the question names both.
+        tabelle.Pruefe(
+            anders == (Urteil(nr, labNr->Wert(std::string(id) + "#" + key)) != urteil[id]), "frage-gespeichert", art,
+            fall, std::string(id) + (anders ? ": named" : ": not named") + " as differing from the stored verdict");
         tabelle.Pruefe(genannt == (erwartet == UrteilLesbar("nein")) && ungeprueft == (erwartet == UrteilLesbar("")),
                        "frage", art, fall, std::string(id) + ": dialog " + erwartet);
       }
