@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
@@ -342,6 +343,150 @@ TEST_F(GespeicherteGeoUrteile, EveryGeometricRecordReadsAsItsDialogEverywhere) {
     }
   }
   EXPECT_GE(zeilen, 30);
+  ::testing::Test::RecordProperty("zeilen", zeilen);
+  ::testing::Test::RecordProperty("vergleiche", tabelle.Vergleiche());
+}
+
+namespace {
+
+// A lab number whose material asks for the constituents of recycled aggregate under 01.
+std::string StofflLaborNrText() {
+  std::string text = LaborNrText(GeoPruefNummer(HubKnopf::StofflZusammensetzung), kAlleErfuellt);
+  const std::string alt = "STOFFL_ZUSAMMENSETZUNG=gg|0|K|GE_0|[K@GE_0]|";
+  text.replace(text.find(alt), alt.size(), "STOFFL_ZUSAMMENSETZUNG=RC_BAUSTOFFE");
+  const std::string nur = "STOFFL_ZUSAMMENSETZUNG=||NURERMITTELN|NURERMITTELN|\n";
+  return text.erase(text.find(nur), nur.size());
+}
+
+// The masses typed into the classes asphalt, brick, sand-lime brick, aerated concrete, foreign
+// matter and concrete (limits 30, 30, 5, 1 and 0.2 % for the first five).
+std::optional<std::map<QString, QString>> StofflGetippt(Fall fall) {
+  std::array<const char*, 6> massen = {"100", "100", "10", "1", "0", "789"};
+  if (fall == Fall::NichtErfuellt || fall == Fall::VonHandVeraltet) massen = {"400", "100", "10", "1", "0", "489"};
+  if (fall == Fall::Leer || fall == Fall::VonHandOhneWert) massen = {"", "", "", "", "", ""};
+  if (fall == Fall::Tippfehler) massen[0] = "1oo";
+  if (fall == Fall::Unmoeglich) massen[0] = "-5";
+  if (fall == Fall::VomBlatt || fall == Fall::Widerspruechlich) return std::nullopt;
+  std::map<QString, QString> felder;
+  for (std::size_t i = 0; i < massen.size(); ++i)
+    felder[QStringLiteral("masse%1").arg(i)] = QString::fromUtf8(massen[i]);
+  return felder;
+}
+
+// The printed verdict of each class row of a stored constituents record: met, not met (with a
+// share), else not tested; by row name.
+std::map<std::string, std::string> StofflUrteile(const std::string& satz) {
+  std::map<std::string, std::string> urteile;
+  // Nothing measured: one row for the test, not tested.
+  if (!StartsWith(satz, "[1]"))
+    return {{Beschriftung(GeoPruefNummer(HubKnopf::StofflZusammensetzung)), UrteilLesbar("")}};
+  for (int i = 0;; ++i) {
+    const std::string zeile = GetField(satz.substr(3), '@', i);
+    if (zeile.empty()) break;
+    const auto feld = [&zeile](int f) { return Trim(GetField(zeile, ';', f)); };
+    if (feld(2).empty()) continue;
+    urteile[Beschriftung(GeoPruefNummer(HubKnopf::StofflZusammensetzung)) + ": " + feld(0)] =
+        feld(5) == "1"                       ? UrteilLesbar("ja")
+        : feld(5) == "2" && !feld(1).empty() ? UrteilLesbar("nein")
+                                             : UrteilLesbar("");
+  }
+  return urteile;
+}
+
+}  // namespace
+
+// The constituents, typed into their dialog through the hub: the hub's mark, the report's rows, the
+// question and re-judging read the record as the dialog stored it (re-judging leaves it as it is:
+// it carries the limits it was judged by).
+TEST_F(GespeicherteGeoUrteile, TheConstituentsReadAsTheirDialogEverywhere) {
+  // Found on this code base and left to be mended where they arise. The constituents are not
+  // judged again anywhere: "erfüllt" written by hand beside a failed share stands in the hub's
+  // mark, the report and the question; beside nothing measured in the hub's mark. A mass typed as no number or
+  // impossible is stored empty: reopened and confirmed, the dialog computes the shares of the other classes as if it
+  // were 0.
+  urteilstabelle::Tabelle tabelle(
+      {"hub stoffl-zusammensetzung von-hand-veraltet", "hub stoffl-zusammensetzung von-hand-ohne-wert",
+       "bericht stoffl-zusammensetzung von-hand-veraltet", "frage stoffl-zusammensetzung von-hand-veraltet",
+       "dialog stoffl-zusammensetzung tippfehler", "dialog stoffl-zusammensetzung unmoeglich"});
+  const std::string art = "stoffl-zusammensetzung";
+  const std::string key = "STOFFL_ZUSAMMENSETZUNG";
+  int zeilen = 0;
+  for (const Fall fall : kFaelle) {
+    const std::optional<std::map<QString, QString>> felder = StofflGetippt(fall);
+    if (!felder) continue;
+    SCOPED_TRACE(Name(fall));
+    ++zeilen;
+    std::unique_ptr<CLaborNr> labNr = Lies(StofflLaborNrText());
+    if (Oeffne(*labNr, HubKnopf::StofflZusammensetzung, *felder) != HubErgebnis::Gespeichert) {
+      tabelle.Pruefe(fall == Fall::Tippfehler || fall == Fall::Unmoeglich, "dialog-ok", art, fall,
+                     "the dialog refused OK");
+      continue;
+    }
+    const std::string status = labNr->Wert(key + "_ROT_GRUEN_STATUS");
+    const std::map<std::string, std::string> urteile = StofflUrteile(labNr->Wert("01#" + key));
+    std::string text;
+    ASSERT_TRUE(ReadTextFile(pfad(), text));
+    if (VonHand(fall)) {
+      // "erfüllt" written by hand into the first class.
+      const std::string alt = "01#" + key + "=" + labNr->Wert("01#" + key);
+      std::string satz = labNr->Wert("01#" + key);
+      std::string erste = GetField(satz.substr(3), '@', 0);
+      const std::string neueErste = erste.substr(0, erste.rfind(';') + 1) + "1";
+      satz.replace(3, erste.size(), neueErste);
+      ASSERT_NE(text.find(alt), std::string::npos);
+      text.replace(text.find(alt), alt.size(), "01#" + key + "=" + satz);
+      const std::string s = key + "_ROT_GRUEN_STATUS=" + status;
+      text.replace(text.find(s), s.size(), key + "_ROT_GRUEN_STATUS=1");
+      labNr = Lies(text);
+    }
+
+    std::string geo;
+    {
+      std::unique_ptr<CLaborNr> kopie = Lies(text);
+      CHubDispatch offen(*kopie, *fabrik);
+      offen.Oeffne();
+      geo = offen.GeoStatus();
+    }
+    tabelle.Pruefe(!geo.empty() && std::string(1, geo.back()) == status, "hub", art, fall,
+                   "geometric status " + geo + ", dialog status " + status);
+
+    const PdfLabNr bericht = BaueZeugnisLabNr(*labNr, "01");
+    PdfZeugnis modell;
+    modell.labornummern.push_back(bericht);
+    const std::vector<ZeugnisBeanstandung> frage = ZeugnisBeanstandungen(modell);
+    for (const auto& [name, urteil] : urteile) {
+      const PdfPruefZeile* zeile = nullptr;
+      for (const PdfPruefZeile& z : bericht.zeilen)
+        if (Klartext(z.pruefung) == name) zeile = &z;
+      tabelle.Pruefe(zeile != nullptr && zeile->urteil == urteil, "bericht", art, fall,
+                     name + ": dialog " + urteil + ", report " + (zeile ? zeile->urteil : std::string("(no row)")));
+      bool genannt = false;
+      bool ungeprueft = false;
+      for (const ZeugnisBeanstandung& b : frage) {
+        for (const std::string& n : b.nichtErfuellt) genannt = genannt || n == name;
+        for (const std::string& n : b.nichtGeprueft) ungeprueft = ungeprueft || n == name;
+      }
+      tabelle.Pruefe(genannt == (urteil == UrteilLesbar("nein")) && ungeprueft == (urteil == UrteilLesbar("")), "frage",
+                     art, fall, name + ": dialog " + urteil);
+    }
+
+    {
+      const std::string vorher = labNr->ErzeugeText();
+      BeurteileErgebnisseNeu(*labNr, nullptr);
+      if (!VonHand(fall))
+        tabelle.Pruefe(labNr->ErzeugeText() == vorher, "neubeurteilung-gleich", art, fall,
+                       "re-judging without a change changed the record");
+    }
+    if (!VonHand(fall)) {
+      std::unique_ptr<CLaborNr> wieder = Lies(text);
+      const std::string vorher = wieder->ErzeugeText();
+      Oeffne(*wieder, HubKnopf::StofflZusammensetzung, {});
+      tabelle.Pruefe(wieder->ErzeugeText() == vorher, "dialog", art, fall,
+                     "reopened and confirmed: " + wieder->Wert("01#" + key) + " status " +
+                         wieder->Wert(key + "_ROT_GRUEN_STATUS") + "; stored status " + status);
+    }
+  }
+  EXPECT_GE(zeilen, 6);
   ::testing::Test::RecordProperty("zeilen", zeilen);
   ::testing::Test::RecordProperty("vergleiche", tabelle.Vergleiche());
 }
