@@ -13,6 +13,12 @@ PdfPruefZeile Zeile(const std::string& name, const std::string& urteil) {
   return z;
 }
 
+PdfPruefZeile Zeile(const std::string& name, const std::string& urteil, const std::string& gespeichert) {
+  PdfPruefZeile z = Zeile(name, urteil);
+  z.gespeichertesUrteil = gespeichert;
+  return z;
+}
+
 PdfLabNr LabNr(const std::string& nummer, std::vector<PdfPruefZeile> zeilen,
                std::vector<PdfPruefZeile> nichtGedruckt = {}) {
   PdfLabNr l;
@@ -54,6 +60,16 @@ TEST(ZeugnisBeanstandungen, FrageNurWoEtwasNichtErfuelltOderUngeprueftIst) {
       {"eine Zeile nicht erfüllt",
        Bericht({LabNr("A-1", {Zeile("LA", "erfüllt"), Zeile("Kornform", "nicht erfüllt")})}),
        {"13/R4-TL/26", "Labornummer A-1", "nicht erfüllt: Kornform"}},
+      {"gespeichert wie gedruckt",
+       Bericht({LabNr("A-1", {Zeile("LA", "erfüllt", "erfüllt"), Zeile("Proctor", "ermittelt", "ermittelt")})}),
+       {}},
+      // A stored verdict the judge does not give again, even where the printed one is met.
+      {"gespeichert anders als gedruckt",
+       Bericht({LabNr("A-1", {Zeile("LA", "erfüllt", "nicht erfüllt"), Zeile("SI", "nicht geprüft", "erfüllt")},
+                      {Zeile("Zwischensieb (5.6 mm)", "erfüllt", "nicht geprüft")})}),
+       {"Labornummer A-1", "nicht geprüft: SI\n",
+        "anders als gespeichert beurteilt: LA (gespeichert nicht erfüllt, jetzt erfüllt), SI (gespeichert erfüllt, "
+        "jetzt nicht geprüft), Zwischensieb (5.6 mm, nicht gedruckt) (gespeichert nicht geprüft, jetzt erfüllt)"}},
       {"eine Zeile nicht geprüft",
        Bericht({LabNr("A-1", {Zeile("LA", "erfüllt"), Zeile("Frost", "nicht geprüft")})}),
        {"Labornummer A-1", "nicht geprüft: Frost"}},

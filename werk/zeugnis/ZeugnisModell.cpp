@@ -132,6 +132,12 @@ std::string MoeglicherWert(const std::string& wert, std::string_view code) {
   return wert.empty() || MoeglicherMesswert(wert, code) ? wert : std::string();
 }
 
+// The same with its unit.
+std::string MoeglicherWertMitEinheit(const std::string& wert, std::string_view code, const std::string& einheit) {
+  const std::string moeglich = MoeglicherWert(wert, code);
+  return moeglich.empty() || einheit.empty() ? moeglich : moeglich + " " + einheit;
+}
+
 // The measured values of a stored result (MesswertText) without those test `nummer` cannot give.
 std::string MoeglicheMesswerte(int nummer, const std::string& ergebnis) {
   const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nummer);
@@ -184,10 +190,8 @@ void FuegeFrostTeileHinzu(PdfLabNr& l, const CMaterialDaten& material, const std
     const std::string einheit = OhneMarkup(SuchePruefverfahren(nummer).einheit);
     l.zeilen.push_back(PruefZeile(teil, anforderung, wert.empty() || einheit.empty() ? wert : wert + " " + einheit,
                                   ergebnis, 4, 3 * feld));
-    if (l.zeilen.back().urteil == UrteilLesbar("")) {
-      const std::string moeglich = MoeglicherWert(wert, teil.code);
-      l.zeilen.back().ist = moeglich.empty() || einheit.empty() ? moeglich : moeglich + " " + einheit;
-    }
+    if (l.zeilen.back().urteil == UrteilLesbar(""))
+      l.zeilen.back().ist = MoeglicherWertMitEinheit(wert, teil.code, einheit);
   }
   // A requirement of the test's own code that no list of the dialog judges: shown, not judged.
   const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(nummer);
@@ -230,10 +234,8 @@ void FuegePruefungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten&
     l.zeilen.push_back(PruefZeile(partner, partnerAnforderung,
                                   wert.empty() || einheit.empty() ? wert : wert + " " + einheit, ergebnis,
                                   paar ? 5 : 7));
-    if (l.zeilen.back().urteil == UrteilLesbar("")) {
-      const std::string moeglich = MoeglicherWert(wert, partner.code);
-      l.zeilen.back().ist = moeglich.empty() || einheit.empty() ? moeglich : moeglich + " " + einheit;
-    }
+    if (l.zeilen.back().urteil == UrteilLesbar(""))
+      l.zeilen.back().ist = MoeglicherWertMitEinheit(wert, partner.code, einheit);
   }
 }
 
