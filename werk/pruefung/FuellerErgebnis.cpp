@@ -5,6 +5,7 @@
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
+#include "common/Strings.h"
 #include "werk/pruefung/DialogWerte.h"
 #include "werk/pruefung/ErgebnisText.h"
 
@@ -65,19 +66,20 @@ std::array<std::string, 4> LeseStabiErgebnis(std::string_view ergebnis) {
 StabiIstwerte BerechneStabiIndex(const std::array<std::string, 4>& erweichung) {
   StabiIstwerte r;
   std::array<double, 4> ep{};
-  // A softening point that is not a number stays as typed; no rise or index is made of it.
-  std::array<bool, 4> keineZahl{};
+  // A softening point that is not a number stays as typed; no rise or index is made of it, nor of
+  // one nobody typed (never a rise from a 0 nobody measured).
+  std::array<bool, 4> fehlt{};
   for (std::size_t i = 0; i < ep.size(); ++i) {
     r.erweichung[i] = erweichung[i];
-    keineZahl[i] = IsNotANumber(r.erweichung[i]);
-    if (!keineZahl[i]) ep[i] = RoundNumberText(r.erweichung[i], 1);
+    fehlt[i] = IsNotANumber(r.erweichung[i]) || Trim(r.erweichung[i]).empty();
+    if (!fehlt[i]) ep[i] = RoundNumberText(r.erweichung[i], 1);
   }
   std::array<double, 3> d{};
   for (std::size_t i = 0; i < d.size(); ++i) {
     d[i] = ep[i + 1] - ep[0];
-    if (!keineZahl[0] && !keineZahl[i + 1]) r.anstieg[i] = FormatFixed(d[i], 1);
+    if (!fehlt[0] && !fehlt[i + 1]) r.anstieg[i] = FormatFixed(d[i], 1);
   }
-  if (std::find(keineZahl.begin(), keineZahl.end(), true) != keineZahl.end()) return r;
+  if (std::find(fehlt.begin(), fehlt.end(), true) != fehlt.end()) return r;
 
   double a = -1.0;
   double b = -1.0;

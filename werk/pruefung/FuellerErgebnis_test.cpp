@@ -43,7 +43,10 @@ TEST(StabiIndex, IndexFromTheRisesOfTheMixtures) {
       {{"40", "62", "70", "75"}, "", "35.0"},        // rise 1 above 20
       {{"47.5", "60", "65", "75"}, "1.49", "27.5"},  // rise 2 not above 20: B alone
       {{"47.5", "47.5", "70", "75"}, "", "27.5"},    // rise 1 of 0
-      {{"", "", "", ""}, "", "0.0"},
+      {{"", "", "", ""}, "", ""},                    // nothing typed: no rise of 0.0
+      // Bitumen alone missing: no rise and no index, never from a softening point of 0.
+      {{"", "62.0", "70.0", "75.0"}, "", ""},
+      {{"", "15.0", "25.0", "30.0"}, "", ""},
       // A softening point that is not a number: no rise made of it and no index.
       {{"47.5", "62.0", "70.0", "7S"}, "", ""},
       {{"abc", "62.0", "70.0", "75.0"}, "", ""},

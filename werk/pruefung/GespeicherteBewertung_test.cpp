@@ -11,6 +11,7 @@
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
+#include "werk/pruefung/DialogModellTestHilfen.h"
 #include "werk/pruefung/AffinitaetErgebnis.h"
 #include "werk/pruefung/AlkaliErgebnis.h"
 #include "werk/pruefung/CbrJaNeinErgebnis.h"
@@ -26,127 +27,10 @@
 
 namespace kalmora {
 
-namespace {
-
-const VorschriftenListe kVorschriften = {{"01", "A", "", "", ""}, {"02", "B", "", "", ""}, {"03", "C", "", "", ""}};
-
-// Every code of the catalogue's tests 1 to 101 under regulation 01 with `bedingung01` (a category
-// table around it), under 02 only determined; 03 asks for nothing. `ohne` leaves these codes out.
-CMaterialDaten Material(const std::string& bedingung01, const std::set<int>& ohne = {}) {
-  std::vector<std::string> zeilen{"GESTEINSKOERNUNG_AUSDRUCK=Splitt 8/11", "KL_D=8", "GR_D=11"};
-  for (const char* id : {"01", "02"}) {
-    zeilen.push_back("VORSCHRIFT_START");
-    zeilen.push_back(std::string("ID=") + id);
-    zeilen.push_back(std::string("ERGAENZENDE_BEZ=(") + id + ")");
-    for (int nr = 1; nr <= 101; ++nr) {
-      const std::string code(SuchePruefverfahren(nr).code);
-      if (code.empty() || ohne.count(nr) != 0) continue;
-      zeilen.push_back(code + (std::string(id) == "01" ? "=gg|0|K|" + bedingung01 + "|[K5@LE_5][K20@LE_20][K50@LE_50]|"
-                                                       : "=||NURERMITTELN|NURERMITTELN|"));
-    }
-    zeilen.push_back("VORSCHRIFT_STOPP");
-  }
-  CMaterialDaten m;
-  m.LeseZeilen(zeilen);
-  return m;
-}
-
-CSollListe_eineAnford Liste(const CMaterialDaten& m, std::string_view code, int nr) {
-  CSollListe_eineAnford l;
-  l.FuelleVorschriften(kVorschriften);
-  l.SetzeMaterial(&m);
-  l.SetzeAnforderung(code, nr);
-  return l;
-}
-
-// What the result dialog of test `nr` hands back after OK with fixed values of its kind, its lists
-// filled from `m` as the dialog fills them. `getippt`, where given, are the values typed instead
-// (standard values, the first row of two classes, the nine values of the paired and frost tests).
-PruefErgebnis WieDerDialog(int nr, const CMaterialDaten& m, const std::vector<std::string>& getippt = {}) {
-  const auto wert = [&getippt](std::size_t i, const char* sonst) {
-    return getippt.empty() ? std::string(sonst) : i < getippt.size() ? getippt[i] : std::string();
-  };
-  const PRUEFVERFAHREN& e = SuchePruefverfahren(nr);
-  const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nr);
-  const std::string zeile = FormatierePruefverfahren(e);
-  const CSollListe_eineAnford eigene = Liste(m, e.code, d.mitPruefNr ? nr : 0);
-  const PruefKopf kopf{m.HoleGesteinskoernungAusdruck(), "05.2024", "8/11", "Bemerkung"};
-  switch (d.dialog) {
-    case PruefDialogArt::Standard: {
-      StandardWerte w;
-      for (int i = 0; i < AnzahlEinzelwerte(zeile); ++i)
-        w.einzelwerte[static_cast<std::size_t>(i)] = wert(static_cast<std::size_t>(i), "10");
-      return BauePruefErgebnis(kopf, BaueStandardWerte(nr, zeile, w, eigene));
-    }
-    case PruefDialogArt::Std2Klassen: {
-      const CSollListe_eineAnford zweite = Liste(m, SuchePruefverfahren(d.partner).code, d.partner);
-      ZweiKlassenWerte w;
-      w.reihe1 = {wert(0, "10"), wert(1, "11"), wert(2, "12"), "", ""};
-      w.reihe2 = {"20", "22", "24", "", ""};
-      return BauePruefErgebnis(kopf, BaueZweiKlassenWerte(nr, zeile, d.partner, w, eigene, zweite));
-    }
-    case PruefDialogArt::LaSz: {
-      const CSollListe_eineAnford partner = Liste(m, SuchePruefverfahren(d.partner).code, d.partner);
-      LaSzWerte w = IstLaSzEinzelwertModus(nr)
-                        ? LaSzWerte{"6", "", "", "25", "", "", "20", "", ""}
-                        : LaSzWerte{"6", "6.5", "7", "31.50", "32.10", "31.90", "19.80", "20.20", "20.00"};
-      if (!getippt.empty())
-        for (std::size_t i = 0; i < w.size(); ++i) w[i] = wert(i, "");
-      return BaueLaSzErgebnis(kopf, BaueLaSzWerte(nr, w, eigene, partner), eigene, partner);
-    }
-    case PruefDialogArt::WiderstandFrost:
-    case PruefDialogArt::WiderstandFrostSts: {
-      FrostErgebnisEingabe f;
-      f.pruefNr = nr;
-      f.zeilen = d.dialog == PruefDialogArt::WiderstandFrost ? 3 : 2;
-      f.ohneZeile2 = f.zeilen == 3 && d.relevanzTeile[3] == 0;
-      f.feinText = "?datum?|4.5";
-      f.werte = {"6", "7", "8", "9", "10", "11", "12", "13", "14"};
-      if (!getippt.empty())
-        for (std::size_t i = 0; i < f.werte.size(); ++i) f.werte[i] = wert(i, "");
-      if (f.ohneZeile2) f.werte[3] = f.werte[4] = f.werte[5] = "";
-      std::vector<CSollListe_eineAnford> listen;
-      listen.reserve(4);
-      FrostListen zeiger{};
-      const std::array<int, 4> teile = FrostTeilpruefungen(nr);
-      for (std::size_t i = 0; i < teile.size(); ++i) {
-        if (teile[i] == 0) continue;
-        listen.push_back(Liste(m, SuchePruefverfahren(teile[i]).code, teile[i]));
-        zeiger[i] = &listen.back();
-      }
-      return BaueFrostErgebnis(kopf, f, zeiger);
-    }
-    case PruefDialogArt::Proctor:
-      return BauePruefErgebnis(kopf, BaueProctorWerte({"7.0", "7.2", "2.10", "21.00"}, eigene));
-    case PruefDialogArt::Cbr:
-      return BauePruefErgebnis(kopf, BaueCbrWerte({"96", "2.5", "24", "0.3"}, eigene));
-    case PruefDialogArt::JaNein:
-      return BauePruefErgebnis(kopf, BaueJaNeinWerte(1, eigene));
-    case PruefDialogArt::Alkali:
-      return BauePruefErgebnis(kopf, BaueAlkaliWerte({"", "unbedenklich", 1, "", ""}, d.petrographie, eigene));
-    case PruefDialogArt::Affinitaet:
-      return BaueAffinitaetErgebnis(kopf, BaueAffinitaetWerte({{"90", "80", "70", "60", "50"}, "50/70", ""}, eigene));
-    case PruefDialogArt::DreiRohWasser: {
-      RohWasserWerte w;
-      for (std::size_t i = 0; i < w.size(); ++i) w[i] = i < 12 ? "2.65" : "0.5";
-      return BauePruefErgebnis(kopf, BaueRohWasserWerte(nr, w, eigene));
-    }
-    case PruefDialogArt::ABeachafFueller:
-      return BauePruefErgebnis(
-          kopf, BaueABeschaffWerte({{"10", "20", "30", "40"}, {"gut", "keine", "keine", "rau"}}, eigene));
-    case PruefDialogArt::StabiIndexFueller:
-      return BauePruefErgebnis(kopf, BaueStabiWerte({"48.0", "60.0", "75.0", "90.0"}, eigene));
-    case PruefDialogArt::Schuettelabrieb: {
-      SchuettelWerte w;
-      for (int i = 0; i < kSchuettelFelder; ++i)
-        if (IstSchuettelFeld(i)) w[static_cast<std::size_t>(i)] = "1.0";
-      return BauePruefErgebnis(kopf, BaueSchuettelWerte(nr, w, d.einzelSerie, eigene));
-    }
-  }
-  return {};
-}
-
-}  // namespace
+using dialogmodell::kVorschriften;
+using dialogmodell::Liste;
+using dialogmodell::Material;
+using dialogmodell::WieDerDialog;
 
 // Generated from the catalogue: every test the hub lists, its result stored under one material's
 // requirements and judged against another's, gives what its dialog gives under the other's with

@@ -1,0 +1,304 @@
+// One evaluation per stored result, for the grading: masses typed into the grading dialog's model
+// opened by the hub (a passing at D that meets the requirement, one that fails it, none, a typo,
+// an impossible mass, residues above the dry mass) and a stale verdict written by hand; then the
+// dialog reopened and confirmed, "Material aktualisieren" with the material unchanged and
+// changed, the hub's mark, the question before "Erstellen" and the report's row give the same
+// verdict.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "common/Fields.h"
+#include "common/Numbers.h"
+#include "common/Strings.h"
+#include "common/TextFile.h"
+#include "testing/TestTempDir.h"
+#include "werk/anforderung/SollListe.h"
+#include "werk/kornung/KornsummenlinieModell.h"
+#include "werk/labnr/HubDispatch.h"
+#include "werk/labnr/LaborNr.h"
+#include "werk/labnr/Neubeurteilung.h"
+#include "werk/zeugnis/UrteilsTabelleTestHilfen.h"
+#include "werk/zeugnis/ZeugnisBeanstandungen.h"
+#include "werk/zeugnis/ZeugnisModell.h"
+
+namespace kalmora {
+
+namespace {
+
+namespace fs = std::filesystem;
+using urteilstabelle::Fall;
+using urteilstabelle::kFaelle;
+using urteilstabelle::Name;
+using urteilstabelle::VonHand;
+
+// D = 4 mm is the nominal sieve 4.
+const NennkornsiebMap kNennkornsiebe = {{"4", "4"}};
+
+// The passing at D is 55 %: met by 50-60, failed by 85-99.
+constexpr const char* kErfuellt = "50-60";
+constexpr const char* kNichtErfuellt = "85-99";
+
+std::string LaborNrText(const std::string& ueberkorn) {
+  std::string text = "LABORNUMMER=HO-1\nWERK_ID=w1\n\nVORSCHRIFTEN_START\n";
+  for (const char* id : {"01", "02"})
+    text += std::string("VORSCHRIFT_START\nID=") + id + "\nNAT_BEZ=TL " + id +
+            "\nEURO_BEZ=\nANWENDUNGSBEREICH=\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=0\nVORSCHRIFT_STOPP\n";
+  return text +
+         "VORSCHRIFTEN_STOPP\n\nMATERIALDEF_START\nGESTEINSKOERNUNG_AUSDRUCK=Sand 0/4\nKL_D=0\nGR_D=4\n"
+         "SIEBTURM=0.063 2 4\nWERK_ID=w1\n"
+         "VORSCHRIFT_START\nID=01\nRELEVANT=1\nUEBERK_GR_D=" +
+         ueberkorn +
+         "\nVORSCHRIFT_STOPP\n"
+         "VORSCHRIFT_START\nID=02\nRELEVANT=1\nVORSCHRIFT_STOPP\nMATERIALDEF_STOPP\n";
+}
+
+// The masses typed (dry mass, then the fractions 0.063-2, 2-4 and above 4 mm); nullopt: the
+// dialog as it opens.
+using Massen = std::optional<std::array<std::string, 4>>;
+std::optional<Massen> Getippt(Fall fall) {
+  switch (fall) {
+    case Fall::Leer:
+    case Fall::VonHandOhneWert:
+      return std::array<std::string, 4>{"", "", "", ""};
+    case Fall::Tippfehler:
+      return std::array<std::string, 4>{"1000", "2oo", "300", "450"};
+    case Fall::Unmoeglich:
+      return std::array<std::string, 4>{"1000", "-200", "300", "450"};
+    case Fall::VomBlatt:
+      return std::nullopt;  // typed here
+    case Fall::Widerspruechlich:
+      // The residues add up to more than the dry mass.
+      return std::array<std::string, 4>{"1000", "200", "300", "600"};
+    default:
+      return std::array<std::string, 4>{"1000", "200", "300", "450"};
+  }
+}
+
+// The grading dialog without its window: typed as `massen` says and confirmed, unless the model
+// refuses OK (a mass that is no number).
+class KornungsDialog : public IKornsummenlinieDialog {
+ public:
+  KornungsDialog(Massen massen, std::string& urteil, std::array<std::string, 4>& gezeigt)
+      : m_massen(std::move(massen)), m_urteil(urteil), m_gezeigt(gezeigt) {}
+  bool Ausfuehren(const KornsummenlinieEingabe& eingabe, KornsummenlinieAusgabe& ausgabe) override {
+    CKornsummenlinieModell m;
+    KornsummenlinieModellEingabe e;
+    e.material = eingabe.material;
+    e.vorschriften = eingabe.vorschriften;
+    e.nennkornsiebe = &kNennkornsiebe;
+    e.kornsummenlinie = eingabe.kornsummenlinie;
+    e.kennwertAuswahl = eingabe.kennwertAuswahl;
+    m.Starte(e);
+    m_gezeigt = {m.trockenmasse, m.masse[1], m.masse[2], m.masse[3]};
+    if (m_massen) {
+      m.trockenmasse = (*m_massen)[0];
+      for (std::size_t i = 1; i < m_massen->size(); ++i) m.masse[i] = (*m_massen)[i];
+      m.Neuberechnung();
+    }
+    if (!m.ErsteKeineZahl().empty()) return false;
+    const KornsummenlinieModellAusgabe a = m.OK();
+    // As the hub's factory hands the dialog's output on.
+    ausgabe.kornsummenlinie = a.kornsummenlinie;
+    ausgabe.kennwerte = a.kennwerte;
+    ausgabe.kennwertAuswahl = a.kennwertAuswahl;
+    ausgabe.daten = std::string(a.hatDaten ? 1 : 0, '1');
+    ausgabe.stsTabelle = a.stsTabelle;
+    ausgabe.dreiecke = a.dreiecke;
+    ausgabe.schluesselListe = a.ergebnisText;
+    ausgabe.kleiner0063 = a.kleiner0063;
+    ausgabe.status = a.status;
+    // The verdict of the row the dialog shows for regulation 01.
+    m.WaehleVorschrift(0);
+    const CSollListe_eineVorsch& liste = m.Liste();
+    for (int i = 0; i < liste.AnzahlZeilen(); ++i)
+      if (liste.Text(i, CSollListe_eineVorsch::kSpalteArt) == "UEBERK_GR_D")
+        m_urteil = liste.Text(i, CSollListe_eineVorsch::kSpalteErfuellt);
+    return true;
+  }
+
+ private:
+  Massen m_massen;
+  std::string& m_urteil;
+  std::array<std::string, 4>& m_gezeigt;
+};
+
+class KornungsFabrik : public IHubDialogFabrik {
+ public:
+  bool HatPruefDialog(PruefDialogArt) const override { return true; }
+  bool HatKnopfDialog(HubKnopf) const override { return true; }
+  std::unique_ptr<IPruefDialog> ErzeugePruefDialog(const PruefDialogWahl&) override { return nullptr; }
+  std::unique_ptr<IGeoDialog> ErzeugeGeoDialog(HubKnopf, bool) override { return nullptr; }
+  std::unique_ptr<IKornsummenlinieDialog> ErzeugeKornsummenlinieDialog() override {
+    return std::make_unique<KornungsDialog>(massen, urteil, gezeigt);
+  }
+  std::unique_ptr<IAllgemeinesDialog> ErzeugeAllgemeinesDialog() override { return nullptr; }
+  std::unique_ptr<IBemerkungDialog> ErzeugeBemerkungDialog() override { return nullptr; }
+  Massen massen;
+  std::string urteil;                  // the dialog's verdict of the row under 01
+  std::array<std::string, 4> gezeigt;  // the masses the dialog showed when it opened
+};
+
+// Whether the masses shown are those typed: the same numbers, nothing where nothing was typed.
+bool WieGetippt(const std::array<std::string, 4>& getippt, const std::array<std::string, 4>& gezeigt) {
+  for (std::size_t i = 0; i < getippt.size(); ++i)
+    if (ReadTypedNumber(getippt[i]) != ReadTypedNumber(gezeigt[i]) ||
+        Trim(gezeigt[i]).empty() != Trim(getippt[i]).empty())
+      return false;
+  return true;
+}
+
+}  // namespace
+
+TEST(GespeicherteKornung, TheGradingReadsAsItsDialogEverywhere) {
+  TestTempDir dir;
+  const fs::path pfad = dir / "#240401093000.labnr";
+  const auto lies = [&pfad](const std::string& text) {
+    EXPECT_TRUE(WriteTextFile(pfad, text));
+    auto nr = std::make_unique<CLaborNr>();
+    EXPECT_TRUE(nr->LeseDatei(pfad, "w1", {}));
+    return nr;
+  };
+  // Found on this code base and left to be mended where they arise. The record keeps no dry
+  // mass: reopened, an impossible mass shows none, residues above it show their sum (1100) and a
+  // curve judged (status 2) where the dialog computed nothing (status 9); masses nobody typed
+  // reopen as 0.0.
+  urteilstabelle::Tabelle tabelle({"dialog kornung widerspruechlich", "dialog-wert kornung widerspruechlich",
+                                   "dialog-wert kornung unmoeglich", "dialog-wert kornung leer"});
+  const std::string art = "kornung";
+  int zeilen = 0;
+  for (const Fall fall : kFaelle) {
+    const std::optional<Massen> getippt = Getippt(fall);
+    if (!getippt) continue;
+    SCOPED_TRACE(Name(fall));
+    ++zeilen;
+    const bool verfehlt = fall == Fall::NichtErfuellt || fall == Fall::VonHandVeraltet;
+    const std::string bedingung = verfehlt ? kNichtErfuellt : kErfuellt;
+    const std::string andere = verfehlt ? kErfuellt : kNichtErfuellt;
+
+    // Typed and confirmed through the hub.
+    std::unique_ptr<CLaborNr> nr = lies(LaborNrText(bedingung));
+    KornungsFabrik fabrik;
+    fabrik.massen = *getippt;
+    HubErgebnis ergebnis;
+    {
+      CHubDispatch hub(*nr, fabrik);
+      hub.Oeffne();
+      ergebnis = hub.OeffneKornsummenlinie();
+    }
+    if (ergebnis != HubErgebnis::Gespeichert) {
+      tabelle.Pruefe(fall == Fall::Tippfehler, "dialog-ok", art, fall, "the dialog refused OK");
+      continue;
+    }
+    const std::string urteil = fabrik.urteil;
+    const std::string status = nr->Wert("KORNSUMMENLINIE_ROT_GRUEN_STATUS");
+    std::string text;
+    ASSERT_TRUE(ReadTextFile(pfad, text));
+    if (VonHand(fall)) {
+      // "erfüllt" written by hand: the row's flag and the status.
+      const std::string zeile = "01#UEBERK_GR_D=" + nr->Wert("01#UEBERK_GR_D");
+      const std::size_t pos = text.find(zeile);
+      ASSERT_NE(pos, std::string::npos) << text;
+      std::string neu = zeile;
+      neu.replace(neu.rfind('@') + 1, std::string::npos, "1");
+      text.replace(pos, zeile.size(), neu);
+      const std::string s = "KORNSUMMENLINIE_ROT_GRUEN_STATUS=" + status;
+      text.replace(text.find(s), s.size(), "KORNSUMMENLINIE_ROT_GRUEN_STATUS=1");
+      nr = lies(text);
+    }
+
+    // The hub's mark: the grading's digit of the geometric status.
+    std::string geo;
+    {
+      // The hub opened on a copy: it judges in memory.
+      std::unique_ptr<CLaborNr> kopie = lies(text);
+      KornungsFabrik keine;
+      CHubDispatch offen(*kopie, keine);
+      offen.SetzeNennkornsiebe(&kNennkornsiebe);
+      offen.Oeffne();
+      geo = offen.GeoStatus();
+    }
+    tabelle.Pruefe(geo.size() >= 2 && std::string(1, geo[1]) == status, "hub", art, fall,
+                   "geometric status " + geo + ", dialog status " + status);
+
+    // The report's row and the question.
+    const PdfLabNr bericht = BaueZeugnisLabNr(*nr, "01");
+    const PdfPruefZeile* zeile = nullptr;
+    for (const PdfPruefZeile& z : bericht.zeilen)
+      if (z.norm == "DIN EN 933-1") zeile = &z;
+    const std::string erwartet = UrteilLesbar(urteil);
+    tabelle.Pruefe(zeile != nullptr && zeile->urteil == erwartet, "bericht", art, fall,
+                   "dialog " + erwartet + ", report " +
+                       (zeile ? zeile->urteil + " (" + zeile->ist + ")" : std::string("(no row)")));
+    PdfZeugnis modell;
+    modell.labornummern.push_back(bericht);
+    bool genannt = false;
+    bool ungeprueft = false;
+    for (const ZeugnisBeanstandung& b : ZeugnisBeanstandungen(modell)) {
+      genannt = genannt || !b.nichtErfuellt.empty();
+      ungeprueft = ungeprueft || !b.nichtGeprueft.empty();
+    }
+    tabelle.Pruefe(genannt == (erwartet == UrteilLesbar("nein")) && ungeprueft == (erwartet == UrteilLesbar("")),
+                   "frage", art, fall, "dialog " + erwartet);
+
+    // "Material aktualisieren" with the material unchanged.
+    {
+      std::unique_ptr<CLaborNr> gleich = lies(text);
+      const std::string vorher = gleich->ErzeugeText();
+      BeurteileErgebnisseNeu(*gleich, &kNennkornsiebe);
+      if (!VonHand(fall))
+        tabelle.Pruefe(gleich->ErzeugeText() == vorher, "neubeurteilung-gleich", art, fall,
+                       "re-judging without a change changed the record");
+      tabelle.Pruefe(gleich->Wert("KORNSUMMENLINIE_ROT_GRUEN_STATUS") == status, "neubeurteilung-gleich-urteil", art,
+                     fall, "status " + gleich->Wert("KORNSUMMENLINIE_ROT_GRUEN_STATUS") + ", dialog " + status);
+    }
+
+    // The dialog reopened on the stored record and confirmed without a change.
+    if (!VonHand(fall)) {
+      std::unique_ptr<CLaborNr> wieder = lies(text);
+      const std::string vorher = wieder->ErzeugeText();
+      KornungsFabrik nochmal;
+      CHubDispatch hub(*wieder, nochmal);
+      hub.Oeffne();
+      hub.OeffneKornsummenlinie();
+      const std::array<std::string, 4>& g = nochmal.gezeigt;
+      tabelle.Pruefe(WieGetippt(**getippt, g), "dialog-wert", art, fall,
+                     "reopens showing dry mass " + g[0] + ", masses " + g[1] + " " + g[2] + " " + g[3]);
+      tabelle.Pruefe(wieder->ErzeugeText() == vorher, "dialog", art, fall,
+                     "reopened and confirmed: status " + wieder->Wert("KORNSUMMENLINIE_ROT_GRUEN_STATUS") +
+                         ", KORNSUMMENLINIE " + wieder->Wert("KORNSUMMENLINIE") + "; stored status " + status + ", " +
+                         nr->Wert("KORNSUMMENLINIE"));
+    }
+
+    // "Material aktualisieren" with the opposite material: typed under the other, judged under this.
+    if (VonHand(fall)) continue;
+    std::unique_ptr<CLaborNr> unterAnderem = lies(LaborNrText(andere));
+    KornungsFabrik andereFabrik;
+    andereFabrik.massen = *getippt;
+    {
+      CHubDispatch hub(*unterAnderem, andereFabrik);
+      hub.Oeffne();
+      ASSERT_EQ(hub.OeffneKornsummenlinie(), HubErgebnis::Gespeichert);
+    }
+    std::string alterText;
+    ASSERT_TRUE(ReadTextFile(pfad, alterText));
+    const std::string neuerText = LaborNrText(bedingung);
+    std::unique_ptr<CLaborNr> geaendert = lies(alterText.substr(0, alterText.find("VORSCHRIFTEN_START")) +
+                                               neuerText.substr(neuerText.find("VORSCHRIFTEN_START")));
+    BeurteileErgebnisseNeu(*geaendert, &kNennkornsiebe);
+    tabelle.Pruefe(geaendert->Wert("KORNSUMMENLINIE_ROT_GRUEN_STATUS") == status &&
+                       geaendert->Wert("01#UEBERK_GR_D") == nr->Wert("01#UEBERK_GR_D"),
+                   "neubeurteilung-geaendert", art, fall,
+                   "status " + geaendert->Wert("KORNSUMMENLINIE_ROT_GRUEN_STATUS") + ", 01 " +
+                       geaendert->Wert("01#UEBERK_GR_D") + "; dialog status " + status + ", 01 " +
+                       nr->Wert("01#UEBERK_GR_D"));
+  }
+  ::testing::Test::RecordProperty("zeilen", zeilen);
+  ::testing::Test::RecordProperty("vergleiche", tabelle.Vergleiche());
+}
+
+}  // namespace kalmora

@@ -1,0 +1,494 @@
+// One evaluation per stored result, for the geometric tests: generated from the descriptor table,
+// every geometric test with a record of one value, typed into its dialog opened by the hub's
+// button with a met, a failed, an empty, a mistyped and an impossible value, and written by hand
+// with a stale verdict; then the dialog reopened and confirmed, "Material aktualisieren" with the
+// material unchanged and changed, the hub's mark, the question before "Erstellen" and the
+// report's row give the same verdict.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <array>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/Fields.h"
+#include "common/Separators.h"
+#include "common/Strings.h"
+#include "common/TextFile.h"
+#include "testing/TestTempDir.h"
+#include "testing/ui/MeldungsProtokoll.h"
+#include "testing/ui/UiTestHilfen.h"
+#include "werk/basis/PruefDeskriptor.h"
+#include "werk/basis/Pruefverfahren.h"
+#include "werk/kornung/GeoSatz.h"
+#include "werk/labnr/HubDispatch.h"
+#include "werk/labnr/LaborNr.h"
+#include "werk/labnr/Neubeurteilung.h"
+#include "werk/labnr/ui/HubDialogFabrik.h"
+#include "werk/sitzung/WerkSitzung.h"
+#include "werk/zeugnis/UrteilsTabelleTestHilfen.h"
+#include "werk/zeugnis/ZeugnisBeanstandungen.h"
+#include "werk/zeugnis/ZeugnisModell.h"
+
+namespace kalmora {
+
+namespace {
+
+namespace fs = std::filesystem;
+using urteilstabelle::Fall;
+using urteilstabelle::kFaelle;
+using urteilstabelle::Name;
+using urteilstabelle::VonHand;
+
+// A requirement every possible share meets, and one none meets.
+constexpr const char* kAlleErfuellt = "GE_0";
+constexpr const char* kKeinerErfuellt = "LE_-1";
+
+std::string Name(HubKnopf k) {
+  switch (k) {
+    case HubKnopf::Fliesskoeffizient:
+      return "fliesskoeffizient";
+    case HubKnopf::Plattigkeit:
+      return "plattigkeit";
+    case HubKnopf::Kornform:
+      return "kornform";
+    case HubKnopf::Bruchflaechigkeit:
+      return "bruchflaechigkeit";
+    case HubKnopf::Muschelschalengehalt:
+      return "muschelschalengehalt";
+    default:
+      return "?";
+  }
+}
+
+// The fields a tester types for a case, by object name; nullopt where the dialog has no such case.
+std::optional<std::map<QString, QString>> Getippt(HubKnopf knopf, Fall fall) {
+  if (fall == Fall::VomBlatt || fall == Fall::Widerspruechlich)
+    return std::nullopt;  // typed here; the sheets are the standard dialog's
+  QString wert = QStringLiteral("20");
+  if (fall == Fall::Leer || fall == Fall::VonHandOhneWert) wert.clear();
+  if (fall == Fall::Tippfehler) wert = QStringLiteral("12a");
+  if (fall == Fall::Unmoeglich) wert = QStringLiteral("-1");
+  switch (knopf) {
+    case HubKnopf::Fliesskoeffizient: {
+      // Times of flow; the coefficient follows from them and the reference sand.
+      std::map<QString, QString> f = {{QStringLiteral("ecse"), QStringLiteral("31")},
+                                      {QStringLiteral("rohdichte"), QStringLiteral("2.65")},
+                                      {QStringLiteral("gemessen1"), wert}};
+      const char* const rest[] = {"29.5", "30.0", "30.5", "28.5"};
+      for (int i = 0; i < 4; ++i)
+        f[QStringLiteral("gemessen%1").arg(i + 2)] = wert.isEmpty() ? QString() : QString::fromUtf8(rest[i]);
+      if (fall == Fall::Erfuellt || fall == Fall::NichtErfuellt || fall == Fall::VonHandVeraltet)
+        f[QStringLiteral("gemessen1")] = QStringLiteral("29.0");
+      return f;
+    }
+    case HubKnopf::Bruchflaechigkeit:
+      // Totally crushed, partly crushed, others; the rounded share is what is left.
+      return std::map<QString, QString>{{QStringLiteral("anteil0"), wert},
+                                        {QStringLiteral("anteil1"), wert.isEmpty() ? QString() : QStringLiteral("5")},
+                                        {QStringLiteral("anteil2"), wert.isEmpty() ? QString() : QStringLiteral("3")}};
+    default:
+      return std::map<QString, QString>{{QStringLiteral("ergebnis"), wert}};
+  }
+}
+
+// A lab number whose material asks for the geometric test `nr` under 01 with `bedingung` and only
+// determines it under 02.
+std::string LaborNrText(int nr, const std::string& bedingung) {
+  const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nr);
+  const std::string code(SuchePruefverfahren(nr).code);
+  const bool bruch = d.geo.knopf == HubKnopf::Bruchflaechigkeit;
+  std::string text = "LABORNUMMER=HO-1\nWERK_ID=w1\n\nVORSCHRIFTEN_START\n";
+  for (const char* id : {"01", "02"})
+    text += std::string("VORSCHRIFT_START\nID=") + id + "\nNAT_BEZ=TL " + id +
+            "\nEURO_BEZ=\nANWENDUNGSBEREICH=\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=0\nVORSCHRIFT_STOPP\n";
+  text +=
+      "VORSCHRIFTEN_STOPP\n\nMATERIALDEF_START\nGESTEINSKOERNUNG_AUSDRUCK=Splitt 8/11\nKL_D=8\nGR_D=11\nWERK_ID=w1\n";
+  for (const char* id : {"01", "02"}) {
+    text += std::string("VORSCHRIFT_START\nID=") + id + "\nRELEVANT=1\nGEOSEITE_IDS=" + std::string(d.geo.code) + "\n";
+    if (std::string(id) == "02")
+      text += code + "=||NURERMITTELN|NURERMITTELN|\n";
+    else if (bruch)
+      text += code + "=gg|0|C|" + bedingung + " - -|[C@" + bedingung + "@-@-]|\n";
+    else
+      text += code + "=gg|0|K|" + bedingung + "|[K@" + bedingung + "]|\n";
+    text += "VORSCHRIFT_STOPP\n";
+  }
+  return text + "MATERIALDEF_STOPP\n";
+}
+
+// The verdict of a geometric record filled for one regulation.
+std::string Urteil(int nr, const std::string& satz) {
+  return Trim(GetField(satz, '@', SucheGeoSatzAufbau(nr)->sollFeld + 2));
+}
+
+std::string Beschriftung(int nummer) {
+  const PRUEFVERFAHREN& e = SuchePruefverfahren(nummer);
+  return Klartext(DruckText(e.langname.empty() ? e.kurzname : e.langname));
+}
+
+// The disagreements found on this code base, left to be mended where they arise: "<place> <kind>
+// <case>".
+std::set<std::string> BekannteAbweichungen() {
+  std::set<std::string> bekannt;
+  // A time of flow typed as no number or impossible is stored empty, so the dialog's verdict (none,
+  // status 9) is lost: reopened, the dialog computes the coefficient from the other four times and
+  // judges it ("erfüllt", status 1), and so do the hub, the report, the question and re-judging.
+  for (const Fall fall : {Fall::Tippfehler, Fall::Unmoeglich})
+    for (const char* wo : {"dialog", "hub", "bericht", "frage", "frage-gespeichert", "neubeurteilung-gleich",
+                           "neubeurteilung-gleich-urteil", "neubeurteilung-geaendert"})
+      bekannt.insert(std::string(wo) + " fliesskoeffizient " + Name(fall));
+  // A totally crushed share typed as no number or impossible is stored empty: reopened and
+  // confirmed, the dialog computes the rounded share (92) from the others as if it were 0.
+  bekannt.insert("dialog bruchflaechigkeit tippfehler");
+  bekannt.insert("dialog bruchflaechigkeit unmoeglich");
+  return bekannt;
+}
+
+class GespeicherteGeoUrteile : public ::testing::Test, protected uitest::MeldungsProtokoll {
+ protected:
+  void SetUp() override {
+    fs::copy(fs::path(KALMORA_SOURCE_DIR) / "sysdata", dir / "#systemdaten", fs::copy_options::recursive);
+    fs::create_directories(dir / "daten");
+    sitzung = std::make_unique<CWerkSitzung>(AppFolders{dir / "#systemdaten", dir.path(), dir / "daten", false});
+    hub = std::make_unique<QWidget>();
+    fabrik = std::make_unique<CHubDialogFabrik>(hub.get(), *sitzung);
+  }
+
+  std::unique_ptr<CLaborNr> Lies(const std::string& text) {
+    EXPECT_TRUE(WriteTextFile(pfad(), text));
+    auto nr = std::make_unique<CLaborNr>();
+    EXPECT_TRUE(nr->LeseDatei(pfad(), "w1", {}));
+    return nr;
+  }
+
+  // The hub's button of the test on `nr`, the dialog typed in as `felder` says (nothing: confirmed
+  // as it opens) and confirmed with OK.
+  HubErgebnis Oeffne(CLaborNr& nr, HubKnopf knopf, const std::map<QString, QString>& felder) {
+    CHubDispatch dispatch(nr, *fabrik);
+    dispatch.Oeffne();
+    bool gelaufen = false;
+    uitest::BeiModalemDialog<QDialog>([&](QDialog* dlg) {
+      gelaufen = true;
+      for (const auto& [name, text] : felder) {
+        auto* feld = dlg->findChild<QLineEdit*>(name);
+        if (feld == nullptr) {
+          ADD_FAILURE() << "no field " << name.toStdString();
+          continue;
+        }
+        feld->setFocus();
+        feld->selectAll();
+        if (text.isEmpty())
+          QTest::keyClick(feld, Qt::Key_Delete);
+        else
+          QTest::keyClicks(feld, text);
+        QTest::keyClick(feld, Qt::Key_Tab);
+      }
+      auto* ok = dlg->findChild<QPushButton*>(QStringLiteral("ok"));
+      if (ok == nullptr) return dlg->reject();
+      QTest::mouseClick(ok, Qt::LeftButton);
+      // A message about the values (an impossible one) is answered and the dialog left.
+      if (dlg->isVisible()) dlg->reject();
+    });
+    const HubErgebnis e = dispatch.OeffneGeoDialog(knopf);
+    EXPECT_TRUE(gelaufen);
+    return e;
+  }
+
+  fs::path pfad() const { return dir / "#240401093000.labnr"; }
+
+  TestTempDir dir;
+  std::unique_ptr<CWerkSitzung> sitzung;
+  std::unique_ptr<QWidget> hub;
+  std::unique_ptr<CHubDialogFabrik> fabrik;
+};
+
+}  // namespace
+
+TEST_F(GespeicherteGeoUrteile, EveryGeometricRecordReadsAsItsDialogEverywhere) {
+  urteilstabelle::Tabelle tabelle(BekannteAbweichungen());
+  int zeilen = 0;
+  for (const HubKnopf knopf : kGeoKnoepfe) {
+    const PRUEFDESKRIPTOR* d = SucheGeoDeskriptor(knopf);
+    if (d == nullptr || SucheGeoSatzAufbau(d->nummer) == nullptr) continue;  // the constituents
+    const int nr = d->nummer;
+    const std::string key(d->geo.StatusSchluessel());
+    const std::string art = Name(knopf);
+    for (const Fall fall : kFaelle) {
+      const std::optional<std::map<QString, QString>> felder = Getippt(knopf, fall);
+      if (!felder) continue;
+      SCOPED_TRACE(art + " " + Name(fall));
+      ++zeilen;
+      const bool verfehlt = fall == Fall::NichtErfuellt || fall == Fall::VonHandVeraltet;
+      const std::string bedingung = verfehlt ? kKeinerErfuellt : kAlleErfuellt;
+      const std::string andere = verfehlt ? kAlleErfuellt : kKeinerErfuellt;
+
+      // Typed and confirmed: the record as the hub stored it is the dialog's verdict.
+      std::unique_ptr<CLaborNr> labNr = Lies(LaborNrText(nr, bedingung));
+      const HubErgebnis gespeichert = Oeffne(*labNr, knopf, *felder);
+      if (gespeichert != HubErgebnis::Gespeichert) {
+        // The dialog kept the value from being stored: nothing to compare.
+        tabelle.Pruefe(fall == Fall::Tippfehler || fall == Fall::Unmoeglich, "dialog-ok", art, fall,
+                       "the dialog refused OK");
+        continue;
+      }
+      const std::string status = labNr->Wert(key + "_ROT_GRUEN_STATUS");
+      std::map<std::string, std::string> urteil;
+      for (const char* id : {"01", "02"}) urteil[id] = Urteil(nr, labNr->Wert(std::string(id) + "#" + key));
+      std::string text;
+      ASSERT_TRUE(ReadTextFile(pfad(), text));
+      if (VonHand(fall)) {
+        // "erfüllt" written into the stored record by hand.
+        const std::string alt = "01#" + key + "=" + labNr->Wert("01#" + key);
+        std::string satz = labNr->Wert("01#" + key);
+        std::vector<std::string> teile;
+        for (int i = 0; i <= SucheGeoSatzAufbau(nr)->sollFeld + 2 || !GetField(satz, '@', i).empty(); ++i)
+          teile.push_back(GetField(satz, '@', i));
+        teile[static_cast<std::size_t>(SucheGeoSatzAufbau(nr)->sollFeld + 2)] = "ja";
+        std::string neu;
+        for (std::size_t i = 0; i < teile.size(); ++i) neu += (i ? "@" : "") + teile[i];
+        ASSERT_NE(text.find(alt), std::string::npos);
+        text.replace(text.find(alt), alt.size(), "01#" + key + "=" + neu);
+        const std::string s = key + "_ROT_GRUEN_STATUS=" + status;
+        ASSERT_NE(text.find(s), std::string::npos);
+        text.replace(text.find(s), s.size(), key + "_ROT_GRUEN_STATUS=1");
+        labNr = Lies(text);
+      }
+
+      // The hub's mark: the digit of the test in the geometric status.
+      std::string geo;
+      {
+        // The hub opened on a copy: it judges in memory.
+        std::unique_ptr<CLaborNr> kopie = Lies(text);
+        CHubDispatch offen(*kopie, *fabrik);
+        offen.Oeffne();
+        geo = offen.GeoStatus();
+      }
+      tabelle.Pruefe(!geo.empty() && std::string(1, geo.back()) == status, "hub", art, fall,
+                     "geometric status " + geo + ", dialog status " + status);
+
+      // The report's row and the question before "Erstellen".
+      for (const char* id : {"01", "02"}) {
+        const PdfLabNr bericht = BaueZeugnisLabNr(*labNr, id);
+        const PdfPruefZeile* zeile = nullptr;
+        for (const PdfPruefZeile& z : bericht.zeilen)
+          if (Klartext(z.pruefung) == Beschriftung(nr)) zeile = &z;
+        const std::string erwartet = UrteilLesbar(urteil[id]);
+        tabelle.Pruefe(zeile != nullptr && zeile->urteil == erwartet, "bericht", art, fall,
+                       std::string(id) + ": dialog " + erwartet + ", report " +
+                           (zeile ? zeile->urteil + " (" + zeile->ist + ")" : std::string("(no row)")));
+        PdfZeugnis modell;
+        modell.labornummern.push_back(bericht);
+        bool genannt = false;
+        bool ungeprueft = false;
+        bool anders = false;
+        for (const ZeugnisBeanstandung& b : ZeugnisBeanstandungen(modell)) {
+          for (const std::string& n : b.nichtErfuellt) genannt = genannt || n == Beschriftung(nr);
+          for (const std::string& n : b.nichtGeprueft) ungeprueft = ungeprueft || n == Beschriftung(nr);
+          for (const std::string& n : b.andersAlsGespeichert) anders = anders || StartsWith(n, Beschriftung(nr) + " (");
+        }
+        // A verdict written by hand differs from the printed one: the question names both.
+        tabelle.Pruefe(
+            anders == (Urteil(nr, labNr->Wert(std::string(id) + "#" + key)) != urteil[id]), "frage-gespeichert", art,
+            fall, std::string(id) + (anders ? ": named" : ": not named") + " as differing from the stored verdict");
+        tabelle.Pruefe(genannt == (erwartet == UrteilLesbar("nein")) && ungeprueft == (erwartet == UrteilLesbar("")),
+                       "frage", art, fall, std::string(id) + ": dialog " + erwartet);
+      }
+
+      // "Material aktualisieren" with the material unchanged.
+      {
+        const std::string vorher = labNr->ErzeugeText();
+        BeurteileErgebnisseNeu(*labNr, nullptr);
+        if (!VonHand(fall))
+          tabelle.Pruefe(labNr->ErzeugeText() == vorher, "neubeurteilung-gleich", art, fall,
+                         "re-judging without a change changed the record");
+        tabelle.Pruefe(
+            Urteil(nr, labNr->Wert("01#" + key)) == urteil["01"] && labNr->Wert(key + "_ROT_GRUEN_STATUS") == status,
+            "neubeurteilung-gleich-urteil", art, fall, "01: " + labNr->Wert("01#" + key) + ", dialog " + urteil["01"]);
+      }
+
+      // The dialog reopened on the stored record and confirmed without a change.
+      if (!VonHand(fall)) {
+        std::unique_ptr<CLaborNr> wieder = Lies(text);
+        const std::string vorher = wieder->ErzeugeText();
+        Oeffne(*wieder, knopf, {});
+        tabelle.Pruefe(wieder->ErzeugeText() == vorher, "dialog", art, fall,
+                       "reopened and confirmed: " + wieder->Wert("01#" + key) + " status " +
+                           wieder->Wert(key + "_ROT_GRUEN_STATUS") + ", stored " + urteil["01"] + " status " + status);
+      }
+
+      // "Material aktualisieren" with a material that asks the opposite: typed under the other,
+      // judged under this one.
+      if (VonHand(fall)) continue;
+      std::unique_ptr<CLaborNr> unterAnderem = Lies(LaborNrText(nr, andere));
+      ASSERT_EQ(Oeffne(*unterAnderem, knopf, *felder), HubErgebnis::Gespeichert);
+      std::string alterText;
+      ASSERT_TRUE(ReadTextFile(pfad(), alterText));
+      const std::string neuerText = LaborNrText(nr, bedingung);
+      std::unique_ptr<CLaborNr> geaendert = Lies(alterText.substr(0, alterText.find("VORSCHRIFTEN_START")) +
+                                                 neuerText.substr(neuerText.find("VORSCHRIFTEN_START")));
+      BeurteileErgebnisseNeu(*geaendert, nullptr);
+      tabelle.Pruefe(Urteil(nr, geaendert->Wert("01#" + key)) == urteil["01"] &&
+                         Urteil(nr, geaendert->Wert("02#" + key)) == urteil["02"] &&
+                         geaendert->Wert(key + "_ROT_GRUEN_STATUS") == status,
+                     "neubeurteilung-geaendert", art, fall,
+                     "01: " + geaendert->Wert("01#" + key) + " status " + geaendert->Wert(key + "_ROT_GRUEN_STATUS") +
+                         ", dialog " + urteil["01"] + " status " + status);
+    }
+  }
+  EXPECT_GE(zeilen, 30);
+  ::testing::Test::RecordProperty("zeilen", zeilen);
+  ::testing::Test::RecordProperty("vergleiche", tabelle.Vergleiche());
+}
+
+namespace {
+
+// A lab number whose material asks for the constituents of recycled aggregate under 01.
+std::string StofflLaborNrText() {
+  std::string text = LaborNrText(GeoPruefNummer(HubKnopf::StofflZusammensetzung), kAlleErfuellt);
+  const std::string alt = "STOFFL_ZUSAMMENSETZUNG=gg|0|K|GE_0|[K@GE_0]|";
+  text.replace(text.find(alt), alt.size(), "STOFFL_ZUSAMMENSETZUNG=RC_BAUSTOFFE");
+  const std::string nur = "STOFFL_ZUSAMMENSETZUNG=||NURERMITTELN|NURERMITTELN|\n";
+  return text.erase(text.find(nur), nur.size());
+}
+
+// The masses typed into the classes asphalt, brick, sand-lime brick, aerated concrete, foreign
+// matter and concrete (limits 30, 30, 5, 1 and 0.2 % for the first five).
+std::optional<std::map<QString, QString>> StofflGetippt(Fall fall) {
+  std::array<const char*, 6> massen = {"100", "100", "10", "1", "0", "789"};
+  if (fall == Fall::NichtErfuellt || fall == Fall::VonHandVeraltet) massen = {"400", "100", "10", "1", "0", "489"};
+  if (fall == Fall::Leer || fall == Fall::VonHandOhneWert) massen = {"", "", "", "", "", ""};
+  if (fall == Fall::Tippfehler) massen[0] = "1oo";
+  if (fall == Fall::Unmoeglich) massen[0] = "-5";
+  if (fall == Fall::VomBlatt || fall == Fall::Widerspruechlich) return std::nullopt;
+  std::map<QString, QString> felder;
+  for (std::size_t i = 0; i < massen.size(); ++i)
+    felder[QStringLiteral("masse%1").arg(i)] = QString::fromUtf8(massen[i]);
+  return felder;
+}
+
+// The printed verdict of each class row of a stored constituents record: met, not met (with a
+// share), else not tested; by row name.
+std::map<std::string, std::string> StofflUrteile(const std::string& satz) {
+  std::map<std::string, std::string> urteile;
+  // Nothing measured: one row for the test, not tested.
+  if (!StartsWith(satz, "[1]"))
+    return {{Beschriftung(GeoPruefNummer(HubKnopf::StofflZusammensetzung)), UrteilLesbar("")}};
+  for (int i = 0;; ++i) {
+    const std::string zeile = GetField(satz.substr(3), '@', i);
+    if (zeile.empty()) break;
+    const auto feld = [&zeile](int f) { return Trim(GetField(zeile, ';', f)); };
+    if (feld(2).empty()) continue;
+    urteile[Beschriftung(GeoPruefNummer(HubKnopf::StofflZusammensetzung)) + ": " + feld(0)] =
+        feld(5) == "1"                       ? UrteilLesbar("ja")
+        : feld(5) == "2" && !feld(1).empty() ? UrteilLesbar("nein")
+                                             : UrteilLesbar("");
+  }
+  return urteile;
+}
+
+}  // namespace
+
+// The constituents, typed into their dialog through the hub: the hub's mark, the report's rows, the
+// question and re-judging read the record as the dialog stored it (re-judging leaves it as it is:
+// it carries the limits it was judged by).
+TEST_F(GespeicherteGeoUrteile, TheConstituentsReadAsTheirDialogEverywhere) {
+  // Found on this code base and left to be mended where they arise. The constituents are not
+  // judged again anywhere: "erfüllt" written by hand beside a failed share stands in the hub's
+  // mark, the report and the question; beside nothing measured in the hub's mark. A mass typed as no number or
+  // impossible is stored empty: reopened and confirmed, the dialog computes the shares of the other classes as if it
+  // were 0.
+  urteilstabelle::Tabelle tabelle(
+      {"hub stoffl-zusammensetzung von-hand-veraltet", "hub stoffl-zusammensetzung von-hand-ohne-wert",
+       "bericht stoffl-zusammensetzung von-hand-veraltet", "frage stoffl-zusammensetzung von-hand-veraltet",
+       "dialog stoffl-zusammensetzung tippfehler", "dialog stoffl-zusammensetzung unmoeglich"});
+  const std::string art = "stoffl-zusammensetzung";
+  const std::string key = "STOFFL_ZUSAMMENSETZUNG";
+  int zeilen = 0;
+  for (const Fall fall : kFaelle) {
+    const std::optional<std::map<QString, QString>> felder = StofflGetippt(fall);
+    if (!felder) continue;
+    SCOPED_TRACE(Name(fall));
+    ++zeilen;
+    std::unique_ptr<CLaborNr> labNr = Lies(StofflLaborNrText());
+    if (Oeffne(*labNr, HubKnopf::StofflZusammensetzung, *felder) != HubErgebnis::Gespeichert) {
+      tabelle.Pruefe(fall == Fall::Tippfehler || fall == Fall::Unmoeglich, "dialog-ok", art, fall,
+                     "the dialog refused OK");
+      continue;
+    }
+    const std::string status = labNr->Wert(key + "_ROT_GRUEN_STATUS");
+    const std::map<std::string, std::string> urteile = StofflUrteile(labNr->Wert("01#" + key));
+    std::string text;
+    ASSERT_TRUE(ReadTextFile(pfad(), text));
+    if (VonHand(fall)) {
+      // "erfüllt" written by hand into the first class.
+      const std::string alt = "01#" + key + "=" + labNr->Wert("01#" + key);
+      std::string satz = labNr->Wert("01#" + key);
+      std::string erste = GetField(satz.substr(3), '@', 0);
+      const std::string neueErste = erste.substr(0, erste.rfind(';') + 1) + "1";
+      satz.replace(3, erste.size(), neueErste);
+      ASSERT_NE(text.find(alt), std::string::npos);
+      text.replace(text.find(alt), alt.size(), "01#" + key + "=" + satz);
+      const std::string s = key + "_ROT_GRUEN_STATUS=" + status;
+      text.replace(text.find(s), s.size(), key + "_ROT_GRUEN_STATUS=1");
+      labNr = Lies(text);
+    }
+
+    std::string geo;
+    {
+      std::unique_ptr<CLaborNr> kopie = Lies(text);
+      CHubDispatch offen(*kopie, *fabrik);
+      offen.Oeffne();
+      geo = offen.GeoStatus();
+    }
+    tabelle.Pruefe(!geo.empty() && std::string(1, geo.back()) == status, "hub", art, fall,
+                   "geometric status " + geo + ", dialog status " + status);
+
+    const PdfLabNr bericht = BaueZeugnisLabNr(*labNr, "01");
+    PdfZeugnis modell;
+    modell.labornummern.push_back(bericht);
+    const std::vector<ZeugnisBeanstandung> frage = ZeugnisBeanstandungen(modell);
+    for (const auto& [name, urteil] : urteile) {
+      const PdfPruefZeile* zeile = nullptr;
+      for (const PdfPruefZeile& z : bericht.zeilen)
+        if (Klartext(z.pruefung) == name) zeile = &z;
+      tabelle.Pruefe(zeile != nullptr && zeile->urteil == urteil, "bericht", art, fall,
+                     name + ": dialog " + urteil + ", report " + (zeile ? zeile->urteil : std::string("(no row)")));
+      bool genannt = false;
+      bool ungeprueft = false;
+      for (const ZeugnisBeanstandung& b : frage) {
+        for (const std::string& n : b.nichtErfuellt) genannt = genannt || n == name;
+        for (const std::string& n : b.nichtGeprueft) ungeprueft = ungeprueft || n == name;
+      }
+      tabelle.Pruefe(genannt == (urteil == UrteilLesbar("nein")) && ungeprueft == (urteil == UrteilLesbar("")), "frage",
+                     art, fall, name + ": dialog " + urteil);
+    }
+
+    {
+      const std::string vorher = labNr->ErzeugeText();
+      BeurteileErgebnisseNeu(*labNr, nullptr);
+      if (!VonHand(fall))
+        tabelle.Pruefe(labNr->ErzeugeText() == vorher, "neubeurteilung-gleich", art, fall,
+                       "re-judging without a change changed the record");
+    }
+    if (!VonHand(fall)) {
+      std::unique_ptr<CLaborNr> wieder = Lies(text);
+      const std::string vorher = wieder->ErzeugeText();
+      Oeffne(*wieder, HubKnopf::StofflZusammensetzung, {});
+      tabelle.Pruefe(wieder->ErzeugeText() == vorher, "dialog", art, fall,
+                     "reopened and confirmed: " + wieder->Wert("01#" + key) + " status " +
+                         wieder->Wert(key + "_ROT_GRUEN_STATUS") + "; stored status " + status);
+    }
+  }
+  EXPECT_GE(zeilen, 6);
+  ::testing::Test::RecordProperty("zeilen", zeilen);
+  ::testing::Test::RecordProperty("vergleiche", tabelle.Vergleiche());
+}
+
+}  // namespace kalmora
