@@ -126,7 +126,7 @@ TEST(Makepdf, GescheiterteGeometrischeAnforderungStehtImBerichtNebenDerBeurteilu
   EXPECT_TRUE(fliess.contains(QString::fromUtf8("C100/0 (vollst. gebrochen ≥ 100 M.-%, gerundet ≤ 0 M.-%)")))
       << fliess.toStdString();
   EXPECT_FALSE(fliess.contains(QString::fromUtf8("≥ 100 - ≤ 0"))) << fliess.toStdString();
-  EXPECT_TRUE(pdf.simplified().contains(QString::fromUtf8("DIN EN 1097-2 LA20 (≤ 20) 18.6 M.-% LA20 erfüllt")))
+  EXPECT_TRUE(pdf.simplified().contains(QString::fromUtf8("DIN EN 1097-2 LA20 (≤ 20) 19 M.-% LA20 erfüllt")))
       << pdf.toStdString();
   // The assessment as the user typed it: the signer answers for it, the workbook asked before.
   EXPECT_TRUE(

@@ -100,8 +100,27 @@ void CKornsummenlinieModell::Starte(const KornsummenlinieModellEingabe& eingabe)
   for (int i = 0; i < kZeilen; ++i) masse[static_cast<std::size_t>(i)] = GetField(auswaagen, ';', i);
   for (int i = m_zeilenAnzahl + 1; i < kZeilen; ++i) masse[static_cast<std::size_t>(i)].clear();
 
-  m_tabelle.Initialisiere(m_zeilenAnzahl);
+  // The stored rest is what the dry mass left after the residues, so the dry mass is the sum of
+  // the rows; a refused analysis keeps a negative rest for it. Without a rest no dry mass was kept.
+  trockenmasse.clear();
+  gewaschen.clear();
+  if (ReadTypedNumber(masse[0])) {
+    double summe = 0;
+    for (int i = 0; i < m_zeilenAnzahl; ++i)
+      summe += ReadTypedNumber(FormatTypedNumber(masse[static_cast<std::size_t>(i)], 1)).value_or(0.0);
+    if (summe != 0 && std::isfinite(summe)) trockenmasse = FormatFixed(summe, 1);
+  }
+  m_tabelle.Initialisiere(m_zeilenAnzahl, false);
   Neuberechnung();
+  // Stored without a result (the rest row has no share), yet the masses give one: an earlier build
+  // kept the rest it had shown before, not the dry mass typed. That mass is lost; nothing is
+  // computed until it is typed again.
+  const auto anteile = m_satz.find("PROZ");
+  if (anteile != m_satz.end() && Trim(GetField(anteile->second, ';', 0)).empty() && HatErgebnis()) {
+    trockenmasse.clear();
+    masse[0].clear();
+    Neuberechnung();
+  }
 
   const auto gui = m_satz.find("GUI_VORSCHRIFT");
   int index = -1;
@@ -138,6 +157,14 @@ void CKornsummenlinieModell::Neuberechnung() {
     if (i >= 1 && pruefe(i, masse[z(i)], "Rückstand " + beschriftung[z(i)])) continue;
     masse[z(i)] = FormatTypedNumber(masse[z(i)], 1);
     if (LeseZahlMitPunkt(beschriftung[z(i)]) < 4 && masse[z(i)].empty()) masse[z(i)] = "0.0";
+  }
+  // Residues above the dry mass leave a negative rest: no analysis, named like a negative mass.
+  if (!m_keineZahl && m_unmoeglich.empty()) {
+    const std::optional<double> gesamt = ReadTypedNumber(trockenmasse);
+    const double rueckstaende = SummeDerRueckstaende();
+    if (gesamt && *gesamt - rueckstaende < -0.0001)
+      m_unmoeglich.emplace_back(-1, "Summe der Rückstände „" + FormatFixed(rueckstaende, 1) +
+                                        " g“ größer als die getrocknete Probe „" + trockenmasse + " g“");
   }
   if (m_keineZahl || !m_unmoeglich.empty()) {
     masse[0].clear();  // the rest row is computed
@@ -300,7 +327,14 @@ void CKornsummenlinieModell::UebernimmEditorText(std::string_view text) {
 KornsummenlinieModellAusgabe CKornsummenlinieModell::OK() {
   Neuberechnung();
   KornsummenlinieModellAusgabe a;
-  SetzeListe(m_satz, "AUSWAAGEN", Liste25(masse));
+  // An analysis without a result keeps the dry mass typed: as its rest, negative when the residues
+  // exceed it, so that the rows add up to it as in every stored analysis.
+  std::array<std::string, kZeilen> auswaagen = masse;
+  if (!HatErgebnis()) {
+    const std::optional<double> gesamt = m_keineZahl ? std::nullopt : ReadTypedNumber(trockenmasse);
+    auswaagen[0] = gesamt ? FormatFixed(*gesamt - SummeDerRueckstaende(), 1) : std::string();
+  }
+  SetzeListe(m_satz, "AUSWAAGEN", Liste25(auswaagen));
   SetzeListe(m_satz, "PROZ", Liste25(anteil));
   SetzeListe(m_satz, "SUMPROZ", Liste25(durchgang));
   m_satz["GUI_VORSCHRIFT"] = FormatDouble(m_vorschriftIndex, 0);
@@ -325,6 +359,12 @@ KornsummenlinieModellAusgabe CKornsummenlinieModell::OK() {
     a.stsTabelle = BildeStsTabelle(HoleSollkurven(*m_eingabe.material, stsVorschrift), *m_eingabe.material,
                                    m_satz["SUMPROZ"], m_satz["PROZ"]);
   return a;
+}
+
+double CKornsummenlinieModell::SummeDerRueckstaende() const {
+  double summe = 0;
+  for (int i = 1; i < m_zeilenAnzahl; ++i) summe += ReadTypedNumber(masse[static_cast<std::size_t>(i)]).value_or(0.0);
+  return summe;
 }
 
 std::string CKornsummenlinieModell::ErsteKeineZahl() const {
@@ -400,6 +440,31 @@ Siebzeilen GespeicherteSiebzeilen(std::string_view kornsummenlinie, const CMater
   z.anzahl =
       std::max(std::min(CKornsummenlinieModell::AnzahlSiebe(&material), CKornsummenlinieModell::kMaxSiebe), 1) + 1;
   return z;
+}
+
+bool OeffneGespeicherteKornung(const KornsummenlinieModellEingabe& eingabe, std::string_view hatDaten,
+                               CKornsummenlinieModell& modell) {
+  if (eingabe.material == nullptr || eingabe.kornsummenlinie.empty() || Trim(hatDaten) == "[0]") return false;
+  modell.Starte(eingabe);
+  return modell.HatErgebnis();
+}
+
+std::optional<GespeicherteKornung> BeurteileGespeicherteKornung(std::string_view kornsummenlinie,
+                                                                std::string_view hatDaten,
+                                                                const CMaterialDaten& material,
+                                                                const VorschriftenListe* vorschriften,
+                                                                const NennkornsiebMap* nennkornsiebe) {
+  KornsummenlinieModellEingabe eingabe;
+  eingabe.material = &material;
+  eingabe.vorschriften = vorschriften;
+  eingabe.nennkornsiebe = nennkornsiebe;
+  eingabe.kornsummenlinie = std::string(kornsummenlinie);
+  CKornsummenlinieModell dialog;
+  if (!OeffneGespeicherteKornung(eingabe, hatDaten, dialog)) return std::nullopt;
+  GespeicherteKornung g;
+  g.zeilen = GespeicherteSiebzeilen(kornsummenlinie, material, vorschriften);
+  g.beurteilung = BeurteileKornung(g.zeilen, &material, vorschriften, nennkornsiebe, dialog.OhneUeberkorn());
+  return g;
 }
 
 }  // namespace kalmora

@@ -2,6 +2,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -110,6 +111,8 @@ class CKornsummenlinieModell {
 
  private:
   Siebzeilen Zeilen() const;
+  // The residues of rows 1 to n-1 as the table reads them (a text that is no number counts 0).
+  double SummeDerRueckstaende() const;
   void Werte(const std::string& id, CSollListe_eineVorsch& liste, CLogDia_generic& diagramm);
 
   KornsummenlinieModellEingabe m_eingabe;
@@ -148,6 +151,25 @@ KornBeurteilung BeurteileKornung(const Siebzeilen& zeilen, const CMaterialDaten*
 // masses, as the dialog computes them when it opens.
 Siebzeilen GespeicherteSiebzeilen(std::string_view kornsummenlinie, const CMaterialDaten& material,
                                   const VorschriftenListe* vorschriften);
+
+// A lab number's stored grading opened as its dialog opens it, `hatDaten` being the lab number's
+// KORNSUMMENLINIE_HATDATEN: false when the dialog computes nothing from it or refuses it, or the lab
+// number keeps it as without data ("[0]"). Then nothing is shown, printed or judged from it.
+bool OeffneGespeicherteKornung(const KornsummenlinieModellEingabe& eingabe, std::string_view hatDaten,
+                               CKornsummenlinieModell& modell);
+
+// A stored grading's sieve table (GespeicherteSiebzeilen) and its verdicts against every
+// regulation as the dialog's OK gives them (BeurteileKornung); none where OeffneGespeicherteKornung
+// is false. The one evaluation of a stored grading for the report, the hub and re-judging.
+struct GespeicherteKornung {
+  Siebzeilen zeilen;
+  KornBeurteilung beurteilung;
+};
+std::optional<GespeicherteKornung> BeurteileGespeicherteKornung(std::string_view kornsummenlinie,
+                                                                std::string_view hatDaten,
+                                                                const CMaterialDaten& material,
+                                                                const VorschriftenListe* vorschriften,
+                                                                const NennkornsiebMap* nennkornsiebe);
 
 // The defaults file of the print-value selection below the data folder.
 std::filesystem::path KennwertVorgabeDatei(const std::filesystem::path& datenOrdner);

@@ -210,6 +210,39 @@ TEST_F(ModellTest, NegativeRestAndZeroSumGiveEmptySharesNeverNan) {
   EXPECT_EQ(a.kennwerte, "k (Hazen) [m/s]" + kBF + "-|Bodengruppe" + kBF + "-");
 }
 
+// A stored grading gives values and verdicts exactly where its dialog gives them when opened:
+// the verdicts its OK gives, and none for a grading the dialog refuses (residues above the dry
+// mass, stored with the dry mass kept as a negative rest) or the lab number keeps without data.
+TEST_F(ModellTest, AStoredGradingIsJudgedAsItsDialogJudgesItOrNotAtAll) {
+  Material({"SIEBTURM=0.063 2 4 8", "GR_D=4", "GR_D_MAL_2=8", "VORSCHRIFT_START", "ID=A", "UEBERK_GR_D_MAL_2=100",
+            "VORSCHRIFT_STOPP", "VORSCHRIFT_START", "ID=B", "UEBERK_GR_D=85-90", "VORSCHRIFT_STOPP"});
+  struct Fall {
+    const char* trockenmasse;
+    const char* hatDaten;
+    bool beurteilt;
+  };
+  const Fall faelle[] = {{"100", "[1]", true}, {"100", "", true},    {"100", "[0]", false},
+                         {"90", "[1]", false}, {"90", "[0]", false}, {"", "[1]", false}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.trockenmasse) + " " + f.hatDaten);
+    Starte("");
+    m.trockenmasse = f.trockenmasse;
+    m.masse[1] = "20";
+    m.masse[2] = "20";
+    m.masse[3] = "55";
+    m.masse[4] = "0";
+    m.Neuberechnung();
+    const KornsummenlinieModellAusgabe a = m.OK();
+    const std::optional<GespeicherteKornung> g =
+        BeurteileGespeicherteKornung(a.kornsummenlinie, f.hatDaten, material, &vorschriften, &siebe);
+    ASSERT_EQ(g.has_value(), f.beurteilt);
+    if (!g) continue;
+    EXPECT_EQ(g->beurteilung.status, a.status);
+    EXPECT_EQ(g->beurteilung.status, "2");
+    EXPECT_EQ(g->beurteilung.ergebnisText, a.ergebnisText);
+  }
+}
+
 TEST_F(ModellTest, MalformedRecordsNeverCrash) {
   Material({"SIEBTURM=0,063 x  2 ;4"});
   for (const std::string& satz : {std::string("|||"), "AUSWAAGEN" + kBF + ";;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;",

@@ -9,12 +9,12 @@
 
 namespace kalmora {
 
-void SiebanalyseTabelle::Initialisiere(int zeilenAnzahl) {
+void SiebanalyseTabelle::Initialisiere(int zeilenAnzahl, bool gesamtAusSumme) {
   m_massenStellen = 1;
   m_anteilStellen = 1;
   m_durchgangStellen = 0;
   m_zeilen = std::clamp(zeilenAnzahl, 0, kMaxZeilen);
-  m_gesamtAusSumme = true;
+  m_gesamtAusSumme = gesamtAusSumme;
   m_gesamt.clear();
   m_massenListe.clear();
   m_restAnteil.clear();

@@ -13,7 +13,9 @@ class SiebanalyseTabelle {
  public:
   static constexpr int kMaxZeilen = 30;
 
-  void Initialisiere(int zeilenAnzahl);
+  // With `gesamtAusSumme` the next calculation takes the total from the sum of the masses (the
+  // rest row included) instead of the total handed in.
+  void Initialisiere(int zeilenAnzahl, bool gesamtAusSumme = true);
   // Masses joined by ";" and the total; "," is read as ".". Calculates at once.
   void SetzeEingaben(std::string_view massen, std::string_view gesamt);
   bool HatErgebnis() const { return !m_anteile[0].empty(); }

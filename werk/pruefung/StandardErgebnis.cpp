@@ -71,11 +71,12 @@ std::string ZusatzComboBeschriftung(int pruefNr) {
   return label.empty() ? "Prüfflüssigkeit:" : std::string(label);
 }
 
-StandardEingabe LeseStandardErgebnis(int pruefNr, std::string_view pruefverfahren, std::string_view ergebnis) {
+StandardEingabe LeseStandardErgebnis(int pruefNr, std::string_view /*pruefverfahren*/, std::string_view ergebnis) {
   StandardEingabe e;
-  const int n = AnzahlEinzelwerte(pruefverfahren);
+  // Values past the count a record holds from elsewhere are kept: an OK must not drop them unseen.
   const std::string wertteil = ErgebnisFeld(ergebnis, 1, 3);
-  for (int i = 0; i < n; ++i) e.einzelwerte[static_cast<std::size_t>(i)] = GetField(wertteil, ' ', i);
+  for (int i = 0; i < kStandardEinzelwerte; ++i)
+    e.einzelwerte[static_cast<std::size_t>(i)] = GetField(wertteil, ' ', i);
 
   const std::string suffix = ErgebnisGruppe(ergebnis, kSuffixGruppe);
   if (HatKornformFelder(pruefNr)) {
@@ -87,6 +88,22 @@ StandardEingabe LeseStandardErgebnis(int pruefNr, std::string_view pruefverfahre
     e.kleiner = suffix != "_NULL_";
   }
   return e;
+}
+
+std::string UeberzaehligeEinzelwerte(std::string_view pruefverfahren, const StandardEinzelwerte& werte) {
+  const int n = AnzahlEinzelwerte(pruefverfahren);
+  std::string liste;
+  int anzahl = 0;
+  for (int i = n; i < kStandardEinzelwerte; ++i) {
+    const std::string wert = Trim(werte[static_cast<std::size_t>(i)]);
+    if (wert.empty()) continue;
+    liste += (anzahl++ > 0 ? ", „" : "„") + wert + "“";
+  }
+  if (anzahl == 0) return {};
+  return "Gespeichert " + std::string(anzahl == 1 ? "ist ein weiterer Einzelwert " : "sind weitere Einzelwerte ") +
+         liste + ": Der Prüfkatalog sieht " + (n == 1 ? "einen Einzelwert" : FormatInt(n) + " Einzelwerte") + " vor. " +
+         (anzahl == 1 ? "Er zählt" : "Sie zählen") + " nicht zum Istwert und " + (anzahl == 1 ? "bleibt" : "bleiben") +
+         " beim OK gespeichert.";
 }
 
 StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfahren, const StandardEinzelwerte& werte,

@@ -45,13 +45,18 @@ std::string ZusatzComboBeschriftung(int pruefNr);
 
 // What the dialog shows of a stored result.
 struct StandardEingabe {
-  StandardEinzelwerte einzelwerte;  // the first n of the value part, the rest empty
-  bool kleiner = false;             // tests 54-58: set unless group 5 is exactly "_NULL_"
-  std::string rohdichte;            // tests 20, 28: field 0 of group 5
-  std::string kornform;             // tests 20, 28: field 1 of group 5
-  std::string zusatzText;           // tests 31, 37, 38, 76, 95: group 5
+  // The first five of the value part: those past the catalogue's n are kept and shown, never counted.
+  StandardEinzelwerte einzelwerte;
+  bool kleiner = false;    // tests 54-58: set unless group 5 is exactly "_NULL_"
+  std::string rohdichte;   // tests 20, 28: field 0 of group 5
+  std::string kornform;    // tests 20, 28: field 1 of group 5
+  std::string zusatzText;  // tests 31, 37, 38, 76, 95: group 5
 };
 StandardEingabe LeseStandardErgebnis(int pruefNr, std::string_view pruefverfahren, std::string_view ergebnis);
+
+// What the dialog says of stored single values past the catalogue's count n (German): shown but
+// not counted, and kept at OK; "" when there are none.
+std::string UeberzaehligeEinzelwerte(std::string_view pruefverfahren, const StandardEinzelwerte& werte);
 
 struct StandardIstwert {
   StandardEinzelwerte einzelwerte;   // the first n re-formatted (or normalised in "<" mode)

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "common/Fields.h"
+#include "common/KeyValueFile.h"
 #include "common/Numbers.h"
+#include "common/Strings.h"
+#include "common/TextFile.h"
+#include "werk/basis/PruefDeskriptor.h"
 #include "werk/anforderung/SollListe.h"
 #include "werk/pruefung/ErgebnisText.h"
 #include "werk/basis/Pruefverfahren.h"
@@ -140,7 +147,16 @@ TEST(StandardErgebnis, ValuesBeyondTheCountAreIgnored) {
 
   const std::string gespeichert = "[1][0/32{{ERGAENZENDE_BEZ}}|05.2023|0/2|1.1 2.2 3.3 4.4][2.2][][x][7,1|9]";
   const StandardEingabe e = LeseStandardErgebnis(20, Zeile(20), gespeichert);
-  EXPECT_EQ(e.einzelwerte, (StandardEinzelwerte{"1.1", "2.2", "3.3", "", ""}));
+  // The fourth value past the count of three is kept for the dialog to show and store again.
+  EXPECT_EQ(e.einzelwerte, (StandardEinzelwerte{"1.1", "2.2", "3.3", "4.4", ""}));
+  EXPECT_EQ(BerechneStandardIstwert(20, Zeile(20), e.einzelwerte, false).istwert, "2.2");
+  EXPECT_EQ(UeberzaehligeEinzelwerte(Zeile(20), e.einzelwerte),
+            "Gespeichert ist ein weiterer Einzelwert „4.4“: Der Prüfkatalog sieht 3 Einzelwerte vor. Er zählt "
+            "nicht zum Istwert und bleibt beim OK gespeichert.");
+  EXPECT_EQ(UeberzaehligeEinzelwerte(Zeile(2), {"1", "2", "", "3", ""}),
+            "Gespeichert sind weitere Einzelwerte „2“, „3“: Der Prüfkatalog sieht einen Einzelwert vor. Sie zählen "
+            "nicht zum Istwert und bleiben beim OK gespeichert.");
+  EXPECT_EQ(UeberzaehligeEinzelwerte(Zeile(20), {"1", "2", "3", " ", ""}), "");
   EXPECT_EQ(e.rohdichte, "7,1");
   EXPECT_EQ(e.kornform, "9");
 }
@@ -258,6 +274,49 @@ TEST(StandardErgebnis, AValueOutsideTheRangeOfItsTestIsNamedAndNeverAveraged) {
   EXPECT_EQ(w.wertteil, "21.00  22.00  ");
   EXPECT_EQ(w.zweiterTeil, "");
   EXPECT_FALSE(w.komplett);
+}
+
+// The demo's lab numbers hold their standard results as the dialog writes them: no more single
+// values than the catalogue gives the test, and the actual value and complete flag the dialog
+// computes from them. Every standard test of the catalogue, in every demo lab number.
+TEST(StandardErgebnis, DemoRecordsAreAsTheDialogWritesThem) {
+  const std::filesystem::path ordner = std::filesystem::path(KALMORA_SOURCE_DIR) / "demo" / "#daten" / "#labornummern";
+  int geprueft = 0;
+  for (const auto& eintrag : std::filesystem::directory_iterator(ordner)) {
+    if (eintrag.path().extension() != ".labnr") continue;
+    std::string text;
+    ASSERT_TRUE(ReadTextFile(eintrag.path(), text)) << eintrag.path();
+    // The lab number's own keys stand before its regulations and material.
+    text = text.substr(0, text.find("VORSCHRIFTEN_START"));
+    KeyValueMap satz;
+    ParseKeyValueText(text, satz);
+    for (const PRUEFVERFAHREN& v : PruefverfahrenKatalog) {
+      if (v.code.empty() || SuchePruefDeskriptor(v.nummer).dialog != PruefDialogArt::Standard) continue;
+      const auto gespeichert = satz.find("PC_" + std::string(v.code));
+      if (gespeichert == satz.end()) continue;
+      SCOPED_TRACE(eintrag.path().filename().string() + " " + gespeichert->first + "=" + gespeichert->second);
+      ++geprueft;
+      const std::string zeile = FormatierePruefverfahren(v);
+      const StandardEingabe e = LeseStandardErgebnis(v.nummer, zeile, gespeichert->second);
+      EXPECT_EQ(UeberzaehligeEinzelwerte(zeile, e.einzelwerte), "");
+      StandardWerte werte;
+      werte.einzelwerte = e.einzelwerte;
+      werte.kleiner = e.kleiner;
+      werte.rohdichte = e.rohdichte;
+      werte.kornform = e.kornform;
+      werte.zusatzText = e.zusatzText;
+      const CSollListe_eineAnford liste;
+      const PruefWerte neu = BaueStandardWerte(v.nummer, zeile, werte, liste);
+      PruefKopf kopf;
+      kopf.ausdruck = ErgebnisFeld(gespeichert->second, 1, 0);
+      ReplaceAll(kopf.ausdruck, "{{ERGAENZENDE_BEZ}}", "");
+      kopf.datum = ErgebnisFeld(gespeichert->second, 1, 1);
+      kopf.koernung = ErgebnisFeld(gespeichert->second, 1, 2);
+      kopf.bemerkung = ErgebnisGruppe(gespeichert->second, 3);
+      EXPECT_EQ(gespeichert->second, BauePruefErgebnis(kopf, neu).ergebnis);
+    }
+  }
+  EXPECT_GT(geprueft, 10);
 }
 
 }  // namespace

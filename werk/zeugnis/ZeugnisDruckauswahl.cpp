@@ -20,12 +20,11 @@ namespace {
 constexpr int kProctorFelder = 8;
 
 // The grading dialog opened on the stored record with the report's regulation selected: the same
-// chart, curve and characteristic values the user saw there.
+// chart, curve and characteristic values the user saw there; nothing of a grading it refuses.
 void Sieblinie(const CLaborNr& nr, std::string_view id, const NennkornsiebMap& nennkornsiebe,
                const fs::path& datenOrdner, PdfDruckauswahl& druck) {
   const CMaterialDaten* material = nr.HoleMaterial();
   const std::string satz = nr.Wert("KORNSUMMENLINIE");
-  if (material == nullptr || satz.empty()) return;
   KornsummenlinieModellEingabe eingabe;
   eingabe.material = material;
   eingabe.vorschriften = nr.HoleVorschriften();
@@ -34,8 +33,7 @@ void Sieblinie(const CLaborNr& nr, std::string_view id, const NennkornsiebMap& n
   eingabe.kennwertAuswahl = nr.Wert("KORNSUMMENLINIE_KENNWERTAUSWAHL");
   eingabe.datenOrdner = datenOrdner;
   CKornsummenlinieModell modell;
-  modell.Starte(eingabe);
-  if (!modell.HatErgebnis()) return;
+  if (!OeffneGespeicherteKornung(eingabe, nr.Wert("KORNSUMMENLINIE_HATDATEN"), modell)) return;
 
   int index = -1;
   const VorschriftenListe& vorschriften = *nr.HoleVorschriften();

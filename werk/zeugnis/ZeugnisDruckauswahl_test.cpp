@@ -21,20 +21,25 @@ const VorschriftenListe kVorschriften{{"001", "TL SoB", "EN 13242", "Schichten o
 const NennkornsiebMap kNennkornsiebe{{"0", "0"}, {"32", "31.5"}};
 
 struct Fall {
-  std::string diagrammDrucken;  // the material's row under 001
-  std::string auswahl;          // KORNSUMMENLINIE_KENNWERTAUSWAHL
-  std::string proctorFlag;      // group 5 of the Proctor result
+  std::string diagrammDrucken;       // the material's row under 001
+  std::string auswahl;               // KORNSUMMENLINIE_KENNWERTAUSWAHL
+  std::string proctorFlag;           // group 5 of the Proctor result
+  std::string kornsummenlinie = {};  // the grading record; empty: a sieve analysis of 1000 g
+  std::string hatDaten = {};         // KORNSUMMENLINIE_HATDATEN; empty: none stored
 };
 
 // A 0/32 mix with a sieve analysis of 1000 g and a Proctor test; regulation 001 limits the
 // oversize at D and asks for the Proctor test, 002 asks for neither.
 std::unique_ptr<CLaborNr> LaborNr(const TestTempDir& dir, const Fall& f) {
   const std::string s(kSepBF);
-  const std::string kornsummenlinie = "AUSWAAGEN" + s + "30;120;150;200;180;120;100;80;20;0|GUI_VORSCHRIFT" + s + "1";
+  const std::string kornsummenlinie =
+      f.kornsummenlinie.empty() ? "AUSWAAGEN" + s + "30;120;150;200;180;120;100;80;20;0|GUI_VORSCHRIFT" + s + "1"
+                                : f.kornsummenlinie;
   const std::string text =
       "WERK_ID=w1\nLABORNUMMER=HO-1\nMATERIALBEZEICHNUNG=0/32 STS\nPROBENAHME_DATUM=20240403\n"
       "KORNSUMMENLINIE=" +
-      kornsummenlinie + "\nKORNSUMMENLINIE_KENNWERTAUSWAHL=" + f.auswahl +
+      kornsummenlinie + (f.hatDaten.empty() ? "" : "\nKORNSUMMENLINIE_HATDATEN=" + f.hatDaten) +
+      "\nKORNSUMMENLINIE_KENNWERTAUSWAHL=" + f.auswahl +
       "\nPC_PROCTOR=[1][x|02.04.2024||5.2 5.2 2.10 2.10][5.2|2.10][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][" + f.proctorFlag +
       "]\nPC_PROCTOR_DIA=4.0 6.0 8.0 10.0|2.00 2.05 2.10 2.15|5.0 6.0 7.0 8.0|2.05 2.10 2.12 2.08|5.0 6.0 7.0 "
       "8.0|2.05 2.10 2.12 2.08|0.0 10.0 15.0 20.0|2.65 2.08 1.90 1.73|\n"
@@ -140,6 +145,41 @@ TEST(ZeugnisDruckauswahl, ZeugnisModellNimmtDieAuswahlJeLabornummer) {
   EXPECT_FALSE(modell.labornummern[0].druck.proctorDiagramm.empty());
   EXPECT_FALSE(modell.labornummern[1].druck.sieblinieDrucken);
   EXPECT_TRUE(modell.labornummern[1].druck.kennwerte.empty());
+}
+
+// A grading its dialog refuses prints no chart and no characteristic value. The residues of the
+// 1000 g sample add up to 1200 g: the record an earlier dialog stored (the rest of 100 g it had shown
+// before in place of the dry mass, "[0]" beside it) printed U 50.8 and the soil group "GU, GT"
+// computed from 1300 g nobody weighed; the record the dialog stores now keeps the dry mass as a
+// negative rest. Neither prints anything, whether the lab number says "[0]", nothing or (by hand)
+// "[1]"; the analysis the dialog accepts prints its values.
+TEST(ZeugnisDruckauswahl, EineVomDialogAbgelehnteSiebanalyseDrucktNichts) {
+  TestTempDir dir;
+  const std::string s(kSepBF);
+  const std::string rest = "|GUI_VORSCHRIFT" + s + "0|NOUEBERKORN" + s + "|PROZ" + s + "|SUMPROZ" + s;
+  const std::string frueher = "AUSWAAGEN" + s + "100.0;100.0;100.0;100.0;300.0;300.0;300.0;0.0;0.0;0.0" + rest;
+  const std::string jetzt = "AUSWAAGEN" + s + "-200.0;100.0;100.0;100.0;300.0;300.0;300.0;0.0;0.0;0.0" + rest;
+  const std::string zuViel = "AUSWAAGEN" + s + "-800.0;0.0;0.0;0.0;20.0;60.0;100.0;2500.0;120.0;0.0" + rest;
+  struct {
+    std::string satz;
+    std::string hatDaten;
+    bool gedruckt;
+  } const faelle[] = {
+      {frueher, "[0]", false}, {frueher, "", false},   {jetzt, "[0]", false}, {jetzt, "[1]", false},
+      {zuViel, "[0]", false},  {zuViel, "[1]", false}, {"", "[1]", true},  // the accepted analysis of 1000 g
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.satz + " " + f.hatDaten);
+    auto nr = LaborNr(dir, {"1", "#kw_U#kw_d10#kw_d85#kw_Bodengruppe#", "0", f.satz, f.hatDaten});
+    const PdfDruckauswahl d = BaueDruckauswahl(*nr, "001", kNennkornsiebe, dir.path());
+    EXPECT_EQ(d.sieblinieDrucken, f.gedruckt);
+    if (f.gedruckt) {
+      EXPECT_EQ(Titel(d), (std::vector<std::string>{"U [-]", "d10 [mm]", "d85 [mm]", "Bodengruppe"}));
+      continue;
+    }
+    EXPECT_TRUE(d.sieblinie.kurvenPunkte.empty());
+    EXPECT_TRUE(d.kennwerte.empty()) << (d.kennwerte.empty() ? "" : d.kennwerte[0].first + " " + d.kennwerte[0].second);
+  }
 }
 
 }  // namespace kalmora

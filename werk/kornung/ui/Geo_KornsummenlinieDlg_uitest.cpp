@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <array>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -410,6 +411,127 @@ TEST_F(KornsummenlinieDlgTest, ARetainedMassBelowZeroIsNamedAndNothingIsComputed
       EXPECT_EQ(a.kennwerte.find("d50"), std::string::npos) << a.kennwerte;
     }
   }
+}
+
+// Residues that add up to more than the dry mass leave a negative rest: the 8/11 chipping of
+// 2000 g with 2800 g of residues, and of 1000 g with 1200 g, typed in that order, so that a rest of
+// 100 g stood there before the last residue. The dialog names the sum beside the dry mass, computes
+// and judges nothing, stores what was typed (the dry mass as the rest that the rows add up to, never
+// the 100 g shown before) and opens it again as typed, still named and still not judged.
+TEST_F(KornsummenlinieDlgTest, ResiduesAboveTheDryMassAreNamedStoredAsTypedAndReopenedAsTyped) {
+  CMaterialDaten edelsplitt;
+  ASSERT_TRUE(edelsplitt.LeseDatei(KALMORA_TESTDATA "/edelsplitt_8_11.material"));
+  vorschriften = {{"001", "TL Gestein-StB 04", "EN 13043", "Asphalt", "0"}};
+  siebe = {{"8", "8"}, {"11", "11.2"}};
+  eingabe.material = &edelsplitt;
+  struct Fall {
+    const char* trockenmasse;
+    std::array<const char*, 9> rueckstaende;
+    const char* grund;
+    const char* auswaagen;  // as stored: the rest first, then the residues
+  };
+  const Fall faelle[] = {
+      {"2000",
+       {"0", "0", "0", "20", "60", "100", "2500", "120", "0"},
+       "Summe der Rückstände „2800.0 g“ größer als die getrocknete Probe „2000.0 g“",
+       "-800.0;0.0;0.0;0.0;20.0;60.0;100.0;2500.0;120.0;0.0"},
+      {"1000",
+       {"100", "100", "100", "300", "300", "300", "0", "0", "0"},
+       "Summe der Rückstände „1200.0 g“ größer als die getrocknete Probe „1000.0 g“",
+       "-200.0;100.0;100.0;100.0;300.0;300.0;300.0;0.0;0.0;0.0"},
+  };
+  // Nothing computed and nothing judged, the hint naming the sum and the dry mass marked.
+  const auto nichtsBerechnet = [this](CGeo_KornsummenlinieDlg* d, const Fall& f) {
+    auto* hinweis = Kind<QLabel>(d, "zahlHinweis");
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().contains(QStringLiteral("Nicht möglich: ") + QString::fromUtf8(f.grund)))
+        << hinweis->text().toStdString();
+    EXPECT_TRUE(IstAlsUnmoeglichMarkiert(Kind<QLineEdit>(d, "trockenmasse")));
+    EXPECT_EQ(Feldtext(d, "masse0"), "") << "no rest computed";
+    EXPECT_EQ(Feldtext(d, "gewaschen"), "");
+    for (int i = 0; i < 11; ++i) {
+      EXPECT_EQ(Feldtext(d, QStringLiteral("anteil%1").arg(i)), "") << i;
+      EXPECT_EQ(Feldtext(d, QStringLiteral("durchgang%1").arg(i)), "") << i;
+    }
+    for (const char* kennwert : {"kw_d10_wert", "kw_d85_wert", "kw_U_wert", "kw_C_wert", "kw_Marquen_wert"})
+      EXPECT_EQ(Feldtext(d, kennwert), "") << kennwert;
+    EXPECT_EQ(Feldtext(d, "kw_Bodengruppe_wert"), "-");
+    EXPECT_TRUE(d->Modell().Diagramm().kurvenPunkte.empty());
+    for (const auto& zeile : Kind<CSollListCtrl_eineVorsch>(d, "anforderungen")->Liste().Zeilen())
+      EXPECT_EQ(zeile[CSollListe_eineVorsch::kSpalteErfuellt], "") << zeile[CSollListe_eineVorsch::kSpalteArt];
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.trockenmasse);
+    CGeo_KornsummenlinieDlg dlg(eingabe, "[HO-24-004] 8/11 Edelsplitt");
+    bool rest100 = false;
+    BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* d) {
+      Kind<QComboBox>(d, "vorschrift")->setCurrentIndex(0);
+      Tippe(d, QStringLiteral("trockenmasse"), QString::fromLatin1(f.trockenmasse));
+      for (int i = 0; i < 9; ++i) {
+        Tippe(d, QStringLiteral("masse%1").arg(i + 1),
+              QString::fromLatin1(f.rueckstaende[static_cast<std::size_t>(i)]));
+        rest100 = rest100 || Feldtext(d, "masse0") == "100.0";
+      }
+      nichtsBerechnet(d, f);
+      Klicke(Kind<QPushButton>(d, "ok"));
+    });
+    ASSERT_EQ(dlg.exec(), QDialog::Accepted);
+    EXPECT_EQ(rest100, std::string(f.trockenmasse) == "1000") << "the rest shown before the last residue";
+    const KornsummenlinieModellAusgabe a = dlg.Ausgabe();
+    EXPECT_FALSE(a.hatDaten);
+    EXPECT_EQ(a.status, "9");
+    EXPECT_EQ(SucheListenWert(a.kornsummenlinie, "AUSWAAGEN"), f.auswaagen);
+    EXPECT_EQ(SucheListenWert(a.kornsummenlinie, "SUMPROZ"), "");
+    EXPECT_EQ(a.kennwerte.find("d10"), std::string::npos) << a.kennwerte;
+    EXPECT_EQ(a.kennwerte.find("U [-]"), std::string::npos) << a.kennwerte;
+    EXPECT_EQ(a.ergebnisText.find("@1]"), std::string::npos) << a.ergebnisText;
+
+    // Reopened: the dry mass and the residues as typed, still named, still nothing computed.
+    eingabe.kornsummenlinie = a.kornsummenlinie;
+    CGeo_KornsummenlinieDlg wieder(eingabe, "[HO-24-004] 8/11 Edelsplitt");
+    BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* d) {
+      EXPECT_EQ(Feldtext(d, "trockenmasse"), std::string(f.trockenmasse) + ".0");
+      for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(Feldtext(d, QStringLiteral("masse%1").arg(i + 1)),
+                  std::string(f.rueckstaende[static_cast<std::size_t>(i)]) + ".0")
+            << i;
+      nichtsBerechnet(d, f);
+      Klicke(Kind<QPushButton>(d, "ok"));
+    });
+    ASSERT_EQ(wieder.exec(), QDialog::Accepted);
+    EXPECT_FALSE(wieder.Ausgabe().hatDaten);
+    EXPECT_EQ(wieder.Ausgabe().kornsummenlinie, a.kornsummenlinie) << "an unchanged OK keeps the record";
+    eingabe.kornsummenlinie.clear();
+  }
+}
+
+// A grading an earlier build stored without a result kept the rest it had shown before in place of
+// the dry mass typed (1000 g, residues of 1200 g, a rest of 100 g): its rows add up to 1300 g, which
+// nobody weighed. It opens with the dry mass empty and nothing computed, never as a full curve
+// that one OK would judge.
+TEST_F(KornsummenlinieDlgTest, AGradingStoredWithoutAResultNeverOpensWithOne) {
+  CMaterialDaten edelsplitt;
+  ASSERT_TRUE(edelsplitt.LeseDatei(KALMORA_TESTDATA "/edelsplitt_8_11.material"));
+  vorschriften = {{"001", "TL Gestein-StB 04", "EN 13043", "Asphalt", "0"}};
+  siebe = {{"8", "8"}, {"11", "11.2"}};
+  eingabe.material = &edelsplitt;
+  const std::string s(kSepBF);
+  eingabe.kornsummenlinie = "AUSWAAGEN" + s + "100.0;100.0;100.0;100.0;300.0;300.0;300.0;0.0;0.0;0.0|GUI_VORSCHRIFT" +
+                            s + "0|NOUEBERKORN" + s + "|PROZ" + s + "|SUMPROZ" + s;
+  CGeo_KornsummenlinieDlg dlg(eingabe, "[HO-24-004] 8/11 Edelsplitt");
+  BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* d) {
+    EXPECT_EQ(Feldtext(d, "trockenmasse"), "") << "not the 1300.0 g the rows add up to";
+    EXPECT_NE(Feldtext(d, "masse0"), "100.0") << "not the rest shown before";
+    EXPECT_EQ(Feldtext(d, "masse4"), "300.0");
+    EXPECT_EQ(Feldtext(d, "durchgang1"), "");
+    EXPECT_EQ(Feldtext(d, "kw_U_wert"), "");
+    EXPECT_TRUE(d->Modell().Diagramm().kurvenPunkte.empty());
+    Klicke(Kind<QPushButton>(d, "ok"));
+  });
+  ASSERT_EQ(dlg.exec(), QDialog::Accepted);
+  EXPECT_FALSE(dlg.Ausgabe().hatDaten);
+  EXPECT_EQ(dlg.Ausgabe().status, "9");
+  EXPECT_EQ(GetField(SucheListenWert(dlg.Ausgabe().kornsummenlinie, "AUSWAAGEN"), ';', 0), "");
 }
 
 // 505.0 g of 10000.0 g below 0.063 mm: a share of 5.05, which binary holds just below, is 5.1 %,

@@ -148,5 +148,38 @@ TEST(KornsummenlinieBildschirm, ARetainedMassBelowZeroIsMarkedAndNamed) {
   EXPECT_EQ(dlg.exec(), QDialog::Rejected);
 }
 
+// The 8/11 chipping of 1000 g with residues of 1200 g: the dry mass marked, the hint naming the
+// sum of the residues beside the dry mass inside the window, nothing computed.
+TEST(KornsummenlinieBildschirm, ResiduesAboveTheDryMassAreMarkedAndNamed) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  kalmora::TestTempDir dir;
+  CMaterialDaten material;
+  ASSERT_TRUE(material.LeseDatei(KALMORA_TESTDATA "/edelsplitt_8_11.material"));
+  const VorschriftenListe vorschriften = {{"001", "TL Gestein-StB 04", "EN 13043", "Asphalt", "0"}};
+  const NennkornsiebMap siebe = {{"8", "8"}, {"11", "11.2"}};
+  KornsummenlinieModellEingabe eingabe{&material, &vorschriften, &siebe, "", "", dir.path()};
+  CGeo_KornsummenlinieDlg dlg(eingabe, "[HO-24-004] 8/11 Edelsplitt");
+  dlg.move(20, 20);
+  uitest::BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* d) {
+    bildschirm::WarteAufBild(d);
+    d->findChild<QComboBox*>(QStringLiteral("vorschrift"))->setCurrentIndex(0);
+    Tippe(d, QStringLiteral("trockenmasse"), QStringLiteral("1000"));
+    const char* massen[] = {"100", "100", "100", "300", "300", "300", "0", "0", "0"};
+    for (int i = 0; i < 9; ++i) Tippe(d, QStringLiteral("masse%1").arg(i + 1), QString::fromLatin1(massen[i]));
+    bildschirm::WarteAufBild(d);
+    const auto* hinweis = d->findChild<QLabel*>(QStringLiteral("zahlHinweis"));
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().contains(
+        QStringLiteral("Summe der Rückstände „1200.0 g“ größer als die getrocknete Probe „1000.0 g“")))
+        << hinweis->text().toStdString();
+    EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("durchgang3"))->text(), QString());
+    EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("masse0"))->text(), QString());
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("kornsummenlinie_rueckstaende_zu_gross.png", {{d, "grading dialog"}}));
+    EXPECT_TRUE(bildschirm::Bereich(d).contains(bildschirm::Bereich(hinweis)));
+    d->reject();
+  });
+  EXPECT_EQ(dlg.exec(), QDialog::Rejected);
+}
+
 }  // namespace
 }  // namespace kalmora

@@ -696,6 +696,46 @@ TEST(C_PCDlg_standard, ABitumenNumberOrBlaineSurfaceBelowZeroIsNamedAndNotJudged
   }
 }
 
+// A record that holds more single values than the catalogue gives its test (Los Angeles "1,1":
+// one), as records taken over from elsewhere do: "23.1 22.7" with the mean 22.9. The dialog shows
+// the second value in its disabled field and names it: it does not count to the actual value,
+// which comes from the one value the catalogue gives, and OK keeps it, never drops it unseen.
+TEST(C_PCDlg_standard, StoredValuesPastTheCataloguesCountAreShownNamedAndKept) {
+  const CMaterialDaten material = LaMaterial();
+  kalmora::PruefDialogEingabe eingabe;
+  eingabe.zeile = Zeile(15);
+  eingabe.material = &material;
+  eingabe.vorschriften = &kVorschriften;
+  eingabe.ergebnis = "[1][x{{ERGAENZENDE_BEZ}}|22.04.2024|10/14|23.1 22.7][22.9][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]";
+  C_PCDlg_standard dlg(15, eingabe);
+  Zeige(dlg);
+  EXPECT_EQ(Einzelwert(dlg, 1)->text(), QStringLiteral("23.1"));
+  EXPECT_EQ(Einzelwert(dlg, 2)->text(), QStringLiteral("22.7"));
+  EXPECT_TRUE(Einzelwert(dlg, 2)->isVisible());
+  EXPECT_FALSE(Einzelwert(dlg, 2)->isEnabled());
+  auto* hinweis = Kind<QLabel>(dlg, "ueberzaehlig");
+  EXPECT_TRUE(hinweis->isVisible());
+  EXPECT_EQ(hinweis->text(), QStringLiteral("Gespeichert ist ein weiterer Einzelwert „22.7“: Der Prüfkatalog sieht "
+                                            "einen Einzelwert vor. Er zählt nicht zum Istwert und bleibt beim OK "
+                                            "gespeichert."));
+  EXPECT_EQ(Kind<QLineEdit>(dlg, "istwert")->text(), QStringLiteral("23"));
+  Bildschirmfoto(dlg, QStringLiteral("PCDlgStandard_weitereEinzelwerte"));
+  QTest::mouseClick(OkKnopf(dlg), Qt::LeftButton);
+  ASSERT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(dlg.Ausgabe().ergebnis,
+            "[1][x{{ERGAENZENDE_BEZ}}|22.04.2024|10/14|23.1 22.7][23][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]");
+  EXPECT_NE(dlg.Ausgabe().proVorschrift.at("01").find("LA~<t>~30|ja"), std::string::npos)
+      << dlg.Ausgabe().proVorschrift.at("01");
+
+  // Within the count nothing is named: three values of the impact test ("3, 2").
+  kalmora::PruefDialogEingabe drei = eingabe;
+  drei.zeile = Zeile(20);
+  drei.ergebnis = "[1][x{{ERGAENZENDE_BEZ}}|03.2024|8/11|21.34 22.05 20.1][21.2][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][|]";
+  C_PCDlg_standard zweiter(20, drei);
+  Zeige(zweiter);
+  EXPECT_FALSE(Kind<QLabel>(zweiter, "ueberzaehlig")->isVisible());
+}
+
 }  // namespace
 
 }  // namespace kalmora

@@ -43,7 +43,7 @@ CMaterialDaten Material() {
          {"CBRKLASSE0", "CBRKLASSED28", "HITZEBEANSPRUCHUNG_SZ", "HITZEBEANSPRUCHUNG_SZU", "3ROHDICHTEWASSER",
           "WIDERST_FROST_RC_4", "WIDERST_FROST_RC_71", "WIDERST_FROST_RC_63", "WIDERST_FROST_RC_63_63",
           "WIDERST_FROST_RC_STS_4", "WIDERST_FROST_RC_STS_71", "AFFINITAET", "PETROGRAPHIE", "SCHUETTELABRIEB_SAND",
-          "ABESCHAFF_FUELLER", "STABIINDEX_FUELLER", "DICALCIUMSILIKATZERFALL", "BITUMENZAHL_FUELLER"})
+          "ABESCHAFF_FUELLER", "STABIINDEX_FUELLER", "DICALCIUMSILIKATZERFALL", "BITUMENZAHL_FUELLER", "LA_SPLITT"})
       zeilen.push_back(std::string(code) +
                        (id[1] == '1' ? "=gg|0|Kat<t>2<n>|LE_2||" : "=||NURERMITTELN|NURERMITTELN|"));
     zeilen.push_back("VORSCHRIFT_STOPP");
@@ -198,6 +198,12 @@ TEST(PruefDialogeAufDemBildschirm, EveryDialogIsDrawnWithItsValuesAndLists) {
       {"pruefdialog_bitumenzahl_unmoeglich.png",
        [](const CMaterialDaten& m, CComboTextStore* t) {
          return std::make_unique<C_PCDlg_standard>(87, Eingabe(87, m, "[1][x|03.2024|0/2|-20][][]"), t);
+       }},
+      // A Los Angeles record with a second value past the catalogue's one: shown, named, not counted.
+      {"pruefdialog_standard_weitere_einzelwerte.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_standard>(
+             15, Eingabe(15, m, "[1][x|04.2024|10/14|23.1 22.7][22.9][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]"), t);
        }},
       // "Zerfall festgestellt?" answered "Ja": judged against both regulations.
       {"pruefdialog_ja_nein.png",

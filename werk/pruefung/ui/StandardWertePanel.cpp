@@ -43,6 +43,10 @@ CStandardWertePanel::CStandardWertePanel(int pruefNr, QWidget* parent, bool mitZ
     m_zahlHinweis->Beobachte(edit);
     m_einzelwertEdits[static_cast<std::size_t>(i)] = edit;
   }
+  m_ueberzaehlig = new QLabel(this);
+  m_ueberzaehlig->setObjectName(QStringLiteral("ueberzaehlig"));
+  m_ueberzaehlig->setWordWrap(true);
+  m_ueberzaehlig->hide();
   m_istwertEdit = new QLineEdit(this);
   m_istwertEdit->setObjectName(QStringLiteral("istwert"));
   // Always the computed mean.
@@ -103,6 +107,7 @@ void CStandardWertePanel::BaueLayout() {
   haupt->setContentsMargins(0, 0, 0, 0);
   haupt->addLayout(werte);
   haupt->addWidget(m_zahlHinweis);
+  haupt->addWidget(m_ueberzaehlig);
   haupt->addLayout(zusatz);
   // The one size of the panel.
   m_kleinerKnopf->setFixedWidth(28);
@@ -150,6 +155,10 @@ void CStandardWertePanel::Lade(const CPruefDialog& rahmen) {
       kalmora::LeseStandardErgebnis(m_pruefNr, m_pruefverfahren, eingabe.ergebnis);
   for (std::size_t i = 0; i < gespeichert.einzelwerte.size(); ++i)
     m_einzelwertEdits[i]->setText(Q(gespeichert.einzelwerte[i]));
+  // Shown in their disabled fields and kept at OK, but not counted.
+  const std::string ueberzaehlig = kalmora::UeberzaehligeEinzelwerte(m_pruefverfahren, gespeichert.einzelwerte);
+  m_ueberzaehlig->setText(Q(ueberzaehlig));
+  m_ueberzaehlig->setVisible(!ueberzaehlig.empty());
   GenauAusRohdaten();
 
   if (kalmora::HatEinzelberechnungsKnopf(m_pruefNr)) {

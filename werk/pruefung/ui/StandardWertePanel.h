@@ -84,6 +84,7 @@ class CStandardWertePanel : public CPruefWertePanel {
   QLabel* m_zusatzLabel = nullptr;
   CRecentComboBox* m_zusatzCombo = nullptr;  // nullptr without the extra fields
   CZahlHinweis* m_zahlHinweis = nullptr;
+  QLabel* m_ueberzaehlig = nullptr;  // names stored values past the catalogue's count
 };
 
 }  // namespace kalmora
