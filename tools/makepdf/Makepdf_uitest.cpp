@@ -95,11 +95,15 @@ TEST(Makepdf, DemoBefundZeigtAnschriftProctorMitEinheitenUndKeineFeldtrenner) {
 TEST(Makepdf, GescheiterteGeometrischeAnforderungStehtImBerichtNebenDerBeurteilungWieEingegeben) {
   TestTempDir dir;
   fs::copy(fs::path(KALMORA_SOURCE_DIR) / "demo", dir.path(), fs::copy_options::recursive);
-  // HO-24-001: shape index 21 against SI20 failed, oversize at D 95 against 90-99 met.
+  // HO-24-001: shape index 21 against SI20 failed, oversize at D 95 against 90-99 met; the shape
+  // index as the hub stores it, the result and the one filled for 001.
   const fs::path labnr = dir / "#daten/#labornummern/#240405101233.labnr";
   std::string text;
   ASSERT_TRUE(ReadTextFile(labnr, text));
-  text = "001#KORNFORM=21@SI<t>20<n>@SI<t>25<n>@nein@04.2024\n001#UEBERK_GR_D=11@90-99@95@1\n" + text;
+  text =
+      "KORNFORM=21@{{SOLL}}@{{IST}}@{{ERFUELLT}}@04.2024\n001#KORNFORM=21@SI<t>20<n>@SI<t>25<n>@nein@04.2024\n"
+      "001#UEBERK_GR_D=11@90-99@95@1\n" +
+      text;
   ASSERT_TRUE(WriteTextFile(labnr, text));
   const fs::path bericht = dir / "#daten/#zeugnisse/#240610090000.zeugn";
   const Lauf lauf = StarteMakepdf(
@@ -190,8 +194,10 @@ TEST(Makepdf, AuftraggeberIstDerDerBerichtsnummerAusDemAdressbuch) {
 TEST(Makepdf, KategorienMitTiefgestelltemTeilBleibenUnterscheidbar) {
   TestTempDir dir;
   fs::copy(fs::path(KALMORA_SOURCE_DIR) / "demo", dir.path(), fs::copy_options::recursive);
-  // HO-24-001: water absorption judged against WA<t>cm<n>0,5, the category WA<t>24<n>1 beside it.
-  Ersetze(dir / "#daten/#labornummern/#240405101233.labnr", "[WA<t>cm<n>0,5||ja]", "[WA<t>cm<n>0,5|WA<t>24<n>1|ja]");
+  // HO-24-001: water absorption 0.3 judged against WA<t>cm<n>0,5; its material names the category
+  // WA<t>24<n>1 of the value, which the report prints beside it.
+  Ersetze(dir / "#daten/#labornummern/#240405101233.labnr", "WASSERAUFNAHME_VERWITTERUNG=gg|1|WA<t>cm<n>0,5|0-0.5||",
+          "WASSERAUFNAHME_VERWITTERUNG=gg|1|WA<t>cm<n>0,5|0-0.5|[WA<t>24<n>1@LE_1]|");
   const fs::path datei = Pdf(dir, dir / "#daten/#zeugnisse/#240610090000.zeugn", "001");
   const QString pdf = Text(datei);
   ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
