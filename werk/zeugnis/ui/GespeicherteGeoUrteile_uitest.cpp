@@ -203,6 +203,28 @@ class GespeicherteGeoUrteile : public ::testing::Test, protected uitest::Meldung
 
   fs::path pfad() const { return dir / "#240401093000.labnr"; }
 
+  // `text` with the record of `key` under 01 replaced by `satz` and its status set to "1", as a
+  // hand or an older build wrote it.
+  static std::string VonHandErfuellt(std::string text, const std::string& key, const std::string& alt,
+                                     const std::string& satz) {
+    const std::string zeile = "01#" + key + "=" + alt;
+    EXPECT_NE(text.find(zeile), std::string::npos);
+    if (text.find(zeile) != std::string::npos) text.replace(text.find(zeile), zeile.size(), "01#" + key + "=" + satz);
+    const std::string status = key + "_ROT_GRUEN_STATUS=";
+    const std::size_t pos = text.find(status);
+    EXPECT_NE(pos, std::string::npos);
+    if (pos != std::string::npos) text.replace(pos + status.size(), 1, "1");
+    return text;
+  }
+
+  // The geometric status of the hub opened on the record `text` (a copy: the hub judges in memory).
+  std::string HubGeoStatus(const std::string& text) {
+    std::unique_ptr<CLaborNr> kopie = Lies(text);
+    CHubDispatch offen(*kopie, *fabrik);
+    offen.Oeffne();
+    return offen.GeoStatus();
+  }
+
   TestTempDir dir;
   std::unique_ptr<CWerkSitzung> sitzung;
   std::unique_ptr<QWidget> hub;
@@ -245,31 +267,19 @@ TEST_F(GespeicherteGeoUrteile, EveryGeometricRecordReadsAsItsDialogEverywhere) {
       ASSERT_TRUE(ReadTextFile(pfad(), text));
       if (VonHand(fall)) {
         // "erfüllt" written into the stored record by hand.
-        const std::string alt = "01#" + key + "=" + labNr->Wert("01#" + key);
-        std::string satz = labNr->Wert("01#" + key);
+        const std::string satz = labNr->Wert("01#" + key);
         std::vector<std::string> teile;
         for (int i = 0; i <= SucheGeoSatzAufbau(nr)->sollFeld + 2 || !GetField(satz, '@', i).empty(); ++i)
           teile.push_back(GetField(satz, '@', i));
         teile[static_cast<std::size_t>(SucheGeoSatzAufbau(nr)->sollFeld + 2)] = "ja";
         std::string neu;
         for (std::size_t i = 0; i < teile.size(); ++i) neu += (i ? "@" : "") + teile[i];
-        ASSERT_NE(text.find(alt), std::string::npos);
-        text.replace(text.find(alt), alt.size(), "01#" + key + "=" + neu);
-        const std::string s = key + "_ROT_GRUEN_STATUS=" + status;
-        ASSERT_NE(text.find(s), std::string::npos);
-        text.replace(text.find(s), s.size(), key + "_ROT_GRUEN_STATUS=1");
+        text = VonHandErfuellt(text, key, satz, neu);
         labNr = Lies(text);
       }
 
       // The hub's mark: the digit of the test in the geometric status.
-      std::string geo;
-      {
-        // The hub opened on a copy: it judges in memory.
-        std::unique_ptr<CLaborNr> kopie = Lies(text);
-        CHubDispatch offen(*kopie, *fabrik);
-        offen.Oeffne();
-        geo = offen.GeoStatus();
-      }
+      const std::string geo = HubGeoStatus(text);
       tabelle.Pruefe(!geo.empty() && std::string(1, geo.back()) == status, "hub", art, fall,
                      "geometric status " + geo + ", dialog status " + status);
 
@@ -428,25 +438,16 @@ TEST_F(GespeicherteGeoUrteile, TheConstituentsReadAsTheirDialogEverywhere) {
     ASSERT_TRUE(ReadTextFile(pfad(), text));
     if (VonHand(fall)) {
       // "erfüllt" written by hand into the first class.
-      const std::string alt = "01#" + key + "=" + labNr->Wert("01#" + key);
       std::string satz = labNr->Wert("01#" + key);
       std::string erste = GetField(satz.substr(3), '@', 0);
       const std::string neueErste = erste.substr(0, erste.rfind(';') + 1) + "1";
+      const std::string alt = satz;
       satz.replace(3, erste.size(), neueErste);
-      ASSERT_NE(text.find(alt), std::string::npos);
-      text.replace(text.find(alt), alt.size(), "01#" + key + "=" + satz);
-      const std::string s = key + "_ROT_GRUEN_STATUS=" + status;
-      text.replace(text.find(s), s.size(), key + "_ROT_GRUEN_STATUS=1");
+      text = VonHandErfuellt(text, key, alt, satz);
       labNr = Lies(text);
     }
 
-    std::string geo;
-    {
-      std::unique_ptr<CLaborNr> kopie = Lies(text);
-      CHubDispatch offen(*kopie, *fabrik);
-      offen.Oeffne();
-      geo = offen.GeoStatus();
-    }
+    const std::string geo = HubGeoStatus(text);
     tabelle.Pruefe(!geo.empty() && std::string(1, geo.back()) == status, "hub", art, fall,
                    "geometric status " + geo + ", dialog status " + status);
 
