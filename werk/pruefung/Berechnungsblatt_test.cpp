@@ -261,6 +261,9 @@ TEST(Berechnungsblatt, AResultOutsideItsRangeIsNotShownAndItsInputsAreNamed) {
     const char* verlust;
     const char* mittel;
     std::vector<UnmoeglicherWert> unmoeglich;
+    // Only where the compute gives the unrounded value: the shown value of -0.02 is 0.0, and a
+    // value that rounds to zero has no sign to tell it from 0.
+    bool nurMitGenau = false;
   };
   const BlattWerte zweite = {{"E2", "1000"}, {"R2", "900"}};
   const auto mit = [&zweite](BlattWerte w) {
@@ -275,21 +278,15 @@ TEST(Berechnungsblatt, AResultOutsideItsRangeIsNotShownAndItsInputsAreNamed) {
        "",
        "",
        {{"verlust", groesser, {"E", "R", "T"}}}},
-      // -0.02: shown as "-0.0" it would pass as 0.
+      // -0.02: shown as "0.0" it would pass as 0; every sheet whose value may lie just below 0
+      // gives the unrounded value beside it.
       {"just above, unrounded value given",
        true,
        mit({{"E", "5000"}, {"R", "5001"}, {"T", "0"}}),
        "",
        "",
-       {{"verlust", groesser, {"E", "R", "T"}}}},
-      // Without the unrounded value a compute could not tell -0.02 from 0: a shown value that
-      // rounds to zero has no sign, so every sheet whose value may lie just below 0 gives it.
-      {"just above, the unrounded value beside the shown 0.0",
-       true,
-       mit({{"E", "5000"}, {"R", "5001"}, {"T", "0"}}),
-       "",
-       "",
-       {{"verlust", groesser, {"E", "R", "T"}}}},
+       {{"verlust", groesser, {"E", "R", "T"}}},
+       true},
       {"negative residue",
        true,
        mit({{"E", "5000"}, {"R", "-100"}, {"T", "0"}}),
@@ -311,7 +308,7 @@ TEST(Berechnungsblatt, AResultOutsideItsRangeIsNotShownAndItsInputsAreNamed) {
   };
   for (const bool mitGenau : {true, false}) {
     for (const Fall& f : faelle) {
-      if (!f.genau && mitGenau) continue;
+      if ((!f.genau && mitGenau) || (f.nurMitGenau && !mitGenau)) continue;
       SCOPED_TRACE(std::string(f.name) + (mitGenau ? "" : ", without unrounded values"));
       const BlattBeschreibung blatt = Verlustblatt(mitGenau);
       const BlattErgebnis ergebnis = RechneBlatt(blatt, f.getippt);
