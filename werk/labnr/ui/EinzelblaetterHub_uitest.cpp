@@ -247,14 +247,14 @@ TEST_F(EinzelblaetterHubTest, LossOnIgnitionKeepsItsResultInTheRawData) {
     Blatt(dlg, "berechnen", [](CBerechnungsblattDlg* b) {
       EXPECT_EQ(b->windowTitle(), QStringLiteral("Berechnung Glühverlust"));
       Tippe(b, {{"behaelter", "20000"}, {"vorGluehen", "21000"}, {"nachGluehen", "20950,004"}});
-      EXPECT_EQ(Text(b, "nachGluehen"), QStringLiteral("20950.00"));
+      EXPECT_EQ(Text(b, "nachGluehen"), QStringLiteral("20950.004"));  // as typed
       EXPECT_EQ(Text(b, "gluehverlust"), QStringLiteral("5.0"));
       uitest::Screenshot(b, "blatt_gluehverlust.png");
     });
     EXPECT_EQ(Text(dlg, "einzelwert1"), QStringLiteral("5.0"));
     Ok(dlg);
   });
-  EXPECT_EQ(AufDerPlatte().at("PC_GLUEHVERLUST_BERECHNUNG"), "[20000.00;21000.00;20950.00;5.0]");
+  EXPECT_EQ(AufDerPlatte().at("PC_GLUEHVERLUST_BERECHNUNG"), "[20000.00;21000.00;20950.004;5.0]");
 }
 
 TEST_F(EinzelblaetterHubTest, VoidsGoBackOnlyWithTheirMeanAndEnterConfirmsWithTheLastValue) {
