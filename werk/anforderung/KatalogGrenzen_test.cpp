@@ -1,8 +1,8 @@
-// Every bound a shipped category table and a demo material hold, through the judge at 0.9, 0.99,
-// 1 and 1.01 times the bound: the verdict and the category are those of exact decimal arithmetic,
-// with the measured value rounded to the bound's decimals (not against a bound in exponent form).
-// Each bound also appears in exponent form, and, where its test's values have no upper end,
-// scaled below 0.01 and above 1000. The cases come from the files, not from a hand list.
+// Every bound the catalogue's ranges, a shipped category table and a demo material hold, through the judge at 0.9,
+// 0.99, 1 and 1.01 times the bound: the verdict and the category are those of exact decimal arithmetic, with the
+// measured value rounded to the bound's decimals (not against a bound in exponent form). Each bound also appears in
+// exponent form, and, where its test's values have no upper end, scaled below 0.01 and above 1000. The cases come from
+// the files, not from a hand list.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/Fields.h"
+#include "common/Numbers.h"
 #include "common/Separators.h"
 #include "common/Strings.h"
 #include "common/TextFile.h"
@@ -231,6 +232,22 @@ std::vector<Bedingung> KategorieBedingungen() {
   return liste;
 }
 
+// The ends of what each test of the catalogue can give, as limits at them ("GE_0", "LE_100").
+std::vector<Bedingung> KatalogBedingungen() {
+  std::vector<Bedingung> liste;
+  for (const PRUEFVERFAHREN& e : PruefverfahrenKatalog) {
+    const std::string key(e.code);
+    // Answers and classes are no values to compare.
+    if (key.empty() || IstJaNeinPruefung(key) || ErmittleSiebGruppe(key) == SiebGruppe::Klasse) continue;
+    for (const double grenze : {e.bereich.unten, e.bereich.oben}) {
+      if (!std::isfinite(grenze)) continue;
+      const std::string text = FormatDecimalValue(grenze);
+      for (const char* code : {"LE", "GE"}) Fuege(liste, std::string(code) + "_" + text, key, "Katalog " + key);
+    }
+  }
+  return liste;
+}
+
 std::vector<Bedingung> MaterialBedingungen() {
   std::vector<Bedingung> liste;
   int materialien = 0;
@@ -299,7 +316,7 @@ std::vector<Bedingung> Abwandlungen(const std::vector<Bedingung>& gefunden) {
         if (exponent && b.code.empty()) continue;  // a range is never written so
         Bedingung s = b;
         s.oben = skaliert(b.oben, um, exponent);
-        if (!b.code.empty() || !b.unten.empty()) s.unten = b.unten.empty() ? "" : skaliert(b.unten, um, false);
+        if (!b.unten.empty()) s.unten = skaliert(b.unten, um, false);
         s.herkunft += " (mal 1e" + std::to_string(um) + ")";
         alle.push_back(s);
       }
@@ -348,7 +365,9 @@ Urteile DurchDenRichter(const Bedingung& b, const std::string& ist) {
 }  // namespace
 
 TEST(KatalogUrteil, JedeGrenzeDerKategorienUndDemomaterialienBeiIhremWertUndDaneben) {
-  std::vector<Bedingung> gefunden = KategorieBedingungen();
+  std::vector<Bedingung> gefunden = KatalogBedingungen();
+  const std::vector<Bedingung> ausKategorien = KategorieBedingungen();
+  gefunden.insert(gefunden.end(), ausKategorien.begin(), ausKategorien.end());
   const std::vector<Bedingung> ausMaterialien = MaterialBedingungen();
   ASSERT_FALSE(ausMaterialien.empty());
   gefunden.insert(gefunden.end(), ausMaterialien.begin(), ausMaterialien.end());
