@@ -166,6 +166,8 @@ TEST(KornsummenlinieBildschirm, ResiduesAboveTheDryMassAreMarkedAndNamed) {
     Tippe(d, QStringLiteral("trockenmasse"), QStringLiteral("1000"));
     const char* massen[] = {"100", "100", "100", "300", "300", "300", "0", "0", "0"};
     for (int i = 0; i < 9; ++i) Tippe(d, QStringLiteral("masse%1").arg(i + 1), QString::fromLatin1(massen[i]));
+    // The focus away from the dry mass, so that its red mark shows instead of the selection.
+    d->findChild<QComboBox*>(QStringLiteral("vorschrift"))->setFocus();
     bildschirm::WarteAufBild(d);
     const auto* hinweis = d->findChild<QLabel*>(QStringLiteral("zahlHinweis"));
     EXPECT_TRUE(hinweis->isVisible());

@@ -723,7 +723,7 @@ TEST(C_PCDlg_standard, StoredValuesPastTheCataloguesCountAreShownNamedAndKept) {
   QTest::mouseClick(OkKnopf(dlg), Qt::LeftButton);
   ASSERT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_EQ(dlg.Ausgabe().ergebnis,
-            "[1][x{{ERGAENZENDE_BEZ}}|22.04.2024|10/14|23.1 22.7][23][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]");
+            "[1][/{{ERGAENZENDE_BEZ}}|22.04.2024|10/14|23.1 22.7][23][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]");
   EXPECT_NE(dlg.Ausgabe().proVorschrift.at("01").find("LA~<t>~30|ja"), std::string::npos)
       << dlg.Ausgabe().proVorschrift.at("01");
 
