@@ -99,7 +99,8 @@ done
 
 echo
 echo "Eine Zeile von $megabytes MiB, $runden Runden (Median; Zuwachs und Verhältnis je Runde gegen dieselbe Runde)"
-echo "  Start: bis Hauptfenster / Materialliste, im Programm gemessen; Prozess: Wand- und CPU-Zeit von außen"
+echo "  Start: bis Hauptfenster / Materialliste / Adressliste, im Programm gemessen; Prozess: Wand- und CPU-Zeit"
+echo "  und Spitzenspeicher von außen; werk+datenpfad: bis zur Ablehnung, gegen werk-ohne-ordner"
 awk -v runden="$runden" '
   function median(a, n,   i, j, t) {
     for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
@@ -132,4 +133,4 @@ awk -v runden="$runden" '
   }' "$arbeit/figures"
 echo
 echo "Aus den Läufen (letzte Runde):"
-grep -E "Meldungen:" "$arbeit/printed" | tail -n 5
+grep -E "Meldungen:" "$arbeit/printed" | tail -n 7

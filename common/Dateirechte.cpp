@@ -26,4 +26,10 @@ bool DarfDateiSchreiben(mode_t mode, uid_t fileOwner, gid_t fileGroup) {
   return ModeAllowsWriting(mode, fileOwner, fileGroup, ::geteuid(), gruppen);
 }
 
+bool DarfErsetzen(const std::filesystem::path& ziel) {
+  struct stat st {};
+  if (::stat(ziel.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true;
+  return DarfDateiSchreiben(st.st_mode, st.st_uid, st.st_gid);
+}
+
 }  // namespace kalmora

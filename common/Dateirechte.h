@@ -1,6 +1,7 @@
 #pragma once
 #include <sys/types.h>
 
+#include <filesystem>
 #include <vector>
 
 namespace kalmora {
@@ -16,5 +17,9 @@ bool ModeAllowsWriting(mode_t mode, uid_t fileOwner, gid_t fileGroup, uid_t user
 
 // ModeAllowsWriting for the running process (its effective user and groups).
 bool DarfDateiSchreiben(mode_t mode, uid_t fileOwner, gid_t fileGroup);
+// False when `ziel` (or the file a link leads to) is a file the user may not write; a missing one
+// may be created. For writers that change a companion file first (a "~" copy): the save is refused
+// before anything changes.
+bool DarfErsetzen(const std::filesystem::path& ziel);
 
 }  // namespace kalmora

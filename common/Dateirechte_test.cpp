@@ -15,10 +15,10 @@ TEST(Dateirechte, WritePermissionFollowsTheUsersClass) {
     std::vector<gid_t> gruppen;
     bool darf;
   } const faelle[] = {
-      {0644, 1000, {1000}, true},   {0444, 1000, {1000}, false}, {0464, 1000, {50}, false},  // owner bit only
-      {0464, 1001, {50}, true},     {0646, 1001, {50}, false},   {0446, 1001, {50}, false},  // group bit only
-      {0446, 1001, {60}, true},     {0644, 1001, {60}, false},                               // others
-      {0444, 0, {0}, false},        {0400, 0, {0}, false},       {0002, 0, {0}, true},   {0200, 0, {0}, true},
+      {0644, 1000, {1000}, true}, {0444, 1000, {1000}, false}, {0464, 1000, {50}, false},  // owner bit only
+      {0464, 1001, {50}, true},   {0646, 1001, {50}, false},   {0446, 1001, {50}, false},  // group bit only
+      {0446, 1001, {60}, true},   {0644, 1001, {60}, false},                               // others
+      {0444, 0, {0}, false},      {0400, 0, {0}, false},       {0002, 0, {0}, true},      {0200, 0, {0}, true},
   };
   for (const Fall& f : faelle)
     EXPECT_EQ(ModeAllowsWriting(S_IFREG | f.mode, 1000, 50, f.benutzer, f.gruppen), f.darf)

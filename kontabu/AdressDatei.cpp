@@ -1,8 +1,10 @@
 #include "kontabu/AdressDatei.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
+#include "common/Dateirechte.h"
 #include "common/Fields.h"
 #include "common/NameCheck.h"
 #include "common/Numbers.h"
@@ -101,6 +103,15 @@ kalmora::FileResult CAdressDatei::SpeichereAdressen(kalmora::FileWriter* writer)
     abgelehnt.error = "Die Adressdatei \"" + kalmora::ShownPath(m_pfad) +
                       "\" wurde nicht vollständig gelesen. Sie wird nicht gespeichert, damit keine Adressen "
                       "verloren gehen.";
+    return abgelehnt;
+  }
+  // A write-protected file is refused before its copy changes: nothing changes at all.
+  if (!kalmora::DarfErsetzen(m_pfad)) {
+    kalmora::FileResult abgelehnt;
+    abgelehnt.ok = false;
+    abgelehnt.errorNumber = EACCES;
+    abgelehnt.error =
+        "Die Datei \"" + kalmora::ShownPath(m_pfad) + "\" konnte nicht gespeichert werden. Keine Schreibberechtigung.";
     return abgelehnt;
   }
   const fs::path kopie = KopiePfad();

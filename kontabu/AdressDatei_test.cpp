@@ -1,6 +1,7 @@
 #include "kontabu/AdressDatei.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <functional>
@@ -142,6 +143,24 @@ TEST_F(AdressDateiTest, ALineTooLongForAnAddressIsKeptUnread) {
   ASSERT_EQ(datei.LeseAdressen(), CAdressDatei::Lesestand::Gelesen);
   ASSERT_EQ(datei.Adressen().size(), 3u);
   EXPECT_TRUE(datei.Adressen()[1]->IstZuLang());
+}
+
+// A write-protected address file in a writable folder: the save is refused as for a read-only
+// folder, and neither the file nor its "~" copy changes.
+TEST_F(AdressDateiTest, AWriteProtectedFileIsNeitherReplacedNorItsCopy) {
+  const std::string bytes = "START\r\n[1|A GmbH|Weg 1|11111|Adorf|202401010000N]\r\nSTOPP\r\n";
+  SchreibeBytes(bytes);
+  SchreibeBytes(bytes, datei.KopiePfad());
+  ASSERT_EQ(::chmod(datei.Pfad().c_str(), 0444), 0);
+  ASSERT_EQ(datei.LeseAdressen(), CAdressDatei::Lesestand::Gelesen);
+  datei.Adressen()[0]->SetzeGeloescht();
+  const kalmora::FileResult r = datei.SpeichereAdressen();
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error,
+            "Die Datei \"" + datei.Pfad().string() + "\" konnte nicht gespeichert werden. Keine Schreibberechtigung.");
+  EXPECT_EQ(Bytes(datei.Pfad()), bytes);
+  EXPECT_EQ(Bytes(datei.KopiePfad()), bytes);
+  ASSERT_EQ(::chmod(datei.Pfad().c_str(), 0644), 0);
 }
 
 // Whatever a field holds, its address stays one line with six fields: line breaks are stored as

@@ -21,13 +21,22 @@ namespace kalmora {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// A copy of the demo data folder in `dir` and the "datenpfad.txt" that names it.
+void LegeDemoAn(const TestTempDir& dir) {
+  fs::copy(fs::path(KALMORA_SOURCE_DIR) / "demo", dir / "daten", fs::copy_options::recursive);
+  fs::create_directories(dir / "daten" / "#lock");
+  ASSERT_TRUE(WriteTextFile(dir / "datenpfad.txt", (dir / "daten").string() + "\n"));
+}
+
+}  // namespace
+
 TEST(KontabuBildschirmTest, MainWindowAndDialogsAreDrawn) {
   ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
   CKalmoraApp::Profile()->clear();
   TestTempDir dir;
-  fs::copy(fs::path(KALMORA_SOURCE_DIR) / "demo", dir / "daten", fs::copy_options::recursive);
-  fs::create_directories(dir / "daten" / "#lock");
-  ASSERT_TRUE(WriteTextFile(dir / "datenpfad.txt", (dir / "daten").string() + "\n"));
+  LegeDemoAn(dir);
   auto* app = qobject_cast<CKontabuApp*>(QCoreApplication::instance());
   ASSERT_TRUE(app->InitInstance(dir.path()));
   CMainFrame* frame = app->Hauptfenster();
@@ -69,9 +78,7 @@ TEST(KontabuBildschirmTest, ALineTooLongForAnAddressIsShownAsOne) {
   ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
   CKalmoraApp::Profile()->clear();
   TestTempDir dir;
-  fs::copy(fs::path(KALMORA_SOURCE_DIR) / "demo", dir / "daten", fs::copy_options::recursive);
-  fs::create_directories(dir / "daten" / "#lock");
-  ASSERT_TRUE(WriteTextFile(dir / "datenpfad.txt", (dir / "daten").string() + "\n"));
+  LegeDemoAn(dir);
   const fs::path adressen = dir / "daten" / "#daten" / "#auftraggeberadressen";
   std::string bytes;
   ASSERT_TRUE(ReadFileBytes(adressen, bytes));
@@ -110,9 +117,7 @@ TEST(KontabuBildschirmTest, EveryDialogFitsA1024x768Screen) {
   ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1024, 768));
   CKalmoraApp::Profile()->clear();
   TestTempDir dir;
-  fs::copy(fs::path(KALMORA_SOURCE_DIR) / "demo", dir / "daten", fs::copy_options::recursive);
-  fs::create_directories(dir / "daten" / "#lock");
-  ASSERT_TRUE(WriteTextFile(dir / "datenpfad.txt", (dir / "daten").string() + "\n"));
+  LegeDemoAn(dir);
   auto* app = qobject_cast<CKontabuApp*>(QCoreApplication::instance());
   ASSERT_TRUE(app->InitInstance(dir.path()));
   CMainFrame* frame = app->Hauptfenster();

@@ -59,9 +59,10 @@ VORSCHRIFT HoleVorschrift(const VorschriftenListe& liste, int index);
 std::string LeseVorschriftenKuerzelText(std::string_view dateiText);
 // The abbreviation text of dataFolder/"#daten/#vorschriftenkuerzel"; empty without the file (then
 // every lookup gives the id itself). A file that is there but cannot be used (a folder, unreadable,
-// no text, empty, or ending in the middle of a line, as a copy that broke off does) gives no
-// abbreviation either, and *problem names it and what is wrong in German; otherwise *problem is
-// emptied.
+// no text, empty, without a single abbreviation, saved as UTF-8 without the mark that says so, or
+// ending in the middle of a line, as a copy that broke off does) gives no abbreviation either, and
+// *problem names it and what is wrong in German; otherwise *problem is emptied. A byte-order mark
+// in front is dropped and the text after it read as UTF-8 (PruefeZeichensatz).
 std::string LadeVorschriftenKuerzel(const std::filesystem::path& dataFolder, std::string* problem = nullptr);
 // The abbreviation of `id` in an abbreviation text (the last matching group wins); without one,
 // the id without its leading "0" characters.
