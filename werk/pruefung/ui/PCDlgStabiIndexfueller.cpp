@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/ui/ZahlHinweis.h"
 #include "werk/pruefung/FuellerErgebnis.h"
 #include "werk/pruefung/ui/BlattWertePanel.h"
 
@@ -47,6 +48,7 @@ class CStabiPanel : public CBlattWertePanel {
     raster->addWidget(new QLabel(QStringLiteral("Stabilisierungsindex:"), this), 6, 0, 1, 4, Qt::AlignRight);
     m_index = NeueAnzeige(QStringLiteral("index"));
     raster->addWidget(m_index, 6, 4);
+    raster->addWidget(NeuerZahlHinweis(), 7, 0, 1, 6);
   }
 
   void Lade(const CPruefDialog& rahmen) override {
