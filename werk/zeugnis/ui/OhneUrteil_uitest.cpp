@@ -258,7 +258,7 @@ TEST_F(OhneUrteil, TippfehlerInEinemBruchAnteilLaesstAllesUnbeurteilt) {
       "[C<t>NR<n>@-@-@-]|\n");
   const std::string geo = UeberDenHub<CGeo_BruchflaechigkeitDlg>(
       HubKnopf::Bruchflaechigkeit,
-      [](CGeo_BruchflaechigkeitDlg* dlg) {
+      [this](CGeo_BruchflaechigkeitDlg* dlg) {
         Tippe(dlg, QStringLiteral("anteil0"), QStringLiteral("62"));
         Tippe(dlg, QStringLiteral("anteil1"), QStringLiteral("2l"));
         Tippe(dlg, QStringLiteral("anteil2"), QStringLiteral("9"));
