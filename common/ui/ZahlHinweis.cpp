@@ -84,7 +84,9 @@ QString Beschriftung(const QLineEdit* feld) {
     for (int s = 0; s < spalte; ++s) {
       const QLayoutItem* item = gitter->itemAtPosition(zeile, s);
       const auto* label = item != nullptr ? qobject_cast<const QLabel*>(item->widget()) : nullptr;
-      if (label != nullptr && !label->text().trimmed().isEmpty()) return label->text();
+      // A number beside the field is a value of its row, not its name.
+      if (label != nullptr && !label->text().trimmed().isEmpty() && !ReadTypedNumber(label->text().toStdString()))
+        return label->text();
     }
   }
   return {};
