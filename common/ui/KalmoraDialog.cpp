@@ -1,12 +1,17 @@
 #include "common/ui/KalmoraDialog.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 
 #include "common/ui/FensterPlatz.h"
+#include "common/ui/Meldung.h"
+#include "common/ui/ZahlHinweis.h"
 
 namespace kalmora {
+
+CKalmoraDialog::~CKalmoraDialog() { TrenneKinder(); }
 
 void CKalmoraDialog::showEvent(QShowEvent* event) {
   if (!m_initialisiert) {
@@ -16,6 +21,15 @@ void CKalmoraDialog::showEvent(QShowEvent* event) {
   // Sized with what OnInitDialog filled in, before QDialog places it.
   if (!event->spontaneous()) HalteImBildschirm(*this);
   QDialog::showEvent(event);
+}
+
+bool CKalmoraDialog::MarkierteFelderOk() {
+  QLineEdit* feld = ErstesMarkiertesFeld(this);
+  if (feld == nullptr) return true;
+  ZeigeMeldung(MeldungZumMarkiertenFeld(feld), windowTitle().trimmed(), QMessageBox::Warning, this);
+  feld->setFocus();
+  feld->selectAll();
+  return false;
 }
 
 QHBoxLayout* CKalmoraDialog::OkAbbrechenZeile() {

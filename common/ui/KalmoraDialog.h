@@ -12,8 +12,16 @@ class CKalmoraDialog : public QDialog {
   Q_OBJECT
  public:
   using QDialog::QDialog;
+  // A dialog destroyed while shown (OK refused, then closed by its owner) hides itself in
+  // QDialog's destructor; the focused edit's "editing finished" then no longer reaches it.
+  ~CKalmoraDialog() override;
 
  protected:
+  // The rule of the result dialogs' OK: it never drops a value the dialog has marked (not a
+  // number, or one its test cannot give). True when no field a user sees is marked; otherwise
+  // names the first one in a message, puts the focus on it and returns false (the dialog stays
+  // open).
+  bool MarkierteFelderOk();
   virtual void OnInitDialog() {}
   void showEvent(QShowEvent* event) override;
   // "OK" (default, object name "ok") and "Abbrechen" ("abbrechen") at the right, wired to

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "common/ui/ZahlHinweis.h"
+#include "testing/ui/MeldungsProtokoll.h"
 #include "testing/ui/UiTestHilfen.h"
 
 namespace kalmora {
@@ -136,6 +139,79 @@ TEST(KalmoraDialog, DialogThatFitsKeepsItsLayout) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&gross));
   EXPECT_EQ(gross.findChild<QScrollArea*>(), nullptr);
   EXPECT_TRUE(uitest::GanzAufDemBildschirm(&gross));
+}
+
+// The rule of the result dialogs' OK: over a field the dialog has marked (a typo, or a value its
+// test cannot give) it names the field and what is wrong and keeps the dialog open; a field out of
+// sight does not stop it, and Cancel always closes.
+TEST(KalmoraDialog, OkOverAMarkedFieldNamesItAndStaysOpen) {
+  class Dialog : public CKalmoraDialog {
+   public:
+    Dialog() {
+      auto* gitter = new QGridLayout;
+      gitter->addWidget(new QLabel(QStringLiteral("Masse M1 [g]:"), this), 0, 0);
+      gitter->addWidget(masse, 0, 1);
+      gitter->addWidget(anteil, 1, 1);
+      gitter->addWidget(versteckt, 2, 1);
+      auto* layout = new QVBoxLayout(this);
+      layout->addLayout(gitter);
+      layout->addLayout(OkAbbrechenZeile());
+      versteckt->hide();
+    }
+    // As the result dialogs' frames close.
+    void done(int r) override {
+      if (r == QDialog::Accepted && !MarkierteFelderOk()) return;
+      CKalmoraDialog::done(r);
+    }
+    QLineEdit* masse = new QLineEdit(this);
+    QLineEdit* anteil = new QLineEdit(this);
+    QLineEdit* versteckt = new QLineEdit(this);
+  };
+  uitest::MeldungsProtokoll protokoll;
+  Dialog dlg;
+  dlg.setWindowTitle(QStringLiteral("Prüfung"));
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  auto* ok = dlg.findChild<QPushButton*>(QStringLiteral("ok"));
+  ASSERT_NE(ok, nullptr);
+
+  dlg.versteckt->setText(QStringLiteral("x"));
+  MarkiereKeineZahl(dlg.versteckt);
+  dlg.masse->setText(QStringLiteral("1O00"));
+  MarkiereKeineZahl(dlg.masse);
+  dlg.anteil->setText(QStringLiteral("101"));
+  MarkiereUnmoeglich(dlg.anteil, QStringLiteral("Anteil „101“ (möglich: 0 bis 100 M.-%)"));
+  QTest::mouseClick(ok, Qt::LeftButton);
+  ASSERT_EQ(protokoll.meldungen.size(), 1u);
+  EXPECT_EQ(protokoll.meldungen[0].text,
+            QStringLiteral("Im Feld „Masse M1 [g]“ steht keine Zahl: „1O00“.\n\nSo wird der Wert nicht gespeichert. "
+                           "Bitte eine Zahl eintragen (z. B. 7,5) oder das Feld leeren."));
+  EXPECT_EQ(protokoll.meldungen[0].titel, QStringLiteral("Prüfung"));
+  EXPECT_EQ(protokoll.meldungen[0].icon, QMessageBox::Warning);
+  EXPECT_TRUE(dlg.isVisible());
+
+  dlg.masse->setText(QStringLiteral("1000"));
+  MarkiereKeineZahl(dlg.masse);
+  QTest::mouseClick(ok, Qt::LeftButton);
+  ASSERT_EQ(protokoll.meldungen.size(), 2u);
+  EXPECT_TRUE(
+      protokoll.meldungen[1].text.startsWith(QStringLiteral("Nicht möglich: Anteil „101“ (möglich: 0 bis 100 M.-%).")))
+      << protokoll.meldungen[1].text.toStdString();
+  EXPECT_TRUE(dlg.isVisible());
+
+  MarkiereUnmoeglich(dlg.anteil, QString());
+  QTest::mouseClick(ok, Qt::LeftButton);
+  EXPECT_EQ(protokoll.meldungen.size(), 2u);
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+
+  Dialog abgebrochen;
+  abgebrochen.show();
+  abgebrochen.masse->setText(QStringLiteral("abc"));
+  MarkiereKeineZahl(abgebrochen.masse);
+  QTest::mouseClick(abgebrochen.findChild<QPushButton*>(QStringLiteral("abbrechen")), Qt::LeftButton);
+  EXPECT_EQ(protokoll.meldungen.size(), 2u);
+  EXPECT_EQ(abgebrochen.result(), QDialog::Rejected);
+  EXPECT_FALSE(abgebrochen.isVisible());
 }
 
 }  // namespace kalmora

@@ -1,6 +1,8 @@
 #include "common/ui/ZahlHinweis.h"
 
 #include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QStringList>
@@ -62,6 +64,61 @@ void MarkiereUnmoeglich(QLineEdit* feld, const QString& grund) {
 
 bool IstAlsUnmoeglichMarkiert(const QLineEdit* feld) {
   return feld != nullptr && !feld->property(kUnmoeglich).toString().isEmpty();
+}
+
+namespace {
+
+// The label a user reads beside `feld`: its accessible name, a label naming it as its buddy, or
+// the text at the start of its row in a grid; "" when there is none.
+QString Beschriftung(const QLineEdit* feld) {
+  if (!feld->accessibleName().isEmpty()) return feld->accessibleName();
+  QWidget* eltern = feld->parentWidget();
+  if (eltern == nullptr) return {};
+  for (const QLabel* label : eltern->findChildren<QLabel*>())
+    if (label->buddy() == feld) return label->text();
+  for (const QGridLayout* gitter : eltern->findChildren<QGridLayout*>()) {
+    const int index = gitter->indexOf(feld);
+    if (index < 0) continue;
+    int zeile = 0, spalte = 0, zeilen = 0, spalten = 0;
+    gitter->getItemPosition(index, &zeile, &spalte, &zeilen, &spalten);
+    for (int s = 0; s < spalte; ++s) {
+      const QLayoutItem* item = gitter->itemAtPosition(zeile, s);
+      const auto* label = item != nullptr ? qobject_cast<const QLabel*>(item->widget()) : nullptr;
+      // A number beside the field is a value of its row, not its name.
+      if (label != nullptr && !label->text().trimmed().isEmpty() && !ReadTypedNumber(label->text().toStdString()))
+        return label->text();
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+QLineEdit* ErstesMarkiertesFeld(const QWidget* fenster) {
+  if (fenster == nullptr) return nullptr;
+  for (QLineEdit* feld : fenster->findChildren<QLineEdit*>())
+    // A disabled field is no input (the dashes of a single-value row).
+    if (feld->isVisibleTo(fenster) && feld->isEnabled() && IstRot(feld)) return feld;
+  return nullptr;
+}
+
+QString MeldungZumMarkiertenFeld(const QLineEdit* feld) {
+  if (feld == nullptr) return {};
+  const QString text = feld->text().trimmed();
+  if (IstAlsKeineZahlMarkiert(feld)) {
+    QString name = Beschriftung(feld).simplified();
+    while (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    name = name.trimmed();
+    const QString wo = name.isEmpty() ? QStringLiteral("„%1“ ist keine Zahl.").arg(text)
+                                      : QStringLiteral("Im Feld „%1“ steht keine Zahl: „%2“.").arg(name, text);
+    return wo + QStringLiteral(
+                    "\n\nSo wird der Wert nicht gespeichert. Bitte eine Zahl eintragen (z. B. 7,5) oder das Feld "
+                    "leeren.");
+  }
+  return QStringLiteral(
+             "Nicht möglich: %1.\n\nSo wird der Wert nicht gespeichert. Bitte die Eingabe prüfen oder "
+             "das Feld leeren.")
+      .arg(feld->property(kUnmoeglich).toString());
 }
 
 CZahlHinweis::CZahlHinweis(QWidget* parent) : QLabel(parent) {

@@ -22,6 +22,11 @@ bool IstAlsKeineZahlMarkiert(const QLineEdit* feld);
 // field that is no number shows that mark first.
 void MarkiereUnmoeglich(QLineEdit* feld, const QString& grund);
 bool IstAlsUnmoeglichMarkiert(const QLineEdit* feld);
+// The first enabled field under `fenster` a user can see that carries one of the two marks;
+// nullptr when none does.
+QLineEdit* ErstesMarkiertesFeld(const QWidget* fenster);
+// What OK says about such a field (German): its value, where it stands and why it cannot be taken.
+QString MeldungZumMarkiertenFeld(const QLineEdit* feld);
 
 // The German hint under the number fields of a dialog: it watches the fields it is given, marks
 // each whose text is not a number and, while one is, names it and says that nothing computed

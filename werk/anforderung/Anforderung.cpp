@@ -197,12 +197,16 @@ std::array<std::string, 3> BruchAnteile(std::string_view ist) {
           kalmora::Trim(kalmora::GetField(ist, '|', 3))};
 }
 
-// At least one of them measured, and every measured one a share a sample can have.
+// At least one of them measured, and every measured one a share a sample can have. The rounded
+// share (the third) is the rest of three whole shares to 100, which their rounding may leave at -1.
 bool BruchGemessen(const std::array<std::string, 3>& anteile) {
   bool gemessen = false;
-  for (const std::string& anteil : anteile) {
+  for (std::size_t n = 0; n < anteile.size(); ++n) {
+    const std::string& anteil = anteile[n];
     if (anteil.empty()) continue;
-    if (!MoeglicherMesswert(anteil, kBruchSchluessel)) return false;
+    const std::optional<double> rest = n == 2 ? kalmora::ReadTypedNumber(anteil) : std::nullopt;
+    const bool vomRunden = rest && *rest >= -1.0 && *rest < 0.0;
+    if (!vomRunden && !MoeglicherMesswert(anteil, kBruchSchluessel)) return false;
     gemessen = true;
   }
   return gemessen;

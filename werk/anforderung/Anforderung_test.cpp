@@ -143,7 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
         AnforderungsFall{"||NURERMITTELN|NURERMITTELN|", "-2.15", "PROCTOR", kKeinUrteil},
         AnforderungsFall{"||NURERMITTELN|NURERMITTELN|", "2.15", "PROCTOR", kErmittelt},
         AnforderungsFall{"|1|C~<t>~90/1|GE_90 - -|", "101||||", "BRUCHFLAECHIGKEIT_KAT", kKeinUrteil},
-        AnforderungsFall{"|1|C~<t>~90/1|GE_90 - -|", "95|||-1|", "BRUCHFLAECHIGKEIT_KAT", kKeinUrteil},
+        // Three whole shares may leave the rounded share at -1 (34, 34, 33), never further below 0.
+        AnforderungsFall{"|1|C~<t>~90/1|GE_90 - -|", "95|||-2|", "BRUCHFLAECHIGKEIT_KAT", kKeinUrteil},
+        AnforderungsFall{"|1|C~<t>~90/1|GE_90 - -|", "95|||-1|", "BRUCHFLAECHIGKEIT_KAT", kErfuellt},
+        AnforderungsFall{"|1|C~<t>~90/1|GE_90 - LE_1|", "34|34|33|-1|68", "BRUCHFLAECHIGKEIT_KAT", kNichtErfuellt},
+        AnforderungsFall{"|1|C~<t>~30/10|GE_30 - LE_10|", "34|34|33|-1|68", "BRUCHFLAECHIGKEIT_KAT", kErfuellt},
         // Where the test allows it, a gain (a negative loss) and a negative change are judged.
         AnforderungsFall{"|1|x|LE_10|", "-4", "STABVERLUST_FUELLER", kErfuellt},
         AnforderungsFall{"|1|x|LE_10|", "100.5", "STABVERLUST_FUELLER", kKeinUrteil},
@@ -299,7 +303,9 @@ TEST(ErmittleBruchflaechigkeitKategorie, ErsteGruppeDiePasst) {
   EXPECT_EQ(ErmittleBruchflaechigkeitKategorie("", "[NR@-@-@-]"), "");
   EXPECT_EQ(ErmittleBruchflaechigkeitKategorie("95x|0|0|0|0", tabelle), "");
   EXPECT_EQ(ErmittleBruchflaechigkeitKategorie("101|0|0|0|0", tabelle), "");
-  EXPECT_EQ(ErmittleBruchflaechigkeitKategorie("95|0|0|-1|0", tabelle), "");
+  // A rounded share of -1 is what three rounded whole shares leave; below that nothing fits.
+  EXPECT_EQ(ErmittleBruchflaechigkeitKategorie("95|0|0|-1|0", tabelle), "C~<t>~90/1|GE_90 - LE_1");
+  EXPECT_EQ(ErmittleBruchflaechigkeitKategorie("95|0|0|-2|0", tabelle), "");
 }
 
 TEST(PruefeSiebBedingung, Formen) {

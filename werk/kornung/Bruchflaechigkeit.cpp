@@ -1,6 +1,7 @@
 #include "werk/kornung/Bruchflaechigkeit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
@@ -24,23 +25,49 @@ void BerechneBruchAnteile(BruchAnteile& a) {
   a.gerundet.clear();
   a.summe.clear();
   a.zusammen.clear();
+  std::array<std::string, 3> wieGetippt;
   for (std::size_t i = 0; i < 3; ++i) {
+    wieGetippt[i] = Trim(*getippt[i]);
     // Read as typed: the rounding would turn -0.4 into 0.
     a.unmoeglich[i] = GeoUnmoeglichGetippt(pruefNr, kNamen[i], *getippt[i]);
-    *getippt[i] = a.unmoeglich[i].empty() ? GanzzahligGerundet(*getippt[i]) : Trim(*getippt[i]);
+    *getippt[i] = a.unmoeglich[i].empty() ? GanzzahligGerundet(*getippt[i]) : wieGetippt[i];
   }
   if (IsNotANumber(a.vollstaendig) || IsNotANumber(a.teilweise) || IsNotANumber(a.sonstige) || a.Unmoeglich()) return;
   const double v = ParseNumber(a.vollstaendig);
   const double t = ParseNumber(a.teilweise);
   const double s = ParseNumber(a.sonstige);
-  // The totally rounded share is the rest to 100: shares above 100 together leave it below 0.
   if (v + t > 0.01) {
-    a.zusammen = GeoUnmoeglich(pruefNr, "vollständig gebrochen + teilweise gebrochen + sonstige",
-                               FormatFixed(v + t + s, 0), v + t + s);
-    if (!a.zusammen.empty()) return;
+    // The totally rounded share is the rest to 100. Shares rounded each may add up to a little
+    // more (33.6, 33.6 and 32.8 show as 34, 34 and 33): only shares above 100 however they were
+    // rounded are impossible; the rest below 0 that the rounding leaves is kept.
+    double getipptSumme = 0.0;
+    double kleinsteSumme = 0.0;
+    for (const std::string& text : wieGetippt) {
+      if (text.empty()) continue;
+      getipptSumme += ParseNumber(text);
+      kleinsteSumme += ParseNumber(text) - BruchRundungsSpielraum(text);
+    }
+    if (kleinsteSumme > 100.0 + 1e-9) {
+      a.zusammen = GeoUnmoeglich(pruefNr, "vollständig gebrochen + teilweise gebrochen + sonstige",
+                                 FormatDecimalValue(getipptSumme), getipptSumme);
+      // Kept as typed, so that the next recomputation does not read the rounded shares afresh.
+      for (std::size_t i = 0; i < 3; ++i) *getippt[i] = wieGetippt[i];
+      return;
+    }
     a.summe = FormatFixed(v + t, 0);
     a.gerundet = FormatFixed(100.0 - v - t - s, 0);
   }
+}
+
+double BruchRundungsSpielraum(std::string_view text) {
+  const std::string t = Trim(text);
+  if (!ReadTypedNumber(t)) return 0.0;
+  const std::size_t e = t.find_first_of("eE");
+  const std::string mantisse = t.substr(0, e);
+  const std::size_t komma = mantisse.find_first_of(".,");
+  int stellen = komma == std::string::npos ? 0 : static_cast<int>(mantisse.size() - komma - 1);
+  if (e != std::string::npos) stellen -= ParseInt(t.substr(e + 1));
+  return 0.5 * std::pow(10.0, -stellen);
 }
 
 std::string BruchIstwert(const BruchAnteile& a) {

@@ -24,9 +24,13 @@ struct BruchAnteile {
 
 // Rounds the three typed shares to whole numbers and derives the sum and the rounded share; a
 // share that is not a number, or one outside what the test can give, stays as typed and leaves
-// both empty, as do shares that together exceed 100. A typo or anything impossible leaves the
-// whole result unjudged; the record keeps neither.
+// both empty, as do shares that together exceed 100 however each was rounded (34, 34 and 33 do
+// not: they leave the rounded share at -1). A typo or anything impossible leaves the whole result
+// unjudged; the record keeps neither.
 void BerechneBruchAnteile(BruchAnteile& a);
+// How far the value a typed share stands for may lie below it: half a unit of its last digit
+// ("34" 0.5, "33.6" 0.05); 0 for a text that is no number.
+double BruchRundungsSpielraum(std::string_view text);
 // The actual value the requirement list judges: the five shares joined by "|"; "" while a share
 // is a typo or anything is impossible.
 std::string BruchIstwert(const BruchAnteile& a);

@@ -450,8 +450,12 @@ TEST(StofflZusammensetzung, SharesAdjustmentVerdictsAndStatus) {
                                                                               {"3", "", false},
                                                                               {"7", ">= 7", true},
                                                                               {"7", "> 7", false},
-                                                                              {"7", "ca. 7", true},
-                                                                              // a damaged limit judges nothing
+                                                                              // a limit that bounds nothing, or a
+                                                                              // damaged one, judges nothing
+                                                                              {"7", "ca. 7", std::nullopt},
+                                                                              {"20.0", "ca. 7", std::nullopt},
+                                                                              {"20.0", "5", std::nullopt},
+                                                                              {"5.0", "= 5", std::nullopt},
                                                                               {"1.5", "<= 2O", std::nullopt},
                                                                               {"1.5", "<= 1,2,3", std::nullopt},
                                                                               {"9", ">= 12a", std::nullopt}}) {

@@ -131,7 +131,9 @@ std::optional<bool> ErfuelltBedingung(std::string_view anteil, std::string_view 
   const double wert = ParseNumber(anteil);
   const std::size_t ziffer = bedingung.find_first_of("0123456789");
   const std::string op = Trim(bedingung.substr(0, ziffer));
-  if (op != "<=" && op != "<" && op != ">=" && op != ">") return true;
+  // A limit without one of the four operators ("ca. 7", "5") bounds nothing: no verdict, never
+  // met by any share.
+  if (op != "<=" && op != "<" && op != ">=" && op != ">") return std::nullopt;
   // A damaged limit ("<= 2O") is no limit of its leading digits: the row stays unjudged.
   const std::optional<double> gelesen =
       ziffer == std::string_view::npos ? std::nullopt : ReadTypedNumber(bedingung.substr(ziffer));

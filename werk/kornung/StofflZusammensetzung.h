@@ -59,8 +59,8 @@ StofflDaten RichteStofflEin(std::string_view satz, const CMaterialDaten* materia
 // Rounds the masses and computes shares, sums, verdicts and categories. A mass that is not a
 // number or below 0 stays as typed, and no share, verdict or category is computed.
 void BerechneStoffl(StofflDaten& d);
-// A share against a condition such as "<= 30" (false when either is empty, true without one of
-// the four operators); nothing when the limit after the operator is no number.
+// A share against a condition such as "<= 30" (false when either is empty); nothing when the
+// condition has none of the four operators or the limit after it is no number.
 std::optional<bool> ErfuelltBedingung(std::string_view anteil, std::string_view bedingung);
 // "[1]" or "[0]", then per written row name;share;required;mass;category;verdict@; a typo or an
 // impossible mass is not stored.

@@ -19,6 +19,11 @@ void CDialogLabNr::OnInitDialog() {
   if (m_pruefNr > 0) setWindowTitle(QString::fromStdString(GeoDialogTitel(m_pruefNr, m_hubTitel)));
 }
 
-void CDialogLabNr::done(int r) { QDialog::done(m_nurLesen && r == QDialog::Accepted ? QDialog::Rejected : r); }
+void CDialogLabNr::done(int r) {
+  if (m_nurLesen && r == QDialog::Accepted) r = QDialog::Rejected;
+  // OK never drops a value the dialog has marked: it names it and the dialog stays open.
+  if (r == QDialog::Accepted && !MarkierteFelderOk()) return;
+  QDialog::done(r);
+}
 
 }  // namespace kalmora

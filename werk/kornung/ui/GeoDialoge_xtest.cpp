@@ -133,4 +133,45 @@ TEST(GeoDialogeBildschirm, ConstituentsAndCrushedSurfacesSheetAreDrawn) {
                                             {{&tippfehler, "crushed surfaces sheet with a typo"}}));
 }
 
+// Crushed shares above 100 only by their rounding (33.6, 33.6 and 32.8 shown as 34, 34 and 33):
+// nothing marked, the rounded share -1, the list judged. Constituents whose classes of their own
+// carry limits that bound nothing ("ca. 7", "5"): neither green nor red beside them.
+TEST(GeoDialogeBildschirm, RoundedCrushedSharesAndLimitsWithoutOperatorAreDrawn) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  CMaterialDaten material;
+  material.LeseZeilen(
+      std::vector<std::string>{"BEZEICHNUNG=RC 0/32", "VORSCHRIFT_START", "ID=01",
+                               "BRUCHFLAECHIGKEIT_KAT=gg|0|C<t>50/10<n>|GE_50 - LE_10|[C<t>50/10<n>@GE_50@-@LE_10]|",
+                               "STOFFL_ZUSAMMENSETZUNG=RC_BAUSTOFFE", "VORSCHRIFT_STOPP"});
+  const VorschriftenListe vorschriften = {{"01", "TL Gestein-StB", "EN 13242", "Straßenbau", ""}};
+  GeoDialogDaten daten;
+  daten.hubTitel = "[HO-24-004] RC 0/32";
+  daten.material = &material;
+  daten.vorschriften = &vorschriften;
+  CComboTextStore texte;
+  CGeo_BruchflaechigkeitDlg bruch(false, daten, &texte);
+  bruch.move(20, 20);
+  bruch.show();
+  bildschirm::WarteAufBild(&bruch);
+  Tippe(bruch.findChild<QLineEdit*>(QStringLiteral("anteil0")), QStringLiteral("33,6"));
+  Tippe(bruch.findChild<QLineEdit*>(QStringLiteral("anteil1")), QStringLiteral("33,6"));
+  Tippe(bruch.findChild<QLineEdit*>(QStringLiteral("anteil2")), QStringLiteral("32,8"));
+  EXPECT_EQ(bruch.findChild<QLineEdit*>(QStringLiteral("anteil3"))->text(), QStringLiteral("-1"));
+  EXPECT_FALSE(bruch.findChild<CZahlHinweis*>()->isVisible());
+  bildschirm::WarteAufBild(&bruch);
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("geo_bruch_gerundet.png", {{&bruch, "crushed surfaces"}}));
+  bruch.reject();
+
+  daten.texte["STOFFL_ZUSAMMENSETZUNG"] =
+      "[1]a;;;100;;0@b;;;100;;0@c;;;20;;0@d;;;5;;0@e;;;1;;0@f;;;374;;0@Gleisschotter;;ca. 7;200;;0@"
+      "Sonstiges;;5;200;;0@";
+  CGeo_StofflZusammensetzungDlg stoffl(false, daten);
+  stoffl.move(20, 20);
+  stoffl.show();
+  bildschirm::WarteAufBild(&stoffl);
+  EXPECT_EQ(stoffl.Anteil(6)->text(), QStringLiteral("20.0"));
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("geo_stoffl_grenze_ohne_operator.png", {{&stoffl, "constituents"}}));
+  stoffl.reject();
+}
+
 }  // namespace kalmora

@@ -11,6 +11,7 @@
 
 #include "common/ComboTextStore.h"
 #include "common/ui/ZahlHinweis.h"
+#include "testing/ui/MeldungsProtokoll.h"
 #include "testing/ui/UiTestHilfen.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/kornung/Bruchflaechigkeit.h"
@@ -40,6 +41,7 @@ GeoDialogDaten Daten(const CMaterialDaten& material) {
 void Tippe(QLineEdit* e, const QString& text) {
   e->setFocus();
   e->selectAll();
+  if (text.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
   QTest::keyClicks(e, text);
   QTest::keyClick(e, Qt::Key_Tab);
 }
@@ -48,6 +50,16 @@ void Ok(QWidget& dlg) {
   auto* ok = dlg.findChild<QPushButton*>(QStringLiteral("ok"));
   ASSERT_NE(ok, nullptr);
   QTest::mouseClick(ok, Qt::LeftButton);
+}
+
+// OK over a marked value: one message naming `wert`, and the dialog stays open.
+void OkWirdAbgewiesen(QDialog& dlg, const QString& wert) {
+  uitest::MeldungsProtokoll protokoll;
+  Ok(dlg);
+  ASSERT_EQ(protokoll.meldungen.size(), 1u) << "OK closed without a word";
+  EXPECT_TRUE(protokoll.meldungen[0].text.contains(wert)) << protokoll.meldungen[0].text.toStdString();
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_NE(dlg.result(), QDialog::Accepted);
 }
 
 TEST(GeoErgebnisDialoge, ShapeIndexThatIsNotANumberIsKeptMarkedAndNotStored) {
@@ -68,6 +80,9 @@ TEST(GeoErgebnisDialoge, ShapeIndexThatIsNotANumberIsKeptMarkedAndNotStored) {
   ASSERT_NE(hinweis, nullptr);
   EXPECT_TRUE(hinweis->isVisible());
   EXPECT_TRUE(hinweis->text().contains(QStringLiteral("„1@2“ ist keine Zahl"))) << hinweis->text().toStdString();
+  // OK names it; emptied, nothing is stored in its place.
+  OkWirdAbgewiesen(dlg, QStringLiteral("„1@2“"));
+  Tippe(ergebnis, QString());
   Ok(dlg);
   ASSERT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_EQ(dlg.Ausgabe().texte.at("KORNFORM"), "@{{SOLL}}@{{IST}}@{{ERFUELLT}}@05.2024");
@@ -88,9 +103,7 @@ TEST(GeoErgebnisDialoge, CrushedShareThatIsNotANumberLeavesSumAndRestEmpty) {
   EXPECT_TRUE(IstAlsKeineZahlMarkiert(feld(1)));
   EXPECT_EQ(feld(3)->text(), QString());
   EXPECT_EQ(feld(4)->text(), QString());
-  Ok(dlg);
-  ASSERT_EQ(dlg.result(), QDialog::Accepted);
-  EXPECT_EQ(dlg.Ausgabe().texte.at("BRUCHFLAECHIGKEIT").substr(0, 8), "62@@9@@@");
+  OkWirdAbgewiesen(dlg, QStringLiteral("„2l“"));
 }
 
 // The calculation sheet: a mass or test portion typed as no number stays as typed and marked;
@@ -125,6 +138,76 @@ TEST(GeoErgebnisDialoge, CrushedSheetMassThatIsNotANumberComputesNothing) {
   }
 }
 
+CMaterialDaten AlleGeoAnforderungen();
+
+// Crushed shares that add up to a little over 100 only because each is rounded are a valid
+// result: one grain class of M1 1000 g with Mtc 336, Mpc 336 and Mop 328 g (33.6, 33.6 and
+// 32.8 %) shows 34, 34 and 33; the rounded share is the rest, -1, and the result is judged.
+// Typed as 33.6, 33.6 and 32.8 it is the same. Shares above 100 however they were rounded stay
+// impossible.
+TEST(GeoErgebnisDialoge, CrushedSharesAbove100OnlyByRoundingAreJudged) {
+  const CMaterialDaten material = AlleGeoAnforderungen();
+  CComboTextStore texte;
+  for (const bool berechnet : {true, false}) {
+    SCOPED_TRACE(berechnet ? "from the sheet" : "typed");
+    CGeo_BruchflaechigkeitDlg dlg(false, Daten(material), &texte);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    const auto feld = [&dlg](int i) { return dlg.findChild<QLineEdit*>(QStringLiteral("anteil%1").arg(i)); };
+    ASSERT_TRUE(feld(0) && feld(1) && feld(2) && feld(3) && feld(4));
+    if (berechnet) {
+      uitest::Klicke(dlg.findChild<QCheckBox*>(QStringLiteral("eineKlasse")));
+      bool gerechnet = false;
+      uitest::BeiModalemDialog<CGeo_b_BruchflaechigkeitDlg>([&](CGeo_b_BruchflaechigkeitDlg* blatt) {
+        gerechnet = true;
+        Tippe(blatt->Masse(kM1, 0), QStringLiteral("1000"));
+        Tippe(blatt->Masse(kMtc, 0), QStringLiteral("336"));
+        Tippe(blatt->Masse(kMpc, 0), QStringLiteral("336"));
+        Tippe(blatt->Masse(kMop, 0), QStringLiteral("328"));
+        EXPECT_EQ(blatt->Abweichung(0)->text(), QStringLiteral("0.0"));
+        Ok(*blatt);
+        EXPECT_EQ(blatt->Ergebnis(), "34|34|33|");
+      });
+      uitest::Klicke(dlg.findChild<QPushButton*>(QStringLiteral("rechnen1")));
+      EXPECT_TRUE(gerechnet);
+    } else {
+      Tippe(feld(0), QStringLiteral("33,6"));
+      Tippe(feld(1), QStringLiteral("33.6"));
+      Tippe(feld(2), QStringLiteral("32.8"));
+    }
+    const QString gezeigt[] = {QStringLiteral("34"), QStringLiteral("34"), QStringLiteral("33"), QStringLiteral("-1"),
+                               QStringLiteral("68")};
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(feld(i)->text(), gezeigt[i]) << i;
+      EXPECT_FALSE(IstAlsUnmoeglichMarkiert(feld(i))) << i << " " << feld(i)->toolTip().toStdString();
+    }
+    auto* hinweis = dlg.findChild<CZahlHinweis*>();
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_FALSE(hinweis->isVisible()) << hinweis->text().toStdString();
+    Ok(dlg);
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    // 34 is below the 50 of C50/10: judged, and not met.
+    EXPECT_EQ(dlg.Ausgabe().status, "2") << dlg.Ausgabe().ergebnisListe;
+    EXPECT_EQ(dlg.Ausgabe().texte.at("BRUCHFLAECHIGKEIT").substr(0, 14), "34@34@33@-1@68");
+    EXPECT_NE(dlg.Ausgabe().ergebnisListe.find("@nein"), std::string::npos) << dlg.Ausgabe().ergebnisListe;
+  }
+
+  const struct {
+    const char *v, *t, *s;
+    bool moeglich;
+  } faelle[] = {{"34", "34", "33", true},        {"50", "50", "1", true},   {"34", "34", "34", false},
+                {"33,5", "33.5", "33.5", false}, {"60", "30", "15", false}, {"33.4", "33.3", "33.3", true}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::string(f.v) + " " + f.t + " " + f.s);
+    BruchAnteile a{f.v, f.t, f.s, "", ""};
+    BerechneBruchAnteile(a);
+    EXPECT_EQ(a.zusammen.empty(), f.moeglich) << a.zusammen;
+    EXPECT_EQ(BruchIstwert(a).empty(), !f.moeglich);
+  }
+}
+
 // A material whose regulation asks for every geometric test.
 CMaterialDaten AlleGeoAnforderungen() {
   CMaterialDaten material;
@@ -153,9 +236,9 @@ OffenerDialog Oeffne(A&&... argumente) {
 
 // Every geometric dialog: the value its test cannot give (below 0, above 100 M.-%, a share the
 // others leave no room for, a flow time Ecse corrects below 0, a mass below 0) stays as typed,
-// marked in its field and named in the hint under the values with what the test can give; OK goes
-// through, but the value is neither judged nor stored, and the status is "not judged". The same
-// inputs made possible are judged. The range is the catalogue's.
+// marked in its field and named in the hint under the values with what the test can give; OK names
+// it again and keeps the dialog open (what a stored record of it gives is the records' own test).
+// The same inputs made possible are judged. The range is the catalogue's.
 TEST(GeoErgebnisDialoge, AValueItsTestCannotGiveIsNamedAndNeitherJudgedNorStored) {
   using Felder = std::vector<std::pair<const char*, const char*>>;
   struct Fall {
@@ -273,18 +356,14 @@ TEST(GeoErgebnisDialoge, AValueItsTestCannotGiveIsNamedAndNeitherJudgedNorStored
         EXPECT_TRUE(hinweis->text().contains(QStringLiteral("Nicht möglich: ") + grund))
             << hinweis->text().toStdString();
       }
-      Ok(dlg);
-      ASSERT_EQ(dlg.result(), QDialog::Accepted);
-      const GeoDialogDaten& a = o.ausgabe();
-      if (moeglich) {
-        EXPECT_NE(a.status, "9") << a.ergebnisListe;
+      if (!moeglich) {
+        // OK names it and stays open: it is neither stored nor dropped unseen.
+        OkWirdAbgewiesen(dlg, grund);
         continue;
       }
-      EXPECT_EQ(a.status, "9") << a.ergebnisListe;
-      const std::string satz = a.texte.at(f.satzSchluessel);
-      EXPECT_EQ(satz.substr(0, std::string(f.gespeichert).size()), f.gespeichert) << satz;
-      EXPECT_EQ(a.ergebnisListe.find("@ja"), std::string::npos) << a.ergebnisListe;
-      EXPECT_EQ(a.ergebnisListe.find("@nein"), std::string::npos) << a.ergebnisListe;
+      Ok(dlg);
+      ASSERT_EQ(dlg.result(), QDialog::Accepted);
+      EXPECT_NE(o.ausgabe().status, "9") << o.ausgabe().ergebnisListe;
     }
   }
 }

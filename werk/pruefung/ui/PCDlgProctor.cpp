@@ -11,7 +11,6 @@
 #include "common/KeyValueFile.h"
 #include "common/ui/ZahlHinweis.h"
 #include "werk/pruefung/ui/Proctor2.h"
-#include "werk/pruefung/ui/ZahlFelder.h"
 
 namespace kalmora {
 
@@ -59,18 +58,15 @@ CProctorWertePanel::CProctorWertePanel(std::filesystem::path datenOrdner, QWidge
   raster->addWidget(new QLabel(QStringLiteral("Mg/m³"), this), 3, 3);
   raster->addWidget(m_berechnung, 2, 4);
   raster->addWidget(m_drucken, 3, 4);
+  // The names OK gives a field it cannot take.
+  m_wOhne->setAccessibleName(QStringLiteral("optimaler Wassergehalt, Überkorn ohne"));
+  m_wGes->setAccessibleName(QStringLiteral("optimaler Wassergehalt, Überkorn ges"));
+  m_rhoOhne->setAccessibleName(QStringLiteral("Trockendichte, Überkorn ohne"));
+  m_rhoGes->setAccessibleName(QStringLiteral("Trockendichte, Überkorn ges"));
   m_zahlHinweis = new CZahlHinweis(this);
   for (QLineEdit* feld : {m_wOhne, m_wGes, m_rhoOhne, m_rhoGes}) m_zahlHinweis->Beobachte(feld);
   raster->addWidget(m_zahlHinweis, 4, 0, 1, 6);
   raster->setColumnStretch(5, 1);
-}
-
-bool CProctorWertePanel::ZahlenOk() {
-  return ZahlFelderOk({{m_wOhne, QStringLiteral("optimaler Wassergehalt, Überkorn ohne")},
-                       {m_wGes, QStringLiteral("optimaler Wassergehalt, Überkorn ges")},
-                       {m_rhoOhne, QStringLiteral("Trockendichte, Überkorn ohne")},
-                       {m_rhoGes, QStringLiteral("Trockendichte, Überkorn ges")}},
-                      window());
 }
 
 void CProctorWertePanel::Lade(const CPruefDialog& rahmen) {
@@ -143,11 +139,5 @@ C_PCDlg_proctor::C_PCDlg_proctor(int pruefNr, kalmora::PruefDialogEingabe eingab
 }
 
 C_PCDlg_proctor::~C_PCDlg_proctor() = default;
-
-void C_PCDlg_proctor::accept() {
-  // A typo would be stored as nothing: OK names it and the dialog stays open.
-  if (!NurLesen() && !m_panel->ZahlenOk()) return;
-  CPruefDialog::accept();
-}
 
 }  // namespace kalmora

@@ -27,8 +27,6 @@ class CProctorWertePanel : public CPruefWertePanel {
 
   const std::string& Datensatz() const { return m_datensatz; }
   const std::string& Diagramm() const { return m_diagramm; }
-  // False, with a message naming it, while a value field holds a text that is not a number.
-  bool ZahlenOk();
 
  private:
   void LeseFelder();
@@ -61,7 +59,6 @@ class C_PCDlg_proctor : public CPruefDialog {
   ~C_PCDlg_proctor() override;
 
   CProctorWertePanel* Panel() const { return m_panel; }
-  void accept() override;
 
  private:
   CProctorWertePanel* m_panel;

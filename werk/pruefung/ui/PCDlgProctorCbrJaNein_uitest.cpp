@@ -62,6 +62,7 @@ void Tippe(QWidget* feld, const QString& text) {
   ASSERT_NE(feld, nullptr);
   feld->setFocus();
   if (auto* e = qobject_cast<QLineEdit*>(feld)) e->selectAll();
+  if (text.isEmpty()) QTest::keyClick(feld, Qt::Key_Delete);
   QTest::keyClicks(feld, text);
   QTest::keyClick(feld, Qt::Key_Tab);
 }
@@ -150,13 +151,14 @@ TEST(PCDlgProctor, OkNamesAFieldThatIsNoNumberAndStaysOpen) {
 }
 
 // A dry density of 0 or less, or a water content below 0, is no result of a Proctor test: the value
-// stays as typed, marked and named under the values with what the test can give; OK stores and
-// judges nothing of it, so it is not "ermittelt" and does not reopen as a result (where -2.15 and
-// 0.00 Mg/m³ were stored as determined). The range is the catalogue's.
+// stays as typed, marked and named under the values with what the test can give; OK names it and
+// keeps the dialog open, so it is neither stored nor judged ("ermittelt") nor dropped unseen.
+// Emptied, the rest is stored and does not reopen as a result. The range is the catalogue's.
 TEST(PCDlgProctor, ADensityOrWaterContentTheTestCannotGiveIsNamedAndNotStored) {
   const CMaterialDaten material = Material();
   CComboTextStore texte;
   {
+    uitest::MeldungsProtokoll protokoll;
     C_PCDlg_proctor dlg(0, Eingabe(10, material), &texte, {});
     Zeige(dlg);
     Tippe(Kind<QLineEdit>(dlg, "wOhne"), QStringLiteral("6.8"));
@@ -171,6 +173,19 @@ TEST(PCDlgProctor, ADensityOrWaterContentTheTestCannotGiveIsNamedAndNotStored) {
         QStringLiteral("Nicht möglich: Trockendichte, Überkorn ohne „-2.15“ (möglich: über 0 Mg/m³); Trockendichte, "
                        "Überkorn ges „0.00“ (möglich: über 0 Mg/m³)")))
         << hinweis->text().toStdString();
+    QTest::mouseClick(Ok(dlg), Qt::LeftButton);
+    ASSERT_EQ(protokoll.meldungen.size(), 1u);
+    EXPECT_TRUE(protokoll.meldungen[0].text.contains(
+        QStringLiteral("Nicht möglich: Trockendichte, Überkorn ohne „-2.15“ (möglich: über 0 Mg/m³)")))
+        << protokoll.meldungen[0].text.toStdString();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    Tippe(Kind<QLineEdit>(dlg, "rhoOhne"), QString());
+    QTest::mouseClick(Ok(dlg), Qt::LeftButton);
+    ASSERT_EQ(protokoll.meldungen.size(), 2u);
+    EXPECT_TRUE(protokoll.meldungen[1].text.contains(QStringLiteral("„0.00“")))
+        << protokoll.meldungen[1].text.toStdString();
+    Tippe(Kind<QLineEdit>(dlg, "rhoGes"), QString());
     QTest::mouseClick(Ok(dlg), Qt::LeftButton);
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
     const PruefDialogAusgabe& a = dlg.Ausgabe();
@@ -203,12 +218,20 @@ TEST(PCDlgProctor, ADensityOrWaterContentTheTestCannotGiveIsNamedAndNotStored) {
     QLineEdit* feld = Kind<QLineEdit>(dlg, f.feld);
     Tippe(feld, QString::fromUtf8(f.wert));
     EXPECT_EQ(IstAlsUnmoeglichMarkiert(feld), !f.moeglich) << feld->toolTip().toStdString();
+    uitest::MeldungsProtokoll protokoll;
     QTest::mouseClick(Ok(dlg), Qt::LeftButton);
+    if (!f.moeglich) {
+      ASSERT_EQ(protokoll.meldungen.size(), 1u);
+      EXPECT_TRUE(protokoll.meldungen[0].text.startsWith(QStringLiteral("Nicht möglich: ")))
+          << protokoll.meldungen[0].text.toStdString();
+      EXPECT_NE(dlg.result(), QDialog::Accepted);
+      continue;
+    }
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_TRUE(protokoll.meldungen.empty());
     const PruefDialogAusgabe& a = dlg.Ausgabe();
-    EXPECT_EQ(ErgebnisGruppe(a.ergebnis, 0), f.moeglich ? "1" : "0");
-    const bool dichteGes = std::string(f.feld) == "rhoGes";
-    EXPECT_EQ(a.status, dichteGes && !f.moeglich ? "9" : "0") << a.ergebnis;
+    EXPECT_EQ(ErgebnisGruppe(a.ergebnis, 0), "1");
+    EXPECT_EQ(a.status, "0") << a.ergebnis;
   }
 }
 

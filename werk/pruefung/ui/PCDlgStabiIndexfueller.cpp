@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/ui/ZahlHinweis.h"
 #include "werk/pruefung/FuellerErgebnis.h"
 #include "werk/pruefung/ui/BlattWertePanel.h"
 
@@ -31,6 +32,8 @@ class CStabiPanel : public CBlattWertePanel {
       raster->addWidget(new QLabel(bitumen[zeile], this), zeile + 1, 1);
       raster->addWidget(new QLabel(verhaeltnis[zeile], this), zeile + 1, 2);
       m_erweichung[static_cast<std::size_t>(zeile)] = NeuesZahlFeld(QStringLiteral("erweichung%1").arg(zeile));
+      m_erweichung[static_cast<std::size_t>(zeile)]->setAccessibleName(
+          QStringLiteral("EP RuK, Füller / Bitumen %1 / %2").arg(fueller[zeile], bitumen[zeile]));
       raster->addWidget(m_erweichung[static_cast<std::size_t>(zeile)], zeile + 1, 3);
       if (zeile > 0) {
         m_anstieg[static_cast<std::size_t>(zeile - 1)] = NeueAnzeige(QStringLiteral("anstieg%1").arg(zeile));
@@ -47,6 +50,7 @@ class CStabiPanel : public CBlattWertePanel {
     raster->addWidget(new QLabel(QStringLiteral("Stabilisierungsindex:"), this), 6, 0, 1, 4, Qt::AlignRight);
     m_index = NeueAnzeige(QStringLiteral("index"));
     raster->addWidget(m_index, 6, 4);
+    raster->addWidget(NeuerZahlHinweis(), 7, 0, 1, 6);
   }
 
   void Lade(const CPruefDialog& rahmen) override {

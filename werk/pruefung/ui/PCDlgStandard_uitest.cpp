@@ -17,6 +17,7 @@
 #include "werk/anforderung/ui/SollListCtrlEineAnford.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/Pruefverfahren.h"
+#include "testing/ui/MeldungsProtokoll.h"
 #include "testing/ui/UiTestHilfen.h"
 #include "werk/pruefung/EinwaageBlaetter.h"
 #include "werk/pruefung/ErgebnisText.h"
@@ -407,11 +408,20 @@ TEST(C_PCDlg_standard, ATypoIsNeverReadAsZeroAndNeverPasses) {
       EXPECT_TRUE(hinweis->text().contains(QStringLiteral("keine Zahl"))) << hinweis->text().toStdString();
       Bildschirmfoto(dlg, QStringLiteral("PCDlgStandard_KeineZahl"));
     }
+    uitest::MeldungsProtokoll protokoll;
     QTest::mouseClick(OkKnopf(dlg), Qt::LeftButton);
+    if (f.markiert) {
+      // OK names it and keeps the dialog open: nothing is dropped unseen.
+      ASSERT_EQ(protokoll.meldungen.size(), 1u);
+      EXPECT_TRUE(protokoll.meldungen[0].text.contains(QStringLiteral("„%1“").arg(QString::fromUtf8(f.feld))))
+          << protokoll.meldungen[0].text.toStdString();
+      EXPECT_NE(dlg.result(), QDialog::Accepted);
+      continue;
+    }
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
     const std::string& ergebnis = dlg.Ausgabe().proVorschrift.at("01");
     EXPECT_NE(ergebnis.find(f.gespeichert), std::string::npos) << ergebnis;
-    EXPECT_EQ(dlg.Ausgabe().ergebnis.substr(0, 3), f.markiert ? "[0]" : "[1]");
+    EXPECT_EQ(dlg.Ausgabe().ergebnis.substr(0, 3), "[1]");
   }
 }
 
@@ -630,9 +640,18 @@ TEST(C_PCDlg_standard, ASingleValueItsTestCannotGiveIsNeverJudged) {
           << hinweis->text().toStdString();
       Bildschirmfoto(dlg, QStringLiteral("PCDlgStandard_Unmoeglich"));
     }
+    uitest::MeldungsProtokoll protokoll;
     QTest::mouseClick(OkKnopf(dlg), Qt::LeftButton);
+    if (f.unmoeglich) {
+      // OK names it and keeps the dialog open: nothing is dropped unseen.
+      ASSERT_EQ(protokoll.meldungen.size(), 1u);
+      EXPECT_TRUE(protokoll.meldungen[0].text.contains(QStringLiteral("„%1“").arg(QString::fromUtf8(f.getippt))))
+          << protokoll.meldungen[0].text.toStdString();
+      EXPECT_NE(dlg.result(), QDialog::Accepted);
+      continue;
+    }
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(dlg.Ausgabe().ergebnis.substr(0, 3), f.unmoeglich ? "[0]" : "[1]");
+    EXPECT_EQ(dlg.Ausgabe().ergebnis.substr(0, 3), "[1]");
     for (const char* id : {"01", "02"}) {
       const std::string& text = dlg.Ausgabe().proVorschrift.at(id);
       if (f.unmoeglich) {

@@ -176,6 +176,8 @@ void CPruefDialog::accept() {
 
   // A value typed last and confirmed with Enter is taken too: the panel computes afresh.
   const kalmora::PruefWerte werte = m_panel != nullptr ? m_panel->Werte(m_sollListe->Liste()) : kalmora::PruefWerte{};
+  // What the panel has just marked is named before anything is remembered or built.
+  if (!MarkierteFelderOk()) return;
   if (m_panel != nullptr) m_panel->BeiOk();
   const kalmora::PruefKopf kopf = LeseKopf();
 
@@ -196,7 +198,12 @@ void CPruefDialog::accept() {
   QDialog::accept();
 }
 
-void CPruefDialog::done(int r) { QDialog::done(m_eingabe.nurLesen && r == QDialog::Accepted ? QDialog::Rejected : r); }
+void CPruefDialog::done(int r) {
+  if (m_eingabe.nurLesen && r == QDialog::Accepted) r = QDialog::Rejected;
+  // However OK was reached, nothing marked is dropped unseen.
+  if (r == QDialog::Accepted && !MarkierteFelderOk()) return;
+  QDialog::done(r);
+}
 
 bool CPruefDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_bemerkungEdit && event->type() == QEvent::KeyPress) {

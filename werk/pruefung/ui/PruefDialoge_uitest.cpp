@@ -14,6 +14,7 @@
 #include "common/ComboTextStore.h"
 #include "common/Fields.h"
 #include "common/ui/ZahlHinweis.h"
+#include "testing/ui/MeldungsProtokoll.h"
 #include "werk/anforderung/SollListe.h"
 #include "werk/anforderung/ui/SollListCtrlEineAnford.h"
 #include "werk/basis/MaterialDaten.h"
@@ -24,6 +25,7 @@
 #include "werk/pruefung/ui/PCDlgABeachafFueller.h"
 #include "werk/pruefung/ui/PCDlgAffinitaet.h"
 #include "werk/pruefung/ui/PCDlgLaSz.h"
+#include "werk/pruefung/ui/PCDlgProctor.h"
 #include "werk/pruefung/ui/PCDlgSchuettelabrieb.h"
 #include "werk/pruefung/ui/PCDlgStabiIndexfueller.h"
 #include "werk/pruefung/ui/PCDlgStandard.h"
@@ -58,11 +60,23 @@ void Ok(QWidget& d) {
     if (b->text() == QStringLiteral("OK")) return QTest::mouseClick(b, Qt::LeftButton);
 }
 
+// Types `text` over the field's text (an empty one deletes it) and leaves the field.
 void Tippe(QLineEdit* feld, const QString& text) {
   feld->setFocus();
   feld->selectAll();
+  if (text.isEmpty()) QTest::keyClick(feld, Qt::Key_Delete);
   QTest::keyClicks(feld, text);
   QTest::keyClick(feld, Qt::Key_Tab);
+}
+
+// OK over a marked value: one message naming `wert`, and the dialog stays open.
+void OkWirdAbgewiesen(QDialog& d, const QString& wert) {
+  uitest::MeldungsProtokoll protokoll;
+  Ok(d);
+  ASSERT_EQ(protokoll.meldungen.size(), 1u) << "OK closed without a word";
+  EXPECT_TRUE(protokoll.meldungen[0].text.contains(wert)) << protokoll.meldungen[0].text.toStdString();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_NE(d.result(), QDialog::Accepted);
 }
 
 TEST(PruefDialoge, ASheetThatExistsFillsTheRowsAndKeepsItsRawData) {
@@ -255,11 +269,12 @@ TEST(PruefDialoge, AffinityValueThatIsNotANumberIsNeitherJudgedNorStored) {
   EXPECT_EQ(wert24->text(), QStringLiteral("8O"));
   EXPECT_TRUE(IstAlsKeineZahlMarkiert(wert24));
   EXPECT_FALSE(IstAlsKeineZahlMarkiert(wert6));
+  // OK names it instead of storing nothing in its place.
+  OkWirdAbgewiesen(dlg, QStringLiteral("„8O“"));
+  Tippe(wert24, QString());
   Ok(dlg);
   ASSERT_EQ(dlg.result(), QDialog::Accepted);
   const std::string& ergebnis = dlg.Ausgabe().ergebnis;
-  EXPECT_EQ(ergebnis.substr(0, 3), "[0]") << ergebnis;
-  EXPECT_EQ(dlg.Ausgabe().status, "9");
   EXPECT_NE(ergebnis.find("|6/85 12/ 24/ 36/ 72/ |50/70|"), std::string::npos) << ergebnis;
   EXPECT_EQ(ergebnis.find("24/0"), std::string::npos) << ergebnis;
 }
@@ -323,7 +338,11 @@ TEST(PruefDialoge, FillerShareStoredDamagedOpensMarkedAndIsNotStoredAsZero) {
   QLineEdit* anteil2 = Feld(dlg, "anteil2");
   EXPECT_EQ(anteil2->text(), QStringLiteral("2x0"));
   EXPECT_TRUE(IstAlsKeineZahlMarkiert(anteil2));
+  // OK names it; emptied, nothing is stored in its place.
+  OkWirdAbgewiesen(dlg, QStringLiteral("„2x0“"));
+  Tippe(anteil2, QString());
   Ok(dlg);
+  ASSERT_EQ(dlg.result(), QDialog::Accepted);
   const std::string& ergebnis = dlg.Ausgabe().ergebnis;
   EXPECT_NE(ergebnis.find("10;;30;40;"), std::string::npos) << ergebnis;
   EXPECT_EQ(ergebnis.substr(0, 3), "[0]") << ergebnis;
@@ -346,10 +365,92 @@ TEST(PruefDialoge, SofteningPointThatIsNotANumberGivesNoIndexAndIsNotStored) {
   EXPECT_TRUE(IstAlsKeineZahlMarkiert(ep2));
   EXPECT_EQ(Feld(dlg, "index")->text(), QString());
   EXPECT_EQ(Feld(dlg, "anstieg2")->text(), QString());
+  OkWirdAbgewiesen(dlg, QStringLiteral("„7O“"));
+  Tippe(ep2, QString());
   Ok(dlg);
+  ASSERT_EQ(dlg.result(), QDialog::Accepted);
   const std::string& ergebnis = dlg.Ausgabe().ergebnis;
-  EXPECT_EQ(ergebnis.substr(0, 3), "[0]") << ergebnis;
   EXPECT_NE(ergebnis.find("47.5;62.0;;75.0;"), std::string::npos) << ergebnis;
+}
+
+// OK over a value the dialog has just named (one its test cannot give, or a typo) tells the user
+// which and keeps the dialog open, so nothing is dropped unseen; mended, OK stores it. As a user
+// met it: the Proctor dialog's total dry density "-2", series F's water absorption "12a" of the
+// shaking abrasion of sand, and the filler stability index's softening point of bitumen "12a",
+// which is also named under the values.
+TEST(PruefDialoge, OkOverANamedValueTellsTheUserAndKeepsTheDialogOpen) {
+  using Baue = std::function<std::unique_ptr<CPruefDialog>(kalmora::PruefDialogEingabe)>;
+  struct Fall {
+    const char* name;
+    int nr;
+    Baue baue;
+    std::vector<std::pair<const char*, const char*>> vorher;
+    const char* feld;
+    const char* falsch;
+    const char* meldung;  // what the message says of it
+    const char* richtig;
+    const char* gespeichert;  // part of the stored result once mended
+  };
+  const Fall faelle[] = {
+      {"Proctor",
+       10,
+       [](kalmora::PruefDialogEingabe e) { return std::make_unique<C_PCDlg_proctor>(0, std::move(e), nullptr, ""); },
+       {{"wOhne", "6.5"}, {"wGes", "6.5"}, {"rhoOhne", "2.1"}},
+       "rhoGes",
+       "-2",
+       "Trockendichte, Überkorn ges „-2“ (möglich: über 0 Mg/m³)",
+       "2.15",
+       "6.5 6.5 2.10 2.15"},
+      {"shaking abrasion",
+       99,
+       [](kalmora::PruefDialogEingabe e) { return std::make_unique<C_PCDlg_schuettelabrieb>(99, false, std::move(e)); },
+       {{"wert0", "1.2"}, {"wert1", "1.3"}},
+       "wert10",
+       "12a",
+       "„12a“",
+       "1.1",
+       "1.20;1.30;;;;;;;;;1.10;"},
+      {"filler stability index",
+       78,
+       [](kalmora::PruefDialogEingabe e) { return std::make_unique<C_PCDlg_StabiIndexfueller>(78, std::move(e)); },
+       {{"erweichung1", "68"}, {"erweichung2", "70"}, {"erweichung3", "75"}},
+       "erweichung0",
+       "12a",
+       "„12a“",
+       "47.5",
+       "47.5;68.0;70.0;75.0;"},
+  };
+  CMaterialDaten material;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    uitest::MeldungsProtokoll protokoll;
+    const std::unique_ptr<CPruefDialog> dlg = f.baue(Eingabe(f.nr, material));
+    dlg->show();
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    for (const auto& [name, text] : f.vorher) Tippe(Feld(*dlg, QString::fromLatin1(name)), QString::fromUtf8(text));
+    QLineEdit* feld = Feld(*dlg, QString::fromLatin1(f.feld));
+    Tippe(feld, QString::fromUtf8(f.falsch));
+    auto* hinweis = dlg->findChild<CZahlHinweis*>();
+    ASSERT_NE(hinweis, nullptr) << "named under the values";
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().contains(QString::fromUtf8(f.falsch))) << hinweis->text().toStdString();
+
+    Ok(*dlg);
+    ASSERT_EQ(protokoll.meldungen.size(), 1u) << "OK closed without a word";
+    EXPECT_TRUE(protokoll.meldungen[0].text.contains(QString::fromUtf8(f.meldung)))
+        << protokoll.meldungen[0].text.toStdString();
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_NE(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(feld->text(), QString::fromUtf8(f.falsch)) << "kept as typed";
+    EXPECT_TRUE(feld->hasFocus());
+
+    Tippe(feld, QString::fromUtf8(f.richtig));
+    Ok(*dlg);
+    ASSERT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(protokoll.meldungen.size(), 1u);
+    EXPECT_NE(dlg->Ausgabe().ergebnis.find(f.gespeichert), std::string::npos) << dlg->Ausgabe().ergebnis;
+  }
 }
 
 // A CBR value below 0 in the first row of the two-class dialog is marked with what is impossible;
@@ -562,12 +663,14 @@ TEST(PruefDialoge, EveryValueADialogAveragesOrJudgesKeepsToTheRangeOfItsTest) {
             << hinweis->text().toStdString();
         EXPECT_EQ(Feld(*dlg, QString::fromLatin1(f.mittel))->text(), QString());
       }
+      if (!moeglich) {
+        // OK names it and stays open: it is never stored, nor dropped unseen.
+        OkWirdAbgewiesen(*dlg, grund);
+        continue;
+      }
       Ok(*dlg);
       ASSERT_EQ(dlg->result(), QDialog::Accepted);
-      EXPECT_EQ(dlg->Ausgabe().status, moeglich ? "1" : "9") << dlg->Ausgabe().ergebnis;
-      if (!moeglich) {
-        EXPECT_EQ(dlg->Ausgabe().ergebnis.find(wert.toStdString()), std::string::npos);
-      }
+      EXPECT_EQ(dlg->Ausgabe().status, "1") << dlg->Ausgabe().ergebnis;
     }
   }
 }

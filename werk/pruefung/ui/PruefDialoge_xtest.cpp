@@ -4,12 +4,15 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <functional>
 #include <memory>
 
 #include "common/ComboTextStore.h"
 #include "common/Fields.h"
+#include "common/ui/ZahlHinweis.h"
 #include "testing/ui/Bildschirm.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/Pruefverfahren.h"
@@ -19,6 +22,7 @@
 #include "werk/pruefung/ui/PCDlgAlkali.h"
 #include "werk/pruefung/ui/PCDlgJaNein.h"
 #include "werk/pruefung/ui/PCDlgLaSz.h"
+#include "werk/pruefung/ui/PCDlgProctor.h"
 #include "werk/pruefung/ui/PCDlgSchuettelabrieb.h"
 #include "werk/pruefung/ui/PCDlgStabiIndexfueller.h"
 #include "werk/pruefung/ui/PCDlgStandard.h"
@@ -221,6 +225,73 @@ TEST(PruefDialogeAufDemBildschirm, EveryDialogIsDrawnWithItsValuesAndLists) {
     EXPECT_TRUE(QApplication::primaryScreen()->availableGeometry().contains(dlg->frameGeometry())) << f.name;
     EXPECT_TRUE(bildschirm::GezeichnetAufFoto(f.name, {{dlg.get(), f.name}})) << f.name;
     dlg->close();
+  }
+}
+
+// OK over a value the dialog has named: the message box over the dialog, both drawn, the value
+// named in the hint under the fields and in the box; the dialog stays open. The Proctor dialog's
+// total dry density below 0, series F's water absorption and the softening point of bitumen typed
+// with a letter.
+TEST(PruefDialogeAufDemBildschirm, OkOverANamedValueShowsItsMessageOverTheDialog) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  const CMaterialDaten material = Material();
+  CComboTextStore texte;
+  struct Fall {
+    const char* name;
+    std::function<std::unique_ptr<CPruefDialog>(const CMaterialDaten&, CComboTextStore*)> baue;
+    const char* feld;
+    const char* wert;
+  };
+  const Fall faelle[] = {
+      {"ok_meldung_proctor.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_proctor>(
+             0, Eingabe(10, m, "[1][x|03.2024|0/32|6.5 6.5 2.10 2.10][6.5|2.10][][][0]"), t, "");
+       },
+       "rhoGes", "-2"},
+      {"ok_meldung_schuettelabrieb.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_schuettelabrieb>(
+             99, false, Eingabe(99, m, "[1][x|03.2024|0/2|1.2;1.3;1.1;0.5;0.4;0.6;;3;3.2;3.1;1.1;1.0;;;;;;;;;]"), t);
+       },
+       "wert12", "12a"},
+      {"ok_meldung_stabiindex.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_StabiIndexfueller>(78, Eingabe(78, m, "[1][x|||;68.0;70.0;75.0;]"), t);
+       },
+       "erweichung0", "12a"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::unique_ptr<CPruefDialog> dlg = f.baue(material, &texte);
+    dlg->move(0, 0);
+    dlg->show();
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    auto* feld = dlg->findChild<QLineEdit*>(QString::fromLatin1(f.feld));
+    ASSERT_NE(feld, nullptr);
+    feld->setFocus();
+    feld->selectAll();
+    QTest::keyClicks(feld, QString::fromUtf8(f.wert));
+    QTest::keyClick(feld, Qt::Key_Tab);
+    auto* hinweis = dlg->findChild<CZahlHinweis*>();
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->isVisible());
+    bool gezeigt = false;
+    uitest::BeiModalemDialog<QMessageBox>([&](QMessageBox* box) {
+      gezeigt = true;
+      EXPECT_TRUE(box->text().contains(QStringLiteral("„%1“").arg(QString::fromUtf8(f.wert))))
+          << box->text().toStdString();
+      bildschirm::WarteAufBild(box);
+      EXPECT_TRUE(bildschirm::GezeichnetAufFoto(f.name, {{dlg.get(), "dialog"}, {box, "message"}}));
+      box->button(QMessageBox::Ok)->click();
+    });
+    for (QPushButton* b : dlg->findChildren<QPushButton*>())
+      if (b->text() == QStringLiteral("OK")) QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_TRUE(gezeigt);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_NE(dlg->result(), QDialog::Accepted);
+    dlg->reject();
   }
 }
 

@@ -88,10 +88,11 @@ class OhneUrteil : public ::testing::Test, protected uitest::MeldungsProtokoll {
     ASSERT_TRUE(bericht->Speichere());
   }
 
-  // The hub of HO-24-004: the button clicked, `imDialog` run in its dialog; the hub's geometric
-  // status afterwards, then closed with "Schließen".
+  // The hub of HO-24-004: the button clicked, `imDialog` run in its dialog, which is then closed
+  // with OK (or "Abbrechen"); the hub's geometric status afterwards, then closed with "Schließen".
   template <class T>
-  std::string UeberDenHub(HubKnopf knopf, const std::function<void(T*)>& imDialog, const char* bild) {
+  std::string UeberDenHub(HubKnopf knopf, const std::function<void(T*)>& imDialog, const char* bild,
+                          bool abbrechen = false) {
     CLabornrDlg hub(*sitzung);
     hub.SetzeLaborNr(nr);
     hub.show();
@@ -102,7 +103,7 @@ class OhneUrteil : public ::testing::Test, protected uitest::MeldungsProtokoll {
       gelaufen = true;
       imDialog(dlg);
       uitest::Screenshot(dlg, bild);
-      Klicke(dlg->template findChild<QPushButton*>(QStringLiteral("ok")));
+      Klicke(dlg->template findChild<QPushButton*>(abbrechen ? QStringLiteral("abbrechen") : QStringLiteral("ok")));
     });
     Klicke(hub.Knopf(knopf));
     EXPECT_TRUE(gelaufen);
@@ -249,14 +250,15 @@ TEST_F(OhneUrteil, UnlesbareUeberkornGrenzeIstNichtErfuellt) {
 }
 
 // A typo in one crushed share, beside two shares that would meet C50/10 on their own: the typo is
-// named under the fields, nothing is judged or counted as met, and the report prints no verdict.
+// named under the fields and by OK, which keeps the dialog open; nothing is stored, judged or
+// counted as met, and the report prints no verdict.
 TEST_F(OhneUrteil, TippfehlerInEinemBruchAnteilLaesstAllesUnbeurteilt) {
   Richte(
       "BRUCHFLAECHIGKEIT_KAT=gg|0|C<t>50/10<n>|GE_50 - LE_10|[C<t>50/10<n>@GE_50@-@LE_10]"
       "[C<t>NR<n>@-@-@-]|\n");
   const std::string geo = UeberDenHub<CGeo_BruchflaechigkeitDlg>(
       HubKnopf::Bruchflaechigkeit,
-      [](CGeo_BruchflaechigkeitDlg* dlg) {
+      [this](CGeo_BruchflaechigkeitDlg* dlg) {
         Tippe(dlg, QStringLiteral("anteil0"), QStringLiteral("62"));
         Tippe(dlg, QStringLiteral("anteil1"), QStringLiteral("2l"));
         Tippe(dlg, QStringLiteral("anteil2"), QStringLiteral("9"));
@@ -265,13 +267,17 @@ TEST_F(OhneUrteil, TippfehlerInEinemBruchAnteilLaesstAllesUnbeurteilt) {
         EXPECT_TRUE(hinweis->isVisible());
         EXPECT_TRUE(hinweis->text().contains(QString::fromUtf8("„2l“ ist keine Zahl")))
             << hinweis->text().toStdString();
+        // OK names the typo and keeps the dialog open: nothing of it is stored.
+        const std::size_t vorher = meldungen.size();
+        Klicke(dlg->findChild<QPushButton*>(QStringLiteral("ok")));
+        ASSERT_EQ(meldungen.size(), vorher + 1);
+        EXPECT_TRUE(meldungen.back().text.contains(QString::fromUtf8("„2l“"))) << meldungen.back().text.toStdString();
+        EXPECT_TRUE(dlg->isVisible());
       },
-      "ohne_urteil_bruch_tippfehler.png");
+      "ohne_urteil_bruch_tippfehler.png", true);
 
-  EXPECT_EQ(AufDerPlatte("BRUCHFLAECHIGKEIT_ROT_GRUEN_STATUS"), "9");
-  const std::string proVorschrift = AufDerPlatte("001#BRUCHFLAECHIGKEIT");
-  EXPECT_EQ(GetField(proVorschrift, '@', 7), "") << proVorschrift;
-  EXPECT_EQ(GetField(proVorschrift, '@', 6), "") << proVorschrift;
+  EXPECT_NE(AufDerPlatte("BRUCHFLAECHIGKEIT_ROT_GRUEN_STATUS"), "1");
+  EXPECT_NE(AufDerPlatte("BRUCHFLAECHIGKEIT_ROT_GRUEN_STATUS"), "2");
   ASSERT_EQ(geo.size(), 3u) << geo;
   EXPECT_EQ(geo[2], '9') << geo;
 
@@ -321,6 +327,53 @@ TEST_F(OhneUrteil, StofflicheKlasseOhneUrteilIstNichtErfuellt) {
   const QString zeile = Zeile(pdf, "<= 1O");
   ASSERT_FALSE(zeile.isEmpty()) << pdf.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(zeile.contains(QStringLiteral("nicht geprüft"))) << pdf.join(QLatin1Char('\n')).toStdString();
+}
+
+// Constituents whose stored classes of their own carry limits that bound nothing ("ca. 7" and a
+// bare "5"), each met by no share and failed by none: those classes have no verdict (share 20.0 %
+// is no "erfüllt" of either), so the test is not met in the status, the question names both and
+// the report prints "nicht geprüft" beside them; the stored limits stay as they were.
+TEST_F(OhneUrteil, StofflicheGrenzeOhneOperatorIstNichtGeprueft) {
+  Richte("STOFFL_ZUSAMMENSETZUNG=RC_BAUSTOFFE\n", "STOFFL_ZUSAMMENSETZUNG",
+         "STOFFL_ZUSAMMENSETZUNG=[1]a;;;;;0@b;;;;;0@c;;;;;0@d;;;;;0@e;;;;;0@f;;;;;0@Gleisschotter;;ca. 7;;;0@"
+         "Sonstiges;;5;;;0@\n");
+  const std::string geo = UeberDenHub<CGeo_StofflZusammensetzungDlg>(
+      HubKnopf::StofflZusammensetzung,
+      [](CGeo_StofflZusammensetzungDlg* dlg) {
+        const char* massen[] = {"100", "100", "20", "5", "1", "374", "200", "200"};
+        for (int r = 0; r < 8; ++r) Tippe(dlg, QStringLiteral("masse%1").arg(r), QString::fromLatin1(massen[r]));
+        for (int r : {6, 7}) {
+          SCOPED_TRACE(r);
+          EXPECT_EQ(dlg->findChild<QLineEdit*>(QStringLiteral("anteil%1").arg(r))->text(), QStringLiteral("20.0"));
+          auto* marke = dlg->findChild<CLabel*>(QStringLiteral("marke%1").arg(r));
+          ASSERT_NE(marke, nullptr);
+          EXPECT_NE(marke->BackgroundColour(), QColor(0, 255, 0)) << "20.0 % meets no limit of \"ca. 7\" or \"5\"";
+          EXPECT_NE(marke->BackgroundColour(), QColor(255, 0, 0));
+        }
+        EXPECT_EQ(dlg->findChild<CLabel*>(QStringLiteral("marke0"))->BackgroundColour(), QColor(0, 255, 0));
+      },
+      "stoffl_grenze_ohne_operator.png");
+
+  EXPECT_EQ(AufDerPlatte("STOFFL_ZUSAMMENSETZUNG_ROT_GRUEN_STATUS"), "9");
+  ASSERT_EQ(geo.size(), 3u) << geo;
+  EXPECT_EQ(geo[2], '9') << geo;
+  const std::string satz = AufDerPlatte("STOFFL_ZUSAMMENSETZUNG");
+  EXPECT_NE(satz.find("Gleisschotter;20.0;ca. 7;200.0;;0@"), std::string::npos) << satz;
+  EXPECT_NE(satz.find("Sonstiges;20.0;5;200.0;;0@"), std::string::npos) << satz;
+
+  QString frage;
+  QStringList pdf;
+  Erstelle(frage, pdf);
+  EXPECT_TRUE(frage.contains(QStringLiteral("Gleisschotter"))) << frage.toStdString();
+  EXPECT_TRUE(frage.contains(QStringLiteral("Sonstiges"))) << frage.toStdString();
+  // The table wraps a class's name; its limit stands on the line of its verdict.
+  const QString zeile = Zeile(pdf, "ca. 7");
+  ASSERT_FALSE(zeile.isEmpty()) << pdf.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(zeile.contains(QStringLiteral("nicht geprüft"))) << zeile.toStdString();
+  EXPECT_FALSE(zeile.contains(QStringLiteral(" erfüllt"))) << zeile.toStdString();
+  int ungeprueft = 0;
+  for (const QString& z : pdf) ungeprueft += z.contains(QStringLiteral("nicht geprüft")) ? 1 : 0;
+  EXPECT_GE(ungeprueft, 2) << pdf.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace kalmora
