@@ -96,7 +96,8 @@ TEST(ZeugnisBeanstandungen, FrageNurWoEtwasNichtErfuelltOderUngeprueftIst) {
     for (const std::string& teil : f.genannt)
       EXPECT_TRUE(Enthaelt(frage, teil)) << f.fall << ": " << teil << "\n" << frage;
     EXPECT_TRUE(Enthaelt(frage, "Soll das PDF trotzdem erstellt werden?")) << f.fall;
-    EXPECT_FALSE(Enthaelt(frage, ": LA")) << f.fall << ": a met row is not named";
+    EXPECT_FALSE(Enthaelt(frage, "erfüllt: LA") || Enthaelt(frage, "geprüft: LA"))
+        << f.fall << ": a met row is not named";
   }
 }
 

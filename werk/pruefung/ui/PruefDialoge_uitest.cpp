@@ -808,20 +808,8 @@ TEST(PruefDialoge, EveryMeanIsOfTheValuesAsTypedRoundedOnceATieUp) {
        {{"einzelwert1", "-0,001"}},
        {{"einzelwert1", "-0.001"}, {"istwert", "0"}},
        "1"},
-      {"bitumen number of fillers, a value that rounds to zero",
-       87,
-       standard(87),
-       "BITUMENZAHL_FUELLER=|1|X|GE_0||",
-       {{"einzelwert1", "-0,001"}},
-       {{"istwert", "0"}},
-       "1"},
-      {"Blaine test of fillers, a value that rounds to zero",
-       91,
-       standard(91),
-       "BLAINPRUEFUNG_FUELLER=|1|X|GE_0||",
-       {{"einzelwert1", "-0,4"}},
-       {{"istwert", "0"}},
-       "1"},
+      // A negative bitumen number or Blaine surface, however near zero, is no value these tests
+      // can give: it is named, not shown as 0 (C_PCDlg_standard.ABitumenNumberOrBlaineSurface...).
       // CBR 40 and 42.5 (41.25), 50 and 51.5 (50.75): means 41 and 51, not 42 and 51.
       {"two classes",
        12,
