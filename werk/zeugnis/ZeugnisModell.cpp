@@ -429,6 +429,8 @@ void SortiereZwischensiebe(std::vector<std::string>& schluessel, const CSollList
 // dialog refuses has none: its rows are printed not judged.
 void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten& material, const std::string& id,
                                  const NennkornsiebMap* nennkornsiebe) {
+  // Without a grading record re-judging keeps its stored values, and so does the report.
+  const bool ohneSatz = nr.Wert("KORNSUMMENLINIE").empty();
   const std::optional<GespeicherteKornung> kornung = BeurteileGespeicherteKornung(
       nr.Wert("KORNSUMMENLINIE"), nr.Wert("KORNSUMMENLINIE_HATDATEN"), material, nr.HoleVorschriften(), nennkornsiebe);
   CSollListe_eineVorsch liste;
@@ -454,7 +456,7 @@ void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMateria
     }
     if (gruppe == SiebGruppe::Klasse && kalmora::Trim(soll) != "1") continue;
     schluessel.push_back(key);
-    const std::string gespeichert = kornung ? nr.Wert(id + "#" + key) : std::string();
+    const std::string gespeichert = kornung || ohneSatz ? nr.Wert(id + "#" + key) : std::string();
     const std::string ist =
         gruppe == SiebGruppe::Klasse ? kalmora::GetField(gespeichert, '@', 0) : kalmora::GetField(gespeichert, '@', 2);
     if (!kalmora::Trim(ist).empty()) liste.SetzeIstwert(key, ist);
