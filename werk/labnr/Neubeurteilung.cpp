@@ -67,16 +67,21 @@ void BeurteileGeoPruefungen(CLaborNr& nr, const CMaterialDaten* material, const 
   }
 }
 
-// From the passings the grading dialog stored, as the report judges its rows.
+// As the grading dialog judges the stored record.
 void BeurteileKornsummenlinie(CLaborNr& nr, const CMaterialDaten& material, const VorschriftenListe& vorschriften,
                               const NennkornsiebMap* nennkornsiebe) {
   const std::string kornsummenlinie = nr.Wert("KORNSUMMENLINIE");
   if (kornsummenlinie.empty()) return;
-  KeyValueMap satz;
-  LeseListeInMap(kornsummenlinie, satz);
-  const bool ohneUeberkorn = Trim(ValueOr(satz, "NOUEBERKORN")) == "1";
-  const KornBeurteilung b = BeurteileKornung(GespeicherteSiebzeilen(kornsummenlinie, material, &vorschriften),
-                                             &material, &vorschriften, nennkornsiebe, ohneUeberkorn);
+  const std::optional<GespeicherteKornung> g = BeurteileGespeicherteKornung(
+      kornsummenlinie, nr.Wert("KORNSUMMENLINIE_HATDATEN"), material, &vorschriften, nennkornsiebe);
+  // A grading the dialog refuses is stored as the dialog stores one without a result: the
+  // requirements without a value, not judged.
+  Siebzeilen ohneErgebnis;
+  ohneErgebnis.massen.assign(CKornsummenlinieModell::kZeilen, "");
+  ohneErgebnis.anteile = ohneErgebnis.massen;
+  ohneErgebnis.durchgaenge = ohneErgebnis.massen;
+  const KornBeurteilung b =
+      g ? g->beurteilung : BeurteileKornung(ohneErgebnis, &material, &vorschriften, nennkornsiebe, false);
   // Filed as the hub files the dialog's key list.
   for (int i = 0;; ++i) {
     const std::string gruppe = GetBracketGroup(b.ergebnisText, '[', ']', i);

@@ -15,8 +15,8 @@ class CLaborNr;
 //     (werk/pruefung/GespeicherteBewertung.h);
 //   - the geometric tests with one record each (flow coefficient, flakiness, shape index, crushed
 //     surfaces, shell content): BeurteileGeoSatz (werk/kornung/GeoBeurteilung.h);
-//   - the grading: BeurteileKornung over the passings the grading dialog stored (the report judges
-//     the actual values its rows stored with the same requirement list);
+//   - the grading: BeurteileGespeicherteKornung (werk/kornung/KornsummenlinieModell.h), as its
+//     dialog opens the stored record; nothing is judged from a grading the dialog refuses;
 //   - the constituents are not judged again: their record carries the limits it was judged by.
 
 // What becomes of the stored verdicts of a record that no evaluation can read (a result text of
@@ -43,8 +43,8 @@ void BeurteileErgebnisseBeimOeffnen(CLaborNr& nr, const NennkornsiebMap* nennkor
 
 // A copy of `nr` (material and regulations shared) judged by BeurteileErgebnisseNeu, with the
 // verdicts of records nothing can read dropped: what the report and its question print. The
-// grading stays as stored there: the report judges its rows itself, from the actual values the
-// grading dialog stored. `nr` stays as it is.
+// grading stays as stored there: the report judges its rows itself, through the same evaluation.
+// `nr` stays as it is.
 std::unique_ptr<CLaborNr> BeurteilteKopie(const CLaborNr& nr, const NennkornsiebMap* nennkornsiebe);
 
 }  // namespace kalmora

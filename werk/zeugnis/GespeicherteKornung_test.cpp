@@ -163,12 +163,9 @@ TEST(GespeicherteKornung, TheGradingReadsAsItsDialogEverywhere) {
     EXPECT_TRUE(nr->LeseDatei(pfad, "w1", {}));
     return nr;
   };
-  // Found on this code base and left to be mended where they arise. The record keeps no dry
-  // mass: reopened, an impossible mass shows none, residues above it show their sum (1100) and a
-  // curve judged (status 2) where the dialog computed nothing (status 9); masses nobody typed
-  // reopen as 0.0.
-  urteilstabelle::Tabelle tabelle({"dialog kornung widerspruechlich", "dialog-wert kornung widerspruechlich",
-                                   "dialog-wert kornung unmoeglich", "dialog-wert kornung leer"});
+  // Found on this code base and left to be mended where they arise: masses nobody typed reopen
+  // as 0.0.
+  urteilstabelle::Tabelle tabelle({"dialog-wert kornung leer"});
   const std::string art = "kornung";
   int zeilen = 0;
   for (const Fall fall : kFaelle) {
@@ -299,6 +296,75 @@ TEST(GespeicherteKornung, TheGradingReadsAsItsDialogEverywhere) {
   }
   ::testing::Test::RecordProperty("zeilen", zeilen);
   ::testing::Test::RecordProperty("vergleiche", tabelle.Vergleiche());
+}
+
+// A grading its dialog refuses is judged nowhere: the lab number keeps it as without data ("[0]")
+// beside masses that give a curve, or its residues add up to more than the dry mass beside the
+// passings an older dialog stored (a negative rest). "Material aktualisieren" stores it as the dialog stores one
+// without a result, the report prints its row without a value and not judged, and the question
+// before "Erstellen" names it as not judged.
+TEST(GespeicherteKornung, AGradingItsDialogRefusesIsJudgedNowhere) {
+  TestTempDir dir;
+  const fs::path pfad = dir / "#240401093000.labnr";
+  std::unique_ptr<CLaborNr> nr = std::make_unique<CLaborNr>();
+  ASSERT_TRUE(WriteTextFile(pfad, LaborNrText(kErfuellt)));
+  ASSERT_TRUE(nr->LeseDatei(pfad, "w1", {}));
+  KornungsFabrik fabrik;
+  fabrik.massen = std::array<std::string, 4>{"1000", "200", "300", "450"};
+  {
+    CHubDispatch hub(*nr, fabrik);
+    hub.Oeffne();
+    ASSERT_EQ(hub.OeffneKornsummenlinie(), HubErgebnis::Gespeichert);
+  }
+  std::string angenommen;
+  ASSERT_TRUE(ReadTextFile(pfad, angenommen));
+  ASSERT_EQ(nr->Wert("KORNSUMMENLINIE_ROT_GRUEN_STATUS"), "1");
+  const std::string ohneWert = GetField(nr->Wert("01#UEBERK_GR_D"), '@', 0) + "@" + kErfuellt + "@@0";
+  ASSERT_NE(nr->Wert("01#UEBERK_GR_D"), ohneWert);
+
+  const auto ersetzt = [&angenommen](const std::string& alt, const std::string& neu) {
+    std::string text = angenommen;
+    const std::size_t pos = text.find(alt);
+    EXPECT_NE(pos, std::string::npos) << alt;
+    if (pos != std::string::npos) text.replace(pos, alt.size(), neu);
+    return text;
+  };
+  const struct {
+    const char* name;
+    std::string text;
+  } faelle[] = {
+      {"ohne Daten", ersetzt("KORNSUMMENLINIE_HATDATEN=[1]", "KORNSUMMENLINIE_HATDATEN=[0]")},
+      {"Rückstände über der Trockenmasse", ersetzt("50.0;200.0;300.0;450.0;1000.0", "-150.0;200.0;300.0;650.0;1000.0")},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const auto lies = [&] {
+      EXPECT_TRUE(WriteTextFile(pfad, f.text));
+      auto gelesen = std::make_unique<CLaborNr>();
+      EXPECT_TRUE(gelesen->LeseDatei(pfad, "w1", {}));
+      return gelesen;
+    };
+    std::unique_ptr<CLaborNr> neu = lies();
+    BeurteileErgebnisseNeu(*neu, &kNennkornsiebe);
+    EXPECT_EQ(neu->Wert("KORNSUMMENLINIE_ROT_GRUEN_STATUS"), "9");
+    EXPECT_EQ(neu->Wert("01#UEBERK_GR_D"), ohneWert);
+
+    const PdfLabNr bericht = BaueZeugnisLabNr(*lies(), "01", &kNennkornsiebe);
+    int kornzeilen = 0;
+    for (const PdfPruefZeile& z : bericht.zeilen) {
+      if (z.norm != "DIN EN 933-1") continue;
+      ++kornzeilen;
+      EXPECT_EQ(z.urteil, UrteilLesbar("")) << z.pruefung;
+      EXPECT_EQ(z.ist, "") << z.pruefung;
+    }
+    EXPECT_GT(kornzeilen, 0);
+    PdfZeugnis modell;
+    modell.labornummern.push_back(bericht);
+    const std::vector<ZeugnisBeanstandung> beanstandungen = ZeugnisBeanstandungen(modell);
+    ASSERT_EQ(beanstandungen.size(), 1U);
+    EXPECT_TRUE(beanstandungen[0].nichtErfuellt.empty());
+    EXPECT_FALSE(beanstandungen[0].nichtGeprueft.empty());
+  }
 }
 
 }  // namespace kalmora

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "common/Escapes.h"
 #include "common/FolderScan.h"
@@ -424,9 +425,14 @@ void SortiereZwischensiebe(std::vector<std::string>& schluessel, const CSollList
 }
 
 // The grading requirements of the regulation, judged again from the actual values the grading
-// dialog stored (its stored flag does not tell a failed row from one not judged).
-void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten& material,
-                                 const std::string& id) {
+// dialog stored (its stored flag does not tell a failed row from one not judged). A grading its
+// dialog refuses has none: its rows are printed not judged.
+void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten& material, const std::string& id,
+                                 const NennkornsiebMap* nennkornsiebe) {
+  // Without a grading record re-judging keeps its stored values, and so does the report.
+  const bool ohneSatz = nr.Wert("KORNSUMMENLINIE").empty();
+  const std::optional<GespeicherteKornung> kornung = BeurteileGespeicherteKornung(
+      nr.Wert("KORNSUMMENLINIE"), nr.Wert("KORNSUMMENLINIE_HATDATEN"), material, nr.HoleVorschriften(), nennkornsiebe);
   CSollListe_eineVorsch liste;
   liste.SetzeMaterial(&material);
   // The regulation decides which fines category the dialog showed.
@@ -450,7 +456,7 @@ void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMateria
     }
     if (gruppe == SiebGruppe::Klasse && kalmora::Trim(soll) != "1") continue;
     schluessel.push_back(key);
-    const std::string gespeichert = nr.Wert(id + "#" + key);
+    const std::string gespeichert = kornung || ohneSatz ? nr.Wert(id + "#" + key) : std::string();
     const std::string ist =
         gruppe == SiebGruppe::Klasse ? kalmora::GetField(gespeichert, '@', 0) : kalmora::GetField(gespeichert, '@', 2);
     if (!kalmora::Trim(ist).empty()) liste.SetzeIstwert(key, ist);
@@ -462,9 +468,9 @@ void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMateria
     l.zeilen.push_back(SiebZeile(liste, ZeileDes(liste, key), material, kornKategorie, zwischensiebKategorie));
   if (ungedruckt.empty()) return;
 
-  // No stored result holds them: judged from the passings the grading dialog stored, the ones it
-  // judged. Computed again from the masses they could get a verdict the dialog never showed.
-  const Siebzeilen zeilen = GespeicherteSiebzeilen(nr.Wert("KORNSUMMENLINIE"), material, nr.HoleVorschriften());
+  // No result text holds them: judged from the passings of the same evaluation, the ones the
+  // dialog judged; none where it refuses the grading.
+  const Siebzeilen zeilen = kornung ? kornung->zeilen : Siebzeilen{};
   CSollListe_eineVorsch beurteilt;
   beurteilt.SetzeMaterial(&material);
   beurteilt.SetzeVorschriften(nr.HoleVorschriften());
@@ -473,7 +479,9 @@ void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMateria
   CLogDia_generic diagramm;
   CSiebkurve kurve;
   std::vector<VSE_DREIECK> dreiecke;
-  WerteVorschriftAus(KornauswertungEingabe{id, &material, nullptr, &zeilen}, beurteilt, diagramm, kurve, dreiecke);
+  if (kornung)
+    WerteVorschriftAus(KornauswertungEingabe{id, &material, nennkornsiebe, &zeilen}, beurteilt, diagramm, kurve,
+                       dreiecke);
   for (const std::string& key : ungedruckt)
     l.nichtGedruckt.push_back(
         SiebZeile(beurteilt, ZeileDes(beurteilt, key), material, kornKategorie, zwischensiebKategorie));
@@ -484,7 +492,7 @@ void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMateria
 namespace {
 
 // The rows of `nr` as its records stand, their verdicts as stored.
-PdfLabNr ZeugnisZeilen(const CLaborNr& nr, const std::string& id) {
+PdfLabNr ZeugnisZeilen(const CLaborNr& nr, const std::string& id, const NennkornsiebMap* nennkornsiebe) {
   PdfLabNr l;
   l.labornummer = nr.LaborNummer();
   l.gefunden = true;
@@ -497,7 +505,7 @@ PdfLabNr ZeugnisZeilen(const CLaborNr& nr, const std::string& id) {
   l.siebdurchgaenge = Siebdurchgaenge(nr.Wert("KORNSUMMENLINIE"), material->HoleWert("SIEBTURM"));
   FuegePruefungenHinzu(l, nr, *material, id);
   FuegeGeoPruefungenHinzu(l, nr, *material, id);
-  FuegeSiebAnforderungenHinzu(l, nr, *material, id);
+  FuegeSiebAnforderungenHinzu(l, nr, *material, id, nennkornsiebe);
   return l;
 }
 
@@ -520,8 +528,8 @@ PdfLabNr BaueZeugnisLabNr(const CLaborNr& nr, std::string_view vorschriftId, con
   const std::string id(vorschriftId);
   // A stored verdict is a cache: the rows are judged again, on a copy, so printing writes nothing.
   const std::unique_ptr<CLaborNr> beurteilt = BeurteilteKopie(nr, nennkornsiebe);
-  PdfLabNr l = ZeugnisZeilen(*beurteilt, id);
-  const PdfLabNr gespeichert = ZeugnisZeilen(nr, id);
+  PdfLabNr l = ZeugnisZeilen(*beurteilt, id, nennkornsiebe);
+  const PdfLabNr gespeichert = ZeugnisZeilen(nr, id, nennkornsiebe);
   SetzeGespeicherteUrteile(l.zeilen, gespeichert.zeilen);
   SetzeGespeicherteUrteile(l.nichtGedruckt, gespeichert.nichtGedruckt);
   return l;

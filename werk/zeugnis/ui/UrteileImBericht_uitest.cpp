@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "common/Fields.h"
+#include "common/Separators.h"
 #include "common/TextFile.h"
 #include "common/ui/ButtonListbox.h"
 #include "testing/TestTempDir.h"
@@ -370,6 +371,40 @@ TEST_F(UrteileImBericht, StoredVerdictsThatNothingMeasuredGivesArePrintedNotJudg
   EXPECT_EQ(HubMarke(36), 9);
   EXPECT_EQ(HubMarke(69), 9);
   EXPECT_EQ(laborNr->HoleRotGruenStatus("KORNFORM"), 9);
+}
+
+// HO-24-004 gets a sieve analysis whose masses give 95 % passing at D, kept by the lab number as
+// without data ("[0]"): its dialog shows nothing of it. The verdict an older build stored beside it
+// ("erfüllt", 95) is printed nowhere: the question names the oversize at D as not judged, the PDF
+// prints neither the value nor "erfüllt" beside it, and "Material aktualisieren" stores it not
+// judged.
+TEST_F(UrteileImBericht, AGradingItsDialogRefusesGetsNoVerdict) {
+  const std::string s(kSepBF);
+  Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
+          "LABORNUMMER=HO-24-004\nKORNSUMMENLINIE=AUSWAAGEN" + s + "5;5;5;5;10;20;900;50;0;0;1000|GUI_VORSCHRIFT" + s +
+              "0\nKORNSUMMENLINIE_HATDATEN=[0]\n001#UEBERK_GR_D=11@90-99@95@1\nKORNSUMMENLINIE_ROT_GRUEN_STATUS=1\n");
+  Oeffne();
+
+  antworten = {QMessageBox::Yes};
+  Erstelle();
+  ASSERT_EQ(fragen.size(), 1u);
+  const std::string frage = fragen.front().text.toStdString();
+  EXPECT_NE(frage.find("nicht geprüft: "), std::string::npos) << frage;
+  EXPECT_EQ(frage.find("nicht erfüllt"), std::string::npos) << frage;
+  ASSERT_TRUE(fs::exists(PdfDatei()));
+  const QString pdf = PdfText(PdfDatei());
+  ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  EXPECT_FALSE(pdf.contains(QStringLiteral("95 M.-%"))) << pdf.toStdString();
+  // The row up to the next one.
+  const qsizetype anfang = pdf.indexOf(QString::fromUtf8("Überkorn bei D (11 mm)"));
+  ASSERT_GE(anfang, 0) << pdf.toStdString();
+  const QString zeile = pdf.mid(anfang, pdf.indexOf(QString::fromUtf8("Überkorn bei 1.4D"), anfang) - anfang);
+  EXPECT_TRUE(zeile.contains(QString::fromUtf8("nicht geprüft"))) << zeile.toStdString();
+  EXPECT_FALSE(zeile.contains(QString::fromUtf8(" erfüllt"))) << zeile.toStdString();
+
+  AktualisiereMaterial();
+  EXPECT_EQ(laborNr->HoleRotGruenStatus("KORNSUMMENLINIE"), 9);
+  EXPECT_EQ(GetField(laborNr->Wert("001#UEBERK_GR_D"), '@', 2), "");
 }
 
 // HO-24-004 holds a Los Angeles coefficient of 22 judged "ja" against LA25; its material has since
