@@ -406,18 +406,10 @@ std::map<std::string, std::string> StofflUrteile(const std::string& satz) {
 }  // namespace
 
 // The constituents, typed into their dialog through the hub: the hub's mark, the report's rows, the
-// question and re-judging read the record as the dialog stored it (re-judging leaves it as it is:
-// it carries the limits it was judged by).
+// question and re-judging read the record as the dialog reads it when reopened, never by its stored
+// verdict digits.
 TEST_F(GespeicherteGeoUrteile, TheConstituentsReadAsTheirDialogEverywhere) {
-  // Found on this code base and left to be mended where they arise. The constituents are not
-  // judged again anywhere: "erfüllt" written by hand beside a failed share stands in the hub's
-  // mark, the report and the question; beside nothing measured in the hub's mark. A mass typed as no number or
-  // impossible is stored empty: reopened and confirmed, the dialog computes the shares of the other classes as if it
-  // were 0.
-  urteilstabelle::Tabelle tabelle(
-      {"hub stoffl-zusammensetzung von-hand-veraltet", "hub stoffl-zusammensetzung von-hand-ohne-wert",
-       "bericht stoffl-zusammensetzung von-hand-veraltet", "frage stoffl-zusammensetzung von-hand-veraltet",
-       "dialog stoffl-zusammensetzung tippfehler", "dialog stoffl-zusammensetzung unmoeglich"});
+  urteilstabelle::Tabelle tabelle({});
   const std::string art = "stoffl-zusammensetzung";
   const std::string key = "STOFFL_ZUSAMMENSETZUNG";
   int zeilen = 0;
