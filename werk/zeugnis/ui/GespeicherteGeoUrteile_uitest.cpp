@@ -134,22 +134,9 @@ std::string Beschriftung(int nummer) {
 }
 
 // The disagreements found on this code base, left to be mended where they arise: "<place> <kind>
-// <case>".
-std::set<std::string> BekannteAbweichungen() {
-  std::set<std::string> bekannt;
-  // A time of flow typed as no number or impossible is stored empty, so the dialog's verdict (none,
-  // status 9) is lost: reopened, the dialog computes the coefficient from the other four times and
-  // judges it ("erfüllt", status 1), and so do the hub, the report, the question and re-judging.
-  for (const Fall fall : {Fall::Tippfehler, Fall::Unmoeglich})
-    for (const char* wo : {"dialog", "hub", "bericht", "frage", "frage-gespeichert", "neubeurteilung-gleich",
-                           "neubeurteilung-gleich-urteil", "neubeurteilung-geaendert"})
-      bekannt.insert(std::string(wo) + " fliesskoeffizient " + Name(fall));
-  // A totally crushed share typed as no number or impossible is stored empty: reopened and
-  // confirmed, the dialog computes the rounded share (92) from the others as if it were 0.
-  bekannt.insert("dialog bruchflaechigkeit tippfehler");
-  bekannt.insert("dialog bruchflaechigkeit unmoeglich");
-  return bekannt;
-}
+// <case>". None left: a typo or an impossible value is named at OK, which keeps the dialog open,
+// so nothing of it is stored and read differently later.
+std::set<std::string> BekannteAbweichungen() { return {}; }
 
 class GespeicherteGeoUrteile : public ::testing::Test, protected uitest::MeldungsProtokoll {
  protected:
