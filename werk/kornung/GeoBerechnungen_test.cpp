@@ -584,6 +584,61 @@ TEST(StofflZusammensetzung, AClassWithALimitButNoVerdictIsNeverMet) {
   }
 }
 
+// A stored record is judged again from its masses and limits as the dialog judges it when reopened,
+// never from its verdict digits: a record the dialog wrote keeps every byte; "erfüllt" stored by an
+// older build beside a limit that bounds nothing ("ca. 7") becomes no verdict; a mass of another
+// writer that is no number leaves every class unjudged and the record as stored.
+TEST(StofflZusammensetzung, AStoredRecordIsJudgedAgainFromItsMasses) {
+  const CMaterialDaten material = MaterialMit("RC_BAUSTOFFE");
+  StofflDaten d = RichteStofflEin("", &material, &kVorschriften);
+  const std::array<const char*, 6> massen = {"100", "100", "20", "5", "1", "574"};
+  for (std::size_t r = 0; r < massen.size(); ++r) d.zeilen[r].masse = massen[r];
+  BerechneStoffl(d);
+  StofflDaten gespeichert = StofflBeimOeffnen(BaueStofflSatz(d), &material, &kVorschriften);
+  gespeichert.zeilen[6].name = "Gleisschotter";
+  gespeichert.zeilen[6].soll = "ca. 7";
+  gespeichert.zeilen[6].masse = "200";
+  BerechneStoffl(gespeichert);
+  const std::string satz = BaueStofflSatz(gespeichert);
+  ASSERT_NE(satz.find("Gleisschotter;20.0;ca. 7;200.0;;0@"), std::string::npos) << satz;
+
+  const std::optional<StofflBeurteilung> gleich = BeurteileStofflSatz(satz, &material, &kVorschriften);
+  ASSERT_TRUE(gleich);
+  EXPECT_EQ(gleich->satz, satz);
+  EXPECT_EQ(gleich->status, "9");
+  EXPECT_EQ(gleich->ergebnisListe, StofflErgebnisListe(gespeichert, &material, &kVorschriften));
+  EXPECT_EQ(gleich->daten.zeilen[6].anteil, "20.0");
+  EXPECT_TRUE(gleich->daten.zeilen[6].ohneUrteil);
+  EXPECT_EQ(gleich->daten.zeilen[0].urteil, 1);
+
+  // As an older build stored it: "1" beside 20.0 against "ca. 7", status digits all met.
+  std::string alt = satz;
+  alt.replace(alt.find("ca. 7;200.0;;0@"), 15, "ca. 7;200.0;;1@");
+  const std::optional<StofflBeurteilung> veraltet = BeurteileStofflSatz(alt, &material, &kVorschriften);
+  ASSERT_TRUE(veraltet);
+  EXPECT_EQ(veraltet->satz, satz);
+  EXPECT_EQ(veraltet->status, "9");
+  EXPECT_EQ(veraltet->ergebnisListe.find("ca. 7;200.0;;1@"), std::string::npos) << veraltet->ergebnisListe;
+
+  // A share stored beside no mass is not the dialog's share: without masses nothing is judged.
+  const std::optional<StofflBeurteilung> ohneMasse =
+      BeurteileStofflSatz("[1]Ausbauasphalt;10.0;<= 30;;<= 30;1@", &material, &kVorschriften);
+  ASSERT_TRUE(ohneMasse);
+  EXPECT_EQ(ohneMasse->status, "9");
+  EXPECT_EQ(ohneMasse->satz.substr(0, 3), "[0]");
+
+  // Another writer's mass that is no number: nothing judged, nothing of the record lost.
+  std::string tippfehler = alt;
+  tippfehler.replace(tippfehler.find(";100.0;"), 7, ";1oo;");
+  const std::optional<StofflBeurteilung> unlesbar = BeurteileStofflSatz(tippfehler, &material, &kVorschriften);
+  ASSERT_TRUE(unlesbar);
+  EXPECT_EQ(unlesbar->satz, tippfehler);
+  EXPECT_EQ(unlesbar->status, "9");
+  EXPECT_EQ(unlesbar->ergebnisListe.find(";1@"), std::string::npos) << unlesbar->ergebnisListe;
+
+  EXPECT_FALSE(BeurteileStofflSatz("", &material, &kVorschriften));
+}
+
 TEST(StofflZusammensetzung, BottomAshAndTheCircularOf2016) {
   const CMaterialDaten hmva = MaterialMit("HMVA");
   StofflDaten h = RichteStofflEin("", &hmva, &kVorschriften);

@@ -265,4 +265,26 @@ std::string StofflErgebnisListe(const StofflDaten& d, const CMaterialDaten* mate
   return liste;
 }
 
+StofflDaten StofflBeimOeffnen(std::string_view satz, const CMaterialDaten* material,
+                              const VorschriftenListe* vorschriften) {
+  StofflDaten d = RichteStofflEin(satz, material, vorschriften);
+  BerechneStoffl(d);
+  return d;
+}
+
+std::optional<StofflBeurteilung> BeurteileStofflSatz(std::string_view satz, const CMaterialDaten* material,
+                                                     const VorschriftenListe* vorschriften) {
+  if (satz.empty()) return std::nullopt;
+  StofflBeurteilung b;
+  b.daten = StofflBeimOeffnen(satz, material, vorschriften);
+  // A mass of another writer that is no number or impossible is not judged; the record keeps it
+  // as stored rather than lose it unseen.
+  bool unlesbar = false;
+  for (const StofflZeile& z : b.daten.zeilen) unlesbar = unlesbar || IsNotANumber(z.masse) || !z.unmoeglich.empty();
+  b.satz = unlesbar ? std::string(satz) : BaueStofflSatz(b.daten);
+  b.ergebnisListe = StofflErgebnisListe(b.daten, material, vorschriften);
+  b.status = StofflStatus(b.daten);
+  return b;
+}
+
 }  // namespace kalmora

@@ -72,4 +72,23 @@ std::string StofflStatus(const StofflDaten& d);
 std::string StofflErgebnisListe(const StofflDaten& d, const CMaterialDaten* material,
                                 const VorschriftenListe* vorschriften);
 
+// A stored record judged again as its dialog judges it when reopened and confirmed without a
+// change: regulation, classes and limits as RichteStofflEin sets them, shares and verdicts
+// computed again from the stored masses (BerechneStoffl). The verdict digits of the record are a
+// cache and never read.
+struct StofflBeurteilung {
+  StofflDaten daten;  // per class its share, limit and verdict
+  // The record as the dialog stores it: the same bytes for a record it wrote; as stored where a
+  // mass is no number or impossible.
+  std::string satz;
+  std::string ergebnisListe;
+  std::string status;
+};
+// The record as its dialog shows it when opened: RichteStofflEin, then BerechneStoffl.
+StofflDaten StofflBeimOeffnen(std::string_view satz, const CMaterialDaten* material,
+                              const VorschriftenListe* vorschriften);
+// Nothing for an empty record (nothing stored), which stays as it is.
+std::optional<StofflBeurteilung> BeurteileStofflSatz(std::string_view satz, const CMaterialDaten* material,
+                                                     const VorschriftenListe* vorschriften);
+
 }  // namespace kalmora

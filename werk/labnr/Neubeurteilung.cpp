@@ -13,6 +13,7 @@
 #include "werk/kornung/GeoBeurteilung.h"
 #include "werk/kornung/GeoSatz.h"
 #include "werk/kornung/KornsummenlinieModell.h"
+#include "werk/kornung/StofflZusammensetzung.h"
 #include "werk/labnr/HubDispatch.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/pruefung/GespeicherteBewertung.h"
@@ -58,11 +59,19 @@ void BeurteileGeoPruefungen(CLaborNr& nr, const CMaterialDaten* material, const 
     if (d == nullptr) continue;
     const std::string key(d->geo.StatusSchluessel());
     const std::string satz = nr.Wert(key);
+    if (SucheGeoSatzAufbau(d->nummer) == nullptr) {
+      // The constituents: the record as their dialog stores it, with its verdict digits judged again.
+      if (const std::optional<StofflBeurteilung> stoffl = BeurteileStofflSatz(satz, material, &vorschriften))
+        nr.UebernehmeErgebnis(key, stoffl->satz, stoffl->ergebnisListe, stoffl->status);
+      else
+        OhneUrteil(nr, key, vorschriften, unlesbar);
+      continue;
+    }
     const std::optional<GeoBeurteilung> neu = BeurteileGeoSatz(d->nummer, satz, material, vorschriften);
     // The record stays as stored; each regulation gets it as the dialog would store it.
     if (neu)
       nr.UebernehmeErgebnis(key, satz, neu->ergebnisListe, neu->status);
-    else if (SucheGeoSatzAufbau(d->nummer) != nullptr)  // the constituents are not judged again
+    else
       OhneUrteil(nr, key, vorschriften, unlesbar);
   }
 }

@@ -17,7 +17,8 @@ class CLaborNr;
 //     surfaces, shell content): BeurteileGeoSatz (werk/kornung/GeoBeurteilung.h);
 //   - the grading: BeurteileGespeicherteKornung (werk/kornung/KornsummenlinieModell.h), as its
 //     dialog opens the stored record; nothing is judged from a grading the dialog refuses;
-//   - the constituents are not judged again: their record carries the limits it was judged by.
+//   - the constituents: BeurteileStofflSatz (werk/kornung/StofflZusammensetzung.h), their classes'
+//     shares and verdicts computed again from the stored masses, never read from the stored digits.
 
 // What becomes of the stored verdicts of a record that no evaluation can read (a result text of
 // another form, without the placeholders its dialog fills).
@@ -29,11 +30,11 @@ enum class UnlesbareUrteile {
 // Judges every stored result of the record again against its material and regulations as they
 // are now, the way each dialog judges when it is reopened and confirmed without a change: the
 // test results, the geometric tests with one value and the grading (their texts per regulation
-// and red-green statuses); then the status texts STATUS_GEO_V2 and STATUS_PCFS_V2 where the record
-// keeps them. The values measured stay as stored; the constituents, whose record carries the
-// limits it was judged by, stay too. With the material unchanged a record its dialogs wrote keeps
-// every byte. In memory only; the record's next write takes it along. `nennkornsiebe` as the
-// grading dialog has them (null: the sizes as the material names them).
+// and red-green statuses), the constituents (their record's verdict digits too); then the status
+// texts STATUS_GEO_V2 and STATUS_PCFS_V2 where the record keeps them. The values measured stay as
+// stored. With the material unchanged a record its dialogs wrote keeps every byte. In memory only;
+// the record's next write takes it along. `nennkornsiebe` as the grading dialog has them (null:
+// the sizes as the material names them).
 void BeurteileErgebnisseNeu(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe,
                             UnlesbareUrteile unlesbar = UnlesbareUrteile::Behalten);
 

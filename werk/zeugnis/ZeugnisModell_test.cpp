@@ -519,10 +519,14 @@ TEST(ZeugnisModell, BeurteilungStehtWieGeschriebenAuchNebenEinemFehlschlag) {
 TEST(ZeugnisModell, UrteilJeZeile) {
   const std::string s(kSepBF);
   const std::string stoffl = "STOFFL_ZUSAMMENSETZUNG=||RC_BAUSTOFFE|RC_BAUSTOFFE\n";
-  // Classes with a limit: met, without a share, over the limit; one without a limit.
+  // Classes with a limit: met, without a share, over the limit; one without a limit. Filed as the
+  // hub files it: the record and, per regulation, the same record (judged again at print).
+  const std::string stoffl12 =
+      "[1]Ausbauasphalt;25.0;<= 30;250.0;<= 30;1@Ziegel, Klinker, Steinzeug;;<= 30;;;2@"
+      "Kalksandstein, Putze;7.5;<= 5;75.0;;2@Poren-, Bimsbeton;;<= 1;;;2@Holz, Gummi, Kunstst., Text.;;<= 0.2;;;2@"
+      "Betonaufbruch;67.5;;675.0;;0@;;;;;0@;;;;;0@;;;;;0@;;;;;0@;;;;;0@;;;;;0@";
   const std::string stofflSatz =
-      "001#STOFFL_ZUSAMMENSETZUNG=[1]Ausbauasphalt;25.0;<= 30;250.0;;1@Ziegel, Klinker, Steinzeug;;<= 30;;;2@"
-      "Kalksandstein, Putze;7.5;<= 5;75.0;;2@Betonaufbruch;67.5;;675.0;;0@\n";
+      "STOFFL_ZUSAMMENSETZUNG=" + stoffl12 + "\n001#STOFFL_ZUSAMMENSETZUNG=" + stoffl12 + "\n";
   const struct {
     const char* fall;
     std::string ergebnisse;

@@ -95,7 +95,8 @@ CGeo_StofflZusammensetzungDlg::CGeo_StofflZusammensetzungDlg(bool nurLesen, GeoD
 
 void CGeo_StofflZusammensetzungDlg::OnInitDialog() {
   CDialogLabNr::OnInitDialog();
-  m_stoffl = RichteStofflEin(m_daten.Text("STOFFL_ZUSAMMENSETZUNG"), m_daten.material, m_daten.vorschriften);
+  // Judged as "Material aktualisieren", the hub and the report judge the stored record.
+  m_stoffl = StofflBeimOeffnen(m_daten.Text("STOFFL_ZUSAMMENSETZUNG"), m_daten.material, m_daten.vorschriften);
   m_vorschrift->setText(GeoText(m_stoffl.vorschriftText));
   m_typ->setText(GeoText(StofflTypText(m_stoffl.typ)));
   const int fest = m_stoffl.FesteZeilen();
@@ -110,7 +111,6 @@ void CGeo_StofflZusammensetzungDlg::OnInitDialog() {
     MacheFeldNurLesend(letzte.masse);
     MacheFeldNurLesend(letzte.name);
   }
-  BerechneStoffl(m_stoffl);
   Zeige();
 }
 

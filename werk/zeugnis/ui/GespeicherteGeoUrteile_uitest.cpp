@@ -134,22 +134,9 @@ std::string Beschriftung(int nummer) {
 }
 
 // The disagreements found on this code base, left to be mended where they arise: "<place> <kind>
-// <case>".
-std::set<std::string> BekannteAbweichungen() {
-  std::set<std::string> bekannt;
-  // A time of flow typed as no number or impossible is stored empty, so the dialog's verdict (none,
-  // status 9) is lost: reopened, the dialog computes the coefficient from the other four times and
-  // judges it ("erfüllt", status 1), and so do the hub, the report, the question and re-judging.
-  for (const Fall fall : {Fall::Tippfehler, Fall::Unmoeglich})
-    for (const char* wo : {"dialog", "hub", "bericht", "frage", "frage-gespeichert", "neubeurteilung-gleich",
-                           "neubeurteilung-gleich-urteil", "neubeurteilung-geaendert"})
-      bekannt.insert(std::string(wo) + " fliesskoeffizient " + Name(fall));
-  // A totally crushed share typed as no number or impossible is stored empty: reopened and
-  // confirmed, the dialog computes the rounded share (92) from the others as if it were 0.
-  bekannt.insert("dialog bruchflaechigkeit tippfehler");
-  bekannt.insert("dialog bruchflaechigkeit unmoeglich");
-  return bekannt;
-}
+// <case>". None left: a typo or an impossible value is named at OK, which keeps the dialog open,
+// so nothing of it is stored and read differently later.
+std::set<std::string> BekannteAbweichungen() { return {}; }
 
 class GespeicherteGeoUrteile : public ::testing::Test, protected uitest::MeldungsProtokoll {
  protected:
@@ -406,18 +393,10 @@ std::map<std::string, std::string> StofflUrteile(const std::string& satz) {
 }  // namespace
 
 // The constituents, typed into their dialog through the hub: the hub's mark, the report's rows, the
-// question and re-judging read the record as the dialog stored it (re-judging leaves it as it is:
-// it carries the limits it was judged by).
+// question and re-judging read the record as the dialog reads it when reopened, never by its stored
+// verdict digits.
 TEST_F(GespeicherteGeoUrteile, TheConstituentsReadAsTheirDialogEverywhere) {
-  // Found on this code base and left to be mended where they arise. The constituents are not
-  // judged again anywhere: "erfüllt" written by hand beside a failed share stands in the hub's
-  // mark, the report and the question; beside nothing measured in the hub's mark. A mass typed as no number or
-  // impossible is stored empty: reopened and confirmed, the dialog computes the shares of the other classes as if it
-  // were 0.
-  urteilstabelle::Tabelle tabelle(
-      {"hub stoffl-zusammensetzung von-hand-veraltet", "hub stoffl-zusammensetzung von-hand-ohne-wert",
-       "bericht stoffl-zusammensetzung von-hand-veraltet", "frage stoffl-zusammensetzung von-hand-veraltet",
-       "dialog stoffl-zusammensetzung tippfehler", "dialog stoffl-zusammensetzung unmoeglich"});
+  urteilstabelle::Tabelle tabelle({});
   const std::string art = "stoffl-zusammensetzung";
   const std::string key = "STOFFL_ZUSAMMENSETZUNG";
   int zeilen = 0;

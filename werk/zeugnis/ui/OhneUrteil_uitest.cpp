@@ -376,4 +376,48 @@ TEST_F(OhneUrteil, StofflicheGrenzeOhneOperatorIstNichtGeprueft) {
   EXPECT_GE(ungeprueft, 2) << pdf.join(QLatin1Char('\n')).toStdString();
 }
 
+// Constituents stored by an older build with "erfüllt" (digit 1) beside a share of 20.0 % against a
+// limit that bounds nothing ("ca. 7"): the stored digit is a cache. The question names the class,
+// the report prints "nicht geprüft" beside the limit, printing writes nothing, and the hub's mark
+// says not judged.
+TEST_F(OhneUrteil, GespeichertesErfuelltOhneOperatorIstNichtGeprueft) {
+  const std::string satz =
+      "[1]Ausbauasphalt;10.0;<= 30;100.0;<= 30;1@Ziegel, Klinker, Steinzeug;10.0;<= 30;100.0;<= 30;1@"
+      "Kalksandstein, Putze;2.0;<= 5;20.0;<= 5;1@Poren-, Bimsbeton;0.5;<= 1;5.0;<= 1;1@"
+      "Holz, Gummi, Kunstst., Text.;0.1;<= 0.2;1.0;<= 0.2;1@Betonaufbruch;57.4;;574.0;;0@"
+      "Gleisschotter;20.0;ca. 7;200.0;;1@;;;;;0@;;;;;0@;;;;;0@;;;;;0@;;;;;0@";
+  Richte("STOFFL_ZUSAMMENSETZUNG=RC_BAUSTOFFE\n", "STOFFL_ZUSAMMENSETZUNG",
+         "STOFFL_ZUSAMMENSETZUNG=" + satz + "\n001#STOFFL_ZUSAMMENSETZUNG=" + satz +
+             "\nSTOFFL_ZUSAMMENSETZUNG_ROT_GRUEN_STATUS=1\n");
+  std::string vorher;
+  ASSERT_TRUE(ReadTextFile(daten() / kLaborNrDatei, vorher));
+
+  QString frage;
+  QStringList pdf;
+  Erstelle(frage, pdf);
+  EXPECT_TRUE(
+      frage.contains(QStringLiteral("nicht geprüft: Stoffliche Zusammensetzung von RC-Baustoffen: Gleisschotter")))
+      << frage.toStdString();
+  EXPECT_TRUE(frage.contains(QStringLiteral("Gleisschotter (gespeichert erfüllt, jetzt nicht geprüft)")))
+      << frage.toStdString();
+  const QString zeile = Zeile(pdf, "ca. 7");
+  ASSERT_FALSE(zeile.isEmpty()) << pdf.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(zeile.contains(QStringLiteral("20.0"))) << zeile.toStdString();
+  EXPECT_TRUE(zeile.contains(QStringLiteral("nicht geprüft"))) << zeile.toStdString();
+  EXPECT_FALSE(zeile.contains(QStringLiteral(" erfüllt"))) << zeile.toStdString();
+  std::string nachher;
+  ASSERT_TRUE(ReadTextFile(daten() / kLaborNrDatei, nachher));
+  EXPECT_EQ(nachher, vorher) << "printing wrote the lab number";
+
+  // The hub opened on it: the constituents' mark is not judged, never the green tick.
+  CLabornrDlg hub(*sitzung);
+  hub.SetzeLaborNr(nr);
+  hub.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
+  const std::string geo = hub.GeoStatus();
+  ASSERT_EQ(geo.size(), 3u) << geo;  // general data, grading, constituents
+  EXPECT_EQ(geo[2], '9') << geo;
+  Klicke(hub.SchliessenKnopf());
+}
+
 }  // namespace kalmora
