@@ -20,6 +20,7 @@
 #include "testing/ui/Bildschirm.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/Pruefverfahren.h"
+#include "werk/labnr/HubDispatch.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/ui/LaborNrTestUmgebung.h"
 #include "werk/labnr/ui/LabornrDlg.h"
@@ -73,6 +74,13 @@ TEST_F(TippfehlerBeiOkTest, EveryTestDialogTellsATypoAtOkAndStaysOpen) {
   const std::string vorschrift = material->Vorschriften().begin()->first;
   for (const PRUEFVERFAHREN& p : PruefverfahrenKatalog)
     if (!p.code.empty()) material->Vorschriften()[vorschrift][std::string(p.code)] = "||NURERMITTELN|NURERMITTELN|";
+  // And for every geometric test of the hub's buttons.
+  std::string geoIds;
+  for (const HubKnopf knopf :
+       {HubKnopf::Fliesskoeffizient, HubKnopf::Plattigkeit, HubKnopf::Kornform, HubKnopf::Bruchflaechigkeit,
+        HubKnopf::Muschelschalengehalt, HubKnopf::StofflZusammensetzung})
+    geoIds += std::string(LeseCode(knopf)) + " ";
+  material->Vorschriften()[vorschrift]["GEOSEITE_IDS"] = geoIds;
   ASSERT_TRUE(nr->SetzeMaterial(std::move(material), sitzung->SystemDataFolder()));
   std::string vorher;
   ASSERT_TRUE(ReadTextFile(daten() / kLaborNrDatei, vorher));
@@ -137,6 +145,7 @@ TEST_F(TippfehlerBeiOkTest, EveryTestDialogTellsATypoAtOkAndStaysOpen) {
   for (const HubKnopf knopf :
        {HubKnopf::Korngroessenverteilung, HubKnopf::Fliesskoeffizient, HubKnopf::Plattigkeit, HubKnopf::Kornform,
         HubKnopf::Bruchflaechigkeit, HubKnopf::Muschelschalengehalt, HubKnopf::StofflZusammensetzung}) {
+    EXPECT_TRUE(hub.Knopf(knopf)->isEnabled()) << hub.Knopf(knopf)->objectName().toStdString();
     if (!hub.Knopf(knopf)->isEnabled()) continue;
     const std::string test = hub.Knopf(knopf)->objectName().toStdString();
     bool gelaufen = false;
