@@ -34,9 +34,16 @@ void* operator new(std::size_t groesse) {
   if (void* p = std::malloc(groesse == 0 ? 1 : groesse)) return p;
   throw std::bad_alloc();
 }
+// The library's nothrow form (std::stable_sort's buffer) must meet the same free.
+void* operator new(std::size_t groesse, const std::nothrow_t&) noexcept {
+  if (kalmora::testdaten::g_zuteilungenZaehlen.load(std::memory_order_relaxed))
+    kalmora::testdaten::g_zugeteilt.fetch_add(groesse, std::memory_order_relaxed);
+  return std::malloc(groesse == 0 ? 1 : groesse);
+}
 // The pair replaces the library's new and delete, so free meets what malloc gave.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 #pragma GCC diagnostic pop

@@ -586,6 +586,14 @@ void Melde(const std::string& was, const Zaehler& z) {
             << " Halbe; " << z.urteile << " Urteile; abweichend " << z.abweichend << "\n";
 }
 
+// Inputs computed by hand per sheet and test. The sanitizer build looks for memory faults, not for
+// more ties, and runs ten times slower: a tenth of them there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kBlattVersuche = 2000;
+#else
+constexpr int kBlattVersuche = 20000;
+#endif
+
 // The sheet of every catalogue row: shown cells, the actual value of the standard dialog from
 // what the sheet hands back, and the verdict beside each tie.
 TEST(Handwerte, EverySheetShowsKeepsAndJudgesTheValueByHand) {
@@ -685,11 +693,11 @@ TEST(Handwerte, EverySheetShowsKeepsAndJudgesTheValueByHand) {
       continue;
     }
     benutzt[it->name] = true;
-    laufe(*it, d.nummer, &d.einzelberechnung, 20000);
+    laufe(*it, d.nummer, &d.einzelberechnung, kBlattVersuche);
   }
   // Sheets a result dialog of its own opens: their cells.
   for (const Blattmodell& m : modelle)
-    if (!benutzt.count(m.name)) laufe(m, 0, nullptr, 20000);
+    if (!benutzt.count(m.name)) laufe(m, 0, nullptr, kBlattVersuche);
   Melde("alle Blätter", gesamt);
 }
 
