@@ -675,7 +675,7 @@ TEST(Handwerte, EverySheetShowsKeepsAndJudgesTheValueByHand) {
     EXPECT_EQ(z.abweichend, 0);
     // The inputs make ties: a table without them would prove nothing.
     if (z.faelle > 0) {
-      EXPECT_GE(z.halbe, modell.mindestensHalbe) << "too few ties";
+      EXPECT_GE(z.halbe, modell.mindestensHalbe * kBlattVersuche / 20000) << "too few ties";
     }
     gesamt.faelle += z.faelle;
     gesamt.zellen += z.zellen;
