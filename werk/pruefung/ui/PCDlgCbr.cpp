@@ -8,7 +8,6 @@
 #include "common/ui/ZahlHinweis.h"
 #include "common/ui/RecentComboBox.h"
 #include "werk/pruefung/ErgebnisText.h"
-#include "werk/pruefung/ui/ZahlFelder.h"
 
 namespace kalmora {
 
@@ -26,6 +25,8 @@ std::string Feldtext(const CRecentComboBox* combo) {
 CCbrWertePanel::CCbrWertePanel(QWidget* parent) : CPruefWertePanel(parent) {
   m_cbr = new QLineEdit(this);
   m_cbr->setObjectName(QStringLiteral("cbr"));
+  // The name OK gives the field when it cannot take it.
+  m_cbr->setAccessibleName(QStringLiteral("CBR-Wert [%]"));
   m_cbr->setAlignment(Qt::AlignRight);
   connect(m_cbr, &QLineEdit::editingFinished, this, &CCbrWertePanel::WerteGeaendert);
   m_lagerung = new CRecentComboBox(this);
@@ -96,8 +97,6 @@ bool CCbrWertePanel::TexteOk() {
   return false;
 }
 
-bool CCbrWertePanel::ZahlenOk() { return ZahlFelderOk({{m_cbr, QStringLiteral("CBR-Wert [%]")}}, window()); }
-
 void CCbrWertePanel::Lade(const CPruefDialog& rahmen) {
   const std::string& key = rahmen.Schluessel();
   m_lagerung->Setup(rahmen.ComboTexte(), "LAGERUNG_UNTER_WASSER_" + key);
@@ -136,9 +135,9 @@ C_PCDlg_cbr::C_PCDlg_cbr(int pruefNr, kalmora::PruefDialogEingabe eingabe, CComb
 C_PCDlg_cbr::~C_PCDlg_cbr() = default;
 
 void C_PCDlg_cbr::accept() {
-  // A typo would be stored as nothing, a blank would move the values after it: OK names the field
-  // and the dialog stays open.
-  if (!NurLesen() && (!m_panel->TexteOk() || !m_panel->ZahlenOk())) return;
+  // A blank would move the values after it: OK names the field and the dialog stays open. A typo
+  // the frame names.
+  if (!NurLesen() && !m_panel->TexteOk()) return;
   CPruefDialog::accept();
 }
 

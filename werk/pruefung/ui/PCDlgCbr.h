@@ -25,8 +25,6 @@ class CCbrWertePanel : public CPruefWertePanel {
   void Lade(const CPruefDialog& rahmen) override;
   kalmora::PruefWerte Werte(const CSollListe_eineAnford& liste) override;
   void BeiOk() override;
-  // False, with a message naming it, while the CBR value is a text that is not a number.
-  bool ZahlenOk();
   // False, with a message naming it, while storage, penetration or swelling holds a blank inside.
   bool TexteOk();
 
