@@ -1,0 +1,48 @@
+#include "common/Maskierung.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/Escapes.h"
+
+namespace kalmora {
+
+namespace {
+
+TEST(Maskierung, EveryTypedTextReadsBackAsTyped) {
+  struct Fall {
+    const char* getippt;
+    const char* gespeichert;
+  };
+  const Fall faelle[] = {
+      {"", ""},
+      {"2000,5", "2000,5"},  // nothing to escape: stored as always
+      {"2;5", "2{{SEM}}5"},
+      {"P@7", "P{{AT}}7"},
+      {"A|3", "A{{STR}}3"},
+      {"[x]", "{{KLA}}x{{KLZ}}"},
+      {"{a}", "{{GKA}}a{{GKZ}}"},
+      {"\u00BF", "{{FZU}}"},
+      {"{{SEM}}", "{{GKA}}{{GKA}}SEM{{GKZ}}{{GKZ}}"},  // a typed token is no token
+      {"{{CR}}", "{{GKA}}{{GKA}}CR{{GKZ}}{{GKZ}}"},
+      {"Maß ä €", "Maß ä €"},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(MaskiereText(f.getippt), f.gespeichert) << f.getippt;
+    EXPECT_EQ(DemaskiereText(f.gespeichert), f.getippt) << f.gespeichert;
+    EXPECT_EQ(BrauchtMaskierung(f.getippt), std::string(f.getippt) != f.gespeichert) << f.getippt;
+  }
+}
+
+TEST(Maskierung, StoredTextsWithoutTokensReadAsTheyStand) {
+  // An older record's texts and the line-break escape of a stored value are no tokens.
+  for (const char* alt : {"a{{CR}}b", "{{", "{{X}}", "{{SEM", "x{y}z", "}}"})
+    EXPECT_EQ(DemaskiereText(alt), alt) << alt;
+  // The escaped form never holds a line-break escape of its own, whatever was typed.
+  EXPECT_EQ(ToggleLineBreakEscape(MaskiereText("{{CR}}")), MaskiereText("{{CR}}"));
+}
+
+}  // namespace
+
+}  // namespace kalmora
