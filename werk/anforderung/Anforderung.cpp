@@ -29,6 +29,13 @@ bool IstExponentform(std::string_view text) {
   return e != std::string_view::npos && e > 0;
 }
 
+// A condition whose number is written with an exponent ("LT_1e-5", "LE_2.4E-4"): its "-" is no
+// range separator and it names no decimals. The operator code's own letters do not count.
+bool HatExponentform(std::string_view bedingung) {
+  const std::size_t strich = bedingung.find('_');
+  return IstExponentform(strich != std::string_view::npos && strich > 0 ? bedingung.substr(strich + 1) : bedingung);
+}
+
 bool Enthaelt(std::string_view text, std::string_view teil) { return text.find(teil) != std::string_view::npos; }
 
 // A "-" after the first character makes a condition a range ("0.5-2.0"); a leading one is a sign,
@@ -93,11 +100,11 @@ bool IstOperator(std::string_view code, bool mitGleich) {
   return PruefeOperator(code, 0.0, 0.0, mitGleich).has_value();
 }
 
-// "LE_30": the measured value rounded to the decimals of the value, then compared. An unknown
-// code fails.
+// "LE_30": the measured value rounded to the decimals of the value, then compared. A text without a
+// known code ("max. 25", "<= 1,0", a bare number) is no limit the checks can read: no verdict.
 Urteil PruefeOperatorBedingung(std::string_view bedingung, std::string_view ist, bool mitGleich) {
   const std::string code = kalmora::GetField(bedingung, '_', 0);
-  if (!IstOperator(code, mitGleich)) return false;
+  if (!IstOperator(code, mitGleich)) return std::nullopt;
   const std::string v = kalmora::GetField(bedingung, '_', 1);
   const std::optional<double> x = Messwert(v, ist);
   const std::optional<double> wert = kalmora::ReadTypedNumber(v);
@@ -248,6 +255,31 @@ std::optional<double> MoeglicherMesswert(std::string_view ist, std::string_view 
   return wert;
 }
 
+bool IstNurErmittelndePruefung(std::string_view key) {
+  if (key.empty()) return false;
+  for (const PRUEFVERFAHREN& e : PruefverfahrenKatalog) {
+    if (e.code != key) continue;
+    switch (SuchePruefDeskriptor(e.nummer).dialog) {
+      case PruefDialogArt::Affinitaet:
+      case PruefDialogArt::Alkali:
+      case PruefDialogArt::DreiRohWasser:
+      case PruefDialogArt::ABeachafFueller:
+      case PruefDialogArt::StabiIndexFueller:
+      case PruefDialogArt::Schuettelabrieb:
+        return true;
+      default:
+        return false;
+    }
+  }
+  return false;
+}
+
+std::optional<double> KleinerGrenze(std::string_view ist) {
+  const std::string text = kalmora::Trim(ist);
+  if (text.empty() || text.front() != '<') return std::nullopt;
+  return kalmora::ReadTypedNumber(kalmora::Trim(std::string_view(text).substr(1)));
+}
+
 double LeseAnforderungsZahl(std::string_view text) {
   double wert = 0.0;
   LiesZahl(text, wert);
@@ -274,8 +306,7 @@ bool IstLesbareBedingung(std::string_view bedingung, BedingungsArt art, const We
   if (text == "NURERMITTELN" || Enthaelt(text, "keine Anforderung")) return true;
   if (art == BedingungsArt::Sieb && text == "100") return true;
   // An exponent's "-" is no range separator (single tests only; the grading check knows none).
-  const std::size_t e = text.find('e');
-  const bool exponent = art == BedingungsArt::Einzelpruefung && e != std::string::npos && e > 0;
+  const bool exponent = art == BedingungsArt::Einzelpruefung && HatExponentform(text);
   if (!exponent && IstBereich(text)) return IstLesbareGrenzform(text, bereich, false);
   return IstLesbareGrenzform(text, bereich, art == BedingungsArt::Sieb, true);
 }
@@ -307,28 +338,50 @@ void PruefeAnforderung(std::string_view soll, std::string_view ist, std::string_
     ergebnis = nurErmitteln ? kErmittelt : antwort == "1" ? kErfuellt : kNichtErfuellt;
     return;
   }
-  if (!MoeglicherMesswert(ist, key)) return;
+  // "<0.015": below a limit, judged just below it, that limit unrounded.
+  const std::optional<double> kleiner = KleinerGrenze(ist);
+  const std::string istZahl = kleiner ? kalmora::Trim(kalmora::Trim(ist).substr(1)) : std::string(ist);
+  if (!MoeglicherMesswert(istZahl, key)) return;
   if (key == "GROBE_ORG_VERUNR" && Enthaelt(bedingung, "augenscheinlich")) {
     ergebnis = kErfuellt;  // a visual requirement is met by looking
     return;
   }
-  ergebnis = nurErmitteln ? kErmittelt : kNichtErfuellt;
-
-  // "LT_1e-5": the "-" of an exponent is no range and the value is not rounded to the bound.
-  const std::size_t e = wert.find('e');
-  const bool exponent = e != std::string::npos && e > 0;
-
-  if (!exponent && IstBereich(wert)) {
-    ergebnis = UrteilCode(PruefeBereich(wert, ist, false));
+  // A test that only determines (its values are never compared) meets no limit: a condition
+  // other than "determine only" cannot be judged against it.
+  if (nurErmitteln || IstNurErmittelndePruefung(key)) {
+    ergebnis = nurErmitteln ? kErmittelt : kKeinUrteil;
     return;
   }
 
+  // "LT_1e-5": the "-" of an exponent is no range and the value is not rounded to the bound.
+  const bool exponent = HatExponentform(wert);
+
+  if (!exponent && IstBereich(wert)) {
+    if (!kleiner) {
+      ergebnis = UrteilCode(PruefeBereich(wert, ist, false));
+      return;
+    }
+    const std::optional<double> u = kalmora::ReadTypedNumber(kalmora::GetField(wert, '-', 0));
+    const std::optional<double> o = kalmora::ReadTypedNumber(kalmora::GetField(wert, '-', 1));
+    ergebnis = u && o ? UrteilCode(*kleiner > *u + Toleranz(*u) && *kleiner <= *o + Toleranz(*o)) : kKeinUrteil;
+    return;
+  }
+
+  // Anything but a known operator with a number ("max. 25", "<= 1,0", "30") is no limit the checks
+  // can read: not judged, never failed.
   const std::string code = kalmora::GetField(wert, '_', 0);
-  if (!IstOperator(code, false)) return;  // no limit: "ermittelt" or "nein" as set above
+  if (!IstOperator(code, false)) return;
   const std::string v = kalmora::GetField(wert, '_', 1);
-  const std::optional<double> x = Messwert(v, ist);
   const std::optional<double> grenze = kalmora::ReadTypedNumber(v);
-  ergebnis = x && grenze ? UrteilCode(PruefeOperator(code, *x, *grenze, false)) : kKeinUrteil;
+  if (!grenze) return;
+  if (kleiner) {
+    // Just below the limit: under a bound at or above it, above a bound below it.
+    const bool darunter = *kleiner <= *grenze + Toleranz(*grenze);
+    ergebnis = UrteilCode(code == "LE" || code == "LT" ? darunter : !darunter);
+    return;
+  }
+  const std::optional<double> x = Messwert(v, ist);
+  ergebnis = x ? UrteilCode(PruefeOperator(code, *x, *grenze, false)) : kKeinUrteil;
 }
 
 bool PruefeBedingung(std::string_view bedingung, std::string_view ist) {

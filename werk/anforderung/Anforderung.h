@@ -37,6 +37,15 @@ std::optional<double> MoeglicherMesswert(std::string_view ist, std::string_view 
 // passes, "0" for the one that fails.
 bool IstJaNeinPruefung(std::string_view key);
 
+// Whether `key` is a test that only determines: its dialog records values or a text that are never
+// compared with a limit (affinity, alkali and petrography, densities by pyknometer or basket,
+// filler appearance and stability, shaking abrasion). A limit asked of it cannot be judged.
+bool IstNurErmittelndePruefung(std::string_view key);
+
+// A value below a limit, "<" followed by the limit ("<0.015", as the chemical tests state what is
+// below their detection limit): that limit; none for any other text.
+std::optional<double> KleinerGrenze(std::string_view ist);
+
 // The reading of bounds and measured values in the checks: leading white space, an optional
 // sign, digits with "." as the decimal point and an optional exponent; it stops at the first
 // other character, so a "," ends the number. No number gives 0.
@@ -61,14 +70,19 @@ bool IstLesbareBedingung(std::string_view bedingung, BedingungsArt art, const We
 // Single-test requirement. key is the catalogue code of the test (the test key without "PC_")
 // or a geometric category key. ergebnis receives kErmittelt, kErfuellt or kNichtErfuellt, or
 // kKeinUrteil when nothing was measured, when the measured value is not a number or one its test
-// cannot give (MoeglicherMesswert), or when the limit of a range or operator is not a number. A
-// yes/no test is met by its passing answer and determined only where nothing more is asked.
+// cannot give (MoeglicherMesswert), when the condition is no limit the check can read (no range,
+// no known operator code: "max. 25", "<= 1,0", a bare number, nothing), when the limit of a range
+// or operator is not a number, or for a limit asked of a test that only determines
+// (IstNurErmittelndePruefung). A yes/no test is met by its passing answer and determined only
+// where nothing more is asked. A value "<X" (KleinerGrenze) is judged just below X, X unrounded:
+// a bound means one number however it is written, and rounding must not lift X onto the bound.
+// An exponent ("1e-5", "1E-5") is read in either case.
 void PruefeAnforderung(std::string_view soll, std::string_view ist, std::string_view key, int& ergebnis);
 
 // The conditions themselves, below the judge: they know no test and so no range; a row's verdict
 // comes from PruefeAnforderung and PruefeSiebAnforderung.
 // A range or operator condition ("LE", "LT", "GE", "GT"); the measured value is rounded to the
-// decimals of the bound first, except against a bound in exponent form ("1e-5"). The tolerance
+// decimals of the bound first, except against a bound in exponent form ("1e-5", "1E-5"). The tolerance
 // absorbs only the binary noise of doubles, relative to the bound (a billionth of it), so that
 // 9.9e-6 never meets "GE_1e-5". Any other text is false, and so is a value or bound that is not a
 // number. Values and bounds are read strictly ("," or ".").

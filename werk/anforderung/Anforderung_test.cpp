@@ -94,11 +94,37 @@ INSTANTIATE_TEST_SUITE_P(
         AnforderungsFall{"|1|x|0-0.5|", "0.5", "X", kErfuellt},
         AnforderungsFall{"|1|x|0-0.5|", "0,56", "X", kNichtErfuellt},
         AnforderungsFall{"|1|x|0,5-2,0|", "2,04", "X", kErfuellt},
-        // Empty condition: determined when there is a category text, else not fulfilled.
-        AnforderungsFall{"|1|LA~<t>~30||", "5", "LA", kErmittelt}, AnforderungsFall{"|1|||", "5", "LA", kNichtErfuellt},
-        // A number without operator is no condition.
-        AnforderungsFall{"|1|x|30|", "30", "X", kNichtErfuellt},
-        AnforderungsFall{"|1|x|XX_30|", "30", "X", kNichtErfuellt},
+        // Empty condition: determined when there is a category text, else nothing to judge against.
+        AnforderungsFall{"|1|LA~<t>~30||", "5", "LA", kErmittelt}, AnforderungsFall{"|1|||", "5", "LA", kKeinUrteil},
+        // A limit without a known operator code is no condition the check can read: not judged,
+        // never failed (a bare number, an unknown code, a limit written in words or signs).
+        AnforderungsFall{"|1|x|30|", "30", "X", kKeinUrteil}, AnforderungsFall{"|1|x|XX_30|", "30", "X", kKeinUrteil},
+        AnforderungsFall{"|1|LA25|max. 25|", "20.4", "LA_SPLITT", kKeinUrteil},
+        AnforderungsFall{"|1|F1|<= 1,0|", "0.8", "FROST", kKeinUrteil},
+        AnforderungsFall{"|1|F1|<= 1,0|", "1.8", "FROST", kKeinUrteil},
+        // A bound with a capital "E" is an exponent bound too: no range, no rounding.
+        AnforderungsFall{"|1|x|LT_1E-5|", "0.000001", "X", kErfuellt},
+        AnforderungsFall{"|1|x|LT_1E-5|", "0.0000096", "X", kErfuellt},
+        AnforderungsFall{"|1|x|GE_1.234E-5|", "0.00001233", "X", kNichtErfuellt},
+        // "<X": just below X, X unrounded, however the bound is written.
+        AnforderungsFall{"|1|x|LT_0.015|", "<0.0150", "WASSERLOESLICHES_CHLORID", kErfuellt},
+        AnforderungsFall{"|1|x|LT_1.5e-2|", "<0.0150", "WASSERLOESLICHES_CHLORID", kErfuellt},
+        AnforderungsFall{"|1|x|LT_1.5E-2|", "<0,0150", "WASSERLOESLICHES_CHLORID", kErfuellt},
+        AnforderungsFall{"|1|x|LE_0.01|", "<0.0150", "WASSERLOESLICHES_CHLORID", kNichtErfuellt},
+        AnforderungsFall{"|1|x|LT_0.015|", "<0.0151", "WASSERLOESLICHES_CHLORID", kNichtErfuellt},
+        AnforderungsFall{"|1|x|LT_1.5e-2|", "<0.0151", "WASSERLOESLICHES_CHLORID", kNichtErfuellt},
+        AnforderungsFall{"|1|x|GE_0.015|", "<0.0150", "WASSERLOESLICHES_CHLORID", kNichtErfuellt},
+        AnforderungsFall{"|1|x|GE_0.01|", "<0.0150", "WASSERLOESLICHES_CHLORID", kErfuellt},
+        AnforderungsFall{"|1|x|0.01-0.015|", "<0.0150", "WASSERLOESLICHES_CHLORID", kErfuellt},
+        AnforderungsFall{"|1|x|0.015-0.02|", "<0.0150", "WASSERLOESLICHES_CHLORID", kNichtErfuellt},
+        AnforderungsFall{"||NURERMITTELN|NURERMITTELN|", "<0.0150", "WASSERLOESLICHES_CHLORID", kErmittelt},
+        AnforderungsFall{"|1|x|LT_0.015|", "<", "WASSERLOESLICHES_CHLORID", kKeinUrteil},
+        AnforderungsFall{"|1|x|LT_0.015|", "<-1", "WASSERLOESLICHES_CHLORID", kKeinUrteil},
+        // A test that only determines meets no limit: only "determine only" is judged.
+        AnforderungsFall{"|1|>= 80 %|GE_80|", "1", "AFFINITAET", kKeinUrteil},
+        AnforderungsFall{"||NURERMITTELN|NURERMITTELN|", "1", "AFFINITAET", kErmittelt},
+        AnforderungsFall{"|1|x|LE_5|", "0", "3ROHDICHTEWASSER", kKeinUrteil},
+        AnforderungsFall{"|1|x|LE_2|", "1", "ALKALIKIESELSAEURE_REAKTIVITAET", kKeinUrteil},
         // A negative limit after an operator code is no range.
         AnforderungsFall{"|1|x|GE_-3|", "-2", "X", kErfuellt},
         AnforderungsFall{"|1|x|GE_-3|", "-4", "X", kNichtErfuellt},
@@ -491,12 +517,12 @@ TEST(Anforderung, LesbareBedingungen) {
   for (const Fall& f : faelle)
     EXPECT_EQ(IstLesbareBedingung(f.bedingung, f.art, f.bereich), f.lesbar)
         << f.bedingung << " " << static_cast<int>(f.art) << " " << BeschreibeBereich(f.bereich);
-  // Every readable limit the checks judge both ways; an unreadable one only "nein".
+  // Every readable limit the checks judge both ways; an unreadable one never.
   int ergebnis = kKeinUrteil;
   PruefeAnforderung("||x|LE_30|", "20", "LA_SPLITT", ergebnis);
   EXPECT_EQ(ergebnis, kErfuellt);
   PruefeAnforderung("||x|abc|", "20", "LA_SPLITT", ergebnis);
-  EXPECT_EQ(ergebnis, kNichtErfuellt);
+  EXPECT_EQ(ergebnis, kKeinUrteil);
 }
 
 // The range the judge asks for a key is its catalogue entry's; a measured value is one only when it

@@ -389,7 +389,10 @@ TEST(KatalogUrteil, JedeGrenzeDerKategorienUndDemomaterialienBeiIhremWertUndDane
         const std::string ist = Text(v, IstExponent(grenzText));
         const bool moeglich = Lage(MoeglicheWerte(b.key), AlsDouble(v)) == BereichsLage::kInnen;
         const bool erfuellt = Erfuellt(b, v);
-        const int erwartet = !moeglich ? kKeinUrteil : erfuellt ? kErfuellt : kNichtErfuellt;
+        // A test that only determines meets no limit at all.
+        const int erwartet = !moeglich || (b.weg == Weg::Einzeln && IstNurErmittelndePruefung(b.key)) ? kKeinUrteil
+                             : erfuellt                                                               ? kErfuellt
+                                                                                                      : kNichtErfuellt;
         const Urteile u = DurchDenRichter(b, ist);
         ++faelle;
         if (u.verdikt != erwartet || u.kategorie != (moeglich && erfuellt))

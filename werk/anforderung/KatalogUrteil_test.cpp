@@ -110,26 +110,24 @@ TEST(KatalogUrteil, JedePruefungUrteiltNurUeberWerteIhresBereichs) {
       continue;
     }
 
+    // A test that only determines meets no limit: never judged, whatever it holds.
+    const bool nurErmittelt = IstNurErmittelndePruefung(code);
     for (const Fall& f : Faelle(e.bereich)) {
       // Crushed particles: the share of totally crushed particles, the other fields not measured.
       const std::string ist = bruch ? f.wert + "||||" : f.wert;
       liste.Auswerten(ist);
       const std::string urteil = liste.Text(0, CSollListe_eineAnford::kSpalteErfuellt);
       const std::string kategorie = liste.Text(0, CSollListe_eineAnford::kSpalteIstKategorie);
-      if (f.beurteilt) {
-        EXPECT_EQ(urteil, "ja") << Beschreibung(e, f);
-        EXPECT_NE(kategorie, "") << Beschreibung(e, f);
-      } else {
-        EXPECT_EQ(urteil, "") << Beschreibung(e, f);
-        EXPECT_EQ(kategorie, "") << Beschreibung(e, f);
-      }
+      const bool beurteilt = f.beurteilt && !nurErmittelt;
+      EXPECT_EQ(urteil, beurteilt ? "ja" : "") << Beschreibung(e, f);
+      EXPECT_EQ(kategorie.empty(), !f.beurteilt) << Beschreibung(e, f);
       // The status a dialog stores: never fulfilled without a verdict.
-      EXPECT_EQ(liste.ErmittleGesamtStatus(), f.beurteilt ? "1" : "9") << Beschreibung(e, f);
+      EXPECT_EQ(liste.ErmittleGesamtStatus(), beurteilt ? "1" : "9") << Beschreibung(e, f);
 
       // The engine itself, whoever calls it.
       int direkt = -7;
       PruefeAnforderung(liste.Text(0, CSollListe_eineAnford::kSpalteSoll), ist, code, direkt);
-      EXPECT_EQ(direkt, f.beurteilt ? kErfuellt : kKeinUrteil) << Beschreibung(e, f);
+      EXPECT_EQ(direkt, beurteilt ? kErfuellt : kKeinUrteil) << Beschreibung(e, f);
     }
   }
   EXPECT_EQ(gepruefteEintraege, 138);
@@ -226,7 +224,8 @@ TEST(KatalogUrteil, UnmoeglicheWerteEinzelnerPruefungenBleibenOhneUrteil) {
     for (const char* ist : f.moeglich) {
       int urteil = -7;
       PruefeAnforderung(soll, ist, f.code, urteil);
-      EXPECT_EQ(urteil, kErfuellt) << f.code << " " << ist;
+      // A test that only determines meets no limit, a possible value neither.
+      EXPECT_EQ(urteil, IstNurErmittelndePruefung(f.code) ? kKeinUrteil : kErfuellt) << f.code << " " << ist;
       EXPECT_NE(ErmittleIstwertKategorie(ist, tabelle, f.code), "") << f.code << " " << ist;
     }
   }

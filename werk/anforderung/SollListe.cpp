@@ -90,6 +90,10 @@ void CSollListe_eineAnford::SetzePruefverfahren(int pruefNr) {
 
 void CSollListe_eineAnford::Auswerten(std::string_view ist, std::string_view anzeige) {
   const kalmora::PRUEFDESKRIPTOR& d = kalmora::SuchePruefDeskriptor(m_pruefNr);
+  // A value below a limit ("<0.015") takes the category of a value just below it, named as shown.
+  const std::optional<double> kleiner = KleinerGrenze(ist);
+  const std::string zahl = kleiner ? kalmora::FormatFixed(*kleiner - 0.000001, 6) : std::string(ist);
+  if (kleiner && anzeige.empty()) anzeige = ist;
   for (Zeile& zeile : m_zeilen) {
     const std::string& soll = zeile[kSpalteSoll];
     int urteil = kKeinUrteil;
@@ -101,9 +105,9 @@ void CSollListe_eineAnford::Auswerten(std::string_view ist, std::string_view anz
     // Strength classes of the paired tests are named by the test when fulfilled, else by the
     // value, unless it is none its test can give.
     auto klasseOderWert = [&](std::string_view klasse) {
-      kategorie = urteil == kErfuellt                     ? std::string(klasse)
-                  : MoeglicherMesswert(ist, m_schluessel) ? std::string(ist)
-                                                          : std::string();
+      kategorie = urteil == kErfuellt                      ? std::string(klasse)
+                  : MoeglicherMesswert(zahl, m_schluessel) ? std::string(ist)
+                                                           : std::string();
     };
     switch (d.kategorie) {
       case kalmora::KategorieRegel::kKlasseWennErfuellt:
@@ -111,23 +115,23 @@ void CSollListe_eineAnford::Auswerten(std::string_view ist, std::string_view anz
         break;
       case kalmora::KategorieRegel::kZweiteTabelle:
         if (tabelle.empty()) tabelle = ZweiteKategorieTabelle(soll);
-        kategorie = ErmittleIstwertKategorie(ist, tabelle, m_schluessel);
+        kategorie = ErmittleIstwertKategorie(zahl, tabelle, m_schluessel);
         break;
       case kalmora::KategorieRegel::kAugenschein:
         if (Enthaelt(kalmora::GetField(soll, '|', 3), "augenscheinlich"))
           kategorie = kalmora::GetField(soll, '|', 2);
         else
-          kategorie = ErmittleIstwertKategorie(ist, tabelle, m_schluessel);
+          kategorie = ErmittleIstwertKategorie(zahl, tabelle, m_schluessel);
         break;
       case kalmora::KategorieRegel::kBruchflaechigkeit:
         kategorie = ErmittleBruchflaechigkeitKategorie(ist, tabelle);
         break;
       case kalmora::KategorieRegel::kIstwert:
-        kategorie = ErmittleIstwertKategorie(ist, tabelle, m_schluessel);
+        kategorie = ErmittleIstwertKategorie(zahl, tabelle, m_schluessel);
         break;
     }
     // A value judged unrounded is named as it is shown, never by its binary digits.
-    if (!anzeige.empty() && kategorie == ist) kategorie = std::string(anzeige);
+    if (!anzeige.empty() && kategorie == zahl) kategorie = std::string(anzeige);
   }
 }
 

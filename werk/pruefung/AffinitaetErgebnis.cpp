@@ -6,6 +6,7 @@
 #include "common/Numbers.h"
 #include "common/Strings.h"
 #include "common/Wertebereich.h"
+#include "werk/anforderung/SollListe.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/pruefung/DialogWerte.h"
 #include "werk/pruefung/ErgebnisText.h"
@@ -90,9 +91,16 @@ PruefWerte BaueAffinitaetWerte(const AffinitaetEingabe& e, const CSollListe_eine
   return w;
 }
 
+std::string AffinitaetStatus(const PruefWerte& werte, std::string_view listenStatus) {
+  bool gefordert = false;
+  for (const SollBewertung& b : werte.bewertungen) gefordert = gefordert || (b.liste && b.liste->HatAnforderung());
+  // A requirement the values were not judged against leaves the test unjudged.
+  return werte.komplett && !(gefordert && listenStatus == "9") ? "0" : "9";
+}
+
 PruefErgebnis BaueAffinitaetErgebnis(const PruefKopf& kopf, const PruefWerte& werte) {
   PruefErgebnis r = BauePruefErgebnis(kopf, werte);
-  r.status = werte.komplett ? "0" : "9";
+  r.status = AffinitaetStatus(werte, r.status);
   return r;
 }
 

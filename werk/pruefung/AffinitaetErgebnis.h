@@ -11,7 +11,8 @@ class CSollListe_eineAnford;
 
 // Bitumen affinity: the share of the surface still coated after 6, 12, 24, 36 and 72 hours of
 // rolling, the bitumen grade and the additive. The status is the dialog's own: "0" when
-// complete, else "9"; the list is judged with "1" (the percentages are not compared).
+// complete, else "9"; the list is judged with "1" (the percentages are not compared): only a
+// determine-only requirement is met that way, any other gets no verdict and the status "9".
 inline constexpr std::array<std::string_view, 5> kAffinitaetStunden = {"6", "12", "24", "36", "72"};
 using AffinitaetWerte = std::array<std::string, 5>;
 
@@ -37,6 +38,8 @@ bool IstAffinitaetKomplett(const AffinitaetEingabe& e);
 std::string BaueAffinitaetWerteText(const AffinitaetWerte& werte);
 
 PruefWerte BaueAffinitaetWerte(const AffinitaetEingabe& e, const CSollListe_eineAnford& liste);
+// The dialog's status from its values and the status over its list.
+std::string AffinitaetStatus(const PruefWerte& werte, std::string_view listenStatus);
 PruefErgebnis BaueAffinitaetErgebnis(const PruefKopf& kopf, const PruefWerte& werte);
 
 }  // namespace kalmora

@@ -16,7 +16,7 @@ struct AffinitaetTest : ::testing::Test {
   void SetUp() override {
     material.LeseZeilen(std::vector<std::string>{"VORSCHRIFT_START", "ID=01", "AFFINITAET=||NURERMITTELN|NURERMITTELN|",
                                                  "VORSCHRIFT_STOPP", "VORSCHRIFT_START", "ID=02",
-                                                 "AFFINITAET=gg|1|>= 80 %|GE_80||", "VORSCHRIFT_STOPP"});
+                                                 "AFFINITAET=||NURERMITTELN|NURERMITTELN|", "VORSCHRIFT_STOPP"});
     liste.FuelleVorschriften({{"01", "A", "", "", ""}, {"02", "B", "", "", ""}});
     liste.SetzeMaterial(&material);
     liste.SetzeAnforderung("AFFINITAET", 0);
@@ -91,8 +91,15 @@ TEST_F(AffinitaetTest, ValuesTextStandsTwiceAndTheListIsJudgedWithOne) {
       "[1][8/11{{ERGAENZENDE_BEZ}}|02.2024|8/11|6/ 12/ 24/80 36/ 72/ |50/70|Haftmittel;X][6/ 12/ 24/80 36/ 72/ ][]["
       "{{SOLL}}|{{IST}}|{{ERFUELLT}}]");
   EXPECT_NE(r.proVorschrift.at("01").find("ermittelt"), std::string::npos);
-  // The percentages are not compared, whatever the requirement says.
   EXPECT_EQ(r.status, "0");
+  // The percentages are not compared: a limit asked of them (from files made elsewhere) is judged
+  // neither against them nor against the "1" the list is judged with, and the test is not judged.
+  material.Vorschriften()["02"]["AFFINITAET"] = "gg|1|>= 80 %|GE_80||";
+  liste.SetzeAnforderung("AFFINITAET", 0);
+  const PruefErgebnis grenze = Ergebnis({{"85", "100", "90", "95", "80"}, "70/100", ""});
+  EXPECT_TRUE(grenze.proVorschrift.at("02").ends_with("[>= 80 %||]")) << grenze.proVorschrift.at("02");
+  EXPECT_NE(grenze.proVorschrift.at("01").find("ermittelt"), std::string::npos);
+  EXPECT_EQ(grenze.status, "9");
   const AffinitaetEingabe zurueck = LeseAffinitaetErgebnis(r.ergebnis);
   EXPECT_EQ(zurueck.werte, (AffinitaetWerte{"", "", "80", "", ""}));
   EXPECT_EQ(zurueck.bitumen, "50/70");

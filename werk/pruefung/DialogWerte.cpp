@@ -42,37 +42,56 @@ PruefErgebnis FuelleBewertungen(std::string ergebnis, const std::vector<SollBewe
 
 namespace {
 
-// The most decimals a number of a condition ("LE_0.71", "0.5-2.0") has; 0 for a condition
-// without a number, and for one in exponent form, which the judge does not round to.
-int StellenDerBedingung(std::string_view bedingung) {
+// The power of ten of the last digit a number text names: "0.71" -2, "30" 0, "1.23E-05" -7.
+int Aufloesung(std::string_view zahl) {
+  const std::size_t e = zahl.find_first_of("eE");
+  const std::string_view mantisse = zahl.substr(0, e);
+  const std::size_t punkt = mantisse.find('.');
+  const int stellen = punkt == std::string_view::npos ? 0 : static_cast<int>(mantisse.size() - punkt - 1);
+  return (e == std::string_view::npos ? 0 : ParseInt(zahl.substr(e + 1))) - stellen;
+}
+
+bool IstZiffer(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// The finest resolution of the numbers of a condition ("LE_0.71", "0.5-2.0", "GE_1.234e-5"), in
+// either way of writing them; none for a condition without a number.
+std::optional<int> FeinsteAufloesung(std::string_view bedingung) {
   std::string b = Trim(bedingung);
   ReplaceAll(b, ",", ".");
-  if (b.find('e', 1) != std::string::npos) return 0;
-  int stellen = 0;
+  std::optional<int> feinste;
   for (std::size_t i = 0; i < b.size();) {
-    if (!std::isdigit(static_cast<unsigned char>(b[i])) && b[i] != '.') {
+    if (!IstZiffer(b[i]) && b[i] != '.') {
       ++i;
       continue;
     }
-    const std::size_t ende = b.find_first_not_of("0123456789.", i);
-    const std::string zahl = b.substr(i, ende == std::string::npos ? std::string::npos : ende - i);
-    const std::size_t punkt = zahl.rfind('.');
-    if (punkt != std::string::npos) stellen = std::max(stellen, static_cast<int>(zahl.size() - punkt - 1));
-    i = ende == std::string::npos ? b.size() : ende;
+    std::size_t ende = b.find_first_not_of("0123456789.", i);
+    if (ende == std::string::npos) ende = b.size();
+    // An exponent belongs to the number: "e", a sign, digits.
+    if (ende < b.size() && (b[ende] == 'e' || b[ende] == 'E')) {
+      std::size_t j = ende + 1;
+      if (j < b.size() && (b[j] == '-' || b[j] == '+')) ++j;
+      if (j < b.size() && IstZiffer(b[j])) {
+        while (j < b.size() && IstZiffer(b[j])) ++j;
+        ende = j;
+      }
+    }
+    const int aufloesung = Aufloesung(std::string_view(b).substr(i, ende - i));
+    feinste = feinste ? std::min(*feinste, aufloesung) : aufloesung;
+    i = ende;
   }
-  return stellen;
+  return feinste;
 }
 
 }  // namespace
 
 std::string Auswertungswert(const CSollListe_eineAnford& liste, const std::string& anzeige,
                             std::optional<double> ungerundet) {
-  if (!ungerundet || !ReadTypedNumber(anzeige) || anzeige.find_first_of("eE") != std::string::npos) return anzeige;
-  const std::size_t punkt = anzeige.find('.');
-  const int gezeigt = punkt == std::string::npos ? 0 : static_cast<int>(anzeige.size() - punkt - 1);
-  for (const CSollListe_eineAnford::Zeile& zeile : liste.Zeilen())
-    if (StellenDerBedingung(GetField(zeile[CSollListe_eineAnford::kSpalteSoll], '|', 3)) > gezeigt)
-      return FormatDecimalValue(*ungerundet);
+  if (!ungerundet || !ReadTypedNumber(anzeige)) return anzeige;
+  const int gezeigt = Aufloesung(Trim(anzeige));
+  for (const CSollListe_eineAnford::Zeile& zeile : liste.Zeilen()) {
+    const std::optional<int> bedingung = FeinsteAufloesung(GetField(zeile[CSollListe_eineAnford::kSpalteSoll], '|', 3));
+    if (bedingung && *bedingung < gezeigt) return FormatDecimalValue(*ungerundet);
+  }
   return anzeige;
 }
 

@@ -46,9 +46,10 @@ std::string Unmoeglichkeit(int pruefNr, int zeile, std::string_view bezeichnung,
                            double toleranz = 0.0);
 
 // The value requirement list `liste` judges for a value shown as `anzeige`, rounded once from
-// `ungerundet`: the value shown, unless the condition of a row has more decimals than it; then the
-// unrounded value, which the judge rounds once, to that condition's decimals (0.74 shown as 0.7
-// fails "LE_0.71"). A value shown in exponent form or without an unrounded value is judged as shown.
+// `ungerundet`: the value shown, unless the condition of a row names a finer digit than it (in
+// either way of writing numbers); then the unrounded value, which the judge rounds once, to that
+// condition's decimals (0.74 shown as 0.7 fails "LE_0.71"; 1.234e-5 shown as 1.23E-05 meets
+// "GE_1.234e-5"). A value without an unrounded value is judged as shown.
 std::string Auswertungswert(const CSollListe_eineAnford& liste, const std::string& anzeige,
                             std::optional<double> ungerundet);
 // The judging of `liste` for that value: Auswertungswert, with the value as shown beside it where

@@ -82,11 +82,14 @@ TEST(DialogWerte, AMeanCountsEachValueAsTypedOrByItsOwnSheetValueRoundedOnce) {
 // value before that rounding, which the judge rounds once to the condition's decimals.
 TEST(DialogWerte, AConditionWithMoreDecimalsThanShownJudgesTheUnroundedValue) {
   CMaterialDaten material;
-  material.LeseZeilen(
-      std::vector<std::string>{"VORSCHRIFT_START", "ID=01", "WASSERAUFNAHME=gg|0|A|LE_1.0||", "VORSCHRIFT_STOPP",
-                               "VORSCHRIFT_START", "ID=02", "WASSERAUFNAHME=gg|0|B|LE_0.71||", "VORSCHRIFT_STOPP",
-                               "VORSCHRIFT_START", "ID=03", "WASSERAUFNAHME=gg|0|C|0,5-1,25||", "VORSCHRIFT_STOPP",
-                               "VORSCHRIFT_START", "ID=04", "WASSERAUFNAHME=gg|0|D|LT_1e-5||", "VORSCHRIFT_STOPP"});
+  material.LeseZeilen(std::vector<std::string>{
+      "VORSCHRIFT_START", "ID=01", "WASSERAUFNAHME=gg|0|A|LE_1.0||",        "VORSCHRIFT_STOPP",
+      "VORSCHRIFT_START", "ID=02", "WASSERAUFNAHME=gg|0|B|LE_0.71||",       "VORSCHRIFT_STOPP",
+      "VORSCHRIFT_START", "ID=03", "WASSERAUFNAHME=gg|0|C|0,5-1,25||",      "VORSCHRIFT_STOPP",
+      "VORSCHRIFT_START", "ID=04", "WASSERAUFNAHME=gg|0|D|LT_1e-5||",       "VORSCHRIFT_STOPP",
+      "VORSCHRIFT_START", "ID=05", "WASSERAUFNAHME=gg|0|E|GE_1.234e-5||",   "VORSCHRIFT_STOPP",
+      "VORSCHRIFT_START", "ID=06", "WASSERAUFNAHME=gg|0|F|GE_0.00001234||", "VORSCHRIFT_STOPP",
+      "VORSCHRIFT_START", "ID=07", "WASSERAUFNAHME=gg|0|G|GE_1.23E-5||",    "VORSCHRIFT_STOPP"});
   const auto liste = [&material](std::vector<std::string> ids) {
     CSollListe_eineAnford l;
     VorschriftenListe vorschriften;
@@ -109,9 +112,13 @@ TEST(DialogWerte, AConditionWithMoreDecimalsThanShownJudgesTheUnroundedValue) {
       {{"03"}, "1.0", (1.02 + 1.06) / 2, "1.04"},
       {{"02"}, "0.74", 0.7449, "0.74"},      // as many decimals shown as the condition has
       {{"02"}, "0.7", std::nullopt, "0.7"},  // a typed single value shown as typed
-      {{"04"}, "0.7", 0.74, "0.7"},          // the judge does not round to an exponent bound
+      {{"04"}, "0.7", 0.74, "0.74"},         // 1e-5 names a finer digit, written either way
       {{"02"}, "", std::nullopt, ""},
-      {{"02"}, "1.2E-5", 0.0000123, "1.2E-5"},
+      {{"02"}, "1.2E-5", 0.0000123, "1.2E-5"},  // LE_0.71 names no finer digit
+      // A bound finer than the display judges the value typed, in either way of writing it.
+      {{"05"}, "1.23E-05", 0.00001234, "0.00001234"},
+      {{"06"}, "1.23E-05", 0.00001234, "0.00001234"},
+      {{"07"}, "1.23E-05", 0.00001234, "1.23E-05"},
   };
   for (const Fall& f : faelle) {
     EXPECT_EQ(Auswertungswert(liste(f.vorschriften), f.anzeige, f.ungerundet), f.wert)

@@ -6,15 +6,22 @@
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
+#include "common/Strings.h"
 #include "werk/anforderung/SollListe.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
+#include "werk/pruefung/AffinitaetErgebnis.h"
+#include "werk/pruefung/AlkaliErgebnis.h"
 #include "werk/pruefung/CbrJaNeinErgebnis.h"
 #include "werk/pruefung/DialogWerte.h"
 #include "werk/pruefung/ErgebnisText.h"
 #include "werk/pruefung/FrostErgebnis.h"
+#include "werk/pruefung/FuellerErgebnis.h"
 #include "werk/pruefung/LaSzErgebnis.h"
+#include "werk/pruefung/RohWasserErgebnis.h"
+#include "werk/pruefung/SchuettelabriebErgebnis.h"
 #include "werk/pruefung/StandardErgebnis.h"
+#include "werk/pruefung/ZweiKlassenErgebnis.h"
 
 namespace kalmora {
 
@@ -30,25 +37,86 @@ CSollListe_eineAnford Liste(const CMaterialDaten* material, const VorschriftenLi
   return liste;
 }
 
-// How a dialog judges the stored actual value `gespeichert`, of which it computes, from the stored
-// values, `neu` and its unrounded value: a condition with more decimals than the value shown
-// judges the unrounded one (Bewertung). Where the stored values do not give the stored actual
-// value (a sheet handed its unrounded values over), the value as stored.
-SollBewertung WieDerDialog(const CSollListe_eineAnford& liste, const std::string& gespeichert, const std::string& neu,
-                           std::optional<double> ungerundet, std::string suffix = {}) {
-  return Bewertung(liste, gespeichert, neu == gespeichert ? ungerundet : std::nullopt, std::move(suffix));
+// The value a dialog has where it computes `neu` from the stored values and `gespeichert` is the
+// stored form: where they give none (nothing measured, a typo, a value its test cannot give) there
+// is none, whatever is stored. Only a calculation sheet (`vomBlatt`: the test has one) explains a
+// stored value its stored values do not give: it handed its unrounded values over, and the value
+// stays as stored.
+std::string DialogWert(const std::string& gespeichert, const std::string& neu, bool vomBlatt) {
+  return neu.empty() || neu == gespeichert || !vomBlatt ? neu : gespeichert;
 }
 
-// The actual value of a standard row as its dialog judges it; in "<" mode just below the limit typed.
-SollBewertung StandardBewertung(const CSollListe_eineAnford& liste, int dialogNr, const PRUEFVERFAHREN& eintrag,
-                                std::string_view ergebnis) {
-  const std::string ist = ErgebnisGruppe(ergebnis, 2);
-  if (ist.empty()) return SollBewertung{&liste, ist, ""};
+// A value as the dialog has it, and how it judges it: a condition with more decimals than the
+// value shown judges the unrounded one (Bewertung).
+struct DialogBewertung {
+  SollBewertung bewertung;
+  std::string wert;
+};
+DialogBewertung WieDerDialog(const CSollListe_eineAnford& liste, const std::string& gespeichert, const std::string& neu,
+                             std::optional<double> ungerundet, bool vomBlatt, std::string suffix = {}) {
+  const std::string wert = DialogWert(gespeichert, neu, vomBlatt);
+  if (wert.empty()) return {SollBewertung{&liste, wert, std::move(suffix)}, wert};
+  return {Bewertung(liste, wert, wert == neu ? ungerundet : std::nullopt, std::move(suffix)), wert};
+}
+
+// Stored single values past the catalogue's count: the dialog shows them and never counts them, so
+// a stored actual value that counted them is not the dialog's, whatever sheet the test has.
+bool HatUeberzaehlige(std::string_view zeile, std::string_view ergebnis) {
+  const std::string werte = ErgebnisFeld(ergebnis, 1, 3);
+  for (int i = AnzahlEinzelwerte(zeile); i < CountFields(werte, ' '); ++i)
+    if (!Trim(GetField(werte, ' ', i)).empty()) return true;
+  return false;
+}
+
+// The actual value of a standard row as its dialog has it from the stored values; in "<" mode
+// the limit typed, judged just below it.
+DialogBewertung StandardBewertung(const CSollListe_eineAnford& liste, int dialogNr, const PRUEFVERFAHREN& eintrag,
+                                  std::string_view ergebnis) {
   const std::string zeile = FormatierePruefverfahren(eintrag);
   const StandardEingabe e = LeseStandardErgebnis(dialogNr, zeile, ergebnis);
-  if (e.kleiner) return SollBewertung{&liste, KnappDarunter(ParseNumber(ist)), ""};
-  const StandardIstwert neu = BerechneStandardIstwert(dialogNr, zeile, e.einzelwerte, false);
-  return WieDerDialog(liste, ist, neu.istwert, neu.ungerundet);
+  const StandardIstwert neu = BerechneStandardIstwert(dialogNr, zeile, e.einzelwerte, e.kleiner);
+  const bool vomBlatt = SuchePruefDeskriptor(dialogNr).HatEinzelberechnung() && !HatUeberzaehlige(zeile, ergebnis);
+  DialogBewertung b = WieDerDialog(liste, ErgebnisGruppe(ergebnis, 2), neu.istwert, neu.ungerundet, vomBlatt);
+  if (e.kleiner && !b.wert.empty()) b.bewertung = SollBewertung{&liste, KleinerAls(b.wert), ""};
+  return b;
+}
+
+// Group `gruppe` (field `feld`, or the whole group for -1) of a stored result set to the value its
+// dialog has; a text that holds it already stays as it is.
+void SetzeWert(std::string& ergebnis, int gruppe, int feld, const std::string& wert) {
+  std::string text = ErgebnisGruppe(ergebnis, gruppe);
+  if (feld >= 0 ? GetField(text, '|', feld) == wert : text == wert) return;
+  if (feld >= 0)
+    SetField(text, '|', feld, wert);
+  else
+    text = wert;
+  SetBracketGroup(ergebnis, '[', ']', gruppe, text);
+}
+
+// The flag of group 0 as the dialog sets it.
+void SetzeKomplett(std::string& ergebnis, bool komplett) { SetzeWert(ergebnis, 0, -1, komplett ? "1" : "0"); }
+
+// A dialog whose list judges no measured value (the values are only determined, or the stored
+// text is the value): its values read from the stored result as the dialog reads them, never
+// from the stored flag.
+std::optional<PruefWerte> NurErmittelteWerte(int pruefNr, const PRUEFDESKRIPTOR& d, std::string_view ergebnis,
+                                             const CSollListe_eineAnford& eigene) {
+  switch (d.dialog) {
+    case PruefDialogArt::Affinitaet:
+      return BaueAffinitaetWerte(LeseAffinitaetErgebnis(ergebnis), eigene);
+    case PruefDialogArt::Alkali:
+      return BaueAlkaliWerte(LeseAlkaliErgebnis(ergebnis), d.petrographie, eigene);
+    case PruefDialogArt::DreiRohWasser:
+      return BaueRohWasserWerte(pruefNr, LeseRohWasserErgebnis(ergebnis), eigene);
+    case PruefDialogArt::ABeachafFueller:
+      return BaueABeschaffWerte(LeseABeschaffErgebnis(ergebnis), eigene);
+    case PruefDialogArt::StabiIndexFueller:
+      return BaueStabiWerte(LeseStabiErgebnis(ergebnis), eigene);
+    case PruefDialogArt::Schuettelabrieb:
+      return BaueSchuettelWerte(pruefNr, LeseSchuettelErgebnis(ergebnis), d.einzelSerie, eigene);
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -61,7 +129,15 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
   const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(pruefNr);
   // The frame's list: the test's own code, under the number the dialog is built with.
   const CSollListe_eineAnford eigene = Liste(material, vorschriften, eintrag.code, d.mitPruefNr ? pruefNr : 0);
-  const bool komplett = ErgebnisGruppe(ergebnis, 0) == "1";
+  // The derived values as the dialog has them replace stored ones it would not give.
+  std::string text(ergebnis);
+
+  if (const std::optional<PruefWerte> nurErmittelt = NurErmittelteWerte(pruefNr, d, ergebnis, eigene)) {
+    SetzeKomplett(text, nurErmittelt->komplett);
+    PruefErgebnis r = FuellePruefErgebnis(std::move(text), *nurErmittelt);
+    if (d.dialog == PruefDialogArt::Affinitaet) r.status = AffinitaetStatus(*nurErmittelt, r.status);
+    return r;
+  }
 
   // The other lists a dialog judges (second class, frost parts); never more than four, so the
   // pointers to them stay valid.
@@ -77,24 +153,53 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
   };
 
   switch (d.dialog) {
-    case PruefDialogArt::Standard:
-      w.bewertungen.push_back(StandardBewertung(eigene, pruefNr, eintrag, ergebnis));
+    case PruefDialogArt::Standard: {
+      const DialogBewertung b = StandardBewertung(eigene, pruefNr, eintrag, ergebnis);
+      SetzeWert(text, 2, -1, b.wert);
+      SetzeKomplett(text, !b.wert.empty());
+      w.bewertungen.push_back(b.bewertung);
       break;
-    case PruefDialogArt::Std2Klassen:
-      // Its first row is a standard row, computed without a test number of its own.
-      w.bewertungen.push_back(StandardBewertung(eigene, 0, eintrag, ergebnis));
-      bewerte(weitereListe(d.partner), ErgebnisFeld(ergebnis, 6, 2), "2");  // the difference of the means
+    }
+    case PruefDialogArt::Std2Klassen: {
+      // Its first row is a standard row, computed without a test number of its own; the
+      // difference is that of the two means the dialog has from the stored rows.
+      const DialogBewertung b = StandardBewertung(eigene, 0, eintrag, ergebnis);
+      const std::string zeile = FormatierePruefverfahren(eintrag);
+      const ZweiKlassenIstwerte neu =
+          BerechneZweiKlassen(zeile, d.partner, LeseZweiKlassenErgebnis(zeile, d.partner, ergebnis));
+      SetzeWert(text, 2, -1, b.wert);
+      SetzeWert(text, 6, 1, neu.mittel2);
+      SetzeWert(text, 6, 2, neu.differenz);
+      SetzeKomplett(text, !b.wert.empty() && !neu.mittel2.empty());
+      w.bewertungen.push_back(b.bewertung);
+      bewerte(weitereListe(d.partner), neu.differenz, "2");
       break;
+    }
     case PruefDialogArt::LaSz: {
       const CSollListe_eineAnford partner =
           d.partner != 0 ? Liste(material, vorschriften, SuchePruefverfahren(d.partner).code, d.partner)
                          : Liste(material, vorschriften, "", 0);
-      // The change of strength, and the mass loss: the mean of row 1 after the nine values.
+      // The change of strength, and the mass loss: the mean of row 1 after the nine values. Every
+      // row may have come from a sheet.
       const LaSzIstwerte neu = BerechneLaSz(pruefNr, LeseLaSzErgebnis(ergebnis));
-      const SollBewertung e = WieDerDialog(eigene, ErgebnisGruppe(ergebnis, 2), neu.ergebnis, neu.ergebnisUngerundet);
-      const SollBewertung p =
-          WieDerDialog(partner, GetField(ErgebnisFeld(ergebnis, 1, 3), ' ', 9), neu.mittel[0], neu.ungerundet[0]);
-      return FuelleLaSzErgebnis(std::string(ergebnis), eigene, e.ist, partner, p.ist, e.anzeige, p.anzeige);
+      const std::string werteText = ErgebnisFeld(ergebnis, 1, 3);
+      const DialogBewertung e =
+          WieDerDialog(eigene, ErgebnisGruppe(ergebnis, 2), neu.ergebnis, neu.ergebnisUngerundet, true);
+      const DialogBewertung p =
+          WieDerDialog(partner, GetField(werteText, ' ', 9), neu.mittel[0], neu.ungerundet[0], true);
+      // The three means after the nine values; a text that holds them already stays as it is.
+      std::string werte = werteText;
+      for (int i = 0; i < 3; ++i) {
+        const std::string gespeichert = GetField(werteText, ' ', 9 + i);
+        const std::string mittel =
+            i == 0 ? p.wert : DialogWert(gespeichert, neu.mittel[static_cast<std::size_t>(i)], true);
+        if (mittel != gespeichert) SetField(werte, ' ', 9 + i, mittel);
+      }
+      SetzeWert(text, 1, 3, werte);
+      SetzeWert(text, 2, -1, e.wert);
+      SetzeKomplett(text, !p.wert.empty());
+      return FuelleLaSzErgebnis(text, eigene, e.bewertung.ist, partner, p.bewertung.ist, e.bewertung.anzeige,
+                                p.bewertung.anzeige);
     }
     case PruefDialogArt::WiderstandFrost:
     case PruefDialogArt::WiderstandFrostSts: {
@@ -115,7 +220,8 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
       for (std::size_t i = 0; i < teile.size(); ++i) {
         if (teile[i] == 0) continue;
         const CSollListe_eineAnford& liste = weitereListe(teile[i]);
-        w.bewertungen.push_back(WieDerDialog(liste, gespeichert[i], neuText[i], ungerundet[i], std::to_string(i)));
+        w.bewertungen.push_back(
+            WieDerDialog(liste, gespeichert[i], neuText[i], ungerundet[i], true, std::to_string(i)).bewertung);
       }
       break;
     }
@@ -127,22 +233,10 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
       break;
     case PruefDialogArt::JaNein:
       return FuellePruefErgebnis(std::string(ergebnis), BaueJaNeinWerte(LeseJaNeinAntwort(ergebnis), eigene));
-    case PruefDialogArt::Alkali:
-      bewerte(eigene, komplett ? "1" : "");
-      break;
-    case PruefDialogArt::Affinitaet:
-      bewerte(eigene, komplett ? "1" : "");
-      w.status.emplace(komplett ? "0" : "9");
-      break;
-    case PruefDialogArt::DreiRohWasser:
-    case PruefDialogArt::ABeachafFueller:
-    case PruefDialogArt::StabiIndexFueller:
-    case PruefDialogArt::Schuettelabrieb:
-      // Only determined: the values themselves are not compared.
-      bewerte(eigene, komplett ? "0" : "");
+    default:
       break;
   }
-  return FuellePruefErgebnis(std::string(ergebnis), w);
+  return FuellePruefErgebnis(std::move(text), w);
 }
 
 }  // namespace kalmora

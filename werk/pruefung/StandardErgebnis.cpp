@@ -53,11 +53,7 @@ std::string FormatiereZahlNachKatalog(std::string_view pruefverfahren, double we
   return FormatiereZahl(KatalogFormat(pruefverfahren, welches), wert);
 }
 
-std::string KnappDarunter(double wert) {
-  // Six decimals after the subtraction move the value by at most half a millionth: it stays
-  // below the typed limit however many decimals that has.
-  return FormatFixed(wert - 0.000001, 6);
-}
+std::string KleinerAls(std::string_view grenze) { return "<" + Trim(grenze); }
 
 bool HatKleinerModus(int pruefNr) { return SuchePruefDeskriptor(pruefNr).kleinerModus; }
 
@@ -155,7 +151,8 @@ StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfa
   }
 
   r.auswertung = r.istwert;
-  if (!r.auswertung.empty() && kleiner) r.auswertung = KnappDarunter(ParseNumber(r.auswertung));
+  // Judged just below the limit typed, never rounded onto it.
+  if (!r.auswertung.empty() && kleiner) r.auswertung = KleinerAls(r.auswertung);
   return r;
 }
 

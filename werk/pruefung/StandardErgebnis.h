@@ -31,8 +31,9 @@ std::string FormatiereNachKatalog(std::string_view pruefverfahren, std::string_v
 std::string FormatiereGetipptNachKatalog(std::string_view pruefverfahren, std::string_view wert);
 // The number itself by that code, without a six-decimal text in between.
 std::string FormatiereZahlNachKatalog(std::string_view pruefverfahren, double wert, int welches);
-// The evaluation value of the "<" mode: just below the limit that was typed.
-std::string KnappDarunter(double wert);
+// The evaluation value of the "<" mode: "<" and the limit that was typed, which the judge takes as
+// a value just below it (KleinerGrenze).
+std::string KleinerAls(std::string_view grenze);
 
 // Tests 54 to 58: the actual value may be a detection limit ("<").
 bool HatKleinerModus(int pruefNr);
@@ -74,8 +75,8 @@ struct StandardIstwert {
 // shown and counted from its unrounded value `genau`. A single value that is not a number stays as typed and leaves
 // the actual value empty (not judged); so does one outside the range of the test's catalogue
 // entry (the test named in field 2 of `pruefverfahren`), which is also named in `unmoeglich`.
-// The evaluation value is the actual value, in "<" mode lowered by 0.000001 so that "< limit"
-// passes a requirement "LT limit"; a condition with more decimals than the actual value judges
+// The evaluation value is the actual value, in "<" mode KleinerAls it, so that "< limit" passes a
+// requirement "LT limit" however the bound is written; a condition with more decimals than the actual value judges
 // the mean before its rounding (Auswertungswert, in BaueStandardWerte).
 StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfahren, const StandardEinzelwerte& werte,
                                         bool kleiner, const StandardGenau& genau = {});

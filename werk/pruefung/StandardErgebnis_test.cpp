@@ -77,7 +77,8 @@ TEST(StandardErgebnis, ResultTextOfATinyTableOfTests) {
 TEST(StandardErgebnis, EvaluationValueOfTheBelowLimitMode) {
   const StandardIstwert ist = BerechneStandardIstwert(55, Zeile(55), {"0.80"}, true);
   EXPECT_EQ(ist.istwert, "0.80");
-  EXPECT_EQ(ist.auswertung, "0.799999");
+  // The limit typed, which the judge takes as a value just below it.
+  EXPECT_EQ(ist.auswertung, "<0.80");
   EXPECT_EQ(BerechneStandardIstwert(55, Zeile(55), {"0.80"}, false).auswertung, "0.800");
   EXPECT_EQ(BerechneStandardIstwert(55, Zeile(55), {""}, true).auswertung, "");
 }
