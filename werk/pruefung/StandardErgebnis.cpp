@@ -1,6 +1,7 @@
 #include "werk/pruefung/StandardErgebnis.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
@@ -44,8 +45,20 @@ std::string FormatiereNachKatalog(std::string_view pruefverfahren, std::string_v
 
 std::string FormatiereGetipptNachKatalog(std::string_view pruefverfahren, std::string_view wert) {
   const std::string code = Trim(KatalogFormat(pruefverfahren, 0));
-  if (!code.empty() && (code.front() == 'g' || code.front() == 'e'))
+  if (!code.empty() && code.front() == 'e') {
+    // Exponent form keeps the digits typed beyond the code's ("1.234e-5" stays 1.234E-5).
+    const std::optional<double> x = ReadTypedNumber(wert);
+    const int gezeigt = code.size() > 1 && code[1] >= '0' && code[1] <= '9' ? code[1] - '0' : 6;
+    if (x && *x != 0.0) {
+      std::string ziffern = FormatDecimalValue(std::fabs(*x));
+      ReplaceAll(ziffern, ".", "");
+      const std::size_t erste = ziffern.find_first_not_of('0');
+      const int getippt = erste == std::string::npos ? 0 : static_cast<int>(ziffern.size() - erste) - 1;
+      if (getippt > gezeigt) return FormatiereZahl("e" + std::to_string(std::min(getippt, 9)), *x);
+    }
     return FormatiereNachKatalog(pruefverfahren, wert, 0);
+  }
+  if (!code.empty() && code.front() == 'g') return FormatiereNachKatalog(pruefverfahren, wert, 0);
   return FormatTypedValue(wert, ParseInt(code));
 }
 

@@ -70,6 +70,10 @@ TEST(ZeugnisBeanstandungen, FrageNurWoEtwasNichtErfuelltOderUngeprueftIst) {
        {"Labornummer A-1", "nicht geprüft: SI\n",
         "anders als gespeichert beurteilt: LA (gespeichert nicht erfüllt, jetzt erfüllt), SI (gespeichert erfüllt, "
         "jetzt nicht geprüft), Zwischensieb (5.6 mm, nicht gedruckt) (gespeichert nicht geprüft, jetzt erfüllt)"}},
+      // A lab number whose one finding is a verdict that changed, to "erfüllt", is named all the same.
+      {"nur ein geändertes Urteil",
+       Bericht({LabNr("A-1", {Zeile("LA", "erfüllt", "nicht erfüllt")}), LabNr("B-2", {Zeile("LA", "erfüllt")})}),
+       {"Labornummer A-1", "anders als gespeichert beurteilt: LA (gespeichert nicht erfüllt, jetzt erfüllt)"}},
       {"eine Zeile nicht geprüft",
        Bericht({LabNr("A-1", {Zeile("LA", "erfüllt"), Zeile("Frost", "nicht geprüft")})}),
        {"Labornummer A-1", "nicht geprüft: Frost"}},

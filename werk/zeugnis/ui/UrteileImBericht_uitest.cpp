@@ -23,7 +23,9 @@
 #include "werk/labnr/ui/LabornrDlg.h"
 #include "werk/labnr/ui/MaterialienWDlg.h"
 #include "werk/labnr/ui/PP_1.h"
+#include "werk/anforderung/ui/SollListCtrlEineAnford.h"
 #include "werk/pruefung/ui/PCDlgLaSz.h"
+#include "werk/pruefung/ui/PruefDialog.h"
 #include "werk/sitzung/WerkSitzung.h"
 #include "werk/zeugnis/PdfName.h"
 #include "werk/zeugnis/ui/ZeugnisDlg.h"
@@ -117,6 +119,32 @@ class UrteileImBericht : public ::testing::Test, protected uitest::MeldungsProto
     }
     ADD_FAILURE() << "no line of test " << nummer;
     return -1;
+  }
+
+  // The result dialog of test `nummer`, opened from the hub as a user opens it: `ansehen` sees it,
+  // then it is cancelled unless `ansehen` closed it.
+  void SieheDialog(int nummer, const std::function<void(CPruefDialog*)>& ansehen) {
+    CLabornrDlg hub(*sitzung);
+    hub.SetzeLaborNr(laborNr);
+    hub.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
+    for (int l = 0; l < 5; ++l) {
+      CButtonListbox* liste = hub.Liste(l);
+      for (int i = 0; i < liste->count(); ++i) {
+        if (GetField(liste->item(i)->text().toStdString(), '|', 2) != std::to_string(nummer)) continue;
+        bool gesehen = false;
+        BeiModalemDialog<CPruefDialog>([&](CPruefDialog* d) {
+          gesehen = true;
+          ansehen(d);
+          if (d->isVisible()) d->reject();
+        });
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(i)).center());
+        EXPECT_TRUE(gesehen) << "test " << nummer << " opened no dialog";
+        hub.close();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no line of test " << nummer;
   }
 
   // "Erstellen" of regulation 001 in the report dialog, as a user clicks it.
@@ -478,6 +506,294 @@ TEST_F(UrteileImBericht, MaterialAktualisierenKeepsTheVerdictOfAFlowCoefficient)
   hub.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
   EXPECT_EQ(laborNr->HoleRotGruenStatus("FLIESSKOEFFIZIENT"), 1);
+}
+
+namespace {
+
+// The verdict of the first row of a dialog's requirement list (the frame's, or the one named).
+std::string DialogUrteil(const CPruefDialog* d, const char* liste = "sollListe") {
+  const auto* l = d->findChild<CSollListCtrl_eineAnford*>(QString::fromLatin1(liste));
+  if (l == nullptr || l->Liste().AnzahlZeilen() == 0) return "(no row)";
+  return l->Liste().Text(0, CSollListe_eineAnford::kSpalteErfuellt);
+}
+
+QString Feld(const CPruefDialog* d, const char* name) {
+  const auto* f = d->findChild<QLineEdit*>(QString::fromLatin1(name));
+  return f != nullptr ? f->text() : QStringLiteral("(no field)");
+}
+
+// The report's text from the row of `name` up to `bis`.
+QString PdfZeile(const QString& pdf, const QString& name, const QString& bis) {
+  const qsizetype anfang = pdf.indexOf(name);
+  if (anfang < 0) return {};
+  const qsizetype ende = bis.isEmpty() ? -1 : pdf.indexOf(bis, anfang + name.size());
+  return pdf.mid(anfang, ende < 0 ? 160 : ende - anfang);
+}
+
+}  // namespace
+
+// HO-24-004 holds Los Angeles coefficients as earlier demo folders stored them: a second single
+// value past the catalogue's one, and a stored mean that counted it. The dialog shows the second
+// value greyed and counts only the first; the hub, the question, the PDF and "Material
+// aktualisieren" give the dialog's value and verdict, the other way round too.
+TEST_F(UrteileImBericht, SingleValuesPastTheCountCountForNoReader) {
+  const std::string original = Lies(daten() / kLaborNrDatei);
+  const std::string material = Lies(daten() / kEdelsplitt);
+  const struct {
+    const char* werte;
+    const char* gespeichert;
+    const char* bedingung;
+    const char* istwert;
+    const char* urteil;
+    int marke;
+    const char* pdf;
+  } faelle[] = {
+      {"20.6 19.8", "20.2", "LE_20", "21", "nein", 2, "LA20 (≤ 20) 21 M.-% LA25 nicht erfüllt"},
+      {"25.4 25.5", "25.5", "LE_25", "25", "ja", 1, "LA25 (≤ 25) 25 M.-% LA25 erfüllt"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.werte);
+    ASSERT_TRUE(WriteTextFile(daten() / kLaborNrDatei, original));
+    ASSERT_TRUE(WriteTextFile(daten() / kEdelsplitt, material));
+    fs::remove(PdfDatei());
+    const std::string kopf = "[1][Edelsplitt 8/11, gewaschen";
+    const std::string rest = "|04.2024|10/14|" + std::string(f.werte) + "][" + f.gespeichert + "][]";
+    const std::string gespeichertesUrteil = std::string(f.urteil) == "ja" ? "nein" : "ja";
+    Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
+            "LABORNUMMER=HO-24-004\nPC_LA_SPLITT=" + kopf + "{{ERGAENZENDE_BEZ}}" + rest +
+                "[{{SOLL}}|{{IST}}|{{ERFUELLT}}][]\n001#PC_LA_SPLITT=" + kopf + " für Asphaltdeckschichten" + rest +
+                "[LA<t>20<n>|LA<t>20<n>|" + gespeichertesUrteil +
+                "][]\nPC_LA_SPLITT_ROT_GRUEN_STATUS=" + (gespeichertesUrteil == "ja" ? "1" : "2") + "\n");
+    for (const char* datei : {kLaborNrDatei, kEdelsplitt})
+      Ersetze(daten() / datei, "LA_SPLITT=gg|0|LA<t>20<n>|LE_20|",
+              "LA_SPLITT=gg|0|LA<t>" + std::string(f.bedingung).substr(3) + "<n>|" + f.bedingung + "|");
+    Oeffne();
+
+    antworten = {QMessageBox::Yes};
+    fragen.clear();
+    Erstelle();
+    ASSERT_EQ(fragen.size(), 1u);
+    const std::string frage = fragen.front().text.toStdString();
+    EXPECT_EQ(frage.find("nicht erfüllt: Widerstand gegen Zertrümmerung") != std::string::npos, f.marke == 2) << frage;
+    EXPECT_NE(frage.find("Widerstand gegen Zertrümmerung (Los Angeles-Koeffizient) (gespeichert"), std::string::npos)
+        << frage;
+    const QString pdf = PdfText(PdfDatei());
+    ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+    EXPECT_TRUE(pdf.contains(QString::fromUtf8(f.pdf))) << pdf.toStdString();
+    EXPECT_FALSE(pdf.contains(QString::fromLatin1(f.gespeichert) + QStringLiteral(" M.-%"))) << pdf.toStdString();
+
+    // The dialog and the hub, which judges on opening (in memory).
+    SieheDialog(15, [&f](CPruefDialog* d) {
+      EXPECT_EQ(Feld(d, "istwert").toStdString(), f.istwert);
+      EXPECT_EQ(DialogUrteil(d), f.urteil);
+    });
+    EXPECT_EQ(HubMarke(15), f.marke);
+
+    meldungen.clear();
+    AktualisiereMaterial();
+    EXPECT_EQ(laborNr->HoleRotGruenStatus("PC_LA_SPLITT"), f.marke);
+    const std::string fuer001 = laborNr->Wert("001#PC_LA_SPLITT");
+    EXPECT_NE(fuer001.find("|" + std::string(f.werte) + "][" + f.istwert + "]"), std::string::npos) << fuer001;
+    EXPECT_NE(fuer001.find("|" + std::string(f.urteil) + "][]"), std::string::npos) << fuer001;
+  }
+}
+
+// A two-class CBR record from elsewhere: both rows hold CBR values no test gives, and a difference
+// of 3 "erfüllt" against the second class. The dialog names the values and shows neither a change
+// nor a verdict; the hub, the question and the PDF give none either, and the hub stores none.
+TEST_F(UrteileImBericht, AChangeFromImpossibleValuesIsNoValueAnywhere) {
+  Ersetze(daten() / kLaborNrDatei,
+          "GEOSEITE_IDS=", "CBRKLASSE0=gg|0|CBR 10|GE_10||\nCBRKLASSED28=gg|0|DCBR28 5|GE_-5||\nGEOSEITE_IDS=");
+  const std::string werte = "|04.2024|0/32|-10 -12 -14][-12][][";
+  Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
+          "LABORNUMMER=HO-24-004\nPC_CBRKLASSE0=[1][Edelsplitt 8/11, gewaschen{{ERGAENZENDE_BEZ}}" + werte +
+              "{{SOLL}}|{{IST}}|{{ERFUELLT}}][][-9 -9 -9  |-9|3][{{SOLL2}}|{{IST2}}|{{ERFUELLT2}}]\n"
+              "001#PC_CBRKLASSE0=[1][Edelsplitt 8/11, gewaschen für Asphaltdeckschichten" +
+              werte + "CBR 10||][][-9 -9 -9  |-9|3][DCBR28 5||ja]\nPC_CBRKLASSE0_ROT_GRUEN_STATUS=1\n");
+  Oeffne();
+
+  antworten = {QMessageBox::Yes};
+  Erstelle();
+  ASSERT_EQ(fragen.size(), 1u);
+  const std::string frage = fragen.front().text.toStdString();
+  EXPECT_NE(frage.find("CBR-Klasse 28 (gespeichert erfüllt, jetzt nicht geprüft)"), std::string::npos) << frage;
+  const QString pdf = PdfText(PdfDatei());
+  ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  const QString zeile = PdfZeile(pdf, QStringLiteral("CBR-Klasse 28"), QString());
+  EXPECT_TRUE(zeile.contains(QString::fromUtf8("nicht geprüft"))) << zeile.toStdString();
+  for (const char* nie : {"3 %", "-12", "-9", " erfüllt"})
+    EXPECT_FALSE(pdf.contains(QString::fromUtf8(nie))) << nie << "\n" << pdf.toStdString();
+
+  SieheDialog(12, [](CPruefDialog* d) {
+    EXPECT_EQ(Feld(d, "differenz"), QString());
+    EXPECT_EQ(DialogUrteil(d, "sollListe2"), "");
+    EXPECT_EQ(DialogUrteil(d), "");
+  });
+  // The hub judges on opening, in memory: no verdict for the difference.
+  EXPECT_EQ(HubMarke(12), 9);
+  const std::string fuer001 = laborNr->Wert("001#PC_CBRKLASSE0");
+  EXPECT_TRUE(fuer001.ends_with("[DCBR28 5||]")) << fuer001;
+}
+
+// Bitumen affinity stored "[1]" (complete) beside coverages that say otherwise: nothing measured,
+// shares no sample has, a typo. Hub, question and PDF read the coverages as the dialog reads them:
+// not judged, and no impossible coverage printed.
+TEST_F(UrteileImBericht, AffinityIsJudgedFromItsCoveragesNotItsFlag) {
+  const std::string original = Lies(daten() / kLaborNrDatei);
+  for (const char* werte : {"6/ 12/ 24/ 36/ 72/ ", "6/101 12/-1 24/85 36/ 72/ ", "6/9a 12/ 24/ 36/ 72/ "}) {
+    SCOPED_TRACE(werte);
+    ASSERT_TRUE(WriteTextFile(daten() / kLaborNrDatei, original));
+    fs::remove(PdfDatei());
+    const std::string teil = std::string("|04.2024|8/11|") + werte + "|50/70|][" + werte + "][][";
+    Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
+            "LABORNUMMER=HO-24-004\nPC_AFFINITAET=[1][Edelsplitt 8/11, gewaschen{{ERGAENZENDE_BEZ}}" + teil +
+                "{{SOLL}}|{{IST}}|{{ERFUELLT}}]\n001#PC_AFFINITAET=[1][Edelsplitt 8/11, gewaschen für "
+                "Asphaltdeckschichten" +
+                teil + "NURERMITTELN||ermittelt]\nPC_AFFINITAET_ROT_GRUEN_STATUS=0\n");
+    Oeffne();
+    antworten = {QMessageBox::Yes};
+    fragen.clear();
+    Erstelle();
+    ASSERT_EQ(fragen.size(), 1u);
+    const std::string frage = fragen.front().text.toStdString();
+    EXPECT_NE(frage.find("Affinität zwischen groben Gesteinskörnungen und Bitumen (gespeichert ermittelt, jetzt nicht "
+                         "geprüft)"),
+              std::string::npos)
+        << frage;
+    const QString pdf = PdfText(PdfDatei());
+    ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+    EXPECT_FALSE(pdf.contains(QStringLiteral("ermittelt"))) << pdf.toStdString();
+    for (const char* nie : {"101", "12/-1", "9a"}) EXPECT_FALSE(pdf.contains(QString::fromLatin1(nie))) << nie;
+    EXPECT_EQ(HubMarke(52), 9);
+  }
+}
+
+// A numeric affinity requirement, as files made elsewhere hold it: the coverages are never
+// compared, so the dialog, the hub, the question and the PDF give it no verdict, neither "nein"
+// (the requirement against the "1" the list is judged with) nor "ermittelt".
+TEST_F(UrteileImBericht, AnAffinityLimitTheTestCannotBeJudgedAgainstGetsNoVerdict) {
+  Ersetze(daten() / kLaborNrDatei, "AFFINITAET=||NURERMITTELN|NURERMITTELN|", "AFFINITAET=gg|1|>= 80 %|GE_80||");
+  const std::string teil = "|04.2024|8/11|6/85 12/100 24/90 36/95 72/80 |70/100|][6/85 12/100 24/90 36/95 72/80 ][][";
+  Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
+          "LABORNUMMER=HO-24-004\nPC_AFFINITAET=[1][Edelsplitt 8/11, gewaschen{{ERGAENZENDE_BEZ}}" + teil +
+              "{{SOLL}}|{{IST}}|{{ERFUELLT}}]\n001#PC_AFFINITAET=[1][Edelsplitt 8/11, gewaschen für "
+              "Asphaltdeckschichten" +
+              teil + ">= 80 %||nein]\nPC_AFFINITAET_ROT_GRUEN_STATUS=0\n");
+  Oeffne();
+  antworten = {QMessageBox::Yes};
+  Erstelle();
+  ASSERT_EQ(fragen.size(), 1u);
+  const std::string frage = fragen.front().text.toStdString();
+  EXPECT_NE(frage.find("nicht geprüft: "), std::string::npos) << frage;
+  EXPECT_EQ(frage.find("nicht erfüllt: Affinität"), std::string::npos) << frage;
+  const QString pdf = PdfText(PdfDatei());
+  ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  const QString zeile = PdfZeile(pdf, QString::fromUtf8(">= 80 % (≥ 80)"), QString());
+  EXPECT_FALSE(pdf.contains(QString::fromUtf8("nicht erfüllt"))) << pdf.toStdString();
+  EXPECT_FALSE(pdf.contains(QStringLiteral("ermittelt"))) << pdf.toStdString();
+  EXPECT_TRUE(zeile.contains(QString::fromUtf8("nicht geprüft"))) << zeile.toStdString() << "\n" << pdf.toStdString();
+
+  SieheDialog(52, [](CPruefDialog* d) { EXPECT_EQ(DialogUrteil(d), ""); });
+  EXPECT_EQ(HubMarke(52), 9);
+}
+
+// Limits written without an operator, from files made elsewhere: "max. 25" for the Los Angeles
+// coefficient (20.4) and "<= 1,0" for frost (0.8). The dialog, the hub, the question and the PDF
+// give them no verdict; the question names them as not judged; the requirement text stays as stored.
+TEST_F(UrteileImBericht, LimitsWithoutAnOperatorAreNotJudged) {
+  for (const char* datei : {kLaborNrDatei, kEdelsplitt}) {
+    Ersetze(daten() / datei, "LA_SPLITT=gg|0|LA<t>20<n>|LE_20|", "LA_SPLITT=gg|0|LA<t>25<n>|max. 25|");
+    Ersetze(daten() / datei, "FROST=gg|0|F<t>1<n>|LE_1|", "FROST=gg|0|F<t>1<n>|<= 1,0|");
+  }
+  const std::string kopf = "[1][Edelsplitt 8/11, gewaschen";
+  const std::string la = "|04.2024|8/11|20.4][20][][";
+  const std::string frost = "|04.2024|8/11|0.8 0.8 0.8][0.8][][";
+  Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
+          "LABORNUMMER=HO-24-004\nPC_LA_SPLITT=" + kopf + "{{ERGAENZENDE_BEZ}}" + la +
+              "{{SOLL}}|{{IST}}|{{ERFUELLT}}][]\n001#PC_LA_SPLITT=" + kopf + " für Asphaltdeckschichten" + la +
+              "LA<t>25<n>||nein][]\nPC_LA_SPLITT_ROT_GRUEN_STATUS=2\nPC_FROST=" + kopf + "{{ERGAENZENDE_BEZ}}" + frost +
+              "{{SOLL}}|{{IST}}|{{ERFUELLT}}][]\n001#PC_FROST=" + kopf + " für Asphaltdeckschichten" + frost +
+              "F<t>1<n>||nein][]\nPC_FROST_ROT_GRUEN_STATUS=2\n");
+  Oeffne();
+  antworten = {QMessageBox::Yes};
+  Erstelle();
+  ASSERT_EQ(fragen.size(), 1u);
+  const std::string frage = fragen.front().text.toStdString();
+  EXPECT_EQ(frage.find("nicht erfüllt: "), std::string::npos) << frage;
+  for (const char* name :
+       {"Widerstand gegen Zertrümmerung (Los Angeles-Koeffizient) (gespeichert nicht erfüllt, jetzt nicht geprüft)",
+        "Widerstand gegen Frostbeanspruchung (gespeichert nicht erfüllt, jetzt nicht geprüft)"})
+    EXPECT_NE(frage.find(name), std::string::npos) << name << "\n" << frage;
+  const QString pdf = PdfText(PdfDatei());
+  ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  EXPECT_FALSE(pdf.contains(QString::fromUtf8("nicht erfüllt"))) << pdf.toStdString();
+
+  SieheDialog(15, [](CPruefDialog* d) { EXPECT_EQ(DialogUrteil(d), ""); });
+  SieheDialog(37, [](CPruefDialog* d) { EXPECT_EQ(DialogUrteil(d), ""); });
+  EXPECT_EQ(HubMarke(15), 9);
+  EXPECT_EQ(HubMarke(37), 9);
+
+  AktualisiereMaterial();
+  EXPECT_EQ(laborNr->HoleRotGruenStatus("PC_LA_SPLITT"), 9);
+  EXPECT_EQ(laborNr->HoleRotGruenStatus("PC_FROST"), 9);
+  const std::string platte = Lies(daten() / kLaborNrDatei);
+  EXPECT_NE(platte.find("LA_SPLITT=gg|0|LA<t>25<n>|max. 25|"), std::string::npos);
+  EXPECT_NE(platte.find("FROST=gg|0|F<t>1<n>|<= 1,0|"), std::string::npos);
+}
+
+// A chloride content below its detection limit, "<0.0150", against "less than 0.015" written three
+// ways: one verdict, "erfüllt", in the hub, the question and the PDF.
+TEST_F(UrteileImBericht, ABelowLimitValueMeetsTheSameBoundHoweverItIsWritten) {
+  const std::string original = Lies(daten() / kLaborNrDatei);
+  for (const char* grenze : {"LT_0.015", "LT_1.5e-2", "LT_1.5E-2"}) {
+    SCOPED_TRACE(grenze);
+    ASSERT_TRUE(WriteTextFile(daten() / kLaborNrDatei, original));
+    fs::remove(PdfDatei());
+    Ersetze(daten() / kLaborNrDatei,
+            "GEOSEITE_IDS=", "WASSERLOESLICHES_CHLORID=gg|0|Cl 0,015|" + std::string(grenze) + "||\nGEOSEITE_IDS=");
+    const std::string teil = "|04.2024|8/11|0.0150][0.0150][][";
+    Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
+            "LABORNUMMER=HO-24-004\nPC_WASSERLOESLICHES_CHLORID=[1][Edelsplitt 8/11, gewaschen{{ERGAENZENDE_BEZ}}" +
+                teil +
+                "{{SOLL}}|{{IST}}|{{ERFUELLT}}][_KLEINER_]\n001#PC_WASSERLOESLICHES_CHLORID=[1][Edelsplitt 8/11, "
+                "gewaschen für Asphaltdeckschichten" +
+                teil + "Cl 0,015||ja][_KLEINER_]\nPC_WASSERLOESLICHES_CHLORID_ROT_GRUEN_STATUS=1\n");
+    Oeffne();
+    antworten = {QMessageBox::Yes};
+    fragen.clear();
+    Erstelle();
+    for (const Meldung& f : fragen) EXPECT_FALSE(f.text.contains(QString::fromUtf8("Chlorid"))) << f.text.toStdString();
+    const QString pdf = PdfText(PdfDatei());
+    ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+    const QString zeile = PdfZeile(pdf, QStringLiteral("Cl 0,015"), QString());
+    EXPECT_TRUE(zeile.contains(QString::fromUtf8(" erfüllt"))) << zeile.toStdString();
+    EXPECT_FALSE(zeile.contains(QString::fromUtf8("nicht erfüllt"))) << zeile.toStdString();
+    SieheDialog(54, [](CPruefDialog* d) { EXPECT_EQ(DialogUrteil(d), "ja"); });
+    EXPECT_EQ(HubMarke(54), 1);
+  }
+}
+
+// A water permeability typed as 1.234e-5 against "at least 1.234e-5": the dialog shows 1.23E-05
+// but judges what was typed, and so do the hub and the PDF.
+TEST_F(UrteileImBericht, ABoundFinerThanTheDisplayJudgesTheTypedValue) {
+  Ersetze(daten() / kLaborNrDatei, "GEOSEITE_IDS=", "WASSERDU=gg|0|k 1,234e-5|GE_1.234e-5||\nGEOSEITE_IDS=");
+  Oeffne();
+  SieheDialog(14, [](CPruefDialog* d) {
+    Tippe(d->findChild<QLineEdit*>(QStringLiteral("einzelwert1")), QStringLiteral("1.234e-5"));
+    EXPECT_EQ(DialogUrteil(d), "ja") << Feld(d, "istwert").toStdString();
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+      if (b->text() == QStringLiteral("OK")) return QTest::mouseClick(b, Qt::LeftButton);
+    ADD_FAILURE() << "no OK";
+  });
+  EXPECT_EQ(laborNr->HoleRotGruenStatus("PC_WASSERDU"), 1);
+  EXPECT_EQ(HubMarke(14), 1);
+  antworten = {QMessageBox::Yes};
+  Erstelle();
+  const QString pdf = PdfText(PdfDatei());
+  ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  const QString zeile = PdfZeile(pdf, QStringLiteral("k 1,234e-5"), QString());
+  EXPECT_TRUE(zeile.contains(QString::fromUtf8(" erfüllt"))) << zeile.toStdString();
+  EXPECT_FALSE(zeile.contains(QString::fromUtf8("nicht erfüllt"))) << zeile.toStdString();
 }
 
 }  // namespace kalmora
