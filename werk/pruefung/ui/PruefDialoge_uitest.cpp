@@ -15,6 +15,7 @@
 #include "common/Fields.h"
 #include "common/ui/ZahlHinweis.h"
 #include "testing/ui/MeldungsProtokoll.h"
+#include "werk/anforderung/Anforderung.h"
 #include "werk/anforderung/SollListe.h"
 #include "werk/anforderung/ui/SollListCtrlEineAnford.h"
 #include "werk/basis/MaterialDaten.h"
@@ -670,7 +671,10 @@ TEST(PruefDialoge, EveryValueADialogAveragesOrJudgesKeepsToTheRangeOfItsTest) {
       }
       Ok(*dlg);
       ASSERT_EQ(dlg->result(), QDialog::Accepted);
-      EXPECT_EQ(dlg->Ausgabe().status, "1") << dlg->Ausgabe().ergebnis;
+      // A test that only determines meets no limit: the one asked here leaves it unjudged.
+      bool nurErmittelt = !f.verlangt.empty();
+      for (const char* code : f.verlangt) nurErmittelt = nurErmittelt && IstNurErmittelndePruefung(code);
+      EXPECT_EQ(dlg->Ausgabe().status, nurErmittelt ? "9" : "1") << dlg->Ausgabe().ergebnis;
     }
   }
 }

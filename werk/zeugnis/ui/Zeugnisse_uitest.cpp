@@ -493,6 +493,21 @@ TEST_F(ZeugnisTest, AnzahlAnlagenNimmtNurGanzeZahlen) {
   EXPECT_TRUE(meldungen.empty());
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_EQ(dlg.m_werte.anlagen, "12");
+
+  // A count emptied is no enclosure at all: taken, not refused.
+  CEinstellungenZeugnisDlg leer(*sitzung, "5/17-TLG-Asph/24", "001");
+  leer.m_werte.anlagen = "3";
+  leer.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&leer));
+  auto* feld = qobject_cast<QLineEdit*>(leer.Feld("anlagen"));
+  ASSERT_NE(feld, nullptr);
+  TippeZeile(feld, QString());
+  QTest::keyClick(feld, Qt::Key_Tab);
+  EXPECT_FALSE(IstAlsKeineZahlMarkiert(feld));
+  Klicke(Knopf(&leer, "ok"));
+  EXPECT_TRUE(meldungen.empty());
+  EXPECT_EQ(leer.result(), QDialog::Accepted);
+  EXPECT_EQ(leer.m_werte.anlagen, "");
 }
 
 TEST_F(ZeugnisTest, DeckblattAbbrechenSchreibtNichts) {
