@@ -702,6 +702,13 @@ void UeberzaehligeZeilen(int nr, std::vector<Fallzeile>& zeilen) {
   zeilen.push_back(std::move(f));
 }
 
+// The values the stored record derived that the dialog does not give: no printed row shows them.
+void LehneVeralteteAb(Fallzeile& f) {
+  const std::set<std::string> gegeben = Abgeleitet(f.nr, f.erwartet.ergebnis);
+  for (const std::string& wert : Abgeleitet(f.nr, f.gespeichert.ergebnis))
+    if (gegeben.count(wert) == 0) f.abgelehnt.insert(wert);
+}
+
 void UnmoeglicheTeilZeilen(int nr, std::vector<Fallzeile>& zeilen) {
   const PRUEFVERFAHREN& e = SuchePruefverfahren(nr);
   for (const auto& [name, werte] : Teile(nr)) {
@@ -723,9 +730,7 @@ void UnmoeglicheTeilZeilen(int nr, std::vector<Fallzeile>& zeilen) {
     f.gespeichert = Geaendert(DialogUnter(nr, f.bedingung, Vorgabewerte(nr)), aenderung);
     f.vonHand = true;
     f.ganzerText = false;
-    const std::set<std::string> gegeben = Abgeleitet(nr, f.erwartet.ergebnis);
-    for (const std::string& wert : Abgeleitet(nr, f.gespeichert.ergebnis))
-      if (gegeben.count(wert) == 0) f.abgelehnt.insert(wert);
+    LehneVeralteteAb(f);
     zeilen.push_back(std::move(f));
   }
 }
@@ -744,9 +749,7 @@ void VeralteteFrostZeilen(int nr, std::vector<Fallzeile>& zeilen) {
     f.gespeichert =
         Geaendert(DialogUnter(nr, f.bedingung, Vorgabewerte(nr)), {{{1, 5}, Lies(f.erwartet.ergebnis, {1, 5})}});
     f.vonHand = true;
-    const std::set<std::string> gegeben = Abgeleitet(nr, f.erwartet.ergebnis);
-    for (const std::string& w : Abgeleitet(nr, f.gespeichert.ergebnis))
-      if (gegeben.count(w) == 0) f.abgelehnt.insert(w);
+    LehneVeralteteAb(f);
     zeilen.push_back(std::move(f));
   }
 }
