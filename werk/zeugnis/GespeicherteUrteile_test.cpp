@@ -3,7 +3,9 @@
 // mistyped and an impossible value, and written by hand with a stale verdict, read back from its
 // file; then the reopened dialog, "Material aktualisieren" with the material unchanged and
 // changed, the hub's mark, the question before "Erstellen" and the report's row give the same
-// value and verdict.
+// value and verdict. The same comparisons run over records written elsewhere (values past the
+// count, impossible parts, stale means, contradicting flags, limits without an operator), over one
+// bound in every written form and over the alkali class.
 #include <gtest/gtest.h>
 
 #include <algorithm>
