@@ -876,6 +876,14 @@ std::string Gegenteil(const std::string& op) {
   return op == "LT" ? "GE" : op == "LE" ? "GT" : op == "GT" ? "LE" : "LT";
 }
 
+// The sanitizer build looks for memory faults, not for more records, and runs ten times slower:
+// there every third record of the tables below goes through all the readers.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kJedeZeile = 3;
+#else
+constexpr int kJedeZeile = 1;
+#endif
+
 std::string Zeilenname(const Fallzeile& f) {
   return std::to_string(f.nr) + " " + std::string(SuchePruefverfahren(f.nr).code) + " " + f.fall;
 }
@@ -963,8 +971,7 @@ TEST(GespeicherteUrteile, RecordsWrittenElsewhereReadAsTheirDialogReadsThem) {
     for (const Fallzeile& f : zeilen) {
       SCOPED_TRACE(Zeilenname(f));
       familien[f.fall.substr(0, f.fall.find_first_of(" -"))].insert(d.dialog);
-      ++anzahl;
-      VergleicheLeser(tabelle, pfad, f);
+      if (anzahl++ % kJedeZeile == 0) VergleicheLeser(tabelle, pfad, f);
       if (f.fall.starts_with("ohne-operator") && d.dialog != PruefDialogArt::JaNein) {
         // Not judged, never failed: the dialog gives no verdict.
         const std::string text = Text(f.erwartet, "01");
@@ -975,6 +982,7 @@ TEST(GespeicherteUrteile, RecordsWrittenElsewhereReadAsTheirDialogReadsThem) {
     }
   }
   ::testing::Test::RecordProperty("zeilen", anzahl);
+  ::testing::Test::RecordProperty("vergleiche", tabelle.Vergleiche());
   // Generated for every kind the descriptor rows give a count or a partner, affinity, and every
   // kind for the limits.
   EXPECT_EQ(familien["ueberzaehlig"], mitAnzahl);
@@ -988,20 +996,12 @@ TEST(GespeicherteUrteile, RecordsWrittenElsewhereReadAsTheirDialogReadsThem) {
             (std::set<PruefDialogArt>{PruefDialogArt::WiderstandFrost, PruefDialogArt::WiderstandFrostSts}));
   EXPECT_EQ(familien["affinitaet"], std::set<PruefDialogArt>{PruefDialogArt::Affinitaet});
   EXPECT_EQ(familien["ohne"], std::set<PruefDialogArt>(std::begin(kArten), std::end(kArten)));
-  EXPECT_GT(tabelle.Vergleiche(), 3000);
+  EXPECT_GT(tabelle.Vergleiche(), 3000 / kJedeZeile);
 }
 
 }  // namespace kalmora
 
 namespace kalmora {
-
-// The sanitizer build looks for memory faults, not for more written forms, and runs ten times
-// slower: there every third row goes through all the readers, every row through the dialog.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kJedeSchreibweise = 3;
-#else
-constexpr int kJedeSchreibweise = 1;
-#endif
 
 // "<" values of the chemical tests and values finer than an exponent display, each against one
 // bound written in every way files hold it ("LT_0.015", "LT_0,015", "LT_0.0150", "LT_1.5e-2",
@@ -1036,7 +1036,7 @@ TEST(GespeicherteUrteile, ABoundMeansOneNumberHoweverItIsWritten) {
           tabelle.Pruefe(urteil == Wahr(op, lage), "schreibweise-wahr", art, f.fall,
                          "the dialog judges " + urteil + ": " + Text(f.erwartet, "01"));
           gesehen.insert(nr);
-          if (zeile++ % kJedeSchreibweise != 0) continue;
+          if (zeile++ % kJedeZeile != 0) continue;
           SCOPED_TRACE(Zeilenname(f));
           VergleicheLeser(tabelle, pfad, f);
         }
@@ -1046,6 +1046,7 @@ TEST(GespeicherteUrteile, ABoundMeansOneNumberHoweverItIsWritten) {
     }
   }
   ::testing::Test::RecordProperty("zeilen", zeile);
+  ::testing::Test::RecordProperty("vergleiche", tabelle.Vergleiche());
   // The "<" tests and the one with an exponent display, every one of them.
   EXPECT_EQ(gesehen, erwartet);
   EXPECT_EQ(erwartet, (std::set<int>{14, 54, 55, 56, 57, 58}));
