@@ -465,6 +465,15 @@ EinzelberechnungsAusgabe BlattAusgabe(const BlattBeschreibung& blatt, const Blat
   return ausgabe;
 }
 
+EinzelberechnungsAusgabe RechneRohdaten(const BlattBeschreibung& blatt, std::string_view rohdaten) {
+  if (RohdatenLesbar(blatt, rohdaten)) return BlattAusgabe(blatt, LeseRohdaten(blatt, rohdaten));
+  EinzelberechnungsAusgabe ausgabe;
+  ausgabe.rohdaten = std::string(rohdaten);
+  ausgabe.keinErgebnis = true;
+  ausgabe.rohdatenUnlesbar = true;
+  return ausgabe;
+}
+
 void GibZurueck(const BlattWerte& zellen, std::string_view id, EinzelberechnungsAusgabe& ausgabe) {
   const std::string text = ZellText(zellen, id);
   // The unrounded value only where the compute gave one and the shown cell is not empty.

@@ -183,6 +183,10 @@ BlattWerte AlleZellen(const BlattBeschreibung& blatt, const BlattWerte& eingaben
 // hands back no result (a mean over the other rows would pass for the test's), only its raw
 // data, and says so (keinErgebnis).
 EinzelberechnungsAusgabe BlattAusgabe(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
+// What the sheet hands back for stored raw data, without a window: BlattAusgabe of the cells it
+// holds; for raw data that is not RohdatenLesbar no result and the raw data as it came
+// (rohdatenUnlesbar).
+EinzelberechnungsAusgabe RechneRohdaten(const BlattBeschreibung& blatt, std::string_view rohdaten);
 // Hands back cell `id` as shown, with the unrounded value behind it when the compute gave one.
 void GibZurueck(const BlattWerte& zellen, std::string_view id, EinzelberechnungsAusgabe& ausgabe);
 
