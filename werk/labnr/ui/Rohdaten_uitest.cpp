@@ -246,7 +246,92 @@ std::vector<Fall> Faelle() {
   };
 }
 
+// The buttons of the result dialogs that open a calculation sheet.
+bool IstBlattKnopf(const QPushButton* b) {
+  static const std::set<QString> kNamen = {"berechnen",   "berechnen1",  "berechnen2",        "berechnen3",
+                                           "berechnung1", "berechnung2", "kornformBerechnen", "rechnen"};
+  return kNamen.count(b->objectName()) != 0;
+}
+
+// One test for each kind of sheet the catalogue opens, from its descriptor rows: a result dialog
+// that opens sheets, and the sheets it opens for that row.
+std::vector<int> EinTestJeBlattart() {
+  std::set<std::tuple<PruefDialogArt, std::string_view, bool, bool, bool, bool>> arten;
+  std::vector<int> tests;
+  for (const PRUEFDESKRIPTOR& d : PruefDeskriptoren) {
+    if (d.nummer == 0) continue;
+    const bool oeffnet = d.dialog == PruefDialogArt::DreiRohWasser || d.dialog == PruefDialogArt::LaSz ||
+                         d.dialog == PruefDialogArt::WiderstandFrost ||
+                         d.dialog == PruefDialogArt::WiderstandFrostSts ||
+                         d.dialog == PruefDialogArt::Schuettelabrieb ||
+                         (d.dialog == PruefDialogArt::Standard && d.HatEinzelberechnung());
+    if (!oeffnet) continue;
+    const auto art = std::make_tuple(d.dialog, d.einzelberechnung.blatt, d.kornformFelder, d.einzelwertModus,
+                                     SuchePruefverfahren(d.nummer).code == "3ROHWASSERKORB", d.relevanzTeile[3] == 0);
+    if (arten.insert(art).second) tests.push_back(d.nummer);
+  }
+  return tests;
+}
+
 }  // namespace
+
+// Every kind of sheet, through its result dialog and the lab-number file: each cell typed with
+// separators and escapes, stored, opened again and confirmed unchanged: the sheet shows every
+// text as typed and the file keeps every byte.
+TEST_F(RohdatenTest, EverySheetKindKeepsItsTypedTextsThroughDialogAndFile) {
+  std::vector<std::pair<int, std::optional<HubKnopf>>> aufrufe;
+  for (const int nr : EinTestJeBlattart()) aufrufe.emplace_back(nr, std::nullopt);
+  aufrufe.emplace_back(241, HubKnopf::Muschelschalengehalt);
+  ASSERT_GT(aufrufe.size(), 20u);
+  std::set<QString> blaetter;  // titles and first cells of the sheets met
+  for (const auto& [nr, geo] : aufrufe) {
+    SCOPED_TRACE(nr);
+    // Per button and cell the text typed.
+    std::map<QString, std::map<QString, QString>> getippt;
+    const auto knoepfe = [](QDialog* dlg) {
+      Ankreuzen(dlg);
+      std::vector<QString> namen;
+      for (QPushButton* b : dlg->findChildren<QPushButton*>())
+        if (IstBlattKnopf(b) && b->isVisibleTo(dlg) && b->isEnabled()) namen.push_back(b->objectName());
+      return namen;
+    };
+    Oeffne(
+        nr,
+        [&](QDialog* dlg) {
+          const std::vector<QString> namen = knoepfe(dlg);
+          EXPECT_FALSE(namen.empty());
+          for (const QString& knopf : namen) {
+            Blatt(dlg, knopf, [&](CBerechnungsblattDlg* blatt) {
+              int i = 0;
+              for (QLineEdit* e : blatt->findChildren<QLineEdit*>()) {
+                if (e->isReadOnly() || !e->isVisibleTo(blatt)) continue;
+                if (i == 0) blaetter.insert(e->objectName() + QLatin1Char(' ') + blatt->windowTitle());
+                const QString text = QStringLiteral("%1;|@[]{}¿{{SEM}}").arg(++i);
+                getippt[knopf][e->objectName()] = text;
+                Tippe(e, text);
+              }
+            });
+          }
+          Ok(dlg);
+        },
+        geo);
+    const std::string gespeichert = Datei();
+    Oeffne(
+        nr,
+        [&](QDialog* dlg) {
+          for (const QString& knopf : knoepfe(dlg)) {
+            Blatt(dlg, knopf, [&](CBerechnungsblattDlg* blatt) {
+              for (const auto& [id, text] : getippt[knopf]) EXPECT_EQ(Text(blatt, id), text) << id.toStdString();
+            });
+          }
+          Ok(dlg);
+        },
+        geo);
+    EXPECT_EQ(Datei(), gespeichert);
+  }
+  EXPECT_GE(blaetter.size(), 20u);
+  EXPECT_TRUE(meldungen.empty());
+}
 
 // Each reproduction: typed, confirmed, stored escaped; the dialog opened again shows and stores the
 // same; the sheet opened again shows the text as typed. The older build's raw data of the same
