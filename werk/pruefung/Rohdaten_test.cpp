@@ -63,9 +63,13 @@ const std::map<PruefDialogArt, DialogBlaetter>& BlaetterDerDialoge() {
              {"C_B_PCDlg_EinwaageRueckwaage", d.nummer, 3}};
        }},
       {PruefDialogArt::WiderstandFrostSts,
-       [](const PRUEFDESKRIPTOR& d) { return std::vector<Blattaufruf>{{"C_B_PCDlg_FrostBerech2", d.nummer, 0}}; }},
+       [](const PRUEFDESKRIPTOR& d) {
+         return std::vector<Blattaufruf>{{"C_B_PCDlg_FrostBerech2", d.nummer, 0}};
+       }},
       {PruefDialogArt::Schuettelabrieb,
-       [](const PRUEFDESKRIPTOR& d) { return std::vector<Blattaufruf>{{"C_PCDlg_B_Schuettelabrieb", d.nummer, 0}}; }},
+       [](const PRUEFDESKRIPTOR& d) {
+         return std::vector<Blattaufruf>{{"C_PCDlg_B_Schuettelabrieb", d.nummer, 0}};
+       }},
       // Windows of their own, with their own raw data.
       {PruefDialogArt::Alkali, [](const PRUEFDESKRIPTOR&) { return std::vector<Blattaufruf>{}; }},
       {PruefDialogArt::Affinitaet, [](const PRUEFDESKRIPTOR&) { return std::vector<Blattaufruf>{}; }},

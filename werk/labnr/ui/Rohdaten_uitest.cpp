@@ -70,8 +70,7 @@ class RohdatenTest : public labnrtest::LaborNrTestUmgebung {
 
   // Opens test `nummer` (or the geometric button `knopf`) from the hub of HO-24-001 and runs
   // `imDialog` on its result dialog, which must end there.
-  void Oeffne(int nummer, const std::function<void(QDialog*)>& imDialog,
-              std::optional<HubKnopf> knopf = std::nullopt) {
+  void Oeffne(int nummer, const std::function<void(QDialog*)>& imDialog, std::optional<HubKnopf> knopf = std::nullopt) {
     CLabornrDlg hub(*sitzung);
     hub.SetzeLaborNr(LaborNr("HO-24-001"));
     hub.show();
@@ -154,8 +153,7 @@ void Blatt(QDialog* dlg, const QString& knopf, const std::function<void(CBerechn
     gelaufen = true;
     EXPECT_TRUE(QTest::qWaitForWindowActive(blatt));
     imBlatt(blatt);
-    QTest::mouseClick(Knopf(blatt, bestaetigen ? QStringLiteral("OK") : QStringLiteral("Abbrechen")),
-                      Qt::LeftButton);
+    QTest::mouseClick(Knopf(blatt, bestaetigen ? QStringLiteral("OK") : QStringLiteral("Abbrechen")), Qt::LeftButton);
   });
   QTest::mouseClick(b, Qt::LeftButton);
   EXPECT_TRUE(gelaufen) << knopf.toStdString();
@@ -216,8 +214,16 @@ std::vector<Fall> Faelle() {
        "einzelwert2",
        "1.01",
        "A|3@@@@@@@@@@|@20.0000@30.0000@10.0000@70.0000@50.0000@40.0000@40.1204@9.8796@1.0122@|@@@@@@@@@@|"},
-      {"weigh-in", 37, std::nullopt, "berechnen",       {{"E1", "2000"}, {"R1", "1;5"}},
-       "PC_FROST_BERECHNUNG", "[2000.0;1{{SEM}}5;;;;;]", "einzelwert1", "", "[2000.0;1;5;;;;;]"},
+      {"weigh-in",
+       37,
+       std::nullopt,
+       "berechnen",
+       {{"E1", "2000"}, {"R1", "1;5"}},
+       "PC_FROST_BERECHNUNG",
+       "[2000.0;1{{SEM}}5;;;;;]",
+       "einzelwert1",
+       "",
+       "[2000.0;1;5;;;;;]"},
       {"solubility",
        79,
        std::nullopt,
@@ -238,10 +244,25 @@ std::vector<Fall> Faelle() {
        "ergebnis",
        "",
        "800;83;96;;"},
-      {"shaking abrasion", 83, std::nullopt, "berechnen1", {{"r0_1", "50;5"}}, "PC_SCHUETTELABRIEB_FUELLER_BERECHNUNG1",
-       "50{{SEM}}5" + std::string(52, ';'), "wert0", "", "50;5" + std::string(52, ';')},
-      {"freeze-thaw chipping", 42, std::nullopt, "berechnung1", {{"t1", "2000;5"}},
-       "PC_WIDERST_FROST_RC_STS_71_BERECHNUNG", "2000{{SEM}}5" + std::string(18, ';'), "wert1_1", "",
+      {"shaking abrasion",
+       83,
+       std::nullopt,
+       "berechnen1",
+       {{"r0_1", "50;5"}},
+       "PC_SCHUETTELABRIEB_FUELLER_BERECHNUNG1",
+       "50{{SEM}}5" + std::string(52, ';'),
+       "wert0",
+       "",
+       "50;5" + std::string(52, ';')},
+      {"freeze-thaw chipping",
+       42,
+       std::nullopt,
+       "berechnung1",
+       {{"t1", "2000;5"}},
+       "PC_WIDERST_FROST_RC_STS_71_BERECHNUNG",
+       "2000{{SEM}}5" + std::string(18, ';'),
+       "wert1_1",
+       "",
        "2000;5" + std::string(18, ';')},
   };
 }
