@@ -554,18 +554,19 @@ TEST(ZeugnisModell, UrteilJeZeile) {
        "Überkorn bei D (16 mm)", "100 M.-%", "erfüllt (kein Überkorn vorh.)"},
       {"Überkorn 100 % ohne den Haken", Sieblinie() + "001#UEBERK_GR_D=16@90-99@100@0\n", "UEBERK_GR_D=90-99\n",
        "Überkorn bei D (16 mm)", "100 M.-%", "nicht erfüllt"},
-      // A damaged stored passing is judged again as not judged: never as its leading digits.
+      // A damaged stored passing is judged again as not judged, never as its leading digits, and
+      // not printed: the judge took no value.
       {"Überkorn kein Zahlwert", Sieblinie() + "001#UEBERK_GR_D=16@90-99@95a@1\n", "UEBERK_GR_D=90-99\n",
-       "Überkorn bei D (16 mm)", "95a M.-%", "nicht geprüft"},
+       "Überkorn bei D (16 mm)", "", "nicht geprüft"},
       {"Überkorn Zahlwert mit Fehler", Sieblinie() + "001#UEBERK_GR_D=16@90-99@9x5@0\n", "UEBERK_GR_D=90-99\n",
-       "Überkorn bei D (16 mm)", "9x5 M.-%", "nicht geprüft"},
+       "Überkorn bei D (16 mm)", "", "nicht geprüft"},
       // A class is determined only from a passing or modulus its row can give.
       {"Grobheit bestimmt", Sieblinie() + "001#GROBFEIN=38|CP/MP@\n", "GROBFEIN=1\n", "Grobheit/Feinheit bei 0.5mm",
        "38 M.-%", "ermittelt"},
       {"Grobheit über 100", Sieblinie() + "001#GROBFEIN=105|FP@\n", "GROBFEIN=1\n", "Grobheit/Feinheit bei 0.5mm",
-       "105 M.-%", "nicht geprüft"},
+       "", "nicht geprüft"},
       {"Grobheit kein Zahlwert", Sieblinie() + "001#GROBFEIN=3x|CP@\n", "GROBFEIN=1\n", "Grobheit/Feinheit bei 0.5mm",
-       "3x M.-%", "nicht geprüft"},
+       "", "nicht geprüft"},
   };
   for (const auto& f : faelle) {
     TestTempDir dir;
