@@ -175,8 +175,8 @@ std::string GedruckteMesswerte(int nummer, const std::string& ergebnis) {
       const std::string wasser = kalmora::Trim(ErgebnisFeld(ergebnis, 2, 0));
       const std::string dichte = kalmora::Trim(ErgebnisFeld(ergebnis, 2, 1));
       if (!ImBereich(dichte, BereichDerStelle(nummer, 1))) return {};
-      return MesswertText(nummer,
-                          "[][][" + (ImBereich(wasser, BereichDerStelle(nummer, 0)) ? wasser : "") + "|" + dichte + "]");
+      return MesswertText(
+          nummer, "[][][" + (ImBereich(wasser, BereichDerStelle(nummer, 0)) ? wasser : "") + "|" + dichte + "]");
     }
     case PruefDialogArt::Alkali:
       // The class determined is the value; a description is printed with the material.
@@ -188,7 +188,8 @@ std::string GedruckteMesswerte(int nummer, const std::string& ergebnis) {
       for (int i = 0; i < kalmora::CountFieldsByChar(werte, ' '); ++i) {
         const std::string eintrag = kalmora::GetField(werte, ' ', i);
         const std::size_t strich = eintrag.find('/');
-        if (strich == std::string::npos || !ImBereich(eintrag.substr(strich + 1), BereichDerStelle(nummer, i))) continue;
+        if (strich == std::string::npos || !ImBereich(eintrag.substr(strich + 1), BereichDerStelle(nummer, i)))
+          continue;
         text += (text.empty() ? "" : " ") + eintrag;
       }
       return text;
@@ -331,8 +332,7 @@ void FuegeStofflZeilenHinzu(PdfLabNr& l, const CLaborNr& nr, const std::string& 
     z.einheit = i == kStofflZeilen - 1 ? "cm³/kg" : "M.-%";
     z.soll = AnforderungLesbar(feld(2));
     // A share (floating particles: a volume per mass) no sample can have is none.
-    const bool anteilMoeglich =
-        ImBereich(feld(1), i == kStofflZeilen - 1 ? bereich::kAbNull : bereich::kAnteil);
+    const bool anteilMoeglich = ImBereich(feld(1), i == kStofflZeilen - 1 ? bereich::kAbNull : bereich::kAnteil);
     z.ist = anteilMoeglich ? feld(1) + " " + z.einheit : "";
     z.kategorie = KategorieOderLeer(feld(4), feld(1));
     // "2" also stands for "nothing to compare": without a share there is no verdict.

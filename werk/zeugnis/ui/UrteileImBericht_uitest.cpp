@@ -518,15 +518,29 @@ struct GedruckterWertFall {
 };
 
 const GedruckterWertFall kGedruckteWerte[] = {
-    {"DichteUnterNull", Proctor("-2.16"), "PROCTOR=gg|0|D 2,0|GE_2.0|[D 2,0@GE_2.0]|\n", "Optimaler Wassergehalt",
-     "Widerstand gegen", {"2.16", "6.5", "w ="}, "nicht geprüft"},
-    {"DichteNull", Proctor("0.00"), "PROCTOR=gg|0|D 2,0|GE_2.0|[D 2,0@GE_2.0]|\n", "Optimaler Wassergehalt",
-     "Widerstand gegen", {"0.00", "ρd", "6.5"}, "nicht geprüft"},
+    {"DichteUnterNull",
+     Proctor("-2.16"),
+     "PROCTOR=gg|0|D 2,0|GE_2.0|[D 2,0@GE_2.0]|\n",
+     "Optimaler Wassergehalt",
+     "Widerstand gegen",
+     {"2.16", "6.5", "w ="},
+     "nicht geprüft"},
+    {"DichteNull",
+     Proctor("0.00"),
+     "PROCTOR=gg|0|D 2,0|GE_2.0|[D 2,0@GE_2.0]|\n",
+     "Optimaler Wassergehalt",
+     "Widerstand gegen",
+     {"0.00", "ρd", "6.5"},
+     "nicht geprüft"},
     // Totally and partly crushed 0 + 0: no sum, so no totally rounded share either.
     {"GebrochenOhneSumme",
      "BRUCHFLAECHIGKEIT=0@0@100@@@{{SOLL}}@{{IST}}@{{ERFUELLT}}@\n"
      "001#BRUCHFLAECHIGKEIT=0@0@100@@@GE_100 - LE_0@@nein@\nBRUCHFLAECHIGKEIT_ROT_GRUEN_STATUS=2\n",
-     "", "Anteil gebrochener Körner", "Unterkorn bei d/2", {"gebrochen -", "gerundet -", " -,"}, "nicht erfüllt"},
+     "",
+     "Anteil gebrochener Körner",
+     "Unterkorn bei d/2",
+     {"gebrochen -", "gerundet -", " -,"},
+     "nicht erfüllt"},
 };
 
 void PrintTo(const GedruckterWertFall& f, std::ostream* os) { *os << f.name; }
@@ -567,8 +581,8 @@ TEST_F(UrteileImBericht, TheAlkaliClassIsThePrintedValue) {
           "LABORNUMMER=HO-24-004\nPC_ALKALIKIESELSAEURE_REAKTIVITAET=[1]" + kKopf + werte + kPlatzhalter +
               "[1][][]\n001#PC_ALKALIKIESELSAEURE_REAKTIVITAET=[1]" + kGedruckt + werte +
               "[NURERMITTELN||ermittelt][1][][]\nPC_ALKALIKIESELSAEURE_REAKTIVITAET_ROT_GRUEN_STATUS=0\n");
-  Ersetze(daten() / kLaborNrDatei, "GEOSEITE_IDS=",
-          "ALKALIKIESELSAEURE_REAKTIVITAET=||NURERMITTELN|NURERMITTELN|\nGEOSEITE_IDS=");
+  Ersetze(daten() / kLaborNrDatei,
+          "GEOSEITE_IDS=", "ALKALIKIESELSAEURE_REAKTIVITAET=||NURERMITTELN|NURERMITTELN|\nGEOSEITE_IDS=");
   Oeffne();
 
   // The dialog as the user opens it from the hub's line.
