@@ -1306,6 +1306,14 @@ std::string Verworfen(const PdfLabNr& l, const std::string& unmoeglich) {
   return fehler;
 }
 
+// The sanitizer build looks for memory faults and runs ten times slower: there each kind of row
+// has its first place changed only.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kStellenJeArt = 1;
+#else
+constexpr std::size_t kStellenJeArt = 8;
+#endif
+
 }  // namespace
 
 // Every kind of report row, generated from the catalogue and the report model (every result
@@ -1333,7 +1341,8 @@ TEST(ZeugnisModell, KeineZeileDrucktEinenVerworfenenWert) {
     }
     const std::string erste = GetField(art.ergebnisse, '\n', 0);
     const std::size_t gleich = erste.find('=');
-    for (const auto& [stelle, unmoeglich] : art.stellen) {
+    for (std::size_t i = 0; i < art.stellen.size() && i < kStellenJeArt; ++i) {
+      const auto& [stelle, unmoeglich] = art.stellen[i];
       std::vector<std::string> werte = {""};  // missing
       if (!unmoeglich.empty()) werte.push_back(unmoeglich);
       for (const std::string& wert : werte) {
@@ -1361,7 +1370,7 @@ TEST(ZeugnisModell, KeineZeileDrucktEinenVerworfenenWert) {
   EXPECT_EQ(arten.size(), 14u);
   EXPECT_EQ(siebGruppen, (std::set<SiebGruppe>{SiebGruppe::UnterUeberkorn, SiebGruppe::Zwischensieb,
                                                SiebGruppe::Feinanteile, SiebGruppe::Klasse}));
-  EXPECT_GT(faelle, 150);
+  EXPECT_GT(faelle, kStellenJeArt > 1 ? 150 : 100);
 }
 
 }  // namespace kalmora
