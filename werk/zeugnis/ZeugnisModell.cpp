@@ -33,6 +33,7 @@
 #include "werk/pruefung/AlkaliErgebnis.h"
 #include "werk/pruefung/ErgebnisText.h"
 #include "werk/pruefung/Messwert.h"
+#include "werk/pruefung/StandardErgebnis.h"
 #include "werk/zeugnis/AllgemeineAngaben.h"
 #include "werk/zeugnis/ZeugnisEinstellungen.h"
 
@@ -209,7 +210,10 @@ std::string GedruckteMesswerte(int nummer, const std::string& ergebnis) {
     feld.clear();
     ++stelle;
   }
-  return MesswertText(nummer, "[][][" + werte + "]");
+  const std::string text = MesswertText(nummer, "[][][" + werte + "]");
+  // A content found below the limit typed is no content of that much: its "<" is part of the value.
+  const bool kleiner = d.dialog == PruefDialogArt::Standard && LeseStandardErgebnis(nummer, {}, ergebnis).kleiner;
+  return kleiner && !text.empty() ? "< " + text : text;
 }
 
 // Whether the judge reads the condition of requirement `anforderung` of `code` (a limit, a range,

@@ -546,6 +546,13 @@ TEST(ZeugnisModell, UrteilJeZeile) {
       {"Prüfung nicht erfüllt", "001#PC_LA_SPLITT=[1][x|08.04.2024|10/14|28][28][][LA<t>20<n>|LA<t>30<n>|nein][]\n",
        "LA_SPLITT=gg|0|LA<t>20<n>|LE_20|[LA<t>20<n>@LE_20]\n",
        "Widerstand gegen Zertrümmerung (Los Angeles-Koeffizient)", "28 M.-%", "nicht erfüllt"},
+      // Found below the limit typed: the value is "less than" it.
+      {"Kleiner als", "001#PC_WASSERLOESLICHES_CHLORID=[1][x|08.04.2024|0/4|0.0150][0.0150][][C|C|ja][_KLEINER_]\n",
+       "WASSERLOESLICHES_CHLORID=gg|0|C|LE_0.02|[C@LE_0.02]\n", "Gehalt an wasserlöslichem Chlorid", "< 0.0150 M.-%",
+       "erfüllt"},
+      {"Gemessen", "001#PC_WASSERLOESLICHES_CHLORID=[1][x|08.04.2024|0/4|0.0150][0.0150][][C|C|ja][_NULL_]\n",
+       "WASSERLOESLICHES_CHLORID=gg|0|C|LE_0.02|[C@LE_0.02]\n", "Gehalt an wasserlöslichem Chlorid", "0.0150 M.-%",
+       "erfüllt"},
       {"Prüfung ohne Ergebnis", "", "LA_SPLITT=gg|0|LA<t>20<n>|LE_20|[LA<t>20<n>@LE_20]\n",
        "Widerstand gegen Zertrümmerung (Los Angeles-Koeffizient)", "", "nicht geprüft"},
       {"Klasse mit Anteil unter der Grenze", stofflSatz, stoffl,
