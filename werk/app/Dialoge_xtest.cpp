@@ -37,6 +37,7 @@
 #include "werk/zeugnis/ui/PP_2.h"
 #include "werk/zeugnis/ui/ZeugnListCtrl.h"
 #include "werk/zeugnis/ui/ZeugnisDlg.h"
+#include "werk/zeugnis/ui/ZeugnisDruckFrageDlg.h"
 
 namespace kalmora {
 
@@ -145,6 +146,14 @@ TEST_F(DialogeTest, PageDialogsFitA1024x768Screen) {
                   });
             });
       });
+
+  // The question before "Erstellen", naming more than a screen holds.
+  rundgang.Modal("druckfrage", [&] {
+    QString text;
+    for (int i = 1; i <= 200; ++i) text += QStringLiteral("Labornummer HO-%1\n   nicht geprüft: Rohdichte\n").arg(i);
+    CZeugnisDruckFrageDlg dlg(text, frame);
+    dlg.exec();
+  });
 
   EXPECT_TRUE(rundgang.AlleGesehen(
       bildschirm::LeseDialogKlassen({"werk/app", "werk/labnr/ui", "werk/stammdaten/ui", "werk/zeugnis/ui"})));

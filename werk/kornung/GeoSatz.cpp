@@ -1,6 +1,7 @@
 #include "werk/kornung/GeoSatz.h"
 
 #include <optional>
+#include <utility>
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
@@ -99,13 +100,13 @@ std::string GeoMesswertText(int pruefNr, std::string_view satz) {
       return MitEinheit(feld(5), "s");
     case 240: {  // totally crushed, crushed or broken (totally and partly), totally rounded particles
       // The three shares a crushed-surfaces requirement judges, so that each limit has its value.
-      const std::string vollstaendig = MitEinheit(feld(0), "M.-%");
-      const std::string gebrochen = MitEinheit(feld(4), "M.-%");
-      const std::string gerundet = MitEinheit(feld(3), "M.-%");
-      if (vollstaendig.empty() && gebrochen.empty() && gerundet.empty()) return "";
-      const auto oderStrich = [](const std::string& w) { return w.empty() ? std::string("-") : w; };
-      return "vollst. gebrochen " + oderStrich(vollstaendig) + ", gebrochen " + oderStrich(gebrochen) + ", gerundet " +
-             oderStrich(gerundet);
+      // A share nobody has is left out, never shown as a placeholder.
+      std::string text;
+      for (const auto& [name, f] : {std::pair{"vollst. gebrochen ", 0}, {"gebrochen ", 4}, {"gerundet ", 3}}) {
+        const std::string wert = MitEinheit(feld(f), "M.-%");
+        if (!wert.empty()) text += (text.empty() ? "" : ", ") + std::string(name) + wert;
+      }
+      return text;
     }
     default:
       return SucheGeoSatzAufbau(pruefNr) ? MitEinheit(feld(0), "M.-%") : "";

@@ -7,6 +7,7 @@
 #include "werk/stammdaten/Auftraggeber.h"
 #include "werk/zeugnis/ZeugnisBeanstandungen.h"
 #include "werk/zeugnis/ZeugnisModell.h"
+#include "werk/zeugnis/ui/ZeugnisDruckFrageDlg.h"
 
 namespace kalmora {
 
@@ -27,6 +28,12 @@ bool FrageVorDemDruck(const CWerkSitzung& sitzung, const ZEUGN_ITEM& zeugnis, co
   frage.knoepfe = QMessageBox::Yes | QMessageBox::No;
   frage.standardKnopf = QMessageBox::No;
   frage.eltern = eltern;
+  // It names every row, so it may be longer than a screen: a window that scrolls.
+  frage.anzeige = [](const Meldung& m) {
+    CZeugnisDruckFrageDlg dlg(m.text, m.eltern);
+    dlg.setWindowTitle(m.titel);
+    return dlg.exec() == QDialog::Accepted ? QMessageBox::Yes : QMessageBox::No;
+  };
   return ZeigeMeldung(frage) == QMessageBox::Yes;
 }
 
