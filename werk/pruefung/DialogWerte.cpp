@@ -17,14 +17,6 @@ double PunktZahl(std::string_view text) {
   return ParseNumber(text.substr(0, komma));
 }
 
-std::string EntschaerfeBeschreibung(std::string_view text) {
-  std::string s(text);
-  ReplaceAll(s, "[", "(");
-  ReplaceAll(s, "]", ")");
-  ReplaceAll(s, "|", ";");
-  return s;
-}
-
 PruefErgebnis FuelleBewertungen(std::string ergebnis, const std::vector<SollBewertung>& bewertungen) {
   PruefErgebnis r;
   r.ergebnis = std::move(ergebnis);
@@ -67,7 +59,10 @@ int StellenDerBedingung(std::string_view bedingung) {
 
 std::string Auswertungswert(const CSollListe_eineAnford& liste, const std::string& anzeige,
                             std::optional<double> ungerundet) {
-  if (!ungerundet || !ReadTypedNumber(anzeige) || anzeige.find_first_of("eE") != std::string::npos) return anzeige;
+  if (!ungerundet || !ReadTypedNumber(anzeige)) return anzeige;
+  // A value shown in exponent form is rounded to significant digits, not to the decimals a
+  // condition names: the judge takes it unrounded (9.996e-6, shown 1.0E-5, fails "GE_1e-5").
+  if (anzeige.find_first_of("eE") != std::string::npos) return FormatDecimalValue(*ungerundet);
   const std::size_t punkt = anzeige.find('.');
   const int gezeigt = punkt == std::string::npos ? 0 : static_cast<int>(anzeige.size() - punkt - 1);
   for (const CSollListe_eineAnford::Zeile& zeile : liste.Zeilen())

@@ -14,10 +14,6 @@ namespace kalmora {
 // without a number gives 0.
 double PunktZahl(std::string_view text);
 
-// A typed description, judgement or combo text that stands inside a stored group: "[", "]" and
-// "|" become "(", ")" and ";", so it cannot shift the groups or fields read back.
-std::string EntschaerfeBeschreibung(std::string_view text);
-
 // Every list judged against its value fills the placeholders of its suffix in one text per
 // regulation, starting from `ergebnis`; the status is FasseStatusZusammen (werk/anforderung) of the
 // lists that ask something.
@@ -48,7 +44,8 @@ std::string Unmoeglichkeit(int pruefNr, int zeile, std::string_view bezeichnung,
 // The value requirement list `liste` judges for a value shown as `anzeige`, rounded once from
 // `ungerundet`: the value shown, unless the condition of a row has more decimals than it; then the
 // unrounded value, which the judge rounds once, to that condition's decimals (0.74 shown as 0.7
-// fails "LE_0.71"). A value shown in exponent form or without an unrounded value is judged as shown.
+// fails "LE_0.71"). A value shown in exponent form is judged by its unrounded value, one without an
+// unrounded value as shown.
 std::string Auswertungswert(const CSollListe_eineAnford& liste, const std::string& anzeige,
                             std::optional<double> ungerundet);
 // The judging of `liste` for that value: Auswertungswert, with the value as shown beside it where

@@ -17,7 +17,6 @@ TEST(DialogWerte, SmallPiecesOfTheDialogsWithAGrammarOfTheirOwn) {
   EXPECT_DOUBLE_EQ(PunktZahl("2.5"), 2.5);
   EXPECT_DOUBLE_EQ(PunktZahl("2,5"), 2.0);  // "," ends the number
   EXPECT_DOUBLE_EQ(PunktZahl("x"), 0.0);
-  EXPECT_EQ(EntschaerfeBeschreibung("a [b] | c"), "a (b) ; c");
   EXPECT_EQ(MittelDerVorhandenen({"1.0", "2.0", ""}, 1), "1.5");
   EXPECT_EQ(MittelDerVorhandenen({"", ""}, 1), "");
 }
@@ -111,7 +110,10 @@ TEST(DialogWerte, AConditionWithMoreDecimalsThanShownJudgesTheUnroundedValue) {
       {{"02"}, "0.7", std::nullopt, "0.7"},  // a typed single value shown as typed
       {{"04"}, "0.7", 0.74, "0.7"},          // the judge does not round to an exponent bound
       {{"02"}, "", std::nullopt, ""},
-      {{"02"}, "1.2E-5", 0.0000123, "1.2E-5"},
+      // Shown in exponent form, rounded to significant digits: judged unrounded.
+      {{"02"}, "1.2E-5", 0.0000123, "0.0000123"},
+      {{"04"}, "1.0E-5", 9.996e-6, "0.000009996"},
+      {{"04"}, "1.0E-5", std::nullopt, "1.0E-5"},
   };
   for (const Fall& f : faelle) {
     EXPECT_EQ(Auswertungswert(liste(f.vorschriften), f.anzeige, f.ungerundet), f.wert)

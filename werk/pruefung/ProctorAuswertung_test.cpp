@@ -54,7 +54,8 @@ TEST(ProctorAuswertung, WorkedColumnValues) {
   EXPECT_EQ(a.spalten[0].rhoF, "2.199");
   EXPECT_EQ(a.spalten[0].rhoD, "1.999");
   EXPECT_EQ(a.spalten[0].n, "24.6");
-  EXPECT_EQ(a.spalten[0].trockenmasse, "5727.0");
+  // V · ρd + mz of the unrounded values: md = 1900 / 1.1 = 1727.27 g.
+  EXPECT_EQ(a.spalten[0].trockenmasse, "5727.3");
   EXPECT_EQ(a.spalten[0].wStrich, "");
   // A column without Δ has nothing.
   EXPECT_EQ(a.spalten[1].v, "");
@@ -97,8 +98,9 @@ TEST(ProctorAuswertung, OversizeCorrection) {
     EXPECT_EQ(b.spalten[0].wStrich, "");
   }
 
-  // The five-point curve (wPr 10.247 %, ρPr 2.0621) with 20 % oversize of 2 % water and 2.65
-  // Mg/m³: w'Pr = 0.8 · 10.247 + 0.2 · 2 = 8.598 %, ρ'Pr = 0.8 · 2.0621 + 0.9 · 0.2 · 2.65 = 2.127.
+  // The five-point curve (wPr 10.247 %, ρPr 2.0616 through the unrounded dry densities) with 20 %
+  // oversize of 2 % water and 2.65 Mg/m³: w'Pr = 0.8 · 10.247 + 0.2 · 2 = 8.598 %,
+  // ρ'Pr = 0.8 · 2.0616 + 0.9 · 0.2 · 2.65 = 2.1263.
   ProctorEingabe fuenf = FuenfPunkte();
   fuenf.ueberkorn = "20";
   fuenf.wUeberkorn = "2";
@@ -110,11 +112,11 @@ TEST(ProctorAuswertung, OversizeCorrection) {
   EXPECT_NEAR(k.ergebnisse[7], 0.8 * k.ergebnisse[5] + 0.9 * 0.2 * 2.65, 1e-12);
   EXPECT_EQ(k.tabelle.w[0], "8.6");
   EXPECT_EQ(k.tabelle.wOhne, "10.2");
-  EXPECT_EQ(k.tabelle.rho[0], "2.127");
+  EXPECT_EQ(k.tabelle.rho[0], "2.126");
   SpeichereProctor(fuenf, k, d);
   EXPECT_EQ(d.HoleFeld(3, 4), "10.2");
   EXPECT_EQ(d.HoleFeld(3, 6), "8.6");
-  EXPECT_EQ(d.HoleFeld(3, 7), "2.127");
+  EXPECT_EQ(d.HoleFeld(3, 7), "2.126");
 }
 
 TEST(ProctorAuswertung, PublishedFivePointTest) {
@@ -139,7 +141,7 @@ TEST(ProctorAuswertung, PublishedFivePointTest) {
   // Crossings 98 % left/right, 97 %, 95 % (the curve stays above 95 % to the last point).
   const char* schnitte[] = {"8.0", "12.6", "7.4", "13.2", "6.4", ""};
   for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(t.w[i + 1], schnitte[i]) << i;
-  EXPECT_EQ(t.rho[1], "2.021");
+  EXPECT_EQ(t.rho[1], "2.020");  // 98 % of 2.0616, the curve's maximum before any rounding
   EXPECT_EQ(t.rho[2], "2.000");
   EXPECT_EQ(t.rho[3], "1.959");
   EXPECT_EQ(t.n[0], "22.2");
