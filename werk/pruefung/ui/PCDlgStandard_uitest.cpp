@@ -140,21 +140,22 @@ TEST(C_PCDlg_standard, TypedValuesComeBackAsResultPerRegulationTextsAndStatus) {
   ASSERT_EQ(dlg.result(), QDialog::Accepted);
 
   const std::string ergebnis =
-      "[1][0/32{{ERGAENZENDE_BEZ}}|03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite (Zeile)]"
+      "[1][0/32{{ERGAENZENDE_BEZ}}|03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite {{KLA}}Zeile{{KLZ}}]"
       "[{{SOLL}}|{{IST}}|{{ERFUELLT}}][2.65|12.0]";
   EXPECT_EQ(dlg.Ausgabe().ergebnis, ergebnis);
   EXPECT_EQ(dlg.Ausgabe().proVorschrift,
             (kalmora::ProVorschrift{{"01",
-                                     "[1][0/32 (Splitt)|03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite (Zeile)]"
+                                     "[1][0/32 (Splitt)|03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite {{KLA}}Zeile{{KLZ}}]"
                                      "[SZ~<t>~22|SZ~<t>~22|ja][2.65|12.0]"},
                                     {"02",
-                                     "[1][0/32 |03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite (Zeile)]"
+                                     "[1][0/32 |03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite {{KLA}}Zeile{{KLZ}}]"
                                      "[NURERMITTELN||ermittelt][2.65|12.0]"}}));
   EXPECT_EQ(dlg.Ausgabe().status, "1");
   EXPECT_EQ(dlg.Berechnung(), "roh-alt");
   EXPECT_EQ(dlg.Ausgabe().texte, (kalmora::KeyValueMap{{"PC_SPLITTSCHLAG_BERECHNUNG", "roh-alt"}}));
   EXPECT_EQ(texte.Get("PRUEFKOERNUNG_PC_SPLITTSCHLAG"), "8/11");
-  EXPECT_EQ(texte.Get("LASTBEM_PC_SPLITTSCHLAG"), "erste Zeile;zweite (Zeile)");
+  // The history keeps its own rule (lines joined by ";"); the result keeps what was typed.
+  EXPECT_EQ(texte.Get("LASTBEM_PC_SPLITTSCHLAG"), "erste Zeile;zweite [Zeile]");
 }
 
 TEST(C_PCDlg_standard, ReadOnlyDialogNeverHandsBackAResult) {
@@ -251,9 +252,9 @@ TEST(C_PCDlg_standard, RemarkWithABarOrNineStoredLinesSurvivesTheNextOk) {
     return "[1][0/32{{ERGAENZENDE_BEZ}}|05.2023|0/2|12.3][12.3][" + bemerkung + "][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]";
   };
 
-  // Seven lines, the last typed with a "|": stored with ";", and unchanged by the next OK.
+  // Seven lines, the last typed with a "|": stored escaped, and unchanged by the next OK.
   const std::string sieben = NachOk(Gespeichert("1|2|3|4|5|6|"), QStringLiteral("Dichte 2,65|2,70"));
-  EXPECT_EQ(sieben, "1|2|3|4|5|6|Dichte 2,65;2,70");
+  EXPECT_EQ(sieben, "1|2|3|4|5|6|Dichte 2,65{{STR}}2,70");
   EXPECT_EQ(NachOk(Gespeichert(sieben), QString()), sieben);
 
   // Nine lines written by another installation come back whole.
