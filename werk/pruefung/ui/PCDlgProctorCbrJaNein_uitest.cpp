@@ -396,6 +396,21 @@ TEST(PCDlgCbr, ValueKeptAsTypedActualValueRoundedOnceIncompleteWithoutStorage) {
   EXPECT_EQ(Kind<QComboBox>(wieder, "quellung")->currentText(), QStringLiteral("0.3]"));
 }
 
+// A CBR value stored as typed (39.5) opens as stored, not as 40; an unchanged OK changes no byte
+// of the result; the actual value is it rounded once.
+TEST(PCDlgCbr, AStoredValueOpensAsStoredAndAnUnchangedOkChangesNoByte) {
+  const CMaterialDaten material = Material();
+  const std::string gespeichert = "[1][" + material.HoleGesteinskoernungAusdruck() +
+                                  "{{ERGAENZENDE_BEZ}}|05.2024|0/32|96 2.5 39.5 0.3][40][][{{SOLL}}|{{IST}}|{{ERFUELLT}}]";
+  CComboTextStore texte;
+  C_PCDlg_cbr dlg(11, Eingabe(11, material, gespeichert), &texte);
+  Zeige(dlg);
+  EXPECT_EQ(Kind<QLineEdit>(dlg, "cbr")->text(), QStringLiteral("39.5"));
+  QTest::mouseClick(Ok(dlg), Qt::LeftButton);
+  ASSERT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(dlg.Ausgabe().ergebnis, gespeichert);
+}
+
 TEST(PCDlgJaNein, FirstAnswerOfTest69AndUndecided) {
   const CMaterialDaten material = Material();
   CComboTextStore texte;

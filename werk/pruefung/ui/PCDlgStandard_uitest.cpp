@@ -371,6 +371,41 @@ CMaterialDaten LaMaterial() {
   return material;
 }
 
+// The permeability (test 14, values in exponent form): "9,996e-6" stays as typed, is never shown or
+// stored as 1.0E-5, and is judged by its value: below "GE_1e-5", not met. Reopened, the value
+// shows as stored and an unchanged OK changes no byte.
+TEST(C_PCDlg_standard, PermeabilityTypedInExponentFormIsKeptAndJudgedAsTyped) {
+  CMaterialDaten material;
+  material.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=0/32", "VORSCHRIFT_START", "ID=01",
+                                               "WASSERDU=|1|k 1e-5|GE_1e-5||", "VORSCHRIFT_STOPP"});
+  kalmora::PruefDialogEingabe eingabe;
+  eingabe.zeile = Zeile(14);
+  eingabe.material = &material;
+  eingabe.vorschriften = &kVorschriften;
+  C_PCDlg_standard dlg(14, eingabe);
+  Zeige(dlg);
+  Tippe(Einzelwert(dlg, 1), QStringLiteral("9,996e-6"));
+  EXPECT_EQ(Einzelwert(dlg, 1)->text(), QStringLiteral("9.996e-6"));
+  EXPECT_EQ(Kind<QLineEdit>(dlg, "istwert")->text(), QStringLiteral("1.0E-5"));
+  QTest::mouseClick(OkKnopf(dlg), Qt::LeftButton);
+  ASSERT_EQ(dlg.result(), QDialog::Accepted);
+  const std::string gespeichert = dlg.Ausgabe().ergebnis;
+  EXPECT_EQ(kalmora::ErgebnisFeld(gespeichert, 1, 3), "9.996e-6");
+  EXPECT_EQ(kalmora::ErgebnisGruppe(gespeichert, 2), "1.0E-5");
+  EXPECT_EQ(dlg.Ausgabe().status, "2");
+  EXPECT_NE(dlg.Ausgabe().proVorschrift.at("01").find("|nein]"), std::string::npos)
+      << dlg.Ausgabe().proVorschrift.at("01");
+
+  eingabe.ergebnis = gespeichert;
+  C_PCDlg_standard wieder(14, eingabe);
+  Zeige(wieder);
+  EXPECT_EQ(Einzelwert(wieder, 1)->text(), QStringLiteral("9.996e-6"));
+  QTest::mouseClick(OkKnopf(wieder), Qt::LeftButton);
+  ASSERT_EQ(wieder.result(), QDialog::Accepted);
+  EXPECT_EQ(wieder.Ausgabe().ergebnis, gespeichert);
+  EXPECT_EQ(wieder.Ausgabe().status, "2");
+}
+
 // A value that is not a number is kept and marked, with a hint; the actual value and the verdict
 // stay empty and nothing of it is stored. A typed 0 is 0.
 TEST(C_PCDlg_standard, ATypoIsNeverReadAsZeroAndNeverPasses) {
