@@ -637,3 +637,74 @@ TEST(ProctorAuswertung, AxisDialogValuesAndChecks) {
 }
 
 }  // namespace kalmora
+
+namespace kalmora {
+
+// Every cell of the worksheet, as typed: a text holding any separator or escape of the record, a
+// number with more decimals than the cell shows, is saved into the record and read back as typed
+// (the masses unless the water contents are typed, then those); saved again, no byte changes.
+// Generated over the page's cells: a cell missing here fails the count.
+TEST(ProctorAuswertung, EveryCellIsSavedAndReadBackAsTyped) {
+  using Z = std::string ProctorZylinder::*;
+  using S = std::string ProctorSpalte::*;
+  using E = std::string ProctorEingabe::*;
+  const Z zylinder[] = {&ProctorZylinder::form,        &ProctorZylinder::masse,    &ProctorZylinder::d1,
+                        &ProctorZylinder::h1,          &ProctorZylinder::fallhoehe, &ProctorZylinder::fallgewicht,
+                        &ProctorZylinder::schichten,   &ProctorZylinder::schlaege, &ProctorZylinder::groesstkorn,
+                        &ProctorZylinder::maxUeberkorn};
+  // mz and h follow the cylinder.
+  const S spalte[] = {&ProctorSpalte::mT, &ProctorSpalte::mTmd, &ProctorSpalte::mTmf,
+                      &ProctorSpalte::w,  &ProctorSpalte::delta, &ProctorSpalte::mzmf};
+  const E einzeln[] = {&ProctorEingabe::ueberkorn, &ProctorEingabe::wUeberkorn, &ProctorEingabe::rhoSUeberkorn,
+                       &ProctorEingabe::rhoS};
+  EXPECT_EQ(sizeof(ProctorZylinder), std::size(zylinder) * sizeof(std::string));
+  EXPECT_EQ(sizeof(ProctorSpalte), (std::size(spalte) + 2) * sizeof(std::string));
+
+  const std::vector<std::string> texte = {"a[b", "c]d", "e|f", "g@h", "i;j", "k{l", "m}n", "o\u00BFp", "q{{CR}}r",
+                                          "{{SEM}}", "{{GKA}}{{AT}}", "{", "}", "@", "|", "Ä§ß€"};
+  // Percentages are kept as numbers (× 100): a text there is no value to keep.
+  const auto prozent = [](const void* zelle, const ProctorEingabe& e, const ProctorSpalte& s) {
+    return zelle == &e.ueberkorn || zelle == &e.wUeberkorn || zelle == &s.w;
+  };
+  for (const bool manuell : {false, true}) {
+    for (const bool zahlen : {true, false}) {
+      SCOPED_TRACE(std::string(manuell ? "manual" : "computed") + (zahlen ? ", numbers" : ", texts"));
+      ProctorEingabe e;
+      e.manuell = manuell;
+      std::vector<std::pair<std::string*, std::string>> getippt;
+      std::size_t n = 0;
+      const auto setze = [&](std::string& zelle, const ProctorSpalte* s) {
+        const bool gespeichert = s == nullptr || (manuell ? &zelle == &s->w : &zelle != &s->w);
+        if (!gespeichert || (!zahlen && prozent(&zelle, e, s != nullptr ? *s : e.spalten[0]))) return;
+        // Distinct numbers with more decimals than any cell shows (a percentage's trailing zeros
+        // are not kept apart in its stored form × 100).
+        zelle = zahlen ? std::to_string(1 + n % 9) + "." + std::to_string(234 + n) + "7" : texte[n % texte.size()];
+        getippt.emplace_back(&zelle, zelle);
+        ++n;
+      };
+      for (const Z z : zylinder) setze(e.zylinder.*z, nullptr);
+      for (ProctorSpalte& s : e.spalten)
+        for (const S z : spalte) setze(s.*z, &s);
+      for (const E z : einzeln) setze(e.*z, nullptr);
+
+      CProctorDatensatz d;
+      ProctorDiagrammDaten g;
+      SpeichereProctor(e, BerechneProctor(e, d, g), d);
+      ASSERT_FALSE(d.Beschaedigt());
+      EXPECT_EQ(d.Text().find("{{CR}}"), std::string::npos);
+      ProctorEingabe gelesen = LadeProctorEingabe(d);
+      // The cells of the page read back, each against what was typed into it.
+      const auto* basis = reinterpret_cast<const char*>(&e);
+      for (const auto& [zelle, text] : getippt) {
+        const std::ptrdiff_t versatz = reinterpret_cast<const char*>(zelle) - basis;
+        const auto* wieder = reinterpret_cast<const std::string*>(reinterpret_cast<const char*>(&gelesen) + versatz);
+        EXPECT_EQ(*wieder, text) << "cell at " << versatz;
+      }
+      const std::string einmal = d.Text();
+      SpeichereProctor(gelesen, BerechneProctor(gelesen, d, g), d);
+      EXPECT_EQ(d.Text(), einmal) << "a second save changes no byte";
+    }
+  }
+}
+
+}  // namespace kalmora
