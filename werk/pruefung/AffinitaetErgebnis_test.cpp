@@ -87,10 +87,10 @@ TEST_F(AffinitaetTest, ACoveredShareNoSampleCanHaveIsNamedNeitherJudgedNorStored
 
 TEST_F(AffinitaetTest, ValuesTextStandsTwiceAndTheListIsJudgedWithOne) {
   const PruefErgebnis r = Ergebnis({{"", "", "80", "", ""}, " 50/70 ", "Haftmittel|X"});
-  EXPECT_EQ(
-      r.ergebnis,
-      "[1][8/11{{ERGAENZENDE_BEZ}}|02.2024|8/11|6/ 12/ 24/80 36/ 72/ |50/70|Haftmittel{{STR}}X][6/ 12/ 24/80 36/ 72/ ][]["
-      "{{SOLL}}|{{IST}}|{{ERFUELLT}}]");
+  EXPECT_EQ(r.ergebnis,
+            "[1][8/11{{ERGAENZENDE_BEZ}}|02.2024|8/11|6/ 12/ 24/80 36/ 72/ |50/70|Haftmittel{{STR}}X][6/ 12/ 24/80 36/ "
+            "72/ ][]["
+            "{{SOLL}}|{{IST}}|{{ERFUELLT}}]");
   EXPECT_NE(r.proVorschrift.at("01").find("ermittelt"), std::string::npos);
   // The percentages are not compared, whatever the requirement says.
   EXPECT_EQ(r.status, "0");

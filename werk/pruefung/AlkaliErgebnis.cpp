@@ -30,8 +30,8 @@ std::string GeleseneAnmerkungen(std::string_view gespeichert) {
   std::size_t anfang = 0;
   while (true) {
     const std::size_t ende = gespeichert.find(kZeilenumbruch, anfang);
-    text += GetipptGelesen(gespeichert.substr(anfang, ende == std::string_view::npos ? std::string_view::npos
-                                                                                     : ende - anfang));
+    text += GetipptGelesen(
+        gespeichert.substr(anfang, ende == std::string_view::npos ? std::string_view::npos : ende - anfang));
     if (ende == std::string_view::npos) break;
     text += '\n';
     anfang = ende + kZeilenumbruch.size();

@@ -24,10 +24,7 @@ bool CbrTextTrenntSich(std::string_view text) { return Trim(text).find(' ') != s
 
 std::string FormatiereCbrWert(std::string_view wert) { return FormatTypedValue(wert, 0); }
 
-std::string CbrIstwert(std::string_view wert) {
-  const std::optional<double> zahl = ReadTypedNumber(wert);
-  return zahl ? FormatFixed(*zahl, 0) : std::string();
-}
+std::string CbrIstwert(std::string_view wert) { return EinmalGerundet(wert, 0); }
 
 PruefWerte BaueCbrWerte(const CbrWerte& w, const CSollListe_eineAnford& liste) {
   PruefWerte r;

@@ -11,7 +11,7 @@ TEST(CbrJaNeinErgebnis, ValuesWithoutBlanksReadBackInPlace) {
   const struct {
     const char* text;
     bool trenntSich;
-  } faelle[] = {{"96", false},  {" 96 ", false},  {"96h", false}, {"", false},       {"  ", false},
+  } faelle[] = {{"96", false},  {" 96 ", false},  {"96h", false},  {"", false},       {"  ", false},
                 {"96 h", true}, {"2,5 mm", true}, {"96|h", false}, {" 0.3 mm ", true}};
   for (const auto& f : faelle) EXPECT_EQ(CbrTextTrenntSich(f.text), f.trenntSich) << "'" << f.text << "'";
 

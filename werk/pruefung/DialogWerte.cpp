@@ -78,6 +78,11 @@ SollBewertung Bewertung(const CSollListe_eineAnford& liste, const std::string& a
   return b;
 }
 
+std::string EinmalGerundet(std::string_view getippt, int stellen) {
+  const std::optional<double> zahl = ReadTypedNumber(getippt);
+  return zahl ? FormatFixed(*zahl, stellen) : std::string();
+}
+
 std::optional<double> GenauBei(const GenauWerte& genau, std::size_t i) {
   return i < genau.size() ? genau[i] : std::nullopt;
 }

@@ -19,6 +19,9 @@ double PunktZahl(std::string_view text);
 // lists that ask something.
 PruefErgebnis FuelleBewertungen(std::string ergebnis, const std::vector<SollBewertung>& bewertungen);
 
+// A typed value as an actual value: rounded once to `stellen` decimals; "" for no number.
+std::string EinmalGerundet(std::string_view getippt, int stellen);
+
 // The unrounded values behind a dialog's values that a calculation sheet handed back, by the
 // index of the value; none for a typed value (and past the end).
 using GenauWerte = std::vector<std::optional<double>>;

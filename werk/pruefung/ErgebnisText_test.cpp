@@ -69,8 +69,7 @@ TEST(ErgebnisText, RemarkKeepsItsLinesOf254Characters) {
   EXPECT_EQ(BaueBemerkungAusText(BemerkungAlsText(neun)), neun);
   // A typed "|" is no line break.
   EXPECT_EQ(BaueBemerkungAusText("Probe\nDichte 2,65|2,70 [nass]"), "Probe|Dichte 2,65{{STR}}2,70 {{KLA}}nass{{KLZ}}");
-  EXPECT_EQ(BemerkungAlsText(BaueBemerkungAusText("Probe\nDichte 2,65|2,70 [nass]")),
-            "Probe\nDichte 2,65|2,70 [nass]");
+  EXPECT_EQ(BemerkungAlsText(BaueBemerkungAusText("Probe\nDichte 2,65|2,70 [nass]")), "Probe\nDichte 2,65|2,70 [nass]");
 
   std::string lang;
   for (int i = 0; i < 300; ++i) lang += "ä";  // characters, not bytes, are counted

@@ -648,20 +648,21 @@ TEST(ProctorAuswertung, EveryCellIsSavedAndReadBackAsTyped) {
   using Z = std::string ProctorZylinder::*;
   using S = std::string ProctorSpalte::*;
   using E = std::string ProctorEingabe::*;
-  const Z zylinder[] = {&ProctorZylinder::form,        &ProctorZylinder::masse,    &ProctorZylinder::d1,
+  const Z zylinder[] = {&ProctorZylinder::form,        &ProctorZylinder::masse,     &ProctorZylinder::d1,
                         &ProctorZylinder::h1,          &ProctorZylinder::fallhoehe, &ProctorZylinder::fallgewicht,
-                        &ProctorZylinder::schichten,   &ProctorZylinder::schlaege, &ProctorZylinder::groesstkorn,
+                        &ProctorZylinder::schichten,   &ProctorZylinder::schlaege,  &ProctorZylinder::groesstkorn,
                         &ProctorZylinder::maxUeberkorn};
   // mz and h follow the cylinder.
-  const S spalte[] = {&ProctorSpalte::mT, &ProctorSpalte::mTmd, &ProctorSpalte::mTmf,
+  const S spalte[] = {&ProctorSpalte::mT, &ProctorSpalte::mTmd,  &ProctorSpalte::mTmf,
                       &ProctorSpalte::w,  &ProctorSpalte::delta, &ProctorSpalte::mzmf};
   const E einzeln[] = {&ProctorEingabe::ueberkorn, &ProctorEingabe::wUeberkorn, &ProctorEingabe::rhoSUeberkorn,
                        &ProctorEingabe::rhoS};
   EXPECT_EQ(sizeof(ProctorZylinder), std::size(zylinder) * sizeof(std::string));
   EXPECT_EQ(sizeof(ProctorSpalte), (std::size(spalte) + 2) * sizeof(std::string));
 
-  const std::vector<std::string> texte = {"a[b", "c]d", "e|f", "g@h", "i;j", "k{l", "m}n", "o\u00BFp", "q{{CR}}r",
-                                          "{{SEM}}", "{{GKA}}{{AT}}", "{", "}", "@", "|", "Ä§ß€"};
+  const std::vector<std::string> texte = {"a[b", "c]d",      "e|f",      "g@h",     "i;j",           "k{l",
+                                          "m}n", "o\u00BFp", "q{{CR}}r", "{{SEM}}", "{{GKA}}{{AT}}", "{",
+                                          "}",   "@",        "|",        "Ä§ß€"};
   // Percentages are kept as numbers (× 100): a text there is no value to keep.
   const auto prozent = [](const void* zelle, const ProctorEingabe& e, const ProctorSpalte& s) {
     return zelle == &e.ueberkorn || zelle == &e.wUeberkorn || zelle == &s.w;

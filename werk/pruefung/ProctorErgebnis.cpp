@@ -107,12 +107,8 @@ PruefWerte BaueProctorWerte(const ProctorErgebnisWerte& w, const CSollListe_eine
   r.komplett = !wOhne.empty() && !wGes.empty() && !rhoOhne.empty() && !rhoGes.empty();
   // The values as typed; the actual values they give rounded once, as the test shows them.
   r.wertteil = wOhne + " " + wGes + " " + rhoOhne + " " + rhoGes;
-  const auto gerundet = [](const std::string& t, int stellen) {
-    const std::optional<double> zahl = ReadTypedNumber(t);
-    return zahl ? FormatFixed(*zahl, stellen) : std::string();
-  };
-  const std::string istDichte = gerundet(rhoGes, 2);
-  r.zweiterTeil = gerundet(wGes, 1) + "|" + istDichte;
+  const std::string istDichte = EinmalGerundet(rhoGes, 2);
+  r.zweiterTeil = EinmalGerundet(wGes, 1) + "|" + istDichte;
   r.suffix = w.diagrammDrucken ? "[1]" : "[0]";
   r.bewertungen.push_back(Bewertung(liste, istDichte, ReadTypedNumber(rhoGes), ""));
   return r;

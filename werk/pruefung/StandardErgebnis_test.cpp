@@ -177,7 +177,8 @@ TEST(StandardErgebnis, TypedExtrasCannotShiftGroupsAndReadBackAsTyped) {
   EXPECT_EQ(LeseStandardErgebnis(95, zeile, "[1][x|d|k|1][1][][s]" + BaueStandardSuffix(95, false, "", "", "a;b@{c}"))
                 .zusatzText,
             "a;b@{c}");
-  const StandardEingabe e28 = LeseStandardErgebnis(28, "", "[1][x|d|k|1][1][][s]" + BaueStandardSuffix(28, false, "2|7", "[9]", ""));
+  const StandardEingabe e28 =
+      LeseStandardErgebnis(28, "", "[1][x|d|k|1][1][][s]" + BaueStandardSuffix(28, false, "2|7", "[9]", ""));
   EXPECT_EQ(e28.rohdichte, "2|7");
   EXPECT_EQ(e28.kornform, "[9]");
   EXPECT_EQ(BaueStandardSuffix(57, true, "x", "y", "z"), "[_KLEINER_]");

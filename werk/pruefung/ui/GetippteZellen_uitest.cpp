@@ -205,7 +205,7 @@ PruefDialogAusgabe Speichere(int nr, const CMaterialDaten& m, const std::map<QSt
   for (const auto& [name, text] : getippt) Tippe(*dlg, name, text);
   uitest::MeldungsProtokoll protokoll;
   EXPECT_TRUE(Ok(*dlg)) << (protokoll.meldungen.empty() ? std::string("OK refused")
-                                                         : protokoll.meldungen[0].text.toStdString());
+                                                        : protokoll.meldungen[0].text.toStdString());
   return dlg->Ausgabe();
 }
 
@@ -225,9 +225,18 @@ void PruefeWiedergeoeffnet(int nr, const CMaterialDaten& m, const PruefDialogAus
 
 // Each separator and escape a stored result or raw data uses, and the escapes themselves.
 const QStringList kTexte = {
-    QStringLiteral("a[b"),  QStringLiteral("c]d"),     QStringLiteral("e|f"),        QStringLiteral("g@h"),
-    QStringLiteral("i;j"),  QStringLiteral("k{l"),     QStringLiteral("m}n"),        QStringLiteral("o¿p"),
-    QStringLiteral("q{{CR}}r"), QStringLiteral("{{SEM}}"), QStringLiteral("{{KLA}}{{STR}}"), QStringLiteral("Ä§ß€"),
+    QStringLiteral("a[b"),
+    QStringLiteral("c]d"),
+    QStringLiteral("e|f"),
+    QStringLiteral("g@h"),
+    QStringLiteral("i;j"),
+    QStringLiteral("k{l"),
+    QStringLiteral("m}n"),
+    QStringLiteral("o¿p"),
+    QStringLiteral("q{{CR}}r"),
+    QStringLiteral("{{SEM}}"),
+    QStringLiteral("{{KLA}}{{STR}}"),
+    QStringLiteral("Ä§ß€"),
 };
 // Each text cell gets a few of them per run; over the runs every cell gets every one.
 constexpr int kJeLauf = 4;
@@ -274,8 +283,7 @@ TEST(GetippteZellen, EveryTypedCellOfEveryResultDialogIsStoredReopenedAndStoredA
       std::size_t i = 0;
       for (const QString& name : z.texte) {
         QString text;
-        for (int k = 0; k < kJeLauf; ++k)
-          text += kTexte[(lauf * kJeLauf + k + static_cast<int>(i)) % kTexte.size()];
+        for (int k = 0; k < kJeLauf; ++k) text += kTexte[(lauf * kJeLauf + k + static_cast<int>(i)) % kTexte.size()];
         getippt[name] = text;
         ++i;
       }

@@ -400,8 +400,9 @@ TEST(PCDlgCbr, ValueKeptAsTypedActualValueRoundedOnceIncompleteWithoutStorage) {
 // of the result; the actual value is it rounded once.
 TEST(PCDlgCbr, AStoredValueOpensAsStoredAndAnUnchangedOkChangesNoByte) {
   const CMaterialDaten material = Material();
-  const std::string gespeichert = "[1][" + material.HoleGesteinskoernungAusdruck() +
-                                  "{{ERGAENZENDE_BEZ}}|05.2024|0/32|96 2.5 39.5 0.3][40][][{{SOLL}}|{{IST}}|{{ERFUELLT}}]";
+  const std::string gespeichert =
+      "[1][" + material.HoleGesteinskoernungAusdruck() +
+      "{{ERGAENZENDE_BEZ}}|05.2024|0/32|96 2.5 39.5 0.3][40][][{{SOLL}}|{{IST}}|{{ERFUELLT}}]";
   CComboTextStore texte;
   C_PCDlg_cbr dlg(11, Eingabe(11, material, gespeichert), &texte);
   Zeige(dlg);

@@ -144,12 +144,13 @@ TEST(C_PCDlg_standard, TypedValuesComeBackAsResultPerRegulationTextsAndStatus) {
       "[{{SOLL}}|{{IST}}|{{ERFUELLT}}][2.65|12.0]";
   EXPECT_EQ(dlg.Ausgabe().ergebnis, ergebnis);
   EXPECT_EQ(dlg.Ausgabe().proVorschrift,
-            (kalmora::ProVorschrift{{"01",
-                                     "[1][0/32 (Splitt)|03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite {{KLA}}Zeile{{KLZ}}]"
-                                     "[SZ~<t>~22|SZ~<t>~22|ja][2.65|12.0]"},
-                                    {"02",
-                                     "[1][0/32 |03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite {{KLA}}Zeile{{KLZ}}]"
-                                     "[NURERMITTELN||ermittelt][2.65|12.0]"}}));
+            (kalmora::ProVorschrift{
+                {"01",
+                 "[1][0/32 (Splitt)|03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite {{KLA}}Zeile{{KLZ}}]"
+                 "[SZ~<t>~22|SZ~<t>~22|ja][2.65|12.0]"},
+                {"02",
+                 "[1][0/32 |03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite {{KLA}}Zeile{{KLZ}}]"
+                 "[NURERMITTELN||ermittelt][2.65|12.0]"}}));
   EXPECT_EQ(dlg.Ausgabe().status, "1");
   EXPECT_EQ(dlg.Berechnung(), "roh-alt");
   EXPECT_EQ(dlg.Ausgabe().texte, (kalmora::KeyValueMap{{"PC_SPLITTSCHLAG_BERECHNUNG", "roh-alt"}}));
