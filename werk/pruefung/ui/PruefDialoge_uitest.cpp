@@ -264,7 +264,7 @@ TEST(PruefDialoge, AffinityValueThatIsNotANumberIsNeitherJudgedNorStored) {
   wert6->setFocus();
   QTest::keyClicks(wert6, QStringLiteral("85,4"));
   QTest::keyClick(wert6, Qt::Key_Tab);
-  EXPECT_EQ(wert6->text(), QStringLiteral("85"));
+  EXPECT_EQ(wert6->text(), QStringLiteral("85.4"));  // as typed, never rounded
   QTest::keyClicks(wert24, QStringLiteral("8O"));
   QTest::keyClick(wert24, Qt::Key_Tab);
   EXPECT_EQ(wert24->text(), QStringLiteral("8O"));
@@ -276,7 +276,7 @@ TEST(PruefDialoge, AffinityValueThatIsNotANumberIsNeitherJudgedNorStored) {
   Ok(dlg);
   ASSERT_EQ(dlg.result(), QDialog::Accepted);
   const std::string& ergebnis = dlg.Ausgabe().ergebnis;
-  EXPECT_NE(ergebnis.find("|6/85 12/ 24/ 36/ 72/ |50/70|"), std::string::npos) << ergebnis;
+  EXPECT_NE(ergebnis.find("|6/85.4 12/ 24/ 36/ 72/ |50/70|"), std::string::npos) << ergebnis;
   EXPECT_EQ(ergebnis.find("24/0"), std::string::npos) << ergebnis;
 }
 

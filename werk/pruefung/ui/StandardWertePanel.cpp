@@ -233,7 +233,7 @@ kalmora::StandardWerte CStandardWertePanel::LeseFelder() const {
   w.rohdichte = m_rohdichteEdit->text().toStdString();
   w.kornform = m_kornformEdit->text().toStdString();
   if (m_zusatzCombo != nullptr && !kalmora::ZusatzComboPraefix(m_pruefNr).empty())
-    w.zusatzText = kalmora::EntschaerfeFreitext(m_zusatzCombo->currentText().toStdString());
+    w.zusatzText = m_zusatzCombo->currentText().toStdString();
   return w;
 }
 
@@ -256,10 +256,7 @@ kalmora::PruefWerte CStandardWertePanel::Werte(const CSollListe_eineAnford& list
 void CStandardWertePanel::BerechneIstwert() { emit WerteGeaendert(); }
 
 void CStandardWertePanel::BeiOk() {
-  if (m_zusatzCombo != nullptr && !kalmora::ZusatzComboPraefix(m_pruefNr).empty()) {
-    m_zusatzCombo->setEditText(Q(LeseFelder().zusatzText));
-    m_zusatzCombo->RememberText();
-  }
+  if (m_zusatzCombo != nullptr && !kalmora::ZusatzComboPraefix(m_pruefNr).empty()) m_zusatzCombo->RememberText();
 }
 
 void CStandardWertePanel::GibTexteZurueck(kalmora::KeyValueMap& texte) const {
