@@ -231,12 +231,14 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
       // asks for more decimals.
       const std::string dichte = LeseProctorErgebnis(ergebnis).rhoGes;
       w.bewertungen.push_back(
-          WieDerDialog(eigene, ErgebnisFeld(ergebnis, 2, 1), EinmalGerundet(dichte, 2), ReadTypedNumber(dichte)));
+          WieDerDialog(eigene, ErgebnisFeld(ergebnis, 2, 1), EinmalGerundet(dichte, 2), ReadTypedNumber(dichte), true)
+              .bewertung);
       break;
     }
     case PruefDialogArt::Cbr: {
       const std::string cbr = LeseCbrErgebnis(ergebnis).cbr;
-      w.bewertungen.push_back(WieDerDialog(eigene, ErgebnisGruppe(ergebnis, 2), CbrIstwert(cbr), ReadTypedNumber(cbr)));
+      w.bewertungen.push_back(
+          WieDerDialog(eigene, ErgebnisGruppe(ergebnis, 2), CbrIstwert(cbr), ReadTypedNumber(cbr), false).bewertung);
       break;
     }
     case PruefDialogArt::JaNein:
