@@ -396,7 +396,6 @@ EinzelberechnungsAusgabe BlattAusgabe(const BlattBeschreibung& blatt, const Blat
     ausgabe.keinErgebnis = true;
     return ausgabe;
   }
-  ausgabe.berechnet = !blatt.berechnetWenn.empty() && !ZellText(werte, blatt.berechnetWenn).empty();
   if (blatt.uebergabe) {
     blatt.uebergabe(blatt, werte, ausgabe);
   } else {

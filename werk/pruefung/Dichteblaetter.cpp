@@ -42,20 +42,20 @@ BlattBeschreibung RohdichteStandardBlatt() {
     int anzahl = 0;
     double summe = 0;
     for (const std::string spalte : {"I", "II"}) {
-      // An empty cell counts as 0; a text that is not a number leaves the column without a result.
-      const std::optional<double> z1 = RundeZelleLeerNull(blatt, w, SpaltenId("M1", spalte));
-      const std::optional<double> z2 = RundeZelleLeerNull(blatt, w, SpaltenId("M2", spalte));
-      const std::optional<double> z3 = RundeZelleLeerNull(blatt, w, SpaltenId("M3", spalte));
-      const std::optional<double> zv = RundeZelleLeerNull(blatt, w, SpaltenId("V", spalte));
-      const std::optional<double> zw = RundeZelleLeerNull(blatt, w, SpaltenId("rhoW", spalte));
+      // An empty cell, like a text that is not a number, leaves the column without a result: a
+      // density of what is left would pass for the column's.
+      const std::optional<double> z1 = RundeZelle(blatt, w, SpaltenId("M1", spalte));
+      const std::optional<double> z2 = RundeZelle(blatt, w, SpaltenId("M2", spalte));
+      const std::optional<double> z3 = RundeZelle(blatt, w, SpaltenId("M3", spalte));
+      const std::optional<double> zv = RundeZelle(blatt, w, SpaltenId("V", spalte));
+      const std::optional<double> zw = RundeZelle(blatt, w, SpaltenId("rhoW", spalte));
       for (const char* id : {"M1", "M2", "M3", "V", "rhoW"}) aus[SpaltenId(id, spalte)] = w[SpaltenId(id, spalte)];
       SetzeWert(blatt, aus, SpaltenId("rho", spalte), std::nullopt);
       SetzeWert(blatt, aus, SpaltenId("probe", spalte), std::nullopt);
+      // Both masses typed: a sample of 0 g or less is named, not passed over.
+      if (z1 && z2) SetzeWert(blatt, aus, SpaltenId("probe", spalte), *z2 - *z1);
       if (!z1 || !z2 || !z3 || !zv || !zw) continue;
       const double m1 = *z1, m2 = *z2, m3 = *z3, v = *zv, rhoW = *zw;
-      // Both masses typed: a sample of 0 g or less is named, not passed over.
-      if (IstZahl(w, SpaltenId("M1", spalte)) && IstZahl(w, SpaltenId("M2", spalte)))
-        SetzeWert(blatt, aus, SpaltenId("probe", spalte), m2 - m1);
       if (rhoW > 0 && m2 - m1 > 0) {
         const double nenner = v - (m3 - m2) / rhoW;
         if (nenner != 0.0) {
@@ -183,10 +183,10 @@ BlattBeschreibung SchuettdichteBlatt() {
     int anzahl = 0;
     double summe = 0;
     for (const std::string zeile : {"1", "2", "3"}) {
-      // An empty cell counts as 0; a text that is not a number leaves the row without a result.
-      const std::optional<double> z1 = RundeZelleLeerNull(blatt, w, SpaltenId("m1", zeile));
-      const std::optional<double> zv = RundeZelleLeerNull(blatt, w, SpaltenId("V", zeile));
-      const std::optional<double> z2 = RundeZelleLeerNull(blatt, w, SpaltenId("m2", zeile));
+      // An empty cell, like a text that is not a number, leaves the row without a result.
+      const std::optional<double> z1 = RundeZelle(blatt, w, SpaltenId("m1", zeile));
+      const std::optional<double> zv = RundeZelle(blatt, w, SpaltenId("V", zeile));
+      const std::optional<double> z2 = RundeZelle(blatt, w, SpaltenId("m2", zeile));
       for (const char* id : {"m1", "V", "m2"}) aus[SpaltenId(id, zeile)] = w[SpaltenId(id, zeile)];
       SetzeWert(blatt, aus, SpaltenId("rho", zeile), std::nullopt);
       if (!z1 || !zv || !z2) continue;

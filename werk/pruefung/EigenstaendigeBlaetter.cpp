@@ -197,19 +197,9 @@ BlattBeschreibung HohlraumgehaltBlatt() {
   SetzeBereich(b, {"hoehe1", "hoehe2", "hoehe3"}, bereich::UeberNull("Höhe 0 oder kleiner"));
   SetzeBereich(b, {"masse1", "masse2", "masse3"}, bereich::UeberNull("Gewicht 0 oder kleiner"));
   SetzeBereich(b, {"dichte1"}, bereich::UeberNull("Rohdichte 0 oder kleiner"));
-  // The three void contents go back only with their mean, i.e. when all three trials count.
   b.mittelwerte = {"mittel"};
-  b.uebergabe = [](const BlattBeschreibung&, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {
-    const bool mittel = !ZellText(z, "mittel").empty();
-    for (int i = 1; i <= 3; ++i) {
-      if (mittel) {
-        GibZurueck(z, Nr("hohlraum", i), aus);
-      } else {
-        aus.werte.emplace_back();
-        aus.genau.emplace_back();
-      }
-    }
-  };
+  // Each trial as it stands: a trial not complete gives no value, the others count.
+  b.einzelwerte = {"hohlraum1", "hohlraum2", "hohlraum3"};
   b.rechne = RechneHohlraum;
   return b;
 }

@@ -40,7 +40,6 @@ BlattBeschreibung EinwaageRueckwaageBlatt(int pruefNr, int portionen) {
     SetzeBereich(b, {Id("ew", z)}, bereich::Anteil("Rückwaage größer als die Einwaage", "Rückwaage kleiner als 0"));
     SetzeBereich(b, {Id("E", z)}, bereich::UeberNull("Einwaage 0 oder kleiner"));
   }
-  b.berechnetWenn = "mw1";
   b.mittelwerte = {"mw1", "mw2", "mw3"};
   b.rechne = [zeilen, mittelNachkomma](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte aus;

@@ -264,9 +264,8 @@ BlattBeschreibung WasserempfFuellerBlatt() {
     const double differenz = ParseNumber(FormatFixed(Wert(w, "M2") - Wert(w, "M1"), 3));
     SetzeWert(blatt, aus, "Ws", std::nullopt);
     aus["auf"].clear();
-    // A difference of 0 is a measurement only where both masses are typed, not where both are empty.
-    const bool gemessen = differenz != 0.0 || (IstZahl(w, "M1") && IstZahl(w, "M2"));
-    if (m > 0 && !KeineZahl(w, "M1") && !KeineZahl(w, "M2") && gemessen) {
+    // Both masses typed: filler on a filter of no known mass is no measurement.
+    if (m > 0 && IstZahl(w, "M1") && IstZahl(w, "M2")) {
       const double ws = differenz * 100 / m;
       SetzePositiv(blatt, aus, "Ws", ws);
       // Rounded up; the bias is no part of the value, so none is kept beside it.

@@ -64,7 +64,7 @@ Durchlauf RechneDurch(int nr, const Bau& bau, const BlattWerte& getippt) {
   StandardEinzelwerte werte;
   std::string kornform;
   StandardGenau genau;
-  EXPECT_TRUE(UebernehmeEinzelberechnung(*zeile, BlattAusgabe(blatt, d.nach), rohdaten, werte, kornform, &genau));
+  UebernehmeEinzelberechnung(*zeile, BlattAusgabe(blatt, d.nach), rohdaten, werte, kornform, &genau);
   d.ist = BerechneStandardIstwert(nr, FormatierePruefverfahren(SuchePruefverfahren(nr)), werte, false, genau);
   return d;
 }
@@ -75,7 +75,6 @@ TEST(Rechenblaetter, ResultCellsGoIntoTheSingleValuesOfEachTest) {
     std::string blatt;
     Bau bau;
     BlattWerte getippt;
-    bool uebernommen;
     StandardEinzelwerte werte;
   };
   const BlattWerte dichte = {{"M1_I", "30"}, {"M2_I", "80"}, {"M3_I", "130"}, {"V_I", "80"}, {"rhoW_I", "0.998"}};
@@ -85,75 +84,62 @@ TEST(Rechenblaetter, ResultCellsGoIntoTheSingleValuesOfEachTest) {
   const BlattWerte frost = {{"E1", "2000"}, {"R1", "1950"}, {"E2", "2000"},
                             {"R2", "1940"}, {"E3", "2000"}, {"R3", "1960"}};
   const std::vector<Fall> faelle = {
-      {4, "C_PC_B_Rohdichte_Standard", Fest(RohdichteStandardBlatt), dichte, true, {"1.672", "", "c", "d", "e"}},
-      {89, "C_PC_B_RohdichteFueller", Fest(RohdichteFuellerBlatt), fueller, true, {"", "1.0122", "", "d", "e"}},
-      {101, "C_PC_B_RohdichteFueller", Fest(RohdichteFuellerBlatt), fueller, true, {"", "1.0122", "", "d", "e"}},
-      {9, "C_PC_B_Schuettdichte", Fest(SchuettdichteBlatt), schuett, true, {"1.500", "", "1.875", "d", "e"}},
-      {90, "C_PC_B_Schuettdichte", Fest(SchuettdichteBlatt), schuett, true, {"1.500", "", "1.875", "d", "e"}},
+      {4, "C_PC_B_Rohdichte_Standard", Fest(RohdichteStandardBlatt), dichte, {"1.672", "", "c", "d", "e"}},
+      {89, "C_PC_B_RohdichteFueller", Fest(RohdichteFuellerBlatt), fueller, {"", "1.0122", "", "d", "e"}},
+      {101, "C_PC_B_RohdichteFueller", Fest(RohdichteFuellerBlatt), fueller, {"", "1.0122", "", "d", "e"}},
+      {9, "C_PC_B_Schuettdichte", Fest(SchuettdichteBlatt), schuett, {"1.500", "", "1.875", "d", "e"}},
+      {90, "C_PC_B_Schuettdichte", Fest(SchuettdichteBlatt), schuett, {"1.500", "", "1.875", "d", "e"}},
       {63,
        "C_B_PCDlg_GrobeOrgVerunr",
        Fest(GrobeOrgVerunrBlatt),
        {{"M", "2000"}, {"m", "3"}},
-       true,
        {"0.15", "b", "c", "d", "e"}},
       // A test portion of 0 is named: no value of an earlier run stays.
-      {63,
-       "C_B_PCDlg_GrobeOrgVerunr",
-       Fest(GrobeOrgVerunrBlatt),
-       {{"M", "0"}, {"m", "3"}},
-       true,
-       {"", "b", "c", "d", "e"}},
+      {63, "C_B_PCDlg_GrobeOrgVerunr", Fest(GrobeOrgVerunrBlatt), {{"M", "0"}, {"m", "3"}}, {"", "b", "c", "d", "e"}},
       {33,
        "C_PC_B_Verschleiss",
        VerschleissBlatt,
        {{"M_I", "500"}, {"M1_I", "440"}, {"M_II", "500"}, {"M1_II", "445"}},
-       true,
        {"12.0", "11.0", "c", "d", "e"}},
       {36,
        "C_PC_B_Wasseraufn_Verwitterung",
        Fest(WasseraufnVerwitterungBlatt),
        {{"M_I", "500"}, {"M1_I", "505"}, {"M_IV", "400"}, {"M1_IV", "410"}},
-       true,
        {"1.0", "", "", "2.5", "e"}},
       {79,
        "C_PC_B_Fueller_Wasserloes",
        Fest(FuellerWasserloesBlatt),
        {{"M_II", "50"}, {"M1_II", "10"}, {"M2_II", "50.05"}},
-       true,
        {"", "99.50", "c", "d", "e"}},
-      {97, "C_PC_B_Fueller_Wasserloes", Fest(FuellerWasserloesBlatt), {}, true, {"", "", "c", "d", "e"}},
+      {97, "C_PC_B_Fueller_Wasserloes", Fest(FuellerWasserloesBlatt), {}, {"", "", "c", "d", "e"}},
       {80,
        "C_PC_B_Wasserempf_Fueller",
        Fest(WasserempfFuellerBlatt),
        {{"M", "10"}, {"M1", "1"}, {"M2", "1.13"}},
-       true,
        {"1.30", "b", "c", "d", "e"}},
-      {31, "C_B_PCDlg_Polieren", Fest(PolierenBlatt), PolierenBeispiel(true), true, {"60", "60", "59", "59", "e"}},
-      {31, "C_B_PCDlg_Polieren", Fest(PolierenBlatt), PolierenBeispiel(false), false, {"a", "b", "c", "d", "e"}},
-      {37, "C_B_PCDlg_EinwaageRueckwaage", EinwaageRueckwaageBlatt, frost, true, {"2.5", "3.0", "2.0", "d", "e"}},
+      {31, "C_B_PCDlg_Polieren", Fest(PolierenBlatt), PolierenBeispiel(true), {"60", "60", "59", "59", "e"}},
+      {31, "C_B_PCDlg_Polieren", Fest(PolierenBlatt), PolierenBeispiel(false), {"", "", "", "", "e"}},
+      {37, "C_B_PCDlg_EinwaageRueckwaage", EinwaageRueckwaageBlatt, frost, {"2.5", "3.0", "2.0", "d", "e"}},
       {38,
        "C_B_PCDlg_EinwaageRueckwaage",
        EinwaageRueckwaageBlatt,
        {{"E1", "2000"}, {"R1", "1950"}},
-       false,
-       {"a", "b", "c", "d", "e"}},
+       {"2.5", "", "", "d", "e"}},
       {40,
        "C_B_PCDlg_EinwaageRueckwaage",
        EinwaageRueckwaageBlatt,
        {{"E1", "1000"}, {"R1", "877"}, {"E2", "1000"}, {"R2", "872"}},
-       true,
        {"12.3", "12.8", "", "d", "e"}},
       {15,
        "C_B_PCDlg_LASplittSchotter",
        LASplittSchotterBlatt,
        {{"E", "5000"}, {"R", "3900"}},
-       true,
        {"22.0", "b", "c", "d", "e"}},
-      {25, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "5000"}}, false, {"a", "b", "c", "d", "e"}},
-      {2, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "25"}}, true, {"1.3", "b", "c", "d", "e"}},
-      {74, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "30"}}, true, {"10.0", "b", "c", "d", "e"}},
+      {25, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "5000"}}, {"", "b", "c", "d", "e"}},
+      {2, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "25"}}, {"1.3", "b", "c", "d", "e"}},
+      {74, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "30"}}, {"10.0", "b", "c", "d", "e"}},
       // A methylene-blue value of 0 is one the test can give.
-      {94, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "0"}}, true, {"0.0", "b", "c", "d", "e"}},
+      {94, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "0"}}, {"0.0", "b", "c", "d", "e"}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.nr);
@@ -165,7 +151,7 @@ TEST(Rechenblaetter, ResultCellsGoIntoTheSingleValuesOfEachTest) {
     std::string rohdaten = "alt";
     StandardEinzelwerte werte = {"a", "b", "c", "d", "e"};
     std::string kornform;
-    EXPECT_EQ(UebernehmeEinzelberechnung(*zeile, ausgabe, rohdaten, werte, kornform), f.uebernommen);
+    UebernehmeEinzelberechnung(*zeile, ausgabe, rohdaten, werte, kornform);
     EXPECT_EQ(werte, f.werte);
     EXPECT_EQ(rohdaten, ausgabe.rohdaten);  // the raw data always
   }
@@ -861,7 +847,6 @@ TEST(Rechenblaetter, EveryValueHandedBackStaysEmptyWhenItsTestCannotGiveIt) {
     EXPECT_TRUE(ausgabe.keinErgebnis);
     EXPECT_TRUE(ausgabe.werte.empty());
     EXPECT_TRUE(ausgabe.kornform.empty());
-    EXPECT_FALSE(ausgabe.berechnet);
   }
 }
 
@@ -982,7 +967,6 @@ TEST(Rechenblaetter, ATypedZeroIsNamedOrComputedWithNeverLeftOutUnseen) {
           EXPECT_TRUE(ausgabe.keinErgebnis);
           EXPECT_TRUE(ausgabe.werte.empty());
           EXPECT_TRUE(ausgabe.kornform.empty());
-          EXPECT_FALSE(ausgabe.berechnet);
           continue;
         }
         EXPECT_FALSE(ergebnis.gesperrt);
@@ -1024,7 +1008,7 @@ std::string DialogIstwert(int nr, const BlattBeschreibung& blatt, const BlattWer
   StandardEinzelwerte werte;
   std::string kornform;
   StandardGenau standardGenau;
-  EXPECT_TRUE(UebernehmeEinzelberechnung(*zeile, ausgabe, rohdaten, werte, kornform, &standardGenau));
+  UebernehmeEinzelberechnung(*zeile, ausgabe, rohdaten, werte, kornform, &standardGenau);
   return BerechneStandardIstwert(nr, FormatierePruefverfahren(SuchePruefverfahren(nr)), werte, false, standardGenau)
       .istwert;
 }
