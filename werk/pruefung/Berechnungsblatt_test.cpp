@@ -75,7 +75,7 @@ TEST(Berechnungsblatt, ComputedCellsAndTheValuesHandedBack) {
   EXPECT_EQ(BlattAusgabe(ohne, ein).werte, (std::vector<std::string>{"", ""}));
 }
 
-TEST(Berechnungsblatt, RoundedInputsHiddenCellsOwnLayoutAndHandBack) {
+TEST(Berechnungsblatt, RoundedInputsHiddenCellsAndOwnHandBack) {
   BlattBeschreibung b;
   b.zellen = {{"masse", ZellArt::kEingabe, 0, 1, 1, 0},
               {"alt", ZellArt::kVerborgen, 0, 0, 0, 0},
@@ -91,18 +91,12 @@ TEST(Berechnungsblatt, RoundedInputsHiddenCellsOwnLayoutAndHandBack) {
   EXPECT_EQ(BlattAusgabe(b, LeseRohdaten(b, "12,34;x;")).rohdaten, "12.3;x;");
   EXPECT_EQ(AlleZellen(b, {{"masse", "1"}}).at("doppelt"), "2.0");
 
-  b.packe = [](const BlattBeschreibung&, const BlattWerte& z) {
-    return "<" + z.at("masse") + "=" + z.at("doppelt") + ">";
-  };
-  b.lese = [](const BlattBeschreibung&, std::string_view roh) {
-    return BlattWerte{{"masse", std::string(roh.substr(1, roh.find('=') - 1))}};
-  };
   b.uebergabe = [](const BlattBeschreibung& blatt, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {
     aus.werte = {std::to_string(blatt.pruefNr), z.at("doppelt")};
   };
   b.pruefNr = 7;
-  const EinzelberechnungsAusgabe aus = BlattAusgabe(b, LeseRohdaten(b, "<4=0>"));
-  EXPECT_EQ(aus.rohdaten, "<4.0=8.0>");
+  const EinzelberechnungsAusgabe aus = BlattAusgabe(b, LeseRohdaten(b, "4;;"));
+  EXPECT_EQ(aus.rohdaten, "4.0;;");
   EXPECT_EQ(aus.werte, (std::vector<std::string>{"7", "8.0"}));
 }
 

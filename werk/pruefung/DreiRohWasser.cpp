@@ -3,7 +3,6 @@
 #include <cmath>
 #include <optional>
 
-#include "common/Fields.h"
 #include "common/Numbers.h"
 #include "werk/pruefung/BlattBau.h"
 
@@ -96,36 +95,6 @@ BlattWerte RechneKorb(const BlattBeschreibung& blatt, const BlattWerte& ein) {
   return aus;
 }
 
-// The cell ids of raw-data field f.
-std::vector<std::string> Feld(int f) {
-  std::vector<std::string> ids;
-  if (f < kSpalten) {
-    for (const char* n : {"trocken", "feucht", "wa"}) ids.push_back(Id(n, f + 1));
-  } else {
-    for (int k = 0; k < 10; ++k) ids.push_back(D(k, f - kSpalten + 1));
-  }
-  return ids;
-}
-
-std::string Packe(const BlattBeschreibung&, const BlattWerte& zellen) {
-  std::string roh;
-  for (int f = 0; f < 2 * kSpalten; ++f) {
-    for (const std::string& id : Feld(f)) roh += ZellText(zellen, id) + "@";
-    roh += "|";
-  }
-  return roh;
-}
-
-BlattWerte Lese(const BlattBeschreibung&, std::string_view roh) {
-  BlattWerte werte;
-  for (int f = 0; f < 2 * kSpalten; ++f) {
-    const std::string feld = GetField(roh, '|', f);
-    const std::vector<std::string> ids = Feld(f);
-    for (std::size_t i = 0; i < ids.size(); ++i) werte[ids[i]] = GetField(feld, '@', static_cast<int>(i));
-  }
-  return werte;
-}
-
 void Uebergabe(const BlattBeschreibung& blatt, const BlattWerte& zellen, EinzelberechnungsAusgabe& aus) {
   const auto reihe = [&](auto id) {
     for (int c = 1; c <= kSpalten; ++c) GibZurueck(zellen, id(c), aus);
@@ -152,9 +121,11 @@ BlattBeschreibung Grundblatt(bool korb) {
                       {3, 0, " Masse Proben feucht [g]"},
                       {4, 0, " Wasseraufnahme [M.-%]"}};
   for (int c = 1; c <= kSpalten; ++c) {
-    b.zellen.push_back({Id("trocken", c), ZellArt::kErgebnis, 2, c, 2});
-    b.zellen.push_back({Id("feucht", c), ZellArt::kErgebnis, 3, c, 2});
-    b.zellen.push_back({Id("wa", c), ZellArt::kErgebnis, 4, c, 1});
+    // Raw data: the water-absorption block of column c is group c - 1, its density block group
+    // 4 + c - 1; both keep their computed cells too.
+    b.zellen.push_back({Id("trocken", c), ZellArt::kErgebnis, 2, c, 2, c - 1, 0});
+    b.zellen.push_back({Id("feucht", c), ZellArt::kErgebnis, 3, c, 2, c - 1, 1});
+    b.zellen.push_back({Id("wa", c), ZellArt::kErgebnis, 4, c, 1, c - 1, 2});
   }
   struct Zeile {
     int k;
@@ -186,7 +157,7 @@ BlattBeschreibung Grundblatt(bool korb) {
     const int r = z.art == ZellArt::kVerborgen ? 0 : reihe++;
     if (z.art != ZellArt::kVerborgen) b.beschriftungen.push_back({r, 0, z.text});
     for (int c = 1; c <= kSpalten; ++c) {
-      b.zellen.push_back({D(z.k, c), z.art, r, c, 2});
+      b.zellen.push_back({D(z.k, c), z.art, r, c, 2, kSpalten + c - 1, z.k});
       // Row 0 of the pyknometer sheet holds the pyknometer's number.
       b.zellen.back().text = z.k == 0;
     }
@@ -197,8 +168,6 @@ BlattBeschreibung Grundblatt(bool korb) {
     SetzeBereich(b, {Id("wa", c)}, bereich::AbNull("Probe feucht leichter als trocken"));
     if (korb) SetzeBereich(b, {D(4, c)}, bereich::UeberNull("Gewicht trockene Probe 0 oder kleiner"));
   }
-  b.packe = Packe;
-  b.lese = Lese;
   b.uebergabe = Uebergabe;
   return b;
 }

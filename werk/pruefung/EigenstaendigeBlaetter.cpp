@@ -1,6 +1,5 @@
 #include "werk/pruefung/EigenstaendigeBlaetter.h"
 
-#include "common/Fields.h"
 #include "common/Numbers.h"
 #include "werk/pruefung/BlattBau.h"
 #include "werk/pruefung/Einzelberechnung.h"
@@ -157,17 +156,11 @@ BlattBeschreibung GlueverlustBlatt() {
   SetzeBereich(b, {"gluehverlust"}, bereich::Anteil("Masse nach Glühen größer als vor Glühen"));
   b.zellen.push_back(PruefZelle("probeVor", bereich::UeberNull("Masse vor Glühen nicht größer als der Behälter")));
   b.zellen.push_back(PruefZelle("probeNach", bereich::UeberNull("Masse nach Glühen nicht größer als der Behälter")));
-  // The raw data keeps the result too; it is computed again on reading.
-  b.packe = [](const BlattBeschreibung&, const BlattWerte& z) {
-    return "[" + ZellText(z, "behaelter") + ";" + ZellText(z, "vorGluehen") + ";" + ZellText(z, "nachGluehen") + ";" +
-           ZellText(z, "gluehverlust") + "]";
-  };
-  b.lese = [](const BlattBeschreibung&, std::string_view roh) {
-    const std::string gruppe = GetBracketGroup(roh, '[', ']', 0);
-    return BlattWerte{{"behaelter", GetField(gruppe, ';', 0)},
-                      {"vorGluehen", GetField(gruppe, ';', 1)},
-                      {"nachGluehen", GetField(gruppe, ';', 2)}};
-  };
+  // The raw data keeps the result too ("[a;b;c;r]"); it is computed again on reading.
+  b.rohdaten = RohdatenForm::kKlammer;
+  int feld = 0;
+  for (BlattZelle& z : b.zellen)
+    if (z.art == ZellArt::kEingabe || z.art == ZellArt::kErgebnis) z.feld = feld++;
   b.einzelwerte = {"gluehverlust"};
   b.rechne = RechneGlueverlust;
   return b;

@@ -30,6 +30,9 @@ struct EinzelberechnungsAusgabe {
   // test cannot give, a weigh-in or volume of 0): it hands back no result, and the values it fills
   // are emptied rather than kept from an earlier run (nothing of it is judged).
   bool keinErgebnis = false;
+  // The stored raw data cannot be read as the sheet's layout (RohdatenLesbar): nothing was
+  // computed from it, and it is handed back as it came.
+  bool rohdatenUnlesbar = false;
 };
 
 // Takes a sheet's output after OK: its raw data, and its results as single values 1 .. k (for

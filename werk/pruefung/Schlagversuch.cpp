@@ -1,6 +1,5 @@
 #include "werk/pruefung/Schlagversuch.h"
 
-#include "common/Fields.h"
 #include "common/Numbers.h"
 #include "werk/pruefung/BlattBau.h"
 #include "werk/pruefung/Einzelberechnung.h"
@@ -99,30 +98,6 @@ BlattWerte RechneSchlagversuch(const BlattBeschreibung&, const BlattWerte& ein) 
   return aus;
 }
 
-std::string PackeSchlagversuch(const BlattBeschreibung&, const BlattWerte& z) {
-  std::string roh = "[";
-  for (int t = 1; t <= kVersuche; ++t)
-    roh += ZellText(z, Id("einwaage", t)) + ";" + ZellText(z, Id("siebung", t)) + ";";
-  roh += "][";
-  for (int t = 1; t <= kVersuche; ++t)
-    for (int r = 0; r < kMassenZeilen; ++r) roh += ZellText(z, Id("masse", t, r)) + ";";
-  return roh + "]";
-}
-
-BlattWerte LeseSchlagversuch(const BlattBeschreibung&, std::string_view roh) {
-  BlattWerte w;
-  const std::string einwaagen = GetBracketGroup(roh, '[', ']', 0);
-  const std::string massen = GetBracketGroup(roh, '[', ']', 1);
-  int i = 0;
-  int j = 0;
-  for (int t = 1; t <= kVersuche; ++t) {
-    w[Id("einwaage", t)] = GetField(einwaagen, ';', i++);
-    w[Id("siebung", t)] = GetField(einwaagen, ';', i++);
-    for (int r = 0; r < kMassenZeilen; ++r) w[Id("masse", t, r)] = GetField(massen, ';', j++);
-  }
-  return w;
-}
-
 BlattWerte RechneSchotterschlag(const BlattBeschreibung&, const BlattWerte& ein) {
   BlattWerte aus;
   double einwaagen = 0, kornformen = 0, sds = 0;
@@ -215,8 +190,22 @@ BlattBeschreibung SchlagversuchBlatt() {
     SetzeBereich(b, {Id("rueckstand", t, kSummenZeile), Id("sz", t)}, bereich::Anteil("Rückstand kleiner als 0"));
     SetzeBereich(b, {Id("einwaage", t)}, bereich::UeberNull("Einwaage für den Schlagversuch 0 oder kleiner"));
   }
-  b.packe = PackeSchlagversuch;
-  b.lese = LeseSchlagversuch;
+  // Raw data "[portions;][masses;]": trial by trial, impact-test portion then sieving portion, and
+  // the six retained masses.
+  b.rohdaten = RohdatenForm::kKlammerGruppen;
+  for (int t = 1; t <= kVersuche; ++t) {
+    for (BlattZelle& z : b.zellen) {
+      if (z.id == Id("einwaage", t) || z.id == Id("siebung", t)) {
+        z.gruppe = 0;
+        z.feld = 2 * (t - 1) + (z.id == Id("siebung", t) ? 1 : 0);
+      }
+      for (int r = 0; r < kMassenZeilen; ++r)
+        if (z.id == Id("masse", t, r)) {
+          z.gruppe = 1;
+          z.feld = kMassenZeilen * (t - 1) + r;
+        }
+    }
+  }
   b.einzelwerte = {"sz1", "sz2", "sz3"};
   b.mittelwerte = {"mittel"};
   b.rechne = RechneSchlagversuch;

@@ -36,4 +36,8 @@ EinzelberechnungsBlatt SucheEinzelberechnungsBlatt(std::string_view blatt);
 std::optional<kalmora::EinzelberechnungsAusgabe> RechneEinzelberechnungsBlatt(std::string_view blatt,
                                                                               const EinzelberechnungsEingabe& eingabe);
 
+// What a result dialog says when the stored raw data of a sheet cannot be read as the sheet's
+// layout (German): its values stand as stored, nothing is computed from the raw data.
+QString RohdatenUnlesbarHinweis();
+
 }  // namespace kalmora

@@ -199,6 +199,7 @@ void CStandardWertePanel::GenauAusRohdaten() {
   if (zeile == nullptr) return;
   for (int i = 0; i < std::min(zeile->anzahlWerte, kalmora::kStandardEinzelwerte); ++i)
     m_genau[static_cast<std::size_t>(i)].reset();
+  m_zahlHinweis->SetzeHinweis({});
   if (m_berechnung.empty() || m_kleiner) return;
   EinzelberechnungsEingabe eingabe;
   eingabe.pruefNr = m_pruefNr;
@@ -206,6 +207,8 @@ void CStandardWertePanel::GenauAusRohdaten() {
   eingabe.portionen = zeile->portionen;
   const std::optional<kalmora::EinzelberechnungsAusgabe> ausgabe = RechneEinzelberechnungsBlatt(zeile->blatt, eingabe);
   if (!ausgabe) return;
+  // The stored values stand as they are, judged as stored.
+  if (ausgabe->rohdatenUnlesbar) m_zahlHinweis->SetzeHinweis(RohdatenUnlesbarHinweis());
   const std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(std::max(zeile->anzahlWerte, 0)),
                                               std::min(ausgabe->werte.size(), ausgabe->genau.size()));
   for (std::size_t i = 0; i < k && i < m_genau.size(); ++i) {
@@ -285,6 +288,7 @@ void CStandardWertePanel::OnEinzelberechnung() {
 
   kalmora::EinzelberechnungsAusgabe ausgabe;
   if (!blatt(dialog, eingabe, ausgabe)) return;
+  m_zahlHinweis->SetzeHinweis({});
 
   kalmora::StandardEinzelwerte werte = LeseFelder().einzelwerte;
   std::string kornform = m_kornformEdit->text().toStdString();
