@@ -31,6 +31,9 @@ BlattBeschreibung RohdichteStandardBlatt() {
   SetzeBereich(b, {"rho_I", "rho_II"}, bereich::UeberNull("Volumen des Lösungsmittels größer als das des Pyknometers"));
   SetzeBereich(b, {"V_I", "V_II"}, bereich::UeberNull("Volumen des Pyknometers 0 oder kleiner"));
   SetzeBereich(b, {"rhoW_I", "rhoW_II"}, bereich::UeberNull("Dichte des Wassers 0 oder kleiner"));
+  SetzeBereich(b, {"M1_I", "M1_II"}, bereich::UeberNull("Masse des Pyknometers 0 oder kleiner"));
+  SetzeBereich(b, {"M2_I", "M2_II"}, bereich::UeberNull("Masse des Pyknometers und der Messprobe 0 oder kleiner"));
+  SetzeBereich(b, {"M3_I", "M3_II"}, bereich::UeberNull("Masse d. Pykno. + Messprobe + Lösungsmittel 0 oder kleiner"));
   for (const std::string spalte : {"I", "II"})
     b.zellen.push_back(PruefZelle(SpaltenId("probe", spalte),
                                   bereich::UeberNull("Pyknometer und Messprobe nicht schwerer als das Pyknometer")));
@@ -175,6 +178,9 @@ BlattBeschreibung SchuettdichteBlatt() {
   SetzeBereich(b, {"rho_1", "rho_2", "rho_3"},
                bereich::UeberNull("Masse Gefäß+Probe nicht größer als die Masse des Gefässes"));
   SetzeBereich(b, {"V_1", "V_2", "V_3"}, bereich::UeberNull("Gefässvolumen 0 oder kleiner"));
+  // A vessel tared away weighs 0.
+  SetzeBereich(b, {"m1_1", "m1_2", "m1_3"}, bereich::AbNull("Masse des Gefässes kleiner als 0"));
+  SetzeBereich(b, {"m2_1", "m2_2", "m2_3"}, bereich::UeberNull("Masse Gefäß+Probe 0 oder kleiner"));
   b.einzelwerte = {"rho_1", "rho_2", "rho_3"};
   b.mittelwerte = {"mittel_3"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {

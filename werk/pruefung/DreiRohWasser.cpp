@@ -166,7 +166,16 @@ BlattBeschreibung Grundblatt(bool korb) {
     SetzeBereich(b, {D(3, c)}, bereich::UeberNull("Pyknometer + Probe nicht schwerer als das Pyknometer"));
     SetzeBereich(b, {D(7, c), D(8, c), D(9, c)}, bereich::UeberNull("Volumen der Probe 0 oder kleiner"));
     SetzeBereich(b, {Id("wa", c)}, bereich::AbNull("Probe feucht leichter als trocken"));
-    if (korb) SetzeBereich(b, {D(4, c)}, bereich::UeberNull("Gewicht trockene Probe 0 oder kleiner"));
+    if (korb) {
+      SetzeBereich(b, {D(4, c)}, bereich::UeberNull("Gewicht trockene Probe 0 oder kleiner"));
+      SetzeBereich(b, {D(5, c)}, bereich::AbNull("Gewicht unter Wasser kleiner als 0"));
+    } else {
+      SetzeBereich(b, {D(1, c)}, bereich::UeberNull("Eichgewicht des Pyknometers 0 oder kleiner"));
+      SetzeBereich(b, {D(2, c)}, bereich::UeberNull("Gewicht des Pyknometer + Probe 0 oder kleiner"));
+      SetzeBereich(b, {D(4, c)}, bereich::UeberNull("Gewicht Pyknometer + Wasser 0 oder kleiner"));
+      SetzeBereich(b, {D(5, c)}, bereich::UeberNull("Gewicht Pyknometer + Wasser + Probe 0 oder kleiner"));
+    }
+    SetzeBereich(b, {D(6, c)}, bereich::UeberNull("Gewicht feuchte, oberflächentrockene Probe 0 oder kleiner"));
   }
   b.uebergabe = Uebergabe;
   return b;

@@ -10,6 +10,7 @@
 #include "common/Numbers.h"
 #include "werk/pruefung/BlattBau.h"
 #include "werk/pruefung/BlattTestHilfen.h"
+#include "werk/pruefung/Blattverzeichnis.h"
 #include "werk/pruefung/Dichteblaetter.h"
 #include "werk/pruefung/DreiRohWasser.h"
 #include "werk/pruefung/EigenstaendigeBlaetter.h"
@@ -19,6 +20,7 @@
 #include "werk/pruefung/FrostErgebnis.h"
 #include "werk/pruefung/LaSzErgebnis.h"
 #include "werk/pruefung/PolierenBlatt.h"
+#include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/pruefung/Prozentblaetter.h"
 #include "werk/pruefung/RohWasserErgebnis.h"
@@ -713,8 +715,8 @@ TEST(Rechenblaetter, EveryValueHandedBackStaysEmptyWhenItsTestCannotGiveIt) {
   }
   fall("organic impurities", GrobeOrgVerunrBlatt(), {{"M", "100"}, {"m", "150"}}, "ist", "ist",
        "grobe org. Bestandteile schwerer als die Einwaage", {"M", "m"});
-  fall("shell content", MuschelgehaltBlatt(), {{"M1", "500"}, {"M2", "-12"}}, "ew", "ew", "Masse kleiner als 0",
-       {"M1", "M2"});
+  fall("shell content", MuschelgehaltBlatt(), {{"M1", "500"}, {"M2", "600"}}, "ew", "ew",
+       "Muschelschalen schwerer als die Gesamteinwaage", {"M1", "M2"});
   for (const std::string c : {"I", "II"}) {
     const auto id = [&c](const char* n) { return SpaltenId(n, c); };
     fall("Micro-Deval " + c, VerschleissBlatt(33, 0), {{id("M"), "500"}, {id("M1"), "550"}}, id("v"), id("v"),
@@ -774,8 +776,9 @@ TEST(Rechenblaetter, EveryValueHandedBackStaysEmptyWhenItsTestCannotGiveIt) {
     fall("voids " + n, HohlraumgehaltBlatt(), w, "hohlraum" + n, "hohlraum" + n,
          "Gewicht größer als Rohdichte mal Volumen", eingaben);
   }
-  fall("particle shape", KornformBlatt(), {{"schlecht", "-5"}, {"gut", "50"}}, "schlechtProzent", "schlechtProzent",
-       "Masse kleiner als 0", {"schlecht", "gut"});
+  // A mass below 0 is named where it is typed.
+  fall("particle shape", KornformBlatt(), {{"schlecht", "-5"}, {"gut", "50"}}, "schlechtProzent", "schlecht",
+       "Masse schlecht geformt kleiner als 0", {"schlecht"});
   fall("particle shape of nothing", KornformBlatt(), {{"schlecht", "0"}, {"gut", "0"}}, "schlechtProzent", "summe",
        "Summe der Massen 0 oder kleiner", {"schlecht", "gut"});
   for (int c = 1; c <= 4; ++c) {
@@ -803,14 +806,9 @@ TEST(Rechenblaetter, EveryValueHandedBackStaysEmptyWhenItsTestCannotGiveIt) {
   for (int t = 1; t <= 3; ++t) {
     const auto masse = [t](int r) { return "masse" + std::to_string(t) + "_" + std::to_string(r); };
     BlattWerte w = {{masse(0), "-10"}};
-    std::vector<std::string> eingaben = {masse(0)};
-    for (int r = 1; r < 6; ++r) {
-      w[masse(r)] = "100";
-      eingaben.push_back(masse(r));
-    }
+    for (int r = 1; r < 6; ++r) w[masse(r)] = "100";
     const std::string n = std::to_string(t);
-    fall("impact sz" + n, SchlagversuchBlatt(), w, "sz" + n, "rueckstand" + n + "_0", "Rückstand kleiner als 0",
-         eingaben);
+    fall("impact sz" + n, SchlagversuchBlatt(), w, "sz" + n, masse(0), "Rückstand [g] kleiner als 0", {masse(0)});
     fall("ballast sd" + n, SchotterschlagBlatt(), {{"einwaage" + n, "1000"}, {"ueber8" + n, "1100"}}, "sd" + n,
          "sd" + n, "Masse > 8 mm größer als die Einwaage", {"einwaage" + n, "ueber8" + n});
   }
@@ -850,12 +848,14 @@ TEST(Rechenblaetter, EveryValueHandedBackStaysEmptyWhenItsTestCannotGiveIt) {
   }
 }
 
-// Every sheet description, typed so that it hands back all it can: the fixtures of the two
-// tables below, which take their cells from the descriptions.
+// Every sheet description, typed so that it hands back all it can: the fixtures of the tables
+// below, which take their cells from the descriptions. Each is found by its name, as the result
+// dialogs find it, for the test given.
 struct GueltigesBlatt {
   std::string name;
   BlattBeschreibung blatt;
   BlattWerte getippt;
+  std::string blattName;  // as SucheBlattBeschreibung knows it
 };
 
 BlattBeschreibung FuerTest(BlattBeschreibung blatt, int nr) {
@@ -872,60 +872,61 @@ std::vector<GueltigesBlatt> GueltigeBlaetter() {
       for (const auto& [id, wert] : werte) w[std::string(id) + s] = wert;
     return w;
   };
-  g.push_back({"4 particle density", RohdichteStandardBlatt(),
-               spalten({"_I", "_II"}, {{"M1", "30"}, {"M2", "80"}, {"M3", "130"}, {"V", "80"}, {"rhoW", "0.998"}})});
-  g.push_back({"89 filler particle density", RohdichteFuellerBlatt(),
-               spalten({"_I", "_II", "_III"}, {{"m1", "20"}, {"m2", "30"}, {"m3", "70"}, {"V", "50"}})});
-  g.push_back({"9 bulk density", SchuettdichteBlatt(),
-               spalten({"_1", "_2", "_3"}, {{"m1", "1000"}, {"V", "5000"}, {"m2", "8500"}})});
-  g.push_back({"63 organic impurities", GrobeOrgVerunrBlatt(), {{"M", "2000"}, {"m", "3"}}});
-  g.push_back({"241 shell content", MuschelgehaltBlatt(), {{"M1", "500"}, {"M2", "12"}}});
-  g.push_back({"33 Micro-Deval",
-               FuerTest(VerschleissBlatt(33, 0), 33),
-               {{"M_I", "500"}, {"M1_I", "440"}, {"M_II", "500"}, {"M1_II", "445"}}});
-  g.push_back({"36 water absorption", WasseraufnVerwitterungBlatt(),
-               spalten({"_I", "_II", "_III", "_IV"}, {{"M", "500"}, {"M1", "505"}})});
-  g.push_back({"79 water solubility", FuellerWasserloesBlatt(),
-               spalten({"_I", "_II"}, {{"M", "50"}, {"M1", "10"}, {"M2", "50.05"}})});
-  g.push_back({"80 water sensitivity", WasserempfFuellerBlatt(), {{"M", "10"}, {"M1", "1"}, {"M2", "1.13"}}});
-  g.push_back({"37 weigh-in", FuerTest(EinwaageRueckwaageBlatt(37, 3), 37),
-               spalten({"1", "2", "3"}, {{"E", "2000"}, {"R", "1950"}})});
-  g.push_back({"40 weigh-in", FuerTest(EinwaageRueckwaageBlatt(40, 2), 40),
-               spalten({"1", "2"}, {{"E", "1000"}, {"R", "877"}})});
-  g.push_back({"15 Los Angeles", FuerTest(LASplittSchotterBlatt(15, 0), 15), {{"E", "5000"}, {"R", "3900"}}});
-  g.push_back({"2 methylene blue", FuerTest(LASplittSchotterBlatt(2, 0), 2), {{"E", "25"}}});
-  g.push_back({"31 polished stone", PolierenBlatt(), PolierenBeispiel(true)});
+  const auto blatt = [&g](std::string name, std::string_view blattName, int nr, BlattWerte getippt, int portionen = 0) {
+    const std::optional<BlattBeschreibung> b = SucheBlattBeschreibung(blattName, nr, portionen);
+    EXPECT_TRUE(b.has_value()) << blattName;
+    g.push_back({std::move(name), b.value_or(BlattBeschreibung{}), std::move(getippt), std::string(blattName)});
+  };
+  blatt("4 particle density", "C_PC_B_Rohdichte_Standard", 4,
+        spalten({"_I", "_II"}, {{"M1", "30"}, {"M2", "80"}, {"M3", "130"}, {"V", "80"}, {"rhoW", "0.998"}}));
+  blatt("89 filler particle density", "C_PC_B_RohdichteFueller", 89,
+        spalten({"_I", "_II", "_III"}, {{"m1", "20"}, {"m2", "30"}, {"m3", "70"}, {"V", "50"}}));
+  blatt("9 bulk density", "C_PC_B_Schuettdichte", 9,
+        spalten({"_1", "_2", "_3"}, {{"m1", "1000"}, {"V", "5000"}, {"m2", "8500"}}));
+  blatt("63 organic impurities", "C_B_PCDlg_GrobeOrgVerunr", 63, {{"M", "2000"}, {"m", "3"}});
+  blatt("241 shell content", "C_B_PCDlg_Muschelgehalt", 241, {{"M1", "500"}, {"M2", "12"}});
+  blatt("33 Micro-Deval", "C_PC_B_Verschleiss", 33,
+        {{"M_I", "500"}, {"M1_I", "440"}, {"M_II", "500"}, {"M1_II", "445"}});
+  blatt("36 water absorption", "C_PC_B_Wasseraufn_Verwitterung", 36,
+        spalten({"_I", "_II", "_III", "_IV"}, {{"M", "500"}, {"M1", "505"}}));
+  blatt("79 water solubility", "C_PC_B_Fueller_Wasserloes", 79,
+        spalten({"_I", "_II"}, {{"M", "50"}, {"M1", "10"}, {"M2", "50.05"}}));
+  blatt("80 water sensitivity", "C_PC_B_Wasserempf_Fueller", 80, {{"M", "10"}, {"M1", "1"}, {"M2", "1.13"}});
+  blatt("37 weigh-in", "C_B_PCDlg_EinwaageRueckwaage", 37, spalten({"1", "2", "3"}, {{"E", "2000"}, {"R", "1950"}}), 3);
+  blatt("40 weigh-in", "C_B_PCDlg_EinwaageRueckwaage", 40, spalten({"1", "2"}, {{"E", "1000"}, {"R", "877"}}), 2);
+  blatt("15 Los Angeles", "C_B_PCDlg_LASplittSchotter", 15, {{"E", "5000"}, {"R", "3900"}});
+  blatt("2 methylene blue", "C_B_PCDlg_LASplittSchotter", 2, {{"E", "25"}});
+  blatt("31 polished stone", "C_B_PCDlg_Polieren", 31, PolierenBeispiel(true));
   BlattWerte abrieb = {{"w0", "2.650"}, {"w1", "2.700"}, {"w2", "2.680"}, {"w3", "5.50"}};
   for (int p = 1; p <= 3; ++p) {
     const char* const massen[][2] = {{"0", "50"}, {"1", "20"}, {"2", "51"}, {"4", "20"},
                                      {"5", "52"}, {"8", "19"}, {"9", "53"}, {"12", "51"}};
     for (const auto& [zeile, masse] : massen) abrieb[SchuettelabriebZelle(std::atoi(zeile), p)] = masse;
   }
-  g.push_back({"83 shaking abrasion", SchuettelabriebBlatt(), abrieb});
-  g.push_back({"frost chipping", FrostBlatt(), spalten({"1", "2", "3"}, {{"t", "1000"}, {"g", "980"}, {"m", "15"}})});
+  blatt("83 shaking abrasion", "C_PCDlg_B_Schuettelabrieb", 83, abrieb);
+  blatt("frost chipping", "C_B_PCDlg_FrostBerech2", 47,
+        spalten({"1", "2", "3"}, {{"t", "1000"}, {"g", "980"}, {"m", "15"}}));
   BlattWerte pyknometer = Pyknometer();
   for (int c = 1; c <= 4; ++c) pyknometer["d0_" + std::to_string(c)] = "P" + std::to_string(c);
-  g.push_back({"pycnometer", FuerTest(DreiRohWasserBlatt(), 7), pyknometer});
-  g.push_back({"basket", FuerTest(DreiRohWassKorbBlatt(), 8), Drahtkorb()});
+  blatt("pycnometer", kDreiRohWasserBlatt, 7, pyknometer);
+  blatt("basket", kDreiRohWassKorbBlatt, 8, Drahtkorb());
   BlattWerte schlag = Schlag();
   for (const std::string t : {"1", "2", "3"}) {
     schlag["einwaage" + t] = "1000";
     schlag["siebung" + t] = "980";
   }
-  g.push_back({"20 impact", SchlagversuchBlatt(), schlag});
-  g.push_back({"28 ballast impact", SchotterschlagBlatt(),
-               spalten({"1", "2", "3"}, {{"einwaage", "1000"}, {"kornform", "100"}, {"ueber8", "755.4"}})});
-  g.push_back({"75 filler water content",
-               FuellerWassergehaltBlatt(),
-               {{"feuchtMitSchale", "150"}, {"trockenMitSchale", "148"}, {"schale", "50"}}});
-  g.push_back({"68 loss on ignition",
-               GlueverlustBlatt(),
-               {{"behaelter", "20000"}, {"vorGluehen", "21000"}, {"nachGluehen", "20950"}}});
+  blatt("20 impact", kSchlagversuchBlatt, 20, schlag);
+  blatt("28 ballast impact", kSchotterschlagBlatt, 28,
+        spalten({"1", "2", "3"}, {{"einwaage", "1000"}, {"kornform", "100"}, {"ueber8", "755.4"}}));
+  blatt("75 filler water content", kFuellerWassergehaltBlatt, 75,
+        {{"feuchtMitSchale", "150"}, {"trockenMitSchale", "148"}, {"schale", "50"}});
+  blatt("68 loss on ignition", kGlueverlustBlatt, 68,
+        {{"behaelter", "20000"}, {"vorGluehen", "21000"}, {"nachGluehen", "20950"}});
   BlattWerte hohlraum = spalten({"1", "2", "3"}, {{"hoehe", "20"}, {"masse", "12"}});
   hohlraum["dichte1"] = "2.70";
-  g.push_back({"76 voids", HohlraumgehaltBlatt(), hohlraum});
-  g.push_back({"77 ring and ball", RingKugelBlatt(), {{"a1", "48"}, {"a2", "48.4"}, {"b1", "60"}, {"b2", "60.2"}}});
-  g.push_back({"particle shape", KornformBlatt(), {{"schlecht", "12"}, {"gut", "88"}}});
+  blatt("76 voids", kHohlraumgehaltBlatt, 76, hohlraum);
+  blatt("77 ring and ball", kRingKugelBlatt, 77, {{"a1", "48"}, {"a2", "48.4"}, {"b1", "60"}, {"b2", "60.2"}});
+  blatt("particle shape", kKornformBlatt, 20, {{"schlecht", "12"}, {"gut", "88"}});
   return g;
 }
 
@@ -1173,6 +1174,139 @@ TEST(Rechenblaetter, AChangeMayBeNegative) {
         RechneBlatt(SchuettelabriebBlatt(), {{id(1), "20"}, {id(2), "51"}, {id(8), "20"}, {id(9), "40"}});
     EXPECT_EQ(ZellText(quellung.werte, id(11)), "-35.48") << p;
     EXPECT_TRUE(quellung.unmoeglich.empty()) << p;
+  }
+}
+
+// Every sheet the result dialogs find by name, and every one a descriptor row names, has a valid
+// run in the fixture, so that the tables over it miss none.
+TEST(Rechenblaetter, EverySheetHasAValidRunForTheTables) {
+  const std::vector<GueltigesBlatt> gueltig = GueltigeBlaetter();
+  const auto hat = [&gueltig](std::string_view name) {
+    return std::any_of(gueltig.begin(), gueltig.end(), [name](const GueltigesBlatt& g) { return g.blattName == name; });
+  };
+  for (std::string_view name : BlattNamen()) EXPECT_TRUE(hat(name)) << name;
+  for (const PRUEFDESKRIPTOR& d : PruefDeskriptoren) {
+    if (d.HatEinzelberechnung()) {
+      EXPECT_TRUE(hat(d.einzelberechnung.blatt)) << d.nummer;
+    }
+  }
+}
+
+// Typed cells that may hold a number below 0, and why; every other typed number is a mass,
+// volume, density, reading or count and has a range that holds no negative value.
+bool DarfNegativSein(std::string_view blatt, std::string_view zelle) {
+  // Softening points in °C.
+  return blatt == kRingKugelBlatt && (zelle == "a1" || zelle == "a2" || zelle == "b1" || zelle == "b2");
+}
+
+// Every typed number of every sheet: one below 0 (and 0 where its range holds no 0: a weigh-in,
+// a volume, a density) is named at the cell, and the sheet gives no result, so that nothing is
+// computed or judged from it; a 0 its range holds is not named there.
+TEST(Rechenblaetter, ATypedNumberThatCannotBeIsNamedAndGivesNoResult) {
+  for (const GueltigesBlatt& g : GueltigeBlaetter()) {
+    SCOPED_TRACE(g.name);
+    const BlattWerte gueltig = AlleMit(g.blatt, g.getippt);
+    ASSERT_FALSE(RechneBlatt(g.blatt, gueltig).gesperrt);
+    for (const BlattZelle& z : g.blatt.zellen) {
+      if (z.art != ZellArt::kEingabe || z.text) continue;
+      SCOPED_TRACE(z.id);
+      if (DarfNegativSein(g.blattName, z.id)) {
+        EXPECT_FALSE(z.bereich.Beschraenkt());
+        continue;
+      }
+      ASSERT_TRUE(z.bereich.Beschraenkt()) << "a typed number without its range";
+      for (const char* wert : {"-1", "-0,001", "0"}) {
+        SCOPED_TRACE(wert);
+        BlattWerte w = gueltig;
+        w[z.id] = wert;
+        const BlattErgebnis ergebnis = RechneBlatt(g.blatt, w);
+        const bool benannt = std::any_of(ergebnis.unmoeglich.begin(), ergebnis.unmoeglich.end(),
+                                         [&z](const UnmoeglicherWert& u) { return u.zelle == z.id; });
+        if (Lage(z.bereich, *ReadTypedNumber(wert)) == BereichsLage::kInnen) {
+          EXPECT_FALSE(benannt);
+          continue;
+        }
+        EXPECT_TRUE(benannt);
+        for (const UnmoeglicherWert& u : ergebnis.unmoeglich) {
+          if (u.zelle != z.id) continue;
+          EXPECT_EQ(u.eingaben, std::vector<std::string>{z.id});
+          EXPECT_FALSE(u.grund.empty());
+        }
+        const EinzelberechnungsAusgabe ausgabe = BlattAusgabe(g.blatt, w);
+        EXPECT_TRUE(ausgabe.keinErgebnis);
+        EXPECT_TRUE(ausgabe.werte.empty());
+        EXPECT_TRUE(ausgabe.kornform.empty());
+      }
+    }
+  }
+}
+
+// Typed cells that a sheet may leave empty with a meaning of their own, and what it is; any
+// other emptied input leaves every value made of it empty.
+bool LeerHatBedeutung(std::string_view blatt, std::string_view zelle) {
+  // A sieve row left empty retains 0 g.
+  if (blatt == kSchlagversuchBlatt) return zelle.substr(0, 5) == "masse";
+  // The readings given are averaged.
+  return blatt == "C_B_PCDlg_Polieren";
+}
+
+// Every test whose descriptor row names a sheet: a valid run is taken into the dialog, then each
+// typed input of the sheet is emptied in turn and confirmed again. The dialog's values are what
+// the sheet now gives (a value it gives none for is emptied, never kept from the run before), a
+// value made of the emptied input is empty rather than computed from what is left, and the raw
+// data read back and confirmed once more change no byte.
+TEST(Rechenblaetter, EveryDialogTakingASheetsValuesFollowsItsInputsAsTheyStand) {
+  std::map<std::string, BlattWerte, std::less<>> getippt;
+  for (const GueltigesBlatt& g : GueltigeBlaetter()) getippt.emplace(g.blattName, g.getippt);
+  const auto uebernommen = [](const EINZELBERECHNUNG& zeile, const EinzelberechnungsAusgabe& ausgabe,
+                              StandardEinzelwerte werte) {
+    std::string rohdaten;
+    std::string kornform = "alt";
+    UebernehmeEinzelberechnung(zeile, ausgabe, rohdaten, werte, kornform);
+    EXPECT_EQ(rohdaten, ausgabe.rohdaten);
+    EXPECT_EQ(kornform, zeile.kornform ? ausgabe.kornform : "alt");
+    return werte;
+  };
+  const auto gegeben = [](const EinzelberechnungsAusgabe& ausgabe, std::size_t i) {
+    return i < ausgabe.werte.size() ? ausgabe.werte[i] : std::string();
+  };
+  for (const PRUEFDESKRIPTOR& d : PruefDeskriptoren) {
+    if (!d.HatEinzelberechnung()) continue;
+    const EINZELBERECHNUNG& zeile = d.einzelberechnung;
+    SCOPED_TRACE(std::to_string(d.nummer) + " " + std::string(zeile.blatt));
+    const std::optional<BlattBeschreibung> b = SucheBlattBeschreibung(zeile.blatt, d.nummer, zeile.portionen);
+    ASSERT_TRUE(b.has_value());
+    const auto it = getippt.find(zeile.blatt);
+    ASSERT_NE(it, getippt.end());
+    BlattWerte eingaben;
+    for (const auto& [id, text] : it->second)
+      if (const BlattZelle* z = b->Zelle(id); z != nullptr && z->art == ZellArt::kEingabe) eingaben[id] = text;
+    const BlattWerte gueltig = AlleMit(*b, eingaben);
+    const EinzelberechnungsAusgabe voll = BlattAusgabe(*b, gueltig);
+    ASSERT_FALSE(voll.keinErgebnis);
+    const std::size_t k = static_cast<std::size_t>(zeile.anzahlWerte);
+    const StandardEinzelwerte alt = {"9", "9", "9", "9", "9"};
+    const StandardEinzelwerte vorher = uebernommen(zeile, voll, alt);
+    for (std::size_t i = 0; i < vorher.size(); ++i) EXPECT_EQ(vorher[i], i < k ? gegeben(voll, i) : "9") << i;
+
+    for (const BlattZelle& z : b->zellen) {
+      if (z.art != ZellArt::kEingabe || ZellText(gueltig, z.id).empty()) continue;
+      SCOPED_TRACE("emptied " + z.id);
+      BlattWerte w = gueltig;
+      w[z.id].clear();
+      const EinzelberechnungsAusgabe ausgabe = BlattAusgabe(*b, w);
+      EXPECT_FALSE(ausgabe.keinErgebnis);
+      const StandardEinzelwerte nachher = uebernommen(zeile, ausgabe, vorher);
+      for (std::size_t i = 0; i < nachher.size(); ++i) {
+        EXPECT_EQ(nachher[i], i < k ? gegeben(ausgabe, i) : "9") << i;
+        if (i < k && !nachher[i].empty() && !LeerHatBedeutung(zeile.blatt, z.id)) {
+          EXPECT_EQ(nachher[i], vorher[i]) << "value " << i + 1 << " computed without the emptied input";
+        }
+      }
+      const EinzelberechnungsAusgabe wieder = BlattAusgabe(*b, LeseRohdaten(*b, ausgabe.rohdaten));
+      EXPECT_EQ(wieder.rohdaten, ausgabe.rohdaten);
+      EXPECT_EQ(wieder.werte, ausgabe.werte);
+    }
   }
 }
 

@@ -808,6 +808,36 @@ TEST(Rechenblaetter, AnEmptiedInputTakesItsValueOutOfTheDialog) {
   }
 }
 
+// A dish mass below 0 is named on the filler water-content sheet as every impossible mass is: the
+// net masses and the water content stay empty and the dialog gets no value to judge.
+TEST(Rechenblaetter, ANegativeDishMassIsNamedAndGivesNoWaterContent) {
+  static const VorschriftenListe vorschriften = {{"01", "TL Gestein-StB", "EN 13043", "Asphalt", ""}};
+  const CMaterialDaten material = MaterialMit("WASSERGEHALT_FUELLER", "w~<t>~1", "LE_1");
+  Ergebnisdialog ergebnis(75, "", "", &material, &vorschriften);
+  ergebnis.Berechne([](CBerechnungsblattDlg& blatt) {
+    Tippe(blatt, "feuchtMitSchale", "252,05");
+    Tippe(blatt, "trockenMitSchale", "250");
+    Tippe(blatt, "schale", "-50");
+    EXPECT_TRUE(IstAlsUnmoeglichMarkiert(Feld(blatt, "schale")));
+    EXPECT_EQ(Feld(blatt, "feucht")->text(), QString());
+    EXPECT_EQ(Feld(blatt, "trocken")->text(), QString());
+    EXPECT_EQ(Feld(blatt, "wassergehalt")->text(), QString());
+    auto* hinweis = blatt.findChild<QLabel*>(QStringLiteral("zahlHinweis"));
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().contains(QStringLiteral("Masse Schale"))) << hinweis->text().toStdString();
+    uitest::Screenshot(&blatt, "Rechenblatt_FuellerWassergehalt_SchaleNegativ.png");
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(ergebnis.Wert(1), QString());
+  EXPECT_EQ(ergebnis.Istwert(), QString());
+  EXPECT_EQ(ergebnis.Ok(), "[252.05;250.0;-50.0]");
+  const PruefDialogAusgabe& aus = ergebnis.dlg->Ausgabe();
+  EXPECT_EQ(aus.ergebnis.substr(0, 3), "[0]") << aus.ergebnis;
+  EXPECT_EQ(aus.proVorschrift.at("01").find("|ja"), std::string::npos) << aus.proVorschrift.at("01");
+  EXPECT_EQ(aus.status, "9");
+}
+
 // A water absorption of exactly 0 (M1 = M4) counts in the mean as any other value: through the
 // three-sample dialogs and the standard dialog of test 6, with the verdict a lab computing by hand
 // signs.
