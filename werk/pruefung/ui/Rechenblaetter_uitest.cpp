@@ -838,6 +838,63 @@ TEST(Rechenblaetter, ANegativeDishMassIsNamedAndGivesNoWaterContent) {
   EXPECT_EQ(aus.status, "9");
 }
 
+// The paired strength dialog and the frost dialog take the weigh-in sheet's rows as they stand
+// too: one weigh-back emptied after a stored run takes that portion's value out of the dialog,
+// and the other portions keep theirs.
+TEST(Rechenblaetter, OtherResultDialogsFollowAWeighInSheetWithAnInputEmptied) {
+  static const CMaterialDaten material;
+  struct Fall {
+    int nr;
+    std::function<std::unique_ptr<CPruefDialog>(const PruefDialogEingabe&)> oeffne;
+    QString knopf;
+    int reihe;  // the dialog's row the sheet fills
+  };
+  const Fall faelle[] = {
+      {22, [](const PruefDialogEingabe& e) { return std::make_unique<C_PCDlg_la_sz>(22, 21, e); }, "berechnen1", 1},
+      {47, [](const PruefDialogEingabe& e) { return std::make_unique<C_PCDlg_widerstandfrost>(47, e); }, "berechnung2",
+       3},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.nr);
+    PruefDialogEingabe eingabe;
+    eingabe.zeile = FormatierePruefverfahren(SuchePruefverfahren(f.nr));
+    eingabe.schluessel = GetField(eingabe.zeile, '|', 3);
+    eingabe.material = &material;
+    const auto rechne = [&f](CPruefDialog& dlg, std::function<void(CBerechnungsblattDlg&)> aktion) {
+      dlg.show();
+      dlg.activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
+      BeiModalemDialog<CBerechnungsblattDlg>([&](CBerechnungsblattDlg* blatt) {
+        QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(blatt));
+        aktion(*blatt);
+        QTest::mouseClick(Knopf(*blatt, QStringLiteral("OK")), Qt::LeftButton);
+      });
+      QTest::mouseClick(Knopf(dlg, f.knopf), Qt::LeftButton);
+    };
+    const auto wert = [&f](CPruefDialog& dlg, int i) {
+      return Feld(dlg, QStringLiteral("wert%1_%2").arg(f.reihe).arg(i))->text();
+    };
+    std::unique_ptr<CPruefDialog> dlg = f.oeffne(eingabe);
+    rechne(*dlg, [](CBerechnungsblattDlg& blatt) {
+      TippeAlle(blatt,
+                {{"E1", "2000"}, {"R1", "1950"}, {"E2", "2000"}, {"R2", "1940"}, {"E3", "2000"}, {"R3", "1960"}});
+    });
+    EXPECT_EQ(wert(*dlg, 2), QStringLiteral("3.0"));
+    QTest::mouseClick(Knopf(*dlg, QStringLiteral("OK")), Qt::LeftButton);
+    ASSERT_EQ(dlg->result(), QDialog::Accepted);
+
+    PruefDialogEingabe wieder = eingabe;
+    wieder.ergebnis = dlg->Ausgabe().ergebnis;
+    wieder.texte = dlg->Ausgabe().texte;
+    std::unique_ptr<CPruefDialog> zweiter = f.oeffne(wieder);
+    rechne(*zweiter, [](CBerechnungsblattDlg& blatt) { Leere(blatt, "R2"); });
+    EXPECT_EQ(wert(*zweiter, 1), QStringLiteral("2.5"));
+    EXPECT_EQ(wert(*zweiter, 2), QString());
+    EXPECT_EQ(wert(*zweiter, 3), QStringLiteral("2.0"));
+  }
+}
+
 // A water absorption of exactly 0 (M1 = M4) counts in the mean as any other value: through the
 // three-sample dialogs and the standard dialog of test 6, with the verdict a lab computing by hand
 // signs.
