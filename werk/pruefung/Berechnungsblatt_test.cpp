@@ -59,6 +59,54 @@ TEST(Berechnungsblatt, RawDataInEachLayoutReadsBackAndAnEmptySheetKeepsItsSepara
   }
 }
 
+// Raw data of each form: a shorter record (an older one) reads, the separators of a typed text come
+// back from their escapes, and a record with more groups or fields than the layout, or not of its
+// form at all, is not read: every cell empty, never a fragment.
+TEST(Berechnungsblatt, RawDataReadsOnlyWhenItFitsTheLayout) {
+  struct Fall {
+    RohdatenForm form;
+    std::string roh;
+    bool lesbar;
+    std::string m1 = "";
+  };
+  const std::vector<Fall> faelle = {
+      {RohdatenForm::kGruppiert, "", true},
+      {RohdatenForm::kGruppiert, "10@4@|", true, "10"},
+      {RohdatenForm::kGruppiert, "1{{AT}}0@4@|@3.9@|", true, "1@0"},
+      {RohdatenForm::kGruppiert, "1@0@4@|@3.9@|", false},
+      {RohdatenForm::kGruppiert, "10@4@|@@|@@|", false},
+      {RohdatenForm::kFlach, "10;4;;3.9", true, "10"},
+      {RohdatenForm::kFlach, "10{{SEM}}5;4;;3.9;", true, "10;5"},
+      {RohdatenForm::kFlach, "10;5;4;;3.9;", false},
+      {RohdatenForm::kFlach, "{{CR}}x;", true, "{{CR}}x"},
+      {RohdatenForm::kKlammer, "[10;4]", true, "10"},
+      {RohdatenForm::kKlammer, "[]", true},
+      {RohdatenForm::kKlammer, "[1{{KLZ}}0;4][;3.9]", true, "1]0"},
+      {RohdatenForm::kKlammer, "[1]0;4][;3.9]", false},
+      {RohdatenForm::kKlammer, "[1[0;4][;3.9]", false},
+      {RohdatenForm::kKlammer, "[10;4;5][]", false},
+      {RohdatenForm::kKlammer, "[10;4][;3.9][]", false},
+      {RohdatenForm::kKlammer, "x[10;4]", false},
+      {RohdatenForm::kKlammer, "[10;4", false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.roh);
+    const BlattBeschreibung blatt = Dichteblatt(f.form);
+    EXPECT_EQ(RohdatenLesbar(blatt, f.roh), f.lesbar);
+    const BlattWerte gelesen = LeseRohdaten(blatt, f.roh);
+    EXPECT_EQ(ZellText(gelesen, "m1"), f.m1);
+    if (!f.lesbar) {
+      for (const auto& [id, text] : gelesen) EXPECT_EQ(text, "") << id;
+      const EinzelberechnungsAusgabe aus = RechneRohdaten(blatt, f.roh);
+      EXPECT_TRUE(aus.rohdatenUnlesbar);
+      EXPECT_TRUE(aus.keinErgebnis);
+      EXPECT_EQ(aus.rohdaten, f.roh);
+    } else {
+      EXPECT_FALSE(RechneRohdaten(blatt, f.roh).rohdatenUnlesbar);
+    }
+  }
+}
+
 TEST(Berechnungsblatt, ComputedCellsAndTheValuesHandedBack) {
   const BlattBeschreibung blatt = Dichteblatt(RohdatenForm::kGruppiert);
   // The second trial has no volume: its density stays empty and is not averaged in.
