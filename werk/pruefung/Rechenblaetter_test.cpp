@@ -1231,7 +1231,10 @@ TEST(Rechenblaetter, ATypedNumberThatCannotBeIsNamedAndGivesNoResult) {
         const BlattErgebnis ergebnis = RechneBlatt(g.blatt, w);
         const bool benannt = std::any_of(ergebnis.unmoeglich.begin(), ergebnis.unmoeglich.end(),
                                          [&z](const UnmoeglicherWert& u) { return u.zelle == z.id; });
-        if (Lage(z.bereich, *ReadTypedNumber(wert)) == BereichsLage::kInnen) {
+        // Judged as the sheet keeps it (readings are kept as whole numbers).
+        const std::optional<double> behalten = ReadTypedNumber(ZellText(AlleZellen(g.blatt, w), z.id));
+        ASSERT_TRUE(behalten.has_value());
+        if (Lage(z.bereich, *behalten) == BereichsLage::kInnen) {
           EXPECT_FALSE(benannt);
           continue;
         }
