@@ -274,10 +274,13 @@ struct Kandidat {
 
 bool Berechnet(const BlattZelle& z) { return z.art == ZellArt::kErgebnis || z.art == ZellArt::kPruefgroesse; }
 
-// The typed number of `z`, as typed, outside its range.
-std::optional<BereichsLage> GetipptAusserhalb(const BlattZelle& z, const BlattWerte& eingaben) {
+// The typed number of `z` outside its range, judged as the sheet keeps it (a sheet that writes a
+// reading back as a whole number keeps what it stores and reads again).
+std::optional<BereichsLage> GetipptAusserhalb(const BlattZelle& z, const BlattWerte& eingaben, const BlattWerte& aus) {
   if (z.art != ZellArt::kEingabe || z.text || !z.bereich.Beschraenkt()) return std::nullopt;
-  const std::optional<double> wert = ReadTypedNumber(ZellText(eingaben, z.id));
+  const auto behalten = aus.find(z.id);
+  const std::optional<double> wert =
+      ReadTypedNumber(behalten != aus.end() ? behalten->second : ZellText(eingaben, z.id));
   if (!wert) return std::nullopt;
   const BereichsLage lage = Lage(z.bereich, *wert);
   return lage != BereichsLage::kInnen ? std::optional<BereichsLage>(lage) : std::nullopt;
@@ -289,7 +292,7 @@ std::vector<Kandidat> AusserhalbIhresBereichs(const BlattBeschreibung& blatt, co
                                               BlattWerte& aus) {
   std::vector<Kandidat> kandidaten;
   for (const BlattZelle& z : blatt.zellen) {
-    if (const std::optional<BereichsLage> lage = GetipptAusserhalb(z, eingaben)) {
+    if (const std::optional<BereichsLage> lage = GetipptAusserhalb(z, eingaben, aus)) {
       kandidaten.push_back({&z, *lage});
       continue;
     }
@@ -456,7 +459,6 @@ EinzelberechnungsAusgabe BlattAusgabe(const BlattBeschreibung& blatt, const Blat
     ausgabe.keinErgebnis = true;
     return ausgabe;
   }
-  ausgabe.berechnet = !blatt.berechnetWenn.empty() && !ZellText(werte, blatt.berechnetWenn).empty();
   if (blatt.uebergabe) {
     blatt.uebergabe(blatt, werte, ausgabe);
   } else {

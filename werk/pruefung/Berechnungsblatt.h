@@ -89,8 +89,6 @@ struct BlattBeschreibung {
   bool titelVomAufrufer = false;
   // Width of a cell in digits; 0: the toolkit's width.
   int zellBreite = 0;
-  // A cell whose text, when not empty after OK, reports the results as computed.
-  std::string berechnetWenn;
   // Means over the rows: empty while any typed number of the sheet is not a number or any
   // computed cell is impossible, so that no row drops out of a mean unseen.
   std::vector<std::string> mittelwerte;

@@ -150,8 +150,7 @@ TEST(Berechnungsblatt, RoundedInputsHiddenCellsAndOwnHandBack) {
 
 // Places in the raw data: computed cells kept too, places without a cell left empty, one bracket of
 // flat cells; typed cells come back from the compute as typed, with at least their decimals, and
-// count so (1.24 + 2.01 = 3.25 gives 3.3, not 1.2 + 2.0); a cell may report the results as
-// computed.
+// count so (1.24 + 2.01 = 3.25 gives 3.3, not 1.2 + 2.0); a result not computed goes back empty.
 TEST(Berechnungsblatt, CellsAtFixedPlacesRoundedInputsAndTheComputedFlag) {
   BlattBeschreibung b;
   b.rohdaten = RohdatenForm::kKlammerFlach;
@@ -160,7 +159,6 @@ TEST(Berechnungsblatt, CellsAtFixedPlacesRoundedInputsAndTheComputedFlag) {
               {"b", ZellArt::kEingabe, 1, 3, 1, 0, 1},
               {"frei", ZellArt::kErgebnis, 1, 4, 1}};
   b.einzelwerte = {"summe"};
-  b.berechnetWenn = "summe";
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
     BlattWerte aus;
@@ -177,10 +175,9 @@ TEST(Berechnungsblatt, CellsAtFixedPlacesRoundedInputsAndTheComputedFlag) {
   const EinzelberechnungsAusgabe aus = BlattAusgabe(b, ein);
   EXPECT_EQ(aus.rohdaten, "[1.24;2.01;;3.3;]");
   EXPECT_EQ(aus.werte, (std::vector<std::string>{"3.3"}));
-  EXPECT_TRUE(aus.berechnet);
   EXPECT_EQ(LeseRohdaten(b, "[1.3;2.0;;3.3;]"), (BlattWerte{{"a", "1.3"}, {"b", "2.0"}, {"summe", "3.3"}}));
   EXPECT_EQ(PackeRohdaten(b, LeseRohdaten(b, "")), "[;;;;]");
-  EXPECT_FALSE(BlattAusgabe(b, {{"a", "1"}}).berechnet);
+  EXPECT_EQ(BlattAusgabe(b, {{"a", "1"}}).werte, (std::vector<std::string>{""}));
   EXPECT_EQ(AlleZellen(b, {{"a", "1"}, {"b", "2"}}), (BlattWerte{{"a", "1.0"}, {"b", "2.0"}, {"summe", "3.0"}}));
 
   // Grouped with places: each group as long as its last place.

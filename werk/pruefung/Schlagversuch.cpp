@@ -189,6 +189,9 @@ BlattBeschreibung SchlagversuchBlatt() {
       SetzeBereich(b, {Id("rueckstand", t, r), Id("durchgang", t, r)}, bereich::Anteil("Rückstand kleiner als 0"));
     SetzeBereich(b, {Id("rueckstand", t, kSummenZeile), Id("sz", t)}, bereich::Anteil("Rückstand kleiner als 0"));
     SetzeBereich(b, {Id("einwaage", t)}, bereich::UeberNull("Einwaage für den Schlagversuch 0 oder kleiner"));
+    SetzeBereich(b, {Id("siebung", t)}, bereich::UeberNull("Einwaage für die Siebung 0 oder kleiner"));
+    for (int r = 0; r < kMassenZeilen; ++r)
+      SetzeBereich(b, {Id("masse", t, r)}, bereich::AbNull("Rückstand [g] kleiner als 0"));
   }
   // Raw data "[portions;][masses;]": trial by trial, impact-test portion then sieving portion, and
   // the six retained masses.
@@ -232,6 +235,8 @@ BlattBeschreibung SchotterschlagBlatt() {
   SetzeBereich(b, {"sd1", "sd2", "sd3"}, bereich::Anteil(kUeber8, "Masse > 8 mm kleiner als 0"));
   SetzeBereich(b, {"summeEinwaage"}, bereich::UeberNull("Summe der Einwaagen 0 oder kleiner"));
   SetzeBereich(b, {"einwaage1", "einwaage2", "einwaage3"}, bereich::UeberNull("Einwaage 0 oder kleiner"));
+  SetzeBereich(b, {"kornform1", "kornform2", "kornform3"}, bereich::AbNull("Masse Kornform > 3:1 kleiner als 0"));
+  SetzeBereich(b, {"ueber81", "ueber82", "ueber83"}, bereich::AbNull("Masse > 8 mm kleiner als 0"));
   SetzeBereich(b, {"summeKornform"}, bereich::AbNull("Masse Kornform > 3:1 kleiner als 0"));
   SetzeBereich(b, {"kornformAnteil"},
                bereich::Anteil("Masse Kornform > 3:1 kleiner als 0", "Kornform > 3:1 schwerer als die Einwaage"));

@@ -94,7 +94,6 @@ TEST(PruefDialoge, ASheetThatExistsFillsTheRowsAndKeepsItsRawData) {
     return [&](QWidget*, const EinzelberechnungsEingabe& ein, kalmora::EinzelberechnungsAusgabe& aus) {
       gesehen = ein.rohdaten;
       aus.rohdaten = "neu-12";
-      aus.berechnet = true;
       aus.werte = {"1,0", "2.0", "3.0", "0.5", "", "0.5"};
       return true;
     };

@@ -289,15 +289,9 @@ void CStandardWertePanel::OnEinzelberechnung() {
 
   kalmora::StandardEinzelwerte werte = LeseFelder().einzelwerte;
   std::string kornform = m_kornformEdit->text().toStdString();
-  kalmora::StandardGenau genau = m_genau;
-  if (kalmora::UebernehmeEinzelberechnung(*zeile, ausgabe, m_berechnung, werte, kornform, &genau)) {
-    m_genau = genau;
-    m_kornformEdit->setText(Q(kornform));
-    for (std::size_t i = 0; i < werte.size(); ++i) m_einzelwertEdits[i]->setText(Q(werte[i]));
-  } else {
-    // The values stay, backed by the new raw data only where it still gives them.
-    GenauAusRohdaten();
-  }
+  kalmora::UebernehmeEinzelberechnung(*zeile, ausgabe, m_berechnung, werte, kornform, &m_genau);
+  m_kornformEdit->setText(Q(kornform));
+  for (std::size_t i = 0; i < werte.size(); ++i) m_einzelwertEdits[i]->setText(Q(werte[i]));
   BerechneIstwert();
 }
 
