@@ -203,18 +203,21 @@ TEST_F(DialogeTest, TestDialogsOfTheWholeCatalogueFitA1024x768Screen) {
       if (eingaben.empty()) {
         EinzelberechnungsEingabe eingabe;
         // The alkali sheets belong to the alkali dialog's test.
-        for (const PRUEFDESKRIPTOR& d : PruefDeskriptoren)
-          if (d.dialog == PruefDialogArt::Alkali) eingabe.pruefNr = d.nummer;
+        if (name == kAlkaliEingabeBlatt || name == kAlkaliRechenBlatt)
+          for (const PRUEFDESKRIPTOR& d : PruefDeskriptoren)
+            if (d.dialog == PruefDialogArt::Alkali) eingabe.pruefNr = d.nummer;
         eingaben.push_back(eingabe);
       }
       for (const EinzelberechnungsEingabe& eingabe : eingaben) {
+        const std::string art =
+            std::string(name) + (eingabe.pruefNr != 0 ? "_" + std::to_string(eingabe.pruefNr) : std::string());
         rundgang.Modal(
-            std::string(name) + "_" + std::to_string(eingabe.pruefNr),
+            art,
             [&] {
               EinzelberechnungsAusgabe ausgabe;
               SucheEinzelberechnungsBlatt(name)(hub, eingabe, ausgabe);
             },
-            {}, std::string(name) + "_" + std::to_string(eingabe.pruefNr));
+            {}, art);
       }
     }
     rundgang.Modal("kornform_blatt", [&] {
