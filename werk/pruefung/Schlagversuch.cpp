@@ -160,10 +160,11 @@ BlattBeschreibung SchlagversuchBlatt() {
   }
   // Sieve table: rows 5..11, trial t in three columns from 3t-2: retained g, retained %, passing %.
   const char* siebe[] = {"8 mm", "5 mm", "2 mm", "0,63 mm", "0,2 mm", "Rest < 0,2", "Summe"};
+  // Heads on two lines: on one, the nine columns leave no room on a 1024 pixel wide screen.
   for (int t = 1; t <= kVersuche; ++t) {
-    b.beschriftungen.push_back({4, 3 * t - 2, "Rückstand [g]"});
-    b.beschriftungen.push_back({4, 3 * t - 1, "Rückstand [M.-%]"});
-    b.beschriftungen.push_back({4, 3 * t, "Durchgang [M.-%]"});
+    b.beschriftungen.push_back({4, 3 * t - 2, "Rückstand\n[g]"});
+    b.beschriftungen.push_back({4, 3 * t - 1, "Rückstand\n[M.-%]"});
+    b.beschriftungen.push_back({4, 3 * t, "Durchgang\n[M.-%]"});
   }
   for (int r = 0; r <= kSummenZeile; ++r) {
     b.beschriftungen.push_back({5 + r, 0, siebe[r]});

@@ -57,6 +57,12 @@ EinzelberechnungsBlatt SucheEinzelberechnungsBlatt(std::string_view blatt) {
   };
 }
 
+std::vector<std::string_view> EinzelberechnungsBlattNamen() {
+  std::vector<std::string_view> namen;
+  for (const Blatt& b : kBlaetter) namen.push_back(b.name);
+  return namen;
+}
+
 std::optional<kalmora::EinzelberechnungsAusgabe> RechneEinzelberechnungsBlatt(std::string_view blatt,
                                                                               const EinzelberechnungsEingabe& eingabe) {
   const std::optional<kalmora::BlattBeschreibung> beschreibung =
