@@ -59,7 +59,8 @@ EinzelberechnungsBlatt SucheEinzelberechnungsBlatt(std::string_view blatt) {
 
 std::vector<std::string_view> EinzelberechnungsBlattNamen() {
   std::vector<std::string_view> namen;
-  for (const Blatt& b : kBlaetter) namen.push_back(b.name);
+  for (const Fenster& f : kFenster) namen.push_back(f.name);
+  for (const std::string_view name : kalmora::BlattNamen()) namen.push_back(name);
   return namen;
 }
 
