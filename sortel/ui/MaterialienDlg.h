@@ -55,6 +55,11 @@ class CMaterialienDlg : public QDialog {
   void SchreibeListen();
   bool SchreibeListe();
   bool SchreibeReihenfolgeDatei();
+  // Whether closing would write the list, the order file (they differ from the rows).
+  bool ListeZuSchreiben() const;
+  bool ReihenfolgeZuSchreiben() const;
+  // A new material would not be listed: the list may not be written (told). False when it may.
+  bool ListeGesperrtFuerNeues();
   QPushButton* Knopf(const QString& text, const char* name);
 
   SortelDaten& m_daten;

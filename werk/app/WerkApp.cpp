@@ -80,9 +80,8 @@ bool CWerkApp::Starte(const QString& commandLine, const std::optional<std::files
   LadeZeugnisse();
   if (!meldung.empty())
     ZeigeMeldung(QString::fromStdString(meldung), QString::fromLatin1(kTitel), QMessageBox::Critical);
-  if (!m_sitzung->VorschriftenKuerzelProblem().empty())
-    ZeigeMeldung(QString::fromStdString(m_sitzung->VorschriftenKuerzelProblem()), QString::fromLatin1(kTitel),
-                 QMessageBox::Warning);
+  for (const std::string* text : {&m_sitzung->VorschriftenKuerzelProblem(), &m_sitzung->VorschriftenKuerzelHinweis()})
+    if (!text->empty()) ZeigeMeldung(QString::fromStdString(*text), QString::fromLatin1(kTitel), QMessageBox::Warning);
   LadeLaborNummern();
   MeldeSchreibfehler(RaeumeBeimStartAuf(DataFolder(), m_sitzung->LaborNummern(), m_sitzung->Vorschriften()).index);
   std::vector<std::string> lesefehler = m_sitzung->LaborNummern().Lesefehler();

@@ -6,6 +6,7 @@
 
 #include "common/Fields.h"
 #include "common/FolderScan.h"
+#include "common/KeyValueFile.h"
 #include "common/NameCheck.h"
 #include "common/Separators.h"
 #include "common/Strings.h"
@@ -19,9 +20,9 @@ namespace {
 
 constexpr std::string_view kMaterialEndung = ".material";
 
-std::unique_ptr<CMaterialDaten> LeseMaterial(const fs::path& pfad) {
+std::unique_ptr<CMaterialDaten> LeseMaterial(const fs::path& pfad, std::string* problem = nullptr) {
   auto material = std::make_unique<CMaterialDaten>();
-  if (!material->LeseDatei(pfad)) return nullptr;
+  if (!material->LeseDatei(pfad, problem)) return nullptr;
   return material;
 }
 
@@ -77,13 +78,12 @@ MaterialZeilen LadeWerkMaterialien(const fs::path& datenOrdner, const std::strin
       const fs::path datei =
           abgleich.match.kind[i] == kalmora::ListedName::File ? abgleich.files[abgleich.match.file[i]] : ordner / name;
       // Each material goes on top, so the rows stand in the reverse of the list.
-      if (auto material = LeseMaterial(datei)) {
+      std::string problem;
+      if (auto material = LeseMaterial(datei, &problem)) {
         zeilen.insert(zeilen.begin(), std::move(material));
         continue;
       }
-      std::string text;
-      l.fehler.push_back(kalmora::ReadProblemText(datei, kalmora::ReadTextFileStatus(datei, text)) +
-                         " Sie steht in der Materialliste \"" + kalmora::ShownPath(listePfad) + "\".");
+      l.fehler.push_back(problem + " Sie steht in der Materialliste \"" + kalmora::ShownPath(listePfad) + "\".");
       l.unlesbar.push_back(std::move(namen[i]));
     }
   } else {
@@ -95,8 +95,17 @@ MaterialZeilen LadeWerkMaterialien(const fs::path& datenOrdner, const std::strin
                          " Die Materialien des Werkes werden im Ordner gesucht; die Liste wird nicht verändert.");
     }
     for (const fs::path& datei : kalmora::FilesWithEnding(ordner, kMaterialEndung)) {
-      auto material = LeseMaterial(datei);
+      std::string problem;
+      auto material = LeseMaterial(datei, &problem);
       if (material && material->HoleWert("WERK_ID") == werkId) zeilen.insert(zeilen.begin(), std::move(material));
+      // A cut file is named when what is left of it may be this plant's.
+      std::string text;
+      if (!material && kalmora::ReadTextFileStatus(datei, text) == kalmora::TextReadStatus::Ok) {
+        kalmora::KeyValueMap werte;
+        kalmora::ParseKeyValueText(text, werte);
+        const std::string id = kalmora::ValueOr(werte, "WERK_ID");
+        if (id.empty() || id == werkId) l.fehler.push_back(problem);
+      }
     }
   }
   SortiereNachReihenfolge(zeilen, ReihenfolgePfad(datenOrdner, werkId));
