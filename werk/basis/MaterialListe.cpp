@@ -97,10 +97,13 @@ MaterialZeilen LadeWerkMaterialien(const fs::path& datenOrdner, const std::strin
     for (const fs::path& datei : kalmora::FilesWithEnding(ordner, kMaterialEndung)) {
       std::string problem;
       auto material = LeseMaterial(datei, &problem);
-      if (material && material->HoleWert("WERK_ID") == werkId) zeilen.insert(zeilen.begin(), std::move(material));
+      if (material) {
+        if (material->HoleWert("WERK_ID") == werkId) zeilen.insert(zeilen.begin(), std::move(material));
+        continue;
+      }
       // A cut file is named when what is left of it may be this plant's.
       std::string text;
-      if (!material && kalmora::ReadTextFileStatus(datei, text) == kalmora::TextReadStatus::Ok) {
+      if (kalmora::ReadTextFileStatus(datei, text) == kalmora::TextReadStatus::Ok) {
         kalmora::KeyValueMap werte;
         kalmora::ParseKeyValueText(text, werte);
         const std::string id = kalmora::ValueOr(werte, "WERK_ID");
@@ -166,7 +169,13 @@ MaterialRueckholung NimmUngelisteteMaterialienAuf(const fs::path& datenOrdner, c
   r.liste = kalmora::WithFileLock(liste, [&]() -> kalmora::FileResult {
     r.materialien.clear();
     std::vector<kalmora::ListLine> namen;
-    if (kalmora::ReadIndexEntries(liste, namen) != kalmora::TextReadStatus::Ok) return {};
+    const kalmora::TextReadStatus status = kalmora::ReadIndexEntries(liste, namen);
+    if (status != kalmora::TextReadStatus::Ok) {
+      if (status != kalmora::TextReadStatus::Missing)
+        r.listeProblem = kalmora::ReadProblemText(liste, status) +
+                         " Die Materialien des Werkes werden im Ordner gesucht; die Liste wird nicht verändert.";
+      return {};
+    }
     const kalmora::FolderMatch abgleich =
         kalmora::MatchNamesInFolder(MaterialOrdner(datenOrdner), kMaterialEndung, namen);
     std::string neu;

@@ -268,7 +268,7 @@ TEST_F(MaterialListeTest, ACutMaterialIsNamedAndLeftOut) {
       MaterialListeLesen lesen;
       const MaterialZeilen zeilen = LadeWerkMaterialien(dir.path(), "w1", &lesen);
       ASSERT_EQ(zeilen.size(), 1u) << mitListe;
-      ASSERT_EQ(lesen.fehler.size(), 1u) << mitListe;
+      ASSERT_EQ(lesen.fehler.size(), 1u) << mitListe << ": " << lesen.fehler.back();
       EXPECT_NE(lesen.fehler[0].find(problem), std::string::npos) << lesen.fehler[0];
     }
     std::string fremd = bytes;

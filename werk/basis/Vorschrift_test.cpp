@@ -267,12 +267,13 @@ TEST(VorschriftenKuerzel, LinesThatCanNeverMatchAreNamedByNumber) {
        "[002=TLG-SoB]",
        "",
        {"Zeile 1: die ID hat Leerzeichen am Rand"}},
+      // Read as UTF-8, the second mark is a character the records cannot hold: the whole file is named.
       {"a second mark, then UTF-8",
        "\xEF\xBB\xBF\xEF\xBB\xBF"
-       "001=TLG-Asph\r\n002=TLG-SoB\r\n",
-       "[002=TLG-SoB]",
+       "001=TLG-Asph\r\n007=M\xC3\xB6rtel\r\n",
        "",
-       {"Zeile 1: vor der ID steht eine Byte-Order-Markierung"}},
+       "enthält das Zeichen",
+       {}},
       {"a second mark, then Windows-1252",
        "\xEF\xBB\xBF\xEF\xBB\xBF"
        "001=TLG-Asph\r\n007=M\xF6rtel\r\n",
@@ -328,7 +329,7 @@ TEST(VorschriftenKuerzel, LinesThatCanNeverMatchAreNamedByNumber) {
       EXPECT_NE(problem.find(f.problem), std::string::npos) << problem;
     }
     if (f.zeilen.empty()) {
-      EXPECT_EQ(meldung, "");
+      EXPECT_EQ(hinweis, "");
       continue;
     }
     EXPECT_NE(meldung.find(datei.string()), std::string::npos) << meldung;
