@@ -252,8 +252,9 @@ TEST_F(MaterialListeTest, ACutMaterialIsNamedAndLeftOut) {
       "VORSCHRIFT_STOPP\r\n\r\nVORSCHRIFT_START\r\nID=002\r\nRELEVANT=1\r\nVORSCHRIFT_STOPP\r\n\r\n";
   Material("#1.material", "w1", "eins");
   const fs::path datei = MaterialOrdner(dir.path()) / "#2.material";
-  for (const std::string& bytes : {ganz.substr(0, ganz.find("LA_SPLITT") + 4), ganz.substr(0, ganz.find("VORSCHRIFT_STOPP")),
-                                   ganz.substr(0, ganz.rfind("VORSCHRIFT_STOPP"))}) {
+  for (const std::string& bytes :
+       {ganz.substr(0, ganz.find("LA_SPLITT") + 4), ganz.substr(0, ganz.find("VORSCHRIFT_STOPP")),
+        ganz.substr(0, ganz.rfind("VORSCHRIFT_STOPP"))}) {
     ASSERT_TRUE(kalmora::WriteFileAtomic(datei, bytes));
     CMaterialDaten m;
     std::string problem;

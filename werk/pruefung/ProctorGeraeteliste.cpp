@@ -168,8 +168,9 @@ GeraetelisteErgebnis AendereGeraeteliste(const fs::path& datei, const Geraetelis
     if (status != TextReadStatus::Ok && status != TextReadStatus::Missing) {
       FileResult unlesbar;
       unlesbar.ok = false;
-      unlesbar.error = status == TextReadStatus::Cut ? ReadProblemText(datei, status)
-                                                     : "Die Datei \"" + ShownPath(datei) + "\" konnte nicht gelesen werden.";
+      unlesbar.error = status == TextReadStatus::Cut
+                           ? ReadProblemText(datei, status)
+                           : "Die Datei \"" + ShownPath(datei) + "\" konnte nicht gelesen werden.";
       return unlesbar;
     }
     std::string neuerText;
