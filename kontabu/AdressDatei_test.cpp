@@ -199,9 +199,11 @@ TEST_F(AdressDateiTest, TypedFieldsNeverBreakTheirLine) {
   }
 }
 
+// Without its stop line the file was cut off: every address is read to the end and shown, and the
+// file is not saved (ACutFileIsNamedAndNotSaved).
 TEST_F(AdressDateiTest, MissingStopReadsToTheEnd) {
   SchreibeBytes("START\r\n[1|A|||Ort|]\r\n[2|B|||Ort|]");
-  EXPECT_EQ(datei.LeseAdressen(), CAdressDatei::Lesestand::Gelesen);
+  EXPECT_EQ(datei.LeseAdressen(), CAdressDatei::Lesestand::OhneStopp);
   ASSERT_EQ(datei.Adressen().size(), 2u);
   EXPECT_EQ(datei.Adressen()[1]->Nummer(), "2");
 }

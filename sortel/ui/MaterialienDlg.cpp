@@ -223,7 +223,7 @@ void CMaterialienDlg::Neu() {
   material->Werte()["BEZEICHNUNG"] = "unbenannt";
   material->Werte()["WERK_ID"] = m_daten.werkId;
   // The list names the new file at once: one that may not be written refuses it before it exists.
-  if (ListeGesperrtFuerNeues()) return;
+  if (ListeNichtSchreibbar()) return;
   if (!MeldeSchreibfehler(LegeMaterialAn(m_daten.daten, *material, {}, m_writer), this)) return;
   FuegeEin(0, std::move(material));
   WaehleZeile(0);
@@ -236,14 +236,14 @@ void CMaterialienDlg::Duplizieren() {
   const CMaterialDaten& quelle = *m_zeilen[static_cast<std::size_t>(zeile)];
   auto kopie = std::make_unique<CMaterialDaten>(quelle);
   kopie->Werte()["BEZEICHNUNG"] = "Kopie von " + quelle.HoleWert("BEZEICHNUNG");
-  if (ListeGesperrtFuerNeues()) return;
+  if (ListeNichtSchreibbar()) return;
   if (!MeldeSchreibfehler(LegeMaterialAn(m_daten.daten, *kopie, {}, m_writer), this)) return;
   FuegeEin(zeile, std::move(kopie));
   WaehleZeile(zeile);
   SchreibeListe();
 }
 
-bool CMaterialienDlg::ListeGesperrtFuerNeues() {
+bool CMaterialienDlg::ListeNichtSchreibbar() {
   if (m_listeGesperrt) return false;
   return !MeldeSchreibfehler(CheckReplaceable({MaterialListePfad(m_daten.daten, m_daten.werkId)}), this);
 }
@@ -260,6 +260,7 @@ void CMaterialienDlg::Loeschen() {
                       QMessageBox::NoButton,
                       this};
   if (ZeigeMeldung(frage) != QMessageBox::Yes) return;
+  if (ListeNichtSchreibbar()) return;
   // A file that cannot be set aside stays listed: the row keeps showing what is on disk.
   if (!MeldeSchreibfehler(LoescheMaterialDatei(material), this)) return;
   m_zeilen.erase(m_zeilen.begin() + zeile);
@@ -282,7 +283,7 @@ void CMaterialienDlg::AusZwischenablage() {
     ZeigeMeldung(ToQString(EinfuegenMeldung(ergebnis)), QString::fromLatin1(kProgrammTitel), QMessageBox::NoIcon, this);
     return;
   }
-  if (ListeGesperrtFuerNeues()) return;
+  if (ListeNichtSchreibbar()) return;
   if (!MeldeSchreibfehler(LegeMaterialAn(m_daten.daten, *material, {}, m_writer), this)) return;
   FuegeEin(0, std::move(material));
   WaehleZeile(0);

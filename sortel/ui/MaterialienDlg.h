@@ -58,8 +58,9 @@ class CMaterialienDlg : public QDialog {
   // Whether closing would write the list, the order file (they differ from the rows).
   bool ListeZuSchreiben() const;
   bool ReihenfolgeZuSchreiben() const;
-  // A new material would not be listed: the list may not be written (told). False when it may.
-  bool ListeGesperrtFuerNeues();
+  // The list may not be written (told): a new material would not be listed, a deleted one stay
+  // listed. False when it may.
+  bool ListeNichtSchreibbar();
   QPushButton* Knopf(const QString& text, const char* name);
 
   SortelDaten& m_daten;

@@ -411,6 +411,12 @@ TEST_F(MaterialienDlgTest, EinSchreibgeschuetztesGliedEinerSpeicherungLaesstAlle
          Waehle(dlg.Liste(), 0);
          Klicke(Kind(&dlg, "duplizieren"));
        }},
+      {"deleting",
+       {liste},
+       [](CMaterialienDlg& dlg) {
+         Waehle(dlg.Liste(), 0);
+         Klicke(Kind(&dlg, "loeschen"));
+       }},
   };
   for (const Speicherung& sp : speicherungen) {
     for (const fs::path& geschuetzt : sp.dateien) {
@@ -420,7 +426,9 @@ TEST_F(MaterialienDlgTest, EinSchreibgeschuetztesGliedEinerSpeicherungLaesstAlle
       ASSERT_TRUE(Starte());
       std::vector<std::string> meldungen;
       {
+        // The question before deleting is answered Yes and not counted.
         CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+          if (m.icon == QMessageBox::Question) return QMessageBox::Yes;
           meldungen.push_back(m.text.toStdString());
           return QMessageBox::Ok;
         });

@@ -487,7 +487,7 @@ TEST(LaborNrBestand, ACutFileIsNamedAndKeptAsItIs) {
     }
     EXPECT_EQ(bestand.Anzahl(), 0u);
     ASSERT_EQ(bestand.Lesefehler().size(), 1u);
-    const std::string& fehler = bestand.Lesefehler()[0];
+    const std::string fehler = bestand.Lesefehler()[0];
     EXPECT_NE(fehler.find("#240401093000.labnr\" ist unvollständig"), std::string::npos) << fehler;
     // Known by its number where the cut left that line whole.
     EXPECT_EQ(bestand.Beschaedigte().count("L-2024/017"),
