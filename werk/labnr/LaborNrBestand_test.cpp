@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include "testing/FailingWriter.h"
 #include "testing/TestTempDir.h"
 #include "common/Fields.h"
@@ -467,17 +469,25 @@ TEST(LaborNrBestand, ACutFileIsNamedAndKeptAsItIs) {
     const std::size_t naechste = ganz.find('\r', ende + 1);
     if (naechste != std::string::npos && naechste > ende + 3) schnitte.push_back((ende + 1 + naechste) / 2);
   }
+  // One folder for every cut, written without syncing: the table stays quick.
+  Datenordner d;
+  const auto lege = [&d](const std::string& name, const std::string& bytes) {
+    std::ofstream(d.Ordner() / name, std::ios::binary | std::ios::trunc) << bytes;
+  };
+  const auto lies = [&d](const std::string& name) {
+    std::string bytes;
+    EXPECT_TRUE(kalmora::ReadFileBytes(d.Ordner() / name, bytes));
+    return bytes;
+  };
   for (const std::size_t schnitt : schnitte) {
     const std::string bytes = ganz.substr(0, schnitt);
     const bool nurLeeresFehlt = ganz.substr(schnitt).find_first_not_of("\r\n") == std::string::npos;
     const bool vorDemErstenBlock = schnitt <= ersterBlock && (bytes.empty() || bytes.back() == '\n');
     const bool ganzGenug = nurLeeresFehlt || vorDemErstenBlock;
     SCOPED_TRACE(bytes.substr(bytes.size() > 60 ? bytes.size() - 60 : 0));
-    Datenordner d;
-    ASSERT_TRUE(kalmora::WriteFileAtomic(d.Ordner() / "#240401093000.labnr", bytes));
-    d.Schreibe("#w0815.werkLabnrs", "v0\n#240401093000.labnr\n");
-    std::string index;
-    ASSERT_TRUE(kalmora::ReadFileBytes(d.Index().parent_path() / "#w0815.werkLabnrs", index));
+    const std::string index = "v0\r\n#240401093000.labnr\r\n";
+    lege("#240401093000.labnr", bytes);
+    lege("#w0815.werkLabnrs", index);
     CLaborNrBestand bestand(d.Pfad(), "w0815");
     bestand.LadeLaborNummern({VORSCHRIFT{"001", "", "", "", ""}});
     if (ganzGenug) {
@@ -493,23 +503,20 @@ TEST(LaborNrBestand, ACutFileIsNamedAndKeptAsItIs) {
     EXPECT_EQ(bestand.Beschaedigte().count("L-2024/017"),
               bytes.find("LABORNUMMER=L-2024/017\r\n") == std::string::npos ? 0u : 1u);
     EXPECT_TRUE(bestand.SchreibeLaborNrIndexWennGeaendert());
-    std::string nachher;
-    ASSERT_TRUE(kalmora::ReadFileBytes(d.Ordner() / "#240401093000.labnr", nachher));
-    EXPECT_EQ(nachher, bytes);
-    ASSERT_TRUE(kalmora::ReadFileBytes(d.Index().parent_path() / "#w0815.werkLabnrs", nachher));
-    EXPECT_EQ(nachher, index);
+    EXPECT_EQ(lies("#240401093000.labnr"), bytes);
+    EXPECT_EQ(lies("#w0815.werkLabnrs"), index);
     // Found by the folder scan, or as a file no index line names, it is named all the same.
-    fs::remove(d.Index().parent_path() / "#w0815.werkLabnrs");
+    fs::remove(d.Ordner() / "#w0815.werkLabnrs");
     CLaborNrBestand ohneIndex(d.Pfad(), "w0815");
     ohneIndex.LadeLaborNummern({});
     EXPECT_EQ(ohneIndex.Anzahl(), 0u);
     EXPECT_EQ(ohneIndex.Lesefehler().size(), 1u);
-    d.Schreibe("#w0815.werkLabnrs", "v0\n");
+    lege("#w0815.werkLabnrs", "v0\r\n");
     CLaborNrBestand ungelistet(d.Pfad(), "w0815");
     ungelistet.LadeLaborNummern({});
     EXPECT_EQ(ungelistet.NimmUngelisteteAuf({}), 0u);
     EXPECT_EQ(ungelistet.Lesefehler().size(), 1u);
-    EXPECT_EQ(d.Lies("#w0815.werkLabnrs"), "v0\n");
+    EXPECT_EQ(lies("#w0815.werkLabnrs"), "v0\r\n");
   }
 }
 
