@@ -34,6 +34,7 @@ std::vector<ZeugnisBeanstandung> ZeugnisBeanstandungen(const PdfZeugnis& modell)
     ZeugnisBeanstandung b;
     b.labornummer = l.labornummer;
     b.fehlt = !l.gefunden;
+    b.schaden = l.schaden;
     b.ohnePruefung = l.gefunden && l.zeilen.empty() && l.nichtGedruckt.empty();
     for (const PdfPruefZeile& z : l.zeilen) Zaehle(b, z, true);
     for (const PdfPruefZeile& z : l.nichtGedruckt) Zaehle(b, z, false);
@@ -53,7 +54,9 @@ std::string ZeugnisDruckFrage(const PdfZeugnis& modell) {
   // Every lab number and row is named: the window that asks scrolls.
   for (const ZeugnisBeanstandung& b : beanstandungen) {
     text += "\n\nLabornummer " + kalmora::ShownName(b.labornummer);
-    if (b.fehlt) text += ": im Werk nicht mehr vorhanden";
+    if (b.fehlt)
+      text += b.schaden.empty() ? ": im Werk nicht mehr vorhanden"
+                                : ": ihre Datei ist unvollständig und wird nicht gelesen (" + b.schaden + ")";
     if (b.ohnePruefung) text += ": für diese Vorschrift ist keine Prüfung gefordert";
     if (!b.nichtErfuellt.empty()) text += "\n   nicht erfüllt: " + Liste(b.nichtErfuellt);
     if (!b.nichtGeprueft.empty()) text += "\n   nicht geprüft: " + Liste(b.nichtGeprueft);

@@ -855,6 +855,13 @@ PdfZeugnis BaueZeugnisModell(const ZEUGN_ITEM& zeugnis, std::string_view id, con
   return m;
 }
 
+void VermerkeBeschaedigte(PdfZeugnis& modell, const std::map<std::string, std::string>& beschaedigt) {
+  for (PdfLabNr& l : modell.labornummern) {
+    const auto it = beschaedigt.find(l.labornummer);
+    if (!l.gefunden && it != beschaedigt.end()) l.schaden = it->second;
+  }
+}
+
 bool LadeZeugnisModell(const fs::path& zeugnisDatei, std::string_view id, const fs::path& datenOrdner,
                        const fs::path& systemDatenOrdner, const std::vector<std::string>& adressbuch,
                        PdfZeugnis& modell, std::string& fehler) {
@@ -905,6 +912,7 @@ bool LadeZeugnisModell(const fs::path& zeugnisDatei, std::string_view id, const 
     return false;
   }
   modell = BaueZeugnisModell(*zeugnis, id, werk.Werte(), vorschriften, nummern, adressbuch, &nennkornsiebe);
+  VermerkeBeschaedigte(modell, bestand.Beschaedigte());
   ErgaenzeDruckauswahl(modell, id, nummern, nennkornsiebe, datenOrdner);
   return true;
 }

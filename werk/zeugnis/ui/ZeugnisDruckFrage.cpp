@@ -16,9 +16,10 @@ bool FrageVorDemDruck(const CWerkSitzung& sitzung, const ZEUGN_ITEM& zeugnis, co
   std::vector<const CLaborNr*> nummern;
   for (const auto& nr : sitzung.LaborNummern().LaborNummern()) nummern.push_back(nr.get());
   // The same model the report writer prints, from what the workbook holds.
-  const PdfZeugnis modell =
+  PdfZeugnis modell =
       BaueZeugnisModell(zeugnis, vorschriftId, sitzung.WerkDaten().Werte(), sitzung.Vorschriften(), nummern,
                         LeseAuftraggeberDatei(sitzung.DataFolder()).eintraege, &sitzung.Nennkornsiebe());
+  VermerkeBeschaedigte(modell, sitzung.LaborNummern().Beschaedigte());
   const std::string text = ZeugnisDruckFrage(modell);
   if (text.empty()) return true;
   Meldung frage;
