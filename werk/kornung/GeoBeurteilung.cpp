@@ -41,13 +41,14 @@ std::optional<GeoBeurteilung> BeurteileGeoSatz(int pruefNr, std::string_view sat
       break;
     }
     default: {
-      const GeoEinzelwert w = PruefeGeoEinzelwert(pruefNr, "", EinzelwertAusSatz(satz));
-      liste.Auswerten(w.wert);
+      // The share as typed, judged rounded once.
+      const std::string getippt = EinzelwertAusSatz(satz);
+      liste.Auswerten(PruefeGeoEinzelwert(pruefNr, "", getippt).wert);
       b.status = liste.ErmittleGesamtStatus();
       // Shell content keeps no test month.
       b.satz = pruefNr == GeoPruefNummer(HubKnopf::Muschelschalengehalt)
-                   ? BaueMuschelschalenSatz(w.wert)
-                   : BaueEinzelwertSatz(w.wert, DatumAusSatz(satz));
+                   ? BaueMuschelschalenSatz(getippt)
+                   : BaueEinzelwertSatz(getippt, DatumAusSatz(satz));
       break;
     }
   }
