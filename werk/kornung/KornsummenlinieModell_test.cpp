@@ -90,8 +90,10 @@ TEST_F(ModellTest, TypingMassesAndTheRecordWrittenAtOk) {
   kalmora::KeyValueMap satz;
   LeseListeInMap(a.kornsummenlinie, satz);
   EXPECT_EQ(satz["X"], "fremd");
-  // The empty rows at the end leave no ";" behind; the sum row has no passing.
-  EXPECT_EQ(satz["AUSWAAGEN"], "50.0;200.0;300.0;450.0;1000.0");
+  // The empty rows at the end leave no ";" behind; the sum row has no passing. The masses are
+  // kept as typed; the dry mass typed, which the rows give only as 1000.0, is kept beside them.
+  EXPECT_EQ(satz["AUSWAAGEN"], "50.0;200;300;450;1000.0");
+  EXPECT_EQ(satz["TROCKENMASSE"], "1000");
   EXPECT_EQ(satz["PROZ"], "5.0;20.0;30.0;45.0;100.0");
   EXPECT_EQ(satz["SUMPROZ"], "5.0;25;55;100");
   EXPECT_EQ(satz["GUI_VORSCHRIFT"], "0");
@@ -122,7 +124,8 @@ TEST_F(ModellTest, UnchangedListsWithTheEmptyTailOfEarlierBuildsKeepTheirText) {
     m.Neuberechnung();
     kalmora::KeyValueMap neu;
     LeseListeInMap(m.OK().kornsummenlinie, neu);
-    EXPECT_EQ(neu["AUSWAAGEN"], "40.0;210.0;300.0;450.0;1000.0");
+    EXPECT_EQ(neu["AUSWAAGEN"], "40.0;210;300.0;450.0;1000.0");
+    EXPECT_EQ(neu.count("TROCKENMASSE"), 0u) << "the rows give it as shown";
     EXPECT_EQ(neu["SUMPROZ"], "4.0;25;55;100");
   }
 }
