@@ -229,6 +229,10 @@ void CKornsummenlinieModell::Neuberechnung() {
     }
     // The dry mass less the rest is the sum of the residues, as typed.
     gewaschen = FormatFixed(SummeDerRueckstaende(), 1);
+  } else {
+    // Without a dry mass nothing is left over: no rest or washed sample stays from an earlier one.
+    masse[0].clear();
+    gewaschen.clear();
   }
   Aktualisiere();
 }
