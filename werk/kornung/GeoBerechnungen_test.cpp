@@ -37,6 +37,11 @@ TEST(GeoSatz, SingleValueRecordsAndRounding) {
   EXPECT_EQ(EinzelwertAusSatz(mitTrennern), getippt);
   EXPECT_EQ(DatumAusSatz(mitTrennern), "05@2024");
   EXPECT_EQ(EinzelwertAusSatz(BaueMuschelschalenSatz(getippt)), getippt);
+  // The measured value of a record is printed as it is judged: rounded once, none of a typo.
+  EXPECT_EQ(GeoMesswertText(239, BaueEinzelwertSatz("12,6", "")), "13 M.-%");
+  EXPECT_EQ(GeoMesswertText(239, BaueEinzelwertSatz("12a", "")), "");
+  EXPECT_EQ(GeoMesswertText(240, "99.5@0.5@0@0@100@{{SOLL}}@{{IST}}@{{ERFUELLT}}@"),
+            "vollst. gebrochen 100 M.-%, gebrochen 100 M.-%, gerundet 0 M.-%");
 }
 
 TEST(Bruchflaechigkeit, SharesSumAndRoundedShare) {
@@ -526,6 +531,30 @@ TEST(Bruchflaechigkeit, AStoredRecordIsJudgedAgainAsTheDialogJudgedIt) {
                 std::string_view(urteil) == f.urteil)
           << b->ergebnisListe;
   }
+
+  // Shares from the sheet, one class of 1000 g with 445, 445, 105 and 5 g, as an earlier build
+  // stored them: the sum of the shares shown, 90, and a rest of -1, met C90/1. Judged again with the
+  // sheet's raw data beside the record, the sum and the rest come from its unrounded shares, 89 and
+  // 1: not met, as the dialog shows it when opened. Without the sheet they stay as typed.
+  CMaterialDaten c901;
+  c901.LeseZeilen(std::vector<std::string>{"VORSCHRIFT_START", "ID=01",
+                                           "BRUCHFLAECHIGKEIT_KAT=gg|0|C<t>90/1<n>|- GE_90 LE_1|", "VORSCHRIFT_STOPP"});
+  BruchBerechnung blatt;
+  blatt.massen[kM1][0] = "1000";
+  blatt.massen[kMtc][0] = "445";
+  blatt.massen[kMpc][0] = "445";
+  blatt.massen[kMop][0] = "105";
+  blatt.massen[kMtr][0] = "5";
+  const KeyValueMap nebenwerte = {{"BRUCHFLAECHIGKEIT_B1", PackeBruch(blatt)}, {"BRUCHFLAECHIGKEIT_B1_BOOL", "1"}};
+  const std::string alt = "45@45@11@-1@90@{{SOLL}}@{{IST}}@{{ERFUELLT}}@";
+  const std::optional<GeoBeurteilung> mitBlatt = BeurteileGeoSatz(nr, alt, &c901, vorschriften, nebenwerte);
+  ASSERT_TRUE(mitBlatt);
+  EXPECT_EQ(mitBlatt->satz, "45@45@11@1@89@{{SOLL}}@{{IST}}@{{ERFUELLT}}@");
+  EXPECT_EQ(mitBlatt->status, "2");
+  const std::optional<GeoBeurteilung> ohneBlatt = BeurteileGeoSatz(nr, alt, &c901, vorschriften);
+  ASSERT_TRUE(ohneBlatt);
+  EXPECT_EQ(ohneBlatt->satz, alt);
+  EXPECT_EQ(ohneBlatt->status, "1");
 }
 
 // A stored geometric record judged again gives what its dialog gives when opened and confirmed

@@ -85,6 +85,14 @@ TEST_F(ModellTest, TypingMassesAndTheRecordWrittenAtOk) {
   EXPECT_EQ(m.durchgang[3], "100");
   EXPECT_EQ(m.anteil[4], "100.0");
   EXPECT_EQ(m.gewaschen, "950.0");
+  // The dry mass emptied: no rest and no washed sample stay from it.
+  m.trockenmasse.clear();
+  m.Neuberechnung();
+  EXPECT_EQ(m.masse[0], "");
+  EXPECT_EQ(m.gewaschen, "");
+  EXPECT_EQ(m.anteil[1], "");
+  m.trockenmasse = "1000";
+  m.Neuberechnung();
 
   const KornsummenlinieModellAusgabe a = m.OK();
   kalmora::KeyValueMap satz;

@@ -546,6 +546,26 @@ TEST_F(GespeicherteGeoUrteile, CrushedSumAndRestAgreeEverywhere) {
     ASSERT_EQ(dispatch.OeffneGeoDialog(HubKnopf::Bruchflaechigkeit), HubErgebnis::Gespeichert);
     EXPECT_EQ(labNr->Wert(key), "45@45@11@1@89@{{SOLL}}@{{IST}}@{{ERFUELLT}}@");
     ueberall(*labNr, "nein", "2", "vollst. gebrochen 45 M.-%, gebrochen 89 M.-%, gerundet 1 M.-%");
+
+    // As an earlier build stored it beside the same sheet: 90, a rest of -1 and "ja". Read
+    // anywhere, it is judged from the sheet's unrounded shares as the dialog shows it.
+    std::string text;
+    ASSERT_TRUE(ReadTextFile(pfad(), text));
+    const std::string neu = labNr->Wert("01#" + key);
+    std::string alt = neu;
+    alt.replace(alt.find("@1@89@"), 6, "@-1@90@");
+    alt.replace(alt.rfind("@nein@"), 6, "@ja@");
+    text = VonHandErfuellt(text, key, neu, alt);
+    ReplaceAll(text, key + "=45@45@11@1@89@", key + "=45@45@11@-1@90@");
+    std::unique_ptr<CLaborNr> frueher = Lies(text);
+    ASSERT_EQ(frueher->Wert(key).substr(0, 15), "45@45@11@-1@90@");
+    const PdfPruefZeile zeile = bericht(*frueher);
+    EXPECT_EQ(zeile.urteil, UrteilLesbar("nein"));
+    EXPECT_EQ(zeile.ist, "vollst. gebrochen 45 M.-%, gebrochen 89 M.-%, gerundet 1 M.-%");
+    EXPECT_EQ(HubGeoStatus(text).substr(HubGeoStatus(text).size() - 1), "2");
+    BeurteileErgebnisseNeu(*frueher, nullptr);
+    EXPECT_EQ(Urteil(nr, frueher->Wert("01#" + key)), "nein");
+    EXPECT_EQ(frueher->Wert(key + "_ROT_GRUEN_STATUS"), "2");
   }
   for (const auto& [v, t] : {std::pair<const char*, const char*>{"99.5", "0.5"}, {"50,5", "49,5"}}) {
     SCOPED_TRACE(std::string("typed ") + v + " " + t);
