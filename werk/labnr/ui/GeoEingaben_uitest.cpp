@@ -212,7 +212,9 @@ Hand BruchHand(const Zellen& z) {
     if (const std::optional<double> w = ReadTypedNumber(text)) {
       // A typed share may stand for one rounded by half a unit of its last digit.
       const std::size_t komma = Trim(text).find_first_of(".,"), e = Trim(text).find_first_of("eE");
-      int stellen = komma == std::string::npos ? 0 : static_cast<int>((e == std::string::npos ? Trim(text).size() : e) - komma - 1);
+      int stellen = komma == std::string::npos
+                        ? 0
+                        : static_cast<int>((e == std::string::npos ? Trim(text).size() : e) - komma - 1);
       if (e != std::string::npos) stellen -= ParseInt(Trim(text).substr(e + 1));
       summe += *w;
       kleinste += *w - 0.5 * std::pow(10.0, -stellen);
@@ -322,8 +324,8 @@ void Ok(QDialog& dlg) {
 // typed cells are that frame's to keep.
 const std::set<std::string>& BekannteAbweichungen() {
   static const std::set<std::string> bekannt = {
-      "shell content sheet, M1 separator ;",  "shell content sheet, M1 every separator",
-      "shell content sheet, M1 more decimals", "shell content sheet, M1 exponent",
+      "shell content sheet, M1 separator ;",     "shell content sheet, M1 every separator",
+      "shell content sheet, M1 more decimals",   "shell content sheet, M1 exponent",
       "shell content sheet, M2 every separator", "shell content sheet, M2 more decimals",
       "shell content sheet, M2 exponent"};
   return bekannt;
@@ -441,7 +443,8 @@ void GeoEingaben::Laufe(const Ort& ort, const Stand& start, const Fall& fall) {
     for (const auto& [name, text] : fall.getippt) {
       const std::string erwartet = (ort.gezeigt ? ort.gezeigt(name, text) : text).toStdString();
       const std::string steht = FeldText(d, name).toStdString();
-      pruefe(steht == erwartet, wann + ": " + name.toStdString() + " shows \"" + steht + "\", typed \"" + erwartet + "\"");
+      pruefe(steht == erwartet,
+             wann + ": " + name.toStdString() + " shows \"" + steht + "\", typed \"" + erwartet + "\"");
     }
     for (const auto& [name, text] : hand.felder) {
       if (name.startsWith(QStringLiteral("stand:"))) continue;
@@ -491,7 +494,9 @@ std::map<std::pair<int, std::string>, Ort> GeoEingaben::Orte() {
   std::map<std::pair<int, std::string>, Ort> orte;
   const auto nr = [](HubKnopf k) { return GeoPruefNummer(k); };
 
-  Ort plattigkeit{"flakiness", Dialog<CGeo_PlattigkeitDlg>(), DialogStand<CGeo_PlattigkeitDlg>(),
+  Ort plattigkeit{"flakiness",
+                  Dialog<CGeo_PlattigkeitDlg>(),
+                  DialogStand<CGeo_PlattigkeitDlg>(),
                   {{"ergebnis", "12"}, {"pruefDatum", "05.2024"}},
                   [](const Zellen& z) { return EinzelwertHand(z, 20); }};
   orte[{nr(HubKnopf::Plattigkeit), ""}] = plattigkeit;
@@ -500,30 +505,33 @@ std::map<std::pair<int, std::string>, Ort> GeoEingaben::Orte() {
   kornform.oeffne = Dialog<CGeo_KornformDlg>();
   kornform.gespeichert = DialogStand<CGeo_KornformDlg>();
   orte[{nr(HubKnopf::Kornform), ""}] = kornform;
-  orte[{nr(HubKnopf::Muschelschalengehalt), ""}] =
-      Ort{"shell content", Dialog<CGeo_MuschelschalenDlg>(GeoBerechnungsBlatt()),
-          DialogStand<CGeo_MuschelschalenDlg>(), {{"ergebnis", "4"}},
-          [](const Zellen& z) { return EinzelwertHand(z, 10); }};
-  orte[{nr(HubKnopf::Fliesskoeffizient), ""}] =
-      Ort{"flow coefficient", Dialog<CGeo_FliesskoeffDlg>(), DialogStand<CGeo_FliesskoeffDlg>(),
-          {{"ecse", "30"},
-           {"gemessen1", "31"},
-           {"gemessen2", "32"},
-           {"gemessen3", "33"},
-           {"gemessen4", "32"},
-           {"gemessen5", "32"},
-           {"rohdichte", "2.65"}},
-          FliessHand};
-  orte[{nr(HubKnopf::Bruchflaechigkeit), ""}] =
-      Ort{"crushed particles", Dialog<CGeo_BruchflaechigkeitDlg>(&comboTexte),
-          DialogStand<CGeo_BruchflaechigkeitDlg>(), {{"anteil0", "60"}, {"anteil1", "20"}, {"anteil2", "15"}},
-          BruchHand};
+  orte[{nr(HubKnopf::Muschelschalengehalt), ""}] = Ort{"shell content",
+                                                       Dialog<CGeo_MuschelschalenDlg>(GeoBerechnungsBlatt()),
+                                                       DialogStand<CGeo_MuschelschalenDlg>(),
+                                                       {{"ergebnis", "4"}},
+                                                       [](const Zellen& z) { return EinzelwertHand(z, 10); }};
+  orte[{nr(HubKnopf::Fliesskoeffizient), ""}] = Ort{"flow coefficient",
+                                                    Dialog<CGeo_FliesskoeffDlg>(),
+                                                    DialogStand<CGeo_FliesskoeffDlg>(),
+                                                    {{"ecse", "30"},
+                                                     {"gemessen1", "31"},
+                                                     {"gemessen2", "32"},
+                                                     {"gemessen3", "33"},
+                                                     {"gemessen4", "32"},
+                                                     {"gemessen5", "32"},
+                                                     {"rohdichte", "2.65"}},
+                                                    FliessHand};
+  orte[{nr(HubKnopf::Bruchflaechigkeit), ""}] = Ort{"crushed particles",
+                                                    Dialog<CGeo_BruchflaechigkeitDlg>(&comboTexte),
+                                                    DialogStand<CGeo_BruchflaechigkeitDlg>(),
+                                                    {{"anteil0", "60"}, {"anteil1", "20"}, {"anteil2", "15"}},
+                                                    BruchHand};
   Zellen stoffl;
   const char* const massen[] = {"100", "100", "20", "5", "1", "774"};
   for (int r = 0; r < 6; ++r) stoffl[N("masse%1", r)] = QString::fromLatin1(massen[r]);
   orte[{nr(HubKnopf::StofflZusammensetzung), ""}] =
-      Ort{"constituents", Dialog<CGeo_StofflZusammensetzungDlg>(), DialogStand<CGeo_StofflZusammensetzungDlg>(),
-          stoffl, StofflHand};
+      Ort{"constituents", Dialog<CGeo_StofflZusammensetzungDlg>(), DialogStand<CGeo_StofflZusammensetzungDlg>(), stoffl,
+          StofflHand};
 
   // The sheets, each on its raw data.
   const auto blattStand = [](const std::string& roh) { return Stand{{"roh", roh}}; };
@@ -540,16 +548,21 @@ std::map<std::pair<int, std::string>, Ort> GeoEingaben::Orte() {
       Ort{"flakiness sheet",
           [roh](const Stand& s) { return std::make_unique<CGeo_b_PlattigkeitDlg>(roh(s)); },
           [blattStand](QDialog& d) { return blattStand(static_cast<CGeo_b_PlattigkeitDlg&>(d).Rohdaten()); },
-          plattigkeitBlatt, PlattigkeitHand, OkRegel::Nimmt};
+          plattigkeitBlatt,
+          PlattigkeitHand,
+          OkRegel::Nimmt};
   Zellen kornformBlatt;
   for (int i = 0; i < 14; ++i) {
     kornformBlatt[N("schlecht%1", i)] = QStringLiteral("10");
     kornformBlatt[N("gut%1", i)] = QStringLiteral("90");
   }
   orte[{nr(HubKnopf::Kornform), "KORNFORM_B"}] =
-      Ort{"shape index sheet", [roh](const Stand& s) { return std::make_unique<CGeo_b_KornformDlg>(roh(s)); },
+      Ort{"shape index sheet",
+          [roh](const Stand& s) { return std::make_unique<CGeo_b_KornformDlg>(roh(s)); },
           [blattStand](QDialog& d) { return blattStand(static_cast<CGeo_b_KornformDlg&>(d).Rohdaten()); },
-          kornformBlatt, KornformHand, OkRegel::Nimmt};
+          kornformBlatt,
+          KornformHand,
+          OkRegel::Nimmt};
   for (const int modus : {1, 2}) {
     Zellen bruch;
     const char* const werte[] = {"1000", "600", "200", "150", "50"};
@@ -564,18 +577,22 @@ std::map<std::pair<int, std::string>, Ort> GeoEingaben::Orte() {
               return std::make_unique<CGeo_b_BruchflaechigkeitDlg>(modus, roh(s), &comboTexte);
             },
             [blattStand](QDialog& d) { return blattStand(static_cast<CGeo_b_BruchflaechigkeitDlg&>(d).Rohdaten()); },
-            bruch, [modus](const Zellen& z) { return BruchBlattHand(z, modus == 1 ? 1 : 6); }, OkRegel::Nimmt};
+            bruch,
+            [modus](const Zellen& z) { return BruchBlattHand(z, modus == 1 ? 1 : 6); },
+            OkRegel::Nimmt};
   }
-  orte[{nr(HubKnopf::Muschelschalengehalt), "MUSCHELSCHALENGEHALT_BERECHNUNG"}] = Ort{
-      "shell content sheet",
-      [roh, nr](const Stand& s) {
-        EinzelberechnungsEingabe e;
-        e.pruefNr = nr(HubKnopf::Muschelschalengehalt);
-        e.rohdaten = roh(s);
-        return std::make_unique<CBerechnungsblattDlg>(MuschelgehaltBlatt(), e);
-      },
-      [blattStand](QDialog& d) { return blattStand(static_cast<CBerechnungsblattDlg&>(d).Ausgabe().rohdaten); },
-      {{"M1", "500"}, {"M2", "12"}}, MuschelBlattHand, OkRegel::Nimmt};
+  orte[{nr(HubKnopf::Muschelschalengehalt), "MUSCHELSCHALENGEHALT_BERECHNUNG"}] =
+      Ort{"shell content sheet",
+          [roh, nr](const Stand& s) {
+            EinzelberechnungsEingabe e;
+            e.pruefNr = nr(HubKnopf::Muschelschalengehalt);
+            e.rohdaten = roh(s);
+            return std::make_unique<CBerechnungsblattDlg>(MuschelgehaltBlatt(), e);
+          },
+          [blattStand](QDialog& d) { return blattStand(static_cast<CBerechnungsblattDlg&>(d).Ausgabe().rohdaten); },
+          {{"M1", "500"}, {"M2", "12"}},
+          MuschelBlattHand,
+          OkRegel::Nimmt};
   return orte;
 }
 
@@ -662,7 +679,8 @@ TEST_F(GeoEingaben, EveryInputOfEveryGeometricDialogAndSheetIsKeptAsTypedAndComp
     Zeige(*offen);
     std::map<QString, bool> zellen;  // field -> takes any text
     for (const auto& [name, feld] : Eingabefelder(*offen))
-      zellen[name] = qobject_cast<QComboBox*>(feld->parentWidget()) != nullptr || name.startsWith(QStringLiteral("name"));
+      zellen[name] =
+          qobject_cast<QComboBox*>(feld->parentWidget()) != nullptr || name.startsWith(QStringLiteral("name"));
     offen->reject();
     ASSERT_FALSE(zellen.empty());
     bool ersteZahl = true;
@@ -694,9 +712,10 @@ class GeoEingabenImHub : public GeoEingaben {
     sitzung = std::make_unique<CWerkSitzung>(AppFolders{dir / "#systemdaten", dir.path(), dir / "daten", false});
     hub = std::make_unique<QWidget>();
     fabrik = std::make_unique<CHubDialogFabrik>(hub.get(), *sitzung);
-    std::string text = "LABORNUMMER=HO-1\nWERK_ID=w1\n\nVORSCHRIFTEN_START\nVORSCHRIFT_START\nID=01\nNAT_BEZ=TL\n"
-                       "EURO_BEZ=\nANWENDUNGSBEREICH=\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=0\nVORSCHRIFT_STOPP\n"
-                       "VORSCHRIFTEN_STOPP\n\nMATERIALDEF_START\n";
+    std::string text =
+        "LABORNUMMER=HO-1\nWERK_ID=w1\n\nVORSCHRIFTEN_START\nVORSCHRIFT_START\nID=01\nNAT_BEZ=TL\n"
+        "EURO_BEZ=\nANWENDUNGSBEREICH=\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=0\nVORSCHRIFT_STOPP\n"
+        "VORSCHRIFTEN_STOPP\n\nMATERIALDEF_START\n";
     for (const auto& [schluessel, wert] : material.Werte()) text += schluessel + "=" + wert + "\n";
     text += "VORSCHRIFT_START\nRELEVANT=1\nGEOSEITE_IDS=";
     for (const HubKnopf knopf : kGeoKnoepfe)
@@ -755,8 +774,8 @@ TEST_F(GeoEingabenImHub, TypedTextsReachTheFileAndComeBackAsTyped) {
     Hub(knopf, [&](QDialog* dlg) {
       dlg->setUpdatesEnabled(false);
       for (const auto& [name, feld] : Eingabefelder(*dlg)) {
-        const bool text = qobject_cast<QComboBox*>(feld->parentWidget()) != nullptr ||
-                          name.startsWith(QStringLiteral("name"));
+        const bool text =
+            qobject_cast<QComboBox*>(feld->parentWidget()) != nullptr || name.startsWith(QStringLiteral("name"));
         const auto basis = ort.basis.find(name);
         if (!text && basis == ort.basis.end()) continue;
         getippt[name] = text ? alle : mitKomma(basis->second);
@@ -767,7 +786,8 @@ TEST_F(GeoEingabenImHub, TypedTextsReachTheFileAndComeBackAsTyped) {
     ASSERT_TRUE(ReadFileBytes(pfad(), gespeichert));
     EXPECT_FALSE(getippt.empty());
     Hub(knopf, [&](QDialog* dlg) {
-      for (const auto& [name, text] : getippt) EXPECT_EQ(FeldText(*dlg, name).toStdString(), text.toStdString()) << name.toStdString();
+      for (const auto& [name, text] : getippt)
+        EXPECT_EQ(FeldText(*dlg, name).toStdString(), text.toStdString()) << name.toStdString();
     });
     std::string nochmal;
     ASSERT_TRUE(ReadFileBytes(pfad(), nochmal));

@@ -195,8 +195,7 @@ TEST_F(GeoHubTest, FlakinessFlowCoefficientShellsConstituentsAndRemark) {
     labnrtest::Screenshot(dlg, "geo_fliess.png");
     Ok(dlg);
   });
-  EXPECT_EQ(Wert("FLIESSKOEFFIZIENT"),
-            "33.0@34.0@35.0@34.0@34.0@34@@30@{{SOLL}}@{{IST}}@{{ERFUELLT}}@31@32@33@32@32");
+  EXPECT_EQ(Wert("FLIESSKOEFFIZIENT"), "33.0@34.0@35.0@34.0@34.0@34@@30@{{SOLL}}@{{IST}}@{{ERFUELLT}}@31@32@33@32@32");
   EXPECT_EQ(Wert("FLIESSKOEFFIZIENT_ROT_GRUEN_STATUS"), "1");
 
   Oeffne<CGeo_MuschelschalenDlg>(HubKnopf::Muschelschalengehalt, [&](CGeo_MuschelschalenDlg* dlg) {

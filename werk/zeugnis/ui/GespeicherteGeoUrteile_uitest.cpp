@@ -491,8 +491,8 @@ TEST_F(GespeicherteGeoUrteile, CrushedSumAndRestAgreeEverywhere) {
   // The requirement on crushed or broken and on totally rounded particles, none on totally crushed.
   const auto laborNr = [nr](const std::string& summe, const std::string& gerundet) {
     std::string text = LaborNrText(nr, kAlleErfuellt);
-    const std::string alt = "BRUCHFLAECHIGKEIT_KAT=gg|0|C|" + std::string(kAlleErfuellt) + " - -|[C@" + kAlleErfuellt +
-                            "@-@-]|";
+    const std::string alt =
+        "BRUCHFLAECHIGKEIT_KAT=gg|0|C|" + std::string(kAlleErfuellt) + " - -|[C@" + kAlleErfuellt + "@-@-]|";
     EXPECT_NE(text.find(alt), std::string::npos);
     text.replace(text.find(alt), alt.size(),
                  "BRUCHFLAECHIGKEIT_KAT=gg|0|C|- " + summe + " " + gerundet + "|[C@-@" + summe + "@" + gerundet + "]|");
@@ -530,8 +530,8 @@ TEST_F(GespeicherteGeoUrteile, CrushedSumAndRestAgreeEverywhere) {
     uitest::BeiModalemDialog<QDialog>([&](QDialog* dlg) {
       dlg->findChild<QCheckBox*>(QStringLiteral("eineKlasse"))->click();
       uitest::BeiModalemDialog<CGeo_b_BruchflaechigkeitDlg>([&](CGeo_b_BruchflaechigkeitDlg* blatt) {
-        const std::pair<int, const char*> massen[] = {{kM1, "1000"}, {kMtc, "445"}, {kMpc, "445"}, {kMop, "105"},
-                                                      {kMtr, "5"}};
+        const std::pair<int, const char*> massen[] = {
+            {kM1, "1000"}, {kMtc, "445"}, {kMpc, "445"}, {kMop, "105"}, {kMtr, "5"}};
         for (const auto& [spalte, masse] : massen) {
           QLineEdit* feld = blatt->Masse(spalte, 0);
           feld->setFocus();
