@@ -27,7 +27,6 @@
 #include "common/ComboTextStore.h"
 #include "common/Numbers.h"
 #include "common/Separators.h"
-#include "common/Strings.h"
 #include "common/TextFile.h"
 #include "common/ui/ZahlHinweis.h"
 #include "testing/ui/MeldungsProtokoll.h"
@@ -36,6 +35,7 @@
 #include "werk/basis/Nennkornsiebe.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
+#include "werk/kornung/Bruchflaechigkeit.h"
 #include "werk/kornung/ui/GeoBBruchflaechigkeitDlg.h"
 #include "werk/kornung/ui/GeoBKornformDlg.h"
 #include "werk/kornung/ui/GeoBPlattigkeitDlg.h"
@@ -204,21 +204,13 @@ Hand EinzelwertHand(const Zellen& z, double grenze) {
 // Typed crushed shares: the sum of the first two and the rest to 100, each rounded once.
 Hand BruchHand(const Zellen& z) {
   Hand h;
-  double summe = 0, kleinste = 0;
+  // Typed shares above 100 together however each was rounded are impossible.
+  double kleinste = 0;
   for (int i = 0; i < 3; ++i) {
     const QString feld = N("anteil%1", i);
     h.gesperrt = h.gesperrt || Ungueltig(z, feld, 0, 100);
     const std::string text = z.count(feld) ? z.at(feld).toStdString() : "";
-    if (const std::optional<double> w = ReadTypedNumber(text)) {
-      // A typed share may stand for one rounded by half a unit of its last digit.
-      const std::size_t komma = Trim(text).find_first_of(".,"), e = Trim(text).find_first_of("eE");
-      int stellen = komma == std::string::npos
-                        ? 0
-                        : static_cast<int>((e == std::string::npos ? Trim(text).size() : e) - komma - 1);
-      if (e != std::string::npos) stellen -= ParseInt(Trim(text).substr(e + 1));
-      summe += *w;
-      kleinste += *w - 0.5 * std::pow(10.0, -stellen);
-    }
+    if (const std::optional<double> w = ReadTypedNumber(text)) kleinste += *w - BruchRundungsSpielraum(text);
   }
   if (!h.gesperrt && kleinste > 100 + 1e-9) h.gesperrt = true;
   const double v = Z(z, "anteil0").value_or(0), t = Z(z, "anteil1").value_or(0), s = Z(z, "anteil2").value_or(0);
