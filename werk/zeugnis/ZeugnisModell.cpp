@@ -10,6 +10,7 @@
 #include "common/FolderScan.h"
 #include "common/Fields.h"
 #include "common/Markup.h"
+#include "common/Maskierung.h"
 #include "common/NameCheck.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
@@ -331,7 +332,8 @@ void FuegeStofflZeilenHinzu(PdfLabNr& l, const CLaborNr& nr, const std::string& 
     const auto feld = [&zeile](int f) { return kalmora::Trim(kalmora::GetField(zeile, ';', f)); };
     if (feld(2).empty()) continue;  // a class without a limit
     PdfPruefZeile z;
-    z.pruefung = Beschriftung(eintrag) + ": " + feld(0);
+    // A class name typed with a separator of the record is kept escaped there.
+    z.pruefung = Beschriftung(eintrag) + ": " + kalmora::DemaskiereText(feld(0));
     z.norm = OhneMarkup(eintrag.norm);
     z.einheit = i == kStofflZeilen - 1 ? "cm³/kg" : "M.-%";
     z.soll = AnforderungLesbar(feld(2));

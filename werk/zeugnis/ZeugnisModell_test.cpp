@@ -532,6 +532,12 @@ TEST(ZeugnisModell, UrteilJeZeile) {
       "Betonaufbruch;67.5;;675.0;;0@;;;;;0@;;;;;0@;;;;;0@;;;;;0@;;;;;0@;;;;;0@";
   const std::string stofflSatz =
       "STOFFL_ZUSAMMENSETZUNG=" + stoffl12 + "\n001#STOFFL_ZUSAMMENSETZUNG=" + stoffl12 + "\n";
+  // A class of its own whose typed name holds the record's separator ";", kept escaped there.
+  std::string mitName = stoffl12;
+  mitName.replace(mitName.find(";;;;;0@"), 7, ";;<= 12;100;;0@");
+  mitName.insert(mitName.find(";;<= 12;"), "Glas{{SEM}} Keramik");
+  const std::string stofflSatzName =
+      "STOFFL_ZUSAMMENSETZUNG=" + mitName + "\n001#STOFFL_ZUSAMMENSETZUNG=" + mitName + "\n";
   const struct {
     const char* fall;
     std::string ergebnisse;
@@ -561,6 +567,8 @@ TEST(ZeugnisModell, UrteilJeZeile) {
        "Stoffliche Zusammensetzung von RC-Baustoffen: Ziegel, Klinker, Steinzeug", "", "nicht geprüft"},
       {"Klasse über der Grenze", stofflSatz, stoffl,
        "Stoffliche Zusammensetzung von RC-Baustoffen: Kalksandstein, Putze", "7.5 M.-%", "nicht erfüllt"},
+      {"Klasse eigenen Namens mit Trennzeichen", stofflSatzName, stoffl,
+       "Stoffliche Zusammensetzung von RC-Baustoffen: Glas; Keramik", "9.1 M.-%", "erfüllt"},
       {"Überkorn 100 % bei \"kein Überkorn vorh.\"",
        Sieblinie("|NOUEBERKORN" + s + "1") + "001#UEBERK_GR_D=16@90-99@100@0\n", "UEBERK_GR_D=90-99\n",
        "Überkorn bei D (16 mm)", "100 M.-%", "erfüllt (kein Überkorn vorh.)"},
