@@ -556,8 +556,9 @@ TEST(ZeugnisModell, UrteilJeZeile) {
       {"Kleiner als", "001#PC_WASSERLOESLICHES_CHLORID=[1][x|08.04.2024|0/4|0.0150][0.0150][][C|C|ja][_KLEINER_]\n",
        "WASSERLOESLICHES_CHLORID=gg|0|C|LE_0.02|[C@LE_0.02]\n", "Gehalt an wasserlöslichem Chlorid", "< 0.0150 M.-%",
        "erfüllt"},
+      // Measured: the actual value as the dialog rounds it once, to the catalogue's decimals.
       {"Gemessen", "001#PC_WASSERLOESLICHES_CHLORID=[1][x|08.04.2024|0/4|0.0150][0.0150][][C|C|ja][_NULL_]\n",
-       "WASSERLOESLICHES_CHLORID=gg|0|C|LE_0.02|[C@LE_0.02]\n", "Gehalt an wasserlöslichem Chlorid", "0.0150 M.-%",
+       "WASSERLOESLICHES_CHLORID=gg|0|C|LE_0.02|[C@LE_0.02]\n", "Gehalt an wasserlöslichem Chlorid", "0.015 M.-%",
        "erfüllt"},
       {"Prüfung ohne Ergebnis", "", "LA_SPLITT=gg|0|LA<t>20<n>|LE_20|[LA<t>20<n>@LE_20]\n",
        "Widerstand gegen Zertrümmerung (Los Angeles-Koeffizient)", "", "nicht geprüft"},

@@ -312,14 +312,9 @@ void Ok(QDialog& dlg) {
 }
 
 // The cases found failing on this code base, left to be mended where they arise: "<place>,
-// <field> <case>". The shell-content sheet is the calculation sheets' frame, whose raw data and
-// typed cells are that frame's to keep.
+// <field> <case>". None at present.
 const std::set<std::string>& BekannteAbweichungen() {
-  static const std::set<std::string> bekannt = {
-      "shell content sheet, M1 separator ;",     "shell content sheet, M1 every separator",
-      "shell content sheet, M1 more decimals",   "shell content sheet, M1 exponent",
-      "shell content sheet, M2 every separator", "shell content sheet, M2 more decimals",
-      "shell content sheet, M2 exponent"};
+  static const std::set<std::string> bekannt;
   return bekannt;
 }
 
@@ -585,6 +580,14 @@ std::map<std::pair<int, std::string>, Ort> GeoEingaben::Orte() {
           {{"M1", "500"}, {"M2", "12"}},
           MuschelBlattHand,
           OkRegel::Nimmt};
+  // A calculation sheet keeps every typed digit but writes a number as all sheets do: a point for
+  // the comma, plain decimals for an exponent, at least the cell's decimals.
+  orte[{nr(HubKnopf::Muschelschalengehalt), "MUSCHELSCHALENGEHALT_BERECHNUNG"}].gezeigt = [](const QString& zelle,
+                                                                                             const QString& getippt) {
+    const BlattBeschreibung blatt = MuschelgehaltBlatt();
+    const BlattZelle* z = blatt.Zelle(zelle.toStdString());
+    return QString::fromStdString(GetippteZahl(getippt.toStdString(), z != nullptr ? z->nachkomma : 2));
+  };
   return orte;
 }
 
