@@ -45,7 +45,9 @@ bool CComboTextStore::Load(const fs::path& dataFolder, std::string_view name) {
   if (!fs::exists(folder, ec)) fs::create_directory(folder, ec);  // one level only
   m_filePath = folder / (std::string(name) + ".comboboxtexte");
   std::string text;
-  const TextReadStatus status = ReadTextFileStatus(m_filePath, text);
+  TextReadStatus status = ReadTextFileStatus(m_filePath, text);
+  // A file cut off would lose its fragment and every line after it with the next save.
+  if (status == TextReadStatus::Ok && EndsMidLine(text)) status = TextReadStatus::Cut;
   if (status != TextReadStatus::Ok) {
     m_unreadable = status != TextReadStatus::Missing;
     if (m_unreadable) m_readProblem = ReadProblemText(m_filePath, status);
@@ -69,7 +71,7 @@ kalmora::FileResult CComboTextStore::Save(kalmora::FileWriter* writer) {
   kalmora::FileResult r = kalmora::WithFileLockCreating(m_filePath, [&]() -> kalmora::FileResult {
     std::string text;
     std::error_code ec;
-    if (kalmora::ReadTextFile(m_filePath, text)) {
+    if (kalmora::ReadTextFile(m_filePath, text) && !kalmora::EndsMidLine(text)) {
       kalmora::ParseComboTextFile(text, merged);
     } else if (fs::exists(m_filePath, ec)) {
       kalmora::FileResult unreadable;

@@ -20,6 +20,25 @@ bool IsMarker(std::string_view line, std::string_view key, std::string_view suff
 
 }  // namespace
 
+std::string CutListFile(std::string_view text) {
+  std::string open;
+  std::string_view last;
+  for (const std::string_view line : SplitLineViews(text)) {
+    const std::string_view trimmed = TrimRightView(line);
+    if (!trimmed.empty()) last = trimmed;
+    if (open.empty()) {
+      if (trimmed.size() > 6 && EndsWith(trimmed, "_START")) open = std::string(trimmed.substr(0, trimmed.size() - 6));
+    } else if (trimmed == open + "_STOPP") {
+      open.clear();
+    }
+  }
+  if (!open.empty())
+    return "dem Abschnitt ab der Zeile \u201E" + open + "_START\u201C fehlt seine letzte Zeile \u201E" + open +
+           "_STOPP\u201C.";
+  if (EndsMidLine(text) && !EndsWith(last, "_STOPP")) return "sie bricht mitten in einer Zeile ab.";
+  return {};
+}
+
 fs::path ListFilePath(const fs::path& dataFolder) { return dataFolder / "#daten/#listen_erweiterbar"; }
 
 std::vector<std::string> ReadListSection(std::string_view text, std::string_view key) {
@@ -79,9 +98,19 @@ ListValueResult AddListValue(const fs::path& file, std::string_view key, std::st
       unreadable.error = "Die Liste \"" + ShownPath(file) + "\" konnte nicht gelesen werden.";
       return unreadable;
     }
+    // Written again, a list cut off would keep its fragment and lose the lists after it for good.
+    if (const std::string cut = CutListFile(text); !cut.empty()) {
+      FileResult refused;
+      refused.ok = false;
+      refused.error = "Die Liste \"" + ShownPath(file) + "\" ist unvollständig: " + cut +
+                      " Sie wird nicht verändert; der neue Eintrag wird nicht gespeichert.";
+      return refused;
+    }
     const std::string bytes = TextToFileBytes(InsertListValue(text, key, v, result.sectionFound));
     fs::path tilde = file;
     tilde += "~";
+    // The copy and the list hold the same text: a list that may not be written leaves both alone.
+    if (FileResult allowed = CheckReplaceable({tilde, file}); !allowed) return allowed;
     FileResult written = WriteFileAtomic(tilde, bytes, writer);
     if (written) written = WriteFileAtomic(file, bytes, writer);
     result.written = written.ok;

@@ -1,6 +1,7 @@
 #include "common/ListFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -180,6 +181,58 @@ TEST(ListFile, TwoProcessesAddingAtOnceLoseNothing) {
   std::vector<std::string> andere;
   ASSERT_TRUE(LoadListSection(file, "ANDERE", andere));
   EXPECT_EQ(andere, std::vector<std::string>{"Eins"});
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// A list file cut off (a section without its stop line, a last line without its line break) is
+// refused and stays as it is: written again it would keep the fragment and lose what followed.
+TEST(ListFile, ACutFileIsRefusedAndKept) {
+  TestTempDir dir;
+  const fs::path file = dir / "liste";
+  const std::string ganz = kFile;
+  EXPECT_EQ(CutListFile(FileBytesToText(ganz)), "");
+  const struct {
+    std::string bytes;
+    const char* grund;
+  } faelle[] = {
+      {ganz.substr(0, ganz.find("WERKDATEN_HALDE_STOPP")), "\u201EWERKDATEN_HALDE_STOPP\u201C"},
+      {ganz.substr(0, ganz.find("ANDERE_STOPP")), "\u201EANDERE_STOPP\u201C"},
+      {ganz.substr(0, ganz.size() - 4), "mitten in einer Zeile"},
+      {ganz.substr(0, ganz.find("Asphalt") + 3), "\u201EWERKDATEN_HALDE_STOPP\u201C"},
+  };
+  for (const auto& f : faelle) {
+    ASSERT_TRUE(WriteFileAtomic(file, f.bytes));
+    const ListValueResult r = AddListValue(file, "WERKDATEN_HALDE", "neu");
+    EXPECT_FALSE(r.written);
+    EXPECT_NE(r.file.error.find("ist unvollständig"), std::string::npos) << r.file.error;
+    EXPECT_NE(r.file.error.find(f.grund), std::string::npos) << r.file.error;
+    EXPECT_EQ(Bytes(file), f.bytes);
+    EXPECT_FALSE(fs::exists(dir / "liste~"));
+  }
+  // The stop line without its line break closes its section all the same.
+  ASSERT_TRUE(WriteFileAtomic(file, "L_START\r\na\r\nL_STOPP"));
+  EXPECT_TRUE(AddListValue(file, "L", "neu").written);
+}
+
+// The "~" copy and the list hold the same text: with either write-protected neither changes.
+TEST(ListFile, AWriteProtectedCopyOrListLeavesBoth) {
+  TestTempDir dir;
+  const fs::path file = dir / "liste";
+  const fs::path tilde = dir / "liste~";
+  for (const fs::path& geschuetzt : {tilde, file}) {
+    ASSERT_TRUE(WriteFileAtomic(file, "L_START\r\na\r\nL_STOPP\r\n"));
+    ASSERT_TRUE(WriteFileAtomic(tilde, "alt\r\n"));
+    ASSERT_EQ(::chmod(geschuetzt.c_str(), 0444), 0);
+    const ListValueResult r = AddListValue(file, "L", "neu");
+    EXPECT_FALSE(r.written) << geschuetzt;
+    EXPECT_NE(r.file.error.find(geschuetzt.string()), std::string::npos) << r.file.error;
+    EXPECT_EQ(Bytes(file), "L_START\r\na\r\nL_STOPP\r\n") << geschuetzt;
+    EXPECT_EQ(Bytes(tilde), "alt\r\n") << geschuetzt;
+    ASSERT_EQ(::chmod(geschuetzt.c_str(), 0644), 0);
+  }
 }
 
 }  // namespace kalmora

@@ -560,6 +560,8 @@ std::string ReadProblemText(const fs::path& path, TextReadStatus status) {
       return datei + " kann nicht gelesen werden.";
     case TextReadStatus::NotText:
       return datei + " ist beschädigt: sie enthält Binärdaten statt Text.";
+    case TextReadStatus::Cut:
+      return datei + " ist unvollständig: sie bricht mitten in einer Zeile ab.";
   }
   return {};
 }
@@ -633,8 +635,9 @@ void ListLine::AppendTo(std::string& out) const {
   }
 }
 
-TextReadStatus ReadListFile(const fs::path& path, std::vector<ListLine>& lines) {
+TextReadStatus ReadListFile(const fs::path& path, std::vector<ListLine>& lines, bool* unended) {
   lines.clear();
+  if (unended != nullptr) *unended = false;
   auto bytes = std::make_shared<std::string>();
   if (!ReadFileBytes(path, *bytes)) {
     struct stat st {};
@@ -655,6 +658,7 @@ TextReadStatus ReadListFile(const fs::path& path, std::vector<ListLine>& lines) 
     start = stop + 1;
     // Blanks are the same bytes in the file as in the text: the length is known before decoding.
     const std::string_view trimmed = TrimView(line);
+    if (!ended && !trimmed.empty() && unended != nullptr) *unended = true;
     if (trimmed.size() <= kMaxFileNameBytes) {
       lines.emplace_back(DecodeCp1252(line));
       continue;
@@ -670,7 +674,10 @@ TextReadStatus ReadListFile(const fs::path& path, std::vector<ListLine>& lines) 
 
 TextReadStatus ReadIndexEntries(const fs::path& path, std::vector<ListLine>& entries) {
   std::vector<ListLine> lines;
-  const TextReadStatus status = ReadListFile(path, lines);
+  bool unended = false;
+  TextReadStatus status = ReadListFile(path, lines, &unended);
+  // Its last name would be a fragment, and the names after it are lost.
+  if (status == TextReadStatus::Ok && unended) status = TextReadStatus::Cut;
   entries.clear();
   entries.reserve(lines.size());
   bool first = true;
@@ -680,6 +687,71 @@ TextReadStatus ReadIndexEntries(const fs::path& path, std::vector<ListLine>& ent
     if (entry.IsLong() || !entry.Text().empty()) entries.push_back(std::move(entry));
   }
   return status;
+}
+
+FileResult CheckReplaceable(const std::vector<fs::path>& targets) {
+  for (const fs::path& target : targets) {
+    if (!DarfErsetzen(target)) return Failure(target, EACCES);
+  }
+  return {};
+}
+
+bool EndsMidLine(std::string_view text) {
+  const std::size_t lf = text.rfind('\n');
+  return !TrimView(lf == std::string_view::npos ? text : text.substr(lf + 1)).empty();
+}
+
+namespace {
+
+void CollectBlockKinds(const std::vector<const BlockKind*>& kinds, std::vector<const BlockKind*>& all) {
+  for (const BlockKind* kind : kinds) {
+    if (std::find(all.begin(), all.end(), kind) != all.end()) continue;
+    all.push_back(kind);
+    CollectBlockKinds(kind->inner, all);
+  }
+}
+
+std::string Quoted(std::string_view text) { return "\u201E" + std::string(text) + "\u201C"; }
+
+}  // namespace
+
+std::string CutBlocks(std::string_view text, const std::vector<const BlockKind*>& outer) {
+  std::vector<const BlockKind*> all;
+  CollectBlockKinds(outer, all);
+  std::vector<const BlockKind*> open;
+  std::string_view last;
+  for (const std::string_view line : SplitLineViews(text)) {
+    if (line.empty() || line.front() == ';') continue;
+    last = line;
+    if (!open.empty() && StartsWith(line, open.back()->stop)) {
+      open.pop_back();
+      continue;
+    }
+    const std::vector<const BlockKind*>& allowed = open.empty() ? outer : open.back()->inner;
+    const auto opens =
+        std::find_if(allowed.begin(), allowed.end(), [line](const BlockKind* k) { return StartsWith(line, k->start); });
+    if (opens != allowed.end()) {
+      open.push_back(*opens);
+      continue;
+    }
+    // Outside every block a stray line is left to the reader; inside one, another block's line
+    // means that this block lost its end.
+    if (open.empty()) continue;
+    const bool marker = std::any_of(all.begin(), all.end(), [line](const BlockKind* k) {
+      return StartsWith(line, k->start) || StartsWith(line, k->stop);
+    });
+    if (marker)
+      return "dem Block ab der Zeile " + Quoted(open.back()->start) + " fehlt vor der Zeile " +
+             Quoted(TrimRightView(line)) + " seine letzte Zeile " + Quoted(open.back()->stop) + ".";
+  }
+  if (!open.empty())
+    return "dem Block ab der Zeile " + Quoted(open.back()->start) + " fehlt seine letzte Zeile " +
+           Quoted(open.back()->stop) + ".";
+  // A stop line without its line break closes its block all the same.
+  const bool closesBlock =
+      std::any_of(all.begin(), all.end(), [last](const BlockKind* k) { return StartsWith(last, k->stop); });
+  if (EndsMidLine(text) && !closesBlock) return "sie bricht mitten in einer Zeile ab.";
+  return {};
 }
 
 FileResult CopyFileOver(const fs::path& from, const fs::path& to, const fs::path& dataFolder) {

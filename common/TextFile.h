@@ -53,6 +53,11 @@ std::unique_ptr<FileWriter> MakeDiskWriter();
 // reported, and nothing is written.
 FileResult WriteFileAtomic(const fs::path& target, std::string_view bytes, FileWriter* writer = nullptr,
                            const fs::path& dataFolder = {});
+// Before a save that writes several files which must agree (a record and its index, a list and its
+// order, a copy and its file): the first of `targets` whose permission bits WriteFileAtomic would
+// refuse, as that refusal; ok when none. Checked before the first is written, so that either all
+// are written or none.
+FileResult CheckReplaceable(const std::vector<fs::path>& targets);
 // WriteFileAtomic(TextToFileBytes(text)).
 FileResult WriteTextFile(const fs::path& target, std::string_view text, FileWriter* writer = nullptr,
                          const fs::path& dataFolder = {});
@@ -65,6 +70,7 @@ enum class TextReadStatus {
   Missing,     // no such file
   Unreadable,  // exists but cannot be opened or read
   NotText,     // holds a NUL byte: damaged or no text file; never to be taken apart and written back
+  Cut,         // ends in the middle of a line or of a block: a copy that broke off; never written back
 };
 // ReadFileBytes + FileBytesToText; `text` is empty unless the result is Ok.
 TextReadStatus ReadTextFileStatus(const fs::path& path, std::string& text);
@@ -107,7 +113,7 @@ class ListLine {
   void AppendTo(std::string& out) const;
 
  private:
-  friend TextReadStatus ReadListFile(const fs::path& path, std::vector<ListLine>& lines);
+  friend TextReadStatus ReadListFile(const fs::path& path, std::vector<ListLine>& lines, bool* unended);
   std::string m_text;
   std::string m_lastPart;                     // of a long line
   std::shared_ptr<const std::string> m_file;  // the bytes of the file a long line came from
@@ -115,10 +121,29 @@ class ListLine {
 };
 
 // Reads an index or list file into its lines, as SplitLines(text) of ReadTextFileStatus would give
-// them (the same status; no lines unless Ok), a long line left undecoded.
-TextReadStatus ReadListFile(const fs::path& path, std::vector<ListLine>& lines);
-// The entries of an index or list file as IndexEntries gives them, read with ReadListFile.
+// them (the same status; no lines unless Ok), a long line left undecoded. *unended (when given) tells
+// whether the last line holds more than blanks and has no line break.
+TextReadStatus ReadListFile(const fs::path& path, std::vector<ListLine>& lines, bool* unended = nullptr);
+// The entries of an index or list file as IndexEntries gives them, read with ReadListFile. Every
+// line of a list ends with a line break: one whose last line has none was cut off (Cut).
 TextReadStatus ReadIndexEntries(const fs::path& path, std::vector<ListLine>& entries);
+
+// Whether program text ends in the middle of a line: its last line holds more than blanks and no
+// "\n" follows it. Every record and list file of ours ends with a line break.
+bool EndsMidLine(std::string_view text);
+
+// One kind of block of a record file: from a line beginning with `start` to one beginning with
+// `stop`; `inner` are the kinds that may open inside it.
+struct BlockKind {
+  std::string_view start;
+  std::string_view stop;
+  std::vector<const BlockKind*> inner;
+};
+// What is cut off in a record file's text whose blocks nest as `outer` says (lines beginning with
+// ";" are comments): a block still open at the end, a start or stop line where the open block
+// cannot have it, or a last line without its line break (unless it closes a block). German, to
+// follow "Die Datei ... ist unvollständig: "; "" when the text is whole.
+std::string CutBlocks(std::string_view text, const std::vector<const BlockKind*>& outer);
 
 // Test seam of PublishNewFile: called after each step ("temp": the temporary file is complete,
 // "linked": a mount without the one-step rename has both names, "published": the final name

@@ -352,9 +352,14 @@ TEST(TextFile, ListFilesSplitAsTheirText) {
     std::vector<ListLine> zeilen;
     ASSERT_EQ(ReadListFile(dir / "liste", zeilen), TextReadStatus::Ok);
     EXPECT_EQ(Ganz(zeilen), SplitLines(FileBytesToText(bytes))) << bytes.substr(0, 40);
+    // A list whose last line has no line break was cut off: its entries are not to be used.
+    const bool abgeschnitten = EndsMidLine(FileBytesToText(bytes));
     std::vector<ListLine> eintraege;
-    ASSERT_EQ(ReadIndexEntries(dir / "liste", eintraege), TextReadStatus::Ok);
-    EXPECT_EQ(Ganz(eintraege), IndexEntries(FileBytesToText(bytes))) << bytes.substr(0, 40);
+    ASSERT_EQ(ReadIndexEntries(dir / "liste", eintraege), abgeschnitten ? TextReadStatus::Cut : TextReadStatus::Ok)
+        << bytes.substr(0, 40);
+    if (!abgeschnitten) {
+      EXPECT_EQ(Ganz(eintraege), IndexEntries(FileBytesToText(bytes))) << bytes.substr(0, 40);
+    }
   }
   std::vector<ListLine> zeilen{ListLine("alt")};
   EXPECT_EQ(ReadListFile(dir / "fehlt", zeilen), TextReadStatus::Missing);
@@ -560,6 +565,61 @@ TEST(TextFile, FirstSaveUnderTheCreatingLockLeavesNoFileWithoutItsContent) {
   EXPECT_TRUE(WithFileLockCreating(datei, [] { return FileResult{}; }));
   EXPECT_FALSE(fs::exists(datei));
   EXPECT_TRUE(fs::is_directory(dir.path()));
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+namespace {
+
+// The blocks of a lab-number file: regulations and material, each holding regulation blocks.
+const BlockKind kVorschrift{"VORSCHRIFT_START", "VORSCHRIFT_STOPP", {}};
+const BlockKind kVorschriften{"VORSCHRIFTEN_START", "VORSCHRIFTEN_STOPP", {&kVorschrift}};
+const BlockKind kMaterial{"MATERIALDEF_START", "MATERIALDEF_STOPP", {&kVorschrift}};
+const std::vector<const BlockKind*> kLabnrBloecke{&kVorschriften, &kMaterial};
+
+}  // namespace
+
+// A text is whole when every block it opens closes where it may, and its last line ends or closes
+// a block; cut at any line of a block, it is not.
+TEST(TextFile, CutBlocksFindsTheBlockThatLostItsEnd) {
+  const std::string ganz =
+      "A=1\nVORSCHRIFTEN_START\nVORSCHRIFT_START\nID=001\nVORSCHRIFT_STOPP\nVORSCHRIFTEN_STOPP\n\n"
+      "MATERIALDEF_START\nKL_D=0\n\nVORSCHRIFT_START\nID=001\nVORSCHRIFT_STOPP\n\nMATERIALDEF_STOPP\n\n";
+  EXPECT_EQ(CutBlocks(ganz, kLabnrBloecke), "");
+  EXPECT_EQ(CutBlocks(ganz.substr(0, ganz.rfind("MATERIALDEF_STOPP") + 17), kLabnrBloecke), "");
+  EXPECT_EQ(CutBlocks(ganz + "\r", kLabnrBloecke), "");
+  EXPECT_EQ(CutBlocks("A=1\n;VORSCHRIFT_START\nB=2\n", kLabnrBloecke), "");
+  // A stray stop line outside every block is the reader's business.
+  EXPECT_EQ(CutBlocks("A=1\nVORSCHRIFT_STOPP\nB=2\n", kLabnrBloecke), "");
+  // Cut at the line end before every line of the text: cut off exactly while an outer block is open.
+  const auto anzahl = [](const std::string& text, const std::string& zeile) {
+    std::size_t n = 0;
+    for (const std::string& z : SplitLines(text)) n += z == zeile ? 1 : 0;
+    return n;
+  };
+  for (std::size_t ende = ganz.find('\n'); ende != std::string::npos; ende = ganz.find('\n', ende + 1)) {
+    const std::string davor = ganz.substr(0, ende + 1);
+    const bool offen = anzahl(davor, "VORSCHRIFTEN_START") > anzahl(davor, "VORSCHRIFTEN_STOPP") ||
+                       anzahl(davor, "MATERIALDEF_START") > anzahl(davor, "MATERIALDEF_STOPP");
+    EXPECT_EQ(CutBlocks(davor, kLabnrBloecke) != "", offen) << davor;
+    // Cut in the middle of the next line that holds something.
+    const std::string rest = ganz.substr(ende + 1);
+    if (rest.size() > 3 && rest[0] != '\n' && rest[1] != '\n' && rest[2] != '\n') {
+      EXPECT_NE(CutBlocks(davor + rest.substr(0, 3), kLabnrBloecke), "") << davor + rest.substr(0, 3);
+    }
+  }
+  EXPECT_EQ(CutBlocks("A=1\nVORSCHRIFTEN_START\nVORSCHRIFT_START\nID=1\n", kLabnrBloecke),
+            "dem Block ab der Zeile \u201EVORSCHRIFT_START\u201C fehlt seine letzte Zeile "
+            "\u201EVORSCHRIFT_STOPP\u201C.");
+  EXPECT_EQ(CutBlocks("VORSCHRIFTEN_START\nVORSCHRIFT_START\nID=1\nVORSCHRIFTEN_STOPP\n", kLabnrBloecke),
+            "dem Block ab der Zeile \u201EVORSCHRIFT_START\u201C fehlt vor der Zeile \u201EVORSCHRIFTEN_STOPP\u201C "
+            "seine letzte Zeile \u201EVORSCHRIFT_STOPP\u201C.");
+  EXPECT_EQ(CutBlocks("A=1\nB=2", kLabnrBloecke), "sie bricht mitten in einer Zeile ab.");
+  EXPECT_FALSE(EndsMidLine("A=1\n \t\r"));
+  EXPECT_TRUE(EndsMidLine("A=1"));
+  EXPECT_FALSE(EndsMidLine(""));
 }
 
 }  // namespace kalmora

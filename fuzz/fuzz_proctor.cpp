@@ -25,8 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       fuzz::Require(feld && element);
       fuzz::Require(kopie.HoleFeld(2, 7) == "12.5");
       fuzz::Require(kopie.HoleElement(2, 30, 3) == "4.25");
+      // A typed text holding every separator reads back as typed.
+      const std::string getippt = teile[1].substr(0, 64);
+      fuzz::Require(kopie.SetzeElement(2, 0, 2, getippt) && kopie.HoleElement(2, 0, 2) == getippt);
+      fuzz::Require(!kopie.Beschaedigt());
       for (int i = 0; i < CProctorDatensatz::kAbschnitte + 5; ++i) {
-        if (i != 2) fuzz::Require(GetMarkedGroup(kopie.Text(), "{", "}", i) == GetMarkedGroup(teile[0], "{", "}", i));
+        if (i != 2) fuzz::Require(kopie.Abschnitt(i) == datensatz.Abschnitt(i));
       }
     }
   }

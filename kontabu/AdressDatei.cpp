@@ -36,13 +36,17 @@ CAdressDatei::Lesestand CAdressDatei::LeseAdressen() {
     return m_lesestand;
   }
   bool gestartet = false;
+  bool beendet = false;
   for (kalmora::ListLine& zeile : zeilen) {
     // The beginning of a long line is text as well: enough to tell the start and stop lines.
     if (!gestartet) {
       gestartet = kalmora::StartsWith(zeile.Text(), "START");
       continue;
     }
-    if (kalmora::StartsWith(zeile.Text(), "STOPP")) break;
+    if (kalmora::StartsWith(zeile.Text(), "STOPP")) {
+      beendet = true;
+      break;
+    }
     if (!zeile.IsLong()) {
       FuegeAdresseHinzu(zeile.Text());
     } else if (zeile.Size() <= kMaxAdressZeile) {
@@ -55,11 +59,16 @@ CAdressDatei::Lesestand CAdressDatei::LeseAdressen() {
       m_adressen.push_back(std::move(adresse));
     }
   }
-  m_lesestand = gestartet ? Lesestand::Gelesen : Lesestand::OhneStart;
+  // Without its stop line the file was cut off: its last address may be a fragment, and those after
+  // it are lost; saved so, they would be lost for good.
+  m_lesestand = !gestartet ? Lesestand::OhneStart : beendet ? Lesestand::Gelesen : Lesestand::OhneStopp;
   m_gespeichert = Stand();
   if (!gestartet)
     m_leseproblem =
         "Die Datei \"" + kalmora::ShownPath(m_pfad) + "\" enthält keine Zeile \"START\", nach der die Adressen stehen.";
+  if (m_lesestand == Lesestand::OhneStopp)
+    m_leseproblem = "Die Datei \"" + kalmora::ShownPath(m_pfad) +
+                    "\" ist unvollständig: nach den Adressen fehlt ihre letzte Zeile \"STOPP\".";
   return m_lesestand;
 }
 

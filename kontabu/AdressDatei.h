@@ -25,6 +25,7 @@ class CAdressDatei {
     DateiFehlt,    // no such file
     NichtLesbar,   // the file exists but cannot be read
     OhneStart,     // read, but no line begins with "START"
+    OhneStopp,     // "START" found, but no line "STOPP" after it: the file was cut off
   };
 
   // data folder + "#daten/#auftraggeberadressen".

@@ -163,6 +163,20 @@ TEST_F(AdressDateiTest, AWriteProtectedFileIsNeitherReplacedNorItsCopy) {
   ASSERT_EQ(::chmod(datei.Pfad().c_str(), 0644), 0);
 }
 
+// A file cut off before its stop line, at a line end or in the middle of an address, is named and
+// never saved: its last address may be a fragment, those after it are lost.
+TEST_F(AdressDateiTest, ACutFileIsNamedAndNotSaved) {
+  for (const std::string& bytes : {std::string("START\r\n[1|A GmbH|Weg 1|11111|Adorf|202401010000N]\r\n"),
+                                   std::string("START\r\n[1|A GmbH|Weg 1|111"), std::string("START\r\nSTOP")}) {
+    SchreibeBytes(bytes);
+    ASSERT_EQ(datei.LeseAdressen(), CAdressDatei::Lesestand::OhneStopp) << bytes;
+    EXPECT_NE(datei.LeseProblem().find("ist unvollständig"), std::string::npos) << datei.LeseProblem();
+    for (const auto& adresse : datei.Adressen()) adresse->SetzeGeloescht();
+    EXPECT_FALSE(datei.SpeichereAdressen());
+    EXPECT_EQ(Bytes(datei.Pfad()), bytes);
+  }
+}
+
 // Whatever a field holds, its address stays one line with six fields: line breaks are stored as
 // "{{CR}}", "|" and "]" cannot shift or cut the fields.
 TEST_F(AdressDateiTest, TypedFieldsNeverBreakTheirLine) {
@@ -185,9 +199,11 @@ TEST_F(AdressDateiTest, TypedFieldsNeverBreakTheirLine) {
   }
 }
 
+// Without its stop line the file was cut off: every address is read to the end and shown, and the
+// file is not saved (ACutFileIsNamedAndNotSaved).
 TEST_F(AdressDateiTest, MissingStopReadsToTheEnd) {
   SchreibeBytes("START\r\n[1|A|||Ort|]\r\n[2|B|||Ort|]");
-  EXPECT_EQ(datei.LeseAdressen(), CAdressDatei::Lesestand::Gelesen);
+  EXPECT_EQ(datei.LeseAdressen(), CAdressDatei::Lesestand::OhneStopp);
   ASSERT_EQ(datei.Adressen().size(), 2u);
   EXPECT_EQ(datei.Adressen()[1]->Nummer(), "2");
 }

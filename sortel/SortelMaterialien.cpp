@@ -21,7 +21,9 @@ GeladeneMaterialien LadeSortelMaterialien(const fs::path& datenOrdner, const std
   geladen.listeZeilenEntfallen = lesen.zeilenEntfallen;
   const fs::path reihenfolge = ReihenfolgePfad(datenOrdner, werkId);
   std::string text;
-  const TextReadStatus status = ReadTextFileStatus(reihenfolge, text);
+  TextReadStatus status = ReadTextFileStatus(reihenfolge, text);
+  // Its last name would be a fragment, and the names after it are lost.
+  if (status == TextReadStatus::Ok && EndsMidLine(text)) status = TextReadStatus::Cut;
   geladen.reihenfolgeFehlt = status == TextReadStatus::Missing;
   if (status != TextReadStatus::Ok && status != TextReadStatus::Missing) {
     geladen.reihenfolgeGesperrt = true;

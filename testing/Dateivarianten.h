@@ -50,6 +50,42 @@ inline std::string MittenInDerZeileAbgeschnitten(const std::string& bytes) {
   return bytes.substr(0, schnitt);
 }
 
+// A copy that broke off, as a file of that kind may be found.
+struct Schnitt {
+  std::string name;
+  std::string bytes;
+};
+
+// Whether a line closes a block ("VORSCHRIFT_STOPP", "STOPP").
+inline bool SchliesstBlock(std::string_view zeile) {
+  while (!zeile.empty() && (zeile.back() == '\r' || zeile.back() == ' ')) zeile.remove_suffix(1);
+  return zeile.find('=') == std::string_view::npos &&
+         (zeile == "STOPP" || (zeile.size() > 6 && zeile.substr(zeile.size() - 6) == "_STOPP"));
+}
+
+// Every way a file is cut off that its blocks let one tell: in the middle of a line near its middle,
+// at the line end before each line that closes a block, and before each line that begins with one
+// of `auch` (a block the file always holds after another).
+inline std::vector<Schnitt> Schnitte(const std::string& bytes, const std::vector<std::string>& auch = {}) {
+  std::vector<Schnitt> schnitte{{"cut in half", MittenInDerZeileAbgeschnitten(bytes)}};
+  for (const std::string& zeile : auch) {
+    const std::size_t pos = bytes.find("\n" + zeile);
+    if (pos != std::string::npos) schnitte.push_back({"cut before " + zeile, bytes.substr(0, pos + 1)});
+  }
+  for (std::size_t anfang = 0; anfang < bytes.size();) {
+    std::size_t ende = bytes.find('\n', anfang);
+    if (ende == std::string::npos) ende = bytes.size();
+    const std::string_view zeile = std::string_view(bytes).substr(anfang, ende - anfang);
+    if (SchliesstBlock(zeile)) {
+      std::string name(zeile.substr(0, zeile.find_first_of("\r ")));
+      schnitte.push_back(
+          {"cut before closing line " + std::to_string(schnitte.size()) + " " + name, bytes.substr(0, anfang)});
+    }
+    anfang = ende + 1;
+  }
+  return schnitte;
+}
+
 inline std::string OhneErsteZeile(const std::string& bytes) {
   const std::size_t lf = bytes.find('\n');
   return lf == std::string::npos ? std::string() : bytes.substr(lf + 1);

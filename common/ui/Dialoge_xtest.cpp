@@ -58,7 +58,7 @@ TEST(GemeinsameDialoge, EveryDialogFitsA1024x768Screen) {
   warte.show();
   rundgang.Pruefe(&warte, "moment_bitte");
   warte.hide();
-  EXPECT_TRUE(rundgang.AlleGesehen(bildschirm::LeseDialogKlassen({"common"})));
+  EXPECT_TRUE(rundgang.AlleGesehen(bildschirm::LeseDialogKlassen(bildschirm::kGemeinsameFensterOrdner)));
 }
 
 }  // namespace kalmora

@@ -168,8 +168,11 @@ void HalteImBildschirm(QDialog& dialog) {
   const QSize frei =
       bildschirm->availableGeometry().size() - QSize(rahmen.links + rahmen.rechts, rahmen.oben + rahmen.unten);
   const QSize gewollt = dialog.size();
-  // A minimum the dialog set itself yields to the screen; what its layout needs is kept below.
-  if (dialog.minimumSize().boundedTo(frei) != dialog.minimumSize())
+  // A minimum the dialog set itself yields to the screen. One its layout set stays the layout's:
+  // fixed here it would hold the dialog at the whole screen after its contents moved into a
+  // scroll area, and a window frame wider than the one assumed would push its buttons off.
+  const bool vomLayout = layout != nullptr && dialog.minimumSize() == layout->totalMinimumSize();
+  if (!vomLayout && dialog.minimumSize().boundedTo(frei) != dialog.minimumSize())
     dialog.setMinimumSize(dialog.minimumSize().boundedTo(frei));
   QSize groesse = gewollt;
   const QSize braucht = dialog.minimumSizeHint();

@@ -95,6 +95,11 @@ TEST(KalmoraDialog, LargerThanTheScreenFitsWithItsButtonsInView) {
       }
       auto* rollbereich = d->findChild<QScrollArea*>();
       ASSERT_NE(rollbereich, nullptr) << f.was;
+      // A window manager may draw a wider frame than the one assumed: the dialog can still become
+      // as small as its scroll area and buttons allow, never held at the whole screen.
+      const QSize braucht = d->layout()->totalMinimumSize();
+      EXPECT_LE(d->minimumWidth(), braucht.width()) << f.was;
+      EXPECT_LE(d->minimumHeight(), braucht.height()) << f.was;
       QLineEdit* letztes = d->m_felder.back();
       EXPECT_EQ(letztes->text(), letztes->objectName());
       // Scrolled to the end as a user does, the last field shows whole.

@@ -20,6 +20,7 @@ void Beschrifte(QMessageBox& box, QMessageBox::StandardButton knopf, const QStri
 
 QMessageBox::StandardButton ZeigeMeldung(const Meldung& meldung) {
   if (const MeldungsAntwort& antwort = Antwort()) return antwort(meldung);
+  if (meldung.anzeige) return meldung.anzeige(meldung);
   QMessageBox box(meldung.icon, meldung.titel, meldung.text, meldung.knoepfe, meldung.eltern);
   Beschrifte(box, QMessageBox::Yes, QStringLiteral("&Ja"));
   Beschrifte(box, QMessageBox::No, QStringLiteral("&Nein"));

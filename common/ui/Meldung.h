@@ -18,6 +18,9 @@ struct Meldung {
   // NoButton: Qt chooses.
   QMessageBox::StandardButton standardKnopf = QMessageBox::NoButton;
   QWidget* eltern = nullptr;
+  // Where no test answers: shows the message in a window of its own instead of the plain box
+  // (a text that may be longer than a screen) and returns the button pressed.
+  std::function<QMessageBox::StandardButton(const Meldung&)> anzeige = nullptr;
 };
 
 // Answers a message instead of a user; returns the button pressed.

@@ -81,3 +81,27 @@ TEST(MeldungTest, AnAnswerTakesEveryMessageWhileItLivesAndTheOldOneComesBack) {
 }
 
 }  // namespace kalmora
+
+namespace kalmora {
+
+// A message with a window of its own is shown there, not in the plain box; a test's answer still
+// takes it first.
+TEST(MeldungTest, AMessageWithItsOwnWindowIsShownThereUnlessATestAnswers) {
+  Meldung frage;
+  frage.text = QStringLiteral("Sehr lang");
+  frage.knoepfe = QMessageBox::Yes | QMessageBox::No;
+  int gezeigt = 0;
+  frage.anzeige = [&gezeigt](const Meldung& m) {
+    ++gezeigt;
+    EXPECT_EQ(m.text, QStringLiteral("Sehr lang"));
+    return QMessageBox::Yes;
+  };
+  EXPECT_EQ(ZeigeMeldung(frage), QMessageBox::Yes);
+  EXPECT_EQ(gezeigt, 1);
+
+  CMeldungsAntwort antwort([](const Meldung&) { return QMessageBox::No; });
+  EXPECT_EQ(ZeigeMeldung(frage), QMessageBox::No);
+  EXPECT_EQ(gezeigt, 1);
+}
+
+}  // namespace kalmora

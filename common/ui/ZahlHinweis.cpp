@@ -172,6 +172,7 @@ bool CZahlHinweis::Aktualisiere() {
       if (!keineZahl && f == feld && !gruende.contains(grund)) gruende << grund;
   }
   QStringList zeilen;
+  if (!m_hinweis.isEmpty()) zeilen << m_hinweis;
   if (anzahl > 0)
     zeilen << (anzahl == 1 ? QStringLiteral("„%1“ ist keine Zahl: Was davon abhängt, bleibt leer.").arg(erster)
                            : QStringLiteral("„%1“ und %2 weitere Eingaben sind keine Zahlen: Was davon abhängt, "
@@ -192,6 +193,11 @@ bool CZahlHinweis::Aktualisiere() {
   show();
   GibPlatz();
   return true;
+}
+
+void CZahlHinweis::SetzeHinweis(const QString& text) {
+  m_hinweis = text;
+  Aktualisiere();
 }
 
 void CZahlHinweis::GibPlatz() {

@@ -43,6 +43,9 @@ class CZahlHinweis : public QLabel {
   // the ones set before. True when a field that was impossible is no longer (its mark should go at
   // once, also while it is being typed in).
   bool SetzeUnmoeglich(std::vector<std::pair<QLineEdit*, QString>> felder);
+  // A further German line shown above the others whatever the fields hold (stored data it could
+  // not read); "" takes it away.
+  void SetzeHinweis(const QString& text);
   // Checks every watched field; true when one is marked.
   bool Aktualisiere();
 
@@ -52,6 +55,7 @@ class CZahlHinweis : public QLabel {
 
   std::vector<QPointer<QLineEdit>> m_felder;
   std::vector<std::pair<QPointer<QLineEdit>, QString>> m_unmoeglich;
+  QString m_hinweis;
 };
 
 }  // namespace kalmora

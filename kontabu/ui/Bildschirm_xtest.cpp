@@ -124,11 +124,12 @@ TEST(KontabuBildschirmTest, EveryDialogFitsA1024x768Screen) {
   bildschirm::WarteAufBild(frame);
 
   bildschirm::DialogRundgang rundgang("kontabu_1024");
+  rundgang.Pruefe(frame, "hauptfenster");
   rundgang.Modal("neu", [&] { uitest::Klicke(frame->findChild<QPushButton*>(QStringLiteral("neu"))); });
   frame->View()->Liste()->setCurrentCell(0, 0);
   rundgang.Modal("aendern", [&] { uitest::Klicke(frame->findChild<QPushButton*>(QStringLiteral("aendern"))); });
   rundgang.Modal("debug", [&] { uitest::Klicke(frame->findChild<QPushButton*>(QStringLiteral("debug"))); });
-  EXPECT_TRUE(rundgang.AlleGesehen(bildschirm::LeseDialogKlassen({"kontabu"})));
+  EXPECT_TRUE(rundgang.AlleGesehen(bildschirm::LeseDialogKlassen(bildschirm::kKontabuFensterOrdner)));
 
   frame->close();
   app->ExitInstance();

@@ -109,6 +109,44 @@ INSTANTIATE_TEST_SUITE_P(Dateien, AdressdateiVariantenTest, ::testing::Range<std
 
 namespace {
 
+std::string Adressvorlage() {
+  std::string bytes;
+  ReadFileBytes(fs::path(KALMORA_SOURCE_DIR) / "demo/#daten/#auftraggeberadressen", bytes);
+  return bytes;
+}
+
+class AdressdateiSchnittTest : public AdressdateiVariantenTest {};
+
+}  // namespace
+
+// The address file cut off (in half, or before its closing line "STOPP") is named at the start, and
+// neither the start nor closing the address book writes it or its copy.
+TEST_P(AdressdateiSchnittTest, ACutFileIsNamedAndNothingWritesIt) {
+  const fs::path datei = daten() / "#daten/#auftraggeberadressen";
+  const testdaten::Schnitt schnitt = testdaten::Schnitte(Adressvorlage())[GetParam()];
+  ASSERT_TRUE(WriteFileAtomic(datei, schnitt.bytes));
+  const auto vorher = testdaten::AlleDateien(daten());
+  std::vector<QString> meldungen;
+  CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+    meldungen.push_back(m.text);
+    return QMessageBox::Ok;
+  });
+  if (app()->InitInstance(dir.path())) app()->Hauptfenster()->close();
+  app()->ExitInstance();
+  bool genannt = false;
+  for (const QString& m : meldungen) genannt = genannt || m.contains(QStringLiteral("#auftraggeberadressen"));
+  EXPECT_TRUE(genannt) << "the cut file is not named";
+  EXPECT_EQ(testdaten::AlleDateien(daten()), vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schnitte, AdressdateiSchnittTest,
+                         ::testing::Range<std::size_t>(0, testdaten::Schnitte(Adressvorlage()).size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           return testdaten::TestName(testdaten::Schnitte(Adressvorlage())[info.param].name);
+                         });
+
+namespace {
+
 class KontabuDatenpfadTest : public AdressdateiVariantenTest {};
 
 }  // namespace

@@ -389,7 +389,7 @@ TEST_F(SortelBildschirmTest, EveryDialogFitsA1024x768Screen) {
   });
   uitest::Klicke(liste.findChild<QPushButton*>(QStringLiteral("aendern")));
   EXPECT_TRUE(gesehen);
-  EXPECT_TRUE(rundgang.AlleGesehen(bildschirm::LeseDialogKlassen({"sortel"})));
+  EXPECT_TRUE(rundgang.AlleGesehen(bildschirm::LeseDialogKlassen(bildschirm::kSortelFensterOrdner)));
   uitest::Klicke(liste.findChild<QPushButton*>(QStringLiteral("beenden")));
 }
 

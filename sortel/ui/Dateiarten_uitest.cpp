@@ -15,6 +15,7 @@
 #include "common/ComboTextStore.h"
 #include "common/TextFile.h"
 #include "common/ui/Meldung.h"
+#include "sortel/ui/MaterialDlg.h"
 #include "sortel/ui/MaterialienDlg.h"
 #include "sortel/ui/SortelTestUmgebung.h"
 #include "testing/Dateivarianten.h"
@@ -25,6 +26,7 @@
 #include "testing/Datenpfadvarianten.h"
 #include "testing/ui/Datenpfadlauf.h"
 #include "testing/Referenzvarianten.h"
+#include "testing/ui/UiTestHilfen.h"
 
 namespace kalmora {
 
@@ -125,6 +127,99 @@ TEST_P(SortelDateiartenTest, LoadAndExitKeepEveryFileAndEveryRecordOrTellTheUser
 }
 
 INSTANTIATE_TEST_SUITE_P(Dateien, SortelDateiartenTest, ::testing::ValuesIn(AlleFaelle()), FallName);
+
+namespace {
+
+// The files the material program reads at its start: those above, and the order file.
+struct Schnittart {
+  const char* name;
+  const char* datei;
+};
+
+const std::vector<Schnittart>& Schnittarten() {
+  static const std::vector<Schnittart> arten = [] {
+    std::vector<Schnittart> v;
+    for (const Dateiart& a : Dateiarten()) v.push_back({a.name, a.datei});
+    v.push_back({"order file", "#daten/#materialien/#reihenfolge_werkid_240312081530"});
+    return v;
+  }();
+  return arten;
+}
+
+std::string SchnittVorlage(const Schnittart& art) {
+  if (std::string(art.name) == "remembered texts") return TextToFileBytes(kComboTexte);
+  std::string bytes;
+  ReadFileBytes(fs::path(KALMORA_SOURCE_DIR) / "demo" / art.datei, bytes);
+  return bytes;
+}
+
+std::vector<Fall> AlleSchnittFaelle() {
+  std::vector<Fall> faelle;
+  for (std::size_t a = 0; a < Schnittarten().size(); ++a)
+    for (std::size_t s = 0; s < testdaten::Schnitte(SchnittVorlage(Schnittarten()[a])).size(); ++s)
+      faelle.push_back({a, s});
+  return faelle;
+}
+
+std::string SchnittFallName(const ::testing::TestParamInfo<Fall>& info) {
+  const Schnittart& art = Schnittarten()[info.param.art];
+  return testdaten::TestName(std::string(art.name) + "_" +
+                             testdaten::Schnitte(SchnittVorlage(art))[info.param.variante].name);
+}
+
+class SortelSchnittTest : public SortelTestUmgebung, public ::testing::WithParamInterface<Fall> {};
+
+}  // namespace
+
+// A file cut off (in half, or before any of its blocks' closing lines) is named at the start, and
+// nothing the user does writes it: not "Ändern" with OK on every material shown, not moving the
+// top row down and back, not "Beenden", not a second start.
+TEST_P(SortelSchnittTest, ACutFileIsNamedAndNothingWritesIt) {
+  const Schnittart& art = Schnittarten()[GetParam().art];
+  const testdaten::Schnitt schnitt = testdaten::Schnitte(SchnittVorlage(art))[GetParam().variante];
+  fs::create_directories(daten() / "#daten/#comboboxtexte");
+  ASSERT_TRUE(WriteTextFile(daten() / "#daten/#comboboxtexte/240312081530.sortel.comboboxtexte", kComboTexte));
+  const fs::path datei = daten() / art.datei;
+  ASSERT_TRUE(WriteFileAtomic(datei, schnitt.bytes));
+  const QString name = QString::fromStdString(datei.filename().string());
+
+  for (int start = 1; start <= 2; ++start) {
+    std::vector<QString> meldungen;
+    CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+      meldungen.push_back(m.text);
+      return QMessageBox::Ok;
+    });
+    if (Starte()) {
+      CMaterialienDlg dlg(app()->Daten(), app()->ComboTexte());
+      dlg.show();
+      auto* liste = dlg.findChild<QTreeWidget*>(QStringLiteral("liste"));
+      ASSERT_NE(liste, nullptr);
+      for (int zeile = 0; zeile < liste->topLevelItemCount(); ++zeile) {
+        liste->clearSelection();
+        liste->setCurrentItem(liste->topLevelItem(zeile));
+        liste->topLevelItem(zeile)->setSelected(true);
+        uitest::BeiDialog<CMaterialDlg>(
+            &dlg, [](CMaterialDlg* m) { uitest::Klicke(m->findChild<QPushButton*>(QStringLiteral("ok"))); });
+        uitest::Klicke(dlg.findChild<QPushButton*>(QStringLiteral("aendern")));
+      }
+      if (liste->topLevelItemCount() > 1) {
+        liste->setCurrentItem(liste->topLevelItem(0));
+        uitest::Klicke(dlg.findChild<QPushButton*>(QStringLiteral("runter")));
+        uitest::Klicke(dlg.findChild<QPushButton*>(QStringLiteral("hoch")));
+      }
+      QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("beenden")), Qt::LeftButton);
+    }
+    app()->ExitInstance();
+    bool genannt = false;
+    for (const QString& m : meldungen) genannt = genannt || m.contains(name);
+    EXPECT_TRUE(genannt) << start << ": the cut file is not named";
+  }
+  std::string nachher;
+  ASSERT_TRUE(ReadFileBytes(datei, nachher));
+  EXPECT_EQ(nachher, schnitt.bytes) << "the cut file was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Schnitte, SortelSchnittTest, ::testing::ValuesIn(AlleSchnittFaelle()), SchnittFallName);
 
 class SortelListenNamenTest : public SortelTestUmgebung, public ::testing::WithParamInterface<std::size_t> {};
 

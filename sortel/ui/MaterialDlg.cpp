@@ -84,15 +84,17 @@ CMaterialDlg::CMaterialDlg(SortelDaten& daten, CComboTextStore& comboTexte, CMat
   connect(siebe, &QPushButton::clicked, this, &CMaterialDlg::OnSiebe);
   connect(zusammensetzung, &QPushButton::clicked, this, &CMaterialDlg::OnKornzusammensetzung);
 
+  // The long labels here and beside the towers on two lines: on one, the dialog would not fit a
+  // 1024 pixel wide screen.
   auto* allgemein = new QGridLayout;
   allgemein->addWidget(
-      new QLabel(QStringLiteral("Materialbezeichnung (nur intern, erscheint nirgends im Druck):"), this), 0, 0);
+      new QLabel(QStringLiteral("Materialbezeichnung (nur intern,\nerscheint nirgends im Druck):"), this), 0, 0);
   allgemein->addWidget(m_bezeichnung, 0, 1);
   allgemein->addWidget(new QLabel(QStringLiteral("Werkunabh. Gesteinsart:"), this), 1, 0);
   allgemein->addWidget(m_gesteinsart, 1, 1);
   allgemein->addWidget(new QLabel(QStringLiteral("Korngrößenverteilung nach DIN:"), this), 2, 0);
   allgemein->addWidget(m_kgvDin, 2, 1, Qt::AlignLeft);
-  allgemein->addWidget(new QLabel(QStringLiteral("werktypische Kornzusammensetzung (Sieb/Durchgang):"), this), 3, 0);
+  allgemein->addWidget(new QLabel(QStringLiteral("werktypische Kornzusammensetzung\n(Sieb/Durchgang):"), this), 3, 0);
   auto* zusammenZeile = new QHBoxLayout;
   zusammenZeile->addWidget(m_zusammensetzung, 1);
   zusammenZeile->addWidget(zusammensetzung);
@@ -105,7 +107,7 @@ CMaterialDlg::CMaterialDlg(SortelDaten& daten, CComboTextStore& comboTexte, CMat
   auto* siebLayout = new QGridLayout(siebGruppe);
   siebLayout->addWidget(new QLabel(QStringLiteral("Basisturm:"), siebGruppe), 0, 0);
   siebLayout->addWidget(m_basisturm, 0, 1);
-  siebLayout->addWidget(new QLabel(QStringLiteral("Turm für die Siebung:"), siebGruppe), 1, 0);
+  siebLayout->addWidget(new QLabel(QStringLiteral("Turm für die\nSiebung:"), siebGruppe), 1, 0);
   siebLayout->addWidget(m_siebturm, 1, 1);
   auto* dDZeile = new QHBoxLayout;
   dDZeile->addWidget(new QLabel(QStringLiteral("d/D:"), siebGruppe));

@@ -148,21 +148,27 @@ void CMaterialienDlg::LadeMaterialien() {
   }
 }
 
-bool CMaterialienDlg::SchreibeListe() {
-  if (m_listeGesperrt) return true;
+bool CMaterialienDlg::ListeZuSchreiben() const {
   // The names kept unread follow the rows unchanged: the rows alone tell whether the list changed,
   // and a long kept line is not made text for nothing.
+  return !m_listeGesperrt && !(m_listeStand && *m_listeStand == BaueMaterialListeText(m_zeilen, {}));
+}
+
+bool CMaterialienDlg::ReihenfolgeZuSchreiben() const {
+  return !m_reihenfolgeGesperrt && !(m_reihenfolgeStand && *m_reihenfolgeStand == BaueReihenfolgeText(m_zeilen));
+}
+
+bool CMaterialienDlg::SchreibeListe() {
+  if (!ListeZuSchreiben()) return true;
   std::string stand = BaueMaterialListeText(m_zeilen, {});
-  if (m_listeStand && *m_listeStand == stand) return true;
   const FileResult r = SchreibeMaterialListe(m_daten.daten, m_daten.werkId, m_zeilen, m_unlesbar, m_writer);
   if (r) m_listeStand = std::move(stand);
   return MeldeSchreibfehler(r, this);
 }
 
 bool CMaterialienDlg::SchreibeReihenfolgeDatei() {
-  if (m_reihenfolgeGesperrt) return true;
+  if (!ReihenfolgeZuSchreiben()) return true;
   std::string text = BaueReihenfolgeText(m_zeilen);
-  if (m_reihenfolgeStand && *m_reihenfolgeStand == text) return true;
   const FileResult r = SchreibeReihenfolge(m_daten.daten, m_daten.werkId, m_zeilen, m_writer);
   if (r) m_reihenfolgeStand = std::move(text);
   return MeldeSchreibfehler(r, this);
@@ -216,6 +222,8 @@ void CMaterialienDlg::Neu() {
   auto material = std::make_unique<CMaterialDaten>();
   material->Werte()["BEZEICHNUNG"] = "unbenannt";
   material->Werte()["WERK_ID"] = m_daten.werkId;
+  // The list names the new file at once: one that may not be written refuses it before it exists.
+  if (ListeNichtSchreibbar()) return;
   if (!MeldeSchreibfehler(LegeMaterialAn(m_daten.daten, *material, {}, m_writer), this)) return;
   FuegeEin(0, std::move(material));
   WaehleZeile(0);
@@ -228,10 +236,16 @@ void CMaterialienDlg::Duplizieren() {
   const CMaterialDaten& quelle = *m_zeilen[static_cast<std::size_t>(zeile)];
   auto kopie = std::make_unique<CMaterialDaten>(quelle);
   kopie->Werte()["BEZEICHNUNG"] = "Kopie von " + quelle.HoleWert("BEZEICHNUNG");
+  if (ListeNichtSchreibbar()) return;
   if (!MeldeSchreibfehler(LegeMaterialAn(m_daten.daten, *kopie, {}, m_writer), this)) return;
   FuegeEin(zeile, std::move(kopie));
   WaehleZeile(zeile);
   SchreibeListe();
+}
+
+bool CMaterialienDlg::ListeNichtSchreibbar() {
+  if (m_listeGesperrt) return false;
+  return !MeldeSchreibfehler(CheckReplaceable({MaterialListePfad(m_daten.daten, m_daten.werkId)}), this);
 }
 
 void CMaterialienDlg::Loeschen() {
@@ -246,6 +260,7 @@ void CMaterialienDlg::Loeschen() {
                       QMessageBox::NoButton,
                       this};
   if (ZeigeMeldung(frage) != QMessageBox::Yes) return;
+  if (ListeNichtSchreibbar()) return;
   // A file that cannot be set aside stays listed: the row keeps showing what is on disk.
   if (!MeldeSchreibfehler(LoescheMaterialDatei(material), this)) return;
   m_zeilen.erase(m_zeilen.begin() + zeile);
@@ -268,6 +283,7 @@ void CMaterialienDlg::AusZwischenablage() {
     ZeigeMeldung(ToQString(EinfuegenMeldung(ergebnis)), QString::fromLatin1(kProgrammTitel), QMessageBox::NoIcon, this);
     return;
   }
+  if (ListeNichtSchreibbar()) return;
   if (!MeldeSchreibfehler(LegeMaterialAn(m_daten.daten, *material, {}, m_writer), this)) return;
   FuegeEin(0, std::move(material));
   WaehleZeile(0);
@@ -307,6 +323,11 @@ void CMaterialienDlg::Entwickleransicht() {
 void CMaterialienDlg::SchreibeListen() {
   if (m_geschrieben) return;
   m_geschrieben = true;
+  // The workbook reads both for the same rows: one that may not be written keeps the other as well.
+  std::vector<std::filesystem::path> ziele;
+  if (ListeZuSchreiben()) ziele.push_back(MaterialListePfad(m_daten.daten, m_daten.werkId));
+  if (ReihenfolgeZuSchreiben()) ziele.push_back(ReihenfolgePfad(m_daten.daten, m_daten.werkId));
+  if (!MeldeSchreibfehler(CheckReplaceable(ziele), this)) return;
   SchreibeListe();
   SchreibeReihenfolgeDatei();
 }

@@ -55,6 +55,12 @@ class CMaterialienDlg : public QDialog {
   void SchreibeListen();
   bool SchreibeListe();
   bool SchreibeReihenfolgeDatei();
+  // Whether closing would write the list, the order file (they differ from the rows).
+  bool ListeZuSchreiben() const;
+  bool ReihenfolgeZuSchreiben() const;
+  // The list may not be written (told): a new material would not be listed, a deleted one stay
+  // listed. False when it may.
+  bool ListeNichtSchreibbar();
   QPushButton* Knopf(const QString& text, const char* name);
 
   SortelDaten& m_daten;

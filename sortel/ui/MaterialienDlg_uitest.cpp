@@ -1,6 +1,7 @@
 #include "sortel/ui/MaterialienDlg.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -382,6 +383,67 @@ TEST_F(MaterialienDlgTest, FehlgeschlageneSchreibvorgaengeWerdenGemeldet) {
     dlg.SetzeSchreiber(nullptr);
   }
   EXPECT_EQ(Bytes(materialien() / "#240312081530.werkSortels"), listeVorher);
+}
+
+// The list and the order file tell the workbook the same rows, and a new material is one the list
+// names: with any file of such a save write-protected, the save is refused before the first file is
+// written, told, and no file of it changes.
+TEST_F(MaterialienDlgTest, EinSchreibgeschuetztesGliedEinerSpeicherungLaesstAlleUnveraendert) {
+  const fs::path liste = materialien() / "#240312081530.werkSortels";
+  const fs::path reihenfolge = materialien() / "#reihenfolge_werkid_240312081530";
+  struct Speicherung {
+    const char* name;
+    std::vector<fs::path> dateien;
+    void (*tue)(CMaterialienDlg& dlg);
+  };
+  const std::vector<Speicherung> speicherungen = {
+      {"closing after a move",
+       {liste, reihenfolge},
+       [](CMaterialienDlg& dlg) {
+         Waehle(dlg.Liste(), 0);
+         Klicke(Kind(&dlg, "runter"));
+         Klicke(Kind(&dlg, "beenden"));
+       }},
+      {"a new material", {liste}, [](CMaterialienDlg& dlg) { Klicke(Kind(&dlg, "neu")); }},
+      {"a duplicate",
+       {liste},
+       [](CMaterialienDlg& dlg) {
+         Waehle(dlg.Liste(), 0);
+         Klicke(Kind(&dlg, "duplizieren"));
+       }},
+      {"deleting",
+       {liste},
+       [](CMaterialienDlg& dlg) {
+         Waehle(dlg.Liste(), 0);
+         Klicke(Kind(&dlg, "loeschen"));
+       }},
+  };
+  for (const Speicherung& sp : speicherungen) {
+    for (const fs::path& geschuetzt : sp.dateien) {
+      SCOPED_TRACE(std::string(sp.name) + ", " + geschuetzt.filename().string() + " write-protected");
+      const auto vorher = testdaten::AlleDateien(materialien());
+      ASSERT_EQ(::chmod(geschuetzt.c_str(), 0444), 0);
+      ASSERT_TRUE(Starte());
+      std::vector<std::string> meldungen;
+      {
+        // The question before deleting is answered Yes and not counted.
+        CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+          if (m.icon == QMessageBox::Question) return QMessageBox::Yes;
+          meldungen.push_back(m.text.toStdString());
+          return QMessageBox::Ok;
+        });
+        CMaterialienDlg dlg(app()->Daten(), app()->ComboTexte());
+        sp.tue(dlg);
+        EXPECT_EQ(dlg.Liste()->topLevelItemCount(), 3);
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_NE(meldungen[0].find(geschuetzt.string()), std::string::npos) << meldungen[0];
+        EXPECT_NE(meldungen[0].find("Keine Schreibberechtigung"), std::string::npos) << meldungen[0];
+      }
+      app()->ExitInstance();
+      ASSERT_EQ(::chmod(geschuetzt.c_str(), 0644), 0);
+      EXPECT_EQ(testdaten::AlleDateien(materialien()), vorher);
+    }
+  }
 }
 
 // Opening and closing without a change writes neither the list nor the order file; a list whose

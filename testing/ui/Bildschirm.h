@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSize>
 #include <QTest>
@@ -178,9 +179,9 @@ inline ::testing::AssertionResult WiederholeAufKleinemBildschirm(const QSize& gr
   return ::testing::AssertionSuccess();
 }
 
-// The dialog classes of the source tree, read from the code itself so that a new dialog is
-// never missed: every class declared there that derives from QDialog (or one of Qt's dialogs),
-// directly or through classes of the source tree. Test files are left out.
+// The window classes of the source tree, read from the code itself so that a new window is
+// never missed: every class declared there that derives from QDialog (or one of Qt's dialogs) or
+// from QMainWindow, directly or through classes of the source tree. Test files are left out.
 struct DialogKlassen {
   std::map<std::string, std::vector<std::string>> basen;  // every class of the tree: its bases
   std::set<std::string> dialoge;                          // the dialog classes of the folders asked for
@@ -195,9 +196,9 @@ struct DialogKlassen {
     return blaetter;
   }
   bool IstDialog(const std::string& klasse) const {
-    static const std::set<std::string> qt = {"QDialog",      "QMessageBox",   "QInputDialog",
-                                             "QFileDialog",  "QWizard",       "QFontDialog",
-                                             "QColorDialog", "QErrorMessage", "QProgressDialog"};
+    static const std::set<std::string> qt = {"QDialog",         "QMessageBox", "QInputDialog", "QFileDialog",
+                                             "QWizard",         "QFontDialog", "QColorDialog", "QErrorMessage",
+                                             "QProgressDialog", "QMainWindow"};
     std::set<std::string> gesehen;
     std::vector<std::string> offen = {klasse};
     while (!offen.empty()) {
@@ -219,13 +220,29 @@ inline std::string OhneNamensraum(std::string name) {
   return pos == std::string::npos ? name : name.substr(pos + 2);
 }
 
+// The window classes declared in the source tree: for each, the folders of the files that declare
+// it (from the tree's root; two programs may each have a class of one name), and every class's
+// bases.
+inline std::map<std::string, std::set<std::string>> LeseFensterKlassen(DialogKlassen& klassen);
+
 // The dialog classes declared under the folders `ordner` (paths from the source tree's root).
+inline DialogKlassen LeseDialogKlassen(const std::vector<std::string>& ordner) {
+  DialogKlassen ergebnis;
+  for (const auto& [name, orte] : LeseFensterKlassen(ergebnis))
+    for (const std::string& ort : orte)
+      for (const std::string& o : ordner)
+        if ((ort + "/").rfind(o + "/", 0) == 0) ergebnis.dialoge.insert(name);
+  return ergebnis;
+}
 inline DialogKlassen LeseDialogKlassen(std::initializer_list<const char*> ordner) {
+  return LeseDialogKlassen(std::vector<std::string>(ordner.begin(), ordner.end()));
+}
+
+inline std::map<std::string, std::set<std::string>> LeseFensterKlassen(DialogKlassen& ergebnis) {
   namespace fs = std::filesystem;
   const fs::path wurzel(KALMORA_SOURCE_DIR);
   const std::regex klasse(R"(class\s+(\w+)\s*(?:final\s*)?:(?!:)\s*([^{;]+)\{)");
-  DialogKlassen ergebnis;
-  std::map<std::string, fs::path> ort;
+  std::map<std::string, std::set<std::string>> orte;
   for (auto it = fs::recursive_directory_iterator(wurzel); it != fs::recursive_directory_iterator(); ++it) {
     const std::string name = it->path().filename().string();
     if (it->is_directory() && (name.rfind("build", 0) == 0 || name.rfind('.', 0) == 0 || name == "demo-run")) {
@@ -241,7 +258,7 @@ inline DialogKlassen LeseDialogKlassen(std::initializer_list<const char*> ordner
     const std::string text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
     for (std::sregex_iterator m(text.begin(), text.end(), klasse); m != std::sregex_iterator(); ++m) {
       std::vector<std::string>& liste = ergebnis.basen[(*m)[1]];
-      ort[(*m)[1]] = fs::relative(it->path(), wurzel);
+      orte[(*m)[1]].insert(fs::relative(it->path(), wurzel).parent_path().generic_string());
       std::stringstream basen((*m)[2]);
       std::string basis;
       while (std::getline(basen, basis, ',')) {
@@ -253,13 +270,22 @@ inline DialogKlassen LeseDialogKlassen(std::initializer_list<const char*> ordner
       }
     }
   }
-  for (const auto& [name, pfad] : ort) {
-    if (!ergebnis.IstDialog(name)) continue;
-    for (const char* o : ordner)
-      if (pfad.string().rfind(std::string(o) + "/", 0) == 0) ergebnis.dialoge.insert(name);
-  }
-  return ergebnis;
+  std::map<std::string, std::set<std::string>> fenster;
+  for (const auto& [name, ordner] : orte)
+    if (ergebnis.IstDialog(name)) fenster[name] = ordner;
+  return fenster;
 }
+
+// The folders whose windows each screen test opens (LeseDialogKlassen of them): together every
+// folder of the code that declares a window class, which a test of the test helpers checks, so
+// that a window of a new folder is never left out.
+inline const std::vector<std::string> kGemeinsameFensterOrdner = {"common"};
+inline const std::vector<std::string> kWerkSeitenOrdner = {"werk/app", "werk/labnr/ui", "werk/stammdaten/ui",
+                                                           "werk/zeugnis/ui", "werk/anforderung/ui"};
+inline const std::vector<std::string> kWerkPruefOrdner = {"werk/pruefung/ui", "werk/kornung/ui"};
+inline const std::vector<std::string> kWerkeFensterOrdner = {"werke"};
+inline const std::vector<std::string> kSortelFensterOrdner = {"sortel"};
+inline const std::vector<std::string> kKontabuFensterOrdner = {"kontabu"};
 
 // A widget's own class (the most derived one, with or without Q_OBJECT), without its namespace.
 inline std::string KlasseVon(const QWidget* w) {
@@ -271,8 +297,8 @@ inline std::string KlasseVon(const QWidget* w) {
 
 // What a user needs of a dialog on the screen it opened on: the dialog whole on the free area,
 // with room for a window manager's usual frame; every control it shows inside the dialog and on
-// the screen, or inside a scroll area that brings it into view; "OK" and "Abbrechen" in view
-// without scrolling.
+// the screen, or inside a scroll area that brings it into view by scrolling up and down, never
+// sideways; "OK" and "Abbrechen" in view without scrolling.
 inline ::testing::AssertionResult PasstAufDenBildschirm(const QWidget* dialog) {
   const QRect frei = dialog->screen()->availableGeometry();
   const QRect aussen = Bereich(dialog);
@@ -287,6 +313,13 @@ inline ::testing::AssertionResult PasstAufDenBildschirm(const QWidget* dialog) {
   if (mitRahmen.width() > frei.width() || mitRahmen.height() > frei.height())
     return ::testing::AssertionFailure() << "dialog of " << dialog->width() << "x" << dialog->height()
                                          << " leaves no room for a window frame on " << text(frei);
+  // Contents that scroll up and down are fine; sideways they hide whole columns of fields.
+  if (const auto* rollbereich =
+          dialog->findChild<const QAbstractScrollArea*>(QStringLiteral("rollbereich"), Qt::FindDirectChildrenOnly);
+      rollbereich != nullptr && rollbereich->horizontalScrollBar()->maximum() > 0)
+    return ::testing::AssertionFailure() << "dialog of " << dialog->width() << "x" << dialog->height()
+                                         << " scrolls sideways by " << rollbereich->horizontalScrollBar()->maximum()
+                                         << " px on " << text(frei);
   const QRect innen(dialog->mapToGlobal(QPoint(0, 0)), dialog->size());
   for (const QWidget* feld : dialog->findChildren<QWidget*>()) {
     const bool bedienbar = qobject_cast<const QAbstractButton*>(feld) || qobject_cast<const QLineEdit*>(feld) ||
@@ -326,14 +359,14 @@ class DialogRundgang {
 
   // `oeffne` does what opens one modal dialog: the dialog is checked, `darin` may open the dialogs
   // it opens in turn, then it is closed without OK. Whatever modal dialog opens first is the one
-  // checked.
+  // checked. `art` names what a frame class shows (a sheet's description): each is captured.
   void Modal(const std::string& name, const std::function<void()>& oeffne,
-             const std::function<void(QDialog*)>& darin = {}) {
+             const std::function<void(QDialog*)>& darin = {}, const std::string& art = {}) {
     auto fertig = std::make_shared<bool>(false);
     // A dialog that does not open leaves no handler behind for the next one.
     auto kontext = std::make_unique<QObject>();
-    uitest::BeiDialog<QDialog>(kontext.get(), [this, name, fertig, darin](QDialog* dlg) {
-      Pruefe(dlg, name);
+    uitest::BeiDialog<QDialog>(kontext.get(), [this, name, fertig, darin, art](QDialog* dlg) {
+      Pruefe(dlg, name, art);
       if (darin) darin(dlg);
       dlg->done(QDialog::Rejected);
       *fertig = true;
@@ -343,10 +376,11 @@ class DialogRundgang {
   }
 
   // Checks a dialog shown already (a modeless one, or one opened by a handler of the test). The
-  // first dialog of each class is captured from the screen too.
-  void Pruefe(QWidget* dlg, const std::string& name) {
+  // first dialog of each class (and of each `art` of a class) is captured from the screen too.
+  void Pruefe(QWidget* dlg, const std::string& name, const std::string& art = {}) {
     const std::string klasse = KlasseVon(dlg);
-    const bool neu = m_gesehen.insert(klasse).second;
+    m_gesehen.insert(klasse);
+    const bool neu = m_fotografiert.insert(klasse + "/" + art).second;
     if (neu)
       WarteAufBild(dlg);
     else
@@ -381,6 +415,7 @@ class DialogRundgang {
  private:
   std::string m_praefix;
   std::set<std::string> m_gesehen;
+  std::set<std::string> m_fotografiert;
 };
 
 }  // namespace bildschirm

@@ -48,8 +48,9 @@ void BereiteVor(const TestTempDir& dir, const Wahl& w) {
   text = neu + text;
   if (w.sieblinie) {
     // Only the block of 002 in the lab number's material.
-    ASSERT_NE(text.find("ID=002\nWIDERST_FROST_RC_4="), std::string::npos);
-    ReplaceAll(text, "ID=002\nWIDERST_FROST_RC_4=", "ID=002\nDIAGRAMM_DRUCKEN=1\nWIDERST_FROST_RC_4=");
+    const std::size_t block = text.find("ID=002\n", text.find("MATERIALDEF_START"));
+    ASSERT_NE(block, std::string::npos);
+    text.insert(block + 7, "DIAGRAMM_DRUCKEN=1\n");
   }
   ASSERT_TRUE(WriteTextFile(labnr, text));
   if (!w.vorgabe.empty()) {

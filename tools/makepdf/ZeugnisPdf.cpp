@@ -335,7 +335,9 @@ void Setze(Setzer& s, const PdfZeugnis& m) {
     s.SetzeFortsetzung({});
     if (!l.gefunden) {
       s.Ueberschrift(titel);
-      s.Text(QStringLiteral("Diese Labornummer ist im Werk nicht mehr vorhanden."));
+      s.Text(l.schaden.empty() ? QStringLiteral("Diese Labornummer ist im Werk nicht mehr vorhanden.")
+                               : QStringLiteral("Die Datei dieser Labornummer ist unvollständig; ihre Ergebnisse "
+                                                "werden nicht gedruckt."));
       continue;
     }
     std::vector<std::pair<QString, QString>> angaben{

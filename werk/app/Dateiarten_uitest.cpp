@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Fields.h"
 #include "common/FolderScan.h"
 #include "common/ListFile.h"
 #include "common/ui/RestrictEdit.h"
@@ -30,7 +31,11 @@
 #include "testing/Referenzvarianten.h"
 #include "werk/basis/Nennkornsiebe.h"
 #include "werk/basis/Vorschrift.h"
+#include "werk/labnr/ui/LabornrDlg.h"
+#include "werk/labnr/ui/LabNrListCtrl.h"
+#include "werk/labnr/ui/PP_1.h"
 #include "werk/zeugnis/ui/PP_2.h"
+#include "werk/zeugnis/ui/ZeugnisDruckFrage.h"
 #include "werk/zeugnis/ui/ZeugnNeuDlg.h"
 
 namespace kalmora {
@@ -201,6 +206,135 @@ TEST_P(DateiartenTest, LoadAndExitKeepEveryFileAndEveryRecordOrTellTheUser) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dateien, DateiartenTest, ::testing::ValuesIn(AlleFaelle()), FallName);
+
+namespace {
+
+// The proper bytes of a file kind: the demo's file, or what the tests put there.
+std::string Vorlage(const Dateiart& art) {
+  const std::string name = art.name;
+  if (name == "remembered texts") return TextToFileBytes(kComboTexte);
+  if (name == "extendable lists") return TextToFileBytes(kListen);
+  if (name == "device list") return TextToFileBytes(kGeraete);
+  std::string bytes;
+  ReadFileBytes(fs::path(KALMORA_SOURCE_DIR) / "demo" / art.datei, bytes);
+  return bytes;
+}
+
+// Where a file always holds a block after another: the writer puts the material after the regulations.
+std::vector<std::string> Auch(const Dateiart& art) {
+  return std::string(art.name) == "lab number" ? std::vector<std::string>{"MATERIALDEF_START"}
+                                               : std::vector<std::string>{};
+}
+
+// Files the workbook reads only where they are used, not at the start.
+bool ErstBeimGebrauch(const Dateiart& art) {
+  return std::string(art.name) == "extendable lists" || std::string(art.name) == "device list";
+}
+
+std::vector<Fall> AlleSchnittFaelle() {
+  std::vector<Fall> faelle;
+  for (std::size_t a = 0; a < Dateiarten().size(); ++a)
+    for (std::size_t s = 0; s < testdaten::Schnitte(Vorlage(Dateiarten()[a]), Auch(Dateiarten()[a])).size(); ++s)
+      faelle.push_back({a, s});
+  return faelle;
+}
+
+std::string SchnittFallName(const ::testing::TestParamInfo<Fall>& info) {
+  const Dateiart& art = Dateiarten()[info.param.art];
+  return testdaten::TestName(std::string(art.name) + "_" +
+                             testdaten::Schnitte(Vorlage(art), Auch(art))[info.param.variante].name);
+}
+
+class SchnittTest : public werktest::WerkTestUmgebung, public ::testing::WithParamInterface<Fall> {};
+
+}  // namespace
+
+// A file cut off (in half, or before any of its blocks' closing lines) is named before anything is
+// judged or written, and nothing the user does writes it: not a start, not opening and closing
+// every lab number's hub with "Schließen" (which judges the stored results), not "Beenden", not
+// adding a value to a list, not a second start.
+TEST_P(SchnittTest, ACutFileIsNamedAndNothingWritesIt) {
+  const Dateiart& art = Dateiarten()[GetParam().art];
+  const testdaten::Schnitt schnitt = testdaten::Schnitte(Vorlage(art), Auch(art))[GetParam().variante];
+  fs::create_directories(daten() / "#daten/#comboboxtexte");
+  ASSERT_TRUE(WriteTextFile(daten() / "#daten/#comboboxtexte/240312081530.werk.comboboxtexte", kComboTexte));
+  ASSERT_TRUE(WriteTextFile(ListFilePath(daten()), kListen));
+  ASSERT_TRUE(WriteTextFile(GeraetelistePfad(daten()), kGeraete));
+  const fs::path datei = daten() / art.datei;
+  ASSERT_TRUE(WriteFileAtomic(datei, schnitt.bytes));
+  const QString name = QString::fromStdString(datei.filename().string());
+
+  for (int start = 1; start <= 2; ++start) {
+    meldungen.clear();
+    if (Starte(WerkPfad())) {
+      auto* seite = qobject_cast<CPP_1*>(app()->MainFrame()->View()->Seite(1));
+      ASSERT_NE(seite, nullptr);
+      for (int zeile = 0; zeile < seite->Liste()->Zeilen(); ++zeile) {
+        seite->Liste()->WaehleZeile(zeile);
+        werktest::BeiDialog<CLabornrDlg>(seite, [](CLabornrDlg* hub) { werktest::Klicke(hub->SchliessenKnopf()); });
+        werktest::Klicke(seite->BearbeitenButton());
+      }
+      QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+    }
+    app()->ExitInstance();
+    bool genannt = false;
+    for (const werktest::Gezeigt& m : meldungen) genannt = genannt || m.text.contains(name);
+    EXPECT_TRUE(genannt || ErstBeimGebrauch(art)) << start << ": the cut file is not named";
+  }
+
+  const ListValueResult neu = AddListValue(ListFilePath(daten()), "WERKDATEN_HALDE", "Halde 9");
+  if (std::string(art.name) == "extendable lists") {
+    EXPECT_FALSE(neu.file);
+    EXPECT_NE(neu.file.error.find(ListFilePath(daten()).string()), std::string::npos) << neu.file.error;
+  }
+  std::string nachher;
+  ASSERT_TRUE(ReadFileBytes(datei, nachher));
+  EXPECT_EQ(nachher, schnitt.bytes) << "the cut file was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Schnitte, SchnittTest, ::testing::ValuesIn(AlleSchnittFaelle()), SchnittFallName);
+
+namespace {
+
+class BeschaedigteLabornummerTest : public werktest::WerkTestUmgebung {};
+
+}  // namespace
+
+// HO-24-001 cut in half, and cut at the line end before its material: named at the start, not
+// offered on the lab-number page, and the question before its report's PDF names the damage
+// instead of leaving every row of it "nicht geprüft".
+TEST_F(BeschaedigteLabornummerTest, ItIsNamedAtStartAndByItsReport) {
+  const fs::path datei = daten() / "#daten/#labornummern/#240405101233.labnr";
+  std::string ganz;
+  ASSERT_TRUE(ReadFileBytes(datei, ganz));
+  for (const std::string& bytes :
+       {testdaten::MittenInDerZeileAbgeschnitten(ganz), ganz.substr(0, ganz.find("MATERIALDEF_START"))}) {
+    ASSERT_TRUE(WriteFileAtomic(datei, bytes));
+    meldungen.clear();
+    ASSERT_TRUE(StarteDemoWerk());
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("#240405101233.labnr\" ist unvollständig")))
+        << meldungen[0].text.toStdString();
+    EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("nicht verändert"))) << meldungen[0].text.toStdString();
+    CWerkSitzung& sitzung = app()->Sitzung();
+    EXPECT_EQ(sitzung.LaborNummern().Anzahl(), 4u);
+    EXPECT_EQ(sitzung.LaborNummern().LaborNrPfade().count("HO-24-001"), 0u);
+    meldungen.clear();
+    const ZEUGN_ITEM* zeugnis = nullptr;
+    for (std::size_t i = 0; i < sitzung.Zeugnisse().Anzahl(); ++i)
+      if (sitzung.Zeugnisse().Hole(i)->pfad.filename() == "#240610090000.zeugn") zeugnis = sitzung.Zeugnisse().Hole(i);
+    ASSERT_NE(zeugnis, nullptr);
+    EXPECT_FALSE(FrageVorDemDruck(sitzung, *zeugnis, "001", nullptr));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("Labornummer HO-24-001: ihre Datei ist unvollständig")))
+        << meldungen[0].text.toStdString();
+    QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+    app()->ExitInstance();
+    std::string nachher;
+    ASSERT_TRUE(ReadFileBytes(datei, nachher));
+    EXPECT_EQ(nachher, bytes);
+  }
+}
 
 namespace {
 
@@ -406,6 +540,30 @@ const std::vector<testdaten::Referenzvariante>& KuerzelVarianten() {
     v.push_back({"blank lines only", lege([](const std::string&) { return std::string("\r\n\r\n  \r\n"); })});
     v.push_back({"no line with an equals sign",
                  lege([](const std::string&) { return std::string("TLG-Asph\r\nTLG-SoB\r\n"); })});
+    // Lines that can never give an abbreviation.
+    v.push_back({"every line indented by a blank", lege([](const std::string& b) {
+                   std::string t = " " + b;
+                   ReplaceAll(t, "\n", "\n ");
+                   return t.substr(0, t.size() - 1);
+                 })});
+    v.push_back(
+        {"a second byte-order mark", lege([](const std::string& b) { return "\xEF\xBB\xBF\xEF\xBB\xBF" + b; })});
+    v.push_back({"two valid lines and two without an equals sign", lege([](const std::string& b) {
+                   const std::size_t zweite = b.find('\n', b.find('\n') + 1);
+                   return b.substr(0, zweite + 1) + "TLG-Bet\r\nSoB\r\n";
+                 })});
+    v.push_back({"a lone CR inside an abbreviation", lege([](const std::string& b) {
+                   std::string t = b;
+                   ReplaceAll(t, "008=DBS", "008=SD\rB");
+                   return t;
+                 })});
+    v.push_back({"a control byte inside an abbreviation", lege([](const std::string& b) {
+                   std::string t = b;
+                   ReplaceAll(t, "008=DBS",
+                              "008=SD\x01"
+                              "B");
+                   return t;
+                 })});
     return v;
   }();
   return varianten;
@@ -415,17 +573,25 @@ std::string KuerzelFallName(const ::testing::TestParamInfo<std::size_t>& info) {
   return testdaten::TestName(KuerzelVarianten()[info.param].name);
 }
 
-// What a new report keeps of the demo's abbreviations, by variant; absent: it gets none, and the
-// user is told why.
-std::optional<std::string> ErwarteteKuerzel(const std::string& variante) {
+// What a new report keeps of the demo's abbreviations, by variant, and whether the user is told of
+// lines that give none; absent: it gets none, and the user is told why.
+struct Erwartung {
+  std::optional<std::string> kuerzel;
+  bool genannt = false;
+};
+Erwartung ErwarteteKuerzel(const std::string& variante) {
   const std::string alle =
       "[001=TLG-Asph][002=TLG-SoB][003=TLG-Bet][004=SoB][005=Beton][006=13242][007=M\xC3\xB6rtel][008=DBS]";
   if (variante == "lone-CR line ends" || variante == "LF only" || variante == "byte-order mark" ||
       variante == "UTF-8 with byte-order mark")
-    return alle;
-  if (variante == "missing first line") return alle.substr(alle.find(']') + 1);  // nothing tells it apart
-  if (variante == "missing") return std::string();  // an installation without abbreviations
-  return std::nullopt;
+    return {alle};
+  if (variante == "missing first line") return {alle.substr(alle.find(']') + 1)};  // nothing tells it apart
+  if (variante == "missing") return {std::string()};  // an installation without abbreviations
+  if (variante == "a second byte-order mark") return {alle.substr(alle.find(']') + 1), true};
+  if (variante == "two valid lines and two without an equals sign") return {alle.substr(0, alle.find("[003")), true};
+  if (variante == "a lone CR inside an abbreviation" || variante == "a control byte inside an abbreviation")
+    return {alle.substr(0, alle.find("[008")), true};
+  return {};
 }
 
 }  // namespace
@@ -440,7 +606,8 @@ TEST_P(KuerzelTest, NewReportKeepsWhatTheFileHoldsOrNoneIsMadeAndTheUserIsTold) 
   std::string bytes;
   ASSERT_TRUE(ReadFileBytes(datei, bytes));
   KuerzelVarianten()[GetParam()].lege(datei, bytes);
-  const std::optional<std::string> erwartet = ErwarteteKuerzel(variante);
+  const Erwartung erwartung = ErwarteteKuerzel(variante);
+  const std::optional<std::string>& erwartet = erwartung.kuerzel;
 
   ASSERT_TRUE(StarteDemoWerk());
   const auto genannt = [&] {
@@ -449,7 +616,8 @@ TEST_P(KuerzelTest, NewReportKeepsWhatTheFileHoldsOrNoneIsMadeAndTheUserIsTold) 
     return false;
   };
   if (erwartet) {
-    EXPECT_FALSE(genannt());
+    EXPECT_EQ(genannt(), erwartung.genannt);
+    EXPECT_EQ(meldungen.size(), erwartung.genannt ? 1u : 0u);
   } else {
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_TRUE(genannt()) << meldungen[0].text.toStdString();

@@ -37,6 +37,7 @@
 #include "werk/zeugnis/ui/PP_2.h"
 #include "werk/zeugnis/ui/ZeugnListCtrl.h"
 #include "werk/zeugnis/ui/ZeugnisDlg.h"
+#include "werk/zeugnis/ui/ZeugnisDruckFrageDlg.h"
 
 namespace kalmora {
 
@@ -89,11 +90,12 @@ class DialogeTest : public WerkTestUmgebung {
 
 }  // namespace
 
-// The master-data editors, the lab-number page's dialogs and the reports with their settings,
+// The main window, the master-data editors, the lab-number page's dialogs and the reports with their settings,
 // each opened by its button as the user opens it.
 TEST_F(DialogeTest, PageDialogsFitA1024x768Screen) {
   ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
   if (!AufKleinemBildschirm()) return;
+  rundgang.Pruefe(frame, "hauptfenster");
 
   auto* stamm = qobject_cast<CPP_0*>(Seite(0));
   ASSERT_NE(stamm, nullptr);
@@ -146,8 +148,15 @@ TEST_F(DialogeTest, PageDialogsFitA1024x768Screen) {
             });
       });
 
-  EXPECT_TRUE(rundgang.AlleGesehen(
-      bildschirm::LeseDialogKlassen({"werk/app", "werk/labnr/ui", "werk/stammdaten/ui", "werk/zeugnis/ui"})));
+  // The question before "Erstellen", naming more than a screen holds.
+  rundgang.Modal("druckfrage", [&] {
+    QString text;
+    for (int i = 1; i <= 200; ++i) text += QStringLiteral("Labornummer HO-%1\n   nicht geprüft: Rohdichte\n").arg(i);
+    CZeugnisDruckFrageDlg dlg(text, frame);
+    dlg.exec();
+  });
+
+  EXPECT_TRUE(rundgang.AlleGesehen(bildschirm::LeseDialogKlassen(bildschirm::kWerkSeitenOrdner)));
 }
 
 // The hub of a lab number whose material asks for every test of the catalogue: the result
@@ -188,29 +197,36 @@ TEST_F(DialogeTest, TestDialogsOfTheWholeCatalogueFitA1024x768Screen) {
       rundgang.Modal(knopf, [&] { Klicke(Knopf(hub, knopf)); });
     }
 
-    for (const PRUEFDESKRIPTOR& d : PruefDeskriptoren) {
-      if (!d.HatEinzelberechnung()) continue;
-      const EinzelberechnungsBlatt blatt = SucheEinzelberechnungsBlatt(d.einzelberechnung.blatt);
-      if (!blatt) continue;
-      EinzelberechnungsEingabe eingabe;
-      eingabe.pruefNr = d.nummer;
-      eingabe.portionen = d.einzelberechnung.portionen;
-      if (d.einzelberechnung.mitUeberschrift) eingabe.ueberschrift = QStringLiteral("Einzelberechnung: Prüfung");
-      rundgang.Modal(std::string(d.einzelberechnung.blatt) + "_" + std::to_string(d.nummer), [&] {
-        EinzelberechnungsAusgabe ausgabe;
-        blatt(hub, eingabe, ausgabe);
-      });
-    }
-    // The alkali dialog's two sheets, by its buttons.
-    for (const PRUEFDESKRIPTOR& d : PruefDeskriptoren) {
-      if (d.dialog != PruefDialogArt::Alkali) continue;
-      for (std::string_view name : {kAlkaliEingabeBlatt, kAlkaliRechenBlatt}) {
+    // Every sheet of the program's table, each with every test that names it (the cells of some
+    // depend on the test), the others (opened by a dialog's own buttons) once; each captured.
+    for (const std::string_view name : EinzelberechnungsBlattNamen()) {
+      std::vector<EinzelberechnungsEingabe> eingaben;
+      for (const PRUEFDESKRIPTOR& d : PruefDeskriptoren) {
+        if (d.einzelberechnung.blatt != name) continue;
         EinzelberechnungsEingabe eingabe;
         eingabe.pruefNr = d.nummer;
-        rundgang.Modal(std::string(name) + "_" + std::to_string(d.nummer), [&] {
-          EinzelberechnungsAusgabe ausgabe;
-          SucheEinzelberechnungsBlatt(name)(hub, eingabe, ausgabe);
-        });
+        eingabe.portionen = d.einzelberechnung.portionen;
+        if (d.einzelberechnung.mitUeberschrift) eingabe.ueberschrift = QStringLiteral("Einzelberechnung: Prüfung");
+        eingaben.push_back(eingabe);
+      }
+      if (eingaben.empty()) {
+        EinzelberechnungsEingabe eingabe;
+        // The alkali sheets belong to the alkali dialog's test.
+        if (name == kAlkaliEingabeBlatt || name == kAlkaliRechenBlatt)
+          for (const PRUEFDESKRIPTOR& d : PruefDeskriptoren)
+            if (d.dialog == PruefDialogArt::Alkali) eingabe.pruefNr = d.nummer;
+        eingaben.push_back(eingabe);
+      }
+      for (const EinzelberechnungsEingabe& eingabe : eingaben) {
+        const std::string art =
+            std::string(name) + (eingabe.pruefNr != 0 ? "_" + std::to_string(eingabe.pruefNr) : std::string());
+        rundgang.Modal(
+            art,
+            [&] {
+              EinzelberechnungsAusgabe ausgabe;
+              SucheEinzelberechnungsBlatt(name)(hub, eingabe, ausgabe);
+            },
+            {}, art);
       }
     }
     rundgang.Modal("kornform_blatt", [&] {
@@ -256,7 +272,7 @@ TEST_F(DialogeTest, TestDialogsOfTheWholeCatalogueFitA1024x768Screen) {
         });
   });
   EXPECT_GT(zeilen, 60) << "the material asks for every test";
-  EXPECT_TRUE(rundgang.AlleGesehen(bildschirm::LeseDialogKlassen({"werk/pruefung/ui", "werk/kornung/ui"})));
+  EXPECT_TRUE(rundgang.AlleGesehen(bildschirm::LeseDialogKlassen(bildschirm::kWerkPruefOrdner)));
 }
 
 }  // namespace kalmora

@@ -80,15 +80,14 @@ bool CWerkApp::Starte(const QString& commandLine, const std::optional<std::files
   LadeZeugnisse();
   if (!meldung.empty())
     ZeigeMeldung(QString::fromStdString(meldung), QString::fromLatin1(kTitel), QMessageBox::Critical);
-  if (!m_sitzung->VorschriftenKuerzelProblem().empty())
-    ZeigeMeldung(QString::fromStdString(m_sitzung->VorschriftenKuerzelProblem()), QString::fromLatin1(kTitel),
-                 QMessageBox::Warning);
+  for (const std::string* text : {&m_sitzung->VorschriftenKuerzelProblem(), &m_sitzung->VorschriftenKuerzelHinweis()})
+    if (!text->empty()) ZeigeMeldung(QString::fromStdString(*text), QString::fromLatin1(kTitel), QMessageBox::Warning);
   LadeLaborNummern();
   MeldeSchreibfehler(RaeumeBeimStartAuf(DataFolder(), m_sitzung->LaborNummern(), m_sitzung->Vorschriften()).index);
   std::vector<std::string> lesefehler = m_sitzung->LaborNummern().Lesefehler();
   if (!m_sitzung->ComboTexte().ReadProblem().empty()) lesefehler.push_back(m_sitzung->ComboTexte().ReadProblem());
+  NimmUngelisteteMaterialienAuf(lesefehler);
   MeldeLesefehler(lesefehler);
-  NimmUngelisteteMaterialienAuf();
 
   CWerkDaten& werk = m_sitzung->WerkDaten();
   m_mainFrame = std::make_unique<CMainFrame>(*m_sitzung, QString::fromStdString(werk.HoleWert("NAME")),
@@ -106,9 +105,10 @@ void CWerkApp::MeldeLesefehler(const std::vector<std::string>& fehler) {
   ZeigeMeldung(text, QString::fromLatin1(kTitel), QMessageBox::Warning);
 }
 
-void CWerkApp::NimmUngelisteteMaterialienAuf() {
+void CWerkApp::NimmUngelisteteMaterialienAuf(std::vector<std::string>& lesefehler) {
   const kalmora::MaterialRueckholung r =
       kalmora::NimmUngelisteteMaterialienAuf(DataFolder(), m_sitzung->WerkDaten().WerkId());
+  if (!r.listeProblem.empty()) lesefehler.push_back(r.listeProblem);
   MeldeSchreibfehler(r.liste);
   const std::string text =
       kalmora::RueckholungMeldung(r, kalmora::MaterialListePfad(DataFolder(), m_sitzung->WerkDaten().WerkId()));

@@ -54,8 +54,8 @@ class CWerkApp : public CKalmoraApp {
   // Names the files the loading left out (German, one line each), in one message.
   void MeldeLesefehler(const std::vector<std::string>& fehler);
   // The plant's material files that its material list does not name go back into the list; the
-  // user is told which.
-  void NimmUngelisteteMaterialienAuf();
+  // user is told which. A list that cannot be read whole goes to `lesefehler`.
+  void NimmUngelisteteMaterialienAuf(std::vector<std::string>& lesefehler);
 
   kalmora::CLock m_lock;
   std::unique_ptr<CWerkSitzung> m_sitzung;

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 
 #include "testing/ui/Bildschirm.h"
 #include "werk/app/MainFrame.h"
@@ -16,6 +16,7 @@
 #include "werk/zeugnis/ui/PP_2.h"
 #include "werk/zeugnis/ui/ZeugnListCtrl.h"
 #include "werk/zeugnis/ui/ZeugnisDlg.h"
+#include "werk/zeugnis/ui/ZeugnisDruckFrageDlg.h"
 
 namespace kalmora {
 
@@ -61,15 +62,16 @@ TEST_F(ZeugnisBildschirmTest, BerichtsseiteUndBerichtsdialog) {
     // "Erstellen" of the finding: its lab numbers leave required tests open, so the workbook asks
     // first; "Nein" makes no PDF.
     bool gefragt = false;
-    BeiDialog<QMessageBox>(dlg, [&](QMessageBox* frage) {
+    BeiDialog<CZeugnisDruckFrageDlg>(dlg, [&](CZeugnisDruckFrageDlg* frage) {
       frage->move(80, 120);
       bildschirm::WarteAufBild(frage);
       EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werk_zeugnis_druckfrage.png", {{frage, "question before the PDF"}}));
-      EXPECT_TRUE(frage->text().contains(QStringLiteral("Labornummer HO-24-00"))) << frage->text().toStdString();
-      EXPECT_TRUE(frage->text().contains(QString::fromUtf8("nicht geprüft: "))) << frage->text().toStdString();
-      EXPECT_EQ(frage->defaultButton(), frage->button(QMessageBox::No));
+      const QString text = frage->Text()->toPlainText();
+      EXPECT_TRUE(text.contains(QStringLiteral("Labornummer HO-24-00"))) << text.toStdString();
+      EXPECT_TRUE(text.contains(QString::fromUtf8("nicht geprüft: "))) << text.toStdString();
+      EXPECT_TRUE(frage->NeinKnopf()->isDefault());
       gefragt = true;
-      QTest::mouseClick(frage->button(QMessageBox::No), Qt::LeftButton);
+      QTest::mouseClick(frage->NeinKnopf(), Qt::LeftButton);
     });
     const CMeldungsAntwort echteMeldungen{MeldungsAntwort{}};  // the box itself, as the user meets it
     const QRect erstellen = dlg->Liste()->KnopfRechteck(1, CZeugnisBefundListCtrl::kErstellen);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/Fields.h"
+#include "common/NameCheck.h"
 #include "common/Strings.h"
 
 namespace kalmora {
@@ -14,10 +15,23 @@ CMaterialVorschriftDaten& CMaterialVorschriftDaten::operator=(const kalmora::Key
 
 std::string CMaterialVorschriftDaten::ErzeugeText() const { return kalmora::FormatKeyValueLines(*this); }
 
-bool CMaterialDaten::LeseDatei(const std::filesystem::path& pfad) {
+const kalmora::BlockKind kMaterialVorschriftBlock{"VORSCHRIFT_START", "VORSCHRIFT_STOPP", {}};
+
+std::string MaterialSchaden(std::string_view text) { return kalmora::CutBlocks(text, {&kMaterialVorschriftBlock}); }
+
+bool CMaterialDaten::LeseDatei(const std::filesystem::path& pfad, std::string* problem) {
   m_pfad = pfad;
   std::string text;
-  if (!kalmora::ReadTextFile(pfad, text)) return false;
+  const kalmora::TextReadStatus status = kalmora::ReadTextFileStatus(pfad, text);
+  if (status != kalmora::TextReadStatus::Ok) {
+    if (problem) *problem = kalmora::ReadProblemText(pfad, status);
+    return false;
+  }
+  // Read in part, its requirements would be lost with the next save, or judge lab numbers wrongly.
+  if (const std::string schaden = MaterialSchaden(text); !schaden.empty()) {
+    if (problem) *problem = "Die Datei \"" + kalmora::ShownPath(pfad) + "\" ist unvollständig: " + schaden;
+    return false;
+  }
   LeseZeilen(kalmora::SplitLineViews(text));
   return true;
 }

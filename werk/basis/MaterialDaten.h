@@ -13,6 +13,12 @@
 
 namespace kalmora {
 
+// The regulation block of a material text; the only block a material file holds.
+extern const kalmora::BlockKind kMaterialVorschriftBlock;
+
+// What is cut off in a material text ("" when it is whole), as CutBlocks says it.
+std::string MaterialSchaden(std::string_view text);
+
 // The requirement block of one regulation inside a material: key -> requirement text.
 class CMaterialVorschriftDaten : public kalmora::KeyValueMap {
  public:
@@ -38,8 +44,10 @@ class CMaterialDaten {
   using VorschriftMap = std::map<std::string, CMaterialVorschriftDaten>;
 
   // Stores the path, then reads the file (the maps are not emptied first: use a fresh record).
-  // False when the file cannot be read; nothing is parsed then.
-  bool LeseDatei(const std::filesystem::path& pfad);
+  // False when the file cannot be read, or was cut off (a block without its end, a last line
+  // without its line break): nothing is parsed then, and *problem (when given) names the file and
+  // what is wrong in German.
+  bool LeseDatei(const std::filesystem::path& pfad, std::string* problem = nullptr);
   // Parses lines (without line ends) into the maps; malformed lines are skipped.
   void LeseZeilen(const std::vector<std::string>& zeilen);
   void LeseZeilen(const std::vector<std::string_view>& zeilen);

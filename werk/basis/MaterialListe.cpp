@@ -6,6 +6,7 @@
 
 #include "common/Fields.h"
 #include "common/FolderScan.h"
+#include "common/KeyValueFile.h"
 #include "common/NameCheck.h"
 #include "common/Separators.h"
 #include "common/Strings.h"
@@ -19,9 +20,9 @@ namespace {
 
 constexpr std::string_view kMaterialEndung = ".material";
 
-std::unique_ptr<CMaterialDaten> LeseMaterial(const fs::path& pfad) {
+std::unique_ptr<CMaterialDaten> LeseMaterial(const fs::path& pfad, std::string* problem = nullptr) {
   auto material = std::make_unique<CMaterialDaten>();
-  if (!material->LeseDatei(pfad)) return nullptr;
+  if (!material->LeseDatei(pfad, problem)) return nullptr;
   return material;
 }
 
@@ -77,13 +78,12 @@ MaterialZeilen LadeWerkMaterialien(const fs::path& datenOrdner, const std::strin
       const fs::path datei =
           abgleich.match.kind[i] == kalmora::ListedName::File ? abgleich.files[abgleich.match.file[i]] : ordner / name;
       // Each material goes on top, so the rows stand in the reverse of the list.
-      if (auto material = LeseMaterial(datei)) {
+      std::string problem;
+      if (auto material = LeseMaterial(datei, &problem)) {
         zeilen.insert(zeilen.begin(), std::move(material));
         continue;
       }
-      std::string text;
-      l.fehler.push_back(kalmora::ReadProblemText(datei, kalmora::ReadTextFileStatus(datei, text)) +
-                         " Sie steht in der Materialliste \"" + kalmora::ShownPath(listePfad) + "\".");
+      l.fehler.push_back(problem + " Sie steht in der Materialliste \"" + kalmora::ShownPath(listePfad) + "\".");
       l.unlesbar.push_back(std::move(namen[i]));
     }
   } else {
@@ -95,8 +95,20 @@ MaterialZeilen LadeWerkMaterialien(const fs::path& datenOrdner, const std::strin
                          " Die Materialien des Werkes werden im Ordner gesucht; die Liste wird nicht verändert.");
     }
     for (const fs::path& datei : kalmora::FilesWithEnding(ordner, kMaterialEndung)) {
-      auto material = LeseMaterial(datei);
-      if (material && material->HoleWert("WERK_ID") == werkId) zeilen.insert(zeilen.begin(), std::move(material));
+      std::string problem;
+      auto material = LeseMaterial(datei, &problem);
+      if (material) {
+        if (material->HoleWert("WERK_ID") == werkId) zeilen.insert(zeilen.begin(), std::move(material));
+        continue;
+      }
+      // A cut file is named when what is left of it may be this plant's.
+      std::string text;
+      if (kalmora::ReadTextFileStatus(datei, text) == kalmora::TextReadStatus::Ok) {
+        kalmora::KeyValueMap werte;
+        kalmora::ParseKeyValueText(text, werte);
+        const std::string id = kalmora::ValueOr(werte, "WERK_ID");
+        if (id.empty() || id == werkId) l.fehler.push_back(problem);
+      }
     }
   }
   SortiereNachReihenfolge(zeilen, ReihenfolgePfad(datenOrdner, werkId));
@@ -157,7 +169,13 @@ MaterialRueckholung NimmUngelisteteMaterialienAuf(const fs::path& datenOrdner, c
   r.liste = kalmora::WithFileLock(liste, [&]() -> kalmora::FileResult {
     r.materialien.clear();
     std::vector<kalmora::ListLine> namen;
-    if (kalmora::ReadIndexEntries(liste, namen) != kalmora::TextReadStatus::Ok) return {};
+    const kalmora::TextReadStatus status = kalmora::ReadIndexEntries(liste, namen);
+    if (status != kalmora::TextReadStatus::Ok) {
+      if (status != kalmora::TextReadStatus::Missing)
+        r.listeProblem = kalmora::ReadProblemText(liste, status) +
+                         " Die Materialien des Werkes werden im Ordner gesucht; die Liste wird nicht verändert.";
+      return {};
+    }
     const kalmora::FolderMatch abgleich =
         kalmora::MatchNamesInFolder(MaterialOrdner(datenOrdner), kMaterialEndung, namen);
     std::string neu;

@@ -57,6 +57,8 @@ struct ZurueckgeholtesMaterial {
 struct MaterialRueckholung {
   std::vector<ZurueckgeholtesMaterial> materialien;
   FileResult liste;  // a failed write of the list
+  // The list is there but cannot be read whole (German, naming it; "" otherwise): nothing is done.
+  std::string listeProblem;
 };
 // At start-up of the workbook and of the material program: every "*.material" of the folder whose
 // WERK_ID is the plant's and that no line of the plant's material list names (a list emptied, cut

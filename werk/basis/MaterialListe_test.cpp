@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/Fields.h"
 #include "common/Separators.h"
 #include "testing/FailingWriter.h"
 #include "testing/TestTempDir.h"
@@ -164,11 +165,10 @@ TEST_F(MaterialListeTest, UnlistedMaterialsOfThePlantGoBackIntoTheList) {
     const char* danach;
     const char* gesagt;
   };
-  // Lines removed, an empty list, one cut in its last line, a name in a third case of twins.
+  // Lines removed, an empty list, a name in a third case of twins.
   for (const Fall& f :
        {Fall{"v0\n#1.material\n", "v0\n#1.material\n#2.mateRIAL\n#2.material\n", "zwilling (#2.mateRIAL)"},
         Fall{"", "v0\n#1.material\n#2.mateRIAL\n#2.material\n", "eins (#1.material)"},
-        Fall{"v0\n#1.mat", "v0\n#1.mat\n#1.material\n#2.mateRIAL\n#2.material\n", "eins (#1.material)"},
         Fall{"v0\n#2.MATERIAL\n#1.material\n", "v0\n#2.MATERIAL\n#1.material\n#2.material\n", "zwei (#2.material)"}}) {
     Liste(f.liste);
     const MaterialRueckholung r = NimmUngelisteteMaterialienAuf(dir.path(), "w1");
@@ -185,6 +185,15 @@ TEST_F(MaterialListeTest, UnlistedMaterialsOfThePlantGoBackIntoTheList) {
     EXPECT_TRUE(nochmal.materialien.empty());
     EXPECT_EQ(RueckholungMeldung(nochmal, liste), "");
   }
+
+  // A list cut in its last line is not written: it cannot be read whole, the folder gives every
+  // material of the plant.
+  Liste("v0\n#1.mat");
+  EXPECT_TRUE(NimmUngelisteteMaterialienAuf(dir.path(), "w1").materialien.empty());
+  std::string geschnitten;
+  ASSERT_TRUE(kalmora::ReadTextFile(liste, geschnitten));
+  EXPECT_EQ(geschnitten, "v0\n#1.mat");
+  EXPECT_EQ(Zeilen().size(), std::string("zwilling zwei eins ").size());
 
   // Without a list, or with one that cannot be read, the folder gives every material anyway.
   fs::remove(liste);
@@ -227,6 +236,54 @@ TEST(MaterialListe, ReadsTheOrderLine) {
     lang += namen.back() + kBF;
   }
   EXPECT_EQ(LeseReihenfolge(lang + "\r\n"), namen);
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// A material file cut off (in half, before the stop line of a block) is not offered: its missing
+// requirements would judge lab numbers wrongly and be lost with its next save. Listed or found in
+// the folder, it is named with what is missing; another plant's cut file is not this plant's
+// business.
+TEST_F(MaterialListeTest, ACutMaterialIsNamedAndLeftOut) {
+  const std::string ganz =
+      "BEZEICHNUNG=Splitt\r\nWERK_ID=w1\r\n\r\n\r\nVORSCHRIFT_START\r\nID=001\r\nLA_SPLITT=LA20\r\n"
+      "VORSCHRIFT_STOPP\r\n\r\nVORSCHRIFT_START\r\nID=002\r\nRELEVANT=1\r\nVORSCHRIFT_STOPP\r\n\r\n";
+  Material("#1.material", "w1", "eins");
+  const fs::path datei = MaterialOrdner(dir.path()) / "#2.material";
+  for (const std::string& bytes :
+       {ganz.substr(0, ganz.find("LA_SPLITT") + 4), ganz.substr(0, ganz.find("VORSCHRIFT_STOPP")),
+        ganz.substr(0, ganz.rfind("VORSCHRIFT_STOPP"))}) {
+    ASSERT_TRUE(kalmora::WriteFileAtomic(datei, bytes));
+    CMaterialDaten m;
+    std::string problem;
+    EXPECT_FALSE(m.LeseDatei(datei, &problem));
+    EXPECT_NE(problem.find("#2.material\" ist unvollständig"), std::string::npos) << problem;
+    for (const bool mitListe : {true, false}) {
+      if (mitListe) {
+        Liste("v0\n#1.material\n#2.material\n");
+      } else {
+        fs::remove(MaterialListePfad(dir.path(), "w1"));
+      }
+      MaterialListeLesen lesen;
+      const MaterialZeilen zeilen = LadeWerkMaterialien(dir.path(), "w1", &lesen);
+      ASSERT_EQ(zeilen.size(), 1u) << mitListe;
+      ASSERT_EQ(lesen.fehler.size(), 1u) << mitListe << ": " << lesen.fehler.back();
+      EXPECT_NE(lesen.fehler[0].find(problem), std::string::npos) << lesen.fehler[0];
+    }
+    std::string fremd = bytes;
+    ReplaceAll(fremd, "WERK_ID=w1", "WERK_ID=w2");
+    ASSERT_TRUE(kalmora::WriteFileAtomic(datei, fremd));
+    MaterialListeLesen lesen;
+    LadeWerkMaterialien(dir.path(), "w1", &lesen);
+    EXPECT_TRUE(lesen.fehler.empty());
+  }
+  // The whole file reads, and so does one whose last stop line lost only its line break.
+  ASSERT_TRUE(kalmora::WriteFileAtomic(datei, ganz.substr(0, ganz.rfind("STOPP") + 5)));
+  CMaterialDaten m;
+  EXPECT_TRUE(m.LeseDatei(datei));
+  EXPECT_EQ(m.HoleVorschriftWert("002", "RELEVANT"), "1");
 }
 
 }  // namespace kalmora

@@ -7,7 +7,6 @@ namespace kalmora {
 namespace {
 
 using A = PruefDialogArt;
-using B = EinzelberechnungsBedingung;
 using K = KategorieRegel;
 using R = RelevanzRegel;
 using S = SollTextRegel;
@@ -63,11 +62,16 @@ struct Z {
     z.d.zusatzeingabe = zusatz;
     return z;
   }
-  constexpr Z Blatt(std::string_view blatt, int anzahlWerte, B bedingung, int portionen = 0,
-                    bool mitUeberschrift = false) const {
+  constexpr Z Blatt(std::string_view blatt, int anzahlWerte, int portionen = 0, bool mitUeberschrift = false) const {
     Z z = *this;
-    z.d.einzelberechnung = {d.nummer, blatt, anzahlWerte, bedingung, portionen, mitUeberschrift};
+    z.d.einzelberechnung = {d.nummer, blatt, anzahlWerte, false, portionen, mitUeberschrift};
     z.d.berechnenKnopf = true;
+    return z;
+  }
+  // The sheet gives the particle shape beside its single values.
+  constexpr Z BlattMitKornform() const {
+    Z z = *this;
+    z.d.einzelberechnung.kornform = true;
     return z;
   }
   constexpr Z OhneKnopf() const {
@@ -173,14 +177,14 @@ constexpr std::string_view kNeinBestanden = "Nein  (somit bestanden)";
 // certificate and grading items (which the hub never opens).
 constexpr std::array<PRUEFDESKRIPTOR, kPruefverfahrenAnzahl> PruefDeskriptoren = {{
     Z(1),
-    Z(2).Blatt(kLaSplittSchotter, 1, B::kErsterWertNichtLeer),
+    Z(2).Blatt(kLaSplittSchotter, 1),
     Z(3),
-    Z(4).Blatt("C_PC_B_Rohdichte_Standard", 2, B::kImmer),
-    Z(5).Blatt("CPcDlg_B_3RohWasser", 4, B::kImmer),
-    Z(6).Blatt("CPcDlg_B_3RohWasser", 4, B::kImmer),
+    Z(4).Blatt("C_PC_B_Rohdichte_Standard", 2),
+    Z(5).Blatt("CPcDlg_B_3RohWasser", 4),
+    Z(6).Blatt("CPcDlg_B_3RohWasser", 4),
     Z(7).Dialog(A::DreiRohWasser, 181).Roh("_BERECHNUNG"),
     Z(8).Dialog(A::DreiRohWasser, 181).Roh("_BERECHNUNG"),
-    Z(9).Blatt("C_PC_B_Schuettdichte", 3, B::kImmer),
+    Z(9).Blatt("C_PC_B_Schuettdichte", 3),
     Z(10).Dialog(A::Proctor, 174).OhneNummerUndHub().Roh("PC_PROCTOR_DATA", "PC_PROCTOR_DIA"),
     Z(11).Dialog(A::Cbr, 184),
     Z(12)
@@ -191,7 +195,7 @@ constexpr std::array<PRUEFDESKRIPTOR, kPruefverfahrenAnzahl> PruefDeskriptoren =
         .Relevanz(R::kVoraussetzungUndEigene, 13),
     Z(13),
     Z(14),
-    Z(15).Blatt(kLaSplittSchotter, 1, B::kErsterWertNichtLeer),
+    Z(15).Blatt(kLaSplittSchotter, 1),
     Z(16),
     Z(17)
         .Paarung()
@@ -207,7 +211,7 @@ constexpr std::array<PRUEFDESKRIPTOR, kPruefverfahrenAnzahl> PruefDeskriptoren =
               "Zunahme des Los Angeles Koeffizienten nach Kochen (S<t>LA<n>)       ", "LA<t>1", "LA<t>0",
               "S<t>LA<n> = ((LA<t>1<n> - LA<t>0<n>) / LA<t>0<n>) * 100")
         .Relativ(),
-    Z(20).Roh("_BERECHNUNG", "_BERECHNUNG_KORNFORM").Blatt("CSchlagversuchDlg", 3, B::kImmer).Kornform(),
+    Z(20).Roh("_BERECHNUNG", "_BERECHNUNG_KORNFORM").Blatt("CSchlagversuchDlg", 3).Kornform(),
     Z(21),
     Z(22)
         .Paarung()
@@ -222,7 +226,7 @@ constexpr std::array<PRUEFDESKRIPTOR, kPruefverfahrenAnzahl> PruefDeskriptoren =
         .LaSz(false, "Absplitterung nach Kochen (IS)        ",
               "Zunahme des Schlagzertrümmerungswertes nach Kochen (SB<t>SZ<n>)      ", "SZ<t>1", "SZ<t>0",
               "SB<t>SZ<n> = SZ<t>1<n> - SZ<t>0<n>"),
-    Z(25).Blatt(kLaSplittSchotter, 1, B::kErsterWertNichtLeer),
+    Z(25).Blatt(kLaSplittSchotter, 1),
     Z(26).Kategorie(K::kZweiteTabelle),
     Z(27)
         .Paarung()
@@ -231,10 +235,7 @@ constexpr std::array<PRUEFDESKRIPTOR, kPruefverfahrenAnzahl> PruefDeskriptoren =
               "Zunahme des Los Angeles Koeffizienten nach Kochen (S<t>LA35,5/45<n>)", "LA<t>1", "LA<t>0",
               "S<t>LA35/45<n> = ((LA<t>1<n> - LA<t>0<n>) / LA<t>0<n>) * 100")
         .Relativ(),
-    Z(28)
-        .Roh("_BERECHNUNG", "_BERECHNUNG_KORNFORM")
-        .Blatt("C_B_PCDlg_Schotterschlag", 3, B::kKornformNichtLeer)
-        .Kornform(),
+    Z(28).Roh("_BERECHNUNG", "_BERECHNUNG_KORNFORM").Blatt("C_B_PCDlg_Schotterschlag", 3).BlattMitKornform().Kornform(),
     Z(29).Kategorie(K::kZweiteTabelle),
     Z(30)
         .Paarung()
@@ -242,20 +243,16 @@ constexpr std::array<PRUEFDESKRIPTOR, kPruefverfahrenAnzahl> PruefDeskriptoren =
         .LaSz(false, "Absplitterung nach Kochen (IS)      ",
               "Zunahme des Schlagzertrümmerungswertes nach Kochen (S<t>SD<n>)      ", "SD<t>1", "SD<t>0",
               "S<t>SD<n> = SD<t>1<n> - SD<t>0<n>"),
-    Z(31).Blatt("C_B_PCDlg_Polieren", 4, B::kErsterWertNichtLeer).Combo("KONTROLLGESTEIN_", "Kontrollgestein:"),
+    Z(31).Blatt("C_B_PCDlg_Polieren", 4).Combo("KONTROLLGESTEIN_", "Kontrollgestein:"),
     Z(32),
-    Z(33).Blatt("C_PC_B_Verschleiss", 2, B::kImmer),
-    Z(34).Blatt("C_PC_B_Verschleiss", 2, B::kImmer).OhneKnopf(),
+    Z(33).Blatt("C_PC_B_Verschleiss", 2),
+    Z(34).Blatt("C_PC_B_Verschleiss", 2).OhneKnopf(),
     Z(35),
-    Z(36).Blatt("C_PC_B_Wasseraufn_Verwitterung", 4, B::kImmer),
-    Z(37)
-        .Blatt(kEinwaageRueckwaage, 3, B::kAlsBerechnetGemeldet, 3, true)
-        .Combo("PRUEFFLUESSIGKEIT_", "Prüfflüssigkeit:"),
-    Z(38)
-        .Blatt(kEinwaageRueckwaage, 3, B::kAlsBerechnetGemeldet, 3, true)
-        .Combo("PRUEFFLUESSIGKEIT_", "Prüfflüssigkeit:"),
+    Z(36).Blatt("C_PC_B_Wasseraufn_Verwitterung", 4),
+    Z(37).Blatt(kEinwaageRueckwaage, 3, 3, true).Combo("PRUEFFLUESSIGKEIT_", "Prüfflüssigkeit:"),
+    Z(38).Blatt(kEinwaageRueckwaage, 3, 3, true).Combo("PRUEFFLUESSIGKEIT_", "Prüfflüssigkeit:"),
     Z(39),
-    Z(40).Blatt(kEinwaageRueckwaage, 3, B::kAlsBerechnetGemeldet, 2, false).HubListe(1),
+    Z(40).Blatt(kEinwaageRueckwaage, 3, 2, false).HubListe(1),
     Z(41),
     Z(42)
         .Dialog(A::WiderstandFrostSts, 207)
@@ -290,24 +287,24 @@ constexpr std::array<PRUEFDESKRIPTOR, kPruefverfahrenAnzahl> PruefDeskriptoren =
     Z(60),
     Z(61).Dialog(A::JaNein, 176).JaNein(kFrageHeller, kJaBestanden, "Nein"),
     Z(62).Dialog(A::JaNein, 176).JaNein(kFrageHeller, kJaBestanden, "Nein"),
-    Z(63).Blatt("C_B_PCDlg_GrobeOrgVerunr", 1, B::kErsterWertNichtLeer).Kategorie(K::kAugenschein),
+    Z(63).Blatt("C_B_PCDlg_GrobeOrgVerunr", 1).Kategorie(K::kAugenschein),
     Z(64).Dialog(A::Alkali, 177).Zusatz(Zusatzeingabe::kAuswaagen),
     Z(65).Dialog(A::Alkali, 177).Petrographie(),
     Z(66),
     Z(67),
-    Z(68).Blatt("C_B_PCDlg_Glueverlust", 1, B::kImmer),
+    Z(68).Blatt("C_B_PCDlg_Glueverlust", 1),
     Z(69).Dialog(A::JaNein, 176).JaNein(kFrageZerfall, kNeinBestanden, "Ja"),
     Z(70).Dialog(A::JaNein, 176).JaNein(kFrageZerfall, kNeinBestanden, "Ja"),
     Z(71),
     Z(72),
     Z(73),
-    Z(74).Blatt(kLaSplittSchotter, 1, B::kErsterWertNichtLeer).HubListe(3),
-    Z(75).Blatt("C_B_PCDlg_FuellerWassergehalt", 1, B::kErsterWertNichtLeer),
-    Z(76).Blatt(kHohlraumgehalt, 3, B::kErsterWertNichtLeer).Combo("WERKSTYPISCH_", "werkstypisch:"),
-    Z(77).Blatt(kRingKugel, 1, B::kErsterWertNichtLeer),
+    Z(74).Blatt(kLaSplittSchotter, 1).HubListe(3),
+    Z(75).Blatt("C_B_PCDlg_FuellerWassergehalt", 1),
+    Z(76).Blatt(kHohlraumgehalt, 3).Combo("WERKSTYPISCH_", "werkstypisch:"),
+    Z(77).Blatt(kRingKugel, 1),
     Z(78).Dialog(A::StabiIndexFueller, 5027),
-    Z(79).Blatt(kFuellerWasserloes, 2, B::kImmer),
-    Z(80).Blatt("C_PC_B_Wasserempf_Fueller", 1, B::kImmer),
+    Z(79).Blatt(kFuellerWasserloes, 2),
+    Z(80).Blatt("C_PC_B_Wasserempf_Fueller", 1),
     Z(81),
     Z(82),
     Z(83).Dialog(A::Schuettelabrieb, 182).Roh("_BERECHNUNG1", "_BERECHNUNG2").EinzelSerie(),
@@ -316,19 +313,19 @@ constexpr std::array<PRUEFDESKRIPTOR, kPruefverfahrenAnzahl> PruefDeskriptoren =
     Z(86),
     Z(87),
     Z(88),
-    Z(89).Blatt(kRohdichteFueller, 3, B::kImmer).Soll(S::kBedingung),
-    Z(90).Blatt("C_PC_B_Schuettdichte", 3, B::kImmer),
+    Z(89).Blatt(kRohdichteFueller, 3).Soll(S::kBedingung),
+    Z(90).Blatt("C_PC_B_Schuettdichte", 3),
     Z(91),
     Z(92).Dialog(A::ABeachafFueller, 5004),
     Z(93),
-    Z(94).Blatt(kLaSplittSchotter, 1, B::kErsterWertNichtLeer).HubListe(4),
-    Z(95).Blatt(kHohlraumgehalt, 3, B::kErsterWertNichtLeer).Combo("WERKSTYPISCH_", "werkstypisch:"),
-    Z(96).Blatt(kRingKugel, 1, B::kErsterWertNichtLeer),
-    Z(97).Blatt(kFuellerWasserloes, 2, B::kImmer),
+    Z(94).Blatt(kLaSplittSchotter, 1).HubListe(4),
+    Z(95).Blatt(kHohlraumgehalt, 3).Combo("WERKSTYPISCH_", "werkstypisch:"),
+    Z(96).Blatt(kRingKugel, 1),
+    Z(97).Blatt(kFuellerWasserloes, 2),
     Z(98).Dialog(A::JaNein, 176).JaNein("Nicht wasserempfindlich?", kJaBestanden, "Nein"),
     Z(99).Dialog(A::Schuettelabrieb, 182).Roh("_BERECHNUNG1", "_BERECHNUNG2"),
     Z(100).Dialog(A::Schuettelabrieb, 182).Roh("_BERECHNUNG1", "_BERECHNUNG2").EinzelSerie(),
-    Z(101).Blatt(kRohdichteFueller, 3, B::kImmer).Soll(S::kBedingung),
+    Z(101).Blatt(kRohdichteFueller, 3).Soll(S::kBedingung),
     Z(201),
     Z(202),
     Z(203),

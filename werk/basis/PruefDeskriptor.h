@@ -71,21 +71,12 @@ struct GEOPRUEFUNG {
   constexpr std::string_view StatusSchluessel() const { return texte[0]; }
 };
 
-// When the results of a calculation sheet that ended with OK are taken into the single values
-// (the raw data is always taken back).
-enum class EinzelberechnungsBedingung {
-  kImmer,
-  kErsterWertNichtLeer,   // the sheet's (first) result is not empty
-  kAlsBerechnetGemeldet,  // the sheet reports its results as computed
-  kKornformNichtLeer,     // the sheet's particle-shape result is not empty (it goes into that field too)
-};
-
 // The calculation sheet ("Einzelberechnung") the standard result dialog runs for a test.
 struct EINZELBERECHNUNG {
   int pruefNr = 0;
-  std::string_view blatt;  // class name of the sheet; empty: the test has none
-  int anzahlWerte = 0;     // its results go into single values 1 .. anzahlWerte
-  EinzelberechnungsBedingung bedingung = EinzelberechnungsBedingung::kImmer;
+  std::string_view blatt;        // class name of the sheet; empty: the test has none
+  int anzahlWerte = 0;           // its results go into single values 1 .. anzahlWerte
+  bool kornform = false;         // it gives the particle shape too (into that field)
   int portionen = 0;             // weigh-in sheet: the rows in use; 0 for the other sheets
   bool mitUeberschrift = false;  // weigh-in sheet: heading "Einzelberechnung: " + dialog title
 };

@@ -111,25 +111,70 @@ VORSCHRIFT HoleVorschrift(const VorschriftenListe& liste, int index) {
   return liste[static_cast<std::size_t>(index)];
 }
 
-std::string LeseVorschriftenKuerzelText(std::string_view dateiText) {
+namespace {
+
+// The byte-order mark as UTF-8 text, and as Windows-1252 text read it.
+constexpr std::string_view kBomUtf8 = "\xEF\xBB\xBF";
+constexpr std::string_view kBomGelesen = "\xC3\xAF\xC2\xBB\xC2\xBF";
+
+bool HatSteuerzeichen(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7F) return true;
+    // U+0080 .. U+009F, as the five bytes Windows-1252 leaves undefined are read.
+    if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F) return true;
+  }
+  return false;
+}
+
+// Why an entry can never be looked up, or spoils the abbreviation text it would go into; "" when
+// it is usable.
+std::string KuerzelFehler(std::string_view id, std::string_view kuerzel) {
+  if (id.find(kBomUtf8) != std::string_view::npos || id.find(kBomGelesen) != std::string_view::npos)
+    return "vor der ID steht eine Byte-Order-Markierung";
+  if (id.empty()) return "vor dem Gleichheitszeichen steht keine ID";
+  if (id.front() == ' ' || id.back() == ' ') return "die ID hat Leerzeichen am Rand";
+  if (HatSteuerzeichen(id)) return "die ID enthält ein Steuerzeichen";
+  if (HatSteuerzeichen(kuerzel)) return "das Kürzel enthält ein Steuerzeichen";
+  if (id.find_first_of("[]") != std::string_view::npos || kuerzel.find_first_of("[]") != std::string_view::npos)
+    return "ID oder Kürzel enthalten eine eckige Klammer";
+  return {};
+}
+
+}  // namespace
+
+std::string LeseVorschriftenKuerzelText(std::string_view dateiText, std::vector<std::string>* unbrauchbar) {
   std::string kuerzelText;
+  int nummer = 0;
   for (const std::string& roh : kalmora::SplitLines(dateiText)) {
+    ++nummer;
     const std::string zeile = kalmora::TrimRight(roh);
     if (zeile.empty()) continue;
+    const auto melde = [&](const std::string& grund) {
+      if (unbrauchbar) unbrauchbar->push_back("Zeile " + std::to_string(nummer) + ": " + grund);
+    };
     const std::size_t gleich = zeile.find('=');
-    if (gleich == std::string::npos) continue;
+    if (gleich == std::string::npos) {
+      melde("sie enthält kein Gleichheitszeichen");
+      continue;
+    }
     const std::size_t zweites = zeile.find('=', gleich + 1);
     const std::string id = zeile.substr(0, gleich);
     const std::string kuerzel =
         zweites == std::string::npos ? zeile.substr(gleich + 1) : zeile.substr(gleich + 1, zweites - gleich - 1);
     if (kuerzel.empty()) continue;
+    if (const std::string fehler = KuerzelFehler(id, kuerzel); !fehler.empty()) {
+      melde(fehler);
+      continue;
+    }
     kuerzelText += "[" + id + "=" + kuerzel + "]";
   }
   return kuerzelText;
 }
 
-std::string LadeVorschriftenKuerzel(const fs::path& dataFolder, std::string* problem) {
+std::string LadeVorschriftenKuerzel(const fs::path& dataFolder, std::string* problem, std::string* hinweis) {
   if (problem) problem->clear();
+  if (hinweis) hinweis->clear();
   const fs::path pfad = dataFolder / std::string(kVorschriftenKuerzelDatei);
   std::error_code ec;
   // An installation without abbreviations has no such file.
@@ -140,12 +185,21 @@ std::string LadeVorschriftenKuerzel(const fs::path& dataFolder, std::string* pro
   kalmora::PruefeZeichensatz(datei);
   // A cut-off last line would give a cut-off abbreviation.
   kalmora::PruefeZeilenende(datei);
-  std::string kuerzel = datei.Brauchbar() ? LeseVorschriftenKuerzelText(datei.text) : std::string();
+  std::vector<std::string> unbrauchbar;
+  std::string kuerzel = datei.Brauchbar() ? LeseVorschriftenKuerzelText(datei.text, &unbrauchbar) : std::string();
   kalmora::PruefeEintraege(datei, kuerzel.empty() ? 0 : 1);
+  std::string zeilen;
+  for (const std::string& z : unbrauchbar) zeilen += "\n" + z;
   if (!datei.Brauchbar()) {
-    if (problem) *problem = datei.problem;
+    if (problem) *problem = datei.problem + zeilen;
     return {};
   }
+  // The regulations of these lines would print their number in new reports instead of an abbreviation.
+  if (hinweis && !unbrauchbar.empty())
+    *hinweis = "In der Datei \"" + kalmora::ShownPath(pfad) + "\" sind nicht alle Zeilen zu gebrauchen:" + zeilen +
+               "\n\nDiese Zeilen geben keiner Vorschrift ein Kürzel; neue Prüfberichte nennen eine Vorschrift ohne "
+               "Kürzel mit ihrer Nummer. Bitte die Datei in Ordnung bringen (je Zeile \"ID=Kürzel\") und das Werk "
+               "neu öffnen.";
   return kuerzel;
 }
 

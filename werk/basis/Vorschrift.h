@@ -55,15 +55,21 @@ std::string SchreibeVorschriftenText(const VorschriftenListe& liste);
 VORSCHRIFT HoleVorschrift(const VorschriftenListe& liste, int index);
 
 // The abbreviation text "[id=abbreviation]..." of an abbreviation file's text, in file order;
-// lines with an empty abbreviation are left out.
-std::string LeseVorschriftenKuerzelText(std::string_view dateiText);
+// lines with an empty abbreviation are left out, and so are lines that can never give one: without
+// "=", an id with blanks around it, a byte-order mark or a control character in id or abbreviation,
+// a bracket that would end its group. *unbrauchbar (when given) gets one German text for each of
+// these, naming its line by number.
+std::string LeseVorschriftenKuerzelText(std::string_view dateiText, std::vector<std::string>* unbrauchbar = nullptr);
 // The abbreviation text of dataFolder/"#daten/#vorschriftenkuerzel"; empty without the file (then
 // every lookup gives the id itself). A file that is there but cannot be used (a folder, unreadable,
 // no text, empty, without a single abbreviation, saved as UTF-8 without the mark that says so, or
 // ending in the middle of a line, as a copy that broke off does) gives no abbreviation either, and
 // *problem names it and what is wrong in German; otherwise *problem is emptied. A byte-order mark
-// in front is dropped and the text after it read as UTF-8 (PruefeZeichensatz).
-std::string LadeVorschriftenKuerzel(const std::filesystem::path& dataFolder, std::string* problem = nullptr);
+// in front is dropped and the text after it read as UTF-8 (PruefeZeichensatz). Lines that can never
+// give an abbreviation beside usable ones go to *hinweis (German, naming the file and each line by
+// number; "" when there are none); without a usable line the file is a *problem.
+std::string LadeVorschriftenKuerzel(const std::filesystem::path& dataFolder, std::string* problem = nullptr,
+                                    std::string* hinweis = nullptr);
 // The abbreviation of `id` in an abbreviation text (the last matching group wins); without one,
 // the id without its leading "0" characters.
 std::string HoleVorschriftenKuerzel(std::string_view kuerzelText, std::string_view id);

@@ -244,3 +244,97 @@ TEST(Vorschrift, StoredBlockWithoutItsStopLineKeepsTheRegulation) {
 }
 
 }  // namespace kalmora
+
+namespace kalmora {
+
+// Lines that can never give an abbreviation are left out and named by number: beside usable lines
+// as a hint, and where no line is usable the file is one without an entry.
+TEST(VorschriftenKuerzel, LinesThatCanNeverMatchAreNamedByNumber) {
+  struct Fall {
+    const char* was;
+    std::string bytes;
+    std::string kuerzel;
+    const char* problem;  // part of the problem; "" for none
+    std::vector<std::string> zeilen;
+  } const faelle[] = {
+      {"every line indented by a blank",
+       " 001=TLG-Asph\r\n 002=TLG-SoB\r\n",
+       "",
+       "enthält keinen Eintrag",
+       {"Zeile 1: die ID hat Leerzeichen am Rand", "Zeile 2: die ID hat Leerzeichen am Rand"}},
+      {"a blank before the equals sign",
+       "001 =TLG-Asph\r\n002=TLG-SoB\r\n",
+       "[002=TLG-SoB]",
+       "",
+       {"Zeile 1: die ID hat Leerzeichen am Rand"}},
+      // Read as UTF-8, the second mark is a character the records cannot hold: the whole file is named.
+      {"a second mark, then UTF-8",
+       "\xEF\xBB\xBF\xEF\xBB\xBF"
+       "001=TLG-Asph\r\n007=M\xC3\xB6rtel\r\n",
+       "",
+       "enthält das Zeichen",
+       {}},
+      {"a second mark, then Windows-1252",
+       "\xEF\xBB\xBF\xEF\xBB\xBF"
+       "001=TLG-Asph\r\n007=M\xF6rtel\r\n",
+       "[007=M\xC3\xB6rtel]",
+       "",
+       {"Zeile 1: vor der ID steht eine Byte-Order-Markierung"}},
+      {"two valid lines, two without an equals sign",
+       "001=TLG-Asph\r\nTLG-SoB\r\n002=TLG-SoB\r\nBeton\r\n",
+       "[001=TLG-Asph][002=TLG-SoB]",
+       "",
+       {"Zeile 2: sie enthält kein Gleichheitszeichen", "Zeile 4: sie enthält kein Gleichheitszeichen"}},
+      {"a lone CR inside an abbreviation",
+       "007=M\xF6rtel\r\n008=SD\rB\r\n",
+       "[007=M\xC3\xB6rtel]",
+       "",
+       {"Zeile 2: das Kürzel enthält ein Steuerzeichen"}},
+      {"a control byte inside an abbreviation",
+       "007=X\r\n008=SD\x01"
+       "B\r\n",
+       "[007=X]",
+       "",
+       {"Zeile 2: das Kürzel enthält ein Steuerzeichen"}},
+      {"an undefined byte inside an id",
+       "0\x81"
+       "7=X\r\n008=Y\r\n",
+       "[008=Y]",
+       "",
+       {"Zeile 1: die ID enthält ein Steuerzeichen"}},
+      {"a bracket that would end the group",
+       "007=X]Y\r\n008=Z\r\n",
+       "[008=Z]",
+       "",
+       {"Zeile 1: ID oder Kürzel enthalten eine eckige Klammer"}},
+      {"nothing before the equals sign",
+       "=X\r\n008=Z\r\n",
+       "[008=Z]",
+       "",
+       {"Zeile 1: vor dem Gleichheitszeichen steht keine ID"}},
+      {"a line with nothing after the equals sign is skipped as ever", "007=\r\n008=Z\r\n", "[008=Z]", "", {}},
+  };
+  TestTempDir dir;
+  fs::create_directories(dir / "#daten");
+  const fs::path datei = dir / std::string(kVorschriftenKuerzelDatei);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    ASSERT_TRUE(kalmora::WriteFileAtomic(datei, f.bytes));
+    std::string problem = "alt";
+    std::string hinweis = "alt";
+    EXPECT_EQ(LadeVorschriftenKuerzel(dir.path(), &problem, &hinweis), f.kuerzel);
+    const std::string& meldung = *f.problem == '\0' ? hinweis : problem;
+    EXPECT_EQ(*f.problem == '\0' ? problem : hinweis, "");
+    if (*f.problem != '\0') {
+      EXPECT_NE(problem.find(f.problem), std::string::npos) << problem;
+    }
+    if (f.zeilen.empty()) {
+      EXPECT_EQ(hinweis, "");
+      continue;
+    }
+    EXPECT_NE(meldung.find(datei.string()), std::string::npos) << meldung;
+    for (const std::string& zeile : f.zeilen) EXPECT_NE(meldung.find(zeile), std::string::npos) << meldung;
+  }
+}
+
+}  // namespace kalmora

@@ -24,6 +24,7 @@ bool CWerkDaten::LeseDatei(const std::filesystem::path& path, kalmora::TextReadS
     if (!kalmora::SplitKeyValueLine(line, key, value)) continue;
     m_werte[NeuerSchluessel(key)] = value;
   }
+  if (status != nullptr && kalmora::EndsMidLine(text)) *status = kalmora::TextReadStatus::Cut;
   m_modZeit = kalmora::FileModificationTime(path);
   m_strWerkId = HoleWert("ID");
   return true;

@@ -11,7 +11,9 @@ namespace kalmora {
 class CWerkDaten {
  public:
   // Reads the plant file into the record (the map is not emptied first). False when the file
-  // cannot be read as text (`status` tells why); the path is stored either way.
+  // cannot be read as text (`status` tells why); the path is stored either way. A file whose last
+  // line has no line break is read, and `status` says Cut: it is not to be written back, its last
+  // value may be a fragment and the lines after it are lost.
   bool LeseDatei(const std::filesystem::path& path, kalmora::TextReadStatus* status = nullptr);
   // Rewrites the whole file at the stored path (entries with an empty value are left out);
   // `writer` is the seam for tests.

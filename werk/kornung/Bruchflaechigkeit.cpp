@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "common/Fields.h"
+#include "common/Maskierung.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
+#include "common/Wertebereich.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/kornung/GeoSatz.h"
 
@@ -16,42 +18,46 @@ namespace {
 // A share that is not a number is neither judged nor stored: it stays on screen only.
 std::string Zahl(const std::string& text) { return IsNotANumber(text) ? std::string() : text; }
 
+// A share as it counts: unrounded from the sheet, else as typed; empty counts 0.
+double Wert(const std::optional<double>& genau, const std::string& text) {
+  return genau ? *genau : ReadTypedNumber(text).value_or(0.0);
+}
+
+// A share as it is judged: rounded once.
+std::string Gerundet(const std::optional<double>& genau, const std::string& text) {
+  if (genau) return FormatFixed(*genau, 0);
+  return GanzzahligGerundet(Zahl(text));
+}
+
 }  // namespace
 
 void BerechneBruchAnteile(BruchAnteile& a) {
   static constexpr const char* kNamen[] = {"vollständig gebrochen", "teilweise gebrochen", "sonstige"};
-  std::string* const getippt[] = {&a.vollstaendig, &a.teilweise, &a.sonstige};
+  const std::string* const getippt[] = {&a.vollstaendig, &a.teilweise, &a.sonstige};
   const int pruefNr = GeoPruefNummer(HubKnopf::Bruchflaechigkeit);
   a.gerundet.clear();
   a.summe.clear();
   a.zusammen.clear();
-  std::array<std::string, 3> wieGetippt;
-  for (std::size_t i = 0; i < 3; ++i) {
-    wieGetippt[i] = Trim(*getippt[i]);
-    // Read as typed: the rounding would turn -0.4 into 0.
-    a.unmoeglich[i] = GeoUnmoeglichGetippt(pruefNr, kNamen[i], *getippt[i]);
-    *getippt[i] = a.unmoeglich[i].empty() ? GanzzahligGerundet(*getippt[i]) : wieGetippt[i];
-  }
-  if (IsNotANumber(a.vollstaendig) || IsNotANumber(a.teilweise) || IsNotANumber(a.sonstige) || a.Unmoeglich()) return;
-  const double v = ParseNumber(a.vollstaendig);
-  const double t = ParseNumber(a.teilweise);
-  const double s = ParseNumber(a.sonstige);
+  for (std::size_t i = 0; i < 3; ++i) a.unmoeglich[i] = GeoUnmoeglichGetippt(pruefNr, kNamen[i], *getippt[i]);
+  if (a.Tippfehler() || a.Unmoeglich()) return;
+  const double v = Wert(a.genau[0], a.vollstaendig);
+  const double t = Wert(a.genau[1], a.teilweise);
+  const double s = Wert(a.genau[2], a.sonstige);
   if (v + t > 0.01) {
-    // The totally rounded share is the rest to 100. Shares rounded each may add up to a little
-    // more (33.6, 33.6 and 32.8 show as 34, 34 and 33): only shares above 100 however they were
-    // rounded are impossible; the rest below 0 that the rounding leaves is kept.
-    double getipptSumme = 0.0;
+    // The totally rounded share is the rest to 100. Shares typed rounded each may add up to a
+    // little more (34, 34 and 33 for 33.6, 33.6 and 32.8): only shares above 100 however they were
+    // rounded are impossible; the rest below 0 that such typed shares leave is kept. The sheet's
+    // shares are unrounded and leave none where the masses give none.
+    double summe = 0.0;
     double kleinsteSumme = 0.0;
-    for (const std::string& text : wieGetippt) {
-      if (text.empty()) continue;
-      getipptSumme += ParseNumber(text);
-      kleinsteSumme += ParseNumber(text) - BruchRundungsSpielraum(text);
+    for (std::size_t i = 0; i < 3; ++i) {
+      const double w = Wert(a.genau[i], *getippt[i]);
+      summe += w;
+      kleinsteSumme += w - (a.genau[i] ? 0.0 : BruchRundungsSpielraum(*getippt[i]));
     }
     if (kleinsteSumme > 100.0 + 1e-9) {
       a.zusammen = GeoUnmoeglich(pruefNr, "vollständig gebrochen + teilweise gebrochen + sonstige",
-                                 FormatDecimalValue(getipptSumme), getipptSumme);
-      // Kept as typed, so that the next recomputation does not read the rounded shares afresh.
-      for (std::size_t i = 0; i < 3; ++i) *getippt[i] = wieGetippt[i];
+                                 FormatDecimalValue(summe), summe);
       return;
     }
     a.summe = FormatFixed(v + t, 0);
@@ -73,26 +79,24 @@ double BruchRundungsSpielraum(std::string_view text) {
 std::string BruchIstwert(const BruchAnteile& a) {
   // A typo in one share leaves the others without their context: nothing is judged.
   if (a.Unmoeglich() || a.Tippfehler()) return {};
-  // A stored record keeps neither a typo nor an impossible share: crushed shares without the
-  // rounded share derived from them come from such a result.
-  const double v = ParseNumber(Zahl(a.vollstaendig)), t = ParseNumber(Zahl(a.teilweise));
+  // Crushed shares without the rounded share derived from them come from a result nothing could
+  // be derived from.
+  const double v = Wert(a.genau[0], Zahl(a.vollstaendig)), t = Wert(a.genau[1], Zahl(a.teilweise));
   if (v + t > 0.01 && a.gerundet.empty()) return {};
-  return Zahl(a.vollstaendig) + "|" + Zahl(a.teilweise) + "|" + Zahl(a.sonstige) + "|" + a.gerundet + "|" + a.summe;
+  return Gerundet(a.genau[0], a.vollstaendig) + "|" + Gerundet(a.genau[1], a.teilweise) + "|" +
+         Gerundet(a.genau[2], a.sonstige) + "|" + a.gerundet + "|" + a.summe;
 }
 
 std::string BaueBruchSatz(const BruchAnteile& a) {
-  const auto moeglich = [&a](std::size_t i, const std::string& text) {
-    return a.unmoeglich[i].empty() ? Zahl(text) : std::string();
-  };
-  return moeglich(0, a.vollstaendig) + "@" + moeglich(1, a.teilweise) + "@" + moeglich(2, a.sonstige) + "@" +
+  return MaskiereText(a.vollstaendig) + "@" + MaskiereText(a.teilweise) + "@" + MaskiereText(a.sonstige) + "@" +
          a.gerundet + "@" + a.summe + "@{{SOLL}}@{{IST}}@{{ERFUELLT}}@";
 }
 
 BruchAnteile LeseBruchSatz(std::string_view satz) {
   BruchAnteile a;
-  a.vollstaendig = GetField(satz, '@', 0);
-  a.teilweise = GetField(satz, '@', 1);
-  a.sonstige = GetField(satz, '@', 2);
+  a.vollstaendig = DemaskiereText(GetField(satz, '@', 0));
+  a.teilweise = DemaskiereText(GetField(satz, '@', 1));
+  a.sonstige = DemaskiereText(GetField(satz, '@', 2));
   a.gerundet = GetField(satz, '@', 3);
   a.summe = GetField(satz, '@', 4);
   return a;
@@ -117,44 +121,56 @@ bool BruchBerechnung::Warnung() const {
 void BerechneBruch(BruchBerechnung& b) {
   const int zeilen = b.Zeilen();
   b.ergebnisse = {};
+  b.genau = {};
   b.summeM1.clear();
-  // A mass typed as no number stays as typed; its row and every weighted value stay empty.
+  // A text typed as no number, or a mass below 0, stays as typed; its row and every weighted value
+  // stay empty. Nothing typed is rewritten.
   std::array<bool, kBruchZeilen> ohneZahl{};
+  std::array<std::array<double, kBruchZeilen>, kBruchSpalten> masse{};
+  std::array<double, kBruchZeilen> einwaage{};
+  static constexpr const char* kSpalten[] = {"M1", "Mtc", "Mpc", "Mop", "Mtr"};
+  const auto lies = [](const std::string& text, const std::string& name, std::string& unmoeglich, double& wert) {
+    const std::optional<double> getippt = ReadTypedNumber(text);
+    unmoeglich = getippt ? NenneUnmoeglich(bereich::kAbNull, "g", name, text, *getippt) : std::string();
+    wert = unmoeglich.empty() ? getippt.value_or(0.0) : 0.0;
+    return IsNotANumber(text) || !unmoeglich.empty();
+  };
+  for (auto& spalte : b.massenUnmoeglich) spalte = {};
+  b.einwaagenUnmoeglich = {};
   double summeM1 = 0.0;
   for (int r = 0; r < zeilen; ++r) {
     const std::size_t z = static_cast<std::size_t>(r);
-    for (auto& spalte : b.massen)
-      if (IsNotANumber(spalte[z]))
+    const std::string zeile = zeilen > 1 ? " (Zeile " + std::to_string(r + 1) + ")" : "";
+    for (std::size_t k = 0; k < b.massen.size(); ++k)
+      if (lies(b.massen[k][z], std::string("Masse ") + kSpalten[k] + zeile, b.massenUnmoeglich[k][z], masse[k][z]))
         ohneZahl[z] = true;
-      else if (!spalte[z].empty())
-        RoundNumberText(spalte[z], 1);
-    const std::string& m1 = b.massen[kM1][z];
-    if (!m1.empty() && !ohneZahl[z]) summeM1 += ParseNumber(m1);
+    if (!ohneZahl[z] && !Trim(b.massen[kM1][z]).empty()) summeM1 += masse[kM1][z];
   }
-  for (std::size_t z = 0; z < b.einwaagen.size(); ++z) {
-    std::string& einwaage = b.einwaagen[z];
-    if (IsNotANumber(einwaage))
-      ohneZahl[z] = ohneZahl[z] || (b.modus == 2 && static_cast<int>(z) < zeilen);
-    else if (!einwaage.empty())
-      RoundNumberText(einwaage, 0);
-  }
+  if (b.modus == 2)
+    for (int r = 0; r < zeilen; ++r) {
+      const std::size_t z = static_cast<std::size_t>(r);
+      if (lies(b.einwaagen[z], "Einwaage (Zeile " + std::to_string(r + 1) + ")", b.einwaagenUnmoeglich[z], einwaage[z]))
+        ohneZahl[z] = true;
+    }
   const bool keineZahl = std::find(ohneZahl.begin(), ohneZahl.end(), true) != ohneZahl.end();
   if (summeM1 != 0.0 && !keineZahl) b.summeM1 = FormatFixed(summeM1, 1);
 
   std::array<double, 4> gewichtet{};
+  std::array<double, kBruchZeilen> zeilenSumme{};
   for (int r = 0; r < zeilen; ++r) {
     const std::size_t z = static_cast<std::size_t>(r);
     b.zeilenSummen[z].clear();
     if (ohneZahl[z]) continue;
     double s = 0.0;
-    for (int k = kMtc; k <= kMtr; ++k) s += ParseNumber(b.massen[static_cast<std::size_t>(k)][z]);
+    for (int k = kMtc; k <= kMtr; ++k) s += masse[static_cast<std::size_t>(k)][z];
+    zeilenSumme[z] = s;
     if (s != 0.0) {
       b.zeilenSummen[z] = FormatFixed(s, 1);
-      const double m1 = ParseNumber(b.massen[kM1][z]);
+      const double m1 = masse[kM1][z];
       const double d = b.modus == 1 ? m1 : s;
       if (d != 0.0)
         for (int k = 0; k < 4; ++k)
-          gewichtet[static_cast<std::size_t>(k)] += m1 * ParseNumber(b.massen[static_cast<std::size_t>(k + 1)][z]) / d;
+          gewichtet[static_cast<std::size_t>(k)] += m1 * masse[static_cast<std::size_t>(k + 1)][z] / d;
     }
   }
   for (std::size_t k = 0; k < 4; ++k) FormatPositive(gewichtet[k], 1, b.gewichteteMassen[k]);
@@ -166,17 +182,17 @@ void BerechneBruch(BruchBerechnung& b) {
       b.markiert[z] = false;
       continue;
     }
-    const double bezug = ParseNumber(b.modus == 1 ? b.massen[kM1][z] : b.einwaagen[z]);
-    double v = bezug != 0.0 ? (1.0 - ParseNumber(b.zeilenSummen[z]) / bezug) * 100.0 : 0.0;
-    if (b.zeilenSummen[z].empty()) {
+    const double bezug = b.modus == 1 ? masse[kM1][z] : einwaage[z];
+    double v = 0.0;
+    if (b.zeilenSummen[z].empty() || bezug == 0.0) {
       b.abweichungen[z].clear();
-    } else if (bezug != 0.0) {
-      b.abweichungen[z] = FormatFixed(v, b.modus == 1 ? 1 : 2);
-      v = ParseNumber(b.abweichungen[z]);
     } else {
-      b.abweichungen[z].clear();
-      v = 0.0;
+      // Judged as shown: the deviation rounded once.
+      b.abweichungen[z] = FormatFixed((1.0 - zeilenSumme[z] / bezug) * 100.0, b.modus == 1 ? 1 : 2);
+      v = ParseNumber(b.abweichungen[z]);
     }
+    // A row counted without a reference to check against is marked too (nothing counted of M1).
+    if (b.zeilenSummen[z].empty() && bezug != 0.0) v = 100.0;
     b.markiert[z] = v < -0.001 || v > 1.0;
   }
 
@@ -185,22 +201,22 @@ void BerechneBruch(BruchBerechnung& b) {
     return;
   }
   if (summeM1 > 0.0)
-    for (std::size_t k = 0; k < 4; ++k) FormatPositive(gewichtet[k] / summeM1 * 100.0, 0, b.ergebnisse[k]);
+    for (std::size_t k = 0; k < 4; ++k) {
+      const double anteil = gewichtet[k] / summeM1 * 100.0;
+      FormatPositive(anteil, 0, b.ergebnisse[k]);
+      if (!b.ergebnisse[k].empty()) b.genau[k] = anteil;
+    }
 }
 
 std::string PackeBruch(const BruchBerechnung& b) {
   const int zeilen = b.Zeilen();
-  const auto Aktiv = [&](int r, const std::string& text) { return r < zeilen ? text : std::string(); };
-  // A mass that is not a number is not stored: its text could split the fields.
-  const auto Zahl = [](const std::string& text) { return IsNotANumber(text) ? std::string() : text; };
+  const auto Aktiv = [&](int r, const std::string& text) { return r < zeilen ? MaskiereText(text) : std::string(); };
   std::string roh;
   for (int r = 0; r < kBruchZeilen; ++r) roh += Aktiv(r, b.kornklassen[static_cast<std::size_t>(r)]) + "|";
   for (const auto& spalte : b.massen)
-    for (int r = 0; r < kBruchZeilen; ++r) roh += Aktiv(r, Zahl(spalte[static_cast<std::size_t>(r)])) + "|";
-  for (int r = 0; r < kBruchZeilen; ++r) {
-    const std::string& einwaage = b.einwaagen[static_cast<std::size_t>(r)];
-    roh += (b.modus == 2 ? Zahl(einwaage) : "") + "|";
-  }
+    for (int r = 0; r < kBruchZeilen; ++r) roh += Aktiv(r, spalte[static_cast<std::size_t>(r)]) + "|";
+  for (int r = 0; r < kBruchZeilen; ++r)
+    roh += (b.modus == 2 ? Aktiv(r, b.einwaagen[static_cast<std::size_t>(r)]) : std::string()) + "|";
   return roh;
 }
 
@@ -210,16 +226,26 @@ BruchBerechnung LeseBruch(std::string_view rohdaten, int modus) {
   const int zeilen = b.Zeilen();
   for (int r = 0; r < zeilen; ++r) {
     const std::size_t z = static_cast<std::size_t>(r);
-    b.kornklassen[z] = GetField(rohdaten, '|', r);
+    b.kornklassen[z] = DemaskiereText(GetField(rohdaten, '|', r));
     for (int k = 0; k < kBruchSpalten; ++k)
-      b.massen[static_cast<std::size_t>(k)][z] = GetField(rohdaten, '|', 6 + 6 * k + r);
-    if (b.modus == 2) b.einwaagen[z] = GetField(rohdaten, '|', 36 + r);
+      b.massen[static_cast<std::size_t>(k)][z] = DemaskiereText(GetField(rohdaten, '|', 6 + 6 * k + r));
+    if (b.modus == 2) b.einwaagen[z] = DemaskiereText(GetField(rohdaten, '|', 36 + r));
   }
   return b;
 }
 
 std::string BruchErgebnis(const BruchBerechnung& b) {
   return b.ergebnisse[0] + "|" + b.ergebnisse[1] + "|" + b.ergebnisse[2] + "|" + b.ergebnisse[3];
+}
+
+std::array<std::optional<double>, 3> BruchGenau(std::string_view rohdaten, int modus,
+                                                const std::array<std::string, 3>& anteile) {
+  BruchBerechnung b = LeseBruch(rohdaten, modus);
+  BerechneBruch(b);
+  std::array<std::optional<double>, 3> genau{};
+  for (std::size_t k = 0; k < 3; ++k)
+    if (b.genau[k] && anteile[k] == b.ergebnisse[k]) genau[k] = b.genau[k];
+  return genau;
 }
 
 }  // namespace kalmora

@@ -21,11 +21,12 @@ struct FliesskoeffizientWerte {
   std::array<std::string, 5> korrigiertUnmoeglich;
 };
 
-// Rounds the typed times and computes the corrected times and Ecs. A typo or an impossible value
-// stays as typed; with one of them, or an impossible corrected time, there is no Ecs.
+// Computes the corrected times and Ecs from the typed times and Ecse as typed (never rewritten);
+// only the results are rounded, once. With a typo or an impossible value, or an impossible
+// corrected time, there is no Ecs.
 void BerechneFliesskoeffizient(FliesskoeffizientWerte& w);
 // The 16 fields of the record: corrected times, Ecs, particle density, Ecse, the placeholders,
-// measured times; a typo or an impossible value is not stored.
+// measured times; the typed ones as typed (escaped where they hold a separator).
 std::string BaueFliesskoeffizientSatz(const FliesskoeffizientWerte& w);
 // Read back; an old record without measured times shows its corrected times as measured.
 FliesskoeffizientWerte LeseFliesskoeffizientSatz(std::string_view satz);

@@ -30,8 +30,18 @@ TEST(GeoSatz, SingleValueRecordsAndRounding) {
   EXPECT_EQ(EinzelwertAusSatz(satz), "27");
   EXPECT_EQ(DatumAusSatz(satz), "03.2024");
   EXPECT_EQ(BaueMuschelschalenSatz("4"), "4@{{SOLL}}@{{IST}}@{{ERFUELLT}}");
-  EXPECT_EQ(EntschaerfeGeoFeld("a|b[c]@d;e", "|"), "a;b(c)@d;e");
-  EXPECT_EQ(EntschaerfeGeoFeld("a|b[c]@d;e", ";@"), "a|b(c) d e");
+  // A typed text with separators keeps its field and reads back as typed.
+  const std::string getippt = "1@2|[3];{{CR}}\xC2\xBF";
+  const std::string mitTrennern = BaueEinzelwertSatz(getippt, "05@2024");
+  EXPECT_EQ(GetField(mitTrennern, '@', 1), "{{SOLL}}");
+  EXPECT_EQ(EinzelwertAusSatz(mitTrennern), getippt);
+  EXPECT_EQ(DatumAusSatz(mitTrennern), "05@2024");
+  EXPECT_EQ(EinzelwertAusSatz(BaueMuschelschalenSatz(getippt)), getippt);
+  // The measured value of a record is printed as it is judged: rounded once, none of a typo.
+  EXPECT_EQ(GeoMesswertText(239, BaueEinzelwertSatz("12,6", "")), "13 M.-%");
+  EXPECT_EQ(GeoMesswertText(239, BaueEinzelwertSatz("12a", "")), "");
+  EXPECT_EQ(GeoMesswertText(240, "99.5@0.5@0@0@100@{{SOLL}}@{{IST}}@{{ERFUELLT}}@"),
+            "vollst. gebrochen 100 M.-%, gebrochen 100 M.-%, gerundet 0 M.-%");
 }
 
 TEST(Bruchflaechigkeit, SharesSumAndRoundedShare) {
@@ -40,9 +50,13 @@ TEST(Bruchflaechigkeit, SharesSumAndRoundedShare) {
     const char *gerundet, *summe;
   };
   const Fall faelle[] = {
-      {"62", "21", "9", "8", "83"},     {"", "", "9", "", ""},      // only "other": nothing derived
-      {"60", "30", "15", "", ""},                                   // more than 100 in all: impossible
-      {"61,6", "20.6", "", "17", "83"}, {"6x", "21", "9", "", ""},  // a typo is no 0: nothing derived
+      {"62", "21", "9", "8", "83"},
+      {"", "", "9", "", ""},       // only "other": nothing derived
+      {"60", "30", "15", "", ""},  // more than 100 in all: impossible
+      {"6x", "21", "9", "", ""},   // a typo is no 0: nothing derived
+      // Typed shares count as typed: 82.2 and a rest of 17.8, each rounded once (62 + 21 and
+      // 100 - 62 - 21 gave 83 and 17).
+      {"61,6", "20.6", "", "18", "82"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.v);
@@ -56,23 +70,25 @@ TEST(Bruchflaechigkeit, SharesSumAndRoundedShare) {
   EXPECT_EQ(BruchIstwert(a), "62|21|9|8|83");
   EXPECT_EQ(BaueBruchSatz(a), "62@21@9@8@83@{{SOLL}}@{{IST}}@{{ERFUELLT}}@");
   EXPECT_EQ(LeseBruchSatz(BaueBruchSatz(a)).teilweise, "21");
-  // A typo, even one with the record's separators, is neither judged nor stored.
+  // A typo, even one with the record's separators, is not judged; the record keeps it as typed,
+  // escaped in its own field (the dialog's OK names it first).
   BruchAnteile tippfehler{"6@2", "21", "9|1", "", ""};
   BerechneBruchAnteile(tippfehler);
   EXPECT_EQ(tippfehler.vollstaendig, "6@2");
   EXPECT_EQ(BruchIstwert(tippfehler), "") << "the other shares are not judged as if the typo were empty";
-  EXPECT_EQ(BaueBruchSatz(tippfehler), "@21@@@@{{SOLL}}@{{IST}}@{{ERFUELLT}}@");
+  EXPECT_EQ(BaueBruchSatz(tippfehler), "6{{AT}}2@21@9{{STR}}1@@@{{SOLL}}@{{IST}}@{{ERFUELLT}}@");
+  EXPECT_EQ(LeseBruchSatz(BaueBruchSatz(tippfehler)).sonstige, "9|1");
   EXPECT_EQ(BruchStatus(tippfehler, "1"), "9");
   EXPECT_EQ(BruchStatus(a, "1"), "1");
   EXPECT_EQ(BruchStatus(BruchAnteile{"", "", "9", "", ""}, "2"), "9");
   // A share the test cannot give, or three that leave the rounded share below 0, judge nothing;
-  // the impossible share is not stored, the three possible ones are, to be mended.
+  // each share stays as typed, to be mended.
   BruchAnteile unter{"62", "-0,4", "9", "", ""};
   BerechneBruchAnteile(unter);
   EXPECT_EQ(unter.teilweise, "-0,4") << "read as typed, not rounded to 0";
   EXPECT_EQ(unter.unmoeglich[1], "teilweise gebrochen „-0,4“ (möglich: 0 bis 100 M.-%)");
   EXPECT_EQ(BruchIstwert(unter), "");
-  EXPECT_EQ(BaueBruchSatz(unter), "62@@9@@@{{SOLL}}@{{IST}}@{{ERFUELLT}}@");
+  EXPECT_EQ(BaueBruchSatz(unter), "62@-0,4@9@@@{{SOLL}}@{{IST}}@{{ERFUELLT}}@");
   EXPECT_EQ(BruchStatus(unter, "1"), "9");
   BruchAnteile zusammen{"60", "30", "15", "", ""};
   BerechneBruchAnteile(zusammen);
@@ -190,9 +206,21 @@ TEST(KornformBerechnung, ShapeIndexOverAllFractions) {
   BerechneKornform(leer);
   EXPECT_EQ(KornformErgebnis(leer), "");
 
+  // A mass below 0 is named and leaves its row and the totals empty.
+  KornformBlatt negativ = b;
+  negativ.zeilen[2].gut = "-188";
+  BerechneKornform(negativ);
+  EXPECT_EQ(negativ.zeilen[2].gutUnmoeglich, "Masse gut 8,0-11,2 „-188“ (möglich: ab 0 g)");
+  EXPECT_EQ(negativ.zeilen[2].anteilSchlecht, "");
+  EXPECT_EQ(KornformErgebnis(negativ), "");
+
+  // The raw data keeps each text as typed, a typo with the layout's separator too.
   const std::string roh = PackeKornform(b);
-  EXPECT_EQ(roh.substr(0, 16), "||||12.0|188.0|2");
+  EXPECT_EQ(roh.substr(0, 12), "||||12|188|2");
   EXPECT_EQ(PackeKornform(LeseKornform(roh)), roh);
+  tippfehler.zeilen[5].gut = "12|5";
+  EXPECT_EQ(LeseKornform(PackeKornform(tippfehler)).zeilen[5].gut, "12|5");
+  EXPECT_EQ(LeseKornform(PackeKornform(tippfehler)).zeilen[6].schlecht, "");
 }
 
 TEST(PlattigkeitBerechnung, FlakinessIndexAndRawLayout) {
@@ -254,7 +282,7 @@ TEST(PlattigkeitBerechnung, FlakinessIndexAndRawLayout) {
         {"more through the bar sieve than the class holds",
          {{1, "1240", "1300"}, {2, "960", "0"}},
          "",
-         "Durchgang m 50/63 „1300.0“ größer als die Masse R „1240.0“",
+         "Durchgang m 50/63 „1300“ größer als die Masse R „1240“",
          ""},
         {"a mass below 0", {{1, "-500", "60"}}, "Masse R 50/63 „-500“ (möglich: ab 0 g)", "", ""},
         {"a passing that rounds to 0", {{1, "500", "-0,04"}}, "", "Durchgang m 50/63 „-0,04“ (möglich: ab 0 g)", ""},
@@ -286,14 +314,18 @@ TEST(PlattigkeitBerechnung, FlakinessIndexAndRawLayout) {
     EXPECT_EQ(alles.fl[1], "100.0");
     EXPECT_EQ(alles.fi, "100");
   }
-  // The last five rows follow the first thirteen in the raw data.
+  // The last five rows follow the first thirteen in the raw data, each mass as typed.
   b.r[13] = "7";
   b.m[17] = "3";
   const std::string roh = PackePlattigkeit(b);
-  EXPECT_EQ(roh, "|500.0|" + std::string(11, '|') + "|60.0|" + std::string(11, '|') + "7|||||||||3|");
+  EXPECT_EQ(roh, "|500|" + std::string(11, '|') + "|60|" + std::string(11, '|') + "7|||||||||3|");
   const PlattigkeitBlatt zurueck = LesePlattigkeit(roh);
   EXPECT_EQ(zurueck.r[13], "7");
   EXPECT_EQ(zurueck.m[17], "3");
+  // A typo holding the layout's separator keeps its place.
+  b.m[2] = "6|8";
+  EXPECT_EQ(LesePlattigkeit(PackePlattigkeit(b)).m[2], "6|8");
+  EXPECT_EQ(LesePlattigkeit(PackePlattigkeit(b)).m[3], "");
   EXPECT_EQ(PlattigkeitKlasse(17), "1,25/1,6");
 }
 
@@ -306,29 +338,31 @@ TEST(Fliesskoeffizient, CorrectedTimesAndMean) {
   EXPECT_EQ(w.korrigiert[2], "35.0");
   EXPECT_EQ(w.ecs, "34");
 
-  w.ecse = "34.6";  // shown as 35: correction -3
+  w.ecse = "34.6";  // counts as typed: correction -2.6
   w.gemessen = {"40", "41", "42", "", ""};
   BerechneFliesskoeffizient(w);
-  EXPECT_EQ(w.ecse, "35");
-  EXPECT_EQ(w.korrigiert[0], "37.0");
+  EXPECT_EQ(w.ecse, "34.6");
+  EXPECT_EQ(w.korrigiert[0], "37.4");
   EXPECT_EQ(w.korrigiert[3], "");
-  EXPECT_EQ(w.ecs, "38");
+  EXPECT_EQ(w.ecs, "38");  // 38.4
 
   w.ecse = "";
   BerechneFliesskoeffizient(w);
   EXPECT_EQ(w.korrigiert[0], "");
   EXPECT_EQ(w.ecs, "");
 
-  // A typed time that is not a number is no 0 and is not left out: no coefficient, not stored.
+  // A typed time that is not a number is no 0 and is not left out: no coefficient; the record
+  // keeps it as typed in its own field (the dialog's OK names it first).
   w.ecse = "30";
   w.gemessen = {"31", "3@2", "33", "", ""};
   BerechneFliesskoeffizient(w);
   EXPECT_EQ(w.gemessen[1], "3@2");
   EXPECT_EQ(w.ecs, "");
-  EXPECT_EQ(BaueFliesskoeffizientSatz(w).find("3@2"), std::string::npos);
+  EXPECT_EQ(LeseFliesskoeffizientSatz(BaueFliesskoeffizientSatz(w)).gemessen[1], "3@2");
+  EXPECT_EQ(LeseFliesskoeffizientSatz(BaueFliesskoeffizientSatz(w)).gemessen[2], "33");
 
   // A time below 0 is impossible, and so is a time that a reference flow time more than 32 s
-  // longer corrects below 0: no coefficient, and neither is stored.
+  // longer corrects below 0: no coefficient.
   w.ecse = "-30";
   w.gemessen = {"31", "32", "33", "", ""};
   BerechneFliesskoeffizient(w);
@@ -336,7 +370,7 @@ TEST(Fliesskoeffizient, CorrectedTimesAndMean) {
   EXPECT_EQ(w.ecseUnmoeglich, "Fließzeit der Referenzmessprobe Ecse „-30“ (möglich: ab 0 s)");
   EXPECT_EQ(w.korrigiert[0], "");
   EXPECT_EQ(w.ecs, "");
-  EXPECT_EQ(GetField(BaueFliesskoeffizientSatz(w), '@', 7), "");
+  EXPECT_EQ(GetField(BaueFliesskoeffizientSatz(w), '@', 5), "");
   w.ecse = "70";
   BerechneFliesskoeffizient(w);
   EXPECT_EQ(w.korrigiertUnmoeglich[0], "Einzelwert 1 „-7.0“ (möglich: ab 0 s)");
@@ -349,8 +383,8 @@ TEST(Fliesskoeffizient, CorrectedTimesAndMean) {
   v.gemessen = {"31", "32", "33", "32", "32"};
   BerechneFliesskoeffizient(v);
   const std::string satz = BaueFliesskoeffizientSatz(v);
-  EXPECT_EQ(satz, "33.0@34.0@35.0@34.0@34.0@34@2.65@30@{{SOLL}}@{{IST}}@{{ERFUELLT}}@31.0@32.0@33.0@32.0@32.0");
-  EXPECT_EQ(LeseFliesskoeffizientSatz(satz).gemessen[2], "33.0");
+  EXPECT_EQ(satz, "33.0@34.0@35.0@34.0@34.0@34@2,654@30@{{SOLL}}@{{IST}}@{{ERFUELLT}}@31@32@33@32@32");
+  EXPECT_EQ(LeseFliesskoeffizientSatz(satz).gemessen[2], "33");
   // An old record without measured times shows its corrected times as measured.
   EXPECT_EQ(LeseFliesskoeffizientSatz("33@34@35@34@34@34@2.65@30@x@y@z").gemessen[4], "34");
 }
@@ -389,7 +423,7 @@ TEST(StofflZusammensetzung, RowsOfANewRecordAndOfAStoredOne) {
   EXPECT_EQ(wieder.FesteZeilen(), 6);
   EXPECT_EQ(wieder.zeilen[6].name, "Gleisschotter");
   EXPECT_EQ(wieder.zeilen[6].bedingung, "<= 10");
-  EXPECT_EQ(wieder.zeilen[0].masse, "400.0");
+  EXPECT_EQ(wieder.zeilen[0].masse, "400");
 
   // No regulation with the requirement: type 0, no groups.
   const CMaterialDaten ohne = MaterialMit("");
@@ -414,7 +448,7 @@ TEST(StofflZusammensetzung, SharesAdjustmentVerdictsAndStatus) {
   EXPECT_EQ(d.zeilen[3].urteil, 2);
   EXPECT_EQ(d.zeilen[5].urteil, 0);
   EXPECT_EQ(StofflStatus(d), "2");
-  EXPECT_EQ(BaueStofflSatz(d).substr(0, 35), "[1]Ausbauasphalt;33.4;<= 30;1.0;;2@");
+  EXPECT_EQ(BaueStofflSatz(d).substr(0, 33), "[1]Ausbauasphalt;33.4;<= 30;1;;2@");
 
   d.zeilen[0].masse = "400";
   d.zeilen[1].masse = "300";
@@ -435,7 +469,13 @@ TEST(StofflZusammensetzung, SharesAdjustmentVerdictsAndStatus) {
   EXPECT_EQ(tippfehler.zeilen[0].urteil, 0);
   EXPECT_EQ(tippfehler.summeMasse, "");
   EXPECT_EQ(StofflStatus(tippfehler), "9");
-  EXPECT_EQ(BaueStofflSatz(tippfehler).find("3;0@0"), std::string::npos);
+  // The record keeps it as typed in its own field (the dialog's OK names it first), and a typed
+  // name with the record's separators too.
+  tippfehler.zeilen[8].name = "Glas; Keramik@Rest";
+  const StofflDaten zurueck = RichteStofflEin(BaueStofflSatz(tippfehler), &material, &kVorschriften);
+  EXPECT_EQ(zurueck.zeilen[1].masse, "3;0@0");
+  EXPECT_EQ(zurueck.zeilen[8].name, "Glas; Keramik@Rest");
+  EXPECT_EQ(zurueck.zeilen[2].masse, "");
 
   StofflDaten leer = RichteStofflEin("", &material, &kVorschriften);
   BerechneStoffl(leer);
@@ -491,12 +531,36 @@ TEST(Bruchflaechigkeit, AStoredRecordIsJudgedAgainAsTheDialogJudgedIt) {
                 std::string_view(urteil) == f.urteil)
           << b->ergebnisListe;
   }
+
+  // Shares from the sheet, one class of 1000 g with 445, 445, 105 and 5 g, as an earlier build
+  // stored them: the sum of the shares shown, 90, and a rest of -1, met C90/1. Judged again with the
+  // sheet's raw data beside the record, the sum and the rest come from its unrounded shares, 89 and
+  // 1: not met, as the dialog shows it when opened. Without the sheet they stay as typed.
+  CMaterialDaten c901;
+  c901.LeseZeilen(std::vector<std::string>{"VORSCHRIFT_START", "ID=01",
+                                           "BRUCHFLAECHIGKEIT_KAT=gg|0|C<t>90/1<n>|- GE_90 LE_1|", "VORSCHRIFT_STOPP"});
+  BruchBerechnung blatt;
+  blatt.massen[kM1][0] = "1000";
+  blatt.massen[kMtc][0] = "445";
+  blatt.massen[kMpc][0] = "445";
+  blatt.massen[kMop][0] = "105";
+  blatt.massen[kMtr][0] = "5";
+  const KeyValueMap nebenwerte = {{"BRUCHFLAECHIGKEIT_B1", PackeBruch(blatt)}, {"BRUCHFLAECHIGKEIT_B1_BOOL", "1"}};
+  const std::string alt = "45@45@11@-1@90@{{SOLL}}@{{IST}}@{{ERFUELLT}}@";
+  const std::optional<GeoBeurteilung> mitBlatt = BeurteileGeoSatz(nr, alt, &c901, vorschriften, nebenwerte);
+  ASSERT_TRUE(mitBlatt);
+  EXPECT_EQ(mitBlatt->satz, "45@45@11@1@89@{{SOLL}}@{{IST}}@{{ERFUELLT}}@");
+  EXPECT_EQ(mitBlatt->status, "2");
+  const std::optional<GeoBeurteilung> ohneBlatt = BeurteileGeoSatz(nr, alt, &c901, vorschriften);
+  ASSERT_TRUE(ohneBlatt);
+  EXPECT_EQ(ohneBlatt->satz, alt);
+  EXPECT_EQ(ohneBlatt->status, "1");
 }
 
 // A stored geometric record judged again gives what its dialog gives when opened and confirmed
 // unchanged: the flow coefficient computed again from its times (its Ecs is not read back as
-// none), a share rounded as typed, a typo or an impossible value judged as none and not handed
-// on; a record its dialog wrote keeps every byte.
+// none), a share kept as typed and judged rounded once, a typo or an impossible value judged as
+// none; a record its dialog wrote keeps every byte.
 TEST(GeoBeurteilung, AStoredRecordIsJudgedAsItsDialogJudgesItOnOpening) {
   CMaterialDaten material;
   material.LeseZeilen(std::vector<std::string>{"VORSCHRIFT_START", "ID=01",
@@ -525,10 +589,12 @@ TEST(GeoBeurteilung, AStoredRecordIsJudgedAsItsDialogJudgesItOnOpening) {
       {fliessNr, fliessSatz, "1", "ja", fliessSatz},
       {kornformNr, BaueEinzelwertSatz("21", "04.2024"), "2", "nein", BaueEinzelwertSatz("21", "04.2024")},
       {kornformNr, BaueEinzelwertSatz("12", "04.2024"), "1", "ja", BaueEinzelwertSatz("12", "04.2024")},
-      // written by another program: a typo and an impossible share are no values
-      {kornformNr, BaueEinzelwertSatz("12a", "04.2024"), "9", "", BaueEinzelwertSatz("", "04.2024")},
-      {kornformNr, BaueEinzelwertSatz("-3", "04.2024"), "9", "", BaueEinzelwertSatz("", "04.2024")},
-      {kornformNr, BaueEinzelwertSatz("12.4", "04.2024"), "1", "ja", BaueEinzelwertSatz("12", "04.2024")},
+      // written by another program: a typo and an impossible share are no values, kept as stored
+      {kornformNr, BaueEinzelwertSatz("12a", "04.2024"), "9", "", BaueEinzelwertSatz("12a", "04.2024")},
+      {kornformNr, BaueEinzelwertSatz("-3", "04.2024"), "9", "", BaueEinzelwertSatz("-3", "04.2024")},
+      // a share kept as typed, judged rounded once
+      {kornformNr, BaueEinzelwertSatz("12.4", "04.2024"), "1", "ja", BaueEinzelwertSatz("12.4", "04.2024")},
+      {kornformNr, BaueEinzelwertSatz("20,5", "04.2024"), "2", "nein", BaueEinzelwertSatz("20,5", "04.2024")},
       {muschelNr, BaueMuschelschalenSatz("4"), "1", "ja", BaueMuschelschalenSatz("4")},
   };
   for (const auto& f : faelle) {
@@ -600,7 +666,7 @@ TEST(StofflZusammensetzung, AStoredRecordIsJudgedAgainFromItsMasses) {
   gespeichert.zeilen[6].masse = "200";
   BerechneStoffl(gespeichert);
   const std::string satz = BaueStofflSatz(gespeichert);
-  ASSERT_NE(satz.find("Gleisschotter;20.0;ca. 7;200.0;;0@"), std::string::npos) << satz;
+  ASSERT_NE(satz.find("Gleisschotter;20.0;ca. 7;200;;0@"), std::string::npos) << satz;
 
   const std::optional<StofflBeurteilung> gleich = BeurteileStofflSatz(satz, &material, &kVorschriften);
   ASSERT_TRUE(gleich);
@@ -613,12 +679,12 @@ TEST(StofflZusammensetzung, AStoredRecordIsJudgedAgainFromItsMasses) {
 
   // As an older build stored it: "1" beside 20.0 against "ca. 7", status digits all met.
   std::string alt = satz;
-  alt.replace(alt.find("ca. 7;200.0;;0@"), 15, "ca. 7;200.0;;1@");
+  alt.replace(alt.find("ca. 7;200;;0@"), 13, "ca. 7;200;;1@");
   const std::optional<StofflBeurteilung> veraltet = BeurteileStofflSatz(alt, &material, &kVorschriften);
   ASSERT_TRUE(veraltet);
   EXPECT_EQ(veraltet->satz, satz);
   EXPECT_EQ(veraltet->status, "9");
-  EXPECT_EQ(veraltet->ergebnisListe.find("ca. 7;200.0;;1@"), std::string::npos) << veraltet->ergebnisListe;
+  EXPECT_EQ(veraltet->ergebnisListe.find("ca. 7;200;;1@"), std::string::npos) << veraltet->ergebnisListe;
 
   // A share stored beside no mass is not the dialog's share: without masses nothing is judged.
   const std::optional<StofflBeurteilung> ohneMasse =
@@ -629,7 +695,7 @@ TEST(StofflZusammensetzung, AStoredRecordIsJudgedAgainFromItsMasses) {
 
   // Another writer's mass that is no number: nothing judged, nothing of the record lost.
   std::string tippfehler = alt;
-  tippfehler.replace(tippfehler.find(";100.0;"), 7, ";1oo;");
+  tippfehler.replace(tippfehler.find(";100;"), 5, ";1oo;");
   const std::optional<StofflBeurteilung> unlesbar = BeurteileStofflSatz(tippfehler, &material, &kVorschriften);
   ASSERT_TRUE(unlesbar);
   EXPECT_EQ(unlesbar->satz, tippfehler);

@@ -10,7 +10,7 @@
 namespace kalmora {
 
 std::optional<GeoBeurteilung> BeurteileGeoSatz(int pruefNr, std::string_view satz, const CMaterialDaten* material,
-                                               const VorschriftenListe& vorschriften) {
+                                               const VorschriftenListe& vorschriften, const KeyValueMap& nebenwerte) {
   if (SucheGeoSatzAufbau(pruefNr) == nullptr || satz.find("{{ERFUELLT}}") == std::string_view::npos)
     return std::nullopt;
   CSollListe_eineAnford liste;
@@ -23,12 +23,25 @@ std::optional<GeoBeurteilung> BeurteileGeoSatz(int pruefNr, std::string_view sat
   switch (SuchePruefDeskriptor(pruefNr).geo.knopf) {
     case HubKnopf::Bruchflaechigkeit: {
       // The crushed surfaces judge their shares together; nothing measured gives no verdict. The
-      // shares derived from the typed ones are read as stored: a record without them holds a share
-      // its dialog did not take, and judging the rest would judge what nobody measured.
-      const BruchAnteile anteile = LeseBruchSatz(satz);
+      // sum and the rest are computed again as the dialog computes them on opening: from the
+      // shares as typed, or unrounded where they are what its sheet computed. A record without
+      // them holds a share its dialog did not take: it is read as stored, since judging the rest
+      // would judge what nobody measured.
+      BruchAnteile anteile = LeseBruchSatz(satz);
+      b.satz = std::string(satz);
+      if (!anteile.summe.empty() || !anteile.gerundet.empty()) {
+        const auto wert = [&nebenwerte](const char* schluessel) { return ValueOr(nebenwerte, schluessel); };
+        const int modus = wert("BRUCHFLAECHIGKEIT_B1_BOOL") == "1"   ? 1
+                          : wert("BRUCHFLAECHIGKEIT_B2_BOOL") == "1" ? 2
+                                                                     : 0;
+        if (modus != 0)
+          anteile.genau = BruchGenau(wert(modus == 1 ? "BRUCHFLAECHIGKEIT_B1" : "BRUCHFLAECHIGKEIT_B2"), modus,
+                                     {anteile.vollstaendig, anteile.teilweise, anteile.sonstige});
+        BerechneBruchAnteile(anteile);
+        b.satz = BaueBruchSatz(anteile);
+      }
       liste.Auswerten(BruchIstwert(anteile));
       b.status = BruchStatus(anteile, liste.ErmittleGesamtStatus());
-      b.satz = std::string(satz);
       break;
     }
     case HubKnopf::Fliesskoeffizient: {
@@ -41,13 +54,14 @@ std::optional<GeoBeurteilung> BeurteileGeoSatz(int pruefNr, std::string_view sat
       break;
     }
     default: {
-      const GeoEinzelwert w = PruefeGeoEinzelwert(pruefNr, "", EinzelwertAusSatz(satz));
-      liste.Auswerten(w.wert);
+      // The share as typed, judged rounded once.
+      const std::string getippt = EinzelwertAusSatz(satz);
+      liste.Auswerten(PruefeGeoEinzelwert(pruefNr, "", getippt).wert);
       b.status = liste.ErmittleGesamtStatus();
       // Shell content keeps no test month.
       b.satz = pruefNr == GeoPruefNummer(HubKnopf::Muschelschalengehalt)
-                   ? BaueMuschelschalenSatz(w.wert)
-                   : BaueEinzelwertSatz(w.wert, DatumAusSatz(satz));
+                   ? BaueMuschelschalenSatz(getippt)
+                   : BaueEinzelwertSatz(getippt, DatumAusSatz(satz));
       break;
     }
   }

@@ -1,8 +1,10 @@
 #include "werk/kornung/GeoSatz.h"
 
 #include <optional>
+#include <utility>
 
 #include "common/Fields.h"
+#include "common/Maskierung.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
 #include "common/Wertebereich.h"
@@ -20,19 +22,6 @@ std::string GeoDialogTitel(int pruefNr, std::string_view hubTitel) {
   return titel;
 }
 
-std::string EntschaerfeGeoFeld(std::string_view text, std::string_view trenner) {
-  std::string s(text);
-  for (char& c : s) {
-    if (c == '[')
-      c = '(';
-    else if (c == ']')
-      c = ')';
-    else if (trenner.find(c) != std::string_view::npos)
-      c = c == '|' ? ';' : ' ';
-  }
-  return s;
-}
-
 std::string GanzzahligGerundet(std::string_view text) { return FormatTypedNumber(text, 0); }
 
 std::string GeoUnmoeglich(int pruefNr, std::string_view bezeichnung, std::string_view text, double wert) {
@@ -48,25 +37,21 @@ std::string GeoUnmoeglichGetippt(int pruefNr, std::string_view bezeichnung, std:
 GeoEinzelwert PruefeGeoEinzelwert(int pruefNr, std::string_view bezeichnung, std::string_view getippt) {
   GeoEinzelwert w;
   w.unmoeglich = GeoUnmoeglichGetippt(pruefNr, bezeichnung, getippt);
-  if (!w.unmoeglich.empty() || IsNotANumber(getippt)) {
-    w.gezeigt = Trim(getippt);
-    return w;
-  }
-  w.gezeigt = w.wert = GanzzahligGerundet(getippt);
+  if (w.unmoeglich.empty() && !IsNotANumber(getippt)) w.wert = GanzzahligGerundet(getippt);
   return w;
 }
 
 std::string BaueEinzelwertSatz(std::string_view ergebnis, std::string_view datum) {
-  return std::string(ergebnis) + "@{{SOLL}}@{{IST}}@{{ERFUELLT}}@" + std::string(datum);
+  return MaskiereText(ergebnis) + "@{{SOLL}}@{{IST}}@{{ERFUELLT}}@" + MaskiereText(datum);
 }
 
 std::string BaueMuschelschalenSatz(std::string_view ergebnis) {
-  return std::string(ergebnis) + "@{{SOLL}}@{{IST}}@{{ERFUELLT}}";
+  return MaskiereText(ergebnis) + "@{{SOLL}}@{{IST}}@{{ERFUELLT}}";
 }
 
-std::string EinzelwertAusSatz(std::string_view satz) { return GetField(satz, '@', 0); }
+std::string EinzelwertAusSatz(std::string_view satz) { return DemaskiereText(GetField(satz, '@', 0)); }
 
-std::string DatumAusSatz(std::string_view satz) { return GetField(satz, '@', 4); }
+std::string DatumAusSatz(std::string_view satz) { return DemaskiereText(GetField(satz, '@', 4)); }
 
 }  // namespace kalmora
 
@@ -94,21 +79,26 @@ const GeoSatzAufbau* SucheGeoSatzAufbau(int pruefNr) {
 
 std::string GeoMesswertText(int pruefNr, std::string_view satz) {
   const auto feld = [satz](int i) { return Trim(GetField(satz, '@', i)); };
+  // A share kept as typed ("12,6") is printed as it is judged ("13").
+  const auto getippt = [pruefNr, satz](int i) {
+    return PruefeGeoEinzelwert(pruefNr, "", DemaskiereText(GetField(satz, '@', i))).wert;
+  };
   switch (pruefNr) {
     case 237:  // the flow coefficient Ecs
       return MitEinheit(feld(5), "s");
     case 240: {  // totally crushed, crushed or broken (totally and partly), totally rounded particles
       // The three shares a crushed-surfaces requirement judges, so that each limit has its value.
-      const std::string vollstaendig = MitEinheit(feld(0), "M.-%");
-      const std::string gebrochen = MitEinheit(feld(4), "M.-%");
-      const std::string gerundet = MitEinheit(feld(3), "M.-%");
-      if (vollstaendig.empty() && gebrochen.empty() && gerundet.empty()) return "";
-      const auto oderStrich = [](const std::string& w) { return w.empty() ? std::string("-") : w; };
-      return "vollst. gebrochen " + oderStrich(vollstaendig) + ", gebrochen " + oderStrich(gebrochen) + ", gerundet " +
-             oderStrich(gerundet);
+      // A share nobody has is left out, never shown as a placeholder.
+      std::string text;
+      for (const auto& [name, wert] :
+           {std::pair{"vollst. gebrochen ", getippt(0)}, {"gebrochen ", feld(4)}, {"gerundet ", feld(3)}}) {
+        const std::string mitEinheit = MitEinheit(wert, "M.-%");
+        if (!mitEinheit.empty()) text += (text.empty() ? "" : ", ") + std::string(name) + mitEinheit;
+      }
+      return text;
     }
     default:
-      return SucheGeoSatzAufbau(pruefNr) ? MitEinheit(feld(0), "M.-%") : "";
+      return SucheGeoSatzAufbau(pruefNr) ? MitEinheit(getippt(0), "M.-%") : "";
   }
 }
 

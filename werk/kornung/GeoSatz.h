@@ -11,10 +11,6 @@ namespace kalmora {
 // " [" unit "]", " :  " and the hub's caption.
 std::string GeoDialogTitel(int pruefNr, std::string_view hubTitel);
 
-// Typed text for a field between `trenner` characters: "[" and "]" become "(" and ")", a "|"
-// becomes ";", any other separator a blank, so the text cannot shift the record's fields.
-std::string EntschaerfeGeoFeld(std::string_view text, std::string_view trenner);
-
 // A typed share as a whole number ("12,6" -> "13"); empty stays empty.
 std::string GanzzahligGerundet(std::string_view text);
 
@@ -26,16 +22,17 @@ std::string GeoUnmoeglich(int pruefNr, std::string_view bezeichnung, std::string
 // for an empty text and for one that is no number.
 std::string GeoUnmoeglichGetippt(int pruefNr, std::string_view bezeichnung, std::string_view getippt);
 
-// A typed share of the single-value dialogs as the dialog shows, judges and stores it.
+// A typed share of the single-value dialogs as the dialog judges it; the dialog shows and stores
+// it as typed.
 struct GeoEinzelwert {
-  std::string gezeigt;     // a whole number; as typed while it is no number or impossible
-  std::string wert;        // judged and stored: "" unless a possible number
+  std::string wert;        // judged: rounded once to a whole number; "" unless a possible number
   std::string unmoeglich;  // what is impossible about it (German), "" for a possible one
 };
 GeoEinzelwert PruefeGeoEinzelwert(int pruefNr, std::string_view bezeichnung, std::string_view getippt);
 
 // Shape index and flakiness: result "@{{SOLL}}@{{IST}}@{{ERFUELLT}}@" test month. Shell content:
-// result "@{{SOLL}}@{{IST}}@{{ERFUELLT}}".
+// result "@{{SOLL}}@{{IST}}@{{ERFUELLT}}". The result and the month are kept as typed, escaped
+// (MaskiereText) where they hold a separator of the record or of the lists it is copied into.
 std::string BaueEinzelwertSatz(std::string_view ergebnis, std::string_view datum);
 std::string BaueMuschelschalenSatz(std::string_view ergebnis);
 // Where each geometric test keeps its record and the fields the requirement list fills there
@@ -48,10 +45,12 @@ struct GeoSatzAufbau {
 // The layout for a geometric test number (237 to 241); null for any other number, the
 // constituents (242) included, whose record holds one row per constituent class.
 const GeoSatzAufbau* SucheGeoSatzAufbau(int pruefNr);
-// The measured value of such a record with its unit ("27 M.-%"); "" when nothing was measured.
+// The measured value of such a record with its unit ("27 M.-%"), each value as it is judged
+// (a typed share rounded once); "" when nothing was measured, and none of a value that is no
+// number or one its test cannot give.
 std::string GeoMesswertText(int pruefNr, std::string_view satz);
 
-// Field 0 and field 4 of such a record.
+// Field 0 and field 4 of such a record, as typed.
 std::string EinzelwertAusSatz(std::string_view satz);
 std::string DatumAusSatz(std::string_view satz);
 

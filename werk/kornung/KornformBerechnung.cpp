@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "common/Fields.h"
+#include "common/Maskierung.h"
 #include "common/Numbers.h"
+#include "common/Wertebereich.h"
 
 namespace kalmora {
 
@@ -13,11 +15,11 @@ constexpr std::array<std::string_view, kKornformZeilen> kFraktionen = {
     "4,0-5,6", "5,6-8,0",  "8,0-11,2",  "11,2-16,0", "16,0-22,4", "22,4-31,5", "31,5-45,0", "45,0-63,0",
     "4,0-8,0", "8,0-16,0", "16,0-31,5", "5,6-11,2",  "11,2-22,4", "22,4-45,0", ""};
 
-// Total and both shares of a row whose two masses are given; the shares add up to 100.
-void Anteile(KornformZeile& z) {
-  const double schlecht = ParseNumber(z.schlecht);
-  z.summe = FormatFixed(schlecht + ParseNumber(z.gut), 1);
-  const double summe = ParseNumber(z.summe);
+// Total and both shares of a row from its two masses as they count: the share of the poorly
+// shaped particles rounded once, the other the rest to 100 of it, so the two add up to 100.
+void Anteile(KornformZeile& z, double schlecht, double gut) {
+  const double summe = schlecht + gut;
+  z.summe = FormatFixed(summe, 1);
   if (summe > 0.01) {
     z.anteilSchlecht = FormatFixed(schlecht * 100.0 / summe, 0);
     z.anteilGut = FormatFixed(100.0 - ParseNumber(z.anteilSchlecht), 0);
@@ -36,16 +38,26 @@ void BerechneKornform(KornformBlatt& blatt) {
   bool mitSchlecht = false;
   bool mitGut = false;
   bool keineZahl = false;
-  for (KornformZeile& z : blatt.zeilen) {
-    z.schlecht = FormatTypedNumber(z.schlecht, 1);
-    z.gut = FormatTypedNumber(z.gut, 1);
+  for (std::size_t r = 0; r < blatt.zeilen.size(); ++r) {
+    KornformZeile& z = blatt.zeilen[r];
     z.summe.clear();
     z.anteilSchlecht.clear();
     z.anteilGut.clear();
-    const std::optional<double> schlecht = ReadTypedNumber(z.schlecht);
-    const std::optional<double> gut = ReadTypedNumber(z.gut);
-    keineZahl = keineZahl || IsNotANumber(z.schlecht) || IsNotANumber(z.gut);
-    if (schlecht && gut) Anteile(z);
+    // A mass below 0 is named and counts as none.
+    const auto masse = [&r](const std::string& text, const char* art, std::string& unmoeglich) {
+      const std::optional<double> wert = ReadTypedNumber(text);
+      unmoeglich =
+          wert ? NenneUnmoeglich(bereich::kAbNull, "g",
+                                 std::string("Masse ") + art + " " + std::string(KornformFraktion(static_cast<int>(r))),
+                                 text, *wert)
+               : std::string();
+      return unmoeglich.empty() ? wert : std::nullopt;
+    };
+    const std::optional<double> schlecht = masse(z.schlecht, "schlecht", z.schlechtUnmoeglich);
+    const std::optional<double> gut = masse(z.gut, "gut", z.gutUnmoeglich);
+    keineZahl = keineZahl || IsNotANumber(z.schlecht) || IsNotANumber(z.gut) || !z.schlechtUnmoeglich.empty() ||
+                !z.gutUnmoeglich.empty();
+    if (schlecht && gut) Anteile(z, *schlecht, *gut);
     if (schlecht) {
       summeSchlecht += *schlecht;
       mitSchlecht = true;
@@ -57,18 +69,19 @@ void BerechneKornform(KornformBlatt& blatt) {
   }
   KornformZeile& g = blatt.gesamt;
   g = KornformZeile{};
-  // The totals depend on every row: a text that is not a number leaves them empty.
+  // The totals depend on every row: a text that is not a number, or an impossible mass, leaves them
+  // empty.
   if (keineZahl) return;
   // A column nobody filled is not measured, and a column of 1 g or less is no measurement; but a
   // sample with the poorly shaped mass typed as 0 has the shape index 0.
   if (mitSchlecht && (summeSchlecht > 1.0 || summeGut > 1.0)) g.schlecht = FormatFixed(summeSchlecht, 1);
   if (mitGut && summeGut > 1.0) g.gut = FormatFixed(summeGut, 1);
-  if (!g.schlecht.empty() && !g.gut.empty()) Anteile(g);
+  if (!g.schlecht.empty() && !g.gut.empty()) Anteile(g, summeSchlecht, summeGut);
 }
 
 std::string PackeKornform(const KornformBlatt& blatt) {
   std::string roh;
-  for (const KornformZeile& z : blatt.zeilen) roh += z.schlecht + "|" + z.gut + "|";
+  for (const KornformZeile& z : blatt.zeilen) roh += MaskiereText(z.schlecht) + "|" + MaskiereText(z.gut) + "|";
   return roh;
 }
 
@@ -76,8 +89,8 @@ KornformBlatt LeseKornform(std::string_view rohdaten) {
   KornformBlatt blatt;
   for (int r = 0; r < kKornformZeilen; ++r) {
     KornformZeile& z = blatt.zeilen[static_cast<std::size_t>(r)];
-    z.schlecht = GetField(rohdaten, '|', 2 * r);
-    z.gut = GetField(rohdaten, '|', 2 * r + 1);
+    z.schlecht = DemaskiereText(GetField(rohdaten, '|', 2 * r));
+    z.gut = DemaskiereText(GetField(rohdaten, '|', 2 * r + 1));
   }
   return blatt;
 }

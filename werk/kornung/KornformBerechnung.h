@@ -14,15 +14,20 @@ std::string_view KornformFraktion(int zeile);
 struct KornformZeile {
   std::string schlecht, gut;                     // typed masses [g]
   std::string summe, anteilSchlecht, anteilGut;  // computed
+  // What is impossible about each typed mass (German, "" when nothing is): a mass below 0.
+  std::string schlechtUnmoeglich, gutUnmoeglich;
 };
 struct KornformBlatt {
   std::array<KornformZeile, kKornformZeilen> zeilen;
   KornformZeile gesamt;  // the total row
 };
 
-// Rounds the typed masses (one decimal) and computes the rest.
+// Computes the totals and shares from the masses as typed (never rewritten); only the results are
+// rounded, once. A mass that is not a number or is below 0 (named) leaves its row and the totals
+// empty.
 void BerechneKornform(KornformBlatt& blatt);
-// Rows in order, poorly then well shaped mass, each followed by "|".
+// Rows in order, poorly then well shaped mass, each followed by "|"; as typed, escaped
+// (MaskiereText) where a text holds a separator.
 std::string PackeKornform(const KornformBlatt& blatt);
 KornformBlatt LeseKornform(std::string_view rohdaten);
 // The result: the total share of poorly shaped particles ("" when not computed).

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/Fields.h"
+#include "common/Maskierung.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
 #include "common/Wertebereich.h"
@@ -22,13 +23,33 @@ namespace {
 
 constexpr std::string_view kXBeschriftungen = "0.02 0.06 0.1 0.2 0.6 1 2 6 10 20 60";
 
+// The dry mass as typed, beside the stored rows.
+const char* const kTrockenmasseSchluessel = "TROCKENMASSE";
+
 // All 25 rows, each followed by ";", then every trailing ";" cut: the empty rows at the end leave
 // no trace, as in the lists the earlier program stored, so an unchanged analysis keeps its bytes.
+// Each text escaped where it holds a separator of the list or of the record around it.
 std::string Liste25(const std::array<std::string, CKornsummenlinieModell::kZeilen>& texte) {
   std::string liste;
-  for (const std::string& t : texte) liste += t + ";";
+  for (const std::string& t : texte) liste += MaskiereText(t) + ";";
   while (!liste.empty() && liste.back() == ';') liste.pop_back();
   return liste;
+}
+
+// The sum of the stored rows 0 to n-1 (the rest included), the dry mass they were computed from
+// to a twentieth of a gram; none without a stored rest (no dry mass was kept).
+std::optional<double> SummeDerZeilen(const std::array<std::string, CKornsummenlinieModell::kZeilen>& massen, int n) {
+  if (!ReadTypedNumber(massen[0])) return std::nullopt;
+  double summe = 0;
+  for (int i = 0; i < n; ++i) summe += ReadTypedNumber(massen[static_cast<std::size_t>(i)]).value_or(0.0);
+  if (!std::isfinite(summe)) return std::nullopt;
+  return summe;
+}
+
+// The dry mass shown for stored rows without the typed one: their sum; "" without one.
+std::string TrockenmasseAusZeilen(const std::array<std::string, CKornsummenlinieModell::kZeilen>& massen, int n) {
+  const std::optional<double> summe = SummeDerZeilen(massen, n);
+  return summe && *summe != 0 ? FormatFixed(*summe, 1) : std::string();
 }
 
 // A stored list that holds the same rows keeps its text: earlier builds left the empty fields of
@@ -97,18 +118,21 @@ void CKornsummenlinieModell::Starte(const KornsummenlinieModellEingabe& eingabe)
   m_ohneUeberkorn = HoleMapWert(m_satz, "NOUEBERKORN") == "1";
   m_liste.SetzeOhneUeberkorn(m_ohneUeberkorn);
   const std::string auswaagen = HoleMapWert(m_satz, "AUSWAAGEN");
-  for (int i = 0; i < kZeilen; ++i) masse[static_cast<std::size_t>(i)] = GetField(auswaagen, ';', i);
+  for (int i = 0; i < kZeilen; ++i) masse[static_cast<std::size_t>(i)] = DemaskiereText(GetField(auswaagen, ';', i));
   for (int i = m_zeilenAnzahl + 1; i < kZeilen; ++i) masse[static_cast<std::size_t>(i)].clear();
 
   // The stored rest is what the dry mass left after the residues, so the dry mass is the sum of
   // the rows; a refused analysis keeps a negative rest for it. Without a rest no dry mass was kept.
+  // The dry mass as typed is kept beside them; it counts while the rows still add up to it (the
+  // rest is stored to one decimal), and an earlier build that changed the rows left it behind.
   trockenmasse.clear();
   gewaschen.clear();
-  if (ReadTypedNumber(masse[0])) {
-    double summe = 0;
-    for (int i = 0; i < m_zeilenAnzahl; ++i)
-      summe += ReadTypedNumber(FormatTypedNumber(masse[static_cast<std::size_t>(i)], 1)).value_or(0.0);
-    if (summe != 0 && std::isfinite(summe)) trockenmasse = FormatFixed(summe, 1);
+  if (const std::optional<double> summe = SummeDerZeilen(masse, m_zeilenAnzahl)) {
+    const std::string getippt = DemaskiereText(HoleMapWert(m_satz, kTrockenmasseSchluessel));
+    const std::optional<double> wert = ReadTypedNumber(getippt);
+    trockenmasse = wert && std::fabs(*wert - *summe) <= 0.05 + 1e-9 * std::fabs(*summe)
+                       ? getippt
+                       : TrockenmasseAusZeilen(masse, m_zeilenAnzahl);
   }
   m_tabelle.Initialisiere(m_zeilenAnzahl, false);
   Neuberechnung();
@@ -143,20 +167,20 @@ void CKornsummenlinieModell::Neuberechnung() {
   for (int i = 1; i < n; ++i) m_keineZahl = m_keineZahl || IsNotANumber(masse[z(i)]);
   // So does a mass below 0, which no sieve holds back: it would make a share negative and the
   // curve fall. It is read as typed, before the rounding could turn -0.04 into 0.0.
+  // The masses stay as typed; they count as typed and are never rewritten.
   m_unmoeglich.clear();
-  const auto pruefe = [this](int zeile, std::string& text, const std::string& name) {
+  const auto pruefe = [this](int zeile, const std::string& text, const std::string& name) {
     const std::optional<double> wert = ReadTypedNumber(text);
     const std::string grund = wert ? NenneUnmoeglich(bereich::kAbNull, "g", name, text, *wert) : std::string();
     if (grund.empty()) return false;
-    text = Trim(text);
     m_unmoeglich.emplace_back(zeile, grund);
     return true;
   };
-  if (!pruefe(-1, trockenmasse, "getrocknete Probe")) trockenmasse = FormatTypedNumber(trockenmasse, 1);
+  const auto leer = [](const std::string& text) { return Trim(text).empty(); };
+  pruefe(-1, trockenmasse, "getrocknete Probe");
   for (int i = 0; i < n; ++i) {
     if (i >= 1 && pruefe(i, masse[z(i)], "Rückstand " + beschriftung[z(i)])) continue;
-    masse[z(i)] = FormatTypedNumber(masse[z(i)], 1);
-    if (LeseZahlMitPunkt(beschriftung[z(i)]) < 4 && masse[z(i)].empty()) masse[z(i)] = "0.0";
+    if (LeseZahlMitPunkt(beschriftung[z(i)]) < 4 && leer(masse[z(i)])) masse[z(i)] = "0.0";
   }
   // Residues above the dry mass leave a negative rest: no analysis, named like a negative mass.
   if (!m_keineZahl && m_unmoeglich.empty()) {
@@ -174,14 +198,19 @@ void CKornsummenlinieModell::Neuberechnung() {
   }
   bool gefuellt = false;
   for (int i = n - 1; i >= 0; --i) {
-    if (!masse[z(i)].empty())
+    if (!leer(masse[z(i)]))
       gefuellt = true;
     else if (gefuellt)
       masse[z(i)] = "0.0";
   }
+  // The values as typed, in a form the table reads whatever was typed ("1e3", "12,5").
+  const auto zahl = [](const std::string& text) {
+    const std::optional<double> wert = ReadTypedNumber(text);
+    return wert ? FormatDecimalValue(*wert) : std::string();
+  };
   std::string liste;
-  for (int i = 0; i < n; ++i) liste += masse[z(i)] + ";";
-  m_tabelle.SetzeEingaben(liste, trockenmasse);
+  for (int i = 0; i < n; ++i) liste += zahl(masse[z(i)]) + ";";
+  m_tabelle.SetzeEingaben(liste, zahl(trockenmasse));
 
   if (m_tabelle.HatErgebnis()) {
     const SiebanalyseTabelle::Ergebnisse e = m_tabelle.HoleErgebnisse();
@@ -198,8 +227,12 @@ void CKornsummenlinieModell::Neuberechnung() {
       anteil[z(i)].clear();
       durchgang[z(i)].clear();
     }
-    trockenmasse = e.gesamt;
-    gewaschen = FormatDouble(LeseZahlMitPunkt(e.gesamt) - LeseZahlMitPunkt(masse[0]), 1);
+    // The dry mass less the rest is the sum of the residues, as typed.
+    gewaschen = FormatFixed(SummeDerRueckstaende(), 1);
+  } else {
+    // Without a dry mass nothing is left over: no rest or washed sample stays from an earlier one.
+    masse[0].clear();
+    gewaschen.clear();
   }
   Aktualisiere();
 }
@@ -337,6 +370,12 @@ KornsummenlinieModellAusgabe CKornsummenlinieModell::OK() {
   SetzeListe(m_satz, "AUSWAAGEN", Liste25(auswaagen));
   SetzeListe(m_satz, "PROZ", Liste25(anteil));
   SetzeListe(m_satz, "SUMPROZ", Liste25(durchgang));
+  // Only a dry mass the rows do not give as typed is kept beside them: an analysis stored by an
+  // earlier build keeps its bytes through an OK without a change.
+  if (trockenmasse == TrockenmasseAusZeilen(auswaagen, m_zeilenAnzahl))
+    m_satz.erase(kTrockenmasseSchluessel);
+  else
+    m_satz[kTrockenmasseSchluessel] = MaskiereText(trockenmasse);
   m_satz["GUI_VORSCHRIFT"] = FormatDouble(m_vorschriftIndex, 0);
   m_satz["NOUEBERKORN"] = m_ohneUeberkorn ? "1" : "";
   a.kornsummenlinie = BaueListeAusMap(m_satz);
@@ -433,7 +472,7 @@ Siebzeilen GespeicherteSiebzeilen(std::string_view kornsummenlinie, const CMater
   const std::string anteile = ValueOr(satz, "PROZ");
   const std::string durchgaenge = ValueOr(satz, "SUMPROZ");
   for (int i = 0; i < CKornsummenlinieModell::kZeilen; ++i) {
-    z.massen.push_back(GetField(massen, ';', i));
+    z.massen.push_back(DemaskiereText(GetField(massen, ';', i)));
     z.anteile.push_back(GetField(anteile, ';', i));
     z.durchgaenge.push_back(GetField(durchgaenge, ';', i));
   }

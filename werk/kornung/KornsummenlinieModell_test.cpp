@@ -85,13 +85,23 @@ TEST_F(ModellTest, TypingMassesAndTheRecordWrittenAtOk) {
   EXPECT_EQ(m.durchgang[3], "100");
   EXPECT_EQ(m.anteil[4], "100.0");
   EXPECT_EQ(m.gewaschen, "950.0");
+  // The dry mass emptied: no rest and no washed sample stay from it.
+  m.trockenmasse.clear();
+  m.Neuberechnung();
+  EXPECT_EQ(m.masse[0], "");
+  EXPECT_EQ(m.gewaschen, "");
+  EXPECT_EQ(m.anteil[1], "");
+  m.trockenmasse = "1000";
+  m.Neuberechnung();
 
   const KornsummenlinieModellAusgabe a = m.OK();
   kalmora::KeyValueMap satz;
   LeseListeInMap(a.kornsummenlinie, satz);
   EXPECT_EQ(satz["X"], "fremd");
-  // The empty rows at the end leave no ";" behind; the sum row has no passing.
-  EXPECT_EQ(satz["AUSWAAGEN"], "50.0;200.0;300.0;450.0;1000.0");
+  // The empty rows at the end leave no ";" behind; the sum row has no passing. The masses are
+  // kept as typed; the dry mass typed, which the rows give only as 1000.0, is kept beside them.
+  EXPECT_EQ(satz["AUSWAAGEN"], "50.0;200;300;450;1000.0");
+  EXPECT_EQ(satz["TROCKENMASSE"], "1000");
   EXPECT_EQ(satz["PROZ"], "5.0;20.0;30.0;45.0;100.0");
   EXPECT_EQ(satz["SUMPROZ"], "5.0;25;55;100");
   EXPECT_EQ(satz["GUI_VORSCHRIFT"], "0");
@@ -122,7 +132,8 @@ TEST_F(ModellTest, UnchangedListsWithTheEmptyTailOfEarlierBuildsKeepTheirText) {
     m.Neuberechnung();
     kalmora::KeyValueMap neu;
     LeseListeInMap(m.OK().kornsummenlinie, neu);
-    EXPECT_EQ(neu["AUSWAAGEN"], "40.0;210.0;300.0;450.0;1000.0");
+    EXPECT_EQ(neu["AUSWAAGEN"], "40.0;210;300.0;450.0;1000.0");
+    EXPECT_EQ(neu.count("TROCKENMASSE"), 0u) << "the rows give it as shown";
     EXPECT_EQ(neu["SUMPROZ"], "4.0;25;55;100");
   }
 }

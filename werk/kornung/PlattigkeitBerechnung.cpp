@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "common/Fields.h"
+#include "common/Maskierung.h"
 #include "common/Numbers.h"
-#include "common/Strings.h"
 #include "common/Wertebereich.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/kornung/GeoSatz.h"
@@ -56,15 +56,12 @@ void BerechnePlattigkeit(PlattigkeitBlatt& blatt) {
   double summeM = 0.0;
   bool mitM = false;
   bool offen = false;
-  // A mass is read as typed (the rounding would turn -0.04 into 0.0); one below 0 stays so. True
-  // when it counts, with its rounded value.
-  const auto masse = [](std::string& text, std::string_view name, std::string& unmoeglich, double& wert) {
+  // A mass counts as typed and is never rewritten; one below 0 is named. True when it counts.
+  const auto masse = [](const std::string& text, std::string_view name, std::string& unmoeglich, double& wert) {
     const std::optional<double> getippt = ReadTypedNumber(text);
     unmoeglich = getippt ? NenneUnmoeglich(bereich::kAbNull, "g", name, text, *getippt) : std::string();
-    text = unmoeglich.empty() ? FormatTypedNumber(text, 1) : Trim(text);
-    const std::optional<double> gerundet = unmoeglich.empty() ? ReadTypedNumber(text) : std::nullopt;
-    wert = gerundet.value_or(0.0);
-    return gerundet.has_value();
+    wert = unmoeglich.empty() ? getippt.value_or(0.0) : 0.0;
+    return getippt.has_value() && unmoeglich.empty();
   };
   for (std::size_t i = 0; i < kKlassen.size(); ++i) {
     const std::string klasse(kKlassen[i].klasse);
@@ -105,8 +102,8 @@ void BerechnePlattigkeit(PlattigkeitBlatt& blatt) {
 std::string PackePlattigkeit(const PlattigkeitBlatt& blatt) {
   std::array<std::string, 2 * kPlattigkeitZeilen> felder;
   for (int i = 0; i < kPlattigkeitZeilen; ++i) {
-    felder[static_cast<std::size_t>(Feld(i, false))] = blatt.r[static_cast<std::size_t>(i)];
-    felder[static_cast<std::size_t>(Feld(i, true))] = blatt.m[static_cast<std::size_t>(i)];
+    felder[static_cast<std::size_t>(Feld(i, false))] = MaskiereText(blatt.r[static_cast<std::size_t>(i)]);
+    felder[static_cast<std::size_t>(Feld(i, true))] = MaskiereText(blatt.m[static_cast<std::size_t>(i)]);
   }
   std::string roh;
   for (const std::string& f : felder) roh += f + "|";
@@ -116,8 +113,8 @@ std::string PackePlattigkeit(const PlattigkeitBlatt& blatt) {
 PlattigkeitBlatt LesePlattigkeit(std::string_view rohdaten) {
   PlattigkeitBlatt blatt;
   for (int i = 0; i < kPlattigkeitZeilen; ++i) {
-    blatt.r[static_cast<std::size_t>(i)] = GetField(rohdaten, '|', Feld(i, false));
-    blatt.m[static_cast<std::size_t>(i)] = GetField(rohdaten, '|', Feld(i, true));
+    blatt.r[static_cast<std::size_t>(i)] = DemaskiereText(GetField(rohdaten, '|', Feld(i, false)));
+    blatt.m[static_cast<std::size_t>(i)] = DemaskiereText(GetField(rohdaten, '|', Feld(i, true)));
   }
   return blatt;
 }

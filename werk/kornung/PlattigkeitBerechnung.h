@@ -23,10 +23,12 @@ struct PlattigkeitBlatt {
   std::string fiUnmoeglich;
 };
 
-// Rounds the typed masses and computes FL(i), M1, M2 and FI. A mass that is not a number or is
-// impossible stays as typed; with one, the totals and FI stay empty, as does FI outside its range.
+// Computes FL(i), M1, M2 and FI from the masses as typed (never rewritten); only the results are
+// rounded, once. With a mass that is not a number or is impossible, the totals and FI stay empty,
+// as does FI outside its range.
 void BerechnePlattigkeit(PlattigkeitBlatt& blatt);
-// R of rows 0-12, m of rows 0-12, R of rows 13-17, m of rows 13-17, each followed by "|".
+// R of rows 0-12, m of rows 0-12, R of rows 13-17, m of rows 13-17, each followed by "|"; each
+// text as typed, escaped (MaskiereText) where it holds a separator.
 std::string PackePlattigkeit(const PlattigkeitBlatt& blatt);
 PlattigkeitBlatt LesePlattigkeit(std::string_view rohdaten);
 

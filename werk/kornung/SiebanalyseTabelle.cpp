@@ -37,30 +37,36 @@ void SiebanalyseTabelle::SetzeEingaben(std::string_view massen, std::string_view
 void SiebanalyseTabelle::Berechne() {
   const int c = m_zeilen;
   auto zeile = [](int i) { return static_cast<std::size_t>(i); };
-  for (int i = 0; i < c; ++i) m_massen[zeile(i)] = GetField(m_massenListe, ';', i);
+  // The masses count as typed; only what is shown of them is rounded. A text that is no number
+  // counts 0 (the dialog computes nothing while one is typed).
+  const auto wert = [](std::string_view text) { return ReadTypedNumber(text).value_or(0.0); };
+  std::array<double, kMaxZeilen> masse{};
+  for (int i = 0; i < c; ++i) masse[zeile(i)] = wert(GetField(m_massenListe, ';', i));
   m_anteilSumme.clear();
   m_restAnteil.clear();
 
+  double gesamt = wert(m_gesamt);
   if (m_gesamtAusSumme) {
-    double summe = 0;
-    for (int i = 0; i < c; ++i) summe += LeseZahlMitPunkt(m_massen[zeile(i)]);
-    m_gesamt = FormatFixed(summe, m_massenStellen);
+    gesamt = 0;
+    for (int i = 0; i < c; ++i) gesamt += masse[zeile(i)];
     m_gesamtAusSumme = false;
   }
-  for (int i = 0; i < c; ++i) m_massen[zeile(i)] = FormatFixed(LeseZahlMitPunkt(m_massen[zeile(i)]), m_massenStellen);
+  for (int i = 0; i < c; ++i) m_massen[zeile(i)] = FormatFixed(masse[zeile(i)], m_massenStellen);
 
-  const double gesamt = LeseZahlMitPunkt(m_gesamt);
   double rest = gesamt;
-  for (int i = 1; i < c; ++i) rest -= LeseZahlMitPunkt(m_massen[zeile(i)]);
+  for (int i = 1; i < c; ++i) rest -= masse[zeile(i)];
   if (rest < 0 && std::fabs(rest) < 0.0001) rest = 0;
-  if (c > 0) m_massen[0] = FormatFixed(rest, m_massenStellen);
+  if (c > 0) {
+    masse[0] = rest;
+    m_massen[0] = FormatFixed(rest, m_massenStellen);
+  }
   m_gesamt = FormatFixed(gesamt, m_massenStellen);
 
   for (int i = 0; i < c; ++i) {
     m_anteile[zeile(i)].clear();
     m_durchgaenge[zeile(i)].clear();
   }
-  if (c == 0 || m_massen[0].find('-') != std::string::npos) return;
+  if (c == 0 || rest < 0) return;
   if (gesamt < 1) return;
 
   const double f = 100.0 / gesamt;
@@ -68,8 +74,8 @@ void SiebanalyseTabelle::Berechne() {
   int groesste = -1;
   double groessterWert = 0;
   for (int i = 0; i < c; ++i) {
-    m_anteile[zeile(i)] = FormatFixed(LeseZahlMitPunkt(m_massen[zeile(i)]) * f, m_anteilStellen);
-    if (i == 0) m_restAnteil = FormatFixed(LeseZahlMitPunkt(m_massen[0]) * f, 1);
+    m_anteile[zeile(i)] = FormatFixed(masse[zeile(i)] * f, m_anteilStellen);
+    if (i == 0) m_restAnteil = FormatFixed(masse[0] * f, 1);
     const double gedruckt = LeseZahlMitPunkt(m_anteile[zeile(i)]);
     s += gedruckt;
     if (i >= 1 && gedruckt > groessterWert && gedruckt > 0) {

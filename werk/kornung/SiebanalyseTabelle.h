@@ -8,7 +8,9 @@
 namespace kalmora {
 
 // The arithmetic of the sieve-analysis table: retained masses in, shares (adding up to 100) and
-// cumulative passings out. Row 0 is the rest below the first sieve, computed from the total.
+// cumulative passings out. Row 0 is the rest below the first sieve, computed from the total. The
+// masses and the total count as given (any number a user may type); the shares are computed from
+// them, each rounded once, and only the masses shown are rounded.
 class SiebanalyseTabelle {
  public:
   static constexpr int kMaxZeilen = 30;
@@ -16,7 +18,8 @@ class SiebanalyseTabelle {
   // With `gesamtAusSumme` the next calculation takes the total from the sum of the masses (the
   // rest row included) instead of the total handed in.
   void Initialisiere(int zeilenAnzahl, bool gesamtAusSumme = true);
-  // Masses joined by ";" and the total; "," is read as ".". Calculates at once.
+  // Masses joined by ";" and the total; "," is read as "." and an empty text as 0. Calculates at
+  // once.
   void SetzeEingaben(std::string_view massen, std::string_view gesamt);
   bool HatErgebnis() const { return !m_anteile[0].empty(); }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/Fields.h"
+#include "common/Maskierung.h"
 #include "common/Markup.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
@@ -101,9 +102,9 @@ StofflDaten RichteStofflEin(std::string_view satz, const CMaterialDaten* materia
   for (int r = 0; r < kStofflZeilen; ++r) {
     StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
     const std::string gruppe = GetField(zeilen, '@', r);
-    z.name = GetField(gruppe, ';', 0);
+    z.name = DemaskiereText(GetField(gruppe, ';', 0));
     z.bedingung = z.soll = GetField(gruppe, ';', 2);
-    z.masse = GetField(gruppe, ';', 3);
+    z.masse = DemaskiereText(GetField(gruppe, ';', 3));
   }
 
   const Typ& typ = TypDaten(d.typ);
@@ -157,9 +158,9 @@ void BerechneStoffl(StofflDaten& d) {
                        ? NenneUnmoeglich(bereich::kAbNull, r < kSchwimmend ? "g" : "cm³",
                                          (r < kSchwimmend ? "Masse " : "Volumen ") + Trim(z.name), z.masse, *getippt)
                        : std::string();
-    z.masse = z.unmoeglich.empty() ? FormatTypedNumber(z.masse, 1) : Trim(z.masse);
+    // Kept as typed, never rewritten.
     if (IsNotANumber(z.masse) || !z.unmoeglich.empty()) tippfehler = true;
-    if (r < kSchwimmend && !z.masse.empty() && !tippfehler) summe += ParseNumber(z.masse);
+    if (r < kSchwimmend && getippt && !tippfehler) summe += *getippt;
   }
   // A mass that is not a number, or one below 0, makes every share unknown: none is shown or
   // judged.
@@ -180,9 +181,10 @@ void BerechneStoffl(StofflDaten& d) {
   for (int r = 0; r < kStofflZeilen; ++r) {
     StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
     z.anteil.clear();
-    if (z.masse.empty() || summe == 0.0) continue;
+    const std::optional<double> masse = ReadTypedNumber(z.masse);
+    if (!masse || summe == 0.0) continue;
     const double faktor = r < kSchwimmend ? 100.0 / summe : 1000.0 / summe;
-    const double anteil = ParseNumber(z.masse) * faktor;
+    const double anteil = *masse * faktor;
     z.anteil = FormatFixed(anteil, 1);
     if (r < kSchwimmend) summeAnteile += anteil;
   }
@@ -194,7 +196,7 @@ void BerechneStoffl(StofflDaten& d) {
   double gezeigt = 0.0;
   for (int r = 0; r < kSchwimmend; ++r) {
     const StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
-    if (z.masse.empty()) continue;
+    if (z.anteil.empty()) continue;
     const double anteil = ParseNumber(z.anteil);
     gezeigt += anteil;
     if (anteil > 0.0001 && anteil > groesster) {
@@ -229,11 +231,10 @@ std::string BaueStofflSatz(const StofflDaten& d) {
   std::string zeilen;
   for (int r = 0; r < d.GeschriebeneZeilen(); ++r) {
     const StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
-    // A typed mass that is not a number is not stored (nor its separators), nor an impossible one.
-    const std::string masse = IsNotANumber(z.masse) || !z.unmoeglich.empty() ? std::string() : z.masse;
-    if (!masse.empty()) mitMasse = true;
-    zeilen +=
-        z.name + ";" + z.anteil + ";" + z.soll + ";" + masse + ";" + z.kategorie + ";" + std::to_string(z.urteil) + "@";
+    // Name and mass as typed, escaped where they hold a separator.
+    if (ReadTypedNumber(z.masse)) mitMasse = true;
+    zeilen += MaskiereText(z.name) + ";" + z.anteil + ";" + z.soll + ";" + MaskiereText(z.masse) + ";" + z.kategorie +
+              ";" + std::to_string(z.urteil) + "@";
   }
   return (mitMasse ? "[1]" : "[0]") + zeilen;
 }
@@ -244,7 +245,7 @@ std::string StofflStatus(const StofflDaten& d) {
   for (int r = 0; r < d.GeschriebeneZeilen(); ++r) {
     const StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
     if (IsNotANumber(z.masse) || !z.unmoeglich.empty()) return "9";  // no verdict from such a mass
-    if (!z.masse.empty()) mitMasse = true;
+    if (ReadTypedNumber(z.masse)) mitMasse = true;
     if (z.ohneUrteil)
       urteile += '9';
     else if (z.urteil == 1 || z.urteil == 2)

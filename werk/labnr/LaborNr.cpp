@@ -31,6 +31,10 @@ constexpr std::array<std::string_view, 24> kBereinigungsSchluessel = {
     "UEBERK_GR_D", "UEBERK_GR_D_MAL_14", "UEBERK_GR_D_MAL_2", "STOFFL_ZUSAMMENSETZUNG"};
 constexpr std::size_t kZwischensiebSchluessel = 18;  // the first 18: an inactive one begins with "0"
 
+// The blocks the writer puts into every lab-number file: the regulations, then the material.
+const kalmora::BlockKind kVorschriftenBlock{"VORSCHRIFTEN_START", "VORSCHRIFTEN_STOPP", {&kMaterialVorschriftBlock}};
+const kalmora::BlockKind kMaterialBlock{"MATERIALDEF_START", "MATERIALDEF_STOPP", {&kMaterialVorschriftBlock}};
+
 std::string GruppenOeffner() { return "<" + std::string(kalmora::kSepBF) + "<"; }
 std::string GruppenSchliesser() { return ">" + std::string(kalmora::kSepBF) + ">"; }
 
@@ -56,6 +60,7 @@ bool TeileZeile(std::string_view zeile, std::string_view& key, std::string_view&
 bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const VorschriftenListe& werkVorschriften,
                          CMaterialVorrat* vorrat) {
   m_pfad = pfad;
+  m_schaden.clear();
   // Reused per thread: a load reads thousands of files one after the other.
   thread_local std::string text;
   thread_local std::vector<std::pair<std::string_view, std::string_view>> paare;
@@ -71,6 +76,8 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
 
   bool imMaterial = false;
   bool inVorschriften = false;
+  bool hatVorschriften = false;
+  bool hatMaterial = false;
   paare.clear();
   materialZeilen.clear();
   std::string vorschriftenText;
@@ -86,10 +93,12 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
     if (zeile.empty() || zeile.front() == ';') continue;
     if (zeile.starts_with("MATERIALDEF_START")) {
       imMaterial = true;
+      hatMaterial = true;
     } else if (zeile.starts_with("MATERIALDEF_STOPP")) {
       imMaterial = false;
     } else if (zeile.starts_with("VORSCHRIFTEN_START")) {
       inVorschriften = true;
+      hatVorschriften = true;
     } else if (zeile.starts_with("VORSCHRIFTEN_STOPP")) {
       inVorschriften = false;
     } else if (imMaterial) {
@@ -129,6 +138,12 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
   m_eintraege.resize(behalten);
   m_eintraege.shrink_to_fit();
 
+  m_schaden = kalmora::CutBlocks(text, {&kVorschriftenBlock, &kMaterialBlock});
+  // The writer puts the material after the regulations: a file that has those but not this was cut
+  // right before it.
+  if (m_schaden.empty() && hatVorschriften && !hatMaterial)
+    m_schaden = "nach den Vorschriften fehlt die Materialdefinition (Zeile \u201EMATERIALDEF_START\u201C).";
+  if (!m_schaden.empty()) return false;
   if (Wert("WERK_ID") != werkId) return false;
 
   if (vorrat != nullptr) {

@@ -39,8 +39,13 @@ class CLaborNr {
   // regulations are built). A file whose regulation block lacks FEINANTEILE_KEIN_SOLLIST_VERGLEICH
   // (or has none) gets `werkVorschriften` reduced to the material's relevant regulations.
   // With `vorrat` the material is shared with the other records that carry the same block.
+  // A file cut off (Schaden) is not taken either: false, with the values read so far.
   bool LeseDatei(const std::filesystem::path& pfad, std::string_view werkId, const VorschriftenListe& werkVorschriften,
                  CMaterialVorrat* vorrat = nullptr);
+  // What the last LeseDatei found cut off in the file, in German, to follow "Die Datei ... ist
+  // unvollständig: "; "" when it was whole. Such a record is never judged or written back: what was
+  // lost after the cut (its material, its regulations, results) would be lost for good.
+  const std::string& Schaden() const { return m_schaden; }
   // BereinigeErgebnisse, then rewrites the whole file at the stored path (atomic).
   kalmora::FileResult SchreibeDatei(kalmora::FileWriter* writer = nullptr);
   // The file text as SchreibeDatei writes it (without pruning first).
@@ -151,6 +156,7 @@ class CLaborNr {
   std::shared_ptr<const CMaterialDaten> m_material;
   VorschriftenListe m_vorschriften;
   std::filesystem::path m_pfad;
+  std::string m_schaden;
   // The values as read: keys and values one after the other in one text, and a table of their
   // positions sorted by key. Most records are only read, so no map per record.
   std::string m_gelesen;

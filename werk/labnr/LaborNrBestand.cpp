@@ -40,11 +40,21 @@ std::unique_ptr<CLaborNr> CLaborNrBestand::LeseLaborNrDatei(const fs::path& pfad
   return nr;
 }
 
-std::vector<std::unique_ptr<CLaborNr>> CLaborNrBestand::LeseParallel(const std::vector<fs::path>& dateien,
-                                                                     const VorschriftenListe& werkVorschriften) const {
+std::string CLaborNrBestand::NimmSchadenAuf(const fs::path& datei, const CLaborNr& nr) {
+  if (nr.Schaden().empty()) return {};
+  const std::string werk = nr.Wert("WERK_ID");
+  if (!werk.empty() && werk != m_werkId) return {};
+  if (!nr.LaborNummer().empty()) m_beschaedigt[nr.LaborNummer()] = nr.Schaden();
+  return "Die Datei \"" + kalmora::ShownPath(datei) + "\" ist unvollständig: " + nr.Schaden();
+}
+
+std::vector<std::unique_ptr<CLaborNr>> CLaborNrBestand::LeseParallel(
+    const std::vector<fs::path>& dateien, const VorschriftenListe& werkVorschriften,
+    std::vector<std::unique_ptr<CLaborNr>>* abgelehnt) const {
   // The files are independent: each thread takes the next free position and fills that slot,
   // so the result stands in the given order however the threads run.
   std::vector<std::unique_ptr<CLaborNr>> gelesen(dateien.size());
+  if (abgelehnt) abgelehnt->resize(dateien.size());
   CMaterialVorrat vorrat;
   std::atomic<std::size_t> naechste{0};
   const auto arbeite = [&] {
@@ -52,7 +62,11 @@ std::vector<std::unique_ptr<CLaborNr>> CLaborNrBestand::LeseParallel(const std::
       const std::size_t i = naechste.fetch_add(1, std::memory_order_relaxed);
       if (i >= dateien.size()) return;
       auto nr = std::make_unique<CLaborNr>();
-      if (nr->LeseDatei(dateien[i], m_werkId, werkVorschriften, &vorrat)) gelesen[i] = std::move(nr);
+      if (nr->LeseDatei(dateien[i], m_werkId, werkVorschriften, &vorrat)) {
+        gelesen[i] = std::move(nr);
+      } else if (abgelehnt && !nr->Schaden().empty()) {
+        (*abgelehnt)[i] = std::move(nr);
+      }
     }
   };
   constexpr std::size_t kDateienJeThread = 64;  // below that a thread costs more than it saves
@@ -94,7 +108,8 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
       }
     }
     for (const std::size_t f : abgleich.match.unnamed) m_ungelistet.push_back(std::move(abgleich.files[f]));
-    std::vector<std::unique_ptr<CLaborNr>> gelesen = LeseParallel(dateien, werkVorschriften);
+    std::vector<std::unique_ptr<CLaborNr>> abgelehnt;
+    std::vector<std::unique_ptr<CLaborNr>> gelesen = LeseParallel(dateien, werkVorschriften, &abgelehnt);
     m_laborNummern.reserve(m_laborNummern.size() + gelesen.size());
     std::size_t naechste = 0;
     std::string gelesenerStand = "v0\n";
@@ -108,7 +123,9 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
         m_pfade[gelesen[naechste]->LaborNummer()] = dateien[naechste];
         m_laborNummern.push_back(std::move(gelesen[naechste]));
       } else if (geoeffnet || abgewiesen) {
-        if (geoeffnet) MeldeNichtGeladen(dateien[naechste]);
+        if (geoeffnet)
+          MeldeNichtGeladen(dateien[naechste],
+                            abgelehnt[naechste] ? NimmSchadenAuf(dateien[naechste], *abgelehnt[naechste]) : "");
         const CLaborNr* vorgaenger = m_laborNummern.empty() ? nullptr : m_laborNummern.back().get();
         m_behalteneZeilen.push_back({vorgaenger, std::move(namen[i]), abgewiesen});
       }
@@ -129,8 +146,13 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
   // No index: every lab-number file of the folder, by name (the order a Windows folder listing
   // gave), keeping those of this plant.
   const std::vector<fs::path> dateien = kalmora::FilesWithEnding(ordner, kLaborNrEndung);
-  std::vector<std::unique_ptr<CLaborNr>> gelesen = LeseParallel(dateien, werkVorschriften);
+  std::vector<std::unique_ptr<CLaborNr>> abgelehnt;
+  std::vector<std::unique_ptr<CLaborNr>> gelesen = LeseParallel(dateien, werkVorschriften, &abgelehnt);
   for (std::size_t i = 0; i < gelesen.size(); ++i) {
+    if (abgelehnt[i]) {
+      if (std::string schaden = NimmSchadenAuf(dateien[i], *abgelehnt[i]); !schaden.empty())
+        m_lesefehler.push_back(std::move(schaden));
+    }
     if (!gelesen[i]) continue;
     m_pfade[gelesen[i]->LaborNummer()] = dateien[i];
     m_laborNummern.push_back(std::move(gelesen[i]));
@@ -138,10 +160,14 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
   return true;
 }
 
-void CLaborNrBestand::MeldeNichtGeladen(const fs::path& datei) {
+void CLaborNrBestand::MeldeNichtGeladen(const fs::path& datei, const std::string& schaden) {
+  const std::string index = " Sie steht im Labornummern-Index \"" + kalmora::ShownPath(IndexPfad()) + "\".";
+  if (!schaden.empty()) {
+    m_lesefehler.push_back(schaden + index);
+    return;
+  }
   std::string text;
   const kalmora::TextReadStatus status = kalmora::ReadTextFileStatus(datei, text);
-  const std::string index = " Sie steht im Labornummern-Index \"" + kalmora::ShownPath(IndexPfad()) + "\".";
   if (status != kalmora::TextReadStatus::Ok) {
     m_lesefehler.push_back(kalmora::ReadProblemText(datei, status) + index);
     return;
@@ -224,6 +250,10 @@ kalmora::FileResult CLaborNrBestand::LoescheLaborNr(CLaborNr* nr) {
                                [nr](const std::unique_ptr<CLaborNr>& p) { return p.get() == nr; });
   if (nr == nullptr || it == m_laborNummern.end()) return {};
 
+  // The index would go on naming a file moved aside.
+  if (!m_indexGesperrt) {
+    if (kalmora::FileResult index = kalmora::CheckReplaceable({IndexPfad()}); !index) return index;
+  }
   const fs::path pfad = nr->HoleDateipfad();
   fs::path geloescht = pfad;
   geloescht += ".DELETED";
@@ -246,6 +276,10 @@ kalmora::FileResult CLaborNrBestand::VeroeffentlicheNeueLaborNr(CLaborNr& nr, co
                                                                 kalmora::FileWriter* writer,
                                                                 const kalmora::PublishHook& hook) {
   const fs::path alterPfad = nr.HoleDateipfad();
+  // The index names the new file: one that may not be written refuses the lab number before its file exists.
+  if (!m_indexGesperrt) {
+    if (kalmora::FileResult index = kalmora::CheckReplaceable({IndexPfad()}); !index) return index;
+  }
   const auto text = [&nr](const fs::path& pfad) {
     nr.SetzeDateipfad(pfad);
     return nr.ErzeugeText();
@@ -278,10 +312,15 @@ std::size_t CLaborNrBestand::NimmUngelisteteAuf(const VorschriftenListe& werkVor
                                                 kalmora::FileResult* fehler) {
   std::size_t aufgenommen = 0;
   for (const fs::path& datei : m_ungelistet) {
-    if (auto nr = LeseLaborNrDatei(datei, werkVorschriften)) {  // other plants' files stay out
-      m_laborNummern.push_back(std::move(nr));
-      ++aufgenommen;
+    auto nr = std::make_unique<CLaborNr>();
+    if (!nr->LeseDatei(datei, m_werkId, werkVorschriften)) {  // other plants' files stay out
+      if (std::string schaden = NimmSchadenAuf(datei, *nr); !schaden.empty())
+        m_lesefehler.push_back(std::move(schaden));
+      continue;
     }
+    m_pfade[nr->LaborNummer()] = datei;
+    m_laborNummern.push_back(std::move(nr));
+    ++aufgenommen;
   }
   m_ungelistet.clear();
   if (aufgenommen > 0) {

@@ -51,8 +51,8 @@ class CLaborNrBestand {
   // The same, only when the index would differ from what was last read or written (the exit step).
   kalmora::FileResult SchreibeLaborNrIndexWennGeaendert();
   // What LadeLaborNummern could not use, in German, one text per file: listed files that did not
-  // load, an unreadable index, unsafe index lines whose file no other line names. Their lines and
-  // files are kept as they are.
+  // load, files of the plant cut off, an unreadable index, unsafe index lines whose file no other
+  // line names. Their lines and files are kept as they are.
   std::vector<std::string> Lesefehler() const;
   // Enters LABORNUMMER -> path, appends the record and rewrites the index; the record is kept
   // even when the index write fails.
@@ -79,6 +79,10 @@ class CLaborNrBestand {
   // and the failure is returned. A record not in the list is left alone.
   kalmora::FileResult LoescheLaborNr(CLaborNr* nr);
 
+  // LABORNUMMER -> what is cut off, of the plant's lab-number files that were not loaded because
+  // they were cut off: a report that prints such a lab number names the damage.
+  const std::map<std::string, std::string>& Beschaedigte() const { return m_beschaedigt; }
+
   std::size_t Anzahl() const { return m_laborNummern.size(); }
   CLaborNr* Hole(std::size_t index) const { return m_laborNummern.at(index).get(); }
   const std::vector<std::unique_ptr<CLaborNr>>& LaborNummern() const { return m_laborNummern; }
@@ -88,9 +92,17 @@ class CLaborNrBestand {
 
  private:
   // Reads the files on all cores; slot i holds the record of file i, null where it did not load.
-  void MeldeNichtGeladen(const std::filesystem::path& datei);
-  std::vector<std::unique_ptr<CLaborNr>> LeseParallel(const std::vector<std::filesystem::path>& dateien,
-                                                      const VorschriftenListe& werkVorschriften) const;
+  // `schaden`: what LeseDatei found cut off in it.
+  void MeldeNichtGeladen(const std::filesystem::path& datei, const std::string& schaden);
+  // A file cut off that may be this plant's (its WERK_ID, as far as it is there, is the plant's or
+  // missing): the German text naming it, and its lab number goes into m_beschaedigt; else "".
+  std::string NimmSchadenAuf(const std::filesystem::path& datei, const CLaborNr& nr);
+  // *abgelehnt (when given) gets the record of each file that did not load because it is cut off
+  // (what it read), null for the others.
+  std::vector<std::unique_ptr<CLaborNr>> LeseParallel(
+      const std::vector<std::filesystem::path>& dateien, const VorschriftenListe& werkVorschriften,
+      std::vector<std::unique_ptr<CLaborNr>>* abgelehnt = nullptr) const;
+  std::map<std::string, std::string> m_beschaedigt;
 
   std::filesystem::path m_datenOrdner;
   std::string m_werkId;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include "testing/FailingWriter.h"
 #include "testing/TestTempDir.h"
+#include "common/Fields.h"
 #include "common/TextFile.h"
 
 namespace kalmora {
@@ -446,6 +449,118 @@ TEST(LaborNrBestand, WithoutAnIndexNothingIsAddedTwice) {
   EXPECT_EQ(bestand.NimmUngelisteteAuf({}), 0u);
   EXPECT_EQ(Labornummern(bestand), std::vector<std::string>{"A"});
   EXPECT_FALSE(fs::exists(d.Index()));
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// The fixture cut at every line end and in the middle of every line: a cut that loses anything of
+// its blocks (or leaves half a line) is not loaded, is named as cut off, keeps its index line and
+// its lab number is known as damaged; nothing writes the file or the index. A cut at a line end
+// before the first block leaves a file without blocks, which older files are: that one loads.
+TEST(LaborNrBestand, ACutFileIsNamedAndKeptAsItIs) {
+  std::string ganz;
+  ASSERT_TRUE(kalmora::ReadFileBytes(fs::path(KALMORA_TESTDATA) / "#240401093000.labnr", ganz));
+  const std::size_t ersterBlock = ganz.find("VORSCHRIFTEN_START");
+  std::vector<std::size_t> schnitte;
+  for (std::size_t ende = ganz.find('\n'); ende != std::string::npos; ende = ganz.find('\n', ende + 1)) {
+    schnitte.push_back(ende + 1);
+    const std::size_t naechste = ganz.find('\r', ende + 1);
+    if (naechste != std::string::npos && naechste > ende + 3) schnitte.push_back((ende + 1 + naechste) / 2);
+  }
+  // One folder for every cut, written without syncing: the table stays quick.
+  Datenordner d;
+  const auto lege = [&d](const std::string& name, const std::string& bytes) {
+    std::ofstream(d.Ordner() / name, std::ios::binary | std::ios::trunc) << bytes;
+  };
+  const auto lies = [&d](const std::string& name) {
+    std::string bytes;
+    EXPECT_TRUE(kalmora::ReadFileBytes(d.Ordner() / name, bytes));
+    return bytes;
+  };
+  for (const std::size_t schnitt : schnitte) {
+    const std::string bytes = ganz.substr(0, schnitt);
+    const bool nurLeeresFehlt = ganz.substr(schnitt).find_first_not_of("\r\n") == std::string::npos;
+    const bool vorDemErstenBlock = schnitt <= ersterBlock && (bytes.empty() || bytes.back() == '\n');
+    const bool ganzGenug = nurLeeresFehlt || vorDemErstenBlock;
+    SCOPED_TRACE(bytes.substr(bytes.size() > 60 ? bytes.size() - 60 : 0));
+    const std::string index = "v0\r\n#240401093000.labnr\r\n";
+    lege("#240401093000.labnr", bytes);
+    lege("#w0815.werkLabnrs", index);
+    CLaborNrBestand bestand(d.Pfad(), "w0815");
+    bestand.LadeLaborNummern({VORSCHRIFT{"001", "", "", "", ""}});
+    if (ganzGenug) {
+      EXPECT_EQ(bestand.Anzahl(), bytes.find("WERK_ID=w0815") == std::string::npos ? 0u : 1u);
+      EXPECT_TRUE(bestand.Beschaedigte().empty());
+      continue;
+    }
+    EXPECT_EQ(bestand.Anzahl(), 0u);
+    ASSERT_EQ(bestand.Lesefehler().size(), 1u);
+    const std::string fehler = bestand.Lesefehler()[0];
+    EXPECT_NE(fehler.find("#240401093000.labnr\" ist unvollständig"), std::string::npos) << fehler;
+    // Known by its number where the cut left that line whole.
+    EXPECT_EQ(bestand.Beschaedigte().count("L-2024/017"),
+              bytes.find("LABORNUMMER=L-2024/017\r\n") == std::string::npos ? 0u : 1u);
+    EXPECT_TRUE(bestand.SchreibeLaborNrIndexWennGeaendert());
+    EXPECT_EQ(lies("#240401093000.labnr"), bytes);
+    EXPECT_EQ(lies("#w0815.werkLabnrs"), index);
+    // Found by the folder scan, or as a file no index line names, it is named all the same.
+    fs::remove(d.Ordner() / "#w0815.werkLabnrs");
+    CLaborNrBestand ohneIndex(d.Pfad(), "w0815");
+    ohneIndex.LadeLaborNummern({});
+    EXPECT_EQ(ohneIndex.Anzahl(), 0u);
+    EXPECT_EQ(ohneIndex.Lesefehler().size(), 1u);
+    lege("#w0815.werkLabnrs", "v0\r\n");
+    CLaborNrBestand ungelistet(d.Pfad(), "w0815");
+    ungelistet.LadeLaborNummern({});
+    EXPECT_EQ(ungelistet.NimmUngelisteteAuf({}), 0u);
+    EXPECT_EQ(ungelistet.Lesefehler().size(), 1u);
+    EXPECT_EQ(lies("#w0815.werkLabnrs"), "v0\r\n");
+  }
+}
+
+// Cut at the line end before "MATERIALDEF_START": the regulations are whole, the material is gone.
+// A cut file of another plant is not this plant's business.
+TEST(LaborNrBestand, ACutBeforeTheMaterialIsCutAndAnotherPlantsIsNotNamed) {
+  std::string ganz;
+  ASSERT_TRUE(kalmora::ReadFileBytes(fs::path(KALMORA_TESTDATA) / "#240401093000.labnr", ganz));
+  Datenordner d;
+  ASSERT_TRUE(kalmora::WriteFileAtomic(d.Ordner() / "#a.labnr", ganz.substr(0, ganz.find("MATERIALDEF_START"))));
+  std::string fremd = ganz.substr(0, ganz.find("ID=099"));
+  kalmora::ReplaceAll(fremd, "WERK_ID=w0815", "WERK_ID=w1");
+  ASSERT_TRUE(kalmora::WriteFileAtomic(d.Ordner() / "#b.labnr", fremd));
+  CLaborNr nr;
+  EXPECT_FALSE(nr.LeseDatei(d.Ordner() / "#a.labnr", "w0815", {}));
+  EXPECT_EQ(nr.Schaden(), "nach den Vorschriften fehlt die Materialdefinition (Zeile \u201EMATERIALDEF_START\u201C).");
+  CLaborNrBestand bestand(d.Pfad(), "w0815");
+  bestand.LadeLaborNummern({});
+  ASSERT_EQ(bestand.Lesefehler().size(), 1u);
+  EXPECT_NE(bestand.Lesefehler()[0].find("#a.labnr"), std::string::npos) << bestand.Lesefehler()[0];
+}
+
+// The index names every new file: one that may not be written refuses a new lab number before its
+// file exists, and a deletion before the file is moved aside.
+TEST(LaborNrBestand, AWriteProtectedIndexRefusesAddingAndDeletingBeforeAnyFileChanges) {
+  Datenordner d;
+  d.Labnr("#a.labnr", "A");
+  d.Schreibe("#w1.werkLabnrs", "v0\n#a.labnr\n");
+  CLaborNrBestand bestand(d.Pfad(), "w1");
+  bestand.LadeLaborNummern({});
+  ASSERT_EQ(::chmod(d.Index().c_str(), 0444), 0);
+  CLaborNr neu;
+  neu.SetzeWert("LABORNUMMER", "N");
+  neu.SetzeWert("WERK_ID", "w1");
+  const kalmora::FileResult angelegt = bestand.VeroeffentlicheNeueLaborNr(neu);
+  EXPECT_FALSE(angelegt);
+  EXPECT_NE(angelegt.error.find("#w1.werkLabnrs"), std::string::npos) << angelegt.error;
+  EXPECT_EQ(std::distance(fs::directory_iterator(d.Ordner()), fs::directory_iterator()), 2);
+  const kalmora::FileResult geloescht = bestand.LoescheLaborNr(bestand.Hole(0));
+  EXPECT_FALSE(geloescht);
+  EXPECT_TRUE(fs::exists(d.Ordner() / "#a.labnr"));
+  EXPECT_EQ(bestand.Anzahl(), 1u);
+  EXPECT_EQ(d.Lies("#w1.werkLabnrs"), "v0\n#a.labnr\n");
+  ASSERT_EQ(::chmod(d.Index().c_str(), 0644), 0);
 }
 
 }  // namespace kalmora

@@ -67,7 +67,11 @@ void BeurteileGeoPruefungen(CLaborNr& nr, const CMaterialDaten* material, const 
         OhneUrteil(nr, key, vorschriften, unlesbar);
       continue;
     }
-    const std::optional<GeoBeurteilung> neu = BeurteileGeoSatz(d->nummer, satz, material, vorschriften);
+    // The texts the dialog keeps beside its record (the sheets' raw data and flags).
+    KeyValueMap nebenwerte;
+    for (const std::string_view text : d->geo.texte)
+      if (!text.empty()) nebenwerte[std::string(text)] = nr.Wert(std::string(text));
+    const std::optional<GeoBeurteilung> neu = BeurteileGeoSatz(d->nummer, satz, material, vorschriften, nebenwerte);
     // The record stays as stored; each regulation gets it as the dialog would store it.
     if (neu)
       nr.UebernehmeErgebnis(key, satz, neu->ergebnisListe, neu->status);

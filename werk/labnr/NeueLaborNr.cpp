@@ -85,8 +85,9 @@ std::unique_ptr<CLaborNr> LeseDuplikat(const CLaborNr& quelle, const std::string
   auto kopie = std::make_unique<CLaborNr>();
   if (!kopie->LeseDatei(quelle.HoleDateipfad(), werkId, werkVorschriften)) {
     // A copy without its material and plant would be a broken record: better none.
-    meldung = "Die Datei \"" + kalmora::ShownPath(quelle.HoleDateipfad()) +
-              "\" der Labornummer konnte nicht gelesen werden. Die Labornummer wird nicht dupliziert.";
+    meldung = "Die Datei \"" + kalmora::ShownPath(quelle.HoleDateipfad()) + "\" der Labornummer " +
+              (kopie->Schaden().empty() ? "konnte nicht gelesen werden." : "ist unvollständig: " + kopie->Schaden()) +
+              " Die Labornummer wird nicht dupliziert.";
     return nullptr;
   }
   kopie->SetzeWert("LABORNUMMER", KopieLaborNummer(kopie->HoleWert("LABORNUMMER")));

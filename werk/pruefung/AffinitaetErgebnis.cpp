@@ -21,8 +21,8 @@ AffinitaetEingabe LeseAffinitaetErgebnis(std::string_view ergebnis) {
     const std::size_t strich = token.find('/');
     if (strich != std::string::npos) e.werte[k] = token.substr(strich + 1);
   }
-  e.bitumen = ErgebnisFeld(ergebnis, 1, 4);
-  e.additiv = ErgebnisFeld(ergebnis, 1, 5);
+  e.bitumen = ErgebnisTextFeld(ergebnis, 1, 4);
+  e.additiv = ErgebnisTextFeld(ergebnis, 1, 5);
   return e;
 }
 
@@ -49,9 +49,9 @@ AffinitaetWerte UnmoeglicheAffinitaet(const AffinitaetWerte& werte) {
 AffinitaetWerte FormatiereAffinitaet(const AffinitaetWerte& werte) {
   const AffinitaetWerte unmoeglich = UnmoeglicheAffinitaet(werte);
   AffinitaetWerte r;
-  // An impossible value is shown as typed: rounded, 100.4 would hide that 100.6 was typed.
+  // As typed, never rounded: 85.4 stays 85.4; an impossible value is shown as typed too.
   for (std::size_t k = 0; k < werte.size(); ++k)
-    r[k] = unmoeglich[k].empty() ? FormatTypedNumber(werte[k], 0) : Trim(werte[k]);
+    r[k] = unmoeglich[k].empty() ? FormatTypedValue(werte[k], 0) : Trim(werte[k]);
   return r;
 }
 
@@ -83,7 +83,7 @@ PruefWerte BaueAffinitaetWerte(const AffinitaetEingabe& e, const CSollListe_eine
   for (std::size_t k = 0; k < gespeichert.size(); ++k)
     if (IsNotANumber(gespeichert[k]) || !unmoeglich[k].empty()) gespeichert[k].clear();
   const std::string werte = BaueAffinitaetWerteText(gespeichert);
-  w.wertteil = werte + "|" + EntschaerfeBeschreibung(Trim(e.bitumen)) + "|" + EntschaerfeBeschreibung(e.additiv);
+  w.wertteil = werte + "|" + GetipptGespeichert(Trim(e.bitumen)) + "|" + GetipptGespeichert(e.additiv);
   // The additive stands last and is stored as typed.
   w.wertteilUngekuerzt = true;
   w.zweiterTeil = werte;

@@ -42,7 +42,8 @@ TEST_F(AffinitaetTest, CompleteNeedsAValueAndABitumenGradeAndFixesTheStatus) {
     EXPECT_EQ(r.ergebnis.substr(0, 3), f.komplett ? "[1]" : "[0]") << f.bitumen;
     EXPECT_EQ(r.status, f.komplett ? "0" : "9") << f.bitumen;
   }
-  EXPECT_EQ(FormatiereAffinitaet({"85,4", "90"})[0], "85");
+  // As typed, never rounded to whole percent.
+  EXPECT_EQ(FormatiereAffinitaet({"85,4", "90"})[0], "85.4");
   EXPECT_EQ(FormatiereAffinitaet({"abc"})[0], "abc");
   const PruefErgebnis tippfehler = Ergebnis({{"85", "", "8O", "", ""}, "50/70", ""});
   EXPECT_NE(tippfehler.ergebnis.find("|6/85 12/ 24/ 36/ 72/ |"), std::string::npos) << tippfehler.ergebnis;
@@ -63,7 +64,7 @@ TEST_F(AffinitaetTest, ACoveredShareNoSampleCanHaveIsNamedNeitherJudgedNorStored
       {"-0,4", "Einzelwert „-0,4“ (möglich: 0 bis 100 %)", "-0,4"},
       {"1e5", "Einzelwert „1e5“ (möglich: 0 bis 100 %)", "1e5"},
       {"100", "", "100"},
-      {"99,6", "", "100"},
+      {"99,6", "", "99.6"},
       {"100,4", "Einzelwert „100,4“ (möglich: 0 bis 100 %)", "100,4"},
       {"0", "", "0"},
   };
@@ -86,10 +87,10 @@ TEST_F(AffinitaetTest, ACoveredShareNoSampleCanHaveIsNamedNeitherJudgedNorStored
 
 TEST_F(AffinitaetTest, ValuesTextStandsTwiceAndTheListIsJudgedWithOne) {
   const PruefErgebnis r = Ergebnis({{"", "", "80", "", ""}, " 50/70 ", "Haftmittel|X"});
-  EXPECT_EQ(
-      r.ergebnis,
-      "[1][8/11{{ERGAENZENDE_BEZ}}|02.2024|8/11|6/ 12/ 24/80 36/ 72/ |50/70|Haftmittel;X][6/ 12/ 24/80 36/ 72/ ][]["
-      "{{SOLL}}|{{IST}}|{{ERFUELLT}}]");
+  EXPECT_EQ(r.ergebnis,
+            "[1][8/11{{ERGAENZENDE_BEZ}}|02.2024|8/11|6/ 12/ 24/80 36/ 72/ |50/70|Haftmittel{{STR}}X][6/ 12/ 24/80 36/ "
+            "72/ ][]["
+            "{{SOLL}}|{{IST}}|{{ERFUELLT}}]");
   EXPECT_NE(r.proVorschrift.at("01").find("ermittelt"), std::string::npos);
   EXPECT_EQ(r.status, "0");
   // The percentages are not compared: a limit asked of them (from files made elsewhere) is judged
@@ -103,6 +104,7 @@ TEST_F(AffinitaetTest, ValuesTextStandsTwiceAndTheListIsJudgedWithOne) {
   const AffinitaetEingabe zurueck = LeseAffinitaetErgebnis(r.ergebnis);
   EXPECT_EQ(zurueck.werte, (AffinitaetWerte{"", "", "80", "", ""}));
   EXPECT_EQ(zurueck.bitumen, "50/70");
+  EXPECT_EQ(zurueck.additiv, "Haftmittel|X");
   EXPECT_EQ(LeseAffinitaetErgebnis("[1][x|d|k|6 12/5][]").werte[0], "");  // a token without "/"
 }
 
@@ -113,7 +115,7 @@ TEST_F(AffinitaetTest, AdditiveIsStoredAsTyped) {
   };
   const Fall faelle[] = {
       {"  Haftmittel  ", "  Haftmittel  "},
-      {" a|b [c] ", " a;b (c) "},
+      {" a|b [c] ", " a{{STR}}b {{KLA}}c{{KLZ}} "},
       {"   ", "   "},
       {"", ""},
   };
@@ -121,7 +123,7 @@ TEST_F(AffinitaetTest, AdditiveIsStoredAsTyped) {
     SCOPED_TRACE(f.additiv);
     const PruefErgebnis r = Ergebnis({{"", "", "80", "", ""}, "50/70", f.additiv});
     EXPECT_NE(r.ergebnis.find("|50/70|" + f.gespeichert + "][6/"), std::string::npos) << r.ergebnis;
-    EXPECT_EQ(LeseAffinitaetErgebnis(r.ergebnis).additiv, f.gespeichert);
+    EXPECT_EQ(LeseAffinitaetErgebnis(r.ergebnis).additiv, f.additiv);
   }
 }
 

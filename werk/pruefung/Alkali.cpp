@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "common/Fields.h"
+#include "common/Maskierung.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
+#include "common/Wertebereich.h"
 #include "werk/pruefung/DialogWerte.h"
 
 namespace kalmora {
@@ -19,15 +21,46 @@ std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 std::string ZweiOderEins(double x) { return FormatFixed(x, x < 99.995 ? 2 : 1); }
 
-// A worksheet cell as stored: every cell there is a number, so any other text is left out.
-std::string BlattWert(const std::string& wert) { return IsNotANumber(wert) ? std::string() : wert; }
+// The value of a worksheet cell: none for an empty cell, a text that is not a number and a typed
+// mass below 0 (no mass at all).
+std::optional<double> Zahl(const ALKALI_BLATT& b, int c, int r) {
+  const std::optional<double> x = ReadTypedNumber(b.Wert(c, r));
+  if (x && *x < 0 && IstAlkaliEingabe(c, r)) return std::nullopt;
+  return x;
+}
+
+// Captions of the typed masses, as the worksheet names them.
+const char* Beschriftung(int zeile) {
+  switch (zeile) {
+    case 1:
+      return "Alkaliunempf. Bestandteile WPU";
+    case 3:
+      return "Flint WPF";
+    case 5:
+      return "Opalsandstein und fragl. Bestandt. WPO";
+    case 7:
+      return "Flint trocken GFE";
+    case 8:
+      return "Flint nass an Luft GFL";
+    case 9:
+      return "Flint unter Wasser GFW";
+    case 13:
+      return "Einwaage GNE oder GPO";
+    case 14:
+      return "Masse nach NaOH-Test GNV";
+    case 17:
+      return "Erweichte Körner GNW";
+    default:
+      return "Masse";
+  }
+}
 
 }  // namespace
 
 std::vector<std::string> LeseListenFeld(std::string_view text, int n, int feld) {
   const std::string f = GetField(text, '|', feld);
   std::vector<std::string> werte;
-  for (int i = 0; i < n; ++i) werte.push_back(GetField(f, '@', i));
+  for (int i = 0; i < n; ++i) werte.push_back(DemaskiereText(GetField(f, '@', i)));
   return werte;
 }
 
@@ -39,7 +72,7 @@ std::vector<int> LeseZahlenFeld(std::string_view text, int n, int feld) {
 
 void SchreibeListenFeld(std::string& text, const std::vector<std::string>& werte, int feld) {
   std::string f;
-  for (std::size_t i = 0; i < werte.size(); ++i) f += (i > 0 ? "@" : "") + werte[i];
+  for (std::size_t i = 0; i < werte.size(); ++i) f += (i > 0 ? "@" : "") + MaskiereText(werte[i]);
   SetField(text, '|', feld, f);
 }
 
@@ -51,20 +84,20 @@ void SchreibeZahlenFeld(std::string& text, const std::vector<int>& werte, int fe
 
 void SetzeListenElement(std::string& text, int feld, int element, std::string_view wert) {
   std::string f = GetField(text, '|', feld);
-  SetField(f, '@', element, wert);
+  SetField(f, '@', element, MaskiereText(wert));
   SetField(text, '|', feld, f);
 }
 
 bool IstAlkaliTippfehler(std::string_view wert) { return Trim(wert) != "-" && IsNotANumber(wert); }
 
-std::string GespeicherterAlkaliWert(std::string_view wert) {
-  return IstAlkaliTippfehler(wert) ? std::string() : std::string(wert);
-}
-
 void NormiereAlkaliWerte(std::vector<std::string>& petro, std::vector<std::string>& naoh) {
+  // A typed value counts as typed: never cut to the decimals it is shown with.
   const auto runde = [](std::string& w, int stellen) {
     w = Trim(w);
-    if (w != "-") RoundTypedNumber(w, stellen);
+    const std::optional<double> x = ReadTypedNumber(w);
+    if (!x) return;
+    if (stellen == kAuto) stellen = *x < 100 ? 2 : (*x < 6000 ? 1 : 0);
+    w = FormatTypedValue(w, stellen);
   };
   for (int i = 0; i < static_cast<int>(petro.size()); ++i) runde(petro[U(i)], i < 3 ? kAuto : 1);
   for (int i = 0; i < static_cast<int>(naoh.size()); ++i) {
@@ -107,7 +140,8 @@ int AlkaliQuelle(int zeile) {
 bool ALKALI_BLATT::FolgtQuelle(int spalte, int zeile) const {
   if (AlkaliQuelle(zeile) < 0) return false;
   const std::string& text = Wert(spalte, zeile);
-  return Trim(text).empty() || text == kopie[U(spalte)][U(zeile)];
+  if (Trim(text).empty()) return true;
+  return !eigen[U(spalte)][U(zeile)] && text == kopie[U(spalte)][U(zeile)];
 }
 
 ALKALI_BLATT LeseAlkaliArbeitsblatt(std::string_view text) {
@@ -126,13 +160,14 @@ ALKALI_BLATT LeseAlkaliArbeitsblatt(std::string_view text) {
     for (int r = 0; r < kAlkaliZeilen; ++r) {
       const std::string key = "M" + FormatInt(c) + FormatIntZeroPadded(r, 2);
       const auto it = werte.find(key);
-      const std::string wert = it != werte.end() ? it->second : std::string();
-      // A stored value of a row that can follow its source is the tester's (also in a sheet
-      // stored while the copy was kept).
-      if (c < kAlkaliKoernungen)
+      const std::string wert = it != werte.end() ? DemaskiereText(it->second) : std::string();
+      if (c < kAlkaliKoernungen) {
         blatt.Wert(c, r) = wert;
-      else
+        // A stored value of a row that can follow its source is the tester's.
+        blatt.eigen[U(c)][U(r)] = AlkaliQuelle(r) >= 0 && !Trim(wert).empty();
+      } else {
         blatt.marken[U(r)] = wert;
+      }
     }
   }
   return blatt;
@@ -142,11 +177,10 @@ std::string PackeAlkaliArbeitsblatt(const ALKALI_BLATT& blatt) {
   std::string text;
   for (int c = 0; c <= kAlkaliKoernungen; ++c) {
     for (int r = 0; r < kAlkaliZeilen; ++r) {
-      // A typo is kept on the sheet only: stored, it would read back as a value or split the items.
       // A row that follows its source takes it again when read.
       if (c < kAlkaliKoernungen && blatt.FolgtQuelle(c, r)) continue;
-      const std::string wert = c < kAlkaliKoernungen ? BlattWert(blatt.Wert(c, r)) : blatt.marken[U(r)];
-      if (!wert.empty()) text += "M" + FormatInt(c) + FormatIntZeroPadded(r, 2) + ":" + wert + "|";
+      const std::string& wert = c < kAlkaliKoernungen ? blatt.Wert(c, r) : blatt.marken[U(r)];
+      if (!wert.empty()) text += "M" + FormatInt(c) + FormatIntZeroPadded(r, 2) + ":" + MaskiereText(wert) + "|";
     }
   }
   return text;
@@ -166,11 +200,16 @@ void MarkiereLeere(ALKALI_BLATT& b, int c, std::initializer_list<int> zeilen) {
 
 void BerechneKoernung(ALKALI_BLATT& b, int c, int pruefNr) {
   const auto w = [&b, c](int r) -> std::string& { return b.Wert(c, r); };
-  // A cell that holds no number counts as missing, never as 0.
-  const auto v = [&b, c](int r) { return ReadTypedNumber(b.Wert(c, r)).value_or(0.0); };
-  const auto da = [&b, c](int r) { return ReadTypedNumber(b.Wert(c, r)).has_value(); };
+  // A cell that holds no number, or a mass below 0, counts as missing, never as 0.
+  const auto v = [&b, c](int r) { return Zahl(b, c, r).value_or(0.0); };
+  const auto da = [&b, c](int r) { return Zahl(b, c, r).has_value(); };
   const auto prozent = [](double x) { return FormatFixed(x, 1); };
   for (std::string& grund : b.unmoeglich[U(c)]) grund.clear();
+  for (int r = 0; r < kAlkaliZeilen; ++r) {
+    const std::optional<double> x = ReadTypedNumber(w(r));
+    if (IstAlkaliEingabe(c, r) && x && *x < 0)
+      b.unmoeglich[U(c)][U(r)] = NenneUnmoeglich(bereich::kAbNull, "g", Beschriftung(r), w(r), *x);
+  }
   // A share the classes are judged by, outside what the test can give: not shown, and the typed
   // cells it comes from are named.
   const auto anteil = [&](int r, double x, const char* name, std::initializer_list<int> eingaben) {
@@ -186,7 +225,8 @@ void BerechneKoernung(ALKALI_BLATT& b, int c, int pruefNr) {
     }
   };
 
-  for (int r : {0, 2, 4, 6, 11, 12, 15, 16, 18, 19, 20}) w(r).clear();
+  // The flint volume too: a volume of weighings since emptied would still give a density.
+  for (int r : {0, 2, 4, 6, 10, 11, 12, 15, 16, 18, 19, 20}) w(r).clear();
   if (da(1) && da(3) && da(5)) w(0) = ZweiOderEins(v(1) + v(3) + v(5));
 
   const double g = v(0);
@@ -268,6 +308,9 @@ void Klassen(ALKALI_BLATT& b, int c) {
 
 void BerechneAlkaliwerte(ALKALI_BLATT& b, int pruefNr) {
   for (int c = 0; c < kAlkaliKoernungen; ++c) {
+    // Emptied, a row follows its source again.
+    for (int r : {7, 13})
+      if (Trim(b.Wert(c, r)).empty()) b.eigen[U(c)][U(r)] = false;
     const bool folgt[] = {b.FolgtQuelle(c, 7), b.FolgtQuelle(c, 13)};
     for (int r = 0; r < kAlkaliZeilen; ++r) {
       std::string& w = b.Wert(c, r);
@@ -291,8 +334,7 @@ void BerechneAlkaliwerte(ALKALI_BLATT& b, int pruefNr) {
         kopie.clear();
         continue;
       }
-      const std::string& quelle = b.Wert(c, AlkaliQuelle(r));
-      kopie = ReadTypedNumber(quelle) ? quelle : std::string();
+      kopie = Zahl(b, c, AlkaliQuelle(r)) ? b.Wert(c, AlkaliQuelle(r)) : std::string();
       b.Wert(c, r) = kopie;
     }
   }
@@ -302,7 +344,7 @@ void BerechneAlkaliwerte(ALKALI_BLATT& b, int pruefNr) {
 
 void SchreibeAlkaliZusammenfassung(const ALKALI_BLATT& b, std::string& text) {
   int e = 0;
-  const auto wert = [&b](int c, int r) { return BlattWert(b.Wert(c, r)); };
+  const auto wert = [&b](int c, int r) { return Zahl(b, c, r) ? b.Wert(c, r) : std::string(); };
   for (int r : {0, 2, 4, 6})
     for (int c = 2; c < 5; ++c) SetzeListenElement(text, 0, e++, wert(c, r));
   e = 0;

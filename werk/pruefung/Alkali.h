@@ -22,6 +22,8 @@ constexpr int kAlkaliNaoh = 30;
 constexpr int kAlkaliKlassen = 10;
 constexpr int kAlkaliEinstufungen = 5;
 
+// The one reader and writer of the summary text: a value is stored as typed, its separators
+// escaped (MaskiereText), so that it reads back byte for byte.
 // Element i of field `feld` for i < n (an empty text past the end).
 std::vector<std::string> LeseListenFeld(std::string_view text, int n, int feld);
 std::vector<int> LeseZahlenFeld(std::string_view text, int n, int feld);
@@ -31,14 +33,12 @@ void SchreibeZahlenFeld(std::string& text, const std::vector<int>& werte, int fe
 // Replaces one element of one field, keeping the rest.
 void SetzeListenElement(std::string& text, int feld, int element, std::string_view wert);
 
-// A typed value that is neither a number, nor empty, nor "-": it stays on screen as typed and
-// marked, counts as missing and is never stored (its text could also hold the separators).
+// A typed value that is neither a number, nor empty, nor "-": it is kept as typed, shown marked
+// and counts as missing.
 bool IstAlkaliTippfehler(std::string_view wert);
-// The value as stored: a typo gives "".
-std::string GespeicherterAlkaliWert(std::string_view wert);
 
-// The form of the summary values: trimmed, then rounded to the decimals of each value
-// ("-" and a typo stay as they are).
+// The form of the summary values: trimmed, a number as typed with at least the decimals of its
+// value ("1000" gives "1000.0", "12,345" "12.345"); "-" and a typo stay as they are.
 void NormiereAlkaliWerte(std::vector<std::string>& petro, std::vector<std::string>& naoh);
 
 // Worksheet: columns 0..4 the grain classes 1/2, 2/4, 4/8, 8/16, 16/32, rows 0..20.
@@ -63,11 +63,15 @@ struct ALKALI_BLATT {
   std::array<std::array<std::string, kAlkaliZeilen>, kAlkaliKoernungen> werte;
   std::array<std::string, kAlkaliMarken> marken;                              // "X" or ""
   std::array<std::array<bool, kAlkaliZeilen>, kAlkaliKoernungen> markiert{};  // input missing
-  // Per typed cell: what is impossible about a share computed from it (German), "" for nothing.
+  // Per typed cell: what is impossible about it or a share computed from it (German), "" for
+  // nothing.
   std::array<std::array<std::string, kAlkaliZeilen>, kAlkaliKoernungen> unmoeglich{};
   // What the worksheet last showed in a row that takes its source's value (AlkaliQuelle). While
   // the row holds that text, or none, it follows its source; any other text is the tester's.
   std::array<std::array<std::string, kAlkaliZeilen>, kAlkaliKoernungen> kopie{};
+  // The tester typed into such a row, or it was stored so: the value is theirs whatever its text
+  // (also the one the row showed), until the cell is emptied.
+  std::array<std::array<bool, kAlkaliZeilen>, kAlkaliKoernungen> eigen{};
 
   // The row follows its source.
   bool FolgtQuelle(int spalte, int zeile) const;
@@ -80,22 +84,24 @@ struct ALKALI_BLATT {
   }
 };
 
-// Worksheet text: items "M<column><row, two digits>:value|" of the values that are numbers (a
-// typo stays on the sheet only); column 5 holds the first 21 class marks. A row that follows its
-// source is not stored (it takes it again when read); a stored one is the tester's value.
+// Worksheet text: items "M<column><row, two digits>:value|" of the cells that hold a text, a
+// typed one as typed (a typo too), its separators escaped (MaskiereText); column 5 holds the
+// first 21 class marks. A row that follows its source is not stored (it takes it again when
+// read); a stored one is the tester's value. An older text without escapes reads as it did.
 ALKALI_BLATT LeseAlkaliArbeitsblatt(std::string_view text);
 std::string PackeAlkaliArbeitsblatt(const ALKALI_BLATT& blatt);
 
 // Computes every derived row, the marks of missing inputs and the class marks. Typed masses count
-// as typed (shown with at least the worksheet's decimals); a row that follows its source shows
-// the source's value as it stands now, nothing while the source is empty or not a number. A share the classes
+// as typed (shown with at least the worksheet's decimals); a typed mass below 0 counts as missing
+// and is named in `unmoeglich`; a row that follows its source shows the source's value as it
+// stands now, nothing while the source is empty, not a number or below 0. A share the classes
 // are judged by (opal sandstone WO>4, reactive flint WrF) outside the range of test `pruefNr`'s
 // catalogue entry is not shown and gives its grain class no class; the typed cells it comes from
 // are named in `unmoeglich`.
 void BerechneAlkaliwerte(ALKALI_BLATT& blatt, int pruefNr);
 
-// The worksheet's results into the summary text (check states kept); a cell that is not a number
-// goes in empty.
+// The worksheet's results into the summary text (check states kept); a cell that is not a number,
+// or a mass named as impossible, goes in empty.
 void SchreibeAlkaliZusammenfassung(const ALKALI_BLATT& blatt, std::string& zusammenfassung);
 
 }  // namespace kalmora

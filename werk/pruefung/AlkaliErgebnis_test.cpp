@@ -36,10 +36,16 @@ TEST(Alkali, DescriptionAndActualValueStoredSafelyAndReadBack) {
   e.modus = 0;
   const PruefErgebnis r = BauePruefErgebnis(kopf, BaueAlkaliWerte(e, true, petro));
   EXPECT_EQ(r.ergebnis,
-            "[1][0/2{{ERGAENZENDE_BEZ}}|||Kalkstein (dicht){{CR}}mit Quarz ; wenig|][][][{{SOLL}}|{{IST}}|"
-            "{{ERFUELLT}}][0][][]");
+            "[1][0/2{{ERGAENZENDE_BEZ}}|||Kalkstein {{KLA}}dicht{{KLZ}}{{CR}}mit Quarz {{STR}} wenig|][][][{{SOLL}}|"
+            "{{IST}}|{{ERFUELLT}}][0][][]");
   EXPECT_EQ(r.status, "0");
-  EXPECT_EQ(LeseAlkaliErgebnis(r.ergebnis).anmerkungen, "Kalkstein (dicht)\nmit Quarz ; wenig");
+  EXPECT_EQ(LeseAlkaliErgebnis(r.ergebnis).anmerkungen, "Kalkstein [dicht]\nmit Quarz | wenig");
+  // A typed line-break escape is text, not a line break; trailing blanks stay.
+  e.anmerkungen = "a{{CR}}b \nc;@ ";
+  EXPECT_EQ(LeseAlkaliErgebnis(BauePruefErgebnis(kopf, BaueAlkaliWerte(e, true, petro)).ergebnis).anmerkungen,
+            e.anmerkungen);
+  // An older record's line breaks and replaced characters read as they stand.
+  EXPECT_EQ(LeseAlkaliErgebnis("[1][x|||Kalk (dicht){{CR}}; wenig|][]").anmerkungen, "Kalk (dicht)\n; wenig");
 
   // An empty description: not complete, nothing judged.
   const PruefErgebnis leer = BauePruefErgebnis(kopf, BaueAlkaliWerte(AlkaliEingabe{}, true, petro));

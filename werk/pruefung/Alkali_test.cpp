@@ -3,6 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/Maskierung.h"
+#include "common/Numbers.h"
+#include "common/Strings.h"
+#include "werk/anforderung/SollListe.h"
+#include "werk/pruefung/AlkaliErgebnis.h"
 
 namespace kalmora {
 
@@ -150,6 +159,23 @@ TEST(Alkali, RowsThatTakeTheirSourceFollowItUntilTypedInto) {
   EXPECT_EQ(b.Wert(k48, 13), "55.00");
 }
 
+// A flint weighing emptied after a complete run: no volume, density or reactive flint of the run
+// before stays, and the flint class goes with them.
+TEST(Alkali, AnEmptiedFlintWeighingLeavesNothingOfTheRunBefore) {
+  ALKALI_BLATT b = Rechne({{{k48, 1}, "600"},
+                           {{k48, 3}, "300"},
+                           {{k48, 5}, "100"},
+                           {{k48, 8}, "218.67"},
+                           {{k48, 9}, "100"},
+                           {{k48, 14}, "98"}});
+  EXPECT_EQ(b.Wert(k48, 10), "118.7");
+  EXPECT_EQ(b.Wert(k48, 19), "3.0");
+  b.Wert(k48, 8) = "";
+  BerechneAlkaliwerte(b, 64);
+  for (int r : {10, 11, 12, 19, 20}) EXPECT_EQ(b.Wert(k48, r), "") << r;
+  EXPECT_EQ(Klassen(b, k48), (std::vector<std::string>{"E I-O"}));
+}
+
 TEST(Alkali, ClassBounds) {
   // 1/2 and 2/4: opal share from the NaOH portion of 100 g.
   const struct {
@@ -239,16 +265,166 @@ TEST(Alkali, SummaryFieldHelpersAndTheFormOfTheEnteredValues) {
   naoh[11] = "1,25";
   naoh[21] = "2527,6";
   naoh[12] = "3,456";
+  petro[6] = "12a";
   NormiereAlkaliWerte(petro, naoh);
-  EXPECT_EQ(petro[0], "99.99");
+  // As typed, with at least the decimals of each value; never cut to fewer.
+  EXPECT_EQ(petro[0], "99.994");
   EXPECT_EQ(petro[1], "150.0");
   EXPECT_EQ(petro[2], "7000");
-  EXPECT_EQ(petro[3], "12.3");
+  EXPECT_EQ(petro[3], "12.34");
   EXPECT_EQ(petro[4], "-");
   EXPECT_EQ(petro[5], "");
-  EXPECT_EQ(naoh[11], "1.3");
-  EXPECT_EQ(naoh[21], "2528");
-  EXPECT_EQ(naoh[12], "3.46");
+  EXPECT_EQ(petro[6], "12a");
+  EXPECT_EQ(naoh[11], "1.25");
+  EXPECT_EQ(naoh[21], "2527.6");
+  EXPECT_EQ(naoh[12], "3.456");
+}
+
+// What a tester may type into a cell beside a plain number: each separator of the stored texts
+// (and the escape each becomes), a line-break escape, the worksheet's ":", typos, a value below 0,
+// more decimals than shown, and nothing.
+std::vector<std::string> Texte() {
+  std::vector<std::string> texte;
+  for (const char* trenner : {"[", "]", "|", "@", ";", "{", "}", "\xC2\xBF"}) {
+    texte.push_back(std::string("1") + trenner + "2");
+    texte.push_back(MaskiereText(trenner));
+  }
+  for (const char* t : {"{{CR}}", "M3:4", "12a", "1,2,3", "--5", "-5", "12,3456", " 7 ", ""}) texte.push_back(t);
+  return texte;
+}
+
+// A worksheet typed in every grain class, each computing its shares and classes.
+ALKALI_BLATT GueltigesArbeitsblatt() {
+  ALKALI_BLATT b;
+  for (int c = 0; c < kAlkaliKoernungen; ++c) {
+    if (c < 2) {
+      b.Wert(c, 13) = "100";
+      b.Wert(c, 14) = "99.5";
+      continue;
+    }
+    for (const auto& [r, text] : std::vector<std::pair<int, const char*>>{
+             {1, "600"}, {3, "300"}, {5, "100"}, {8, "218.67"}, {9, "100"}, {14, "98"}, {17, "5"}})
+      b.Wert(c, r) = text;
+  }
+  BerechneAlkaliwerte(b, 64);
+  return b;
+}
+
+ALKALI_BLATT MitZelle(ALKALI_BLATT b, int c, int r, const std::string& text) {
+  b.Wert(c, r) = text;
+  // Typed into, a row that takes its source's value is the tester's.
+  if (AlkaliQuelle(r) >= 0) b.eigen[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = !text.empty();
+  BerechneAlkaliwerte(b, 64);
+  return b;
+}
+
+// Every cell the tester types into, with every text of the list: the worksheet text stores it,
+// reopened it shows as it did and is stored again byte for byte, also inside the stored result;
+// what is computed from a cell that holds no possible mass is empty (it moves with the cell
+// otherwise), the rest as before; the summary takes a mass only as a number.
+TEST(Alkali, EveryTypedCellOfTheWorksheetIsKeptAsTypedAndComputesOnlyWhatItCan) {
+  const ALKALI_BLATT gueltig = GueltigesArbeitsblatt();
+  const CSollListe_eineAnford liste;
+  int zellen = 0;
+  for (int c = 0; c < kAlkaliKoernungen; ++c) {
+    for (int r = 0; r < kAlkaliZeilen; ++r) {
+      if (!IstAlkaliEingabe(c, r)) continue;
+      ++zellen;
+      SCOPED_TRACE("M" + std::to_string(c) + std::to_string(r));
+      // The computed cells that move with this cell's value.
+      const ALKALI_BLATT anders = MitZelle(gueltig, c, r, "37.5");
+      for (const std::string& t : Texte()) {
+        SCOPED_TRACE("\"" + t + "\"");
+        const ALKALI_BLATT b = MitZelle(gueltig, c, r, t);
+        if (!ReadTypedNumber(t) && !t.empty()) {
+          EXPECT_EQ(b.Wert(c, r), t);
+        }
+        const std::string text = PackeAlkaliArbeitsblatt(b);
+        ALKALI_BLATT wieder = LeseAlkaliArbeitsblatt(text);
+        BerechneAlkaliwerte(wieder, 64);
+        EXPECT_EQ(wieder.werte, b.werte);
+        EXPECT_EQ(wieder.marken, b.marken);
+        EXPECT_EQ(PackeAlkaliArbeitsblatt(wieder), text);
+
+        const std::optional<double> x = ReadTypedNumber(t);
+        if (!t.empty() && (!x || *x < 0)) {
+          for (int z = 0; z < kAlkaliZeilen; ++z) {
+            if (!IstAlkaliEingabe(c, z) && anders.Wert(c, z) != gueltig.Wert(c, z)) {
+              EXPECT_EQ(b.Wert(c, z), "") << "row " << z;
+            }
+          }
+          for (int k = 0; k < 6; ++k) {
+            const std::size_t m = static_cast<std::size_t>(6 * c + k);
+            if (anders.marken[m] != gueltig.marken[m]) {
+              EXPECT_EQ(b.marken[m], "") << "mark " << k;
+            }
+          }
+          EXPECT_EQ(x.has_value(), !b.unmoeglich[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)].empty());
+        }
+        for (int k = 0; k < kAlkaliKoernungen; ++k) {
+          if (k != c) {
+            EXPECT_EQ(b.werte[static_cast<std::size_t>(k)], gueltig.werte[static_cast<std::size_t>(k)]);
+          }
+        }
+
+        std::string summe = "@@|@|@|1@0@1@0@0";
+        SchreibeAlkaliZusammenfassung(b, summe);
+        if (r == 13 || r == 14) {
+          const std::optional<double> gezeigt = ReadTypedNumber(b.Wert(c, r));
+          const std::string erwartet = gezeigt && *gezeigt >= 0 ? b.Wert(c, r) : std::string();
+          EXPECT_EQ(LeseListenFeld(summe, kAlkaliNaoh, 1)[static_cast<std::size_t>((r - 13) * 5 + c)], erwartet);
+        }
+        AlkaliEingabe e;
+        e.modus = 3;
+        e.eingabeRohdaten = summe;
+        e.berechnungRohdaten = text;
+        const AlkaliEingabe gelesen = LeseAlkaliErgebnis(
+            BauePruefErgebnis(PruefKopf{"4/8", "", "", ""}, BaueAlkaliWerte(e, false, liste)).ergebnis);
+        EXPECT_EQ(gelesen.berechnungRohdaten, text);
+        EXPECT_EQ(gelesen.eingabeRohdaten, summe);
+      }
+    }
+  }
+  EXPECT_EQ(zellen, 31);
+}
+
+// Every value of the input form, with every text of the list: shown as typed (a number with at
+// least its decimals), stored, read back and stored again byte for byte; the other values, the
+// classes and the check states stay as they were.
+TEST(Alkali, EveryValueOfTheFormIsKeptAsTyped) {
+  std::vector<std::string> petro(kAlkaliPetro, "10"), naoh(kAlkaliNaoh, "20");
+  NormiereAlkaliWerte(petro, naoh);
+  const auto speichere = [](const std::vector<std::string>& p, const std::vector<std::string>& n) {
+    std::string text;
+    SchreibeListenFeld(text, p, 0);
+    SchreibeListenFeld(text, n, 1);
+    SchreibeZahlenFeld(text, {0, 2, 1, 0, 0, 0, 3, 0, 0, 0}, 2);
+    SchreibeZahlenFeld(text, {0, 1, 0, 0, 1}, 3);
+    return text;
+  };
+  for (int i = 0; i < kAlkaliPetro + kAlkaliNaoh; ++i) {
+    SCOPED_TRACE(i);
+    for (const std::string& t : Texte()) {
+      SCOPED_TRACE("\"" + t + "\"");
+      std::vector<std::string> p = petro, n = naoh;
+      std::string& zelle =
+          i < kAlkaliPetro ? p[static_cast<std::size_t>(i)] : n[static_cast<std::size_t>(i - kAlkaliPetro)];
+      zelle = t;
+      NormiereAlkaliWerte(p, n);
+      if (!ReadTypedNumber(t)) {
+        EXPECT_EQ(zelle, Trim(t));
+      }
+      const std::string text = speichere(p, n);
+      std::vector<std::string> p2 = LeseListenFeld(text, kAlkaliPetro, 0);
+      std::vector<std::string> n2 = LeseListenFeld(text, kAlkaliNaoh, 1);
+      EXPECT_EQ(p2, p);
+      EXPECT_EQ(n2, n);
+      NormiereAlkaliWerte(p2, n2);
+      EXPECT_EQ(speichere(p2, n2), text);
+      EXPECT_EQ(LeseZahlenFeld(text, kAlkaliKlassen, 2), (std::vector<int>{0, 2, 1, 0, 0, 0, 3, 0, 0, 0}));
+      EXPECT_EQ(LeseZahlenFeld(text, kAlkaliEinstufungen, 3), (std::vector<int>{0, 1, 0, 0, 1}));
+    }
+  }
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <limits>
 #include <map>
 
-#include "common/Fields.h"
+#include "common/Maskierung.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
 #include "werk/basis/WerteHilfen.h"
@@ -57,9 +57,81 @@ std::vector<Platz> Plaetze(const BlattBeschreibung& blatt) {
   return plaetze;
 }
 
-// Text of one `sep`-separated field; the separators themselves cannot occur in a number text.
-std::string Feld(std::string_view text, char sep, std::size_t index) {
-  return GetField(text, sep, static_cast<int>(index));
+bool MitKlammern(RohdatenForm form) { return form != RohdatenForm::kGruppiert && form != RohdatenForm::kFlach; }
+
+// Whether each field of the form is followed by its separator, the last one too.
+bool Abgeschlossen(RohdatenForm form) { return form != RohdatenForm::kKlammer; }
+
+// The fields of one group; `abgeschlossen`: each followed by `sep`, so a text that ends with it
+// has no further empty field ("a;b;" is two fields, "" none).
+std::vector<std::string> Felder(std::string_view text, char sep, bool abgeschlossen) {
+  std::vector<std::string> felder;
+  if (abgeschlossen && text.empty()) return felder;
+  std::size_t von = 0;
+  for (;;) {
+    const std::size_t bis = text.find(sep, von);
+    if (bis == std::string_view::npos) {
+      if (!abgeschlossen || von < text.size()) felder.emplace_back(text.substr(von));
+      return felder;
+    }
+    felder.emplace_back(text.substr(von, bis - von));
+    von = bis + 1;
+  }
+}
+
+// The raw data taken apart into groups of fields as they stand (still escaped); false when the
+// text is not of the form at all (a bracket inside a group, text between the groups).
+bool Zerlege(RohdatenForm form, std::string_view roh, std::vector<std::vector<std::string>>& gruppen) {
+  gruppen.clear();
+  const char sep = form == RohdatenForm::kGruppiert ? '@' : ';';
+  if (form == RohdatenForm::kFlach) {
+    gruppen.push_back(Felder(roh, ';', true));
+    return true;
+  }
+  if (form == RohdatenForm::kGruppiert) {
+    for (const std::string& g : Felder(roh, '|', true)) gruppen.push_back(Felder(g, sep, true));
+    return true;
+  }
+  std::size_t i = 0;
+  while (i < roh.size()) {
+    if (roh[i] != '[') return false;
+    const std::size_t zu = roh.find_first_of("[]", i + 1);
+    if (zu == std::string_view::npos || roh[zu] != ']') return false;
+    gruppen.push_back(Felder(roh.substr(i + 1, zu - i - 1), sep, Abgeschlossen(form)));
+    i = zu + 1;
+  }
+  return true;
+}
+
+// How many fields each group of the layout has.
+std::vector<std::size_t> Gruppengroessen(const BlattBeschreibung& blatt) {
+  std::vector<std::size_t> groessen;
+  for (const Platz& p : Plaetze(blatt)) {
+    if (groessen.size() <= p.gruppe) groessen.resize(p.gruppe + 1);
+    groessen[p.gruppe] = std::max(groessen[p.gruppe], p.feld + 1);
+  }
+  return groessen;
+}
+
+// The raw data as the layout's groups, each field read back as typed; nullopt when it holds more
+// groups or fields than the layout has or is not of its form: it was not written by this layout
+// (an older build wrote a typed separator as it stood and so shifted every later cell).
+std::optional<std::vector<std::vector<std::string>>> LeseGruppen(const BlattBeschreibung& blatt,
+                                                                 std::string_view rohdaten) {
+  std::vector<std::vector<std::string>> gruppen;
+  if (!Zerlege(blatt.rohdaten, rohdaten, gruppen)) return std::nullopt;
+  const std::vector<std::size_t> groessen = Gruppengroessen(blatt);
+  // One bracket holds every cell in the flat forms; an empty layout still writes its bracket.
+  const std::size_t anzahl = std::max<std::size_t>(groessen.size(), MitKlammern(blatt.rohdaten) ? 1 : 0);
+  if (gruppen.size() > anzahl) return std::nullopt;
+  for (std::size_t g = 0; g < gruppen.size(); ++g) {
+    const std::size_t platz = g < groessen.size() ? groessen[g] : 0;
+    // A bracket group with no field written still reads as one empty field.
+    const bool leer = gruppen[g].size() == 1 && gruppen[g][0].empty() && !Abgeschlossen(blatt.rohdaten);
+    if (gruppen[g].size() > platz && !leer) return std::nullopt;
+    for (std::string& f : gruppen[g]) f = DemaskiereText(f);
+  }
+  return gruppen;
 }
 
 }  // namespace
@@ -134,63 +206,51 @@ std::vector<std::string> KeineZahlZellen(const BlattBeschreibung& blatt, const B
 }
 
 std::string PackeRohdaten(const BlattBeschreibung& blatt, const BlattWerte& eingaben) {
-  if (blatt.packe) return blatt.packe(blatt, eingaben);
-  // Group -> its fields; places no cell takes stay empty.
-  std::vector<std::vector<std::string>> gruppen;
-  for (const Platz& p : Plaetze(blatt)) {
-    if (gruppen.size() <= p.gruppe) gruppen.resize(p.gruppe + 1);
-    if (gruppen[p.gruppe].size() <= p.feld) gruppen[p.gruppe].resize(p.feld + 1);
-    gruppen[p.gruppe][p.feld] = ZellText(eingaben, p.zelle->id);
-  }
+  // Group -> its fields; places no cell takes stay empty. Every text is escaped, so a separator
+  // typed into a cell never moves a later one.
+  const std::vector<std::size_t> groessen = Gruppengroessen(blatt);
+  std::vector<std::vector<std::string>> gruppen(groessen.size());
+  for (std::size_t g = 0; g < gruppen.size(); ++g) gruppen[g].resize(groessen[g]);
+  for (const Platz& p : Plaetze(blatt)) gruppen[p.gruppe][p.feld] = MaskiereText(ZellText(eingaben, p.zelle->id));
+  if (gruppen.empty() && MitKlammern(blatt.rohdaten)) gruppen.emplace_back();
   std::string roh;
-  switch (blatt.rohdaten) {
-    case RohdatenForm::kGruppiert:
-      for (const auto& gruppe : gruppen) {
+  for (const auto& gruppe : gruppen) {
+    switch (blatt.rohdaten) {
+      case RohdatenForm::kGruppiert:
         for (const std::string& f : gruppe) roh += f + "@";
         roh += "|";
-      }
-      break;
-    case RohdatenForm::kFlach:
-      for (const auto& gruppe : gruppen)
+        break;
+      case RohdatenForm::kFlach:
         for (const std::string& f : gruppe) roh += f + ";";
-      break;
-    case RohdatenForm::kKlammer:
-      for (const auto& gruppe : gruppen) {
+        break;
+      case RohdatenForm::kKlammer:
         roh += "[";
         for (std::size_t i = 0; i < gruppe.size(); ++i) roh += (i > 0 ? ";" : "") + gruppe[i];
         roh += "]";
-      }
-      break;
-    case RohdatenForm::kKlammerFlach:
-      roh += "[";
-      for (const auto& gruppe : gruppen)
+        break;
+      case RohdatenForm::kKlammerFlach:
+      case RohdatenForm::kKlammerGruppen:
+        roh += "[";
         for (const std::string& f : gruppe) roh += f + ";";
-      roh += "]";
-      break;
+        roh += "]";
+        break;
+    }
   }
   return roh;
 }
 
+bool RohdatenLesbar(const BlattBeschreibung& blatt, std::string_view rohdaten) {
+  return LeseGruppen(blatt, rohdaten).has_value();
+}
+
 BlattWerte LeseRohdaten(const BlattBeschreibung& blatt, std::string_view rohdaten) {
-  if (blatt.lese) return blatt.lese(blatt, rohdaten);
+  // Raw data the layout cannot read gives empty cells: nothing is computed from a fragment.
+  const std::vector<std::vector<std::string>> gruppen =
+      LeseGruppen(blatt, rohdaten).value_or(std::vector<std::vector<std::string>>{});
   BlattWerte werte;
   for (const Platz& p : Plaetze(blatt)) {
-    std::string text;
-    switch (blatt.rohdaten) {
-      case RohdatenForm::kGruppiert:
-        text = Feld(Feld(rohdaten, '|', p.gruppe), '@', p.feld);
-        break;
-      case RohdatenForm::kFlach:
-        text = Feld(rohdaten, ';', p.feld);
-        break;
-      case RohdatenForm::kKlammer:
-        text = Feld(GetBracketGroup(rohdaten, '[', ']', static_cast<int>(p.gruppe)), ';', p.feld);
-        break;
-      case RohdatenForm::kKlammerFlach:
-        text = Feld(GetBracketGroup(rohdaten, '[', ']', 0), ';', p.feld);
-        break;
-    }
-    werte[p.zelle->id] = text;
+    const bool da = p.gruppe < gruppen.size() && p.feld < gruppen[p.gruppe].size();
+    werte[p.zelle->id] = da ? gruppen[p.gruppe][p.feld] : std::string();
   }
   return werte;
 }
@@ -214,10 +274,13 @@ struct Kandidat {
 
 bool Berechnet(const BlattZelle& z) { return z.art == ZellArt::kErgebnis || z.art == ZellArt::kPruefgroesse; }
 
-// The typed number of `z`, as typed, outside its range.
-std::optional<BereichsLage> GetipptAusserhalb(const BlattZelle& z, const BlattWerte& eingaben) {
+// The typed number of `z` outside its range, judged as the sheet keeps it (a sheet that writes a
+// reading back as a whole number keeps what it stores and reads again).
+std::optional<BereichsLage> GetipptAusserhalb(const BlattZelle& z, const BlattWerte& eingaben, const BlattWerte& aus) {
   if (z.art != ZellArt::kEingabe || z.text || !z.bereich.Beschraenkt()) return std::nullopt;
-  const std::optional<double> wert = ReadTypedNumber(ZellText(eingaben, z.id));
+  const auto behalten = aus.find(z.id);
+  const std::optional<double> wert =
+      ReadTypedNumber(behalten != aus.end() ? behalten->second : ZellText(eingaben, z.id));
   if (!wert) return std::nullopt;
   const BereichsLage lage = Lage(z.bereich, *wert);
   return lage != BereichsLage::kInnen ? std::optional<BereichsLage>(lage) : std::nullopt;
@@ -229,7 +292,7 @@ std::vector<Kandidat> AusserhalbIhresBereichs(const BlattBeschreibung& blatt, co
                                               BlattWerte& aus) {
   std::vector<Kandidat> kandidaten;
   for (const BlattZelle& z : blatt.zellen) {
-    if (const std::optional<BereichsLage> lage = GetipptAusserhalb(z, eingaben)) {
+    if (const std::optional<BereichsLage> lage = GetipptAusserhalb(z, eingaben, aus)) {
       kandidaten.push_back({&z, *lage});
       continue;
     }
@@ -396,12 +459,20 @@ EinzelberechnungsAusgabe BlattAusgabe(const BlattBeschreibung& blatt, const Blat
     ausgabe.keinErgebnis = true;
     return ausgabe;
   }
-  ausgabe.berechnet = !blatt.berechnetWenn.empty() && !ZellText(werte, blatt.berechnetWenn).empty();
   if (blatt.uebergabe) {
     blatt.uebergabe(blatt, werte, ausgabe);
   } else {
     for (const std::string& id : blatt.einzelwerte) GibZurueck(werte, id, ausgabe);
   }
+  return ausgabe;
+}
+
+EinzelberechnungsAusgabe RechneRohdaten(const BlattBeschreibung& blatt, std::string_view rohdaten) {
+  if (RohdatenLesbar(blatt, rohdaten)) return BlattAusgabe(blatt, LeseRohdaten(blatt, rohdaten));
+  EinzelberechnungsAusgabe ausgabe;
+  ausgabe.rohdaten = std::string(rohdaten);
+  ausgabe.keinErgebnis = true;
+  ausgabe.rohdatenUnlesbar = true;
   return ausgabe;
 }
 

@@ -59,8 +59,9 @@ struct BlattBeschriftung {
 
 // How the typed and hidden cells are kept, cells in the order of the description within their
 // group and groups in ascending order: grouped "a@b@|c@|", flat "a;b;c;", bracket "[a;b][c]",
-// one bracket of flat cells "[a;b;c;]".
-enum class RohdatenForm { kGruppiert, kFlach, kKlammer, kKlammerFlach };
+// one bracket of flat cells "[a;b;c;]", a bracket of flat cells per group "[a;b;][c;]". Every
+// cell's text is escaped (MaskiereText), so whatever was typed reads back as typed.
+enum class RohdatenForm { kGruppiert, kFlach, kKlammer, kKlammerFlach, kKlammerGruppen };
 
 struct BlattBeschreibung;
 // Cells as they stand -> computed cells. A value that cannot be computed (a missing or zero
@@ -81,10 +82,6 @@ struct BlattBeschreibung {
   // The test being computed; the frame sets it from its input before the sheet opens.
   int pruefNr = 0;
 
-  // A sheet whose raw data is none of the forms above: `packe` gets every cell (typed, hidden and
-  // computed), `lese` gives the typed and hidden ones. Both set or neither.
-  std::function<std::string(const BlattBeschreibung& blatt, const BlattWerte& zellen)> packe;
-  std::function<BlattWerte(const BlattBeschreibung& blatt, std::string_view rohdaten)> lese;
   // A hand-back other than `einzelwerte`: every cell -> output (its raw data is already set).
   std::function<void(const BlattBeschreibung& blatt, const BlattWerte& zellen, EinzelberechnungsAusgabe& ausgabe)>
       uebergabe;
@@ -92,8 +89,6 @@ struct BlattBeschreibung {
   bool titelVomAufrufer = false;
   // Width of a cell in digits; 0: the toolkit's width.
   int zellBreite = 0;
-  // A cell whose text, when not empty after OK, reports the results as computed.
-  std::string berechnetWenn;
   // Means over the rows: empty while any typed number of the sheet is not a number or any
   // computed cell is impossible, so that no row drops out of a mean unseen.
   std::vector<std::string> mittelwerte;
@@ -140,9 +135,15 @@ std::optional<double> RundeZelleLeerNull(const BlattBeschreibung& blatt, BlattWe
 // The typed number cells whose text is not a number.
 std::vector<std::string> KeineZahlZellen(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
 
-// The kept cells as raw data; an empty sheet gives the separators only.
+// The kept cells as raw data; an empty sheet gives the separators only. The one writer of every
+// sheet's raw data.
 std::string PackeRohdaten(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
-// The kept cells from raw data (missing ones empty); PackeRohdaten read back.
+// Whether raw data can be read as the sheet's layout: of its form, with no more groups or fields
+// than it has (fewer are an older, shorter record). Raw data an older build wrote with a typed
+// separator unescaped holds more, and its later cells are shifted.
+bool RohdatenLesbar(const BlattBeschreibung& blatt, std::string_view rohdaten);
+// The kept cells from raw data (missing ones empty); PackeRohdaten read back, the one reader.
+// Raw data that is not RohdatenLesbar gives every cell empty, never a fragment.
 BlattWerte LeseRohdaten(const BlattBeschreibung& blatt, std::string_view rohdaten);
 
 // A computed cell whose value its test cannot give (outside its range): the typed cells it is
@@ -180,6 +181,10 @@ BlattWerte AlleZellen(const BlattBeschreibung& blatt, const BlattWerte& eingaben
 // hands back no result (a mean over the other rows would pass for the test's), only its raw
 // data, and says so (keinErgebnis).
 EinzelberechnungsAusgabe BlattAusgabe(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
+// What the sheet hands back for stored raw data, without a window: BlattAusgabe of the cells it
+// holds; for raw data that is not RohdatenLesbar no result and the raw data as it came
+// (rohdatenUnlesbar).
+EinzelberechnungsAusgabe RechneRohdaten(const BlattBeschreibung& blatt, std::string_view rohdaten);
 // Hands back cell `id` as shown, with the unrounded value behind it when the compute gave one.
 void GibZurueck(const BlattWerte& zellen, std::string_view id, EinzelberechnungsAusgabe& ausgabe);
 

@@ -59,6 +59,54 @@ TEST(Berechnungsblatt, RawDataInEachLayoutReadsBackAndAnEmptySheetKeepsItsSepara
   }
 }
 
+// Raw data of each form: a shorter record (an older one) reads, the separators of a typed text come
+// back from their escapes, and a record with more groups or fields than the layout, or not of its
+// form at all, is not read: every cell empty, never a fragment.
+TEST(Berechnungsblatt, RawDataReadsOnlyWhenItFitsTheLayout) {
+  struct Fall {
+    RohdatenForm form;
+    std::string roh;
+    bool lesbar;
+    std::string m1 = "";
+  };
+  const std::vector<Fall> faelle = {
+      {RohdatenForm::kGruppiert, "", true},
+      {RohdatenForm::kGruppiert, "10@4@|", true, "10"},
+      {RohdatenForm::kGruppiert, "1{{AT}}0@4@|@3.9@|", true, "1@0"},
+      {RohdatenForm::kGruppiert, "1@0@4@|@3.9@|", false},
+      {RohdatenForm::kGruppiert, "10@4@|@@|@@|", false},
+      {RohdatenForm::kFlach, "10;4;;3.9", true, "10"},
+      {RohdatenForm::kFlach, "10{{SEM}}5;4;;3.9;", true, "10;5"},
+      {RohdatenForm::kFlach, "10;5;4;;3.9;", false},
+      {RohdatenForm::kFlach, "{{CR}}x;", true, "{{CR}}x"},
+      {RohdatenForm::kKlammer, "[10;4]", true, "10"},
+      {RohdatenForm::kKlammer, "[]", true},
+      {RohdatenForm::kKlammer, "[1{{KLZ}}0;4][;3.9]", true, "1]0"},
+      {RohdatenForm::kKlammer, "[1]0;4][;3.9]", false},
+      {RohdatenForm::kKlammer, "[1[0;4][;3.9]", false},
+      {RohdatenForm::kKlammer, "[10;4;5][]", false},
+      {RohdatenForm::kKlammer, "[10;4][;3.9][]", false},
+      {RohdatenForm::kKlammer, "x[10;4]", false},
+      {RohdatenForm::kKlammer, "[10;4", false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.roh);
+    const BlattBeschreibung blatt = Dichteblatt(f.form);
+    EXPECT_EQ(RohdatenLesbar(blatt, f.roh), f.lesbar);
+    const BlattWerte gelesen = LeseRohdaten(blatt, f.roh);
+    EXPECT_EQ(ZellText(gelesen, "m1"), f.m1);
+    if (!f.lesbar) {
+      for (const auto& [id, text] : gelesen) EXPECT_EQ(text, "") << id;
+      const EinzelberechnungsAusgabe aus = RechneRohdaten(blatt, f.roh);
+      EXPECT_TRUE(aus.rohdatenUnlesbar);
+      EXPECT_TRUE(aus.keinErgebnis);
+      EXPECT_EQ(aus.rohdaten, f.roh);
+    } else {
+      EXPECT_FALSE(RechneRohdaten(blatt, f.roh).rohdatenUnlesbar);
+    }
+  }
+}
+
 TEST(Berechnungsblatt, ComputedCellsAndTheValuesHandedBack) {
   const BlattBeschreibung blatt = Dichteblatt(RohdatenForm::kGruppiert);
   // The second trial has no volume: its density stays empty and is not averaged in.
@@ -75,7 +123,7 @@ TEST(Berechnungsblatt, ComputedCellsAndTheValuesHandedBack) {
   EXPECT_EQ(BlattAusgabe(ohne, ein).werte, (std::vector<std::string>{"", ""}));
 }
 
-TEST(Berechnungsblatt, RoundedInputsHiddenCellsOwnLayoutAndHandBack) {
+TEST(Berechnungsblatt, RoundedInputsHiddenCellsAndOwnHandBack) {
   BlattBeschreibung b;
   b.zellen = {{"masse", ZellArt::kEingabe, 0, 1, 1, 0},
               {"alt", ZellArt::kVerborgen, 0, 0, 0, 0},
@@ -91,25 +139,18 @@ TEST(Berechnungsblatt, RoundedInputsHiddenCellsOwnLayoutAndHandBack) {
   EXPECT_EQ(BlattAusgabe(b, LeseRohdaten(b, "12,34;x;")).rohdaten, "12.3;x;");
   EXPECT_EQ(AlleZellen(b, {{"masse", "1"}}).at("doppelt"), "2.0");
 
-  b.packe = [](const BlattBeschreibung&, const BlattWerte& z) {
-    return "<" + z.at("masse") + "=" + z.at("doppelt") + ">";
-  };
-  b.lese = [](const BlattBeschreibung&, std::string_view roh) {
-    return BlattWerte{{"masse", std::string(roh.substr(1, roh.find('=') - 1))}};
-  };
   b.uebergabe = [](const BlattBeschreibung& blatt, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {
     aus.werte = {std::to_string(blatt.pruefNr), z.at("doppelt")};
   };
   b.pruefNr = 7;
-  const EinzelberechnungsAusgabe aus = BlattAusgabe(b, LeseRohdaten(b, "<4=0>"));
-  EXPECT_EQ(aus.rohdaten, "<4.0=8.0>");
+  const EinzelberechnungsAusgabe aus = BlattAusgabe(b, LeseRohdaten(b, "4;;"));
+  EXPECT_EQ(aus.rohdaten, "4.0;;");
   EXPECT_EQ(aus.werte, (std::vector<std::string>{"7", "8.0"}));
 }
 
 // Places in the raw data: computed cells kept too, places without a cell left empty, one bracket of
 // flat cells; typed cells come back from the compute as typed, with at least their decimals, and
-// count so (1.24 + 2.01 = 3.25 gives 3.3, not 1.2 + 2.0); a cell may report the results as
-// computed.
+// count so (1.24 + 2.01 = 3.25 gives 3.3, not 1.2 + 2.0); a result not computed goes back empty.
 TEST(Berechnungsblatt, CellsAtFixedPlacesRoundedInputsAndTheComputedFlag) {
   BlattBeschreibung b;
   b.rohdaten = RohdatenForm::kKlammerFlach;
@@ -118,7 +159,6 @@ TEST(Berechnungsblatt, CellsAtFixedPlacesRoundedInputsAndTheComputedFlag) {
               {"b", ZellArt::kEingabe, 1, 3, 1, 0, 1},
               {"frei", ZellArt::kErgebnis, 1, 4, 1}};
   b.einzelwerte = {"summe"};
-  b.berechnetWenn = "summe";
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
     BlattWerte aus;
@@ -135,10 +175,9 @@ TEST(Berechnungsblatt, CellsAtFixedPlacesRoundedInputsAndTheComputedFlag) {
   const EinzelberechnungsAusgabe aus = BlattAusgabe(b, ein);
   EXPECT_EQ(aus.rohdaten, "[1.24;2.01;;3.3;]");
   EXPECT_EQ(aus.werte, (std::vector<std::string>{"3.3"}));
-  EXPECT_TRUE(aus.berechnet);
   EXPECT_EQ(LeseRohdaten(b, "[1.3;2.0;;3.3;]"), (BlattWerte{{"a", "1.3"}, {"b", "2.0"}, {"summe", "3.3"}}));
   EXPECT_EQ(PackeRohdaten(b, LeseRohdaten(b, "")), "[;;;;]");
-  EXPECT_FALSE(BlattAusgabe(b, {{"a", "1"}}).berechnet);
+  EXPECT_EQ(BlattAusgabe(b, {{"a", "1"}}).werte, (std::vector<std::string>{""}));
   EXPECT_EQ(AlleZellen(b, {{"a", "1"}, {"b", "2"}}), (BlattWerte{{"a", "1.0"}, {"b", "2.0"}, {"summe", "3.0"}}));
 
   // Grouped with places: each group as long as its last place.

@@ -1,34 +1,41 @@
 #include "werk/pruefung/CbrJaNeinErgebnis.h"
 
+#include <optional>
+
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
 #include "werk/anforderung/SollListe.h"
+#include "werk/pruefung/DialogWerte.h"
 
 namespace kalmora {
 
 CbrWerte LeseCbrErgebnis(std::string_view ergebnis) {
   const std::string werte = ErgebnisFeld(ergebnis, 1, 3);
   CbrWerte w;
-  w.lagerung = GetField(werte, ' ', 0);
-  w.eindringung = GetField(werte, ' ', 1);
+  w.lagerung = GetipptGelesen(GetField(werte, ' ', 0));
+  w.eindringung = GetipptGelesen(GetField(werte, ' ', 1));
   w.cbr = GetField(werte, ' ', 2);
-  w.quellung = GetField(werte, ' ', 3);
+  w.quellung = GetipptGelesen(GetField(werte, ' ', 3));
   return w;
 }
 
-bool CbrTextTrenntSich(std::string_view text) { return Trim(text).find_first_of(" |") != std::string::npos; }
+bool CbrTextTrenntSich(std::string_view text) { return Trim(text).find(' ') != std::string::npos; }
 
-std::string FormatiereCbrWert(std::string_view wert) { return FormatTypedNumber(wert, 0); }
+std::string FormatiereCbrWert(std::string_view wert) { return FormatTypedValue(wert, 0); }
+
+std::string CbrIstwert(std::string_view wert) { return EinmalGerundet(wert, 0); }
 
 PruefWerte BaueCbrWerte(const CbrWerte& w, const CSollListe_eineAnford& liste) {
   PruefWerte r;
   // A CBR value that is not a number is neither stored nor judged.
-  const std::string cbr = IsNotANumber(w.cbr) ? std::string() : w.cbr;
+  const std::string cbr = IsNotANumber(w.cbr) ? std::string() : FormatiereCbrWert(w.cbr);
   r.komplett = !w.lagerung.empty() && !w.eindringung.empty() && !cbr.empty();
-  r.wertteil = w.lagerung + " " + w.eindringung + " " + cbr + " " + w.quellung;
-  r.zweiterTeil = cbr;
-  r.bewertungen.push_back({&liste, cbr, ""});
+  r.wertteil = GetipptGespeichert(w.lagerung) + " " + GetipptGespeichert(w.eindringung) + " " + cbr + " " +
+               GetipptGespeichert(w.quellung);
+  // The value as typed stands in the values; the actual value is it rounded once.
+  r.zweiterTeil = CbrIstwert(cbr);
+  r.bewertungen.push_back(Bewertung(liste, r.zweiterTeil, ReadTypedNumber(cbr), ""));
   return r;
 }
 

@@ -18,11 +18,14 @@ struct CbrWerte {
 // Field 3 of group 1 split at blanks: storage, penetration, CBR value, swelling.
 CbrWerte LeseCbrErgebnis(std::string_view ergebnis);
 // Storage, penetration and swelling are stored between blanks: true when the trimmed text holds a
-// blank, or a "|" (stored as one), and so would move every value after it when read back.
+// blank, and so would move every value after it when read back (any other character is escaped).
 bool CbrTextTrenntSich(std::string_view text);
-// The CBR value without decimals; empty stays empty.
+// The CBR value as typed (FormatTypedValue, no decimals added); empty stays empty.
 std::string FormatiereCbrWert(std::string_view wert);
-// Complete with storage, penetration and CBR value; the status is the list's.
+// The actual value: the CBR value rounded once to whole percent; "" for none.
+std::string CbrIstwert(std::string_view wert);
+// Complete with storage, penetration and CBR value; the values as typed (texts escaped), the
+// actual value CbrIstwert, judged by the list; the status is the list's.
 PruefWerte BaueCbrWerte(const CbrWerte& werte, const CSollListe_eineAnford& liste);
 
 // The yes/no result dialog: -1 unanswered ("noch unbestimmt"), 0 the good answer, 1 the bad one.

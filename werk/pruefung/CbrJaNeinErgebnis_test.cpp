@@ -5,13 +5,14 @@
 namespace kalmora {
 
 // The four CBR values share one field, split at blanks: texts without a blank inside read back in
-// place, a blank inside moves the values after it, which is why such a text is refused.
+// place, whatever else they hold; a blank inside moves the values after it, which is why such a
+// text is refused.
 TEST(CbrJaNeinErgebnis, ValuesWithoutBlanksReadBackInPlace) {
   const struct {
     const char* text;
     bool trenntSich;
-  } faelle[] = {{"96", false},  {" 96 ", false},  {"96h", false}, {"", false},       {"  ", false},
-                {"96 h", true}, {"2,5 mm", true}, {"96|h", true}, {" 0.3 mm ", true}};
+  } faelle[] = {{"96", false},  {" 96 ", false},  {"96h", false},  {"", false},       {"  ", false},
+                {"96 h", true}, {"2,5 mm", true}, {"96|h", false}, {" 0.3 mm ", true}};
   for (const auto& f : faelle) EXPECT_EQ(CbrTextTrenntSich(f.text), f.trenntSich) << "'" << f.text << "'";
 
   const auto gelesen = [](const std::string& wertteil) {

@@ -18,14 +18,6 @@ double PunktZahl(std::string_view text) {
   return ParseNumber(text.substr(0, komma));
 }
 
-std::string EntschaerfeBeschreibung(std::string_view text) {
-  std::string s(text);
-  ReplaceAll(s, "[", "(");
-  ReplaceAll(s, "]", ")");
-  ReplaceAll(s, "|", ";");
-  return s;
-}
-
 PruefErgebnis FuelleBewertungen(std::string ergebnis, const std::vector<SollBewertung>& bewertungen) {
   PruefErgebnis r;
   r.ergebnis = std::move(ergebnis);
@@ -88,6 +80,9 @@ std::optional<int> FeinsteAufloesung(std::string_view bedingung) {
 std::string Auswertungswert(const CSollListe_eineAnford& liste, const std::string& anzeige,
                             std::optional<double> ungerundet) {
   if (!ungerundet || !ReadTypedNumber(anzeige)) return anzeige;
+  // A value shown in exponent form is rounded to significant digits, not to the decimals a
+  // condition names: the judge takes it unrounded (9.996e-6, shown 1.0E-5, fails "GE_1e-5").
+  if (anzeige.find_first_of("eE") != std::string::npos) return FormatDecimalValue(*ungerundet);
   const int gezeigt = Aufloesung(Trim(anzeige));
   for (const CSollListe_eineAnford::Zeile& zeile : liste.Zeilen()) {
     const std::optional<int> bedingung = FeinsteAufloesung(GetField(zeile[CSollListe_eineAnford::kSpalteSoll], '|', 3));
@@ -133,6 +128,11 @@ std::string NichtGezaehlteEinzelwerte(const std::vector<std::string>& werte, std
   return "Gespeichert " + std::string(anzahl == 1 ? "ist ein weiterer Einzelwert " : "sind weitere Einzelwerte ") +
          liste + ": " + std::string(grund) + " " + (anzahl == 1 ? "Er zählt" : "Sie zählen") +
          " nicht zum Istwert und " + (anzahl == 1 ? "bleibt" : "bleiben") + " beim OK gespeichert.";
+}
+
+std::string EinmalGerundet(std::string_view getippt, int stellen) {
+  const std::optional<double> zahl = ReadTypedNumber(getippt);
+  return zahl ? FormatFixed(*zahl, stellen) : std::string();
 }
 
 std::optional<double> GenauBei(const GenauWerte& genau, std::size_t i) {

@@ -14,14 +14,13 @@ namespace kalmora {
 // without a number gives 0.
 double PunktZahl(std::string_view text);
 
-// A typed description, judgement or combo text that stands inside a stored group: "[", "]" and
-// "|" become "(", ")" and ";", so it cannot shift the groups or fields read back.
-std::string EntschaerfeBeschreibung(std::string_view text);
-
 // Every list judged against its value fills the placeholders of its suffix in one text per
 // regulation, starting from `ergebnis`; the status is FasseStatusZusammen (werk/anforderung) of the
 // lists that ask something.
 PruefErgebnis FuelleBewertungen(std::string ergebnis, const std::vector<SollBewertung>& bewertungen);
+
+// A typed value as an actual value: rounded once to `stellen` decimals; "" for no number.
+std::string EinmalGerundet(std::string_view getippt, int stellen);
 
 // The unrounded values behind a dialog's values that a calculation sheet handed back, by the
 // index of the value; none for a typed value (and past the end).
@@ -49,7 +48,8 @@ std::string Unmoeglichkeit(int pruefNr, int zeile, std::string_view bezeichnung,
 // `ungerundet`: the value shown, unless the condition of a row names a finer digit than it (in
 // either way of writing numbers); then the unrounded value, which the judge rounds once, to that
 // condition's decimals (0.74 shown as 0.7 fails "LE_0.71"; 1.234e-5 shown as 1.23E-05 meets
-// "GE_1.234e-5"). A value without an unrounded value is judged as shown.
+// "GE_1.234e-5"). A value shown in exponent form is judged by its unrounded value; a value
+// without an unrounded value as shown.
 std::string Auswertungswert(const CSollListe_eineAnford& liste, const std::string& anzeige,
                             std::optional<double> ungerundet);
 // The judging of `liste` for that value: Auswertungswert, with the value as shown beside it where

@@ -17,7 +17,6 @@ TEST(DialogWerte, SmallPiecesOfTheDialogsWithAGrammarOfTheirOwn) {
   EXPECT_DOUBLE_EQ(PunktZahl("2.5"), 2.5);
   EXPECT_DOUBLE_EQ(PunktZahl("2,5"), 2.0);  // "," ends the number
   EXPECT_DOUBLE_EQ(PunktZahl("x"), 0.0);
-  EXPECT_EQ(EntschaerfeBeschreibung("a [b] | c"), "a (b) ; c");
   EXPECT_EQ(MittelDerVorhandenen({"1.0", "2.0", ""}, 1), "1.5");
   EXPECT_EQ(MittelDerVorhandenen({"", ""}, 1), "");
 }
@@ -114,11 +113,13 @@ TEST(DialogWerte, AConditionWithMoreDecimalsThanShownJudgesTheUnroundedValue) {
       {{"02"}, "0.7", std::nullopt, "0.7"},  // a typed single value shown as typed
       {{"04"}, "0.7", 0.74, "0.74"},         // 1e-5 names a finer digit, written either way
       {{"02"}, "", std::nullopt, ""},
-      {{"02"}, "1.2E-5", 0.0000123, "1.2E-5"},  // LE_0.71 names no finer digit
-      // A bound finer than the display judges the value typed, in either way of writing it.
+      // Shown in exponent form, rounded to significant digits: judged unrounded, whatever the bound.
+      {{"02"}, "1.2E-5", 0.0000123, "0.0000123"},
+      {{"04"}, "1.0E-5", 9.996e-6, "0.000009996"},
+      {{"04"}, "1.0E-5", std::nullopt, "1.0E-5"},
       {{"05"}, "1.23E-05", 0.00001234, "0.00001234"},
       {{"06"}, "1.23E-05", 0.00001234, "0.00001234"},
-      {{"07"}, "1.23E-05", 0.00001234, "1.23E-05"},
+      {{"07"}, "1.23E-05", 0.00001234, "0.00001234"},
   };
   for (const Fall& f : faelle) {
     EXPECT_EQ(Auswertungswert(liste(f.vorschriften), f.anzeige, f.ungerundet), f.wert)

@@ -31,6 +31,9 @@ BlattBeschreibung RohdichteStandardBlatt() {
   SetzeBereich(b, {"rho_I", "rho_II"}, bereich::UeberNull("Volumen des Lösungsmittels größer als das des Pyknometers"));
   SetzeBereich(b, {"V_I", "V_II"}, bereich::UeberNull("Volumen des Pyknometers 0 oder kleiner"));
   SetzeBereich(b, {"rhoW_I", "rhoW_II"}, bereich::UeberNull("Dichte des Wassers 0 oder kleiner"));
+  SetzeBereich(b, {"M1_I", "M1_II"}, bereich::UeberNull("Masse des Pyknometers 0 oder kleiner"));
+  SetzeBereich(b, {"M2_I", "M2_II"}, bereich::UeberNull("Masse des Pyknometers und der Messprobe 0 oder kleiner"));
+  SetzeBereich(b, {"M3_I", "M3_II"}, bereich::UeberNull("Masse d. Pykno. + Messprobe + Lösungsmittel 0 oder kleiner"));
   for (const std::string spalte : {"I", "II"})
     b.zellen.push_back(PruefZelle(SpaltenId("probe", spalte),
                                   bereich::UeberNull("Pyknometer und Messprobe nicht schwerer als das Pyknometer")));
@@ -42,20 +45,20 @@ BlattBeschreibung RohdichteStandardBlatt() {
     int anzahl = 0;
     double summe = 0;
     for (const std::string spalte : {"I", "II"}) {
-      // An empty cell counts as 0; a text that is not a number leaves the column without a result.
-      const std::optional<double> z1 = RundeZelleLeerNull(blatt, w, SpaltenId("M1", spalte));
-      const std::optional<double> z2 = RundeZelleLeerNull(blatt, w, SpaltenId("M2", spalte));
-      const std::optional<double> z3 = RundeZelleLeerNull(blatt, w, SpaltenId("M3", spalte));
-      const std::optional<double> zv = RundeZelleLeerNull(blatt, w, SpaltenId("V", spalte));
-      const std::optional<double> zw = RundeZelleLeerNull(blatt, w, SpaltenId("rhoW", spalte));
+      // An empty cell, like a text that is not a number, leaves the column without a result: a
+      // density of what is left would pass for the column's.
+      const std::optional<double> z1 = RundeZelle(blatt, w, SpaltenId("M1", spalte));
+      const std::optional<double> z2 = RundeZelle(blatt, w, SpaltenId("M2", spalte));
+      const std::optional<double> z3 = RundeZelle(blatt, w, SpaltenId("M3", spalte));
+      const std::optional<double> zv = RundeZelle(blatt, w, SpaltenId("V", spalte));
+      const std::optional<double> zw = RundeZelle(blatt, w, SpaltenId("rhoW", spalte));
       for (const char* id : {"M1", "M2", "M3", "V", "rhoW"}) aus[SpaltenId(id, spalte)] = w[SpaltenId(id, spalte)];
       SetzeWert(blatt, aus, SpaltenId("rho", spalte), std::nullopt);
       SetzeWert(blatt, aus, SpaltenId("probe", spalte), std::nullopt);
+      // Both masses typed: a sample of 0 g or less is named, not passed over.
+      if (z1 && z2) SetzeWert(blatt, aus, SpaltenId("probe", spalte), *z2 - *z1);
       if (!z1 || !z2 || !z3 || !zv || !zw) continue;
       const double m1 = *z1, m2 = *z2, m3 = *z3, v = *zv, rhoW = *zw;
-      // Both masses typed: a sample of 0 g or less is named, not passed over.
-      if (IstZahl(w, SpaltenId("M1", spalte)) && IstZahl(w, SpaltenId("M2", spalte)))
-        SetzeWert(blatt, aus, SpaltenId("probe", spalte), m2 - m1);
       if (rhoW > 0 && m2 - m1 > 0) {
         const double nenner = v - (m3 - m2) / rhoW;
         if (nenner != 0.0) {
@@ -175,6 +178,9 @@ BlattBeschreibung SchuettdichteBlatt() {
   SetzeBereich(b, {"rho_1", "rho_2", "rho_3"},
                bereich::UeberNull("Masse Gefäß+Probe nicht größer als die Masse des Gefässes"));
   SetzeBereich(b, {"V_1", "V_2", "V_3"}, bereich::UeberNull("Gefässvolumen 0 oder kleiner"));
+  // A vessel tared away weighs 0.
+  SetzeBereich(b, {"m1_1", "m1_2", "m1_3"}, bereich::AbNull("Masse des Gefässes kleiner als 0"));
+  SetzeBereich(b, {"m2_1", "m2_2", "m2_3"}, bereich::UeberNull("Masse Gefäß+Probe 0 oder kleiner"));
   b.einzelwerte = {"rho_1", "rho_2", "rho_3"};
   b.mittelwerte = {"mittel_3"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
@@ -183,10 +189,10 @@ BlattBeschreibung SchuettdichteBlatt() {
     int anzahl = 0;
     double summe = 0;
     for (const std::string zeile : {"1", "2", "3"}) {
-      // An empty cell counts as 0; a text that is not a number leaves the row without a result.
-      const std::optional<double> z1 = RundeZelleLeerNull(blatt, w, SpaltenId("m1", zeile));
-      const std::optional<double> zv = RundeZelleLeerNull(blatt, w, SpaltenId("V", zeile));
-      const std::optional<double> z2 = RundeZelleLeerNull(blatt, w, SpaltenId("m2", zeile));
+      // An empty cell, like a text that is not a number, leaves the row without a result.
+      const std::optional<double> z1 = RundeZelle(blatt, w, SpaltenId("m1", zeile));
+      const std::optional<double> zv = RundeZelle(blatt, w, SpaltenId("V", zeile));
+      const std::optional<double> z2 = RundeZelle(blatt, w, SpaltenId("m2", zeile));
       for (const char* id : {"m1", "V", "m2"}) aus[SpaltenId(id, zeile)] = w[SpaltenId(id, zeile)];
       SetzeWert(blatt, aus, SpaltenId("rho", zeile), std::nullopt);
       if (!z1 || !zv || !z2) continue;

@@ -1,9 +1,8 @@
 #include "werk/pruefung/DreiRohWasser.h"
 
 #include <cmath>
-#include <initializer_list>
+#include <optional>
 
-#include "common/Fields.h"
 #include "common/Numbers.h"
 #include "werk/pruefung/BlattBau.h"
 
@@ -16,34 +15,27 @@ constexpr int kSpalten = 4;
 std::string Id(const char* name, int spalte) { return name + std::to_string(spalte); }
 std::string D(int k, int spalte) { return "d" + std::to_string(k) + "_" + std::to_string(spalte); }
 
-// A mass as the sheet keeps it: as typed, at least two decimals, empty stays empty (value 0); a
+// A mass as the sheet keeps it: as typed, at least two decimals, empty stays empty (no value); a
 // text that is not a number stays as typed, and the sheet frame leaves what depends on it empty.
-double Masse(const BlattWerte& ein, BlattWerte& aus, const std::string& id) {
+std::optional<double> Masse(const BlattWerte& ein, BlattWerte& aus, const std::string& id) {
   aus[id] = GetippteZahl(ZellText(ein, id), 2);
-  return ReadTypedNumber(aus[id]).value_or(0.0);
+  return ReadTypedNumber(aus[id]);
 }
 
 // Two decimals of a mass over a volume, both above 0, with the unrounded value beside it; else
 // not computed, except a density that a volume of 0 or below makes impossible, which the frame
-// then names (a mass of 0 or below is named in its own cell). A volume of 0 is named only where
-// the weighings it comes from are all typed (`getippt`): an empty one counts 0 but is no
-// measurement.
+// then names (a mass of 0 or below is named in its own cell). Nothing without every weighing it
+// comes from (`gegeben`): a density of the weighings left would pass for the column's.
 void Dichte(const BlattBeschreibung& blatt, BlattWerte& aus, const std::string& id, double zaehler, double nenner,
-            bool getippt) {
+            bool gegeben) {
   SetzeWert(blatt, aus, id, std::nullopt);
-  if (zaehler <= 0) return;
+  if (!gegeben || zaehler <= 0) return;
   // Masses of two decimals: a volume nearer 0 than that is what the subtraction leaves of 0.
   if (std::fabs(nenner) < 1e-9) {
-    if (getippt) SetzePositiv(blatt, aus, id, 0.0);
+    SetzePositiv(blatt, aus, id, 0.0);
     return;
   }
   SetzePositiv(blatt, aus, id, zaehler / nenner);
-}
-
-bool AlleGetippt(const BlattWerte& aus, std::initializer_list<std::string> ids) {
-  for (const std::string& id : ids)
-    if (!ReadTypedNumber(ZellText(aus, id))) return false;
-  return true;
 }
 
 // The four water absorptions after the densities: the dry mass is that of density element
@@ -58,27 +50,31 @@ void Wasseraufnahme(const BlattBeschreibung& blatt, BlattWerte& aus, int spalte,
   aus[Id("feucht", spalte)] = feucht;
   const double t = ParseNumber(trocken);
   SetzeWert(blatt, aus, Id("wa", spalte), std::nullopt);
-  if (t > 0) SetzePositiv(blatt, aus, Id("wa", spalte), (ParseNumber(feucht) - t) * 100 / t);
+  if (t > 0 && ReadTypedNumber(feucht)) SetzePositiv(blatt, aus, Id("wa", spalte), (ParseNumber(feucht) - t) * 100 / t);
 }
 
 BlattWerte RechnePyknometer(const BlattBeschreibung& blatt, const BlattWerte& ein) {
   BlattWerte aus;
   for (int c = 1; c <= kSpalten; ++c) {
-    const double mP = Masse(ein, aus, D(1, c));
-    const double mPS = Masse(ein, aus, D(2, c));
-    std::string trocken;
-    const double m4 = FormatPositive(mPS - mP, 2, trocken);
-    aus[D(3, c)] = trocken;
+    const std::optional<double> mP = Masse(ein, aus, D(1, c));
+    const std::optional<double> mPS = Masse(ein, aus, D(2, c));
+    double m4 = 0;
+    aus[D(3, c)].clear();
     // Both weighings typed: a sample not heavier than the pycnometer is named.
-    if (!aus[D(1, c)].empty() && !aus[D(2, c)].empty()) SetzePositiv(blatt, aus, D(3, c), mPS - mP);
-    const double m3 = Masse(ein, aus, D(4, c));
-    const double m2 = Masse(ein, aus, D(5, c));
-    const double m1 = Masse(ein, aus, D(6, c));
-    const double d = m2 - m3;
-    const bool probe = AlleGetippt(aus, {D(4, c), D(5, c), D(6, c)});
-    Dichte(blatt, aus, D(7, c), m4, m1 - d, probe);
-    Dichte(blatt, aus, D(8, c), m4, m4 - d, AlleGetippt(aus, {D(1, c), D(2, c), D(4, c), D(5, c)}));
-    Dichte(blatt, aus, D(9, c), m1, m1 - d, probe);
+    if (mP && mPS) {
+      std::string trocken;
+      m4 = FormatPositive(*mPS - *mP, 2, trocken);
+      aus[D(3, c)] = trocken;
+      SetzePositiv(blatt, aus, D(3, c), *mPS - *mP);
+    }
+    const std::optional<double> m3 = Masse(ein, aus, D(4, c));
+    const std::optional<double> m2 = Masse(ein, aus, D(5, c));
+    const std::optional<double> m1 = Masse(ein, aus, D(6, c));
+    const double d = m2.value_or(0) - m3.value_or(0);
+    const bool wasser = m2 && m3;
+    Dichte(blatt, aus, D(7, c), m4, m1.value_or(0) - d, wasser && m1);
+    Dichte(blatt, aus, D(8, c), m4, m4 - d, wasser);
+    Dichte(blatt, aus, D(9, c), m1.value_or(0), m1.value_or(0) - d, wasser && m1);
     Wasseraufnahme(blatt, aus, c, 3);
   }
   return aus;
@@ -87,46 +83,16 @@ BlattWerte RechnePyknometer(const BlattBeschreibung& blatt, const BlattWerte& ei
 BlattWerte RechneKorb(const BlattBeschreibung& blatt, const BlattWerte& ein) {
   BlattWerte aus;
   for (int c = 1; c <= kSpalten; ++c) {
-    const double m4 = Masse(ein, aus, D(4, c));
-    const double mw = Masse(ein, aus, D(5, c));
-    const double m1 = Masse(ein, aus, D(6, c));
-    const bool probe = AlleGetippt(aus, {D(5, c), D(6, c)});
-    Dichte(blatt, aus, D(7, c), m4, m1 - mw, probe);
-    Dichte(blatt, aus, D(8, c), m4, m4 - mw, AlleGetippt(aus, {D(4, c), D(5, c)}));
-    Dichte(blatt, aus, D(9, c), m1, m1 - mw, probe);
+    const std::optional<double> m4 = Masse(ein, aus, D(4, c));
+    const std::optional<double> mw = Masse(ein, aus, D(5, c));
+    const std::optional<double> m1 = Masse(ein, aus, D(6, c));
+    const double t = m4.value_or(0), w = mw.value_or(0), s = m1.value_or(0);
+    Dichte(blatt, aus, D(7, c), t, s - w, m4 && mw && m1);
+    Dichte(blatt, aus, D(8, c), t, t - w, m4 && mw);
+    Dichte(blatt, aus, D(9, c), s, s - w, mw && m1);
     Wasseraufnahme(blatt, aus, c, 4);
   }
   return aus;
-}
-
-// The cell ids of raw-data field f.
-std::vector<std::string> Feld(int f) {
-  std::vector<std::string> ids;
-  if (f < kSpalten) {
-    for (const char* n : {"trocken", "feucht", "wa"}) ids.push_back(Id(n, f + 1));
-  } else {
-    for (int k = 0; k < 10; ++k) ids.push_back(D(k, f - kSpalten + 1));
-  }
-  return ids;
-}
-
-std::string Packe(const BlattBeschreibung&, const BlattWerte& zellen) {
-  std::string roh;
-  for (int f = 0; f < 2 * kSpalten; ++f) {
-    for (const std::string& id : Feld(f)) roh += ZellText(zellen, id) + "@";
-    roh += "|";
-  }
-  return roh;
-}
-
-BlattWerte Lese(const BlattBeschreibung&, std::string_view roh) {
-  BlattWerte werte;
-  for (int f = 0; f < 2 * kSpalten; ++f) {
-    const std::string feld = GetField(roh, '|', f);
-    const std::vector<std::string> ids = Feld(f);
-    for (std::size_t i = 0; i < ids.size(); ++i) werte[ids[i]] = GetField(feld, '@', static_cast<int>(i));
-  }
-  return werte;
 }
 
 void Uebergabe(const BlattBeschreibung& blatt, const BlattWerte& zellen, EinzelberechnungsAusgabe& aus) {
@@ -155,9 +121,11 @@ BlattBeschreibung Grundblatt(bool korb) {
                       {3, 0, " Masse Proben feucht [g]"},
                       {4, 0, " Wasseraufnahme [M.-%]"}};
   for (int c = 1; c <= kSpalten; ++c) {
-    b.zellen.push_back({Id("trocken", c), ZellArt::kErgebnis, 2, c, 2});
-    b.zellen.push_back({Id("feucht", c), ZellArt::kErgebnis, 3, c, 2});
-    b.zellen.push_back({Id("wa", c), ZellArt::kErgebnis, 4, c, 1});
+    // Raw data: the water-absorption block of column c is group c - 1, its density block group
+    // 4 + c - 1; both keep their computed cells too.
+    b.zellen.push_back({Id("trocken", c), ZellArt::kErgebnis, 2, c, 2, c - 1, 0});
+    b.zellen.push_back({Id("feucht", c), ZellArt::kErgebnis, 3, c, 2, c - 1, 1});
+    b.zellen.push_back({Id("wa", c), ZellArt::kErgebnis, 4, c, 1, c - 1, 2});
   }
   struct Zeile {
     int k;
@@ -189,7 +157,7 @@ BlattBeschreibung Grundblatt(bool korb) {
     const int r = z.art == ZellArt::kVerborgen ? 0 : reihe++;
     if (z.art != ZellArt::kVerborgen) b.beschriftungen.push_back({r, 0, z.text});
     for (int c = 1; c <= kSpalten; ++c) {
-      b.zellen.push_back({D(z.k, c), z.art, r, c, 2});
+      b.zellen.push_back({D(z.k, c), z.art, r, c, 2, kSpalten + c - 1, z.k});
       // Row 0 of the pyknometer sheet holds the pyknometer's number.
       b.zellen.back().text = z.k == 0;
     }
@@ -198,10 +166,17 @@ BlattBeschreibung Grundblatt(bool korb) {
     SetzeBereich(b, {D(3, c)}, bereich::UeberNull("Pyknometer + Probe nicht schwerer als das Pyknometer"));
     SetzeBereich(b, {D(7, c), D(8, c), D(9, c)}, bereich::UeberNull("Volumen der Probe 0 oder kleiner"));
     SetzeBereich(b, {Id("wa", c)}, bereich::AbNull("Probe feucht leichter als trocken"));
-    if (korb) SetzeBereich(b, {D(4, c)}, bereich::UeberNull("Gewicht trockene Probe 0 oder kleiner"));
+    if (korb) {
+      SetzeBereich(b, {D(4, c)}, bereich::UeberNull("Gewicht trockene Probe 0 oder kleiner"));
+      SetzeBereich(b, {D(5, c)}, bereich::AbNull("Gewicht unter Wasser kleiner als 0"));
+    } else {
+      SetzeBereich(b, {D(1, c)}, bereich::UeberNull("Eichgewicht des Pyknometers 0 oder kleiner"));
+      SetzeBereich(b, {D(2, c)}, bereich::UeberNull("Gewicht des Pyknometer + Probe 0 oder kleiner"));
+      SetzeBereich(b, {D(4, c)}, bereich::UeberNull("Gewicht Pyknometer + Wasser 0 oder kleiner"));
+      SetzeBereich(b, {D(5, c)}, bereich::UeberNull("Gewicht Pyknometer + Wasser + Probe 0 oder kleiner"));
+    }
+    SetzeBereich(b, {D(6, c)}, bereich::UeberNull("Gewicht feuchte, oberflächentrockene Probe 0 oder kleiner"));
   }
-  b.packe = Packe;
-  b.lese = Lese;
   b.uebergabe = Uebergabe;
   return b;
 }

@@ -30,7 +30,11 @@ TEST(DreiRohWasser, PycnometerColumnsFromTheirWeighings) {
       {"sample not heavier than the pycnometer",
        {{"d1_1", "500"}, {"d2_1", "500"}, {"d4_1", "1600"}, {"d5_1", "2220"}, {"d6_1", "1010"}},
        {{"d3_1", ""}, {"d7_1", ""}, {"d8_1", ""}, {"d9_1", "2.59"}, {"trocken1", ""}, {"wa1", ""}}},
-      {"decimal comma", {{"d2_1", "1000,5"}}, {{"d2_1", "1000.50"}, {"d3_1", "1000.50"}, {"wa1", ""}}},
+      // Without the pycnometer's own mass there is no dry mass, never the gross mass as one.
+      {"decimal comma", {{"d2_1", "1000,5"}}, {{"d2_1", "1000.50"}, {"d3_1", ""}, {"wa1", ""}}},
+      {"one weighing emptied",
+       {{"d1_1", "500"}, {"d2_1", "1500"}, {"d4_1", "1600"}, {"d6_1", "1010"}},
+       {{"d3_1", "1000.00"}, {"d7_1", ""}, {"d8_1", ""}, {"d9_1", ""}, {"wa1", "1.0"}}},
       {"nothing typed", {}, {{"d3_1", ""}, {"d7_1", ""}, {"d8_1", ""}, {"d9_1", ""}, {"wa1", ""}}},
       {"letters are kept, never 0", {{"d1_1", "abc"}, {"d2_1", "x"}}, {{"d1_1", "abc"}, {"d3_1", ""}, {"d7_1", ""}}},
       // M1 equal to M2 - M3: every divisor 0, no density (the sheet names the volume of 0); M1

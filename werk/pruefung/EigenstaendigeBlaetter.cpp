@@ -1,6 +1,5 @@
 #include "werk/pruefung/EigenstaendigeBlaetter.h"
 
-#include "common/Fields.h"
 #include "common/Numbers.h"
 #include "werk/pruefung/BlattBau.h"
 #include "werk/pruefung/Einzelberechnung.h"
@@ -142,6 +141,10 @@ BlattBeschreibung FuellerWassergehaltBlatt() {
   SetzeBereich(b, {"feucht"}, bereich::UeberNull("Masse feucht mit Schale nicht größer als die Schale"));
   SetzeBereich(b, {"trocken"}, bereich::UeberNull("Masse trocken mit Schale nicht größer als die Schale"));
   SetzeBereich(b, {"wassergehalt"}, bereich::AbNull("Masse feucht kleiner als Masse trocken"));
+  SetzeBereich(b, {"feuchtMitSchale"}, bereich::UeberNull("Masse feucht mit Schale 0 oder kleiner"));
+  SetzeBereich(b, {"trockenMitSchale"}, bereich::UeberNull("Masse trocken mit Schale 0 oder kleiner"));
+  // A dish tared away weighs 0.
+  SetzeBereich(b, {"schale"}, bereich::AbNull("Masse Schale kleiner als 0"));
   b.einzelwerte = {"wassergehalt"};
   b.rechne = RechneFueller;
   return b;
@@ -155,19 +158,16 @@ BlattBeschreibung GlueverlustBlatt() {
   Zeile(b, 2, "Masse nach Glühen [mg]", "nachGluehen", ZellArt::kEingabe, 2);
   Zeile(b, 3, "Glühverlust [M.-%]", "gluehverlust", ZellArt::kErgebnis, 1);
   SetzeBereich(b, {"gluehverlust"}, bereich::Anteil("Masse nach Glühen größer als vor Glühen"));
+  SetzeBereich(b, {"behaelter"}, bereich::AbNull("Masse Behälter kleiner als 0"));
+  SetzeBereich(b, {"vorGluehen"}, bereich::UeberNull("Masse vor Glühen 0 oder kleiner"));
+  SetzeBereich(b, {"nachGluehen"}, bereich::UeberNull("Masse nach Glühen 0 oder kleiner"));
   b.zellen.push_back(PruefZelle("probeVor", bereich::UeberNull("Masse vor Glühen nicht größer als der Behälter")));
   b.zellen.push_back(PruefZelle("probeNach", bereich::UeberNull("Masse nach Glühen nicht größer als der Behälter")));
-  // The raw data keeps the result too; it is computed again on reading.
-  b.packe = [](const BlattBeschreibung&, const BlattWerte& z) {
-    return "[" + ZellText(z, "behaelter") + ";" + ZellText(z, "vorGluehen") + ";" + ZellText(z, "nachGluehen") + ";" +
-           ZellText(z, "gluehverlust") + "]";
-  };
-  b.lese = [](const BlattBeschreibung&, std::string_view roh) {
-    const std::string gruppe = GetBracketGroup(roh, '[', ']', 0);
-    return BlattWerte{{"behaelter", GetField(gruppe, ';', 0)},
-                      {"vorGluehen", GetField(gruppe, ';', 1)},
-                      {"nachGluehen", GetField(gruppe, ';', 2)}};
-  };
+  // The raw data keeps the result too ("[a;b;c;r]"); it is computed again on reading.
+  b.rohdaten = RohdatenForm::kKlammer;
+  int feld = 0;
+  for (BlattZelle& z : b.zellen)
+    if (z.art == ZellArt::kEingabe || z.art == ZellArt::kErgebnis) z.feld = feld++;
   b.einzelwerte = {"gluehverlust"};
   b.rechne = RechneGlueverlust;
   return b;
@@ -197,19 +197,9 @@ BlattBeschreibung HohlraumgehaltBlatt() {
   SetzeBereich(b, {"hoehe1", "hoehe2", "hoehe3"}, bereich::UeberNull("Höhe 0 oder kleiner"));
   SetzeBereich(b, {"masse1", "masse2", "masse3"}, bereich::UeberNull("Gewicht 0 oder kleiner"));
   SetzeBereich(b, {"dichte1"}, bereich::UeberNull("Rohdichte 0 oder kleiner"));
-  // The three void contents go back only with their mean, i.e. when all three trials count.
   b.mittelwerte = {"mittel"};
-  b.uebergabe = [](const BlattBeschreibung&, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {
-    const bool mittel = !ZellText(z, "mittel").empty();
-    for (int i = 1; i <= 3; ++i) {
-      if (mittel) {
-        GibZurueck(z, Nr("hohlraum", i), aus);
-      } else {
-        aus.werte.emplace_back();
-        aus.genau.emplace_back();
-      }
-    }
-  };
+  // Each trial as it stands: a trial not complete gives no value, the others count.
+  b.einzelwerte = {"hohlraum1", "hohlraum2", "hohlraum3"};
   b.rechne = RechneHohlraum;
   return b;
 }
@@ -250,6 +240,8 @@ BlattBeschreibung KornformBlatt() {
               {"summe", ZellArt::kErgebnis, 2, 4, 1, 0},   {"soll", ZellArt::kErgebnis, 2, 5, 0, 0}};
   SetzeBereich(b, {"schlechtProzent", "gutProzent"}, bereich::Anteil("Masse kleiner als 0", "Masse kleiner als 0"));
   SetzeBereich(b, {"summe"}, bereich::UeberNull("Summe der Massen 0 oder kleiner"));
+  SetzeBereich(b, {"schlecht"}, bereich::AbNull("Masse schlecht geformt kleiner als 0"));
+  SetzeBereich(b, {"gut"}, bereich::AbNull("Masse gut geformt kleiner als 0"));
   // The badly shaped share is the particle shape of the result dialog.
   b.uebergabe = [](const BlattBeschreibung&, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {
     aus.kornform = ZellText(z, "schlechtProzent");

@@ -136,12 +136,12 @@ TEST(EigenstaendigeBlaetter, WhatEachSheetHandsBack) {
             (std::vector<std::string>{"2.0"}));
   // The loss on ignition hands back its result even when empty.
   EXPECT_EQ(BlattAusgabe(GlueverlustBlatt(), {}).werte, (std::vector<std::string>{""}));
-  // The voids only with their mean.
+  // The voids trial by trial as they stand: a trial not complete gives none.
   const BlattBeschreibung hohlraum = HohlraumgehaltBlatt();
   EXPECT_EQ(BlattAusgabe(hohlraum, LeseRohdaten(hohlraum, "[20;20;20][12;12;12][2.7]")).werte,
             (std::vector<std::string>{"56.1", "56.1", "56.1"}));
   EXPECT_EQ(BlattAusgabe(hohlraum, LeseRohdaten(hohlraum, "[20;20;][12;12;12][2.7]")).werte,
-            (std::vector<std::string>{"", "", ""}));
+            (std::vector<std::string>{"56.1", "56.1", ""}));
   EXPECT_EQ(BlattAusgabe(RingKugelBlatt(), LeseRohdaten(RingKugelBlatt(), "[48;48.4][60;60.2]")).werte,
             (std::vector<std::string>{"12.0"}));
   const EinzelberechnungsAusgabe form = BlattAusgabe(KornformBlatt(), LeseRohdaten(KornformBlatt(), "[1;2]"));

@@ -39,8 +39,8 @@ BlattBeschreibung EinwaageRueckwaageBlatt(int pruefNr, int portionen) {
   for (int z = 1; z <= zeilen; ++z) {
     SetzeBereich(b, {Id("ew", z)}, bereich::Anteil("Rückwaage größer als die Einwaage", "Rückwaage kleiner als 0"));
     SetzeBereich(b, {Id("E", z)}, bereich::UeberNull("Einwaage 0 oder kleiner"));
+    SetzeBereich(b, {Id("R", z)}, bereich::AbNull("Rückwaage kleiner als 0"));
   }
-  b.berechnetWenn = "mw1";
   b.mittelwerte = {"mw1", "mw2", "mw3"};
   b.rechne = [zeilen, mittelNachkomma](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte aus;
@@ -95,6 +95,7 @@ BlattBeschreibung LASplittSchotterBlatt(int pruefNr, int /*portionen*/) {
     SetzeBereich(b, {"ew", "ist"},
                  bereich::Anteil("Rückstand > 1,6 mm größer als die Einwaage", "Rückstand > 1,6 mm kleiner als 0"));
     SetzeBereich(b, {"E"}, bereich::UeberNull("Einwaage 0 oder kleiner"));
+    SetzeBereich(b, {"R"}, bereich::AbNull("Rückstand > 1,6 mm kleiner als 0"));
   }
   b.einzelwerte = {"ew"};
   b.rechne = [pruefNr, methylenblau](const BlattBeschreibung&, const BlattWerte& ein) {

@@ -37,14 +37,13 @@ TEST(EinwaageBlaetter, WeighInAndWeighBack) {
   EXPECT_NE(EinwaageRueckwaageBlatt(40, 2).Zelle("mw2"), nullptr);
   EXPECT_EQ(EinwaageRueckwaageBlatt(40, 2).Zelle("mw1"), nullptr);  // shown in the last row only
 
-  // The result flag: set only when the mean was formed.
+  // Each row's value as it stands: a row without its weigh-back gives none, the others count.
   BlattWerte ein = drei;
   EinzelberechnungsAusgabe aus = BlattAusgabe(EinwaageRueckwaageBlatt(38, 3), ein);
-  EXPECT_TRUE(aus.berechnet);
   EXPECT_EQ(aus.werte, (std::vector<std::string>{"2.5", "2.5", "2.5"}));
   EXPECT_EQ(aus.rohdaten, "[2000.0;1950.0;2000.0;1950.0;2000.0;1950.0;]");
   ein["R2"] = "";
-  EXPECT_FALSE(BlattAusgabe(EinwaageRueckwaageBlatt(38, 3), ein).berechnet);
+  EXPECT_EQ(BlattAusgabe(EinwaageRueckwaageBlatt(38, 3), ein).werte, (std::vector<std::string>{"2.5", "", "2.5"}));
 }
 
 TEST(EinwaageBlaetter, LosAngelesAndMethyleneBlue) {

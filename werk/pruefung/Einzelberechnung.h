@@ -22,7 +22,6 @@ inline constexpr std::string_view kKornformBlatt = "C_B_PCDlg_Kornform";
 struct EinzelberechnungsAusgabe {
   std::string rohdaten;
   std::vector<std::string> werte;  // its results, in order
-  bool berechnet = false;          // weigh-in sheet: results were computed
   std::string kornform;            // impact sheet of test 28, particle-shape sheet
   std::string zusammenfassung{};   // alkali worksheet: the summary text with its results written in
   // The unrounded value behind each result (none where the sheet gives only its text).
@@ -31,14 +30,16 @@ struct EinzelberechnungsAusgabe {
   // test cannot give, a weigh-in or volume of 0): it hands back no result, and the values it fills
   // are emptied rather than kept from an earlier run (nothing of it is judged).
   bool keinErgebnis = false;
+  // The stored raw data cannot be read as the sheet's layout (RohdatenLesbar): nothing was
+  // computed from it, and it is handed back as it came.
+  bool rohdatenUnlesbar = false;
 };
 
-// Takes a sheet's output after OK: the raw data always; the results into the single values
-// 1 .. k when the row's condition holds (for test 28 also the particle shape), or empties them
-// (and the particle shape) when the sheet hands back no result (keinErgebnis). True when the single values were written
-// (the actual value must then be computed again).
-// `genau`, when given, gets the unrounded values behind the single values written.
-bool UebernehmeEinzelberechnung(const EINZELBERECHNUNG& zeile, const EinzelberechnungsAusgabe& ausgabe,
+// Takes a sheet's output after OK: its raw data, and its results as single values 1 .. k (for
+// test 28 also the particle shape). The values follow the sheet's inputs as they stand: a value
+// the sheet gives none for (an input emptied, a typo, an impossible value) is emptied, never kept
+// from an earlier run. `genau`, when given, gets the unrounded values behind them.
+void UebernehmeEinzelberechnung(const EINZELBERECHNUNG& zeile, const EinzelberechnungsAusgabe& ausgabe,
                                 std::string& rohdaten, StandardEinzelwerte& werte, std::string& kornform,
                                 StandardGenau* genau = nullptr);
 

@@ -27,41 +27,40 @@ TEST(Einzelberechnung, TableAndButton) {
     }
 }
 
-TEST(Einzelberechnung, ResultsAreTakenOnlyWhenTheConditionHolds) {
+// Whatever the sheet gives, the single values it fills follow: a value it gives none for is
+// emptied (an input emptied, a typo, an impossible value), never kept from an earlier run; the
+// particle shape too where the sheet gives one (test 28), and only there.
+TEST(Einzelberechnung, TheValuesFollowWhatTheSheetGives) {
   struct Fall {
     int nr;
     EinzelberechnungsAusgabe ausgabe;
-    bool uebernommen;
     StandardEinzelwerte werte;
     std::string kornform;
   };
-  const StandardEinzelwerte alt = {"a", "b", "c", "d", "e"};
-  // A sheet that holds a value it cannot compute from: nothing of the earlier run stays, the
-  // particle shape of test 28 neither.
   EinzelberechnungsAusgabe keinErgebnis;
   keinErgebnis.rohdaten = "roh";
   keinErgebnis.keinErgebnis = true;
   const Fall faelle[] = {
-      {37, keinErgebnis, true, {"", "", "", "d", "e"}, "k"},
-      {28, keinErgebnis, true, {"", "", "", "d", "e"}, ""},
-      {15, keinErgebnis, true, {"", "b", "c", "d", "e"}, "k"},
-      {2, {"roh", {"", "x"}, false, "", {}}, false, alt, "k"},
-      {2, {"roh", {"17.2"}, false, "", {}}, true, {"17.2", "b", "c", "d", "e"}, "k"},
-      {68, {"roh", {""}, false, "", {}}, true, {"", "b", "c", "d", "e"}, "k"},  // taken even when empty
-      {4, {"roh", {"2.61"}, false, "", {}}, true, {"2.61", "", "c", "d", "e"}, "k"},
-      {37, {"roh", {"1", "2", "3"}, false, "", {}}, false, alt, "k"},
-      {37, {"roh", {"1", "2", "3"}, true, "", {}}, true, {"1", "2", "3", "d", "e"}, "k"},
-      {28, {"roh", {"20", "21", "22"}, false, "", {}}, false, alt, "k"},
-      {28, {"roh", {"20", "21", "22"}, false, "11.5", {}}, true, {"20", "21", "22", "d", "e"}, "11.5"},
+      {37, keinErgebnis, {"", "", "", "d", "e"}, "k"},
+      {28, keinErgebnis, {"", "", "", "d", "e"}, ""},
+      {15, keinErgebnis, {"", "b", "c", "d", "e"}, "k"},
+      {2, {"roh", {"", "x"}, "", {}}, {"", "b", "c", "d", "e"}, "k"},
+      {2, {"roh", {"17.2"}, "", {}}, {"17.2", "b", "c", "d", "e"}, "k"},
+      {68, {"roh", {""}, "", {}}, {"", "b", "c", "d", "e"}, "k"},
+      {4, {"roh", {"2.61"}, "", {}}, {"2.61", "", "c", "d", "e"}, "k"},
+      {37, {"roh", {"1", "", "3"}, "", {}}, {"1", "", "3", "d", "e"}, "k"},
+      {76, {"roh", {"68.8", "68.8", ""}, "", {}}, {"68.8", "68.8", "", "d", "e"}, "k"},
+      {28, {"roh", {"20", "21", "22"}, "", {}}, {"20", "21", "22", "d", "e"}, ""},
+      {28, {"roh", {"20", "21", "22"}, "11.5", {}}, {"20", "21", "22", "d", "e"}, "11.5"},
+      {20, {"roh", {"20", "21", "22"}, "", {}}, {"20", "21", "22", "d", "e"}, "k"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.nr);
     std::string rohdaten = "alt";
-    StandardEinzelwerte werte = alt;
+    StandardEinzelwerte werte = {"a", "b", "c", "d", "e"};
     std::string kornform = "k";
-    EXPECT_EQ(UebernehmeEinzelberechnung(*SucheEinzelberechnung(f.nr), f.ausgabe, rohdaten, werte, kornform),
-              f.uebernommen);
-    EXPECT_EQ(rohdaten, "roh");  // always taken back
+    UebernehmeEinzelberechnung(*SucheEinzelberechnung(f.nr), f.ausgabe, rohdaten, werte, kornform);
+    EXPECT_EQ(rohdaten, "roh");
     EXPECT_EQ(werte, f.werte);
     EXPECT_EQ(kornform, f.kornform);
   }
@@ -72,45 +71,44 @@ struct AlteZeile {
   int pruefNr;
   std::string_view blatt;
   int anzahlWerte;
-  EinzelberechnungsBedingung bedingung;
+  bool kornform = false;
   int portionen = 0;
   bool mitUeberschrift = false;
 };
 
 TEST(Einzelberechnung, SheetsAndButtonsAgreeWithTheFormerTableForEveryNumber) {
-  using B = EinzelberechnungsBedingung;
   const std::vector<AlteZeile> alt = {
-      {2, "C_B_PCDlg_LASplittSchotter", 1, B::kErsterWertNichtLeer},
-      {15, "C_B_PCDlg_LASplittSchotter", 1, B::kErsterWertNichtLeer},
-      {25, "C_B_PCDlg_LASplittSchotter", 1, B::kErsterWertNichtLeer},
-      {74, "C_B_PCDlg_LASplittSchotter", 1, B::kErsterWertNichtLeer},
-      {94, "C_B_PCDlg_LASplittSchotter", 1, B::kErsterWertNichtLeer},
-      {4, "C_PC_B_Rohdichte_Standard", 2, B::kImmer},
-      {5, "CPcDlg_B_3RohWasser", 4, B::kImmer},
-      {6, "CPcDlg_B_3RohWasser", 4, B::kImmer},
-      {9, "C_PC_B_Schuettdichte", 3, B::kImmer},
-      {90, "C_PC_B_Schuettdichte", 3, B::kImmer},
-      {20, "CSchlagversuchDlg", 3, B::kImmer},
-      {28, "C_B_PCDlg_Schotterschlag", 3, B::kKornformNichtLeer},
-      {31, "C_B_PCDlg_Polieren", 4, B::kErsterWertNichtLeer},
-      {33, "C_PC_B_Verschleiss", 2, B::kImmer},
-      {34, "C_PC_B_Verschleiss", 2, B::kImmer},
-      {36, "C_PC_B_Wasseraufn_Verwitterung", 4, B::kImmer},
-      {37, "C_B_PCDlg_EinwaageRueckwaage", 3, B::kAlsBerechnetGemeldet, 3, true},
-      {38, "C_B_PCDlg_EinwaageRueckwaage", 3, B::kAlsBerechnetGemeldet, 3, true},
-      {40, "C_B_PCDlg_EinwaageRueckwaage", 3, B::kAlsBerechnetGemeldet, 2, false},
-      {63, "C_B_PCDlg_GrobeOrgVerunr", 1, B::kErsterWertNichtLeer},
-      {68, "C_B_PCDlg_Glueverlust", 1, B::kImmer},
-      {75, "C_B_PCDlg_FuellerWassergehalt", 1, B::kErsterWertNichtLeer},
-      {76, "C_B_PCDlg_Hohlraumgehalt", 3, B::kErsterWertNichtLeer},
-      {95, "C_B_PCDlg_Hohlraumgehalt", 3, B::kErsterWertNichtLeer},
-      {77, "C_B_PCDlg_RingKugel", 1, B::kErsterWertNichtLeer},
-      {96, "C_B_PCDlg_RingKugel", 1, B::kErsterWertNichtLeer},
-      {79, "C_PC_B_Fueller_Wasserloes", 2, B::kImmer},
-      {97, "C_PC_B_Fueller_Wasserloes", 2, B::kImmer},
-      {80, "C_PC_B_Wasserempf_Fueller", 1, B::kImmer},
-      {89, "C_PC_B_RohdichteFueller", 3, B::kImmer},
-      {101, "C_PC_B_RohdichteFueller", 3, B::kImmer},
+      {2, "C_B_PCDlg_LASplittSchotter", 1},
+      {15, "C_B_PCDlg_LASplittSchotter", 1},
+      {25, "C_B_PCDlg_LASplittSchotter", 1},
+      {74, "C_B_PCDlg_LASplittSchotter", 1},
+      {94, "C_B_PCDlg_LASplittSchotter", 1},
+      {4, "C_PC_B_Rohdichte_Standard", 2},
+      {5, "CPcDlg_B_3RohWasser", 4},
+      {6, "CPcDlg_B_3RohWasser", 4},
+      {9, "C_PC_B_Schuettdichte", 3},
+      {90, "C_PC_B_Schuettdichte", 3},
+      {20, "CSchlagversuchDlg", 3},
+      {28, "C_B_PCDlg_Schotterschlag", 3, true},
+      {31, "C_B_PCDlg_Polieren", 4},
+      {33, "C_PC_B_Verschleiss", 2},
+      {34, "C_PC_B_Verschleiss", 2},
+      {36, "C_PC_B_Wasseraufn_Verwitterung", 4},
+      {37, "C_B_PCDlg_EinwaageRueckwaage", 3, false, 3, true},
+      {38, "C_B_PCDlg_EinwaageRueckwaage", 3, false, 3, true},
+      {40, "C_B_PCDlg_EinwaageRueckwaage", 3, false, 2, false},
+      {63, "C_B_PCDlg_GrobeOrgVerunr", 1},
+      {68, "C_B_PCDlg_Glueverlust", 1},
+      {75, "C_B_PCDlg_FuellerWassergehalt", 1},
+      {76, "C_B_PCDlg_Hohlraumgehalt", 3},
+      {95, "C_B_PCDlg_Hohlraumgehalt", 3},
+      {77, "C_B_PCDlg_RingKugel", 1},
+      {96, "C_B_PCDlg_RingKugel", 1},
+      {79, "C_PC_B_Fueller_Wasserloes", 2},
+      {97, "C_PC_B_Fueller_Wasserloes", 2},
+      {80, "C_PC_B_Wasserempf_Fueller", 1},
+      {89, "C_PC_B_RohdichteFueller", 3},
+      {101, "C_PC_B_RohdichteFueller", 3},
   };
   const std::set<int> mitKnopf = {2,  4,  5,  6,  9,  15, 20, 25, 28, 31, 33, 36, 37, 38, 40,
                                   63, 68, 74, 75, 76, 77, 79, 80, 89, 90, 94, 95, 96, 97, 101};
@@ -125,7 +123,7 @@ TEST(Einzelberechnung, SheetsAndButtonsAgreeWithTheFormerTableForEveryNumber) {
       EXPECT_EQ(zeile->pruefNr, nr);
       EXPECT_EQ(zeile->blatt, erwartet->blatt);
       EXPECT_EQ(zeile->anzahlWerte, erwartet->anzahlWerte);
-      EXPECT_EQ(zeile->bedingung, erwartet->bedingung);
+      EXPECT_EQ(zeile->kornform, erwartet->kornform);
       EXPECT_EQ(zeile->portionen, erwartet->portionen);
       EXPECT_EQ(zeile->mitUeberschrift, erwartet->mitUeberschrift);
     }

@@ -3,31 +3,21 @@
 #include <algorithm>
 
 #include "common/Fields.h"
+#include "common/Maskierung.h"
 #include "common/Strings.h"
 
 namespace kalmora {
 
-std::string EntschaerfeFreitext(std::string_view text) {
-  std::string s(text);
-  ReplaceAll(s, "[", "(");
-  ReplaceAll(s, "]", ")");
-  return s;
-}
+std::string GetipptGespeichert(std::string_view text) { return MaskiereText(text); }
 
-std::string EntschaerfeFeldtext(std::string_view text) {
-  std::string s = EntschaerfeFreitext(text);
-  ReplaceAll(s, "|", " ");
-  return s;
-}
+std::string GetipptGelesen(std::string_view gespeichert) { return DemaskiereText(gespeichert); }
 
 std::string BaueBemerkung(const std::vector<std::string>& zeilen) {
   std::string bemerkung;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     if (i > 0) bemerkung += '|';
-    std::string zeile = EntschaerfeFreitext(Utf8Left(zeilen[i], kMaxBemerkungsZeichen));
-    // A typed "|" would read back as a line break and push the last line out.
-    ReplaceAll(zeile, "|", ";");
-    bemerkung += zeile;
+    // A typed "|" escaped: it would read back as a line break and push the last line out.
+    bemerkung += GetipptGespeichert(Utf8Left(zeilen[i], kMaxBemerkungsZeichen));
   }
   return bemerkung;
 }
@@ -53,7 +43,7 @@ std::string BemerkungAlsText(std::string_view bemerkung) {
   const int anzahl = CountFields(bemerkung, '|');
   for (int i = 0; i < anzahl; ++i) {
     if (i > 0) text += '\n';
-    text += GetField(bemerkung, '|', i);
+    text += GetipptGelesen(GetField(bemerkung, '|', i));
   }
   return text;
 }
@@ -61,12 +51,12 @@ std::string BemerkungAlsText(std::string_view bemerkung) {
 std::string BaueErgebnisText(const ErgebnisTeile& teile) {
   std::string ergebnis = teile.komplett ? "[1]" : "[0]";
   ergebnis += '[';
-  ergebnis += EntschaerfeFeldtext(teile.ausdruck);
+  ergebnis += GetipptGespeichert(teile.ausdruck);
   ergebnis += kErgaenzendeBezPlatzhalter;
   ergebnis += '|';
-  ergebnis += EntschaerfeFeldtext(teile.datum);
+  ergebnis += GetipptGespeichert(teile.datum);
   ergebnis += '|';
-  ergebnis += EntschaerfeFeldtext(teile.koernung);
+  ergebnis += GetipptGespeichert(teile.koernung);
   if (!teile.ohneWertteil) {
     ergebnis += '|';
     ergebnis += teile.wertteil;
@@ -75,7 +65,7 @@ std::string BaueErgebnisText(const ErgebnisTeile& teile) {
   ergebnis += "][";
   ergebnis += teile.zweiterTeil;
   ergebnis += "][";
-  ergebnis += EntschaerfeFreitext(teile.bemerkung);
+  ergebnis += teile.bemerkung;
   ergebnis += "][";
   ergebnis += kErgebnisPlatzhalter;
   ergebnis += ']';
@@ -89,6 +79,10 @@ std::string ErgebnisGruppe(std::string_view ergebnis, int gruppe) {
 
 std::string ErgebnisFeld(std::string_view ergebnis, int gruppe, int feld) {
   return GetField(ErgebnisGruppe(ergebnis, gruppe), '|', feld);
+}
+
+std::string ErgebnisTextFeld(std::string_view ergebnis, int gruppe, int feld) {
+  return GetipptGelesen(ErgebnisFeld(ergebnis, gruppe, feld));
 }
 
 }  // namespace kalmora

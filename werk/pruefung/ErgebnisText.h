@@ -14,27 +14,26 @@ inline constexpr int kMaxBemerkungsZeichen = 254;
 inline constexpr std::string_view kErgebnisPlatzhalter = "{{SOLL}}|{{IST}}|{{ERFUELLT}}";
 inline constexpr std::string_view kErgaenzendeBezPlatzhalter = "{{ERGAENZENDE_BEZ}}";
 
-// A typed "[" or "]" would shift every later group when the result is read back: they become
-// "(" and ")".
-std::string EntschaerfeFreitext(std::string_view text);
-// For a text that stands in one "|"-field of a group: brackets as above, and "|" (it would shift
-// the later fields) becomes a blank, as the remembered combo texts have it.
-std::string EntschaerfeFeldtext(std::string_view text);
+// A typed text inside a stored result: every separator it holds is escaped (MaskiereText), so it
+// reads back byte for byte (GetipptGelesen) and never shifts a later group or field. A text
+// without separators is stored as it always was, so older results read as they stand.
+std::string GetipptGespeichert(std::string_view text);
+std::string GetipptGelesen(std::string_view gespeichert);
 
-// The remark as stored from the lines of the edit: every line cut to 254 characters, brackets
-// replaced, a typed "|" as ";", joined by "|". No lines, or one empty line, give "". The edit
-// stops typing a ninth line; a longer remark from another installation is kept whole.
+// The remark as stored from the lines of the edit: every line cut to 254 characters and escaped,
+// joined by "|". No lines, or one empty line, give "". The edit stops typing a ninth line; a
+// longer remark from another installation is kept whole.
 std::string BaueBemerkung(const std::vector<std::string>& zeilen);
 // The same from an edit's whole text ("\n" or "\r\n" between the lines).
 std::string BaueBemerkungAusText(std::string_view text);
-// The stored remark as the edit's text: its "|"-fields joined by "\n".
+// The stored remark as the edit's text: its "|"-fields read back and joined by "\n".
 std::string BemerkungAlsText(std::string_view bemerkung);
 
 struct ErgebnisTeile {
   bool komplett = false;
   std::string ausdruck;  // the material's aggregate expression
-  std::string datum;     // the test month as typed or chosen
-  std::string koernung;  // the test grading as typed or chosen
+  std::string datum;     // the test month as typed or chosen (unescaped)
+  std::string koernung;  // the test grading as typed or chosen (unescaped)
   std::string wertteil;
   std::string zweiterTeil;
   std::string bemerkung;      // as BaueBemerkung gives it
@@ -46,14 +45,16 @@ struct ErgebnisTeile {
 
 // "[1]" or "[0]", "[" expression + "{{ERGAENZENDE_BEZ}}" "|" date "|" grading "|" value part
 // (trailing white space of the whole text cut here, unless wertteilUngekuerzt) "][" second part "][" remark
-// "][{{SOLL}}|{{IST}}|{{ERFUELLT}}]" and the suffix. Expression, date and grading are passed
-// through EntschaerfeFeldtext and the remark through EntschaerfeFreitext; value part, second
-// part and suffix are the dialog's own and go in unchanged.
+// "][{{SOLL}}|{{IST}}|{{ERFUELLT}}]" and the suffix. Expression, date and grading are escaped
+// (GetipptGespeichert); the remark, value part, second part and suffix are the dialog's own,
+// escaped where they hold typed text, and go in unchanged.
 std::string BaueErgebnisText(const ErgebnisTeile& teile);
 
 // Group `gruppe` of a stored result; "" when missing.
 std::string ErgebnisGruppe(std::string_view ergebnis, int gruppe);
 // Field `feld` ("|") of that group; "" when missing.
 std::string ErgebnisFeld(std::string_view ergebnis, int gruppe, int feld);
+// That field holding a typed text, read back as typed (date, grading).
+std::string ErgebnisTextFeld(std::string_view ergebnis, int gruppe, int feld);
 
 }  // namespace kalmora

@@ -36,22 +36,28 @@ TEST(ErgebnisText, BuildsTheGroupsAndCutsTrailingBlanksOfTheValuePart) {
   EXPECT_EQ(BaueErgebnisText(leer), "[0][/{{ERGAENZENDE_BEZ}}|||][][][{{SOLL}}|{{IST}}|{{ERFUELLT}}]");
 }
 
-TEST(ErgebnisText, TypedBracketsAndFieldBarsCannotShiftGroupsOrFields) {
+TEST(ErgebnisText, TypedSeparatorsCannotShiftGroupsOrFieldsAndReadBackAsTyped) {
   ErgebnisTeile t;
   t.ausdruck = "0/32 [RC]";
-  t.datum = "03.2024";
-  t.koernung = "8|11 [a]";
+  t.datum = "03.2024 {{CR}}";
+  t.koernung = "8|11 [a];@\u00BF{x}";
   t.wertteil = "21.3";
   t.zweiterTeil = "21.3";
-  t.bemerkung = "Probe [nass]] ok";
+  t.bemerkung = BaueBemerkung({"Probe [nass]] ok", "a|b {{SEM}}"});
   t.suffix = "[]";
   const std::string r = BaueErgebnisText(t);
-  EXPECT_EQ(ErgebnisFeld(r, 1, 0), "0/32 (RC){{ERGAENZENDE_BEZ}}");
-  EXPECT_EQ(ErgebnisFeld(r, 1, 2), "8 11 (a)");
+  EXPECT_EQ(ErgebnisFeld(r, 1, 0), "0/32 {{KLA}}RC{{KLZ}}{{ERGAENZENDE_BEZ}}");
+  EXPECT_EQ(ErgebnisTextFeld(r, 1, 1), t.datum);
+  EXPECT_EQ(ErgebnisTextFeld(r, 1, 2), t.koernung);
   EXPECT_EQ(ErgebnisFeld(r, 1, 3), "21.3");
   EXPECT_EQ(ErgebnisGruppe(r, 2), "21.3");
-  EXPECT_EQ(ErgebnisGruppe(r, 3), "Probe (nass)) ok");
+  EXPECT_EQ(BemerkungAlsText(ErgebnisGruppe(r, 3)), "Probe [nass]] ok\na|b {{SEM}}");
   EXPECT_EQ(ErgebnisGruppe(r, 4), "{{SOLL}}|{{IST}}|{{ERFUELLT}}");
+  EXPECT_EQ(r.find("{{CR}}"), std::string::npos);
+  // An older result, its separators replaced, reads as it stands.
+  const std::string alt = "[1][x|03.2024|8 11 (a)|1][1][Probe (nass);ok|zwei][]";
+  EXPECT_EQ(ErgebnisTextFeld(alt, 1, 2), "8 11 (a)");
+  EXPECT_EQ(BemerkungAlsText(ErgebnisGruppe(alt, 3)), "Probe (nass);ok\nzwei");
 }
 
 TEST(ErgebnisText, RemarkKeepsItsLinesOf254Characters) {
@@ -62,7 +68,8 @@ TEST(ErgebnisText, RemarkKeepsItsLinesOf254Characters) {
   EXPECT_EQ(BaueBemerkung(zeilen), neun);
   EXPECT_EQ(BaueBemerkungAusText(BemerkungAlsText(neun)), neun);
   // A typed "|" is no line break.
-  EXPECT_EQ(BaueBemerkungAusText("Probe\nDichte 2,65|2,70 [nass]"), "Probe|Dichte 2,65;2,70 (nass)");
+  EXPECT_EQ(BaueBemerkungAusText("Probe\nDichte 2,65|2,70 [nass]"), "Probe|Dichte 2,65{{STR}}2,70 {{KLA}}nass{{KLZ}}");
+  EXPECT_EQ(BemerkungAlsText(BaueBemerkungAusText("Probe\nDichte 2,65|2,70 [nass]")), "Probe\nDichte 2,65|2,70 [nass]");
 
   std::string lang;
   for (int i = 0; i < 300; ++i) lang += "ä";  // characters, not bytes, are counted

@@ -53,12 +53,8 @@ BlattBeschreibung FrostBlatt() {
   SetzeBereich(b, {"g1", "g2", "g3"}, bereich::UeberNull("Masse > 4.0 0 oder kleiner"));
   SetzeBereich(b, {"m1", "m2", "m3"}, bereich::AbNull("Masse 0,71 - 4.0 kleiner als 0"));
   b.mittelwerte = {"mw1", "mw2"};
-  // Confirmed with OK, the sheet reports its values as computed, whichever portions have one.
-  b.uebergabe = [](const BlattBeschreibung&, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {
-    for (const char* id : {"a1_", "a2_"})
-      for (int p = 1; p <= 3; ++p) GibZurueck(z, Id(id, p), aus);
-    aus.berechnet = true;
-  };
+  for (const char* id : {"a1_", "a2_"})
+    for (int p = 1; p <= 3; ++p) b.einzelwerte.push_back(Id(id, p));
 
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;

@@ -10,11 +10,11 @@ namespace kalmora {
 
 FrostEingabe LeseFrostErgebnis(std::string_view ergebnis) {
   FrostEingabe e;
-  e.datum2 = ErgebnisFeld(ergebnis, 1, 3);
-  e.koernung2 = ErgebnisFeld(ergebnis, 1, 4);
+  e.datum2 = ErgebnisTextFeld(ergebnis, 1, 3);
+  e.koernung2 = ErgebnisTextFeld(ergebnis, 1, 4);
   const std::string teil = ErgebnisFeld(ergebnis, 1, 5);
   for (std::size_t i = 0; i < e.werte.size(); ++i) e.werte[i] = GetField(teil, ' ', static_cast<int>(i));
-  e.pruefFluessigkeit = ErgebnisGruppe(ergebnis, 5);
+  e.pruefFluessigkeit = GetipptGelesen(ErgebnisGruppe(ergebnis, 5));
   return e;
 }
 
@@ -55,8 +55,9 @@ FrostIstwerte BerechneFrost(int pruefNr, const FrostWerte& werte, int zeilen, bo
   }
   const std::string fein = FeinanteilSiebung(feinText);
   if (zeilen == 3 && !r.mittel[2].empty() && !fein.empty()) {
-    r.summe = FormatFixed(ParseNumber(r.mittel[2]) + PunktZahl(fein), 1);
+    // Rounded once, from the unrounded mean: never a sum of a rounded mean.
     r.summeUngerundet = *r.ungerundet[2] + PunktZahl(fein);
+    r.summe = FormatFixed(*r.summeUngerundet, 1);
   }
   return r;
 }
@@ -80,14 +81,14 @@ PruefWerte BaueFrostWerte(const FrostErgebnisEingabe& e, const FrostListen& list
     const bool kein = wert.empty() || (!ungenutzt && (IsNotANumber(wert) || !ist.unmoeglich[j].empty()));
     werte += (kein ? std::string("-") : wert) + " ";
   }
-  w.wertteil = (e.zeilen == 3 ? EntschaerfeFeldtext(e.datum2) + "|" + EntschaerfeFeldtext(e.koernung2) : "|") + "|" +
+  w.wertteil = (e.zeilen == 3 ? GetipptGespeichert(e.datum2) + "|" + GetipptGespeichert(e.koernung2) : "|") + "|" +
                TrimRight(werte);
   for (int zeile = 0; zeile < e.zeilen; ++zeile) {
     if (zeile > 0) w.zweiterTeil += '|';
     w.zweiterTeil += ist.mittel[static_cast<std::size_t>(zeile)];
   }
   if (e.zeilen == 3) w.zweiterTeil += "|" + ist.summe;
-  w.suffix = "[" + EntschaerfeBeschreibung(e.pruefFluessigkeit) + "]";
+  w.suffix = "[" + GetipptGespeichert(e.pruefFluessigkeit) + "]";
 
   const std::array<std::string, 4> istwerte = {ist.mittel[0], ist.mittel[1], ist.mittel[2], ist.summe};
   const std::array<std::optional<double>, 4> ungerundet = {ist.ungerundet[0], ist.ungerundet[1], ist.ungerundet[2],
@@ -101,10 +102,10 @@ PruefWerte BaueFrostWerte(const FrostErgebnisEingabe& e, const FrostListen& list
 PruefErgebnis BaueFrostErgebnis(const PruefKopf& kopf, const FrostErgebnisEingabe& e, const FrostListen& listen) {
   const PruefWerte w = BaueFrostWerte(e, listen);
   std::string text = w.komplett ? "[1]" : "[0]";
-  text += "[" + EntschaerfeFeldtext(kopf.ausdruck) + std::string(kErgaenzendeBezPlatzhalter) + "|" +
-          EntschaerfeFeldtext(kopf.datum) + "|" + EntschaerfeFeldtext(kopf.koernung) + "|" + w.wertteil;
+  text += "[" + GetipptGespeichert(kopf.ausdruck) + std::string(kErgaenzendeBezPlatzhalter) + "|" +
+          GetipptGespeichert(kopf.datum) + "|" + GetipptGespeichert(kopf.koernung) + "|" + w.wertteil;
   text = TrimRight(text);
-  text += "][" + w.zweiterTeil + "][" + EntschaerfeFreitext(kopf.bemerkung) + "][";
+  text += "][" + w.zweiterTeil + "][" + kopf.bemerkung + "][";
   const int listenAnzahl = e.zeilen == 3 ? 4 : 2;
   for (int i = 0; i < listenAnzahl; ++i) {
     const std::string n = std::to_string(i);

@@ -84,7 +84,7 @@ TEST_F(FrostTest, ResultGrammarAndEveryRegulationFilledByItsRowsOfAllLists) {
       r.ergebnis,
       "[1][RC 0/32{{ERGAENZENDE_BEZ}}|04.2024|0/32|05.2024|0/4|3.0 - - 1.0 - - 0.4 - -][3.0|1.0|0.4|2.9][Zeile]["
       "{{SOLL0}}|{{IST0}}|{{ERFUELLT0}}|{{SOLL1}}|{{IST1}}|{{ERFUELLT1}}|{{SOLL2}}|{{IST2}}|{{ERFUELLT2}}|{{SOLL3}}|"
-      "{{IST3}}|{{ERFUELLT3}}][Wasser (rein)]");
+      "{{IST3}}|{{ERFUELLT3}}][Wasser {{KLA}}rein{{KLZ}}]");
   // 01: every list; 02: only the sum, 2.9 <= 3. No placeholder of another regulation or nesting.
   EXPECT_NE(r.proVorschrift.at("01").find("[F4 4||ja|F71 2||ja|F63 1||ja|S 5||ja]"), std::string::npos)
       << r.proVorschrift.at("01");

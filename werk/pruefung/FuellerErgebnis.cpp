@@ -13,12 +13,8 @@ namespace kalmora {
 
 namespace {
 
-// A judgement stands in a ";"-separated field.
-std::string UrteilFeld(std::string_view text) {
-  std::string s = EntschaerfeBeschreibung(text);
-  ReplaceAll(s, ";", ",");
-  return s;
-}
+// A judgement stands in a ";"-separated field: escaped, it reads back as typed.
+std::string UrteilFeld(std::string_view text) { return GetipptGespeichert(text); }
 
 }  // namespace
 
@@ -26,16 +22,17 @@ ABeschaffWerte LeseABeschaffErgebnis(std::string_view ergebnis) {
   ABeschaffWerte w;
   const std::string teil = ErgebnisFeld(ergebnis, 1, 3);
   for (int i = 0; i < 4; ++i) {
-    // A damaged stored share opens as stored, never as 0.
-    w.anteile[static_cast<std::size_t>(i)] = FormatTypedNumber(GetField(teil, ';', i), 1);
-    w.urteile[static_cast<std::size_t>(i)] = GetField(teil, ';', 4 + i);
+    // A share opens as stored (a damaged one too, never as 0).
+    w.anteile[static_cast<std::size_t>(i)] = GetField(teil, ';', i);
+    w.urteile[static_cast<std::size_t>(i)] = GetipptGelesen(GetField(teil, ';', 4 + i));
   }
   return w;
 }
 
 std::array<std::string, 4> FormatiereAnteile(const std::array<std::string, 4>& anteile) {
   std::array<std::string, 4> r;
-  for (std::size_t i = 0; i < r.size(); ++i) r[i] = FormatTypedNumber(anteile[i], 0);
+  // As typed: a share is stored with the decimals it was typed with, never rounded away.
+  for (std::size_t i = 0; i < r.size(); ++i) r[i] = FormatTypedValue(anteile[i], 0);
   return r;
 }
 
@@ -72,7 +69,11 @@ StabiIstwerte BerechneStabiIndex(const std::array<std::string, 4>& erweichung) {
   for (std::size_t i = 0; i < ep.size(); ++i) {
     r.erweichung[i] = erweichung[i];
     fehlt[i] = IsNotANumber(r.erweichung[i]) || Trim(r.erweichung[i]).empty();
-    if (!fehlt[i]) ep[i] = RoundNumberText(r.erweichung[i], 1);
+    // Kept and computed with as typed; only the rises and the index are rounded, once.
+    if (!fehlt[i]) {
+      r.erweichung[i] = FormatTypedValue(r.erweichung[i], 1);
+      ep[i] = ParseNumber(r.erweichung[i]);
+    }
   }
   std::array<double, 3> d{};
   for (std::size_t i = 0; i < d.size(); ++i) {

@@ -29,7 +29,7 @@ PruefWerte BaueABeschaffWerte(const ABeschaffWerte& w, const CSollListe_eineAnfo
 
 // ---- Stability index ----
 struct StabiIstwerte {
-  std::array<std::string, 4> erweichung;  // softening points, 1 decimal; "" stays ""
+  std::array<std::string, 4> erweichung;  // softening points as typed, at least 1 decimal; "" stays ""
   std::array<std::string, 3> anstieg;     // rise of mixtures 1-3 over the bitumen alone, "%.1f"
   std::string index;                      // 2 decimals; "" when it cannot be found
 };

@@ -8,9 +8,10 @@ namespace kalmora {
 
 namespace {
 
-TEST(ABeschaff, SharesInWholePerCentAndCompleteOnlyWithAllEight) {
+TEST(ABeschaff, SharesAsTypedAndCompleteOnlyWithAllEight) {
+  // Shares open and are stored as typed, never rounded to whole percent.
   const ABeschaffWerte gelesen = LeseABeschaffErgebnis("[1][x|d|k|12.5;12,4;;;glatt;;;;][][]");
-  EXPECT_EQ(FormatiereAnteile(gelesen.anteile), (std::array<std::string, 4>{"13", "12", "", ""}));
+  EXPECT_EQ(FormatiereAnteile(gelesen.anteile), (std::array<std::string, 4>{"12.5", "12.4", "", ""}));
   EXPECT_EQ(gelesen.urteile[0], "glatt");
   // A damaged stored share opens as stored (the dialog marks it), never as 0.
   EXPECT_EQ(LeseABeschaffErgebnis("[1][x|d|k|12.5;1x2;;;glatt;;;;][][]").anteile[1], "1x2");
@@ -19,7 +20,10 @@ TEST(ABeschaff, SharesInWholePerCentAndCompleteOnlyWithAllEight) {
   ABeschaffWerte w{{"10", "20", "30", "35"}, {"gleichförmig", "vereinzelt", "keine", "porös; rau [x]|y"}};
   const PruefWerte voll = BaueABeschaffWerte(w, liste);
   EXPECT_TRUE(voll.komplett);  // shares need not add up to 100
-  EXPECT_EQ(voll.wertteil, "10;20;30;35;gleichförmig;vereinzelt;keine;porös, rau (x),y;");
+  EXPECT_EQ(voll.wertteil, "10;20;30;35;gleichförmig;vereinzelt;keine;porös{{SEM}} rau {{KLA}}x{{KLZ}}{{STR}}y;");
+  EXPECT_EQ(LeseABeschaffErgebnis("[1][x|d|k|" + voll.wertteil + "][][]").urteile[3], "porös; rau [x]|y");
+  // An older record's judgement, its separators replaced, reads as it stands.
+  EXPECT_EQ(LeseABeschaffErgebnis("[1][x|d|k|1;2;3;4;a;b;c;porös, rau (x),y;][][]").urteile[3], "porös, rau (x),y");
   // A share that is not a number stays as typed and is neither stored nor complete.
   ABeschaffWerte tippfehler = w;
   tippfehler.anteile[2] = "3O";
@@ -57,7 +61,10 @@ TEST(StabiIndex, IndexFromTheRisesOfTheMixtures) {
     EXPECT_EQ(ist.index, f.index) << f.ep[0] << " " << f.ep[2];
     EXPECT_EQ(ist.anstieg[2], f.anstieg3) << f.ep[0];
   }
-  EXPECT_EQ(BerechneStabiIndex({"47,46"}).erweichung[0], "47.5");
+  // As typed, and computed with so: 47,46 is no 47.5.
+  EXPECT_EQ(BerechneStabiIndex({"47,46"}).erweichung[0], "47.46");
+  EXPECT_EQ(BerechneStabiIndex({"47", "62.04"}).erweichung[0], "47.0");
+  EXPECT_EQ(BerechneStabiIndex({"47.46", "62.04"}).anstieg[0], "14.6");  // 14.58, rounded once
 
   CSollListe_eineAnford liste;
   const PruefWerte w = BaueStabiWerte({"47.5", "62.0", "70.0", "75.0"}, liste);

@@ -21,6 +21,7 @@
 #include "werk/pruefung/FrostErgebnis.h"
 #include "werk/pruefung/FuellerErgebnis.h"
 #include "werk/pruefung/LaSzErgebnis.h"
+#include "werk/pruefung/ProctorErgebnis.h"
 #include "werk/pruefung/RohWasserErgebnis.h"
 #include "werk/pruefung/SchuettelabriebErgebnis.h"
 #include "werk/pruefung/StandardErgebnis.h"
@@ -285,12 +286,21 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
       }
       break;
     }
-    case PruefDialogArt::Proctor:
-      bewerte(eigene, ErgebnisFeld(ergebnis, 2, 1));  // the dry density in total
+    case PruefDialogArt::Proctor: {
+      // The dry density in total: its actual value, the value typed behind it where a condition
+      // asks for more decimals.
+      const std::string dichte = LeseProctorErgebnis(ergebnis).rhoGes;
+      w.bewertungen.push_back(
+          WieDerDialog(eigene, ErgebnisFeld(ergebnis, 2, 1), EinmalGerundet(dichte, 2), ReadTypedNumber(dichte), true)
+              .bewertung);
       break;
-    case PruefDialogArt::Cbr:
-      bewerte(eigene, ErgebnisGruppe(ergebnis, 2));
+    }
+    case PruefDialogArt::Cbr: {
+      const std::string cbr = LeseCbrErgebnis(ergebnis).cbr;
+      w.bewertungen.push_back(
+          WieDerDialog(eigene, ErgebnisGruppe(ergebnis, 2), CbrIstwert(cbr), ReadTypedNumber(cbr), false).bewertung);
       break;
+    }
     case PruefDialogArt::JaNein:
       return FuellePruefErgebnis(std::string(ergebnis), BaueJaNeinWerte(LeseJaNeinAntwort(ergebnis), eigene));
     default:

@@ -79,6 +79,9 @@ BlattBeschreibung PolierenBlatt() {
   for (BlattZelle& z : b.zellen)
     if (z.art == ZellArt::kErgebnis && z.id != "ewMittel") z.bereich = bereich::AbNull("Ablesung kleiner als 0");
   SetzeBereich(b, {PolierenZelle(3, 9)}, bereich::UeberNull("Ablesung kleiner als 0"));
+  for (int z = 0; z < 8; ++z)
+    SetzeBereich(b, {PolierenZelle(z, 4), PolierenZelle(z, 5), PolierenZelle(z, 6)},
+                 bereich::AbNull("Ablesung kleiner als 0"));
 
   b.rechne = [](const BlattBeschreibung&, const BlattWerte& ein) {
     BlattWerte w = ein;

@@ -23,19 +23,41 @@ constexpr int kSchritte = 320;
 
 double Zahl(std::string_view text) { return ParseNumber(text); }
 // A text that is not a number keeps its text, so the page can show and name it, and nothing that
-// needs it is computed.
-void NormiereGetippt(std::string& text, int dezimalen) { text = FormatTypedNumber(text, dezimalen); }
+// needs it is computed. A number keeps what was typed, padded to the decimals the page shows: it
+// is computed with as typed, never cut to them.
+void NormiereGetippt(std::string& text, int dezimalen) { text = FormatTypedValue(text, dezimalen); }
 // The number of a value that may be left empty; a typo counts as empty, never as the number it
 // begins with.
 double Wert(std::string_view text) { return IsNotANumber(text) ? 0 : Zahl(text); }
 std::string F(double wert, int dezimalen) { return FormatFixed(wert, dezimalen); }
-// A percentage as the record keeps it (× 100, 3 decimals); a typo is not stored as a number.
-std::string Hundertfach(std::string_view text) {
-  return IsNotANumber(text) ? std::string() : FormatScaledNumber(text, 3, 100);
+// Decimals a number text carries after its point, less its exponent ("1,25e-1": 3).
+int EigeneStellen(std::string_view text) {
+  const std::string t = Trim(text);
+  const std::size_t e = t.find_first_of("eE");
+  const std::string_view mantisse = std::string_view(t).substr(0, e);
+  const std::size_t punkt = mantisse.find_first_of(".,");
+  int stellen = punkt == std::string_view::npos ? 0 : static_cast<int>(mantisse.size() - punkt - 1);
+  if (e != std::string::npos) stellen -= ParseInt(std::string_view(t).substr(e + 1));
+  return std::max(stellen, 0);
 }
-// A stored percentage back as typed; a damaged one keeps its text, never read as 0.
+// A percentage as the record keeps it (× 100, at least 3 decimals, as many as it needs to lose
+// no typed digit); a typo is not stored as a number.
+std::string Hundertfach(std::string_view text) {
+  const std::optional<double> wert = ReadTypedNumber(text);
+  if (!wert) return std::string();
+  return FormatFixed(*wert * 100, std::max(3, EigeneStellen(text) - 2));
+}
+// A stored percentage back as typed: at least 1 decimal, no trailing zeros beyond ("850.000" is
+// 8.5, "544.000" 5.44); a damaged one keeps its text, never read as 0.
 std::string Hundertstel(std::string_view text) {
-  return IsNotANumber(text) ? std::string(text) : FormatScaledNumber(text, 1, 0.01);
+  if (IsNotANumber(text)) return std::string(text);
+  const std::optional<double> wert = ReadTypedNumber(text);
+  if (!wert) return std::string();
+  std::string s = FormatFixed(*wert / 100, EigeneStellen(text) + 2);
+  const std::size_t punkt = s.find('.');
+  if (punkt != std::string::npos)
+    while (s.size() > punkt + 2 && s.back() == '0') s.pop_back();
+  return s;
 }
 
 // Whether a value the evaluation uses in column `spalte` was found impossible.
@@ -136,6 +158,11 @@ ProctorAuswertung BerechneProctor(ProctorEingabe& e, CProctorDatensatz& datensat
     spalteOffen = spalteOffen || wert || IsNotANumber(s.delta) || IsNotANumber(s.mzmf);
   }
 
+  // Every value is computed from the inputs as typed and from the unrounded values before it; only
+  // what is shown is rounded, once.
+  std::array<double, kProctorSpalten> wassergehalt{};  // w in %, unrounded
+  for (int c = 0; c < kProctorSpalten && e.manuell; ++c)
+    wassergehalt[static_cast<std::size_t>(c)] = Zahl(e.spalten[static_cast<std::size_t>(c)].w);
   if (!e.manuell) {
     for (int c = 0; c < kProctorSpalten; ++c) {
       ProctorSpalte& s = e.spalten[static_cast<std::size_t>(c)];
@@ -158,6 +185,7 @@ ProctorAuswertung BerechneProctor(ProctorEingabe& e, CProctorDatensatz& datensat
       if (unmoeglich({c, &ProctorSpalte::mTmf, nullptr, {}}, wBereich, "M.-%", "Wassergehalt w" + spalte, F(w, 1), w))
         continue;
       s.w = F(w, 1);
+      wassergehalt[static_cast<std::size_t>(c)] = w;
     }
   }
 
@@ -182,11 +210,12 @@ ProctorAuswertung BerechneProctor(ProctorEingabe& e, CProctorDatensatz& datensat
       continue;
     r.v = F(volumen, 1);
     if (s.mz.empty() || IsNotANumber(s.mz) || s.mzmf.empty() || IsNotANumber(s.mzmf)) continue;
-    const double v = Zahl(r.v);
-    if (v == 0) {
+    // A volume shown as 0.0 gives no density worth the name.
+    if (Zahl(r.v) == 0) {
       a.hinweis += Spaltenhinweis(c, "Das Probenvolumen ist 0, die Dichten bleiben leer.");
       continue;
     }
+    const double v = volumen;
     const double rhoF = (Zahl(s.mzmf) - Zahl(s.mz)) / v;
     // A cylinder with its sample no heavier than the empty one.
     if (unmoeglich({c, &ProctorSpalte::mzmf, nullptr, {}}, rhoBereich, "Mg/m³", "Feuchtdichte ρf" + spalte, F(rhoF, 3),
@@ -194,9 +223,9 @@ ProctorAuswertung BerechneProctor(ProctorEingabe& e, CProctorDatensatz& datensat
       continue;
     r.rhoF = F(rhoF, 3);
     const bool wDa = !s.w.empty() && !IsNotANumber(s.w) && !SpalteUnmoeglich(a, c);
-    const double w = Zahl(s.w) / 100;
+    const double w = wassergehalt[C] / 100;
     if (wDa && w + 1 != 0) {
-      rhoD[C] = Zahl(r.rhoF) / (w + 1);
+      rhoD[C] = rhoF / (w + 1);
       r.rhoD = F(rhoD[C], 3);
     }
     if (!r.rhoD.empty()) r.trockenmasse = F(v * rhoD[C] + Zahl(s.mz), 1);
@@ -243,7 +272,7 @@ ProctorAuswertung BerechneProctor(ProctorEingabe& e, CProctorDatensatz& datensat
   for (int c = 0; c < kProctorSpalten && !spalteOffen && !ueberkornOffen && !punktUnmoeglich; ++c) {
     const auto C = static_cast<std::size_t>(c);
     const ProctorSpalte& s = e.spalten[C];
-    const double w = Zahl(s.w);
+    const double w = wassergehalt[C];
     if (s.w.empty() || rhoD[C] <= -0.00001 || w / 100 <= -0.00001) continue;
     px.push_back(w / 100);
     py.push_back(rhoD[C]);

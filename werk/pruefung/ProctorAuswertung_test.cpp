@@ -54,7 +54,8 @@ TEST(ProctorAuswertung, WorkedColumnValues) {
   EXPECT_EQ(a.spalten[0].rhoF, "2.199");
   EXPECT_EQ(a.spalten[0].rhoD, "1.999");
   EXPECT_EQ(a.spalten[0].n, "24.6");
-  EXPECT_EQ(a.spalten[0].trockenmasse, "5727.0");
+  // V · ρd + mz of the unrounded values: md = 1900 / 1.1 = 1727.27 g.
+  EXPECT_EQ(a.spalten[0].trockenmasse, "5727.3");
   EXPECT_EQ(a.spalten[0].wStrich, "");
   // A column without Δ has nothing.
   EXPECT_EQ(a.spalten[1].v, "");
@@ -97,8 +98,9 @@ TEST(ProctorAuswertung, OversizeCorrection) {
     EXPECT_EQ(b.spalten[0].wStrich, "");
   }
 
-  // The five-point curve (wPr 10.247 %, ρPr 2.0621) with 20 % oversize of 2 % water and 2.65
-  // Mg/m³: w'Pr = 0.8 · 10.247 + 0.2 · 2 = 8.598 %, ρ'Pr = 0.8 · 2.0621 + 0.9 · 0.2 · 2.65 = 2.127.
+  // The five-point curve (wPr 10.247 %, ρPr 2.0616 through the unrounded dry densities) with 20 %
+  // oversize of 2 % water and 2.65 Mg/m³: w'Pr = 0.8 · 10.247 + 0.2 · 2 = 8.598 %,
+  // ρ'Pr = 0.8 · 2.0616 + 0.9 · 0.2 · 2.65 = 2.1263.
   ProctorEingabe fuenf = FuenfPunkte();
   fuenf.ueberkorn = "20";
   fuenf.wUeberkorn = "2";
@@ -110,11 +112,11 @@ TEST(ProctorAuswertung, OversizeCorrection) {
   EXPECT_NEAR(k.ergebnisse[7], 0.8 * k.ergebnisse[5] + 0.9 * 0.2 * 2.65, 1e-12);
   EXPECT_EQ(k.tabelle.w[0], "8.6");
   EXPECT_EQ(k.tabelle.wOhne, "10.2");
-  EXPECT_EQ(k.tabelle.rho[0], "2.127");
+  EXPECT_EQ(k.tabelle.rho[0], "2.126");
   SpeichereProctor(fuenf, k, d);
   EXPECT_EQ(d.HoleFeld(3, 4), "10.2");
   EXPECT_EQ(d.HoleFeld(3, 6), "8.6");
-  EXPECT_EQ(d.HoleFeld(3, 7), "2.127");
+  EXPECT_EQ(d.HoleFeld(3, 7), "2.126");
 }
 
 TEST(ProctorAuswertung, PublishedFivePointTest) {
@@ -139,7 +141,7 @@ TEST(ProctorAuswertung, PublishedFivePointTest) {
   // Crossings 98 % left/right, 97 %, 95 % (the curve stays above 95 % to the last point).
   const char* schnitte[] = {"8.0", "12.6", "7.4", "13.2", "6.4", ""};
   for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(t.w[i + 1], schnitte[i]) << i;
-  EXPECT_EQ(t.rho[1], "2.021");
+  EXPECT_EQ(t.rho[1], "2.020");  // 98 % of 2.0616, the curve's maximum before any rounding
   EXPECT_EQ(t.rho[2], "2.000");
   EXPECT_EQ(t.rho[3], "1.959");
   EXPECT_EQ(t.n[0], "22.2");
@@ -632,6 +634,78 @@ TEST(ProctorAuswertung, AxisDialogValuesAndChecks) {
   EXPECT_EQ(d.HoleFeld(2, 26), "0");
   EXPECT_EQ(d.HoleFeld(2, 27), "4.00");
   EXPECT_EQ(BildeProctorDiagrammText(g, d), "A|B||||||");
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// Every cell of the worksheet, as typed: a text holding any separator or escape of the record, a
+// number with more decimals than the cell shows, is saved into the record and read back as typed
+// (the masses unless the water contents are typed, then those); saved again, no byte changes.
+// Generated over the page's cells: a cell missing here fails the count.
+TEST(ProctorAuswertung, EveryCellIsSavedAndReadBackAsTyped) {
+  using Z = std::string ProctorZylinder::*;
+  using S = std::string ProctorSpalte::*;
+  using E = std::string ProctorEingabe::*;
+  const Z zylinder[] = {&ProctorZylinder::form,        &ProctorZylinder::masse,     &ProctorZylinder::d1,
+                        &ProctorZylinder::h1,          &ProctorZylinder::fallhoehe, &ProctorZylinder::fallgewicht,
+                        &ProctorZylinder::schichten,   &ProctorZylinder::schlaege,  &ProctorZylinder::groesstkorn,
+                        &ProctorZylinder::maxUeberkorn};
+  // mz and h follow the cylinder.
+  const S spalte[] = {&ProctorSpalte::mT, &ProctorSpalte::mTmd,  &ProctorSpalte::mTmf,
+                      &ProctorSpalte::w,  &ProctorSpalte::delta, &ProctorSpalte::mzmf};
+  const E einzeln[] = {&ProctorEingabe::ueberkorn, &ProctorEingabe::wUeberkorn, &ProctorEingabe::rhoSUeberkorn,
+                       &ProctorEingabe::rhoS};
+  EXPECT_EQ(sizeof(ProctorZylinder), std::size(zylinder) * sizeof(std::string));
+  EXPECT_EQ(sizeof(ProctorSpalte), (std::size(spalte) + 2) * sizeof(std::string));
+
+  const std::vector<std::string> texte = {"a[b", "c]d",      "e|f",      "g@h",     "i;j",           "k{l",
+                                          "m}n", "o\u00BFp", "q{{CR}}r", "{{SEM}}", "{{GKA}}{{AT}}", "{",
+                                          "}",   "@",        "|",        "Ä§ß€"};
+  // Percentages are kept as numbers (× 100): a text there is no value to keep.
+  const auto prozent = [](const void* zelle, const ProctorEingabe& e, const ProctorSpalte& s) {
+    return zelle == &e.ueberkorn || zelle == &e.wUeberkorn || zelle == &s.w;
+  };
+  for (const bool manuell : {false, true}) {
+    for (const bool zahlen : {true, false}) {
+      SCOPED_TRACE(std::string(manuell ? "manual" : "computed") + (zahlen ? ", numbers" : ", texts"));
+      ProctorEingabe e;
+      e.manuell = manuell;
+      std::vector<std::pair<std::string*, std::string>> getippt;
+      std::size_t n = 0;
+      const auto setze = [&](std::string& zelle, const ProctorSpalte* s) {
+        const bool gespeichert = s == nullptr || (manuell ? &zelle == &s->w : &zelle != &s->w);
+        if (!gespeichert || (!zahlen && prozent(&zelle, e, s != nullptr ? *s : e.spalten[0]))) return;
+        // Distinct numbers with more decimals than any cell shows (a percentage's trailing zeros
+        // are not kept apart in its stored form × 100).
+        zelle = zahlen ? std::to_string(1 + n % 9) + "." + std::to_string(234 + n) + "7" : texte[n % texte.size()];
+        getippt.emplace_back(&zelle, zelle);
+        ++n;
+      };
+      for (const Z z : zylinder) setze(e.zylinder.*z, nullptr);
+      for (ProctorSpalte& s : e.spalten)
+        for (const S z : spalte) setze(s.*z, &s);
+      for (const E z : einzeln) setze(e.*z, nullptr);
+
+      CProctorDatensatz d;
+      ProctorDiagrammDaten g;
+      SpeichereProctor(e, BerechneProctor(e, d, g), d);
+      ASSERT_FALSE(d.Beschaedigt());
+      EXPECT_EQ(d.Text().find("{{CR}}"), std::string::npos);
+      ProctorEingabe gelesen = LadeProctorEingabe(d);
+      // The cells of the page read back, each against what was typed into it.
+      const auto* basis = reinterpret_cast<const char*>(&e);
+      for (const auto& [zelle, text] : getippt) {
+        const std::ptrdiff_t versatz = reinterpret_cast<const char*>(zelle) - basis;
+        const auto* wieder = reinterpret_cast<const std::string*>(reinterpret_cast<const char*>(&gelesen) + versatz);
+        EXPECT_EQ(*wieder, text) << "cell at " << versatz;
+      }
+      const std::string einmal = d.Text();
+      SpeichereProctor(gelesen, BerechneProctor(gelesen, d, g), d);
+      EXPECT_EQ(d.Text(), einmal) << "a second save changes no byte";
+    }
+  }
 }
 
 }  // namespace kalmora

@@ -41,22 +41,57 @@ TEST(ProctorDatensatz, FieldWriteOnEmptyTextGivesTwentySections) {
   EXPECT_EQ(d.HoleFeld(2, 22), "0");
 }
 
-TEST(ProctorDatensatz, EscapesSeparatorsOnWrite) {
+// A value holding a separator of the record, or an escape, reads back as it was set and moves
+// no other field or section; an older record, whose separators were replaced, reads as it stands.
+TEST(ProctorDatensatz, ValuesWithSeparatorsReadBackAsSet) {
   struct Fall {
     int abschnitt;
     const char* wert;
     bool at;
-    const char* gespeichert;
+    const char* gespeichert;  // the section's body
   } faelle[] = {
-      {2, "a|b", false, "a#b"}, {2, "a@b", false, "a#b"},         {5, "a@b", true, "a@b"},
-      {5, "{x}", true, "(x)"},  {3, "{1|2@3}", false, "(1#2#3)"},
+      {2, "a|b", false, "a{{STR}}b"},
+      {2, "a@b", false, "a{{AT}}b"},
+      {5, "a@b", true, "a@b"},
+      {5, "{x}@|", true, "{{GKA}}x{{GKZ}}@{{STR}}"},
+      {3, "{1|2@3}", false, "{{GKA}}1{{STR}}2{{AT}}3{{GKZ}}"},
+      {2, "[;]\u00BF", false, "{{KLA}}{{SEM}}{{KLZ}}{{FZU}}"},
+      {2, "{{CR}}", false, "{{GKA}}{{GKA}}CR{{GKZ}}{{GKZ}}"},
+      {2, "{{STR}}", false, "{{GKA}}{{GKA}}STR{{GKZ}}{{GKZ}}"},
+      {2, "}", false, "{{GKZ}}"},
   };
   for (const Fall& f : faelle) {
     CProctorDatensatz d;
+    d.SetzeFeld(f.abschnitt, 1, "vor", f.at);
     d.SetzeFeld(f.abschnitt, 0, f.wert, f.at);
-    EXPECT_EQ(d.HoleFeld(f.abschnitt, 0), f.gespeichert) << f.wert;
-    EXPECT_EQ(d.Text().size(), 40u + std::string(f.gespeichert).size());
+    d.SetzeFeld(f.abschnitt + 1, 0, "nach");
+    EXPECT_FALSE(d.Beschaedigt()) << f.wert;
+    EXPECT_EQ(d.HoleFeld(f.abschnitt, 0), f.wert);
+    EXPECT_EQ(d.HoleFeld(f.abschnitt, 1), "vor") << f.wert;
+    EXPECT_EQ(d.HoleFeld(f.abschnitt + 1, 0), "nach") << f.wert;
+    EXPECT_EQ(d.Abschnitt(f.abschnitt), std::string(f.gespeichert) + "|vor");
+    // The stored text holds no line-break escape a key-value file would read as a line break.
+    EXPECT_EQ(d.Text().find("{{CR}}"), std::string::npos) << f.wert;
+    // Read again from the stored text, and written again unchanged.
+    CProctorDatensatz wieder(d.Text());
+    EXPECT_EQ(wieder.HoleFeld(f.abschnitt, 0), f.wert);
+    wieder.SetzeFeld(f.abschnitt, 0, f.wert, f.at);
+    EXPECT_EQ(wieder.Text(), d.Text()) << f.wert;
   }
+  // Elements of a list: each on its own.
+  CProctorDatensatz e;
+  e.SetzeElement(2, 0, 1, "2;5");
+  e.SetzeElement(2, 0, 2, "P@7");
+  e.SetzeElement(2, 0, 0, "A|3");
+  EXPECT_EQ(e.HoleElement(2, 0, 0), "A|3");
+  EXPECT_EQ(e.HoleElement(2, 0, 1), "2;5");
+  EXPECT_EQ(e.HoleElement(2, 0, 2), "P@7");
+  EXPECT_EQ(e.HoleElement(2, 0, 3), "");
+  // An older record with its separators replaced.
+  const CProctorDatensatz alt("{}{}{(x)#y|a#b@c}");
+  EXPECT_FALSE(alt.Beschaedigt());
+  EXPECT_EQ(alt.HoleFeld(2, 0), "(x)#y");
+  EXPECT_EQ(alt.HoleElement(2, 1, 1), "c");
 }
 
 TEST(ProctorDatensatz, ElementWritesPadAndTrimTheList) {
@@ -73,7 +108,8 @@ TEST(ProctorDatensatz, ElementWritesPadAndTrimTheList) {
   f.SetzeElement(2, 0, 1, "x");
   EXPECT_EQ(f.HoleFeld(2, 0), "@x");
   f.SetzeElement(2, 0, 0, "a@b");
-  EXPECT_EQ(f.HoleFeld(2, 0), "a#b@x");
+  EXPECT_EQ(f.Abschnitt(2), "a{{AT}}b@x");
+  EXPECT_EQ(f.HoleElement(2, 0, 0), "a@b");
   // Fields behind stay.
   CProctorDatensatz g("{}{}{a|b|c}");
   g.SetzeElement(2, 1, 1, "y");

@@ -7,6 +7,8 @@
 #include "common/Strings.h"
 #include "common/Wertebereich.h"
 #include "werk/basis/PruefDeskriptor.h"
+#include "werk/pruefung/DialogWerte.h"
+#include "werk/pruefung/ProctorAuswertung.h"
 
 namespace kalmora {
 
@@ -42,24 +44,43 @@ void FormatiereProctorWerte(ProctorErgebnisWerte& w) {
   for (std::size_t i = 0; i < 4; ++i) {
     std::string& text = *werte[i].text;
     const Wertebereich& bereich = eintrag.BereichDerZeile(werte[i].zeile);
-    // Read as typed, so that the rounding cannot turn -0.04 % into 0.0; and as rounded, so that a
-    // density of 0.004 is not shown and stored as 0.00.
+    // Read as typed, so that no rounding can turn -0.04 % into 0.0; and as the actual value rounds
+    // it, so that a density of 0.004 is not stored as the actual value 0.00.
     const std::optional<double> getippt = ReadTypedNumber(text);
     w.unmoeglich[i] = getippt ? NenneUnmoeglich(bereich, werte[i].einheit, werte[i].name, text, *getippt) : "";
     if (!w.unmoeglich[i].empty()) {
       text = Trim(text);
       continue;
     }
-    text = FormatTypedNumber(text, werte[i].stellen);
-    if (getippt) w.unmoeglich[i] = NenneUnmoeglich(bereich, werte[i].einheit, werte[i].name, text, ParseNumber(text));
+    // Kept as typed, padded to the decimals shown; never cut.
+    text = FormatTypedValue(text, werte[i].stellen);
+    if (getippt) {
+      const std::string gerundet = FormatFixed(*getippt, werte[i].stellen);
+      w.unmoeglich[i] = NenneUnmoeglich(bereich, werte[i].einheit, werte[i].name, gerundet, ParseNumber(gerundet));
+    }
   }
 }
 
 void UebernehmeProctorArbeitsblatt(const CProctorDatensatz& d, ProctorErgebnisWerte& w) {
-  w.wOhne = FormatScaledNumber(d.HoleFeld(3, 4), 1, 1.0);
-  w.rhoOhne = FormatScaledNumber(d.HoleFeld(3, 5), 2, 1.0);
-  w.wGes = FormatScaledNumber(d.HoleFeld(3, 6), 1, 1.0);
-  w.rhoGes = FormatScaledNumber(d.HoleFeld(3, 7), 2, 1.0);
+  // The results evaluated again from the record's inputs, unrounded, and rounded once here: the
+  // record's own results (3 decimals) rounded again would round twice (2.0949 as 2.095, 2.10).
+  CProctorDatensatz kopie(d.Text());
+  ProctorEingabe eingabe = LadeProctorEingabe(kopie);
+  ProctorDiagrammDaten diagramm;
+  std::array<double, 8> r = BerechneProctor(eingabe, kopie, diagramm).ergebnisse;
+  // A record whose results stand without the inputs they came from: its results as they stand.
+  if (r[4] <= 0 && r[5] <= 0)
+    for (std::size_t i = 4; i < r.size(); ++i) {
+      const std::string feld = d.HoleFeld(3, static_cast<int>(i));
+      r[i] = ReadTypedNumber(feld).value_or(0) / (i % 2 == 0 ? 100 : 1);
+    }
+  const auto text = [](double wert, double faktor, int stellen) {
+    return wert > 0 ? FormatFixed(wert * faktor, stellen) : std::string();
+  };
+  w.wOhne = text(r[4], 100, 1);
+  w.rhoOhne = text(r[5], 1, 2);
+  w.wGes = text(r[6], 100, 1);
+  w.rhoGes = text(r[7], 1, 2);
   if (w.wGes.empty()) w.wGes = w.wOhne;
   if (w.rhoGes.empty()) w.rhoGes = w.rhoOhne;
 }
@@ -84,10 +105,12 @@ PruefWerte BaueProctorWerte(const ProctorErgebnisWerte& w, const CSollListe_eine
   const std::string wOhne = zahl(w.wOhne, 0), wGes = zahl(w.wGes, 1), rhoOhne = zahl(w.rhoOhne, 2),
                     rhoGes = zahl(w.rhoGes, 3);
   r.komplett = !wOhne.empty() && !wGes.empty() && !rhoOhne.empty() && !rhoGes.empty();
+  // The values as typed; the actual values they give rounded once, as the test shows them.
   r.wertteil = wOhne + " " + wGes + " " + rhoOhne + " " + rhoGes;
-  r.zweiterTeil = wGes + "|" + rhoGes;
+  const std::string istDichte = EinmalGerundet(rhoGes, 2);
+  r.zweiterTeil = EinmalGerundet(wGes, 1) + "|" + istDichte;
   r.suffix = w.diagrammDrucken ? "[1]" : "[0]";
-  r.bewertungen.push_back({&liste, rhoGes, ""});
+  r.bewertungen.push_back(Bewertung(liste, istDichte, ReadTypedNumber(rhoGes), ""));
   return r;
 }
 

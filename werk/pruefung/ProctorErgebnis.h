@@ -28,16 +28,18 @@ int ProctorPruefNr();
 
 // From a stored result: field 3 of group 1 split at blanks, the print flag from group 5.
 ProctorErgebnisWerte LeseProctorErgebnis(std::string_view ergebnis);
-// Water contents with 1 decimal, densities with 2; empty stays empty. A value outside what the
-// test can give (a water content below 0, a dry density of 0 or less) stays as typed and is named
-// in `unmoeglich`: it is neither stored nor judged.
+// As typed, water contents padded to 1 decimal, densities to 2 (never cut); empty stays empty. A
+// value outside what the test can give (a water content below 0, a dry density of 0 or less, also
+// as rounded) stays as typed and is named in `unmoeglich`: it is neither stored nor judged.
 void FormatiereProctorWerte(ProctorErgebnisWerte& werte);
-// The results of the worksheet's record (section 3); an empty total repeats the value without.
+// The results of the worksheet's record, evaluated from its inputs and rounded once (water
+// contents 1 decimal, densities 2); an empty total repeats the value without.
 void UebernehmeProctorArbeitsblatt(const CProctorDatensatz& datensatz, ProctorErgebnisWerte& werte);
 // The chart summary as the lab number keeps it: each of the eight fields with "@" turned into
 // blanks, each followed by "|".
 std::string ProctorDiagrammAblage(std::string_view diagrammText);
-// The values part of the result; judged on the total dry density.
+// The values part of the result: the values as typed, group 2 the water content and the dry
+// density in total rounded once (1 and 2 decimals); judged on that density.
 PruefWerte BaueProctorWerte(const ProctorErgebnisWerte& werte, const CSollListe_eineAnford& liste);
 
 }  // namespace kalmora

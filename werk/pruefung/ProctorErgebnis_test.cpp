@@ -37,8 +37,9 @@ TEST(ProctorErgebnis, ResultStringAndReadBack) {
     ProctorErgebnisWerte w;
     const char* ergebnis;
   } faelle[] = {
-      {{"7,25", "7.3", "2,1", "2.10", true},
-       "[1][0/2{{ERGAENZENDE_BEZ}}|12.2026|0/8|7.3 7.3 2.10 2.10][7.3|2.10][Bem][{{SOLL}}|{{IST}}|{{ERFUELLT}}][1]"},
+      // As typed in the values, padded to the decimals shown; the actual values rounded once.
+      {{"7,25", "7.25", "2,1", "2.105", true},
+       "[1][0/2{{ERGAENZENDE_BEZ}}|12.2026|0/8|7.25 7.25 2.10 2.105][7.3|2.11][Bem][{{SOLL}}|{{IST}}|{{ERFUELLT}}][1]"},
       {{"7.0", "", "", "", false},
        "[0][0/2{{ERGAENZENDE_BEZ}}|12.2026|0/8|7.0][|][Bem][{{SOLL}}|{{IST}}|{{ERFUELLT}}][0]"},
   };
@@ -59,16 +60,21 @@ TEST(ProctorErgebnis, ResultStringAndReadBack) {
   EXPECT_EQ(tippfehler.rhoGes, "2.1 0]");
   const PruefWerte w = BaueProctorWerte(tippfehler, liste);
   EXPECT_FALSE(w.komplett);
-  EXPECT_EQ(w.wertteil, "7.3 7.3 2.10 ");
+  EXPECT_EQ(w.wertteil, "7.25 7.3 2.10 ");
   EXPECT_EQ(w.zweiterTeil, "7.3|");
   EXPECT_EQ(w.bewertungen.front().ist, "");
 }
 
 TEST(CbrErgebnis, ResultStrings) {
   CSollListe_eineAnford liste;
-  EXPECT_EQ(FormatiereCbrWert("23.6"), "24");
-  EXPECT_EQ(FormatiereCbrWert("23,4"), "23");
+  // As typed; the actual value is it rounded once.
+  EXPECT_EQ(FormatiereCbrWert("23.6"), "23.6");
+  EXPECT_EQ(FormatiereCbrWert("23,4"), "23.4");
   EXPECT_EQ(FormatiereCbrWert(""), "");
+  EXPECT_EQ(CbrIstwert("23.6"), "24");
+  EXPECT_EQ(CbrIstwert("23,4"), "23");
+  EXPECT_EQ(CbrIstwert("39.5"), "40");
+  EXPECT_EQ(CbrIstwert("2a"), "");
   // A CBR value that is not a number stays as typed and is neither stored nor judged.
   EXPECT_EQ(FormatiereCbrWert("2a"), "2a");
   const PruefWerte tippfehler = BaueCbrWerte({"96", "2.5", "2a", "0.3"}, liste);
@@ -84,6 +90,11 @@ TEST(CbrErgebnis, ResultStrings) {
        "[1][0/2{{ERGAENZENDE_BEZ}}|12.2026|0/8|96 2.5 24 0.3][24][Bem][{{SOLL}}|{{IST}}|{{ERFUELLT}}]"},
       {{"", "2.5", "24", ""},
        "[0][0/2{{ERGAENZENDE_BEZ}}|12.2026|0/8| 2.5 24][24][Bem][{{SOLL}}|{{IST}}|{{ERFUELLT}}]"},
+      {{"96", "2.5", "39.5", "0.3"},
+       "[1][0/2{{ERGAENZENDE_BEZ}}|12.2026|0/8|96 2.5 39.5 0.3][40][Bem][{{SOLL}}|{{IST}}|{{ERFUELLT}}]"},
+      {{"96|h", "[2.5]", "24", "0;3@"},
+       "[1][0/2{{ERGAENZENDE_BEZ}}|12.2026|0/8|96{{STR}}h {{KLA}}2.5{{KLZ}} 24 0{{SEM}}3{{AT}}][24][Bem][{{SOLL}}|"
+       "{{IST}}|{{ERFUELLT}}]"},
   };
   for (const Fall& f : faelle) {
     const PruefErgebnis r = BauePruefErgebnis(Kopf(), BaueCbrWerte(f.w, liste));
@@ -91,6 +102,7 @@ TEST(CbrErgebnis, ResultStrings) {
     EXPECT_EQ(r.status, "9");  // the list's: no regulation asks for the CBR value here
     const CbrWerte wieder = LeseCbrErgebnis(r.ergebnis);
     EXPECT_EQ(wieder.lagerung, f.w.lagerung);
+    EXPECT_EQ(wieder.eindringung, f.w.eindringung);
     EXPECT_EQ(wieder.cbr, f.w.cbr);
     EXPECT_EQ(wieder.quellung, f.w.quellung);
   }

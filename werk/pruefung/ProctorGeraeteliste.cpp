@@ -48,7 +48,8 @@ GeraetelisteLesen LadeGeraeteliste(const fs::path& datei) {
   std::error_code ec;
   if (!fs::exists(datei, ec)) return r;
   std::string text;
-  if (!ReadTextFile(datei, text)) {
+  // A list cut off in a line would lose the record there and those after it with the next change.
+  if (!ReadTextFile(datei, text) || EndsMidLine(text)) {
     r.ok = false;
     return r;
   }
@@ -60,6 +61,7 @@ FileResult SpeichereGeraeteliste(const fs::path& datei, const std::vector<std::s
   fs::path tilde = datei;
   tilde += "~";
   const std::string text = SchreibeGeraeteliste(saetze);
+  if (FileResult erlaubt = CheckReplaceable({tilde, datei}); !erlaubt) return erlaubt;
   FileResult r = WriteTextFile(tilde, text, schreiber);
   if (r) r = WriteTextFile(datei, text, schreiber);
   return r;
@@ -161,11 +163,14 @@ GeraetelisteErgebnis AendereGeraeteliste(const fs::path& datei, const Geraetelis
   // The lock is the one the extendable lists take; the first change creates the file under it.
   ergebnis.datei = WithFileLockCreating(datei, [&]() -> FileResult {
     std::string text;
-    const TextReadStatus status = ReadTextFileStatus(datei, text);
+    TextReadStatus status = ReadTextFileStatus(datei, text);
+    if (status == TextReadStatus::Ok && EndsMidLine(text)) status = TextReadStatus::Cut;
     if (status != TextReadStatus::Ok && status != TextReadStatus::Missing) {
       FileResult unlesbar;
       unlesbar.ok = false;
-      unlesbar.error = "Die Datei \"" + ShownPath(datei) + "\" konnte nicht gelesen werden.";
+      unlesbar.error = status == TextReadStatus::Cut
+                           ? ReadProblemText(datei, status)
+                           : "Die Datei \"" + ShownPath(datei) + "\" konnte nicht gelesen werden.";
       return unlesbar;
     }
     std::string neuerText;
@@ -173,6 +178,12 @@ GeraetelisteErgebnis AendereGeraeteliste(const fs::path& datei, const Geraetelis
     if (neuerText == text) return {};
     fs::path tilde = datei;
     tilde += "~";
+    // The copy and the list hold the same text: a list that may not be written leaves both alone.
+    if (FileResult erlaubt = CheckReplaceable({tilde, datei}); !erlaubt) {
+      ergebnis.saetze = LeseGeraeteliste(text);
+      ergebnis.zeile = -1;
+      return erlaubt;
+    }
     FileResult r = WriteTextFile(tilde, neuerText, schreiber);
     if (r) r = WriteTextFile(datei, neuerText, schreiber);
     if (!r) {

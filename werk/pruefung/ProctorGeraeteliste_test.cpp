@@ -1,6 +1,7 @@
 #include "werk/pruefung/ProctorGeraeteliste.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -141,6 +142,40 @@ TEST(ProctorGeraeteliste, AFileThatCannotBeReadIsLeftAlone) {
   EXPECT_FALSE(r.datei);
   EXPECT_FALSE(r.datei.error.empty());
   EXPECT_TRUE(std::filesystem::is_directory(datei));
+}
+
+// A list cut in a line is not taken and not changed: the record there and those after it would be
+// lost. With the list or its "~" copy write-protected, a change leaves both as they are.
+TEST(ProctorGeraeteliste, ACutOrWriteProtectedListIsLeftAlone) {
+  TestTempDir dir;
+  const auto datei = GeraetelistePfad(dir.path());
+  std::filesystem::create_directories(datei.parent_path());
+  const std::filesystem::path kopie = datei.string() + "~";
+  GeraetelisteAenderung neu;
+  neu.satz = "999|x";
+  const std::string geschnitten = "\r\n[999|Zylinder A|100.0]\r\n[999|Zylin";
+  ASSERT_TRUE(WriteFileAtomic(datei, geschnitten));
+  EXPECT_FALSE(LadeGeraeteliste(datei).ok);
+  const GeraetelisteErgebnis r = AendereGeraeteliste(datei, neu);
+  EXPECT_FALSE(r.datei);
+  EXPECT_NE(r.datei.error.find("ist unvollständig"), std::string::npos) << r.datei.error;
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes));
+  EXPECT_EQ(bytes, geschnitten);
+  EXPECT_FALSE(std::filesystem::exists(kopie));
+
+  for (const std::filesystem::path& geschuetzt : {kopie, datei}) {
+    ASSERT_TRUE(WriteFileAtomic(datei, "\r\n[999|a]\r\n\r\n"));
+    ASSERT_TRUE(WriteFileAtomic(kopie, "alt\r\n"));
+    ASSERT_EQ(::chmod(geschuetzt.c_str(), 0444), 0);
+    EXPECT_FALSE(AendereGeraeteliste(datei, neu).datei) << geschuetzt;
+    EXPECT_FALSE(SpeichereGeraeteliste(datei, {"999|b"})) << geschuetzt;
+    ASSERT_TRUE(ReadFileBytes(datei, bytes));
+    EXPECT_EQ(bytes, "\r\n[999|a]\r\n\r\n") << geschuetzt;
+    ASSERT_TRUE(ReadFileBytes(kopie, bytes));
+    EXPECT_EQ(bytes, "alt\r\n") << geschuetzt;
+    ASSERT_EQ(::chmod(geschuetzt.c_str(), 0644), 0);
+  }
 }
 
 // Two workbooks change the shared list at the same time, starting before the file exists: each

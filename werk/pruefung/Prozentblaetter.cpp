@@ -23,6 +23,7 @@ BlattBeschreibung GrobeOrgVerunrBlatt() {
   SetzeBereich(b, {"p", "ist"},
                bereich::Anteil("Masse kleiner als 0", "grobe org. Bestandteile schwerer als die Einwaage"));
   SetzeBereich(b, {"M"}, bereich::UeberNull("Einwaage 0 oder kleiner"));
+  SetzeBereich(b, {"m"}, bereich::AbNull("grobe org. Bestandteile kleiner als 0"));
   b.einzelwerte = {"ist"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
@@ -53,6 +54,7 @@ BlattBeschreibung MuschelgehaltBlatt() {
   b.zellen = {EingabeZelle("M1", 2, 0, 0, 0, 0), EingabeZelle("M2", 2, 1, 0, 0, 1), ErgebnisZelle("ew", 2, 2, 0, 0, 2)};
   SetzeBereich(b, {"ew"}, bereich::Anteil("Masse kleiner als 0", "Muschelschalen schwerer als die Gesamteinwaage"));
   SetzeBereich(b, {"M1"}, bereich::UeberNull("Gesamteinwaage 0 oder kleiner"));
+  SetzeBereich(b, {"M2"}, bereich::AbNull("Anteil an Muschelschalen kleiner als 0"));
   b.einzelwerte = {"ew"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
@@ -81,11 +83,8 @@ BlattBeschreibung VerschleissBlatt(int pruefNr, int /*portionen*/) {
   }
   b.zellen.push_back(ErgebnisZelle("mittel", 3, 5, 0));
   SetzeBereich(b, {"v_I", "v_II"}, bereich::Anteil("Masse nach Versuch größer als die Einwaage"));
-  // Test 34 is only typed: nothing is computed from its masses.
-  if (pruefNr != 34) {
-    SetzeBereich(b, {"M_I", "M_II"}, bereich::UeberNull("Masse der Einwaage 0 oder kleiner"));
-    SetzeBereich(b, {"M1_I", "M1_II"}, bereich::UeberNull("Masse nach Versuch 0 oder kleiner"));
-  }
+  SetzeBereich(b, {"M_I", "M_II"}, bereich::UeberNull("Masse der Einwaage 0 oder kleiner"));
+  SetzeBereich(b, {"M1_I", "M1_II"}, bereich::UeberNull("Masse nach Versuch 0 oder kleiner"));
   b.einzelwerte = {"v_I", "v_II"};
   b.mittelwerte = {"mittel"};
   b.rechne = [pruefNr](const BlattBeschreibung& blatt, const BlattWerte& ein) {
@@ -254,6 +253,9 @@ BlattBeschreibung WasserempfFuellerBlatt() {
                bereich::Anteil("Filterpapier und Füller leichter als das Filterpapier",
                                "Füller auf dem Filter schwerer als die Messprobe"));
   SetzeBereich(b, {"M"}, bereich::UeberNull("Masse der Messprobe 0 oder kleiner"));
+  // A filter paper tared away weighs 0, and so may then what is left on it.
+  SetzeBereich(b, {"M1"}, bereich::AbNull("Masse des Filterpapiers kleiner als 0"));
+  SetzeBereich(b, {"M2"}, bereich::AbNull("Masse von Filterpapier und Füller kleiner als 0"));
   b.einzelwerte = {"Ws"};
   b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
@@ -264,9 +266,8 @@ BlattBeschreibung WasserempfFuellerBlatt() {
     const double differenz = ParseNumber(FormatFixed(Wert(w, "M2") - Wert(w, "M1"), 3));
     SetzeWert(blatt, aus, "Ws", std::nullopt);
     aus["auf"].clear();
-    // A difference of 0 is a measurement only where both masses are typed, not where both are empty.
-    const bool gemessen = differenz != 0.0 || (IstZahl(w, "M1") && IstZahl(w, "M2"));
-    if (m > 0 && !KeineZahl(w, "M1") && !KeineZahl(w, "M2") && gemessen) {
+    // Both masses typed: filler on a filter of no known mass is no measurement.
+    if (m > 0 && IstZahl(w, "M1") && IstZahl(w, "M2")) {
       const double ws = differenz * 100 / m;
       SetzePositiv(blatt, aus, "Ws", ws);
       // Rounded up; the bias is no part of the value, so none is kept beside it.

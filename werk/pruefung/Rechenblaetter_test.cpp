@@ -10,6 +10,7 @@
 #include "common/Numbers.h"
 #include "werk/pruefung/BlattBau.h"
 #include "werk/pruefung/BlattTestHilfen.h"
+#include "werk/pruefung/Blattverzeichnis.h"
 #include "werk/pruefung/Dichteblaetter.h"
 #include "werk/pruefung/DreiRohWasser.h"
 #include "werk/pruefung/EigenstaendigeBlaetter.h"
@@ -19,6 +20,7 @@
 #include "werk/pruefung/FrostErgebnis.h"
 #include "werk/pruefung/LaSzErgebnis.h"
 #include "werk/pruefung/PolierenBlatt.h"
+#include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/pruefung/Prozentblaetter.h"
 #include "werk/pruefung/RohWasserErgebnis.h"
@@ -64,7 +66,7 @@ Durchlauf RechneDurch(int nr, const Bau& bau, const BlattWerte& getippt) {
   StandardEinzelwerte werte;
   std::string kornform;
   StandardGenau genau;
-  EXPECT_TRUE(UebernehmeEinzelberechnung(*zeile, BlattAusgabe(blatt, d.nach), rohdaten, werte, kornform, &genau));
+  UebernehmeEinzelberechnung(*zeile, BlattAusgabe(blatt, d.nach), rohdaten, werte, kornform, &genau);
   d.ist = BerechneStandardIstwert(nr, FormatierePruefverfahren(SuchePruefverfahren(nr)), werte, false, genau);
   return d;
 }
@@ -75,7 +77,6 @@ TEST(Rechenblaetter, ResultCellsGoIntoTheSingleValuesOfEachTest) {
     std::string blatt;
     Bau bau;
     BlattWerte getippt;
-    bool uebernommen;
     StandardEinzelwerte werte;
   };
   const BlattWerte dichte = {{"M1_I", "30"}, {"M2_I", "80"}, {"M3_I", "130"}, {"V_I", "80"}, {"rhoW_I", "0.998"}};
@@ -85,75 +86,62 @@ TEST(Rechenblaetter, ResultCellsGoIntoTheSingleValuesOfEachTest) {
   const BlattWerte frost = {{"E1", "2000"}, {"R1", "1950"}, {"E2", "2000"},
                             {"R2", "1940"}, {"E3", "2000"}, {"R3", "1960"}};
   const std::vector<Fall> faelle = {
-      {4, "C_PC_B_Rohdichte_Standard", Fest(RohdichteStandardBlatt), dichte, true, {"1.672", "", "c", "d", "e"}},
-      {89, "C_PC_B_RohdichteFueller", Fest(RohdichteFuellerBlatt), fueller, true, {"", "1.0122", "", "d", "e"}},
-      {101, "C_PC_B_RohdichteFueller", Fest(RohdichteFuellerBlatt), fueller, true, {"", "1.0122", "", "d", "e"}},
-      {9, "C_PC_B_Schuettdichte", Fest(SchuettdichteBlatt), schuett, true, {"1.500", "", "1.875", "d", "e"}},
-      {90, "C_PC_B_Schuettdichte", Fest(SchuettdichteBlatt), schuett, true, {"1.500", "", "1.875", "d", "e"}},
+      {4, "C_PC_B_Rohdichte_Standard", Fest(RohdichteStandardBlatt), dichte, {"1.672", "", "c", "d", "e"}},
+      {89, "C_PC_B_RohdichteFueller", Fest(RohdichteFuellerBlatt), fueller, {"", "1.0122", "", "d", "e"}},
+      {101, "C_PC_B_RohdichteFueller", Fest(RohdichteFuellerBlatt), fueller, {"", "1.0122", "", "d", "e"}},
+      {9, "C_PC_B_Schuettdichte", Fest(SchuettdichteBlatt), schuett, {"1.500", "", "1.875", "d", "e"}},
+      {90, "C_PC_B_Schuettdichte", Fest(SchuettdichteBlatt), schuett, {"1.500", "", "1.875", "d", "e"}},
       {63,
        "C_B_PCDlg_GrobeOrgVerunr",
        Fest(GrobeOrgVerunrBlatt),
        {{"M", "2000"}, {"m", "3"}},
-       true,
        {"0.15", "b", "c", "d", "e"}},
       // A test portion of 0 is named: no value of an earlier run stays.
-      {63,
-       "C_B_PCDlg_GrobeOrgVerunr",
-       Fest(GrobeOrgVerunrBlatt),
-       {{"M", "0"}, {"m", "3"}},
-       true,
-       {"", "b", "c", "d", "e"}},
+      {63, "C_B_PCDlg_GrobeOrgVerunr", Fest(GrobeOrgVerunrBlatt), {{"M", "0"}, {"m", "3"}}, {"", "b", "c", "d", "e"}},
       {33,
        "C_PC_B_Verschleiss",
        VerschleissBlatt,
        {{"M_I", "500"}, {"M1_I", "440"}, {"M_II", "500"}, {"M1_II", "445"}},
-       true,
        {"12.0", "11.0", "c", "d", "e"}},
       {36,
        "C_PC_B_Wasseraufn_Verwitterung",
        Fest(WasseraufnVerwitterungBlatt),
        {{"M_I", "500"}, {"M1_I", "505"}, {"M_IV", "400"}, {"M1_IV", "410"}},
-       true,
        {"1.0", "", "", "2.5", "e"}},
       {79,
        "C_PC_B_Fueller_Wasserloes",
        Fest(FuellerWasserloesBlatt),
        {{"M_II", "50"}, {"M1_II", "10"}, {"M2_II", "50.05"}},
-       true,
        {"", "99.50", "c", "d", "e"}},
-      {97, "C_PC_B_Fueller_Wasserloes", Fest(FuellerWasserloesBlatt), {}, true, {"", "", "c", "d", "e"}},
+      {97, "C_PC_B_Fueller_Wasserloes", Fest(FuellerWasserloesBlatt), {}, {"", "", "c", "d", "e"}},
       {80,
        "C_PC_B_Wasserempf_Fueller",
        Fest(WasserempfFuellerBlatt),
        {{"M", "10"}, {"M1", "1"}, {"M2", "1.13"}},
-       true,
        {"1.30", "b", "c", "d", "e"}},
-      {31, "C_B_PCDlg_Polieren", Fest(PolierenBlatt), PolierenBeispiel(true), true, {"60", "60", "59", "59", "e"}},
-      {31, "C_B_PCDlg_Polieren", Fest(PolierenBlatt), PolierenBeispiel(false), false, {"a", "b", "c", "d", "e"}},
-      {37, "C_B_PCDlg_EinwaageRueckwaage", EinwaageRueckwaageBlatt, frost, true, {"2.5", "3.0", "2.0", "d", "e"}},
+      {31, "C_B_PCDlg_Polieren", Fest(PolierenBlatt), PolierenBeispiel(true), {"60", "60", "59", "59", "e"}},
+      {31, "C_B_PCDlg_Polieren", Fest(PolierenBlatt), PolierenBeispiel(false), {"", "", "", "", "e"}},
+      {37, "C_B_PCDlg_EinwaageRueckwaage", EinwaageRueckwaageBlatt, frost, {"2.5", "3.0", "2.0", "d", "e"}},
       {38,
        "C_B_PCDlg_EinwaageRueckwaage",
        EinwaageRueckwaageBlatt,
        {{"E1", "2000"}, {"R1", "1950"}},
-       false,
-       {"a", "b", "c", "d", "e"}},
+       {"2.5", "", "", "d", "e"}},
       {40,
        "C_B_PCDlg_EinwaageRueckwaage",
        EinwaageRueckwaageBlatt,
        {{"E1", "1000"}, {"R1", "877"}, {"E2", "1000"}, {"R2", "872"}},
-       true,
        {"12.3", "12.8", "", "d", "e"}},
       {15,
        "C_B_PCDlg_LASplittSchotter",
        LASplittSchotterBlatt,
        {{"E", "5000"}, {"R", "3900"}},
-       true,
        {"22.0", "b", "c", "d", "e"}},
-      {25, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "5000"}}, false, {"a", "b", "c", "d", "e"}},
-      {2, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "25"}}, true, {"1.3", "b", "c", "d", "e"}},
-      {74, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "30"}}, true, {"10.0", "b", "c", "d", "e"}},
+      {25, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "5000"}}, {"", "b", "c", "d", "e"}},
+      {2, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "25"}}, {"1.3", "b", "c", "d", "e"}},
+      {74, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "30"}}, {"10.0", "b", "c", "d", "e"}},
       // A methylene-blue value of 0 is one the test can give.
-      {94, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "0"}}, true, {"0.0", "b", "c", "d", "e"}},
+      {94, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "0"}}, {"0.0", "b", "c", "d", "e"}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.nr);
@@ -165,7 +153,7 @@ TEST(Rechenblaetter, ResultCellsGoIntoTheSingleValuesOfEachTest) {
     std::string rohdaten = "alt";
     StandardEinzelwerte werte = {"a", "b", "c", "d", "e"};
     std::string kornform;
-    EXPECT_EQ(UebernehmeEinzelberechnung(*zeile, ausgabe, rohdaten, werte, kornform), f.uebernommen);
+    UebernehmeEinzelberechnung(*zeile, ausgabe, rohdaten, werte, kornform);
     EXPECT_EQ(werte, f.werte);
     EXPECT_EQ(rohdaten, ausgabe.rohdaten);  // the raw data always
   }
@@ -727,8 +715,8 @@ TEST(Rechenblaetter, EveryValueHandedBackStaysEmptyWhenItsTestCannotGiveIt) {
   }
   fall("organic impurities", GrobeOrgVerunrBlatt(), {{"M", "100"}, {"m", "150"}}, "ist", "ist",
        "grobe org. Bestandteile schwerer als die Einwaage", {"M", "m"});
-  fall("shell content", MuschelgehaltBlatt(), {{"M1", "500"}, {"M2", "-12"}}, "ew", "ew", "Masse kleiner als 0",
-       {"M1", "M2"});
+  fall("shell content", MuschelgehaltBlatt(), {{"M1", "500"}, {"M2", "600"}}, "ew", "ew",
+       "Muschelschalen schwerer als die Gesamteinwaage", {"M1", "M2"});
   for (const std::string c : {"I", "II"}) {
     const auto id = [&c](const char* n) { return SpaltenId(n, c); };
     fall("Micro-Deval " + c, VerschleissBlatt(33, 0), {{id("M"), "500"}, {id("M1"), "550"}}, id("v"), id("v"),
@@ -788,8 +776,9 @@ TEST(Rechenblaetter, EveryValueHandedBackStaysEmptyWhenItsTestCannotGiveIt) {
     fall("voids " + n, HohlraumgehaltBlatt(), w, "hohlraum" + n, "hohlraum" + n,
          "Gewicht größer als Rohdichte mal Volumen", eingaben);
   }
-  fall("particle shape", KornformBlatt(), {{"schlecht", "-5"}, {"gut", "50"}}, "schlechtProzent", "schlechtProzent",
-       "Masse kleiner als 0", {"schlecht", "gut"});
+  // A mass below 0 is named where it is typed.
+  fall("particle shape", KornformBlatt(), {{"schlecht", "-5"}, {"gut", "50"}}, "schlechtProzent", "schlecht",
+       "Masse schlecht geformt kleiner als 0", {"schlecht"});
   fall("particle shape of nothing", KornformBlatt(), {{"schlecht", "0"}, {"gut", "0"}}, "schlechtProzent", "summe",
        "Summe der Massen 0 oder kleiner", {"schlecht", "gut"});
   for (int c = 1; c <= 4; ++c) {
@@ -817,14 +806,9 @@ TEST(Rechenblaetter, EveryValueHandedBackStaysEmptyWhenItsTestCannotGiveIt) {
   for (int t = 1; t <= 3; ++t) {
     const auto masse = [t](int r) { return "masse" + std::to_string(t) + "_" + std::to_string(r); };
     BlattWerte w = {{masse(0), "-10"}};
-    std::vector<std::string> eingaben = {masse(0)};
-    for (int r = 1; r < 6; ++r) {
-      w[masse(r)] = "100";
-      eingaben.push_back(masse(r));
-    }
+    for (int r = 1; r < 6; ++r) w[masse(r)] = "100";
     const std::string n = std::to_string(t);
-    fall("impact sz" + n, SchlagversuchBlatt(), w, "sz" + n, "rueckstand" + n + "_0", "Rückstand kleiner als 0",
-         eingaben);
+    fall("impact sz" + n, SchlagversuchBlatt(), w, "sz" + n, masse(0), "Rückstand [g] kleiner als 0", {masse(0)});
     fall("ballast sd" + n, SchotterschlagBlatt(), {{"einwaage" + n, "1000"}, {"ueber8" + n, "1100"}}, "sd" + n,
          "sd" + n, "Masse > 8 mm größer als die Einwaage", {"einwaage" + n, "ueber8" + n});
   }
@@ -861,16 +845,17 @@ TEST(Rechenblaetter, EveryValueHandedBackStaysEmptyWhenItsTestCannotGiveIt) {
     EXPECT_TRUE(ausgabe.keinErgebnis);
     EXPECT_TRUE(ausgabe.werte.empty());
     EXPECT_TRUE(ausgabe.kornform.empty());
-    EXPECT_FALSE(ausgabe.berechnet);
   }
 }
 
-// Every sheet description, typed so that it hands back all it can: the fixtures of the two
-// tables below, which take their cells from the descriptions.
+// Every sheet description, typed so that it hands back all it can: the fixtures of the tables
+// below, which take their cells from the descriptions. Each is found by its name, as the result
+// dialogs find it, for the test given.
 struct GueltigesBlatt {
   std::string name;
   BlattBeschreibung blatt;
   BlattWerte getippt;
+  std::string blattName;  // as SucheBlattBeschreibung knows it
 };
 
 BlattBeschreibung FuerTest(BlattBeschreibung blatt, int nr) {
@@ -887,60 +872,61 @@ std::vector<GueltigesBlatt> GueltigeBlaetter() {
       for (const auto& [id, wert] : werte) w[std::string(id) + s] = wert;
     return w;
   };
-  g.push_back({"4 particle density", RohdichteStandardBlatt(),
-               spalten({"_I", "_II"}, {{"M1", "30"}, {"M2", "80"}, {"M3", "130"}, {"V", "80"}, {"rhoW", "0.998"}})});
-  g.push_back({"89 filler particle density", RohdichteFuellerBlatt(),
-               spalten({"_I", "_II", "_III"}, {{"m1", "20"}, {"m2", "30"}, {"m3", "70"}, {"V", "50"}})});
-  g.push_back({"9 bulk density", SchuettdichteBlatt(),
-               spalten({"_1", "_2", "_3"}, {{"m1", "1000"}, {"V", "5000"}, {"m2", "8500"}})});
-  g.push_back({"63 organic impurities", GrobeOrgVerunrBlatt(), {{"M", "2000"}, {"m", "3"}}});
-  g.push_back({"241 shell content", MuschelgehaltBlatt(), {{"M1", "500"}, {"M2", "12"}}});
-  g.push_back({"33 Micro-Deval",
-               FuerTest(VerschleissBlatt(33, 0), 33),
-               {{"M_I", "500"}, {"M1_I", "440"}, {"M_II", "500"}, {"M1_II", "445"}}});
-  g.push_back({"36 water absorption", WasseraufnVerwitterungBlatt(),
-               spalten({"_I", "_II", "_III", "_IV"}, {{"M", "500"}, {"M1", "505"}})});
-  g.push_back({"79 water solubility", FuellerWasserloesBlatt(),
-               spalten({"_I", "_II"}, {{"M", "50"}, {"M1", "10"}, {"M2", "50.05"}})});
-  g.push_back({"80 water sensitivity", WasserempfFuellerBlatt(), {{"M", "10"}, {"M1", "1"}, {"M2", "1.13"}}});
-  g.push_back({"37 weigh-in", FuerTest(EinwaageRueckwaageBlatt(37, 3), 37),
-               spalten({"1", "2", "3"}, {{"E", "2000"}, {"R", "1950"}})});
-  g.push_back({"40 weigh-in", FuerTest(EinwaageRueckwaageBlatt(40, 2), 40),
-               spalten({"1", "2"}, {{"E", "1000"}, {"R", "877"}})});
-  g.push_back({"15 Los Angeles", FuerTest(LASplittSchotterBlatt(15, 0), 15), {{"E", "5000"}, {"R", "3900"}}});
-  g.push_back({"2 methylene blue", FuerTest(LASplittSchotterBlatt(2, 0), 2), {{"E", "25"}}});
-  g.push_back({"31 polished stone", PolierenBlatt(), PolierenBeispiel(true)});
+  const auto blatt = [&g](std::string name, std::string_view blattName, int nr, BlattWerte getippt, int portionen = 0) {
+    const std::optional<BlattBeschreibung> b = SucheBlattBeschreibung(blattName, nr, portionen);
+    EXPECT_TRUE(b.has_value()) << blattName;
+    g.push_back({std::move(name), b.value_or(BlattBeschreibung{}), std::move(getippt), std::string(blattName)});
+  };
+  blatt("4 particle density", "C_PC_B_Rohdichte_Standard", 4,
+        spalten({"_I", "_II"}, {{"M1", "30"}, {"M2", "80"}, {"M3", "130"}, {"V", "80"}, {"rhoW", "0.998"}}));
+  blatt("89 filler particle density", "C_PC_B_RohdichteFueller", 89,
+        spalten({"_I", "_II", "_III"}, {{"m1", "20"}, {"m2", "30"}, {"m3", "70"}, {"V", "50"}}));
+  blatt("9 bulk density", "C_PC_B_Schuettdichte", 9,
+        spalten({"_1", "_2", "_3"}, {{"m1", "1000"}, {"V", "5000"}, {"m2", "8500"}}));
+  blatt("63 organic impurities", "C_B_PCDlg_GrobeOrgVerunr", 63, {{"M", "2000"}, {"m", "3"}});
+  blatt("241 shell content", "C_B_PCDlg_Muschelgehalt", 241, {{"M1", "500"}, {"M2", "12"}});
+  blatt("33 Micro-Deval", "C_PC_B_Verschleiss", 33,
+        {{"M_I", "500"}, {"M1_I", "440"}, {"M_II", "500"}, {"M1_II", "445"}});
+  blatt("36 water absorption", "C_PC_B_Wasseraufn_Verwitterung", 36,
+        spalten({"_I", "_II", "_III", "_IV"}, {{"M", "500"}, {"M1", "505"}}));
+  blatt("79 water solubility", "C_PC_B_Fueller_Wasserloes", 79,
+        spalten({"_I", "_II"}, {{"M", "50"}, {"M1", "10"}, {"M2", "50.05"}}));
+  blatt("80 water sensitivity", "C_PC_B_Wasserempf_Fueller", 80, {{"M", "10"}, {"M1", "1"}, {"M2", "1.13"}});
+  blatt("37 weigh-in", "C_B_PCDlg_EinwaageRueckwaage", 37, spalten({"1", "2", "3"}, {{"E", "2000"}, {"R", "1950"}}), 3);
+  blatt("40 weigh-in", "C_B_PCDlg_EinwaageRueckwaage", 40, spalten({"1", "2"}, {{"E", "1000"}, {"R", "877"}}), 2);
+  blatt("15 Los Angeles", "C_B_PCDlg_LASplittSchotter", 15, {{"E", "5000"}, {"R", "3900"}});
+  blatt("2 methylene blue", "C_B_PCDlg_LASplittSchotter", 2, {{"E", "25"}});
+  blatt("31 polished stone", "C_B_PCDlg_Polieren", 31, PolierenBeispiel(true));
   BlattWerte abrieb = {{"w0", "2.650"}, {"w1", "2.700"}, {"w2", "2.680"}, {"w3", "5.50"}};
   for (int p = 1; p <= 3; ++p) {
     const char* const massen[][2] = {{"0", "50"}, {"1", "20"}, {"2", "51"}, {"4", "20"},
                                      {"5", "52"}, {"8", "19"}, {"9", "53"}, {"12", "51"}};
     for (const auto& [zeile, masse] : massen) abrieb[SchuettelabriebZelle(std::atoi(zeile), p)] = masse;
   }
-  g.push_back({"83 shaking abrasion", SchuettelabriebBlatt(), abrieb});
-  g.push_back({"frost chipping", FrostBlatt(), spalten({"1", "2", "3"}, {{"t", "1000"}, {"g", "980"}, {"m", "15"}})});
+  blatt("83 shaking abrasion", "C_PCDlg_B_Schuettelabrieb", 83, abrieb);
+  blatt("frost chipping", "C_B_PCDlg_FrostBerech2", 47,
+        spalten({"1", "2", "3"}, {{"t", "1000"}, {"g", "980"}, {"m", "15"}}));
   BlattWerte pyknometer = Pyknometer();
   for (int c = 1; c <= 4; ++c) pyknometer["d0_" + std::to_string(c)] = "P" + std::to_string(c);
-  g.push_back({"pycnometer", FuerTest(DreiRohWasserBlatt(), 7), pyknometer});
-  g.push_back({"basket", FuerTest(DreiRohWassKorbBlatt(), 8), Drahtkorb()});
+  blatt("pycnometer", kDreiRohWasserBlatt, 7, pyknometer);
+  blatt("basket", kDreiRohWassKorbBlatt, 8, Drahtkorb());
   BlattWerte schlag = Schlag();
   for (const std::string t : {"1", "2", "3"}) {
     schlag["einwaage" + t] = "1000";
     schlag["siebung" + t] = "980";
   }
-  g.push_back({"20 impact", SchlagversuchBlatt(), schlag});
-  g.push_back({"28 ballast impact", SchotterschlagBlatt(),
-               spalten({"1", "2", "3"}, {{"einwaage", "1000"}, {"kornform", "100"}, {"ueber8", "755.4"}})});
-  g.push_back({"75 filler water content",
-               FuellerWassergehaltBlatt(),
-               {{"feuchtMitSchale", "150"}, {"trockenMitSchale", "148"}, {"schale", "50"}}});
-  g.push_back({"68 loss on ignition",
-               GlueverlustBlatt(),
-               {{"behaelter", "20000"}, {"vorGluehen", "21000"}, {"nachGluehen", "20950"}}});
+  blatt("20 impact", kSchlagversuchBlatt, 20, schlag);
+  blatt("28 ballast impact", kSchotterschlagBlatt, 28,
+        spalten({"1", "2", "3"}, {{"einwaage", "1000"}, {"kornform", "100"}, {"ueber8", "755.4"}}));
+  blatt("75 filler water content", kFuellerWassergehaltBlatt, 75,
+        {{"feuchtMitSchale", "150"}, {"trockenMitSchale", "148"}, {"schale", "50"}});
+  blatt("68 loss on ignition", kGlueverlustBlatt, 68,
+        {{"behaelter", "20000"}, {"vorGluehen", "21000"}, {"nachGluehen", "20950"}});
   BlattWerte hohlraum = spalten({"1", "2", "3"}, {{"hoehe", "20"}, {"masse", "12"}});
   hohlraum["dichte1"] = "2.70";
-  g.push_back({"76 voids", HohlraumgehaltBlatt(), hohlraum});
-  g.push_back({"77 ring and ball", RingKugelBlatt(), {{"a1", "48"}, {"a2", "48.4"}, {"b1", "60"}, {"b2", "60.2"}}});
-  g.push_back({"particle shape", KornformBlatt(), {{"schlecht", "12"}, {"gut", "88"}}});
+  blatt("76 voids", kHohlraumgehaltBlatt, 76, hohlraum);
+  blatt("77 ring and ball", kRingKugelBlatt, 77, {{"a1", "48"}, {"a2", "48.4"}, {"b1", "60"}, {"b2", "60.2"}});
+  blatt("particle shape", kKornformBlatt, 20, {{"schlecht", "12"}, {"gut", "88"}});
   return g;
 }
 
@@ -982,7 +968,6 @@ TEST(Rechenblaetter, ATypedZeroIsNamedOrComputedWithNeverLeftOutUnseen) {
           EXPECT_TRUE(ausgabe.keinErgebnis);
           EXPECT_TRUE(ausgabe.werte.empty());
           EXPECT_TRUE(ausgabe.kornform.empty());
-          EXPECT_FALSE(ausgabe.berechnet);
           continue;
         }
         EXPECT_FALSE(ergebnis.gesperrt);
@@ -1024,7 +1009,7 @@ std::string DialogIstwert(int nr, const BlattBeschreibung& blatt, const BlattWer
   StandardEinzelwerte werte;
   std::string kornform;
   StandardGenau standardGenau;
-  EXPECT_TRUE(UebernehmeEinzelberechnung(*zeile, ausgabe, rohdaten, werte, kornform, &standardGenau));
+  UebernehmeEinzelberechnung(*zeile, ausgabe, rohdaten, werte, kornform, &standardGenau);
   return BerechneStandardIstwert(nr, FormatierePruefverfahren(SuchePruefverfahren(nr)), werte, false, standardGenau)
       .istwert;
 }
@@ -1189,6 +1174,154 @@ TEST(Rechenblaetter, AChangeMayBeNegative) {
         RechneBlatt(SchuettelabriebBlatt(), {{id(1), "20"}, {id(2), "51"}, {id(8), "20"}, {id(9), "40"}});
     EXPECT_EQ(ZellText(quellung.werte, id(11)), "-35.48") << p;
     EXPECT_TRUE(quellung.unmoeglich.empty()) << p;
+  }
+}
+
+// Every sheet the result dialogs find by name, and every one a descriptor row names, has a valid
+// run in the fixture, so that the tables over it miss none.
+TEST(Rechenblaetter, EverySheetHasAValidRunForTheTables) {
+  const std::vector<GueltigesBlatt> gueltig = GueltigeBlaetter();
+  const auto hat = [&gueltig](std::string_view name) {
+    return std::any_of(gueltig.begin(), gueltig.end(), [name](const GueltigesBlatt& g) { return g.blattName == name; });
+  };
+  for (std::string_view name : BlattNamen()) EXPECT_TRUE(hat(name)) << name;
+  for (const PRUEFDESKRIPTOR& d : PruefDeskriptoren) {
+    if (d.HatEinzelberechnung()) {
+      EXPECT_TRUE(hat(d.einzelberechnung.blatt)) << d.nummer;
+    }
+  }
+}
+
+// Typed cells that may hold a number below 0, and why; every other typed number is a mass,
+// volume, density, reading or count and has a range that holds no negative value.
+bool DarfNegativSein(std::string_view blatt, std::string_view zelle) {
+  // Softening points in °C.
+  return blatt == kRingKugelBlatt && (zelle == "a1" || zelle == "a2" || zelle == "b1" || zelle == "b2");
+}
+
+// Every typed number of every sheet: one below 0 (and 0 where its range holds no 0: a weigh-in,
+// a volume, a density) is named at the cell, and the sheet gives no result, so that nothing is
+// computed or judged from it; a 0 its range holds is not named there.
+// The sanitizer build looks for memory faults, not for more cells, and runs ten times slower:
+// every third typed cell there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kJedeZelle = 3;
+#else
+constexpr int kJedeZelle = 1;
+#endif
+
+TEST(Rechenblaetter, ATypedNumberThatCannotBeIsNamedAndGivesNoResult) {
+  for (const GueltigesBlatt& g : GueltigeBlaetter()) {
+    SCOPED_TRACE(g.name);
+    const BlattWerte gueltig = AlleMit(g.blatt, g.getippt);
+    ASSERT_FALSE(RechneBlatt(g.blatt, gueltig).gesperrt);
+    int zelle = 0;
+    for (const BlattZelle& z : g.blatt.zellen) {
+      if (z.art != ZellArt::kEingabe || z.text || zelle++ % kJedeZelle != 0) continue;
+      SCOPED_TRACE(z.id);
+      if (DarfNegativSein(g.blattName, z.id)) {
+        EXPECT_FALSE(z.bereich.Beschraenkt());
+        continue;
+      }
+      ASSERT_TRUE(z.bereich.Beschraenkt()) << "a typed number without its range";
+      for (const char* wert : {"-1", "-0,001", "0"}) {
+        SCOPED_TRACE(wert);
+        BlattWerte w = gueltig;
+        w[z.id] = wert;
+        const BlattErgebnis ergebnis = RechneBlatt(g.blatt, w);
+        const bool benannt = std::any_of(ergebnis.unmoeglich.begin(), ergebnis.unmoeglich.end(),
+                                         [&z](const UnmoeglicherWert& u) { return u.zelle == z.id; });
+        // Judged as the sheet keeps it (readings are kept as whole numbers).
+        const std::optional<double> behalten = ReadTypedNumber(ZellText(AlleZellen(g.blatt, w), z.id));
+        ASSERT_TRUE(behalten.has_value());
+        if (Lage(z.bereich, *behalten) == BereichsLage::kInnen) {
+          EXPECT_FALSE(benannt);
+          continue;
+        }
+        EXPECT_TRUE(benannt);
+        for (const UnmoeglicherWert& u : ergebnis.unmoeglich) {
+          if (u.zelle != z.id) continue;
+          EXPECT_EQ(u.eingaben, std::vector<std::string>{z.id});
+          EXPECT_FALSE(u.grund.empty());
+        }
+        EXPECT_TRUE(ergebnis.gesperrt);
+        // What the sheet hands back then, once per cell.
+        if (std::string_view(wert) != "-1") continue;
+        const EinzelberechnungsAusgabe ausgabe = BlattAusgabe(g.blatt, w);
+        EXPECT_TRUE(ausgabe.keinErgebnis);
+        EXPECT_TRUE(ausgabe.werte.empty());
+        EXPECT_TRUE(ausgabe.kornform.empty());
+      }
+    }
+  }
+}
+
+// Typed cells that a sheet may leave empty with a meaning of their own, and what it is; any
+// other emptied input leaves every value made of it empty.
+bool LeerHatBedeutung(std::string_view blatt, std::string_view zelle) {
+  // A sieve row left empty retains 0 g.
+  if (blatt == kSchlagversuchBlatt) return zelle.substr(0, 5) == "masse";
+  // The readings given are averaged.
+  return blatt == "C_B_PCDlg_Polieren";
+}
+
+// Every test whose descriptor row names a sheet: a valid run is taken into the dialog, then each
+// typed input of the sheet is emptied in turn and confirmed again. The dialog's values are what
+// the sheet now gives (a value it gives none for is emptied, never kept from the run before), a
+// value made of the emptied input is empty rather than computed from what is left, and the raw
+// data read back and confirmed once more change no byte.
+TEST(Rechenblaetter, EveryDialogTakingASheetsValuesFollowsItsInputsAsTheyStand) {
+  std::map<std::string, BlattWerte, std::less<>> getippt;
+  for (const GueltigesBlatt& g : GueltigeBlaetter()) getippt.emplace(g.blattName, g.getippt);
+  const auto uebernommen = [](const EINZELBERECHNUNG& zeile, const EinzelberechnungsAusgabe& ausgabe,
+                              StandardEinzelwerte werte) {
+    std::string rohdaten;
+    std::string kornform = "alt";
+    UebernehmeEinzelberechnung(zeile, ausgabe, rohdaten, werte, kornform);
+    EXPECT_EQ(rohdaten, ausgabe.rohdaten);
+    EXPECT_EQ(kornform, zeile.kornform ? ausgabe.kornform : "alt");
+    return werte;
+  };
+  const auto gegeben = [](const EinzelberechnungsAusgabe& ausgabe, std::size_t i) {
+    return i < ausgabe.werte.size() ? ausgabe.werte[i] : std::string();
+  };
+  for (const PRUEFDESKRIPTOR& d : PruefDeskriptoren) {
+    if (!d.HatEinzelberechnung()) continue;
+    const EINZELBERECHNUNG& zeile = d.einzelberechnung;
+    SCOPED_TRACE(std::to_string(d.nummer) + " " + std::string(zeile.blatt));
+    const std::optional<BlattBeschreibung> b = SucheBlattBeschreibung(zeile.blatt, d.nummer, zeile.portionen);
+    ASSERT_TRUE(b.has_value());
+    const auto it = getippt.find(zeile.blatt);
+    ASSERT_NE(it, getippt.end());
+    BlattWerte eingaben;
+    for (const auto& [id, text] : it->second)
+      if (const BlattZelle* z = b->Zelle(id); z != nullptr && z->art == ZellArt::kEingabe) eingaben[id] = text;
+    const BlattWerte gueltig = AlleMit(*b, eingaben);
+    const EinzelberechnungsAusgabe voll = BlattAusgabe(*b, gueltig);
+    ASSERT_FALSE(voll.keinErgebnis);
+    const std::size_t k = static_cast<std::size_t>(zeile.anzahlWerte);
+    const StandardEinzelwerte alt = {"9", "9", "9", "9", "9"};
+    const StandardEinzelwerte vorher = uebernommen(zeile, voll, alt);
+    for (std::size_t i = 0; i < vorher.size(); ++i) EXPECT_EQ(vorher[i], i < k ? gegeben(voll, i) : "9") << i;
+
+    for (const BlattZelle& z : b->zellen) {
+      if (z.art != ZellArt::kEingabe || ZellText(gueltig, z.id).empty()) continue;
+      SCOPED_TRACE("emptied " + z.id);
+      BlattWerte w = gueltig;
+      w[z.id].clear();
+      const EinzelberechnungsAusgabe ausgabe = BlattAusgabe(*b, w);
+      EXPECT_FALSE(ausgabe.keinErgebnis);
+      const StandardEinzelwerte nachher = uebernommen(zeile, ausgabe, vorher);
+      for (std::size_t i = 0; i < nachher.size(); ++i) {
+        EXPECT_EQ(nachher[i], i < k ? gegeben(ausgabe, i) : "9") << i;
+        if (i < k && !nachher[i].empty() && !LeerHatBedeutung(zeile.blatt, z.id)) {
+          EXPECT_EQ(nachher[i], vorher[i]) << "value " << i + 1 << " computed without the emptied input";
+        }
+      }
+      const EinzelberechnungsAusgabe wieder = BlattAusgabe(*b, LeseRohdaten(*b, ausgabe.rohdaten));
+      EXPECT_EQ(wieder.rohdaten, ausgabe.rohdaten);
+      EXPECT_EQ(wieder.werte, ausgabe.werte);
+    }
   }
 }
 

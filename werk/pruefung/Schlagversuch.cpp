@@ -1,6 +1,5 @@
 #include "werk/pruefung/Schlagversuch.h"
 
-#include "common/Fields.h"
 #include "common/Numbers.h"
 #include "werk/pruefung/BlattBau.h"
 #include "werk/pruefung/Einzelberechnung.h"
@@ -99,30 +98,6 @@ BlattWerte RechneSchlagversuch(const BlattBeschreibung&, const BlattWerte& ein) 
   return aus;
 }
 
-std::string PackeSchlagversuch(const BlattBeschreibung&, const BlattWerte& z) {
-  std::string roh = "[";
-  for (int t = 1; t <= kVersuche; ++t)
-    roh += ZellText(z, Id("einwaage", t)) + ";" + ZellText(z, Id("siebung", t)) + ";";
-  roh += "][";
-  for (int t = 1; t <= kVersuche; ++t)
-    for (int r = 0; r < kMassenZeilen; ++r) roh += ZellText(z, Id("masse", t, r)) + ";";
-  return roh + "]";
-}
-
-BlattWerte LeseSchlagversuch(const BlattBeschreibung&, std::string_view roh) {
-  BlattWerte w;
-  const std::string einwaagen = GetBracketGroup(roh, '[', ']', 0);
-  const std::string massen = GetBracketGroup(roh, '[', ']', 1);
-  int i = 0;
-  int j = 0;
-  for (int t = 1; t <= kVersuche; ++t) {
-    w[Id("einwaage", t)] = GetField(einwaagen, ';', i++);
-    w[Id("siebung", t)] = GetField(einwaagen, ';', i++);
-    for (int r = 0; r < kMassenZeilen; ++r) w[Id("masse", t, r)] = GetField(massen, ';', j++);
-  }
-  return w;
-}
-
 BlattWerte RechneSchotterschlag(const BlattBeschreibung&, const BlattWerte& ein) {
   BlattWerte aus;
   double einwaagen = 0, kornformen = 0, sds = 0;
@@ -185,10 +160,11 @@ BlattBeschreibung SchlagversuchBlatt() {
   }
   // Sieve table: rows 5..11, trial t in three columns from 3t-2: retained g, retained %, passing %.
   const char* siebe[] = {"8 mm", "5 mm", "2 mm", "0,63 mm", "0,2 mm", "Rest < 0,2", "Summe"};
+  // Heads on two lines: on one, the nine columns leave no room on a 1024 pixel wide screen.
   for (int t = 1; t <= kVersuche; ++t) {
-    b.beschriftungen.push_back({4, 3 * t - 2, "Rückstand [g]"});
-    b.beschriftungen.push_back({4, 3 * t - 1, "Rückstand [M.-%]"});
-    b.beschriftungen.push_back({4, 3 * t, "Durchgang [M.-%]"});
+    b.beschriftungen.push_back({4, 3 * t - 2, "Rückstand\n[g]"});
+    b.beschriftungen.push_back({4, 3 * t - 1, "Rückstand\n[M.-%]"});
+    b.beschriftungen.push_back({4, 3 * t, "Durchgang\n[M.-%]"});
   }
   for (int r = 0; r <= kSummenZeile; ++r) {
     b.beschriftungen.push_back({5 + r, 0, siebe[r]});
@@ -214,9 +190,26 @@ BlattBeschreibung SchlagversuchBlatt() {
       SetzeBereich(b, {Id("rueckstand", t, r), Id("durchgang", t, r)}, bereich::Anteil("Rückstand kleiner als 0"));
     SetzeBereich(b, {Id("rueckstand", t, kSummenZeile), Id("sz", t)}, bereich::Anteil("Rückstand kleiner als 0"));
     SetzeBereich(b, {Id("einwaage", t)}, bereich::UeberNull("Einwaage für den Schlagversuch 0 oder kleiner"));
+    SetzeBereich(b, {Id("siebung", t)}, bereich::UeberNull("Einwaage für die Siebung 0 oder kleiner"));
+    for (int r = 0; r < kMassenZeilen; ++r)
+      SetzeBereich(b, {Id("masse", t, r)}, bereich::AbNull("Rückstand [g] kleiner als 0"));
   }
-  b.packe = PackeSchlagversuch;
-  b.lese = LeseSchlagversuch;
+  // Raw data "[portions;][masses;]": trial by trial, impact-test portion then sieving portion, and
+  // the six retained masses.
+  b.rohdaten = RohdatenForm::kKlammerGruppen;
+  for (int t = 1; t <= kVersuche; ++t) {
+    for (BlattZelle& z : b.zellen) {
+      if (z.id == Id("einwaage", t) || z.id == Id("siebung", t)) {
+        z.gruppe = 0;
+        z.feld = 2 * (t - 1) + (z.id == Id("siebung", t) ? 1 : 0);
+      }
+      for (int r = 0; r < kMassenZeilen; ++r)
+        if (z.id == Id("masse", t, r)) {
+          z.gruppe = 1;
+          z.feld = kMassenZeilen * (t - 1) + r;
+        }
+    }
+  }
   b.einzelwerte = {"sz1", "sz2", "sz3"};
   b.mittelwerte = {"mittel"};
   b.rechne = RechneSchlagversuch;
@@ -243,6 +236,8 @@ BlattBeschreibung SchotterschlagBlatt() {
   SetzeBereich(b, {"sd1", "sd2", "sd3"}, bereich::Anteil(kUeber8, "Masse > 8 mm kleiner als 0"));
   SetzeBereich(b, {"summeEinwaage"}, bereich::UeberNull("Summe der Einwaagen 0 oder kleiner"));
   SetzeBereich(b, {"einwaage1", "einwaage2", "einwaage3"}, bereich::UeberNull("Einwaage 0 oder kleiner"));
+  SetzeBereich(b, {"kornform1", "kornform2", "kornform3"}, bereich::AbNull("Masse Kornform > 3:1 kleiner als 0"));
+  SetzeBereich(b, {"ueber81", "ueber82", "ueber83"}, bereich::AbNull("Masse > 8 mm kleiner als 0"));
   SetzeBereich(b, {"summeKornform"}, bereich::AbNull("Masse Kornform > 3:1 kleiner als 0"));
   SetzeBereich(b, {"kornformAnteil"},
                bereich::Anteil("Masse Kornform > 3:1 kleiner als 0", "Kornform > 3:1 schwerer als die Einwaage"));

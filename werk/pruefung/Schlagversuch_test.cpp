@@ -69,9 +69,9 @@ TEST(Schlagversuch, PortionsAndLoss) {
   const BlattErgebnis keine = RechneBlatt(SchlagversuchBlatt(), {{"einwaage1", "0"}, {"siebung1", "0"}});
   EXPECT_EQ(ZellText(keine.werte, "verlust1"), "");
   EXPECT_EQ(ZellText(keine.werte, "einwaageProzent1"), "");
-  EXPECT_EQ(
-      keine.unmoeglich,
-      (std::vector<UnmoeglicherWert>{{"einwaage1", "Einwaage für den Schlagversuch 0 oder kleiner", {"einwaage1"}}}));
+  EXPECT_EQ(keine.unmoeglich, (std::vector<UnmoeglicherWert>{
+                                  {"einwaage1", "Einwaage für den Schlagversuch 0 oder kleiner", {"einwaage1"}},
+                                  {"siebung1", "Einwaage für die Siebung 0 oder kleiner", {"siebung1"}}}));
 }
 
 TEST(Schlagversuch, ChippingsRawDataAndHandBack) {

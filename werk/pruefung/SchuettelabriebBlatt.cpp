@@ -122,7 +122,14 @@ BlattBeschreibung SchuettelabriebBlatt() {
   for (int p = 1; p <= 3; ++p) {
     SetzeBereich(b, {SchuettelabriebZelle(0, p)}, bereich::UeberNull("Masse trocken 0 oder kleiner"));
     SetzeBereich(b, {SchuettelabriebZelle(9, p)}, bereich::UeberNull("Masse feucht a.d. Luft 0 oder kleiner"));
+    SetzeBereich(b, {SchuettelabriebZelle(2, p), SchuettelabriebZelle(5, p)},
+                 bereich::UeberNull("Masse feucht a.d. Luft 0 oder kleiner"));
+    SetzeBereich(b, {SchuettelabriebZelle(1, p), SchuettelabriebZelle(4, p), SchuettelabriebZelle(8, p)},
+                 bereich::AbNull("Masse unter Wasser kleiner als 0"));
+    SetzeBereich(b, {SchuettelabriebZelle(12, p)}, bereich::AbNull("Masse nach Schüttelabrieb kleiner als 0"));
   }
+  SetzeBereich(b, {"w0", "w1", "w2"}, bereich::UeberNull("Rohdichte 0 oder kleiner"));
+  SetzeBereich(b, {"w3"}, bereich::UeberNull("Bitumen 0 oder kleiner"));
   // The means of computed rows: a specimen that cannot be computed would drop out of them.
   b.mittelwerte = {MittelId(6), MittelId(7), MittelId(11), MittelId(13)};
 

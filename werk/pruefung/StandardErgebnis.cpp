@@ -46,20 +46,13 @@ std::string FormatiereNachKatalog(std::string_view pruefverfahren, std::string_v
 
 std::string FormatiereGetipptNachKatalog(std::string_view pruefverfahren, std::string_view wert) {
   const std::string code = Trim(KatalogFormat(pruefverfahren, 0));
-  if (!code.empty() && code.front() == 'e') {
-    // Exponent form keeps the digits typed beyond the code's ("1.234e-5" stays 1.234E-5).
-    const std::optional<double> x = ReadTypedNumber(wert);
-    const int gezeigt = code.size() > 1 && code[1] >= '0' && code[1] <= '9' ? code[1] - '0' : 6;
-    if (x && *x != 0.0) {
-      std::string ziffern = FormatDecimalValue(std::fabs(*x));
-      ReplaceAll(ziffern, ".", "");
-      const std::size_t erste = ziffern.find_first_not_of('0');
-      const int getippt = erste == std::string::npos ? 0 : static_cast<int>(ziffern.size() - erste) - 1;
-      if (getippt > gezeigt) return FormatiereZahl("e" + std::to_string(std::min(getippt, 9)), *x);
-    }
-    return FormatiereNachKatalog(pruefverfahren, wert, 0);
+  if (!code.empty() && (code.front() == 'g' || code.front() == 'e')) {
+    // As typed, with "." for ",": "9,996e-6" is never shown or stored as 1.0E-5.
+    if (!ReadTypedNumber(wert)) return FormatTypedValue(wert, 0);
+    std::string t = Trim(wert);
+    ReplaceAll(t, ",", ".");
+    return t;
   }
-  if (!code.empty() && code.front() == 'g') return FormatiereNachKatalog(pruefverfahren, wert, 0);
   return FormatTypedValue(wert, ParseInt(code));
 }
 
@@ -91,10 +84,10 @@ StandardEingabe LeseStandardErgebnis(int pruefNr, std::string_view /*pruefverfah
 
   const std::string suffix = ErgebnisGruppe(ergebnis, kSuffixGruppe);
   if (HatKornformFelder(pruefNr)) {
-    e.rohdichte = GetField(suffix, '|', 0);
-    e.kornform = GetField(suffix, '|', 1);
+    e.rohdichte = GetipptGelesen(GetField(suffix, '|', 0));
+    e.kornform = GetipptGelesen(GetField(suffix, '|', 1));
   } else if (!ZusatzComboPraefix(pruefNr).empty()) {
-    e.zusatzText = suffix;
+    e.zusatzText = GetipptGelesen(suffix);
   } else if (HatKleinerModus(pruefNr)) {
     e.kleiner = suffix != "_NULL_";
   }
@@ -188,11 +181,13 @@ std::string BaueStandardWertteil(const StandardEinzelwerte& werte, std::string_v
 std::string BaueStandardSuffix(int pruefNr, bool kleiner, std::string_view rohdichte, std::string_view kornform,
                                std::string_view zusatzText) {
   if (HatKornformFelder(pruefNr)) {
-    std::string gruppe = "[" + EntschaerfeFeldtext(rohdichte) + "|" + EntschaerfeFeldtext(kornform) + "]";
-    ReplaceAll(gruppe, ",", ".");
-    return gruppe;
+    std::string dichte(rohdichte);
+    std::string form(kornform);
+    ReplaceAll(dichte, ",", ".");
+    ReplaceAll(form, ",", ".");
+    return "[" + GetipptGespeichert(dichte) + "|" + GetipptGespeichert(form) + "]";
   }
-  if (!ZusatzComboPraefix(pruefNr).empty()) return "[" + EntschaerfeFreitext(zusatzText) + "]";
+  if (!ZusatzComboPraefix(pruefNr).empty()) return "[" + GetipptGespeichert(zusatzText) + "]";
   if (HatKleinerModus(pruefNr)) return kleiner ? "[_KLEINER_]" : "[_NULL_]";
   return "[]";
 }

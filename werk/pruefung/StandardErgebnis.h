@@ -26,8 +26,8 @@ int AnzahlEinzelwerte(std::string_view pruefverfahren);
 // 1 the actual value), see FormatiereWert. An empty value stays empty.
 std::string FormatiereNachKatalog(std::string_view pruefverfahren, std::string_view wert, int welches);
 // A typed single value by the code for a single value: a count of decimals pads it to them but
-// never cuts what was typed (FormatTypedValue: "1,02" with 1 gives "1.02"); "g" and "e" codes
-// print as FormatiereNachKatalog.
+// never cuts what was typed (FormatTypedValue: "1,02" with 1 gives "1.02"); under a "g" or "e"
+// code it stays as typed, "," written as ".".
 std::string FormatiereGetipptNachKatalog(std::string_view pruefverfahren, std::string_view wert);
 // The number itself by that code, without a six-decimal text in between.
 std::string FormatiereZahlNachKatalog(std::string_view pruefverfahren, double wert, int welches);
@@ -94,7 +94,7 @@ StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfa
 std::string BaueStandardWertteil(const StandardEinzelwerte& werte, std::string_view weitere = {});
 // The group after the frame's groups: 20, 28 "[density|shape]" ("," written as "."); 31, 37,
 // 38, 76, 95 "[text]"; 54-58 "[_KLEINER_]" or "[_NULL_]"; otherwise "[]". Typed texts are
-// passed through EntschaerfeFeldtext (density, shape) or EntschaerfeFreitext (the text).
+// escaped (GetipptGespeichert), so they read back as typed.
 std::string BaueStandardSuffix(int pruefNr, bool kleiner, std::string_view rohdichte, std::string_view kornform,
                                std::string_view zusatzText);
 

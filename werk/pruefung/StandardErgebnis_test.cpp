@@ -171,9 +171,17 @@ TEST(StandardErgebnis, ReadsTheExtraGroupOfTheStoredResult) {
   EXPECT_EQ(LeseStandardErgebnis(37, Zeile(37), "[1][|||1][1][][x][Wasser]").zusatzText, "Wasser");
 }
 
-TEST(StandardErgebnis, TypedExtrasCannotShiftGroups) {
-  EXPECT_EQ(BaueStandardSuffix(28, false, "2|7", "[9]", ""), "[2 7|(9)]");
-  EXPECT_EQ(BaueStandardSuffix(95, false, "", "", "Sand [fein]|grob"), "[Sand (fein)|grob]");
+TEST(StandardErgebnis, TypedExtrasCannotShiftGroupsAndReadBackAsTyped) {
+  EXPECT_EQ(BaueStandardSuffix(28, false, "2|7", "[9]", ""), "[2{{STR}}7|{{KLA}}9{{KLZ}}]");
+  EXPECT_EQ(BaueStandardSuffix(95, false, "", "", "Sand [fein]|grob"), "[Sand {{KLA}}fein{{KLZ}}{{STR}}grob]");
+  const std::string zeile = FormatierePruefverfahren(SuchePruefverfahren(95));
+  EXPECT_EQ(LeseStandardErgebnis(95, zeile, "[1][x|d|k|1][1][][s]" + BaueStandardSuffix(95, false, "", "", "a;b@{c}"))
+                .zusatzText,
+            "a;b@{c}");
+  const StandardEingabe e28 =
+      LeseStandardErgebnis(28, "", "[1][x|d|k|1][1][][s]" + BaueStandardSuffix(28, false, "2|7", "[9]", ""));
+  EXPECT_EQ(e28.rohdichte, "2|7");
+  EXPECT_EQ(e28.kornform, "[9]");
   EXPECT_EQ(BaueStandardSuffix(57, true, "x", "y", "z"), "[_KLEINER_]");
   EXPECT_EQ(ZusatzComboPraefix(76), "WERKSTYPISCH_");
   EXPECT_EQ(ZusatzComboBeschriftung(31), "Kontrollgestein:");

@@ -19,7 +19,8 @@ bool CWerkSitzung::OeffneWerk(const std::filesystem::path& werkDatei, std::strin
   if (std::string problem; !LadeNennkornsiebe(SystemDataFolder(), m_nennkornsiebe, &problem))
     return scheitere("Die Liste der Nennkornsiebe ist nicht zu gebrauchen.\n" + problem +
                      "\n\nOhne sie lassen sich keine Kornsummenlinien auswerten; das Programm wird beendet.");
-  m_vorschriftenKuerzel = LadeVorschriftenKuerzel(DataFolder(), &m_vorschriftenKuerzelProblem);
+  m_vorschriftenKuerzel =
+      LadeVorschriftenKuerzel(DataFolder(), &m_vorschriftenKuerzelProblem, &m_vorschriftenKuerzelHinweis);
   if (!m_vorschriftenKuerzelProblem.empty())
     m_vorschriftenKuerzelProblem +=
         "\n\nOhne die Kürzel der Vorschriften wird kein neuer Prüfbericht angelegt: seine Nummern trügen für "
@@ -28,7 +29,10 @@ bool CWerkSitzung::OeffneWerk(const std::filesystem::path& werkDatei, std::strin
         "das Werk neu öffnen.";
 
   kalmora::TextReadStatus gelesen = kalmora::TextReadStatus::Ok;
-  if (!m_werk.LeseDatei(werkDatei, &gelesen)) return scheitere(kalmora::ReadProblemText(werkDatei, gelesen));
+  // A plant file cut off would be written back so by the first change of master data.
+  if (!m_werk.LeseDatei(werkDatei, &gelesen) || gelesen != kalmora::TextReadStatus::Ok)
+    return scheitere(kalmora::ReadProblemText(werkDatei, gelesen) +
+                     (gelesen == kalmora::TextReadStatus::Cut ? " Sie wird nicht verändert." : ""));
   // The id names the plant's files in the shared folder.
   if (!kalmora::IsValidId(m_werk.WerkId())) {
     const std::string datei = "Die Werksdatei \"" + kalmora::ShownPath(werkDatei) + "\"";

@@ -63,6 +63,9 @@ class CWerkSitzung {
   // what follows; "" otherwise. No new report is made meanwhile: it would keep the regulations'
   // ids in its numbers for good.
   const std::string& VorschriftenKuerzelProblem() const { return m_vorschriftenKuerzelProblem; }
+  // Lines of the abbreviation file that give no abbreviation, beside usable ones: German, naming
+  // each by number; "" when there are none.
+  const std::string& VorschriftenKuerzelHinweis() const { return m_vorschriftenKuerzelHinweis; }
   const VorschriftenListe& Vorschriften() const { return m_vorschriften; }
   CLaborNrBestand& LaborNummern() { return m_laborNummern; }
   const CLaborNrBestand& LaborNummern() const { return m_laborNummern; }
@@ -80,6 +83,7 @@ class CWerkSitzung {
   NennkornsiebMap m_nennkornsiebe;
   std::string m_vorschriftenKuerzel;
   std::string m_vorschriftenKuerzelProblem;
+  std::string m_vorschriftenKuerzelHinweis;
   VorschriftenListe m_vorschriften;
   CLaborNrBestand m_laborNummern;
   CZeugnisBestand m_zeugnisse;

@@ -334,7 +334,7 @@ TEST(GespeicherteKornung, AGradingItsDialogRefusesIsJudgedNowhere) {
     std::string text;
   } faelle[] = {
       {"ohne Daten", ersetzt("KORNSUMMENLINIE_HATDATEN=[1]", "KORNSUMMENLINIE_HATDATEN=[0]")},
-      {"Rückstände über der Trockenmasse", ersetzt("50.0;200.0;300.0;450.0;1000.0", "-150.0;200.0;300.0;650.0;1000.0")},
+      {"Rückstände über der Trockenmasse", ersetzt("50.0;200;300;450;1000.0", "-150.0;200;300;650;1000.0")},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);

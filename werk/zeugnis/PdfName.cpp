@@ -1,10 +1,13 @@
 #include "werk/zeugnis/PdfName.h"
 
 #include <cstdint>
+#include <system_error>
 
 #include "common/Fields.h"
 
 namespace kalmora {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -44,16 +47,15 @@ bool BrauchtMerkmal(std::string_view nummer) {
   return FuerDateinamen(std::string(nummer)) != nurSchraegstriche;
 }
 
-}  // namespace
-
-std::string BildePdfName(std::string_view zeugnisNummer, std::string_view werkName) {
+// `mitMerkmal` false: the name of the builds before a number got a hash of its own.
+std::string BildeName(std::string_view zeugnisNummer, std::string_view werkName, bool mitMerkmal) {
   std::string sicher = FuerDateinamen(std::string(zeugnisNummer) + "_" + std::string(werkName));
   // No file system takes a name of more than 255 bytes, and the PDF is written through a
   // temporary copy whose name is up to 30 bytes longer: the end of the plant name goes first,
   // never half a character.
   constexpr std::size_t kMaxOhneEndung = 200 - 4;
   std::string merkmal;
-  if (BrauchtMerkmal(zeugnisNummer)) {
+  if (mitMerkmal && BrauchtMerkmal(zeugnisNummer)) {
     // Two numbers that differ only in a replaced character ("24/" and "24:", "ä" and "ae") would
     // share one PDF, and "Alle Erzeugen" replace the first with the second: the hash of the number
     // as typed tells them apart.
@@ -70,6 +72,28 @@ std::string BildePdfName(std::string_view zeugnisNummer, std::string_view werkNa
     sicher.resize(schnitt);
   }
   return sicher + merkmal + ".pdf";
+}
+
+}  // namespace
+
+std::string BildePdfName(std::string_view zeugnisNummer, std::string_view werkName) {
+  return BildeName(zeugnisNummer, werkName, true);
+}
+
+std::string BildeAltenPdfName(std::string_view zeugnisNummer, std::string_view werkName) {
+  return BildeName(zeugnisNummer, werkName, false);
+}
+
+std::string PdfNameImOrdner(const std::filesystem::path& ordner, std::string_view zeugnisNummer,
+                            std::string_view werkName, const std::vector<std::string>& alleNummern) {
+  const std::string name = BildePdfName(zeugnisNummer, werkName);
+  const std::string alt = BildeAltenPdfName(zeugnisNummer, werkName);
+  std::error_code ec;
+  if (alt == name || fs::exists(ordner / name, ec) || !fs::exists(ordner / alt, ec)) return name;
+  // Another number that had the same name: whose PDF it is cannot be told.
+  for (const std::string& andere : alleNummern)
+    if (andere != zeugnisNummer && BildeAltenPdfName(andere, werkName) == alt) return name;
+  return alt;
 }
 
 std::string ShellZitat(std::string_view argument) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,15 @@ namespace kalmora {
 // name as typed in every case: two numbers never share a PDF, and a number that needs no other
 // replacement keeps its name.
 std::string BildePdfName(std::string_view zeugnisNummer, std::string_view werkName);
+// The name the same PDF had before numbers got the hash of their own: older builds make and look
+// for this one.
+std::string BildeAltenPdfName(std::string_view zeugnisNummer, std::string_view werkName);
+// The name a report's PDF is made and shown under in `ordner`: BildePdfName, unless only a PDF of
+// the old name lies there and no other of `alleNummern` (the plant's report numbers) had that
+// name too. Then that PDF is the report's, and is renewed in place: one current PDF, which an
+// older build beside this one still finds.
+std::string PdfNameImOrdner(const std::filesystem::path& ordner, std::string_view zeugnisNummer,
+                            std::string_view werkName, const std::vector<std::string>& alleNummern);
 
 // "makepdf.sh", the copy of the last call for running it by hand: it changes into the data
 // folder (where the PDF lands), then the call; every argument quoted for a POSIX shell, lines

@@ -44,6 +44,11 @@ std::unique_ptr<ZEUGN_ITEM> LeseZeugnisDatei(const fs::path& pfad, std::string_v
     return nullptr;
   }
   auto zeugnis = LeseZeugnisText(text, werkId);
+  // Its last value may be a fragment, and every key after it is lost; the next save would keep it so.
+  if (zeugnis && kalmora::EndsMidLine(text)) {
+    if (status) *status = ZeugnisLesen::Abgeschnitten;
+    return nullptr;
+  }
   if (status) *status = zeugnis ? ZeugnisLesen::Gelesen : ZeugnisLesen::Fremd;
   if (zeugnis) zeugnis->pfad = pfad;
   return zeugnis;

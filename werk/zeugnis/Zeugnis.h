@@ -33,8 +33,9 @@ struct ZEUGN_ITEM {
 // How a report file read.
 enum class ZeugnisLesen {
   Gelesen,
-  NichtLesbar,  // missing or unreadable
-  Fremd,        // no WERK_ID line, or another plant's
+  NichtLesbar,    // missing or unreadable
+  Fremd,          // no WERK_ID line, or another plant's
+  Abgeschnitten,  // its last line has no line break: cut off, never to be written back
 };
 
 // Reads a report file of the plant `werkId`; null unless it has a WERK_ID line with that id

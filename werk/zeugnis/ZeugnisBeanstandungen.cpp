@@ -9,11 +9,6 @@ namespace kalmora {
 
 namespace {
 
-// A question that fits on a screen: so many lab numbers and rows of a kind are named, the rest
-// counted.
-constexpr std::size_t kLabornummernGenannt = 10;
-constexpr std::size_t kZeilenGenannt = 8;
-
 void Zaehle(ZeugnisBeanstandung& b, const PdfPruefZeile& z, bool gedruckt) {
   std::string text = Klartext(z.pruefung);
   if (!gedruckt)
@@ -27,8 +22,7 @@ void Zaehle(ZeugnisBeanstandung& b, const PdfPruefZeile& z, bool gedruckt) {
 
 std::string Liste(const std::vector<std::string>& namen) {
   std::string text;
-  for (std::size_t i = 0; i < namen.size() && i < kZeilenGenannt; ++i) text += (i == 0 ? "" : ", ") + namen[i];
-  if (namen.size() > kZeilenGenannt) text += " und " + std::to_string(namen.size() - kZeilenGenannt) + " weitere";
+  for (const std::string& name : namen) text += (text.empty() ? "" : ", ") + name;
   return text;
 }
 
@@ -40,6 +34,7 @@ std::vector<ZeugnisBeanstandung> ZeugnisBeanstandungen(const PdfZeugnis& modell)
     ZeugnisBeanstandung b;
     b.labornummer = l.labornummer;
     b.fehlt = !l.gefunden;
+    b.schaden = l.schaden;
     b.ohnePruefung = l.gefunden && l.zeilen.empty() && l.nichtGedruckt.empty();
     for (const PdfPruefZeile& z : l.zeilen) Zaehle(b, z, true);
     for (const PdfPruefZeile& z : l.nichtGedruckt) Zaehle(b, z, false);
@@ -56,19 +51,18 @@ std::string ZeugnisDruckFrage(const PdfZeugnis& modell) {
   if (beanstandungen.empty() && !auftraggeber.ersetzt) return {};
 
   std::string text = modell.art + " " + kalmora::ShownName(modell.nummer) + ":";
-  for (std::size_t i = 0; i < beanstandungen.size() && i < kLabornummernGenannt; ++i) {
-    const ZeugnisBeanstandung& b = beanstandungen[i];
+  // Every lab number and row is named: the window that asks scrolls.
+  for (const ZeugnisBeanstandung& b : beanstandungen) {
     text += "\n\nLabornummer " + kalmora::ShownName(b.labornummer);
-    if (b.fehlt) text += ": im Werk nicht mehr vorhanden";
+    if (b.fehlt)
+      text += b.schaden.empty() ? ": im Werk nicht mehr vorhanden"
+                                : ": ihre Datei ist unvollständig und wird nicht gelesen (" + b.schaden + ")";
     if (b.ohnePruefung) text += ": für diese Vorschrift ist keine Prüfung gefordert";
     if (!b.nichtErfuellt.empty()) text += "\n   nicht erfüllt: " + Liste(b.nichtErfuellt);
     if (!b.nichtGeprueft.empty()) text += "\n   nicht geprüft: " + Liste(b.nichtGeprueft);
     if (!b.andersAlsGespeichert.empty())
       text += "\n   anders als gespeichert beurteilt: " + Liste(b.andersAlsGespeichert);
   }
-  if (beanstandungen.size() > kLabornummernGenannt)
-    text += "\n\n... und " + std::to_string(beanstandungen.size() - kLabornummernGenannt) +
-            " weitere Labornummern mit Beanstandungen";
   text += "\n";
   if (auftraggeber.ersetzt) {
     std::string name = kalmora::GetField(auftraggeber.adresse, '|', 1);

@@ -118,26 +118,32 @@ TEST(ZeugnisBeanstandungen, ErsetzterAuftraggeberWirdGenannt) {
   EXPECT_TRUE(Enthaelt(ZeugnisDruckFrage(m), "nennt keinen Auftraggeber")) << ZeugnisDruckFrage(m);
 }
 
-TEST(ZeugnisBeanstandungen, VieleLabornummernBleibenLesbar) {
+TEST(ZeugnisBeanstandungen, VieleLabornummernSindAlleGenannt) {
   std::vector<PdfLabNr> labornummern;
   for (int i = 1; i <= 30; ++i) {
     std::vector<PdfPruefZeile> zeilen;
     for (int k = 1; k <= 13; ++k)
-      zeilen.push_back(Zeile("Prüfung " + std::to_string(k), k == 1 ? "erfüllt" : "nicht geprüft"));
+      zeilen.push_back(Zeile("Prüfung " + std::to_string(k), k == 1 ? "erfüllt" : "nicht geprüft", "erfüllt"));
     labornummern.push_back(LabNr("N-" + std::to_string(i), zeilen));
   }
   const PdfZeugnis m = Bericht(labornummern);
   EXPECT_EQ(ZeugnisBeanstandungen(m).size(), 30u);
   const std::string frage = ZeugnisDruckFrage(m);
-  EXPECT_TRUE(Enthaelt(frage, "Labornummer N-1\n")) << frage;
-  EXPECT_TRUE(Enthaelt(frage, "und 20 weitere Labornummern")) << frage;
-  EXPECT_FALSE(Enthaelt(frage, "Labornummer N-11")) << frage;
-  // The rows of one lab number: the first ones named, the rest counted.
-  EXPECT_TRUE(Enthaelt(frage, "nicht geprüft: Prüfung 2, Prüfung 3")) << frage;
-  EXPECT_TRUE(Enthaelt(frage, "und 4 weitere")) << frage;
-  std::size_t zeilen = 0;
-  for (const char c : frage) zeilen += c == '\n';
-  EXPECT_LT(zeilen, 40u) << frage;
+  // Every lab number, every row not tested and every row judged otherwise than stored.
+  for (int i = 1; i <= 30; ++i) EXPECT_TRUE(Enthaelt(frage, "Labornummer N-" + std::to_string(i) + "\n")) << i;
+  std::string ungeprueft = "nicht geprüft: Prüfung 2";
+  std::string anders = "anders als gespeichert beurteilt: Prüfung 2 (gespeichert erfüllt, jetzt nicht geprüft)";
+  for (int k = 3; k <= 13; ++k) {
+    ungeprueft += ", Prüfung " + std::to_string(k);
+    anders += ", Prüfung " + std::to_string(k) + " (gespeichert erfüllt, jetzt nicht geprüft)";
+  }
+  std::size_t ungeprueftGenannt = 0;
+  std::size_t andersGenannt = 0;
+  for (std::size_t pos = 0; (pos = frage.find(ungeprueft + "\n", pos)) != std::string::npos; ++pos) ++ungeprueftGenannt;
+  for (std::size_t pos = 0; (pos = frage.find(anders + "\n", pos)) != std::string::npos; ++pos) ++andersGenannt;
+  EXPECT_EQ(ungeprueftGenannt, 30u) << frage;
+  EXPECT_EQ(andersGenannt, 30u) << frage;
+  EXPECT_FALSE(Enthaelt(frage, "weitere")) << frage;
 }
 
 }  // namespace kalmora

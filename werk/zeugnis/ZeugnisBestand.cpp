@@ -33,11 +33,18 @@ fs::path CZeugnisBestand::IndexPfad() const {
 void CZeugnisBestand::LadeZeugnisse() {
   m_ausIndex = false;
   m_nichtGeladen.clear();
+  m_abgeschnitten.clear();
   m_behalteneZeilen.clear();
   m_ungelistet.clear();
   m_indexProblem.clear();
   std::vector<kalmora::ListLine> zeilen;
-  const kalmora::TextReadStatus status = kalmora::ReadListFile(IndexPfad(), zeilen);
+  bool unbeendet = false;
+  kalmora::TextReadStatus status = kalmora::ReadListFile(IndexPfad(), zeilen, &unbeendet);
+  // Its last name would be a fragment, and the names after it are lost.
+  if (status == kalmora::TextReadStatus::Ok && unbeendet) {
+    status = kalmora::TextReadStatus::Cut;
+    zeilen.clear();
+  }
   // An index that exists but cannot be read is left as it is; the folder still gives the reports.
   m_indexGesperrt = status != kalmora::TextReadStatus::Ok && status != kalmora::TextReadStatus::Missing;
   if (m_indexGesperrt)
@@ -86,7 +93,7 @@ void CZeugnisBestand::LadeZeugnisse() {
     return;
   }
   for (const fs::path& datei : kalmora::FilesWithEnding(ZeugnisOrdner(), endung)) {
-    if (auto zeugnis = LeseZeugnisDatei(datei, m_werkId)) m_zeugnisse.push_back(std::move(zeugnis));
+    if (auto zeugnis = LeseUngelistet(datei)) m_zeugnisse.push_back(std::move(zeugnis));
   }
 }
 
@@ -94,7 +101,7 @@ std::size_t CZeugnisBestand::NimmUngelisteteAuf(kalmora::FileResult* fehler) {
   if (!m_ausIndex || m_werkId.empty()) return 0;
   std::size_t aufgenommen = 0;
   for (const fs::path& datei : m_ungelistet) {
-    if (auto zeugnis = LeseZeugnisDatei(datei, m_werkId)) {  // other plants' reports stay out
+    if (auto zeugnis = LeseUngelistet(datei)) {  // other plants' reports stay out
       m_zeugnisse.push_back(std::move(zeugnis));
       ++aufgenommen;
     }
@@ -107,6 +114,15 @@ std::size_t CZeugnisBestand::NimmUngelisteteAuf(kalmora::FileResult* fehler) {
   return aufgenommen;
 }
 
+std::unique_ptr<ZEUGN_ITEM> CZeugnisBestand::LeseUngelistet(const fs::path& datei) {
+  ZeugnisLesen grund = ZeugnisLesen::Fremd;
+  auto zeugnis = LeseZeugnisDatei(datei, m_werkId, &grund);
+  if (grund == ZeugnisLesen::Abgeschnitten)
+    m_abgeschnitten.push_back(kalmora::ReadProblemText(datei, kalmora::TextReadStatus::Cut) +
+                              " Sie wird nicht verändert.");
+  return zeugnis;
+}
+
 std::vector<bool> CZeugnisBestand::AbgewieseneGenannt() const {
   return kalmora::RefusedLinesNamedElsewhere(
       m_behalteneZeilen, m_zeugnisse, [](const ZEUGN_ITEM& z) { return kalmora::BareFileName(z.pfad.string()); });
@@ -114,6 +130,7 @@ std::vector<bool> CZeugnisBestand::AbgewieseneGenannt() const {
 
 std::string CZeugnisBestand::NichtGeladenMeldung() const {
   std::string unsicher;
+  for (const std::string& a : m_abgeschnitten) unsicher += (unsicher.empty() ? "" : "\n\n") + a;
   const std::vector<bool> genannt = AbgewieseneGenannt();
   for (std::size_t i = 0; i < m_behalteneZeilen.size(); ++i) {
     if (!m_behalteneZeilen[i].abgewiesen || genannt[i]) continue;
@@ -131,8 +148,10 @@ std::string CZeugnisBestand::NichtGeladenMeldung() const {
     const NichtGeladenerBericht& b = m_nichtGeladen[i];
     text += kalmora::ShownName(b.name) + ": ";
     text += b.grund == ZeugnisLesen::NichtLesbar ? "Die Datei fehlt oder ist nicht lesbar."
-                                                 : "Die Datei ist beschädigt oder gehört nicht zu diesem Werk "
-                                                   "(WERK_ID fehlt oder weicht ab).";
+            : b.grund == ZeugnisLesen::Abgeschnitten
+                ? "Die Datei ist unvollständig: sie bricht mitten in einer Zeile ab."
+                : "Die Datei ist beschädigt oder gehört nicht zu diesem Werk "
+                  "(WERK_ID fehlt oder weicht ab).";
     text += "\n";
   }
   if (m_nichtGeladen.size() > kHoechstens)
@@ -184,6 +203,10 @@ kalmora::FileResult CZeugnisBestand::LegeZeugnisDateiAn(ZEUGN_ITEM& zeugnis, con
     zeugnis.pfad = pfad;
     return zeugnis.ErzeugeText();
   };
+  // The index names the new report: one that may not be written refuses it before its file exists.
+  if (!m_indexGesperrt) {
+    if (kalmora::FileResult index = kalmora::CheckReplaceable({IndexPfad()}); !index) return index;
+  }
   fs::path pfad;
   const kalmora::FileResult ergebnis = LegeNeueDateiAn(ZeugnisOrdner(), kZeugnisEndung, text, pfad, uhr, writer, hook);
   zeugnis.pfad = ergebnis ? pfad : fs::path();
@@ -204,6 +227,10 @@ kalmora::FileResult CZeugnisBestand::EntferneZeugnis(ZEUGN_ITEM* zeugnis) {
                                [zeugnis](const std::unique_ptr<ZEUGN_ITEM>& p) { return p.get() == zeugnis; });
   if (zeugnis == nullptr || it == m_zeugnisse.end()) return SchreibeZeugnisIndex();
 
+  // The index would go on naming a file moved aside.
+  if (!m_indexGesperrt) {
+    if (kalmora::FileResult index = kalmora::CheckReplaceable({IndexPfad()}); !index) return index;
+  }
   if (!zeugnis->pfad.empty()) {
     fs::path geloescht = zeugnis->pfad;
     geloescht += ".DELETED";

@@ -79,6 +79,10 @@ class CZeugnisBestand {
   bool m_indexGesperrt = false;
   std::string m_indexProblem;
   std::vector<NichtGeladenerBericht> m_nichtGeladen;
+  // Report files of the folder, named by no index line, that were cut off: German, one per file.
+  std::vector<std::string> m_abgeschnitten;
+  // Reads a report file no index line names; a cut one goes to m_abgeschnitten.
+  std::unique_ptr<ZEUGN_ITEM> LeseUngelistet(const std::filesystem::path& datei);
   // An index line whose report did not load, after the record that preceded it (null: before the
   // first). A refused line (no plain file name) goes once another line names the file it points at.
   struct BehalteneZeile {

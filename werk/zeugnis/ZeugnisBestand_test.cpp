@@ -1,6 +1,7 @@
 #include "werk/zeugnis/ZeugnisBestand.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -366,6 +367,64 @@ TEST(ZeugnisBestand, AbbruchBeimAnlegenVerliertKeinenBericht) {
     EXPECT_EQ(dritte.NimmUngelisteteAuf(), 0u);
     EXPECT_EQ(dritte.Anzahl(), wieder.Anzahl());
   }
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// The index names every report: one that may not be written refuses a new report before its file
+// exists, and a deletion before the file is moved aside.
+TEST(ZeugnisBestand, EinSchreibgeschuetzterIndexLaesstBerichteUndIndexUnveraendert) {
+  Umgebung u;
+  u.Bericht("#a.zeugn", "w1", "1");
+  ASSERT_TRUE(WriteTextFile(u.Index(), "#zeugnisse\n#a.zeugn\n"));
+  CZeugnisBestand b = u.Bestand();
+  b.LadeZeugnisse();
+  ASSERT_EQ(::chmod(u.Index().c_str(), 0444), 0);
+  ZEUGN_ITEM z = NeuesZeugnis("9/1-#/25", "w1", "", "20250101");
+  const FileResult neu = b.LegeZeugnisDateiAn(z);
+  EXPECT_FALSE(neu);
+  EXPECT_NE(neu.error.find(u.Index().string()), std::string::npos) << neu.error;
+  EXPECT_EQ(std::distance(fs::directory_iterator(u.ordner), fs::directory_iterator()), 1);
+  EXPECT_FALSE(b.EntferneZeugnis(b.Hole(0)));
+  EXPECT_TRUE(fs::exists(u.ordner / "#a.zeugn"));
+  EXPECT_EQ(b.Anzahl(), 1u);
+  std::string index;
+  ASSERT_TRUE(ReadTextFile(u.Index(), index));
+  EXPECT_EQ(index, "#zeugnisse\n#a.zeugn\n");
+  ASSERT_EQ(::chmod(u.Index().c_str(), 0644), 0);
+}
+
+// A report file or an index cut in the middle of a line is named and left as it is; the index is
+// not written while it cannot be read whole.
+TEST(ZeugnisBestand, AbgeschnitteneDateienWerdenGenanntUndBleiben) {
+  Umgebung u;
+  u.Bericht("#a.zeugn", "w1", "1");
+  ASSERT_TRUE(WriteFileAtomic(u.ordner / "#b.zeugn", "NR=2\r\nWERK_ID=w1\r\nDB_TEILNEHMER=Her"));
+  ASSERT_TRUE(WriteTextFile(u.Index(), "#zeugnisse\n#a.zeugn\n#b.zeugn\n"));
+  CZeugnisBestand b = u.Bestand();
+  b.LadeZeugnisse();
+  EXPECT_EQ(Nummern(b), std::vector<std::string>{"1"});
+  EXPECT_NE(b.NichtGeladenMeldung().find("#b.zeugn: Die Datei ist unvollständig"), std::string::npos)
+      << b.NichtGeladenMeldung();
+  // Found by the folder, it is named all the same.
+  fs::remove(u.Index());
+  CZeugnisBestand ohne = u.Bestand();
+  ohne.LadeZeugnisse();
+  EXPECT_NE(ohne.NichtGeladenMeldung().find("#b.zeugn\" ist unvollständig"), std::string::npos)
+      << ohne.NichtGeladenMeldung();
+  // An index cut off: the folder gives the reports, the index stays.
+  ASSERT_TRUE(WriteFileAtomic(u.Index(), "#zeugnisse\r\n#a.zeu"));
+  CZeugnisBestand geschnitten = u.Bestand();
+  geschnitten.LadeZeugnisse();
+  EXPECT_EQ(Nummern(geschnitten), std::vector<std::string>{"1"});
+  EXPECT_NE(geschnitten.NichtGeladenMeldung().find("der Index wird nicht verändert"), std::string::npos)
+      << geschnitten.NichtGeladenMeldung();
+  EXPECT_TRUE(geschnitten.SchreibeZeugnisIndex());
+  std::string index;
+  ASSERT_TRUE(ReadFileBytes(u.Index(), index));
+  EXPECT_EQ(index, "#zeugnisse\r\n#a.zeu");
 }
 
 }  // namespace kalmora

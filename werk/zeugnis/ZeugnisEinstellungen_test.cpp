@@ -304,6 +304,18 @@ TEST(PdfName, NummernDieSichNurImErsetztenZeichenUnterscheidenBleibenVerschieden
   EXPECT_EQ(BildePdfName("5/17-TLG-Asph/24", "Steinbruch Hohenfels"), "5_17-TLG-Asph_24_Steinbruch_Hohenfels.pdf");
 }
 
+// The name older builds gave: the same, without the hash of a number that needs it; a cut name
+// kept its hash of the whole name.
+TEST(PdfName, AlterName) {
+  const std::tuple<std::string, std::string, std::string> faelle[] = {
+      {"4711/23-TL Asph/23", "Kalkwerk Ostheim", "4711_23-TL_Asph_23_Kalkwerk_Ostheim.pdf"},
+      {"C:\\x", "Werk", "C__x_Werk.pdf"},
+      {"5/17-TLG-Asph/24", "Steinbruch Hohenfels", "5_17-TLG-Asph_24_Steinbruch_Hohenfels.pdf"},
+      {std::string(300, '1'), std::string(300, 'w'), std::string(179, '1') + "_21540f4e8c45639e.pdf"},
+  };
+  for (const auto& [nr, werk, name] : faelle) EXPECT_EQ(BildeAltenPdfName(nr, werk), name) << nr;
+}
+
 TEST(PdfName, MakepdfSkript) {
   EXPECT_EQ(ShellZitat("it's"), "'it'\\''s'");
   EXPECT_EQ(

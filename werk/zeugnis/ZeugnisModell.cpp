@@ -10,9 +10,11 @@
 #include "common/FolderScan.h"
 #include "common/Fields.h"
 #include "common/Markup.h"
+#include "common/Maskierung.h"
 #include "common/NameCheck.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
+#include "common/Wertebereich.h"
 #include "werk/basis/GepackteListen.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
@@ -29,8 +31,10 @@
 #include "werk/kornung/LogDiaGeneric.h"
 #include "werk/kornung/Siebkurve.h"
 #include "werk/kornung/StofflZusammensetzung.h"
+#include "werk/pruefung/AlkaliErgebnis.h"
 #include "werk/pruefung/ErgebnisText.h"
 #include "werk/pruefung/Messwert.h"
+#include "werk/pruefung/StandardErgebnis.h"
 #include "werk/zeugnis/AllgemeineAngaben.h"
 #include "werk/zeugnis/ZeugnisEinstellungen.h"
 
@@ -127,10 +131,16 @@ std::string KategorieOderLeer(const std::string& kategorie, const std::string& w
   return druck;
 }
 
-// A value of test `code` as a row without a verdict prints it: none the test cannot give (a typo,
-// a value outside its range).
+// Whether `wert` is a value its row can give: a number inside `bereich`.
+bool ImBereich(const std::string& wert, const Wertebereich& bereich) {
+  const std::optional<double> zahl = kalmora::ReadTypedNumber(kalmora::Trim(wert));
+  return zahl && Lage(bereich, *zahl) == BereichsLage::kInnen;
+}
+
+// A value of test `code` as the report prints it: only one the judge takes, never a typo or a
+// value the test cannot give.
 std::string MoeglicherWert(const std::string& wert, std::string_view code) {
-  return wert.empty() || MoeglicherMesswert(wert, code) ? wert : std::string();
+  return MoeglicherMesswert(wert, code) ? kalmora::Trim(wert) : std::string();
 }
 
 // The same with its unit.
@@ -139,22 +149,93 @@ std::string MoeglicherWertMitEinheit(const std::string& wert, std::string_view c
   return moeglich.empty() || einheit.empty() ? moeglich : moeglich + " " + einheit;
 }
 
-// The measured values of a stored result (MesswertText) without those test `nummer` cannot give.
-std::string MoeglicheMesswerte(int nummer, const std::string& ergebnis) {
+// What the value at place `stelle` of the second group of a result of test `nummer` can be: the
+// means of the tests with rows of several kinds follow their rows.
+const Wertebereich& BereichDerStelle(int nummer, int stelle) {
+  const PRUEFVERFAHREN& e = SuchePruefverfahren(nummer);
+  switch (SuchePruefDeskriptor(nummer).dialog) {
+    case PruefDialogArt::DreiRohWasser:
+    case PruefDialogArt::Proctor:
+      return e.BereichDerZeile(stelle);
+    case PruefDialogArt::Schuettelabrieb:
+      // Four places per series: rows 1 and 2, an unused one, row 3.
+      return e.BereichDerZeile(stelle % 4 == 3 ? 2 : stelle % 4);
+    default:
+      return e.bereich;
+  }
+}
+
+// The measured values of a stored result (MesswertText) as the report prints them: only values
+// the judge takes, none missing (a placeholder), mistyped or outside what its row can give.
+std::string GedruckteMesswerte(int nummer, const std::string& ergebnis) {
   const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nummer);
-  if (d.dialog == PruefDialogArt::Proctor || d.dialog == PruefDialogArt::JaNein) return MesswertText(nummer, ergebnis);
-  const std::string_view code = SuchePruefverfahren(nummer).code;
+  switch (d.dialog) {
+    case PruefDialogArt::JaNein:
+      return MesswertText(nummer, ergebnis);
+    case PruefDialogArt::Proctor: {
+      // Judged on the dry density in total: without it the water content is no result either.
+      const std::string wasser = kalmora::Trim(ErgebnisFeld(ergebnis, 2, 0));
+      const std::string dichte = kalmora::Trim(ErgebnisFeld(ergebnis, 2, 1));
+      if (!ImBereich(dichte, BereichDerStelle(nummer, 1))) return {};
+      return MesswertText(
+          nummer, "[][][" + (ImBereich(wasser, BereichDerStelle(nummer, 0)) ? wasser : "") + "|" + dichte + "]");
+    }
+    case PruefDialogArt::Alkali:
+      // The class determined is the value; a description is printed with the material.
+      return d.petrographie ? std::string() : kalmora::Trim(LeseAlkaliErgebnis(ergebnis).istwert);
+    case PruefDialogArt::Affinitaet: {
+      // "hours/coverage" per time; a time without a possible coverage is left out.
+      std::string text;
+      const std::string werte = ErgebnisGruppe(ergebnis, 2);
+      for (int i = 0; i < kalmora::CountFieldsByChar(werte, ' '); ++i) {
+        const std::string eintrag = kalmora::GetField(werte, ' ', i);
+        const std::size_t strich = eintrag.find('/');
+        if (strich == std::string::npos || !ImBereich(eintrag.substr(strich + 1), BereichDerStelle(nummer, i)))
+          continue;
+        text += (text.empty() ? "" : " ") + eintrag;
+      }
+      return text;
+    }
+    default:
+      break;
+  }
   std::string werte;
   std::string feld;
+  int stelle = 0;
   for (const char c : ErgebnisGruppe(ergebnis, 2) + "|") {
     if (c != '|' && c != ';') {
       feld += c;
       continue;
     }
-    werte += MoeglicherWert(kalmora::Trim(feld), code) + c;
+    werte += (ImBereich(feld, BereichDerStelle(nummer, stelle)) ? kalmora::Trim(feld) : "") + c;
     feld.clear();
+    ++stelle;
   }
-  return MesswertText(nummer, "[][][" + werte + "]");
+  const std::string text = MesswertText(nummer, "[][][" + werte + "]");
+  // A content found below the limit typed is no content of that much: its "<" is part of the value.
+  const bool kleiner = d.dialog == PruefDialogArt::Standard && LeseStandardErgebnis(nummer, {}, ergebnis).kleiner;
+  return kleiner && !text.empty() ? "< " + text : text;
+}
+
+// Whether the judge reads the condition of requirement `anforderung` of `code` (a limit, a range,
+// "determine only"): then a row without a verdict had no value it could take.
+bool BedingungLesbar(const std::string& anforderung, std::string_view code) {
+  const std::string bedingung = kalmora::Trim(kalmora::GetField(anforderung, '|', 3));
+  if (bedingung.empty() || bedingung.find("NURERMITTELN") != std::string::npos ||
+      bedingung.find("keine Anforderung") != std::string::npos)
+    return true;
+  if (code == "BRUCHFLAECHIGKEIT_KAT")
+    return bedingung.find("ohne Prüfung") != std::string::npos ||
+           IstLesbareBedingung(bedingung, BedingungsArt::Bruchflaechigkeit, MoeglicheWerte(code));
+  return IstLesbareBedingung(bedingung, BedingungsArt::Einzelpruefung, MoeglicheWerte(code));
+}
+
+// Beside "nicht geprüft" a value stands only where the requirement is what the judge could not
+// read; under one it reads, no verdict means it took no value, and nothing of it is printed.
+void OhneUrteilOhneWert(PdfPruefZeile& z, bool bedingungLesbar) {
+  if (z.urteil != UrteilLesbar("") || !bedingungLesbar) return;
+  z.ist.clear();
+  z.kategorie.clear();
 }
 
 // The row of a test whose category and verdict follow field `feld` of group `gruppe` of its stored
@@ -189,16 +270,16 @@ void FuegeFrostTeileHinzu(PdfLabNr& l, const CMaterialDaten& material, const std
     const int feld = static_cast<int>(i);
     const std::string wert = kalmora::Trim(ErgebnisFeld(ergebnis, 2, feld));
     const std::string einheit = OhneMarkup(SuchePruefverfahren(nummer).einheit);
-    l.zeilen.push_back(PruefZeile(teil, anforderung, wert.empty() || einheit.empty() ? wert : wert + " " + einheit,
-                                  ergebnis, 4, 3 * feld));
-    if (l.zeilen.back().urteil == UrteilLesbar(""))
-      l.zeilen.back().ist = MoeglicherWertMitEinheit(wert, teil.code, einheit);
+    l.zeilen.push_back(
+        PruefZeile(teil, anforderung, MoeglicherWertMitEinheit(wert, teil.code, einheit), ergebnis, 4, 3 * feld));
+    OhneUrteilOhneWert(l.zeilen.back(), BedingungLesbar(anforderung, teil.code));
   }
   // A requirement of the test's own code that no list of the dialog judges: shown, not judged.
   const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(nummer);
   const std::string anforderung = material.HoleVorschriftWert(id, std::string(eintrag.code));
   if (eigeneGeprueft || anforderung.empty() || KeineAnforderung(anforderung)) return;
-  l.zeilen.push_back(PruefZeile(eintrag, anforderung, MesswertText(nummer, ergebnis), {}, 4));
+  l.zeilen.push_back(PruefZeile(eintrag, anforderung, GedruckteMesswerte(nummer, ergebnis), {}, 4));
+  OhneUrteilOhneWert(l.zeilen.back(), BedingungLesbar(anforderung, eintrag.code));
 }
 
 // The tests of the catalogue (2 to 101) that the regulation asks of the material.
@@ -215,8 +296,8 @@ void FuegePruefungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten&
     }
     const std::string anforderung = material.HoleVorschriftWert(id, code);
     if (!anforderung.empty() && !KeineAnforderung(anforderung)) {
-      l.zeilen.push_back(PruefZeile(eintrag, anforderung, MesswertText(nummer, ergebnis), ergebnis, 4));
-      if (l.zeilen.back().urteil == UrteilLesbar("")) l.zeilen.back().ist = MoeglicheMesswerte(nummer, ergebnis);
+      l.zeilen.push_back(PruefZeile(eintrag, anforderung, GedruckteMesswerte(nummer, ergebnis), ergebnis, 4));
+      OhneUrteilOhneWert(l.zeilen.back(), BedingungLesbar(anforderung, eintrag.code));
     }
 
     // The paired strength tests judge the mass loss against their partner's requirement, the CBR
@@ -232,11 +313,9 @@ void FuegePruefungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten&
     const std::string wert =
         kalmora::Trim(paar ? kalmora::GetField(ErgebnisFeld(ergebnis, 1, 3), ' ', 9) : ErgebnisFeld(ergebnis, 6, 2));
     const std::string einheit = OhneMarkup(partner.einheit);
-    l.zeilen.push_back(PruefZeile(partner, partnerAnforderung,
-                                  wert.empty() || einheit.empty() ? wert : wert + " " + einheit, ergebnis,
-                                  paar ? 5 : 7));
-    if (l.zeilen.back().urteil == UrteilLesbar(""))
-      l.zeilen.back().ist = MoeglicherWertMitEinheit(wert, partner.code, einheit);
+    l.zeilen.push_back(PruefZeile(partner, partnerAnforderung, MoeglicherWertMitEinheit(wert, partner.code, einheit),
+                                  ergebnis, paar ? 5 : 7));
+    OhneUrteilOhneWert(l.zeilen.back(), BedingungLesbar(partnerAnforderung, partner.code));
   }
 }
 
@@ -253,15 +332,19 @@ void FuegeStofflZeilenHinzu(PdfLabNr& l, const CLaborNr& nr, const std::string& 
     const auto feld = [&zeile](int f) { return kalmora::Trim(kalmora::GetField(zeile, ';', f)); };
     if (feld(2).empty()) continue;  // a class without a limit
     PdfPruefZeile z;
-    z.pruefung = Beschriftung(eintrag) + ": " + feld(0);
+    // A class name typed with a separator of the record is kept escaped there.
+    z.pruefung = Beschriftung(eintrag) + ": " + kalmora::DemaskiereText(feld(0));
     z.norm = OhneMarkup(eintrag.norm);
     z.einheit = i == kStofflZeilen - 1 ? "cm³/kg" : "M.-%";
     z.soll = AnforderungLesbar(feld(2));
-    z.ist = feld(1).empty() ? "" : feld(1) + " " + z.einheit;
+    // A share (floating particles: a volume per mass) no sample can have is none.
+    const bool anteilMoeglich = ImBereich(feld(1), i == kStofflZeilen - 1 ? bereich::kAbNull : bereich::kAnteil);
+    z.ist = anteilMoeglich ? feld(1) + " " + z.einheit : "";
     z.kategorie = KategorieOderLeer(feld(4), feld(1));
     // "2" also stands for "nothing to compare": without a share there is no verdict.
     z.urteil = feld(5) == "1" ? UrteilLesbar("ja") : feld(5) == "2" && !feld(1).empty() ? UrteilLesbar("nein") : "";
     if (z.urteil.empty()) z.urteil = UrteilLesbar("");
+    OhneUrteilOhneWert(z, ErfuelltBedingung("0", feld(2)).has_value());
     l.zeilen.push_back(std::move(z));
     eineZeile = true;
   }
@@ -291,19 +374,17 @@ void FuegeGeoPruefungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDat
     z.norm = OhneMarkup(eintrag.norm);
     z.einheit = OhneMarkup(eintrag.einheit);
     z.soll = AnforderungsText(anforderung, eintrag.code);
-    z.ist = GeoMesswertText(nummer, satz);
+    // The values before the placeholders, without those the test cannot give.
+    std::string moeglich;
+    for (int f = 0; f < kalmora::CountFields(satz, '@'); ++f) {
+      const std::string wert = kalmora::Trim(kalmora::GetField(satz, '@', f));
+      moeglich += (f == 0 ? "" : "@") + (f < aufbau->sollFeld ? MoeglicherWert(wert, eintrag.code) : wert);
+    }
+    z.ist = GeoMesswertText(nummer, moeglich);
     z.kategorie =
         KategorieOderLeer(kalmora::GetField(satz, '@', aufbau->sollFeld + 1), kalmora::GetField(satz, '@', 0));
     z.urteil = UrteilLesbar(kalmora::Trim(kalmora::GetField(satz, '@', aufbau->sollFeld + 2)));
-    if (z.urteil == UrteilLesbar("")) {
-      // The values before the placeholders, without those the test cannot give.
-      std::string moeglich;
-      for (int f = 0; f < kalmora::CountFields(satz, '@'); ++f) {
-        const std::string wert = kalmora::Trim(kalmora::GetField(satz, '@', f));
-        moeglich += (f == 0 ? "" : "@") + (f < aufbau->sollFeld ? MoeglicherWert(wert, eintrag.code) : wert);
-      }
-      z.ist = GeoMesswertText(nummer, moeglich);
-    }
+    OhneUrteilOhneWert(z, BedingungLesbar(anforderung, eintrag.code));
     l.zeilen.push_back(std::move(z));
   }
 }
@@ -358,7 +439,10 @@ PdfPruefZeile SiebZeile(const CSollListe_eineVorsch& liste, int i, const CMateri
                         const std::string& kornKategorie, const std::string& zwischensiebKategorie) {
   const std::string key = liste.Text(i, CSollListe_eineVorsch::kSpalteArt);
   const std::string soll = liste.Text(i, CSollListe_eineVorsch::kSpalteSoll);
-  const std::string ist = kalmora::Trim(liste.Text(i, CSollListe_eineVorsch::kSpalteIstwert));
+  std::string ist = kalmora::Trim(liste.Text(i, CSollListe_eineVorsch::kSpalteIstwert));
+  // A passing (a class: the passing or modulus it is named after) its row cannot give is none.
+  if (!MoeglicherMesswert(ErmittleSiebGruppe(key) == SiebGruppe::Klasse ? kalmora::GetField(ist, '|', 0) : ist, key))
+    ist.clear();
   PdfPruefZeile z;
   const std::string sieb = SiebDerZeile(key, soll, material);
   z.pruefung = kalmora::Trim(liste.Beschriftung(key)) + (sieb.empty() ? "" : " (" + sieb + " mm)");
@@ -773,6 +857,13 @@ PdfZeugnis BaueZeugnisModell(const ZEUGN_ITEM& zeugnis, std::string_view id, con
   return m;
 }
 
+void VermerkeBeschaedigte(PdfZeugnis& modell, const std::map<std::string, std::string>& beschaedigt) {
+  for (PdfLabNr& l : modell.labornummern) {
+    const auto it = beschaedigt.find(l.labornummer);
+    if (!l.gefunden && it != beschaedigt.end()) l.schaden = it->second;
+  }
+}
+
 bool LadeZeugnisModell(const fs::path& zeugnisDatei, std::string_view id, const fs::path& datenOrdner,
                        const fs::path& systemDatenOrdner, const std::vector<std::string>& adressbuch,
                        PdfZeugnis& modell, std::string& fehler) {
@@ -823,6 +914,7 @@ bool LadeZeugnisModell(const fs::path& zeugnisDatei, std::string_view id, const 
     return false;
   }
   modell = BaueZeugnisModell(*zeugnis, id, werk.Werte(), vorschriften, nummern, adressbuch, &nennkornsiebe);
+  VermerkeBeschaedigte(modell, bestand.Beschaedigte());
   ErgaenzeDruckauswahl(modell, id, nummern, nennkornsiebe, datenOrdner);
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,6 +49,7 @@ struct PdfPruefZeile {
 struct PdfLabNr {
   std::string labornummer;
   bool gefunden = false;        // the plant has this lab number
+  std::string schaden;          // not found because its file is cut off: what is missing (German)
   std::string probenahmeDatum;  // "TT.MM.JJJJ"
   std::string probenahmeStelle;
   std::string bezeichnung;  // the material's printed designation (never its internal name)
@@ -139,6 +141,10 @@ PdfZeugnis BaueZeugnisModell(const ZEUGN_ITEM& zeugnis, std::string_view vorschr
                              const VorschriftenListe& vorschriften, const std::vector<const CLaborNr*>& labornummern,
                              const std::vector<std::string>& adressbuch,
                              const NennkornsiebMap* nennkornsiebe = nullptr);
+
+// Names, on each lab number of the model the plant does not have, the damage of its file where the
+// plant's lab numbers left it out as cut off (LABORNUMMER -> what is missing).
+void VermerkeBeschaedigte(PdfZeugnis& modell, const std::map<std::string, std::string>& beschaedigt);
 
 // Everything from the files: the report file, the plant file of its WERK_ID in
 // datenOrdner/"#daten/#werke", the regulations of systemDatenOrdner, the plant's lab numbers; the

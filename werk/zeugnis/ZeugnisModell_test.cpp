@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <map>
+#include <set>
 #include <tuple>
+#include <vector>
 
 #include "common/TextFile.h"
 #include "testing/TestTempDir.h"
 #include "werk/labnr/LaborNr.h"
+#include "werk/anforderung/Anforderung.h"
 #include "werk/anforderung/SollListe.h"
 #include "werk/basis/Nennkornsiebe.h"
 #include "werk/basis/Pruefverfahren.h"
@@ -17,6 +21,7 @@
 #include "werk/kornung/GeoSatz.h"
 #include "werk/kornung/KornsummenlinieModell.h"
 #include "werk/pruefung/CbrJaNeinErgebnis.h"
+#include "werk/pruefung/DialogModellTestHilfen.h"
 #include "werk/pruefung/FrostErgebnis.h"
 #include "werk/pruefung/LaSzErgebnis.h"
 #include "werk/pruefung/PruefErgebnis.h"
@@ -527,6 +532,12 @@ TEST(ZeugnisModell, UrteilJeZeile) {
       "Betonaufbruch;67.5;;675.0;;0@;;;;;0@;;;;;0@;;;;;0@;;;;;0@;;;;;0@;;;;;0@";
   const std::string stofflSatz =
       "STOFFL_ZUSAMMENSETZUNG=" + stoffl12 + "\n001#STOFFL_ZUSAMMENSETZUNG=" + stoffl12 + "\n";
+  // A class of its own whose typed name holds the record's separator ";", kept escaped there.
+  std::string mitName = stoffl12;
+  mitName.replace(mitName.find(";;;;;0@"), 7, ";;<= 12;100;;0@");
+  mitName.insert(mitName.find(";;<= 12;"), "Glas{{SEM}} Keramik");
+  const std::string stofflSatzName =
+      "STOFFL_ZUSAMMENSETZUNG=" + mitName + "\n001#STOFFL_ZUSAMMENSETZUNG=" + mitName + "\n";
   const struct {
     const char* fall;
     std::string ergebnisse;
@@ -541,6 +552,14 @@ TEST(ZeugnisModell, UrteilJeZeile) {
       {"Prüfung nicht erfüllt", "001#PC_LA_SPLITT=[1][x|08.04.2024|10/14|28][28][][LA<t>20<n>|LA<t>30<n>|nein][]\n",
        "LA_SPLITT=gg|0|LA<t>20<n>|LE_20|[LA<t>20<n>@LE_20]\n",
        "Widerstand gegen Zertrümmerung (Los Angeles-Koeffizient)", "28 M.-%", "nicht erfüllt"},
+      // Found below the limit typed: the value is "less than" it.
+      {"Kleiner als", "001#PC_WASSERLOESLICHES_CHLORID=[1][x|08.04.2024|0/4|0.0150][0.0150][][C|C|ja][_KLEINER_]\n",
+       "WASSERLOESLICHES_CHLORID=gg|0|C|LE_0.02|[C@LE_0.02]\n", "Gehalt an wasserlöslichem Chlorid", "< 0.0150 M.-%",
+       "erfüllt"},
+      // Measured: the actual value as the dialog rounds it once, to the catalogue's decimals.
+      {"Gemessen", "001#PC_WASSERLOESLICHES_CHLORID=[1][x|08.04.2024|0/4|0.0150][0.0150][][C|C|ja][_NULL_]\n",
+       "WASSERLOESLICHES_CHLORID=gg|0|C|LE_0.02|[C@LE_0.02]\n", "Gehalt an wasserlöslichem Chlorid", "0.015 M.-%",
+       "erfüllt"},
       {"Prüfung ohne Ergebnis", "", "LA_SPLITT=gg|0|LA<t>20<n>|LE_20|[LA<t>20<n>@LE_20]\n",
        "Widerstand gegen Zertrümmerung (Los Angeles-Koeffizient)", "", "nicht geprüft"},
       {"Klasse mit Anteil unter der Grenze", stofflSatz, stoffl,
@@ -549,23 +568,26 @@ TEST(ZeugnisModell, UrteilJeZeile) {
        "Stoffliche Zusammensetzung von RC-Baustoffen: Ziegel, Klinker, Steinzeug", "", "nicht geprüft"},
       {"Klasse über der Grenze", stofflSatz, stoffl,
        "Stoffliche Zusammensetzung von RC-Baustoffen: Kalksandstein, Putze", "7.5 M.-%", "nicht erfüllt"},
+      {"Klasse eigenen Namens mit Trennzeichen", stofflSatzName, stoffl,
+       "Stoffliche Zusammensetzung von RC-Baustoffen: Glas; Keramik", "9.1 M.-%", "erfüllt"},
       {"Überkorn 100 % bei \"kein Überkorn vorh.\"",
        Sieblinie("|NOUEBERKORN" + s + "1") + "001#UEBERK_GR_D=16@90-99@100@0\n", "UEBERK_GR_D=90-99\n",
        "Überkorn bei D (16 mm)", "100 M.-%", "erfüllt (kein Überkorn vorh.)"},
       {"Überkorn 100 % ohne den Haken", Sieblinie() + "001#UEBERK_GR_D=16@90-99@100@0\n", "UEBERK_GR_D=90-99\n",
        "Überkorn bei D (16 mm)", "100 M.-%", "nicht erfüllt"},
-      // A damaged stored passing is judged again as not judged: never as its leading digits.
+      // A damaged stored passing is judged again as not judged, never as its leading digits, and
+      // not printed: the judge took no value.
       {"Überkorn kein Zahlwert", Sieblinie() + "001#UEBERK_GR_D=16@90-99@95a@1\n", "UEBERK_GR_D=90-99\n",
-       "Überkorn bei D (16 mm)", "95a M.-%", "nicht geprüft"},
+       "Überkorn bei D (16 mm)", "", "nicht geprüft"},
       {"Überkorn Zahlwert mit Fehler", Sieblinie() + "001#UEBERK_GR_D=16@90-99@9x5@0\n", "UEBERK_GR_D=90-99\n",
-       "Überkorn bei D (16 mm)", "9x5 M.-%", "nicht geprüft"},
+       "Überkorn bei D (16 mm)", "", "nicht geprüft"},
       // A class is determined only from a passing or modulus its row can give.
       {"Grobheit bestimmt", Sieblinie() + "001#GROBFEIN=38|CP/MP@\n", "GROBFEIN=1\n", "Grobheit/Feinheit bei 0.5mm",
        "38 M.-%", "ermittelt"},
-      {"Grobheit über 100", Sieblinie() + "001#GROBFEIN=105|FP@\n", "GROBFEIN=1\n", "Grobheit/Feinheit bei 0.5mm",
-       "105 M.-%", "nicht geprüft"},
+      {"Grobheit über 100", Sieblinie() + "001#GROBFEIN=105|FP@\n", "GROBFEIN=1\n", "Grobheit/Feinheit bei 0.5mm", "",
+       "nicht geprüft"},
       {"Grobheit kein Zahlwert", Sieblinie() + "001#GROBFEIN=3x|CP@\n", "GROBFEIN=1\n", "Grobheit/Feinheit bei 0.5mm",
-       "3x M.-%", "nicht geprüft"},
+       "", "nicht geprüft"},
   };
   for (const auto& f : faelle) {
     TestTempDir dir;
@@ -1092,6 +1114,279 @@ TEST(ZeugnisModell, JaNeinPruefungDruecktDasUrteilIhrerAntwort) {
     EXPECT_EQ(z.ist, f.ist);
     EXPECT_EQ(z.urteil, f.urteil);
   }
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+namespace {
+
+// Where a stored result keeps a value its report row prints: field `feld` of bracket group `gruppe`
+// (of an "@"-record where `gruppe` is -1), within it part `teil` between `trenner` characters (the
+// whole field without one); `vor` stands before the value. What the value can be: the range of
+// row `zeile` of the test's entry (its own range for -1), of its partner's, or of its frost part
+// `frostTeil`; an answer is "1" or "0", a class a text.
+struct WertStelle {
+  enum Art { kZahl, kAntwort, kText };
+  int gruppe;
+  int feld;
+  char trenner = 0;
+  int teil = 0;
+  const char* vor = "";
+  int zeile = -1;
+  bool partner = false;
+  int frostTeil = -1;
+  Art art = kZahl;
+};
+
+// The places of the values the rows of a result dialog print, by kind of dialog.
+std::vector<WertStelle> GedruckteStellen(PruefDialogArt art) {
+  using W = WertStelle;
+  switch (art) {
+    case PruefDialogArt::Standard:
+    case PruefDialogArt::Cbr:
+      return {{2, 0}};
+    case PruefDialogArt::JaNein:
+      return {{.gruppe = 2, .feld = 0, .art = W::kAntwort}};
+    case PruefDialogArt::Std2Klassen:  // the mean of the first class, the difference of the means
+      return {{2, 0}, {.gruppe = 6, .feld = 2, .partner = true}};
+    case PruefDialogArt::LaSz:  // the change, and the mass loss after the nine values
+      return {{2, 0}, {.gruppe = 1, .feld = 3, .trenner = ' ', .teil = 9, .partner = true}};
+    case PruefDialogArt::WiderstandFrost:
+      return {{.gruppe = 2, .feld = 0, .frostTeil = 0},
+              {.gruppe = 2, .feld = 1, .frostTeil = 1},
+              {.gruppe = 2, .feld = 2, .frostTeil = 2},
+              {.gruppe = 2, .feld = 3, .frostTeil = 3}};
+    case PruefDialogArt::WiderstandFrostSts:
+      return {{.gruppe = 2, .feld = 0, .frostTeil = 0}, {.gruppe = 2, .feld = 1, .frostTeil = 1}};
+    case PruefDialogArt::Proctor:  // water content, dry density
+      return {{.gruppe = 2, .feld = 0, .zeile = 0}, {.gruppe = 2, .feld = 1, .zeile = 1}};
+    case PruefDialogArt::Alkali:
+      return {{.gruppe = 1, .feld = 4, .art = W::kText}};
+    case PruefDialogArt::Affinitaet:  // hours/coverage
+      return {{2, 0, ' ', 0, "6/"}, {2, 0, ' ', 2, "24/"}};
+    case PruefDialogArt::DreiRohWasser:  // a density, the water absorption
+      return {{2, 0, ';', 0, "", 0}, {2, 0, ';', 3, "", 3}};
+    case PruefDialogArt::Schuettelabrieb:  // the means of rows 1, 2 and 3 of the first series
+      return {{2, 0, ';', 0, "", 0}, {2, 0, ';', 1, "", 1}, {2, 0, ';', 3, "", 2}};
+    case PruefDialogArt::StabiIndexFueller:  // the index, the rise
+      return {{2, 0, ';', 0}, {2, 0, ';', 1}};
+    case PruefDialogArt::ABeachafFueller:  // its values are words, printed nowhere
+      return {};
+  }
+  return {};
+}
+
+// A value no row of that range can hold: below or above it, or a typo where any number can be one.
+std::string Unmoeglich(const Wertebereich& b) {
+  if (std::isfinite(b.unten)) return "-777";
+  if (std::isfinite(b.oben)) return "777";
+  return "7x7";
+}
+
+std::string Unmoeglich(int nr, const WertStelle& s) {
+  if (s.art == WertStelle::kAntwort) return "7";
+  if (s.art == WertStelle::kText) return {};
+  const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nr);
+  if (s.partner) return Unmoeglich(SuchePruefverfahren(d.partner).bereich);
+  if (s.frostTeil >= 0)
+    return Unmoeglich(SuchePruefverfahren(FrostTeilpruefungen(nr)[static_cast<std::size_t>(s.frostTeil)]).bereich);
+  return Unmoeglich(SuchePruefverfahren(nr).BereichDerZeile(s.zeile));
+}
+
+std::string MitWert(std::string text, const WertStelle& s, const std::string& wert) {
+  std::string gruppe = s.gruppe < 0 ? text : GetBracketGroup(text, '[', ']', s.gruppe);
+  const char feldTrenner = s.gruppe < 0 ? '@' : '|';
+  std::string feld = GetField(gruppe, feldTrenner, s.feld);
+  if (s.trenner == 0)
+    feld = s.vor + wert;
+  else
+    SetField(feld, s.trenner, s.teil, s.vor + wert);
+  SetField(gruppe, feldTrenner, s.feld, feld);
+  if (s.gruppe < 0) return gruppe;
+  SetBracketGroup(text, '[', ']', s.gruppe, gruppe);
+  return text;
+}
+
+// A record of one kind of report row, met (determined) as stored, with the places of its printed
+// values: the lines stored and the material's requirements.
+struct ZeilenArt {
+  std::string name;
+  std::string ergebnisse;  // key=text lines; the places refer to the first
+  std::string anforderungen;
+  std::vector<std::pair<WertStelle, std::string>> stellen;  // each with a value it cannot hold
+  std::string gedruckt;                                     // a text the met record prints
+};
+
+// Every test the hub lists, stored by its dialog's model under a requirement that only asks to
+// determine; the geometric records with one value; the constituents; a row of each kind of grading
+// requirement.
+std::vector<ZeilenArt> AlleZeilenArten(std::set<PruefDialogArt>& arten, std::set<SiebGruppe>& siebGruppen) {
+  std::vector<ZeilenArt> alle;
+  const auto nurErmitteln = [](int nr) {
+    return std::string(SuchePruefverfahren(nr).code) + "=gg|0|K|NURERMITTELN|[K@NURERMITTELN]|\n";
+  };
+  for (const int nr : PruefverfahrenReihenfolge) {
+    const PRUEFVERFAHREN& e = SuchePruefverfahren(nr);
+    if (e.code.empty() || e.IstVersteckt()) continue;
+    const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nr);
+    arten.insert(d.dialog);
+    std::set<int> gefragt = {nr};
+    if (d.partner != 0) gefragt.insert(d.partner);
+    for (const int teil : FrostTeilpruefungen(nr))
+      if (teil != 0) gefragt.insert(teil);
+    std::string anforderungen;
+    for (const int g : gefragt) anforderungen += nurErmitteln(g);
+    const CMaterialDaten material = dialogmodell::Material("NURERMITTELN");
+    const PruefErgebnis dialog = dialogmodell::WieDerDialog(nr, material);
+    const std::string key = "PC_" + std::string(e.code);
+    const auto it = dialog.proVorschrift.find("01");
+    const std::string fuer001 = it == dialog.proVorschrift.end() ? std::string() : it->second;
+    const std::string gedruckt = d.dialog == PruefDialogArt::Alkali && !d.petrographie ? "unbedenklich" : "";
+    std::vector<std::pair<WertStelle, std::string>> stellen;
+    for (const WertStelle& stelle : GedruckteStellen(d.dialog)) stellen.emplace_back(stelle, Unmoeglich(nr, stelle));
+    alle.push_back({std::to_string(nr) + " " + key,
+                    "001#" + key + "=" + fuer001 + "\n" + key + "=" + dialog.ergebnis + "\n", anforderungen, stellen,
+                    gedruckt});
+  }
+  // The geometric records with one value (the constituents keep one row per class).
+  for (int nr = 237; nr <= 242; ++nr) {
+    const GeoSatzAufbau* a = SucheGeoSatzAufbau(nr);
+    const std::string anforderung = nurErmitteln(nr);
+    if (a == nullptr) {
+      alle.push_back(
+          {"242 STOFFL_ZUSAMMENSETZUNG",
+           "001#STOFFL_ZUSAMMENSETZUNG=[1]Ausbauasphalt;25.0;<= 30;250.0;<= 30;1@Ziegel;75.0;<= 80;750.0;;1@"
+           "\nSTOFFL_ZUSAMMENSETZUNG=[1]Ausbauasphalt;25.0;<= 30;250.0;<= 30;1@Ziegel;75.0;<= 80;750.0;;1@\n",
+           "STOFFL_ZUSAMMENSETZUNG=||RC_BAUSTOFFE|RC_BAUSTOFFE\n",
+           // A class's share and the mass it comes from.
+           {{{-1, 0, ';', 1}, "-777"}, {{-1, 0, ';', 3}, "-777"}},
+           "25.0 M.-%"});
+      continue;
+    }
+    std::string satz = "12@K@@ermittelt@04.2024";
+    std::vector<int> felder = {0};
+    if (nr == 237) {  // times, the coefficient Ecs, the density, Ecse
+      satz = "30.0@30.5@31.0@31.5@29.5@31@2.65@31@K@@ermittelt@29.0@29.5@30.0@30.5@28.5";
+      felder = {5, 7};
+    } else if (nr == 240) {  // totally and partly crushed, other, totally rounded, crushed
+      satz = "60@20@15@5@80@K@@ermittelt@";
+      felder = {0, 3, 4};
+    }
+    std::vector<std::pair<WertStelle, std::string>> stellen;
+    for (const int feld : felder)
+      stellen.emplace_back(WertStelle{-1, feld}, Unmoeglich(MoeglicheWerte(SuchePruefverfahren(nr).code)));
+    alle.push_back({std::to_string(nr) + " " + std::string(a->satzSchluessel),
+                    "001#" + std::string(a->satzSchluessel) + "=" + satz + "\n", anforderung, stellen, ""});
+  }
+  // A row of each group of grading requirements, beside a stored grading.
+  const std::string s(kSepBF);
+  const std::string sieblinie = "KORNSUMMENLINIE=AUSWAAGEN" + s + "2;6;10;20;40;20;2;0;100|GUI_VORSCHRIFT" + s + "0\n";
+  const struct {
+    const char* key;
+    const char* anforderung;
+    const char* wert;
+    WertStelle stelle;
+  } sieb[] = {
+      {"UEBERK_GR_D", "90-99", "16@90-99@95@1", {-1, 2}},
+      {"ZWSIEB_A0", "1|4||10|SP|40|1|1", "4@10 - 40@25@1", {-1, 2}},
+      {"MAX_FEINANTEILE", "gg|0|f~<t>~1|LE_1|[f1@LE_1]|", "0.063@f~<t>~1|LE_1@0.6@1@f~<t>~1|LE_1", {-1, 2}},
+      {"GROBFEIN", "1", "38|CP/MP@", {-1, 0, '|', 0}},
+  };
+  for (const auto& z : sieb) {
+    siebGruppen.insert(ErmittleSiebGruppe(z.key));
+    alle.push_back({z.key,
+                    "001#" + std::string(z.key) + "=" + z.wert + "\n" + sieblinie,
+                    std::string(z.key) + "=" + z.anforderung + "\n",
+                    {{z.stelle, Unmoeglich(MoeglicheWerte(z.key))}},
+                    ""});
+  }
+  return alle;
+}
+
+// What no printed row may show: a value the judge refused (the impossible one), a placeholder for
+// a missing one, any value beside "nicht geprüft" under a requirement the judge reads.
+std::string Verworfen(const PdfLabNr& l, const std::string& unmoeglich) {
+  std::string fehler;
+  for (const auto* zeilen : {&l.zeilen, &l.nichtGedruckt}) {
+    for (const PdfPruefZeile& z : *zeilen) {
+      const std::string ist = " " + z.ist + " ";
+      const bool platzhalter = ist.find(" - ") != std::string::npos || ist.find(" -,") != std::string::npos ||
+                               ist.find("/ ") != std::string::npos || ist.find("/,") != std::string::npos;
+      if ((!unmoeglich.empty() && z.ist.find(unmoeglich) != std::string::npos) || platzhalter ||
+          (z.urteil == UrteilLesbar("") && !z.ist.empty()))
+        fehler += " [" + Klartext(z.pruefung) + " | " + z.ist + " | " + z.urteil + "]";
+    }
+  }
+  return fehler;
+}
+
+// The sanitizer build looks for memory faults and runs ten times slower: there each kind of row
+// has its first place changed only.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kStellenJeArt = 1;
+#else
+constexpr std::size_t kStellenJeArt = 8;
+#endif
+
+}  // namespace
+
+// Every kind of report row, generated from the catalogue and the report model (every result
+// dialog's rows, the geometric records, the constituents, the grading groups), stored met and then
+// with each printed value impossible and missing: a row prints only values the judge took.
+TEST(ZeugnisModell, KeineZeileDrucktEinenVerworfenenWert) {
+  TestTempDir dir;
+  std::set<PruefDialogArt> arten;
+  std::set<SiebGruppe> siebGruppen;
+  int faelle = 0;
+  for (const ZeilenArt& art : AlleZeilenArten(arten, siebGruppen)) {
+    SCOPED_TRACE(art.name);
+    const auto bericht = [&](const std::string& ergebnisse) {
+      auto nr = PruefLabNr(dir, ergebnisse, art.anforderungen);
+      const PdfZeugnis m = BaueZeugnisModell(BerichtMit("[L-1]"), "001", {}, kVorschriften, {nr.get()}, {});
+      return m.labornummern.at(0);
+    };
+    const PdfLabNr erfuellt = bericht(art.ergebnisse);
+    ASSERT_FALSE(erfuellt.zeilen.empty());
+    EXPECT_EQ(Verworfen(erfuellt, ""), "");
+    if (!art.gedruckt.empty()) {
+      bool gedruckt = false;
+      for (const PdfPruefZeile& z : erfuellt.zeilen) gedruckt = gedruckt || z.ist == art.gedruckt;
+      EXPECT_TRUE(gedruckt) << erfuellt.zeilen.front().ist;
+    }
+    const std::string erste = GetField(art.ergebnisse, '\n', 0);
+    const std::size_t gleich = erste.find('=');
+    for (std::size_t i = 0; i < art.stellen.size() && i < kStellenJeArt; ++i) {
+      const auto& [stelle, unmoeglich] = art.stellen[i];
+      std::vector<std::string> werte = {""};  // missing
+      if (!unmoeglich.empty()) werte.push_back(unmoeglich);
+      for (const std::string& wert : werte) {
+        std::string ergebnisse = art.ergebnisse;
+        const std::string neu = erste.substr(0, gleich + 1) + MitWert(erste.substr(gleich + 1), stelle, wert);
+        // A place the dialog leaves empty (a row it has not) is missing already.
+        if (neu == erste && wert.empty()) continue;
+        ASSERT_NE(neu, erste) << "field " << stelle.feld << " holds no value";
+        ++faelle;
+        ergebnisse.replace(0, erste.size(), neu);
+        // The result itself, where stored beside, holds the same values.
+        const std::string key = erste.substr(erste.find('#') + 1, gleich - erste.find('#') - 1);
+        const std::size_t haupt = ergebnisse.find("\n" + key + "=");
+        if (haupt != std::string::npos) {
+          const std::size_t anfang = haupt + key.size() + 2;
+          const std::size_t ende = ergebnisse.find('\n', anfang);
+          ergebnisse.replace(anfang, ende - anfang, MitWert(ergebnisse.substr(anfang, ende - anfang), stelle, wert));
+        }
+        EXPECT_EQ(Verworfen(bericht(ergebnisse), wert), "")
+            << "value \"" << wert << "\" in field " << stelle.feld << " part " << stelle.teil;
+      }
+    }
+  }
+  // Every kind of result dialog and of grading row took part.
+  EXPECT_EQ(arten.size(), 14u);
+  EXPECT_EQ(siebGruppen, (std::set<SiebGruppe>{SiebGruppe::UnterUeberkorn, SiebGruppe::Zwischensieb,
+                                               SiebGruppe::Feinanteile, SiebGruppe::Klasse}));
+  EXPECT_GT(faelle, kStellenJeArt > 1 ? 150 : 100);
 }
 
 }  // namespace kalmora

@@ -101,7 +101,7 @@ TEST(WerkeBildschirmTest, EveryDialogFitsA1024x768Screen) {
   });
   CWerkeApp::Instance()->InitInstance(dir.path());
   EXPECT_TRUE(gesehen);
-  EXPECT_TRUE(rundgang.AlleGesehen(bildschirm::LeseDialogKlassen({"werke"})));
+  EXPECT_TRUE(rundgang.AlleGesehen(bildschirm::LeseDialogKlassen(bildschirm::kWerkeFensterOrdner)));
   CKalmoraApp::Profile()->clear();
   fs::current_path(fs::temp_directory_path());
 }

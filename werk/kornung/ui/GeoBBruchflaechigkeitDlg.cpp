@@ -4,10 +4,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <utility>
+#include <vector>
 
 #include "common/ui/RecentComboBox.h"
 #include "common/ui/ZahlHinweis.h"
-#include "werk/kornung/GeoSatz.h"
 #include "werk/kornung/ui/GeoFelder.h"
 
 namespace kalmora {
@@ -27,6 +28,7 @@ CGeo_b_BruchflaechigkeitDlg::CGeo_b_BruchflaechigkeitDlg(int modus, std::string 
                                  "Summe\nMXX",
                                  "Eingeengte Masse\nEinwaage",
                                  "Abweich.\n[%]"};
+  m_hinweis = new CZahlHinweis(this);
   for (int s = 0; s < 9; ++s) gitter->addWidget(new QLabel(QString::fromUtf8(kKoepfe[s]), this), 0, s, Qt::AlignCenter);
   for (int r = 0; r < kBruchZeilen; ++r) {
     const std::size_t z = static_cast<std::size_t>(r);
@@ -40,6 +42,7 @@ CGeo_b_BruchflaechigkeitDlg::CGeo_b_BruchflaechigkeitDlg(int modus, std::string 
       feld->setObjectName(QStringLiteral("masse%1_%2").arg(k).arg(r));
       gitter->addWidget(feld, r + 1, k + 1);
       connect(feld, &QLineEdit::editingFinished, this, &CGeo_b_BruchflaechigkeitDlg::Neuberechnung);
+      m_hinweis->Beobachte(feld);
     }
     m_summen[z] = GeoZahlFeld(this, false, 62);
     m_einwaagen[z] = GeoZahlFeld(this, true, 62);
@@ -50,6 +53,7 @@ CGeo_b_BruchflaechigkeitDlg::CGeo_b_BruchflaechigkeitDlg(int modus, std::string 
     gitter->addWidget(m_einwaagen[z], r + 1, 7);
     gitter->addWidget(m_abweichungen[z], r + 1, 8);
     connect(m_einwaagen[z], &QLineEdit::editingFinished, this, &CGeo_b_BruchflaechigkeitDlg::Neuberechnung);
+    m_hinweis->Beobachte(m_einwaagen[z]);
   }
   m_summeM1 = GeoZahlFeld(this, false, 62);
   gitter->addWidget(new QLabel(QStringLiteral("Summe:"), this), kBruchZeilen + 1, 0, Qt::AlignRight);
@@ -63,6 +67,7 @@ CGeo_b_BruchflaechigkeitDlg::CGeo_b_BruchflaechigkeitDlg(int modus, std::string 
   }
   auto* spalte = new QVBoxLayout(this);
   spalte->addLayout(gitter);
+  spalte->addWidget(m_hinweis);
   spalte->addWidget(SollwertHinweis());
   spalte->addLayout(OkAbbrechenZeile());
 }
@@ -97,7 +102,7 @@ BruchBerechnung CGeo_b_BruchflaechigkeitDlg::Lese() const {
   b.modus = m_modus;
   for (int r = 0; r < kBruchZeilen; ++r) {
     const std::size_t z = static_cast<std::size_t>(r);
-    b.kornklassen[z] = EntschaerfeGeoFeld(m_kornklassen[z]->currentText().toStdString(), "|");
+    b.kornklassen[z] = m_kornklassen[z]->currentText().toStdString();
     for (std::size_t k = 0; k < m_massen.size(); ++k) b.massen[k][z] = m_massen[k][z]->text().toStdString();
     b.einwaagen[z] = m_einwaagen[z]->text().toStdString();
   }
@@ -105,20 +110,23 @@ BruchBerechnung CGeo_b_BruchflaechigkeitDlg::Lese() const {
 }
 
 void CGeo_b_BruchflaechigkeitDlg::Zeige(const BruchBerechnung& b) {
+  std::vector<std::pair<QLineEdit*, QString>> unmoeglich;
   for (int r = 0; r < kBruchZeilen; ++r) {
     const std::size_t z = static_cast<std::size_t>(r);
     for (std::size_t k = 0; k < m_massen.size(); ++k) {
       m_massen[k][z]->setText(GeoText(b.massen[k][z]));
-      MarkiereKeineZahl(m_massen[k][z]);
+      if (!b.massenUnmoeglich[k][z].empty()) unmoeglich.emplace_back(m_massen[k][z], GeoText(b.massenUnmoeglich[k][z]));
     }
     m_summen[z]->setText(GeoText(b.zeilenSummen[z]));
     m_einwaagen[z]->setText(GeoText(b.einwaagen[z]));
-    MarkiereKeineZahl(m_einwaagen[z]);
+    if (!b.einwaagenUnmoeglich[z].empty()) unmoeglich.emplace_back(m_einwaagen[z], GeoText(b.einwaagenUnmoeglich[z]));
     m_abweichungen[z]->setText(GeoText(b.abweichungen[z]));
     if (r < b.Zeilen()) SetzeMarkierung(m_abweichungen[z], b.markiert[z]);
   }
   for (std::size_t k = 0; k < 4; ++k) m_ergebnisse[k]->setText(GeoText(b.ergebnisse[k]));
   m_summeM1->setText(GeoText(b.summeM1));
+  m_hinweis->SetzeUnmoeglich(std::move(unmoeglich));
+  m_hinweis->Aktualisiere();
   ZeigeSollwertHinweis(b.Warnung());
 }
 
@@ -132,8 +140,10 @@ void CGeo_b_BruchflaechigkeitDlg::accept() {
   BruchBerechnung b = Lese();
   BerechneBruch(b);
   Zeige(b);
+  // Every text as typed, a typo too, to be mended on reopening; no result comes of it.
   m_rohdaten = PackeBruch(b);
   m_ergebnis = BruchErgebnis(b);
+  m_genau = b.genau;
   CWwDialog::accept();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 
 #include "common/ui/WwDialog.h"
@@ -12,6 +13,7 @@ namespace kalmora {
 
 class CComboTextStore;
 class CRecentComboBox;
+class CZahlHinweis;
 
 // The crushed-surfaces sheet: masses of the four particle classes in one grain class (mode 1) or
 // in up to six grain classes weighted by their masses from the grading curve (mode 2); a row whose
@@ -24,6 +26,8 @@ class CGeo_b_BruchflaechigkeitDlg : public CWwDialog {
 
   const std::string& Rohdaten() const { return m_rohdaten; }
   const std::string& Ergebnis() const { return m_ergebnis; }
+  // The class results of Ergebnis() unrounded (none where it is empty).
+  const std::array<std::optional<double>, 4>& Genau() const { return m_genau; }
   QLineEdit* Masse(int spalte, int zeile) const;
   QLineEdit* Einwaage(int zeile) const { return m_einwaagen.at(static_cast<std::size_t>(zeile)); }
   QLineEdit* Abweichung(int zeile) const { return m_abweichungen.at(static_cast<std::size_t>(zeile)); }
@@ -41,6 +45,7 @@ class CGeo_b_BruchflaechigkeitDlg : public CWwDialog {
   const int m_modus;
   std::string m_rohdaten;
   std::string m_ergebnis;
+  std::array<std::optional<double>, 4> m_genau{};
   CComboTextStore* m_comboTexte;
   std::array<CRecentComboBox*, kBruchZeilen> m_kornklassen;
   std::array<std::array<QLineEdit*, kBruchZeilen>, kBruchSpalten> m_massen;
@@ -48,6 +53,7 @@ class CGeo_b_BruchflaechigkeitDlg : public CWwDialog {
   std::array<QLineEdit*, 4> m_ergebnisse;
   QLineEdit* m_summeM1;
   QLabel* m_ergebnisTitel;
+  CZahlHinweis* m_hinweis;
 };
 
 }  // namespace kalmora

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <utility>
+#include <vector>
 
 #include "common/ui/ZahlHinweis.h"
 #include "werk/kornung/ui/GeoFelder.h"
@@ -14,7 +16,8 @@ CGeo_b_KornformDlg::CGeo_b_KornformDlg(std::string rohdaten, QWidget* parent)
     : CKalmoraDialog(parent), m_rohdaten(std::move(rohdaten)) {
   setWindowTitle(QStringLiteral("Kornform"));
   auto* gitter = new QGridLayout;
-  auto* hinweis = new CZahlHinweis(this);
+  m_hinweis = new CZahlHinweis(this);
+  auto* hinweis = m_hinweis;
   const char* const kKoepfe[] = {"[mm]", "schlecht\n[g]", "[%]", "gut\n[g]", "[%]", "Summe\n[g]"};
   for (int s = 0; s < 6; ++s) gitter->addWidget(new QLabel(QString::fromUtf8(kKoepfe[s]), this), 1, s, Qt::AlignCenter);
   gitter->addWidget(new QLabel(QStringLiteral("Anteil an geformten Korn"), this), 0, 0, 1, 6, Qt::AlignCenter);
@@ -84,6 +87,14 @@ void CGeo_b_KornformDlg::Zeige(const KornformBlatt& blatt) {
   const KornformZeile& g = blatt.gesamt;
   const std::string* const werte[] = {&g.schlecht, &g.anteilSchlecht, &g.gut, &g.anteilGut, &g.summe};
   for (std::size_t s = 0; s < 5; ++s) m_gesamt[s]->setText(GeoText(*werte[s]));
+  std::vector<std::pair<QLineEdit*, QString>> unmoeglich;
+  for (std::size_t r = 0; r < m_zeilen.size(); ++r) {
+    const KornformZeile& w = blatt.zeilen[r];
+    if (!w.schlechtUnmoeglich.empty()) unmoeglich.emplace_back(m_zeilen[r].schlecht, GeoText(w.schlechtUnmoeglich));
+    if (!w.gutUnmoeglich.empty()) unmoeglich.emplace_back(m_zeilen[r].gut, GeoText(w.gutUnmoeglich));
+  }
+  m_hinweis->SetzeUnmoeglich(std::move(unmoeglich));
+  m_hinweis->Aktualisiere();
 }
 
 void CGeo_b_KornformDlg::Neuberechnung() {
@@ -94,6 +105,7 @@ void CGeo_b_KornformDlg::Neuberechnung() {
 
 void CGeo_b_KornformDlg::accept() {
   Neuberechnung();
+  // The masses as typed, a typo included, to be mended on reopening.
   m_rohdaten = PackeKornform(Lese());
   m_ergebnis = m_gesamt[1]->text().toStdString();
   CKalmoraDialog::accept();

@@ -9,6 +9,8 @@ class QLineEdit;
 
 namespace kalmora {
 
+class CZahlHinweis;
+
 // "Kornform": masses of poorly and well shaped particles per fraction, their shares, and the
 // shape index of all fractions as the result.
 class CGeo_b_KornformDlg : public CKalmoraDialog {
@@ -43,6 +45,7 @@ class CGeo_b_KornformDlg : public CKalmoraDialog {
   std::string m_ergebnis;
   std::array<Zeile, kKornformZeilen> m_zeilen;
   std::array<QLineEdit*, 5> m_gesamt;  // poorly, poorly %, well, well %, total
+  CZahlHinweis* m_hinweis;
 };
 
 }  // namespace kalmora

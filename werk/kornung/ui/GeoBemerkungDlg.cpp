@@ -6,7 +6,6 @@
 #include "common/Fields.h"
 #include "common/ui/DialogMass.h"
 #include "common/ui/EditEscape.h"
-#include "werk/kornung/GeoSatz.h"
 
 namespace kalmora {
 
@@ -28,8 +27,8 @@ void CGeo_BemerkungDlg::OnInitDialog() {
 }
 
 void CGeo_BemerkungDlg::accept() {
+  // Kept as typed: the remark is a value of its own, no field of a record.
   GetEditTextEscaped(m_feld, m_text);
-  m_text = EntschaerfeGeoFeld(m_text, "|@");
   CKalmoraDialog::accept();
 }
 

@@ -80,9 +80,14 @@ CGeo_BruchflaechigkeitDlg::CGeo_BruchflaechigkeitDlg(bool nurLesen, GeoDialogDat
 }
 
 void CGeo_BruchflaechigkeitDlg::OnInitDialog() {
-  Zeige(LeseBruchSatz(m_daten.Text("BRUCHFLAECHIGKEIT")));
+  const BruchAnteile gespeichert = LeseBruchSatz(m_daten.Text("BRUCHFLAECHIGKEIT"));
+  Zeige(gespeichert);
   m_eineKlasse->setChecked(m_daten.Flag("BRUCHFLAECHIGKEIT_B1_BOOL"));
   m_mehrereKlassen->setChecked(!m_eineKlasse->isChecked() && m_daten.Flag("BRUCHFLAECHIGKEIT_B2_BOOL"));
+  // Shares the sheet computed count unrounded again, as when they were taken from it.
+  m_genauText = {gespeichert.vollstaendig, gespeichert.teilweise, gespeichert.sonstige};
+  if (m_eineKlasse->isChecked()) m_genau = BruchGenau(m_roh1, 1, m_genauText);
+  if (m_mehrereKlassen->isChecked()) m_genau = BruchGenau(m_roh2, 2, m_genauText);
   CDialogLabNr::OnInitDialog();
   m_sollListe->ErzeugeSpalten();
   if (m_daten.vorschriften != nullptr) m_sollListe->FuelleVorschriften(*m_daten.vorschriften);
@@ -99,6 +104,8 @@ BruchAnteile CGeo_BruchflaechigkeitDlg::Lese() const {
   a.sonstige = m_felder[2]->text().toStdString();
   a.gerundet = m_felder[3]->text().toStdString();
   a.summe = m_felder[4]->text().toStdString();
+  for (std::size_t i = 0; i < 3; ++i)
+    if (m_felder[i]->text().toStdString() == m_genauText[i]) a.genau[i] = m_genau[i];
   return a;
 }
 
@@ -135,8 +142,11 @@ void CGeo_BruchflaechigkeitDlg::Berechne(int modus) {
   CGeo_b_BruchflaechigkeitDlg blatt(modus, roh, m_comboTexte, this);
   if (blatt.exec() != QDialog::Accepted) return;
   roh = blatt.Rohdaten();
-  for (int i = 0; i < 3; ++i)
-    m_felder[static_cast<std::size_t>(i)]->setText(GeoText(GetField(blatt.Ergebnis(), '|', i)));
+  for (std::size_t i = 0; i < 3; ++i) {
+    m_genauText[i] = GetField(blatt.Ergebnis(), '|', static_cast<int>(i));
+    m_genau[i] = blatt.Genau()[i];
+    m_felder[i]->setText(GeoText(m_genauText[i]));
+  }
   Neuberechnung();
 }
 

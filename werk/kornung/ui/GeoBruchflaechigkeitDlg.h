@@ -1,4 +1,8 @@
 #pragma once
+#include <array>
+#include <optional>
+#include <string>
+
 #include "werk/kornung/Bruchflaechigkeit.h"
 #include "werk/kornung/ui/DialogLabNr.h"
 #include "werk/kornung/ui/GeoDialogDaten.h"
@@ -41,6 +45,10 @@ class CGeo_BruchflaechigkeitDlg : public CDialogLabNr {
   GeoDialogDaten m_daten;
   CComboTextStore* m_comboTexte;
   std::string m_roh1, m_roh2;
+  // The sheet's unrounded shares and the texts it showed for them; a share counts unrounded while
+  // its field still shows that text.
+  std::array<std::optional<double>, 3> m_genau{};
+  std::array<std::string, 3> m_genauText;
   CSollListCtrl_eineAnford* m_sollListe;
   std::array<QLineEdit*, 5> m_felder;
   CZahlHinweis* m_hinweis;

@@ -133,7 +133,7 @@ TEST(GeoDialogeBildschirm, ConstituentsAndCrushedSurfacesSheetAreDrawn) {
                                             {{&tippfehler, "crushed surfaces sheet with a typo"}}));
 }
 
-// Crushed shares above 100 only by their rounding (33.6, 33.6 and 32.8 shown as 34, 34 and 33):
+// Crushed shares above 100 only by their rounding (typed as 34, 34 and 33 for 33.6, 33.6 and 32.8):
 // nothing marked, the rounded share -1, the list judged. Constituents whose classes of their own
 // carry limits that bound nothing ("ca. 7", "5"): neither green nor red beside them.
 TEST(GeoDialogeBildschirm, RoundedCrushedSharesAndLimitsWithoutOperatorAreDrawn) {
@@ -153,9 +153,9 @@ TEST(GeoDialogeBildschirm, RoundedCrushedSharesAndLimitsWithoutOperatorAreDrawn)
   bruch.move(20, 20);
   bruch.show();
   bildschirm::WarteAufBild(&bruch);
-  Tippe(bruch.findChild<QLineEdit*>(QStringLiteral("anteil0")), QStringLiteral("33,6"));
-  Tippe(bruch.findChild<QLineEdit*>(QStringLiteral("anteil1")), QStringLiteral("33,6"));
-  Tippe(bruch.findChild<QLineEdit*>(QStringLiteral("anteil2")), QStringLiteral("32,8"));
+  Tippe(bruch.findChild<QLineEdit*>(QStringLiteral("anteil0")), QStringLiteral("34"));
+  Tippe(bruch.findChild<QLineEdit*>(QStringLiteral("anteil1")), QStringLiteral("34"));
+  Tippe(bruch.findChild<QLineEdit*>(QStringLiteral("anteil2")), QStringLiteral("33"));
   EXPECT_EQ(bruch.findChild<QLineEdit*>(QStringLiteral("anteil3"))->text(), QStringLiteral("-1"));
   EXPECT_FALSE(bruch.findChild<CZahlHinweis*>()->isVisible());
   bildschirm::WarteAufBild(&bruch);
@@ -172,6 +172,51 @@ TEST(GeoDialogeBildschirm, RoundedCrushedSharesAndLimitsWithoutOperatorAreDrawn)
   EXPECT_EQ(stoffl.Anteil(6)->text(), QStringLiteral("20.0"));
   EXPECT_TRUE(bildschirm::GezeichnetAufFoto("geo_stoffl_grenze_ohne_operator.png", {{&stoffl, "constituents"}}));
   stoffl.reject();
+}
+
+// Typed values stay as typed on the screen: the flakiness sheet with masses of two decimals
+// (400,00, 300,00, 300,00 and 68,34 three times) shows them so and FI 21; typed crushed shares 99.5,
+// 0.5 and 0 show as typed with the sum 100 and the rest 0.
+TEST(GeoDialogeBildschirm, TypedValuesStayAsTypedOnTheScreen) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  CGeo_b_PlattigkeitDlg blatt("");
+  blatt.move(20, 20);
+  blatt.show();
+  bildschirm::WarteAufBild(&blatt);
+  const char* const r[] = {"400,00", "300,00", "300,00"};
+  for (int i = 0; i < 3; ++i) {
+    Tippe(blatt.R(i), QString::fromLatin1(r[i]));
+    Tippe(blatt.M(i), QStringLiteral("68,34"));
+  }
+  EXPECT_EQ(blatt.M(2)->text(), QStringLiteral("68,34"));
+  EXPECT_EQ(blatt.findChild<QLineEdit*>(QStringLiteral("fi"))->text(), QStringLiteral("21"));
+  bildschirm::WarteAufBild(&blatt);
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("geo_plattigkeit_wie_getippt.png", {{&blatt, "flakiness sheet"}}));
+  blatt.reject();
+
+  CMaterialDaten material;
+  material.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=8/11", "VORSCHRIFT_START", "ID=01",
+                                               "BRUCHFLAECHIGKEIT_KAT=gg|0|C<t>100/0<n>|- GE_100 LE_0|"
+                                               "[C<t>100/0<n>@-@GE_100@LE_0]|",
+                                               "VORSCHRIFT_STOPP"});
+  const VorschriftenListe vorschriften = {{"01", "TL Gestein-StB", "EN 13043", "Asphalt", ""}};
+  GeoDialogDaten daten;
+  daten.hubTitel = "[HO-24-001] 8/11 Edelsplitt";
+  daten.material = &material;
+  daten.vorschriften = &vorschriften;
+  CComboTextStore texte;
+  CGeo_BruchflaechigkeitDlg bruch(false, daten, &texte);
+  bruch.move(20, 20);
+  bruch.show();
+  bildschirm::WarteAufBild(&bruch);
+  Tippe(bruch.findChild<QLineEdit*>(QStringLiteral("anteil0")), QStringLiteral("99.5"));
+  Tippe(bruch.findChild<QLineEdit*>(QStringLiteral("anteil1")), QStringLiteral("0,5"));
+  Tippe(bruch.findChild<QLineEdit*>(QStringLiteral("anteil2")), QStringLiteral("0"));
+  EXPECT_EQ(bruch.findChild<QLineEdit*>(QStringLiteral("anteil3"))->text(), QStringLiteral("0"));
+  EXPECT_EQ(bruch.findChild<QLineEdit*>(QStringLiteral("anteil4"))->text(), QStringLiteral("100"));
+  bildschirm::WarteAufBild(&bruch);
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("geo_bruch_wie_getippt.png", {{&bruch, "crushed surfaces"}}));
+  bruch.reject();
 }
 
 }  // namespace kalmora

@@ -100,9 +100,9 @@ void CGeoEinzelwertDlg::Neuberechnung() {
   // The label names the share in the hint, without its colon.
   std::string bezeichnung = m_art.beschriftung;
   if (!bezeichnung.empty() && bezeichnung.back() == ':') bezeichnung.pop_back();
-  // A typo or a share the test cannot give stays as typed and marked; it is judged as no value.
+  // The share stays as typed; it is judged rounded once. A typo or a share the test cannot give
+  // is marked and judged as no value.
   const GeoEinzelwert w = PruefeGeoEinzelwert(m_art.pruefNr, bezeichnung, m_ergebnis->text().toStdString());
-  m_ergebnis->setText(GeoText(w.gezeigt));
   std::vector<std::pair<QLineEdit*, QString>> unmoeglich;
   if (!w.unmoeglich.empty()) unmoeglich.emplace_back(m_ergebnis, GeoText(w.unmoeglich));
   m_hinweis->SetzeUnmoeglich(std::move(unmoeglich));
@@ -122,8 +122,8 @@ void CGeoEinzelwertDlg::Berechne() {
 
 void CGeoEinzelwertDlg::accept() {
   Neuberechnung();
-  // Neither a typo nor an impossible share is stored: it would read back as a result.
-  const std::string& ergebnis = m_wert;
+  // As typed; OK names a typo or an impossible share and keeps the dialog open.
+  const std::string ergebnis = m_ergebnis->text().toStdString();
   const std::string satz = m_art.mitDatum ? BaueEinzelwertSatz(ergebnis, m_datum->currentText().toStdString())
                                           : BaueMuschelschalenSatz(ergebnis);
   m_daten.texte[m_art.satzSchluessel] = satz;

@@ -12,8 +12,8 @@ class CSollListCtrl_eineAnford;
 class CZahlHinweis;
 
 // The geometric dialogs with one measured share (shape index, flakiness, shell content): the
-// share as a whole number, judged by the requirement list against every regulation that asks for
-// it; the share may come from a calculation sheet.
+// share as typed, judged rounded once to a whole number by the requirement list against every
+// regulation that asks for it; the share may come from a calculation sheet.
 class CGeoEinzelwertDlg : public CDialogLabNr {
   Q_OBJECT
  public:

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/ComboTextStore.h"
 #include "common/ui/ZahlHinweis.h"
@@ -107,7 +109,8 @@ TEST(GeoErgebnisDialoge, CrushedShareThatIsNotANumberLeavesSumAndRestEmpty) {
 }
 
 // The calculation sheet: a mass or test portion typed as no number stays as typed and marked;
-// its row, the weighted results and what OK hands back stay empty, and it is not stored as 0.
+// its row, the weighted results and what OK hands back stay empty, and the raw data keeps it as
+// typed (never as 0), to be mended on reopening.
 TEST(GeoErgebnisDialoge, CrushedSheetMassThatIsNotANumberComputesNothing) {
   struct Fall {
     int modus;
@@ -134,7 +137,8 @@ TEST(GeoErgebnisDialoge, CrushedSheetMassThatIsNotANumberComputesNothing) {
     Ok(blatt);
     ASSERT_EQ(blatt.result(), QDialog::Accepted);
     EXPECT_EQ(blatt.Ergebnis(), "|||");
-    EXPECT_EQ(blatt.Rohdaten().find(f.typo), std::string::npos) << blatt.Rohdaten();
+    const BruchBerechnung zurueck = LeseBruch(blatt.Rohdaten(), f.modus);
+    EXPECT_EQ(f.einwaage ? zurueck.einwaagen[0] : zurueck.massen[kMtc][0], f.typo) << blatt.Rohdaten();
   }
 }
 
@@ -142,9 +146,10 @@ CMaterialDaten AlleGeoAnforderungen();
 
 // Crushed shares that add up to a little over 100 only because each is rounded are a valid
 // result: one grain class of M1 1000 g with Mtc 336, Mpc 336 and Mop 328 g (33.6, 33.6 and
-// 32.8 %) shows 34, 34 and 33; the rounded share is the rest, -1, and the result is judged.
-// Typed as 33.6, 33.6 and 32.8 it is the same. Shares above 100 however they were rounded stay
-// impossible.
+// 32.8 %) shows 34, 34 and 33, and the sum and the rest come from the unrounded shares: 67 and 0,
+// judged. Typed as 33.6, 33.6 and 32.8 they stay so and give the same. Whole shares typed as 34,
+// 34 and 33 keep their rest of -1 and are judged; shares above 100 however they were rounded
+// stay impossible.
 TEST(GeoErgebnisDialoge, CrushedSharesAbove100OnlyByRoundingAreJudged) {
   const CMaterialDaten material = AlleGeoAnforderungen();
   CComboTextStore texte;
@@ -177,10 +182,10 @@ TEST(GeoErgebnisDialoge, CrushedSharesAbove100OnlyByRoundingAreJudged) {
       Tippe(feld(1), QStringLiteral("33.6"));
       Tippe(feld(2), QStringLiteral("32.8"));
     }
-    const QString gezeigt[] = {QStringLiteral("34"), QStringLiteral("34"), QStringLiteral("33"), QStringLiteral("-1"),
-                               QStringLiteral("68")};
+    const std::vector<std::string> gezeigt = berechnet ? std::vector<std::string>{"34", "34", "33", "0", "67"}
+                                                       : std::vector<std::string>{"33,6", "33.6", "32.8", "0", "67"};
     for (int i = 0; i < 5; ++i) {
-      EXPECT_EQ(feld(i)->text(), gezeigt[i]) << i;
+      EXPECT_EQ(feld(i)->text().toStdString(), gezeigt[static_cast<std::size_t>(i)]) << i;
       EXPECT_FALSE(IstAlsUnmoeglichMarkiert(feld(i))) << i << " " << feld(i)->toolTip().toStdString();
     }
     auto* hinweis = dlg.findChild<CZahlHinweis*>();
@@ -190,7 +195,8 @@ TEST(GeoErgebnisDialoge, CrushedSharesAbove100OnlyByRoundingAreJudged) {
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
     // 34 is below the 50 of C50/10: judged, and not met.
     EXPECT_EQ(dlg.Ausgabe().status, "2") << dlg.Ausgabe().ergebnisListe;
-    EXPECT_EQ(dlg.Ausgabe().texte.at("BRUCHFLAECHIGKEIT").substr(0, 14), "34@34@33@-1@68");
+    EXPECT_EQ(dlg.Ausgabe().texte.at("BRUCHFLAECHIGKEIT").substr(0, 20),
+              (berechnet ? std::string("34@34@33@0@67@{{SOLL") : std::string("33,6@33.6@32.8@0@67@")));
     EXPECT_NE(dlg.Ausgabe().ergebnisListe.find("@nein"), std::string::npos) << dlg.Ausgabe().ergebnisListe;
   }
 
@@ -386,14 +392,14 @@ TEST(GeoErgebnisDialoge, FlakinessSheetNamesAPassingAboveItsClassAndHandsNothing
     Tippe(blatt->R(2), QStringLiteral("960"));
     Tippe(blatt->M(2), QStringLiteral("0"));
     Tippe(blatt->M(1), QStringLiteral("1300"));
-    EXPECT_EQ(blatt->M(1)->text(), QStringLiteral("1300.0"));
+    EXPECT_EQ(blatt->M(1)->text(), QStringLiteral("1300"));
     EXPECT_TRUE(IstAlsUnmoeglichMarkiert(blatt->M(1)));
     EXPECT_FALSE(IstAlsUnmoeglichMarkiert(blatt->R(1)));
     auto* hinweis = blatt->findChild<CZahlHinweis*>();
     ASSERT_NE(hinweis, nullptr);
     EXPECT_TRUE(hinweis->isVisible());
     EXPECT_TRUE(hinweis->text().contains(
-        QStringLiteral("Nicht möglich: Durchgang m 50/63 „1300.0“ größer als die Masse R „1240.0“")))
+        QStringLiteral("Nicht möglich: Durchgang m 50/63 „1300“ größer als die Masse R „1240“")))
         << hinweis->text().toStdString();
     EXPECT_EQ(blatt->findChild<QLineEdit*>(QStringLiteral("fi"))->text(), QString());
     Ok(*blatt);
@@ -408,7 +414,7 @@ TEST(GeoErgebnisDialoge, FlakinessSheetNamesAPassingAboveItsClassAndHandsNothing
   EXPECT_EQ(a.status, "9");
   EXPECT_EQ(a.ergebnisListe.find("@nein"), std::string::npos) << a.ergebnisListe;
   // The typed masses stay in the raw data, to be mended.
-  EXPECT_NE(a.texte.at("PLATTIGKEITSKENNZAHL_B").find("1300.0"), std::string::npos);
+  EXPECT_NE(a.texte.at("PLATTIGKEITSKENNZAHL_B").find("1300"), std::string::npos);
 }
 
 }  // namespace

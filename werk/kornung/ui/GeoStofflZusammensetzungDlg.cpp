@@ -14,7 +14,6 @@
 #include "common/ui/NurLesen.h"
 #include "common/ui/ZahlHinweis.h"
 #include "werk/basis/PruefDeskriptor.h"
-#include "werk/kornung/GeoSatz.h"
 #include "werk/kornung/ui/GeoFelder.h"
 
 namespace kalmora {
@@ -117,7 +116,7 @@ void CGeo_StofflZusammensetzungDlg::OnInitDialog() {
 void CGeo_StofflZusammensetzungDlg::Lese() {
   for (std::size_t r = 0; r < m_zeilen.size(); ++r) {
     m_stoffl.zeilen[r].masse = m_zeilen[r].masse->text().toStdString();
-    m_stoffl.zeilen[r].name = EntschaerfeGeoFeld(m_zeilen[r].name->text().toStdString(), ";@");
+    m_stoffl.zeilen[r].name = m_zeilen[r].name->text().toStdString();
   }
 }
 

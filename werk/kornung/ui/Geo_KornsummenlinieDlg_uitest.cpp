@@ -191,7 +191,7 @@ TEST_F(KornsummenlinieDlgTest, TypingAfterAClickOnAComputedFieldChangesNothing) 
       QTest::keyClicks(ziel, QStringLiteral("4750,0"));
       QTest::keyClick(ziel, Qt::Key_Tab);
       const Werte nachher = stand();
-      EXPECT_EQ(nachher.trocken, "10000.0");
+      EXPECT_EQ(nachher.trocken, "10000") << "as typed";
       EXPECT_EQ(nachher.trocken, vorher.trocken);
       EXPECT_EQ(nachher.gewaschen, vorher.gewaschen);
       EXPECT_EQ(nachher.anteil1, vorher.anteil1);
@@ -300,7 +300,7 @@ TEST_F(KornsummenlinieDlgTest, AMassThatIsNoNumberLeavesTheAnalysisEmptyAndIsRef
       EXPECT_EQ(Feldtext(d, "masse14"), "");
       EXPECT_EQ(Feldtext(d, "anteil14"), "");
       EXPECT_EQ(Feldtext(d, "gewaschen"), "");
-      EXPECT_EQ(Feldtext(d, "masse1"), "1090.0") << "the other masses stay";
+      EXPECT_EQ(Feldtext(d, "masse1"), "1090") << "the other masses stay as typed";
       for (const char* kennwert : {"kw_d10_wert", "kw_d60_wert", "kw_U_wert"})
         EXPECT_EQ(Feldtext(d, kennwert), "") << kennwert;
       EXPECT_EQ(Feldtext(d, "kw_Bodengruppe_wert"), "-");  // as without any masses
@@ -329,7 +329,7 @@ TEST_F(KornsummenlinieDlgTest, AMassThatIsNoNumberLeavesTheAnalysisEmptyAndIsRef
     EXPECT_EQ(meldungen.size(), 1u);
     const KornsummenlinieModellAusgabe& a = dlg.Ausgabe();
     EXPECT_EQ(SucheListenWert(a.kornsummenlinie, "AUSWAAGEN"),
-              "410.0;1090.0;600.0;700.0;800.0;900.0;700.0;1000.0;1000.0;1100.0;1300.0;400.0;0.0;;10000.0");
+              "410.0;1090;600;700;800;900;700;1000;1000;1100;1300;400;0;;10000.0");
     EXPECT_EQ(SucheListenWert(a.kornsummenlinie, "SUMPROZ"), "4.1;15;21;28;36;45;52;62;72;83;96;100;100");
     EXPECT_EQ(a.status, "2");
   }
@@ -433,12 +433,12 @@ TEST_F(KornsummenlinieDlgTest, ResiduesAboveTheDryMassAreNamedStoredAsTypedAndRe
   const Fall faelle[] = {
       {"2000",
        {"0", "0", "0", "20", "60", "100", "2500", "120", "0"},
-       "Summe der Rückstände „2800.0 g“ größer als die getrocknete Probe „2000.0 g“",
-       "-800.0;0.0;0.0;0.0;20.0;60.0;100.0;2500.0;120.0;0.0"},
+       "Summe der Rückstände „2800.0 g“ größer als die getrocknete Probe „2000 g“",
+       "-800.0;0;0;0;20;60;100;2500;120;0"},
       {"1000",
        {"100", "100", "100", "300", "300", "300", "0", "0", "0"},
-       "Summe der Rückstände „1200.0 g“ größer als die getrocknete Probe „1000.0 g“",
-       "-200.0;100.0;100.0;100.0;300.0;300.0;300.0;0.0;0.0;0.0"},
+       "Summe der Rückstände „1200.0 g“ größer als die getrocknete Probe „1000 g“",
+       "-200.0;100;100;100;300;300;300;0;0;0"},
   };
   // Nothing computed and nothing judged, the hint naming the sum and the dry mass marked.
   const auto nichtsBerechnet = [this](CGeo_KornsummenlinieDlg* d, const Fall& f) {
@@ -490,11 +490,9 @@ TEST_F(KornsummenlinieDlgTest, ResiduesAboveTheDryMassAreNamedStoredAsTypedAndRe
     eingabe.kornsummenlinie = a.kornsummenlinie;
     CGeo_KornsummenlinieDlg wieder(eingabe, "[HO-24-004] 8/11 Edelsplitt");
     BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* d) {
-      EXPECT_EQ(Feldtext(d, "trockenmasse"), std::string(f.trockenmasse) + ".0");
+      EXPECT_EQ(Feldtext(d, "trockenmasse"), f.trockenmasse);
       for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(Feldtext(d, QStringLiteral("masse%1").arg(i + 1)),
-                  std::string(f.rueckstaende[static_cast<std::size_t>(i)]) + ".0")
-            << i;
+        EXPECT_EQ(Feldtext(d, QStringLiteral("masse%1").arg(i + 1)), f.rueckstaende[static_cast<std::size_t>(i)]) << i;
       nichtsBerechnet(d, f);
       Klicke(Kind<QPushButton>(d, "ok"));
     });
@@ -562,6 +560,51 @@ TEST_F(KornsummenlinieDlgTest, FinesOfADecimalTieAreRoundedUpAndJudgedSo) {
               std::string::npos)
         << a.ergebnisText;
   EXPECT_EQ(a.status, "2");
+}
+
+// The masses count as typed: 994,95 g and 600,05 g of 10000 g leave a rest of 505.0 g below
+// 0.063 mm, 5.05 %, so 5.1 % of fines, which fail UF5 (at most 5.0 %). Each mass cut to one
+// decimal first (995.0 and 600.1) left 504.9 g, 5.0 %, and met it. The masses stay as typed.
+TEST_F(KornsummenlinieDlgTest, MassesCountAsTyped) {
+  std::string text;
+  ASSERT_TRUE(ReadTextFile(KALMORA_TESTDATA "/tragschicht_0_32.material", text));
+  ReplaceAll(text, "|LE_5|", "|LE_5.0|");
+  std::vector<std::string> zeilen;
+  for (int i = 0; i < CountFieldsByChar(text, '\n'); ++i) zeilen.push_back(GetField(text, '\n', i));
+  material = CMaterialDaten();
+  material.LeseZeilen(zeilen);
+  const char* massen[] = {"994,95", "600,05", "700", "800", "900", "700", "1000", "1000", "1100", "1300", "400", "0"};
+  CGeo_KornsummenlinieDlg dlg(eingabe, "[T] x");
+  BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* d) {
+    Tippe(d, QStringLiteral("trockenmasse"), QStringLiteral("10000"));
+    for (int i = 0; i < 12; ++i) Tippe(d, QStringLiteral("masse%1").arg(i + 1), QString::fromLatin1(massen[i]));
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(Feldtext(d, QStringLiteral("masse%1").arg(i + 1)), massen[i]) << i;
+    EXPECT_EQ(Feldtext(d, "trockenmasse"), "10000");
+    EXPECT_EQ(Feldtext(d, "masse0"), "505.0");
+    EXPECT_EQ(Feldtext(d, "anteil0"), "5.1");
+    EXPECT_EQ(Feldtext(d, "gewaschen"), "9495.0");
+    Klicke(Kind<QPushButton>(d, "ok"));
+  });
+  ASSERT_EQ(dlg.exec(), QDialog::Accepted);
+  const KornsummenlinieModellAusgabe& a = dlg.Ausgabe();
+  EXPECT_EQ(a.kleiner0063, "5.1");
+  EXPECT_NE(a.ergebnisText.find("[002#MAX_FEINANTEILE=0.063@UF<t>5<n>|LE_5.0@5.1@0@"), std::string::npos)
+      << a.ergebnisText;
+  EXPECT_EQ(a.status, "2");
+  EXPECT_EQ(GetField(SucheListenWert(a.kornsummenlinie, "AUSWAAGEN"), ';', 1), "994,95");
+
+  // Reopened, the dry mass and every mass as typed; an unchanged OK keeps the record.
+  eingabe.kornsummenlinie = a.kornsummenlinie;
+  CGeo_KornsummenlinieDlg wieder(eingabe, "[T] x");
+  BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* d) {
+    EXPECT_EQ(Feldtext(d, "trockenmasse"), "10000");
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(Feldtext(d, QStringLiteral("masse%1").arg(i + 1)), massen[i]) << i;
+    Klicke(Kind<QPushButton>(d, "ok"));
+  });
+  ASSERT_EQ(wieder.exec(), QDialog::Accepted);
+  EXPECT_EQ(wieder.Ausgabe().kornsummenlinie, a.kornsummenlinie);
+  EXPECT_EQ(wieder.Ausgabe().status, "2");
+  eingabe.kornsummenlinie.clear();
 }
 
 TEST_F(KornsummenlinieDlgTest, DefaultsFileCreatedAndAFailedWriteReported) {

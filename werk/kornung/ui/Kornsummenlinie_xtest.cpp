@@ -172,7 +172,7 @@ TEST(KornsummenlinieBildschirm, ResiduesAboveTheDryMassAreMarkedAndNamed) {
     const auto* hinweis = d->findChild<QLabel*>(QStringLiteral("zahlHinweis"));
     EXPECT_TRUE(hinweis->isVisible());
     EXPECT_TRUE(hinweis->text().contains(
-        QStringLiteral("Summe der Rückstände „1200.0 g“ größer als die getrocknete Probe „1000.0 g“")))
+        QStringLiteral("Summe der Rückstände „1200.0 g“ größer als die getrocknete Probe „1000 g“")))
         << hinweis->text().toStdString();
     EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("durchgang3"))->text(), QString());
     EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("masse0"))->text(), QString());

@@ -133,7 +133,7 @@ TEST_F(GeoHubTest, ShapeIndexFromItsSheetReachesTheFileAndTheStatus) {
   const std::string satz = Wert("KORNFORM");
   EXPECT_EQ(satz.substr(0, 31), "6@{{SOLL}}@{{IST}}@{{ERFUELLT}}");
   EXPECT_EQ(Wert("KORNFORM_B_BOOL"), "1");
-  EXPECT_EQ(Wert("KORNFORM_B").substr(0, 16), "||||12.0|188.0||");
+  EXPECT_EQ(Wert("KORNFORM_B").substr(0, 12), "||||12|188||");
   EXPECT_EQ(Wert("KORNFORM_ROT_GRUEN_STATUS"), "1");
   // The per-regulation copy with the category and the verdict.
   const KeyValueMap werte = AufDerPlatte();
@@ -195,15 +195,15 @@ TEST_F(GeoHubTest, FlakinessFlowCoefficientShellsConstituentsAndRemark) {
     labnrtest::Screenshot(dlg, "geo_fliess.png");
     Ok(dlg);
   });
-  EXPECT_EQ(Wert("FLIESSKOEFFIZIENT"),
-            "33.0@34.0@35.0@34.0@34.0@34@@30@{{SOLL}}@{{IST}}@{{ERFUELLT}}@31.0@32.0@33.0@32.0@32.0");
+  EXPECT_EQ(Wert("FLIESSKOEFFIZIENT"), "33.0@34.0@35.0@34.0@34.0@34@@30@{{SOLL}}@{{IST}}@{{ERFUELLT}}@31@32@33@32@32");
   EXPECT_EQ(Wert("FLIESSKOEFFIZIENT_ROT_GRUEN_STATUS"), "1");
 
   Oeffne<CGeo_MuschelschalenDlg>(HubKnopf::Muschelschalengehalt, [&](CGeo_MuschelschalenDlg* dlg) {
     Tippe(dlg->ErgebnisFeld(), "12,4");
     Ok(dlg);
   });
-  EXPECT_EQ(Wert("MUSCHELSCHALENGEHALT"), "12@{{SOLL}}@{{IST}}@{{ERFUELLT}}");
+  // Kept as typed, judged as 12.
+  EXPECT_EQ(Wert("MUSCHELSCHALENGEHALT"), "12,4@{{SOLL}}@{{IST}}@{{ERFUELLT}}");
   EXPECT_EQ(Wert("MUSCHELSCHALENGEHALT_ROT_GRUEN_STATUS"), "2");
 
   Oeffne<CGeo_StofflZusammensetzungDlg>(HubKnopf::StofflZusammensetzung, [&](CGeo_StofflZusammensetzungDlg* dlg) {
@@ -215,7 +215,7 @@ TEST_F(GeoHubTest, FlakinessFlowCoefficientShellsConstituentsAndRemark) {
     Ok(dlg);
   });
   const std::string stoffl = Wert("STOFFL_ZUSAMMENSETZUNG");
-  EXPECT_EQ(stoffl.substr(0, 32), "[1]Ausbauasphalt;40.0;<= 30;400.");
+  EXPECT_EQ(stoffl.substr(0, 32), "[1]Ausbauasphalt;40.0;<= 30;400;");
   EXPECT_EQ(Wert("STOFFL_ZUSAMMENSETZUNG_ROT_GRUEN_STATUS"), "2");
 
   Oeffne<CGeo_BemerkungDlg>(HubKnopf::Bemerkung, [&](CGeo_BemerkungDlg* dlg) {
@@ -225,7 +225,8 @@ TEST_F(GeoHubTest, FlakinessFlowCoefficientShellsConstituentsAndRemark) {
     QTest::keyClicks(dlg->Feld(), QStringLiteral("zweite|Zeile  "));
     Ok(dlg);
   });
-  EXPECT_EQ(Wert("GEO_BEMERKUNG"), "Probe (nass){{CR}}zweite;Zeile");
+  // Kept as typed, only trimmed and its line break escaped.
+  EXPECT_EQ(Wert("GEO_BEMERKUNG"), "Probe [nass]{{CR}}zweite|Zeile");
   EXPECT_EQ(AufDerPlatte().count("STATUS_GEO_V2"), 1u);
 }
 

@@ -219,7 +219,8 @@ TEST_F(KornsummenlinieHubTest, UnchangedOkKeepsTheFilesBytes) {
     bool gelaufen = false;
     BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* dlg) {
       gelaufen = true;
-      EXPECT_EQ(dlg->findChild<QLineEdit*>(QStringLiteral("trockenmasse"))->text(), QStringLiteral("12480.0"));
+      EXPECT_EQ(dlg->findChild<QLineEdit*>(QStringLiteral("trockenmasse"))->text(), QStringLiteral("12480"))
+          << "as typed";
       Klicke(dlg->findChild<QPushButton*>(QStringLiteral("ok")));
     });
     Klicke(hub.Knopf(HubKnopf::Korngroessenverteilung));

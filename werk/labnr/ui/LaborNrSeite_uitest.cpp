@@ -111,7 +111,7 @@ TEST_F(LaborNrSeiteTest, ListsTheDemoLabNumbersInReverseIndexOrder) {
   const int zeile = ZeileVon("HO-24-003");
   const QRect stand = liste()->visualRect(liste()->model()->index(zeile, kSpalteStand));
   const QImage bild = liste()->viewport()->grab().toImage();
-  EXPECT_EQ(bild.pixelColor(stand.right() - 4, stand.top() + 2), QColor(192, 211, 255));
+  EXPECT_EQ(bild.pixelColor(stand.right() - 4, stand.bottom() - 2), QColor(192, 211, 255));  // below the bars
   // The geometric bar "99" comes first: white cells in a dark blue frame.
   EXPECT_EQ(bild.pixelColor(stand.left() + 21, stand.top() + 5), QColor(0, 0, 127));
   EXPECT_EQ(bild.pixelColor(stand.left() + 24, stand.top() + 7), QColor(255, 255, 255));
@@ -334,7 +334,7 @@ TEST_F(LaborNrSeiteTest, DuplicateCopiesTheSavedRecord) {
   CLaborNr gelesen;
   ASSERT_TRUE(gelesen.LeseDatei(kopie->HoleDateipfad(), "240312081530", {}));
   EXPECT_EQ(gelesen.HoleWert("LABORNUMMER"), "HO-24-003-Kopie");
-  EXPECT_EQ(gelesen.HoleWert("STATUS_PCFS_V2"), "2091199");
+  EXPECT_EQ(gelesen.HoleWert("STATUS_PCFS_V2"), LaborNrAufDerPlatte(quelle->HoleDateipfad()).at("STATUS_PCFS_V2"));
   EXPECT_EQ(gelesen.HoleWert("PROBENAHME_DATUM"), "20240430");
   EXPECT_NE(Lies(ordner() / kIndex).find(kopie->HoleDateipfad().filename().string()), std::string::npos);
 }

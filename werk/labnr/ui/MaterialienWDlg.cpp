@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/DialogMass.h"
+#include "common/ui/Meldung.h"
 #include "common/ui/MomentBitteDlg.h"
 
 namespace kalmora {
@@ -58,7 +59,8 @@ void CMaterialienWDlg::LadeWerkMaterialien() {
   warte.ZeigeSofort();
 
   m_liste->clear();
-  m_zeilen = kalmora::LadeWerkMaterialien(m_datenOrdner, m_werkId);
+  kalmora::MaterialListeLesen lesen;
+  m_zeilen = kalmora::LadeWerkMaterialien(m_datenOrdner, m_werkId, &lesen);
   for (std::size_t i = 0; i < m_zeilen.size(); ++i) {
     const CMaterialDaten& m = *m_zeilen[i];
     auto* item = new QTreeWidgetItem(m_liste);
@@ -70,6 +72,14 @@ void CMaterialienWDlg::LadeWerkMaterialien() {
     item->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
   }
   warte.close();
+  // A material left out is one the user may be looking for.
+  if (!lesen.fehler.empty()) {
+    QString text = QString::fromUtf8(
+        "Nicht alle Materialien des Werkes konnten gelesen werden; sie werden nicht angeboten und nicht "
+        "verändert:\n");
+    for (const std::string& f : lesen.fehler) text += QStringLiteral("\n") + QString::fromStdString(f);
+    ZeigeMeldung(text, QStringLiteral("Kalmora"), QMessageBox::Warning, this);
+  }
 }
 
 void CMaterialienWDlg::OnOK() {

@@ -274,7 +274,8 @@ TEST_F(PruefDialogeHubTest, PetrographyAndAlkaliTexts) {
         QTest::keyClicks(text, "mit Quarz");
       },
       0);
-  EXPECT_NE(AufDerPlatte().at("PC_PETROGRAPHIE").find("|Kalkstein (dicht){{CR}}mit Quarz|][]"), std::string::npos)
+  EXPECT_NE(AufDerPlatte().at("PC_PETROGRAPHIE").find("|Kalkstein {{KLA}}dicht{{KLZ}}{{CR}}mit Quarz|][]"),
+            std::string::npos)
       << AufDerPlatte().at("PC_PETROGRAPHIE");
 
   Pruefe<C_PCDlg_alkali>(
@@ -349,7 +350,7 @@ TEST_F(PruefDialogeHubTest, AlkaliWorksheetResultsFollowCorrectedInputs) {
 }
 
 TEST_F(PruefDialogeHubTest, AffinityAdditiveIsStoredAsTyped) {
-  // Blanks at both ends stay; brackets and "|" are cleaned as in every field of the result.
+  // Blanks at both ends stay; brackets and "|" are stored escaped and read back as typed.
   Pruefe<C_PCDlg_affinitaet>(
       52,
       [](C_PCDlg_affinitaet* d) {
@@ -359,13 +360,14 @@ TEST_F(PruefDialogeHubTest, AffinityAdditiveIsStoredAsTyped) {
       },
       0);
   const std::string r = AufDerPlatte().at("PC_AFFINITAET");
-  EXPECT_NE(r.find("|50/70|  Haft;mittel (neu)  ][6/ 12/ 24/80 36/ 72/ ]"), std::string::npos) << r;
-  EXPECT_NE(AufDerPlatte().at("001#PC_AFFINITAET").find("|  Haft;mittel (neu)  ]"), std::string::npos);
+  EXPECT_NE(r.find("|50/70|  Haft{{STR}}mittel {{KLA}}neu{{KLZ}}  ][6/ 12/ 24/80 36/ 72/ ]"), std::string::npos) << r;
+  EXPECT_NE(AufDerPlatte().at("001#PC_AFFINITAET").find("|  Haft{{STR}}mittel {{KLA}}neu{{KLZ}}  ]"),
+            std::string::npos);
   // Opened again it shows as stored.
   Pruefe<C_PCDlg_affinitaet>(
       52,
       [](C_PCDlg_affinitaet* d) {
-        EXPECT_EQ(Kind<QComboBox>(d, "additiv")->currentText(), QStringLiteral("  Haft;mittel (neu)  "));
+        EXPECT_EQ(Kind<QComboBox>(d, "additiv")->currentText(), QStringLiteral("  Haft|mittel [neu]  "));
       },
       0);
   EXPECT_EQ(AufDerPlatte().at("PC_AFFINITAET"), r);
@@ -473,7 +475,8 @@ TEST_F(PruefDialogeHubTest, FillerDialogs) {
         for (int i = 1; i <= 4; ++i) TippeCombo(d, QStringLiteral("urteil%1").arg(i), "ok");
       },
       0);
-  EXPECT_NE(AufDerPlatte().at("PC_ABESCHAFF_FUELLER").find("|13;13;13;13;ok;ok;ok;ok;]"), std::string::npos)
+  // Shares as typed, never rounded to whole percent.
+  EXPECT_NE(AufDerPlatte().at("PC_ABESCHAFF_FUELLER").find("|12.5;12.5;12.5;12.5;ok;ok;ok;ok;]"), std::string::npos)
       << AufDerPlatte().at("PC_ABESCHAFF_FUELLER");
   EXPECT_TRUE(StartsWith(sitzung->ComboTexte().Get("PC_ABESCHAFF_FUELLER_COMBO1"), "ok|"));
 
@@ -485,7 +488,8 @@ TEST_F(PruefDialogeHubTest, FillerDialogs) {
         EXPECT_EQ(Kind<QLineEdit>(d, "index")->text(), QStringLiteral("1.39"));
       },
       0);
-  EXPECT_NE(AufDerPlatte().at("PC_STABIINDEX_FUELLER").find("|47.5;62.0;70.0;75.0;][1.39;27.5]"), std::string::npos)
+  // The softening point as typed, the rises and the index from it: 27.54 shown 27.5.
+  EXPECT_NE(AufDerPlatte().at("PC_STABIINDEX_FUELLER").find("|47.46;62.0;70.0;75.0;][1.39;27.5]"), std::string::npos)
       << AufDerPlatte().at("PC_STABIINDEX_FUELLER");
 }
 

@@ -70,6 +70,13 @@ void CBerechnungsblattDlg::OnInitDialog() {
   else if (m_blatt.titelVomAufrufer && parentWidget() != nullptr)
     titel = parentWidget()->window()->windowTitle();
   setWindowTitle(titel);
+  m_rohdatenUnlesbar = !kalmora::RohdatenLesbar(m_blatt, m_eingabe.rohdaten);
+  if (m_rohdatenUnlesbar)
+    m_zahlHinweis->SetzeHinweis(
+        QStringLiteral("Die gespeicherten Rohdaten dieser Berechnung passen nicht zum Blatt (mehr Felder, als es hat; "
+                       "wohl ein Trennzeichen aus einer früheren Eingabe): „%1“. Daraus wird nichts berechnet. Sie "
+                       "bleiben gespeichert, bis die Werte hier neu eingegeben und mit OK bestätigt werden.")
+            .arg(Q(m_eingabe.rohdaten)));
   for (const auto& [id, text] : kalmora::LeseRohdaten(m_blatt, m_eingabe.rohdaten)) {
     const auto it = m_zellen.find(id);
     if (it != m_zellen.end())
@@ -108,6 +115,13 @@ void CBerechnungsblattDlg::Berechne(bool mitEingaben) {
 }
 
 void CBerechnungsblattDlg::accept() {
+  // Unreadable raw data stays as it is until something is typed over it.
+  if (m_rohdatenUnlesbar && std::all_of(m_zellen.begin(), m_zellen.end(), [](const auto& z) {
+        return z.second->isReadOnly() || z.second->text().trimmed().isEmpty();
+      })) {
+    reject();
+    return;
+  }
   Berechne(true);
   m_ausgabe = kalmora::BlattAusgabe(m_blatt, Eingaben());
   CKalmoraDialog::accept();
@@ -120,13 +134,6 @@ EinzelberechnungsBlatt BlattAusBeschreibung(kalmora::BlattBeschreibung blatt) {
     if (dlg.exec() != QDialog::Accepted) return false;
     ausgabe = dlg.Ausgabe();
     return true;
-  };
-}
-
-EinzelberechnungsBlatt BlattAusBeschreibung(kalmora::BlattBeschreibung (*beschreibung)(int pruefNr, int portionen)) {
-  return [beschreibung](QWidget* parent, const EinzelberechnungsEingabe& eingabe,
-                        kalmora::EinzelberechnungsAusgabe& ausgabe) {
-    return BlattAusBeschreibung(beschreibung(eingabe.pruefNr, eingabe.portionen))(parent, eingabe, ausgabe);
   };
 }
 

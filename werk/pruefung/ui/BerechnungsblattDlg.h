@@ -18,7 +18,8 @@ class CZahlHinweis;
 // shows typed numbers with at least their cell's decimals when it is left (a text that is not a number stays as typed,
 // marked, with a hint under the cells; so are the cells a result its test cannot give comes from)
 // and, after OK, hands back the raw data and the single values. The raw data of the input opens the sheet as it was
-// left.
+// left; raw data its layout cannot read is named, opens no cell and stays as it was unless cells
+// are typed anew (OK over nothing typed changes nothing, as "Abbrechen").
 class CBerechnungsblattDlg : public CKalmoraDialog {
   Q_OBJECT
  public:
@@ -45,11 +46,10 @@ class CBerechnungsblattDlg : public CKalmoraDialog {
   std::map<std::string, QLineEdit*> m_zellen;
   kalmora::BlattWerte m_verborgen;        // hidden cells as the raw data brought them
   CZahlHinweis* m_zahlHinweis = nullptr;  // names a typed text that is not a number
+  bool m_rohdatenUnlesbar = false;
 };
 
 // A sheet for SucheEinzelberechnungsBlatt's table: runs the frame on the description modally.
 EinzelberechnungsBlatt BlattAusBeschreibung(kalmora::BlattBeschreibung blatt);
-// The same for a sheet whose cells or compute depend on the test and the rows in use.
-EinzelberechnungsBlatt BlattAusBeschreibung(kalmora::BlattBeschreibung (*beschreibung)(int pruefNr, int portionen));
 
 }  // namespace kalmora

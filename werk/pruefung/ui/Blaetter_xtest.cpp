@@ -11,6 +11,7 @@
 
 #include "testing/ui/Bildschirm.h"
 #include "werk/pruefung/DreiRohWasser.h"
+#include "werk/pruefung/EigenstaendigeBlaetter.h"
 #include "werk/pruefung/ui/BerechnungsblattDlg.h"
 #include "werk/pruefung/ui/PcDlgBAlkaliRech.h"
 
@@ -115,6 +116,52 @@ TEST(BlaetterAufDemBildschirm, PycnometerSheetOfTheFrame) {
   bildschirm::WarteAufBild(&dlg);
   EXPECT_EQ(dlg.findChild<QLineEdit*>(QStringLiteral("wa1"))->text(), QStringLiteral("1.0"));
   EXPECT_TRUE(bildschirm::GezeichnetAufFoto("blatt_pyknometer_bildschirm.png", {{&dlg, "pycnometer sheet"}}));
+}
+
+// A worksheet stored with typos, one holding a separator of the stored texts, and a mass below
+// 0: opened again, each shows as typed, in red, and the hint names them.
+TEST(BlaetterAufDemBildschirm, AlkaliWorksheetShowsStoredTyposAsTyped) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  CPcDlg_B_AlkaliRech dlg(64, "M201:12a|M203:1{{KLZ}}2|M205:100|M214:-5|", "");
+  dlg.move(0, 0);
+  dlg.show();
+  bildschirm::WarteAufBild(&dlg);
+  auto* hinweis = dlg.findChild<QLabel*>(QStringLiteral("zahlHinweis"));
+  ASSERT_NE(hinweis, nullptr);
+  EXPECT_TRUE(hinweis->isVisible());
+  for (const char* name : {"M201", "M203", "M214"})
+    ASSERT_NE(dlg.findChild<QLineEdit*>(QString::fromLatin1(name)), nullptr);
+  EXPECT_EQ(dlg.findChild<QLineEdit*>(QStringLiteral("M203"))->text(), QStringLiteral("1]2"));
+  ASSERT_TRUE(bildschirm::GezeichnetAufFoto("blatt_alkali_tippfehler_bildschirm.png",
+                                            {{&dlg, "alkali worksheet"}, {hinweis, "hint"}}));
+  const QImage bild = bildschirm::Foto("blatt_alkali_tippfehler_bildschirm.png");
+  for (const char* name : {"M201", "M203", "M214"}) {
+    const QColor farbe = FarbeAufDemBild(bild, dlg.findChild<QLineEdit*>(QString::fromLatin1(name)));
+    EXPECT_TRUE(Nahe(farbe, QColor(0xff, 0xd4, 0xd4))) << name << " " << farbe.name().toStdString();
+  }
+}
+
+// The filler water-content sheet with a dish mass below 0: the cell red, the hint under the
+// sheet, and no net mass or water content.
+TEST(BlaetterAufDemBildschirm, FillerSheetNamesADishMassBelowZero) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  EinzelberechnungsEingabe eingabe;
+  eingabe.pruefNr = 75;
+  eingabe.rohdaten = "[252.05;250;-50]";
+  CBerechnungsblattDlg dlg(kalmora::FuellerWassergehaltBlatt(), eingabe);
+  dlg.move(0, 0);
+  dlg.show();
+  bildschirm::WarteAufBild(&dlg);
+  auto* hinweis = dlg.findChild<QLabel*>(QStringLiteral("zahlHinweis"));
+  auto* schale = dlg.findChild<QLineEdit*>(QStringLiteral("schale"));
+  ASSERT_TRUE(hinweis && schale);
+  EXPECT_TRUE(hinweis->isVisible());
+  EXPECT_EQ(dlg.findChild<QLineEdit*>(QStringLiteral("wassergehalt"))->text(), QString());
+  ASSERT_TRUE(bildschirm::GezeichnetAufFoto("blatt_fueller_schale_bildschirm.png",
+                                            {{&dlg, "filler sheet"}, {hinweis, "hint"}}));
+  const QImage bild = bildschirm::Foto("blatt_fueller_schale_bildschirm.png");
+  EXPECT_TRUE(Nahe(FarbeAufDemBild(bild, schale), QColor(0xff, 0xd4, 0xd4)))
+      << FarbeAufDemBild(bild, schale).name().toStdString();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "common/Numbers.h"
 #include "common/ui/NurLesen.h"
@@ -33,8 +34,9 @@ void CBlattWertePanel::GenauAusRohdaten(
     std::string_view blatt, const EinzelberechnungsEingabe& eingabe, const std::vector<QLineEdit*>& felder,
     const std::function<std::string(std::size_t i, std::string_view text)>& wieFeld) {
   for (const QLineEdit* feld : felder) m_genau.erase(feld);
-  if (eingabe.rohdaten.empty()) return;
-  const std::optional<kalmora::EinzelberechnungsAusgabe> ausgabe = RechneEinzelberechnungsBlatt(blatt, eingabe);
+  const std::optional<kalmora::EinzelberechnungsAusgabe> ausgabe =
+      eingabe.rohdaten.empty() ? std::nullopt : RechneEinzelberechnungsBlatt(blatt, eingabe);
+  ZeigeRohdatenLage(felder.empty() ? nullptr : felder.front(), ausgabe && ausgabe->rohdatenUnlesbar);
   if (!ausgabe) return;
   for (std::size_t i = 0; i < felder.size() && i < ausgabe->werte.size(); ++i) {
     const std::optional<double> genau = kalmora::GenauBei(ausgabe->genau, i);
@@ -47,6 +49,14 @@ void CBlattWertePanel::GenauAusRohdaten(
         kalmora::ReadTypedNumber(feld) == kalmora::ReadTypedNumber(text))
       m_genau[felder[i]] = *genau;
   }
+}
+
+void CBlattWertePanel::ZeigeRohdatenLage(const QLineEdit* blatt, bool unlesbar) {
+  m_unlesbar[blatt] = unlesbar;
+  if (m_zahlHinweis == nullptr) return;
+  const bool eines = std::any_of(m_unlesbar.begin(), m_unlesbar.end(), [](const auto& u) { return u.second; });
+  // The fields stand as stored, judged as stored.
+  m_zahlHinweis->SetzeHinweis(eines ? RohdatenUnlesbarHinweis() : QString());
 }
 
 void CBlattWertePanel::LeereFelder(const std::vector<QLineEdit*>& felder) {

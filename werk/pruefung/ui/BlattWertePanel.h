@@ -49,6 +49,9 @@ class CBlattWertePanel : public CPruefWertePanel {
   void GenauAusRohdaten(std::string_view blatt, const EinzelberechnungsEingabe& eingabe,
                         const std::vector<QLineEdit*>& felder,
                         const std::function<std::string(std::size_t i, std::string_view text)>& wieFeld);
+  // Names in the hint whether the stored raw data of the sheet whose results go into the fields
+  // from `blatt` on could be read (GenauAusRohdaten does so itself).
+  void ZeigeRohdatenLage(const QLineEdit* blatt, bool unlesbar);
   // Empties the fields (the sheet held a text that is not a number).
   static void LeereFelder(const std::vector<QLineEdit*>& felder);
   // The unrounded values behind `felder`, by index (none for a field typed in).
@@ -87,6 +90,8 @@ class CBlattWertePanel : public CPruefWertePanel {
  private:
   BlattSuche m_blattSuche;
   std::map<const QLineEdit*, double> m_genau;
+  // Per sheet (its first field), whether its stored raw data could not be read.
+  std::map<const QLineEdit*, bool> m_unlesbar;
   std::vector<QLineEdit*> m_zahlFelder;
   CZahlHinweis* m_zahlHinweis = nullptr;
 };

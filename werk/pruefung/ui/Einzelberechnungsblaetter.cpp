@@ -3,15 +3,7 @@
 #include <array>
 
 #include "werk/pruefung/Alkali.h"
-#include "werk/pruefung/Dichteblaetter.h"
-#include "werk/pruefung/DreiRohWasser.h"
-#include "werk/pruefung/EigenstaendigeBlaetter.h"
-#include "werk/pruefung/EinwaageBlaetter.h"
-#include "werk/pruefung/FrostBlatt.h"
-#include "werk/pruefung/PolierenBlatt.h"
-#include "werk/pruefung/Prozentblaetter.h"
-#include "werk/pruefung/Schlagversuch.h"
-#include "werk/pruefung/SchuettelabriebBlatt.h"
+#include "werk/pruefung/Blattverzeichnis.h"
 #include "werk/pruefung/ui/BerechnungsblattDlg.h"
 #include "werk/pruefung/ui/PcDlgBAlkaliEin.h"
 #include "werk/pruefung/ui/PcDlgBAlkaliRech.h"
@@ -19,18 +11,6 @@
 namespace kalmora {
 
 namespace {
-
-using Fenster = bool (*)(QWidget* parent, const EinzelberechnungsEingabe& eingabe,
-                         kalmora::EinzelberechnungsAusgabe& ausgabe);
-
-struct Blatt {
-  std::string_view name;
-  kalmora::BlattBeschreibung (*beschreibung)() = nullptr;
-  // For a sheet whose cells or compute depend on the test and the rows in use.
-  kalmora::BlattBeschreibung (*fuerPruefung)(int pruefNr, int portionen) = nullptr;
-  // A sheet with a window of its own instead of a description for the sheet frame.
-  Fenster fenster = nullptr;
-};
 
 // The alkali form: the summary text is its raw data.
 bool AlkaliEingabe(QWidget* parent, const EinzelberechnungsEingabe& eingabe,
@@ -52,63 +32,51 @@ bool AlkaliRechnung(QWidget* parent, const EinzelberechnungsEingabe& eingabe,
   return true;
 }
 
-// One line per calculation sheet, its description from the test-procedures library:
-// {"C_PC_B_Schuettdichte", &kalmora::SchuettdichteBlatt}. The sheet frame shows it.
-constexpr std::array kBlaetter{
-    Blatt{kalmora::kDreiRohWasserBlatt, &kalmora::DreiRohWasserBlatt},
-    Blatt{kalmora::kDreiRohWassKorbBlatt, &kalmora::DreiRohWassKorbBlatt},
-    Blatt{kalmora::kFuellerWassergehaltBlatt, &kalmora::FuellerWassergehaltBlatt},
-    Blatt{kalmora::kGlueverlustBlatt, &kalmora::GlueverlustBlatt},
-    Blatt{kalmora::kHohlraumgehaltBlatt, &kalmora::HohlraumgehaltBlatt},
-    Blatt{kalmora::kRingKugelBlatt, &kalmora::RingKugelBlatt},
-    Blatt{kalmora::kKornformBlatt, &kalmora::KornformBlatt},
-    Blatt{kalmora::kSchlagversuchBlatt, &kalmora::SchlagversuchBlatt},
-    Blatt{kalmora::kSchotterschlagBlatt, &kalmora::SchotterschlagBlatt},
-    Blatt{"C_PC_B_Rohdichte_Standard", &kalmora::RohdichteStandardBlatt},
-    Blatt{"C_PC_B_RohdichteFueller", &kalmora::RohdichteFuellerBlatt},
-    Blatt{"C_PC_B_Schuettdichte", &kalmora::SchuettdichteBlatt},
-    Blatt{"C_B_PCDlg_GrobeOrgVerunr", &kalmora::GrobeOrgVerunrBlatt},
-    Blatt{"C_B_PCDlg_Muschelgehalt", &kalmora::MuschelgehaltBlatt},
-    Blatt{"C_PC_B_Verschleiss", nullptr, &kalmora::VerschleissBlatt},
-    Blatt{"C_PC_B_Wasseraufn_Verwitterung", &kalmora::WasseraufnVerwitterungBlatt},
-    Blatt{"C_PC_B_Fueller_Wasserloes", &kalmora::FuellerWasserloesBlatt},
-    Blatt{"C_PC_B_Wasserempf_Fueller", &kalmora::WasserempfFuellerBlatt},
-    Blatt{"C_B_PCDlg_EinwaageRueckwaage", nullptr, &kalmora::EinwaageRueckwaageBlatt},
-    Blatt{"C_B_PCDlg_LASplittSchotter", nullptr, &kalmora::LASplittSchotterBlatt},
-    Blatt{"C_B_PCDlg_Polieren", &kalmora::PolierenBlatt},
-    Blatt{"C_PCDlg_B_Schuettelabrieb", &kalmora::SchuettelabriebBlatt},
-    Blatt{"C_B_PCDlg_FrostBerech2", &kalmora::FrostBlatt},
-    Blatt{kalmora::kAlkaliEingabeBlatt, nullptr, nullptr, &AlkaliEingabe},
-    Blatt{kalmora::kAlkaliRechenBlatt, nullptr, nullptr, &AlkaliRechnung},
+// The alkali sheets have windows of their own; every other sheet is a description the sheet
+// frame shows.
+struct Fenster {
+  std::string_view name;
+  bool (*oeffne)(QWidget* parent, const EinzelberechnungsEingabe& eingabe,
+                 kalmora::EinzelberechnungsAusgabe& ausgabe) = nullptr;
+};
+constexpr std::array kFenster{
+    Fenster{kalmora::kAlkaliEingabeBlatt, &AlkaliEingabe},
+    Fenster{kalmora::kAlkaliRechenBlatt, &AlkaliRechnung},
 };
 
 }  // namespace
 
 EinzelberechnungsBlatt SucheEinzelberechnungsBlatt(std::string_view blatt) {
-  for (const Blatt& b : kBlaetter) {
-    if (b.name != blatt) continue;
-    if (b.fenster != nullptr) return b.fenster;
-    if (b.fuerPruefung != nullptr) return BlattAusBeschreibung(b.fuerPruefung);
-    if (b.beschreibung != nullptr) return BlattAusBeschreibung(b.beschreibung());
-  }
-  return {};
+  for (const Fenster& f : kFenster)
+    if (f.name == blatt) return f.oeffne;
+  if (!kalmora::SucheBlattBeschreibung(blatt, 0, 0)) return {};
+  return [name = std::string(blatt)](QWidget* parent, const EinzelberechnungsEingabe& eingabe,
+                                     kalmora::EinzelberechnungsAusgabe& ausgabe) {
+    return BlattAusBeschreibung(*kalmora::SucheBlattBeschreibung(name, eingabe.pruefNr, eingabe.portionen))(
+        parent, eingabe, ausgabe);
+  };
+}
+
+std::vector<std::string_view> EinzelberechnungsBlattNamen() {
+  std::vector<std::string_view> namen;
+  for (const Fenster& f : kFenster) namen.push_back(f.name);
+  for (const std::string_view name : kalmora::BlattNamen()) namen.push_back(name);
+  return namen;
 }
 
 std::optional<kalmora::EinzelberechnungsAusgabe> RechneEinzelberechnungsBlatt(std::string_view blatt,
                                                                               const EinzelberechnungsEingabe& eingabe) {
-  for (const Blatt& b : kBlaetter) {
-    if (b.name != blatt) continue;
-    kalmora::BlattBeschreibung beschreibung;
-    if (b.fuerPruefung != nullptr)
-      beschreibung = b.fuerPruefung(eingabe.pruefNr, eingabe.portionen);
-    else if (b.beschreibung != nullptr)
-      beschreibung = b.beschreibung();
-    else
-      return std::nullopt;
-    beschreibung.pruefNr = eingabe.pruefNr;
-    return kalmora::BlattAusgabe(beschreibung, kalmora::LeseRohdaten(beschreibung, eingabe.rohdaten));
-  }
-  return std::nullopt;
+  const std::optional<kalmora::BlattBeschreibung> beschreibung =
+      kalmora::SucheBlattBeschreibung(blatt, eingabe.pruefNr, eingabe.portionen);
+  if (!beschreibung) return std::nullopt;
+  return kalmora::RechneRohdaten(*beschreibung, eingabe.rohdaten);
+}
+
+QString RohdatenUnlesbarHinweis() {
+  return QStringLiteral(
+      "Die gespeicherten Rohdaten der Berechnung passen nicht zu ihrem Blatt (wohl ein Trennzeichen aus einer "
+      "früheren Eingabe): Die Werte stehen wie gespeichert, aus den Rohdaten wird nichts neu berechnet. Bitte über "
+      "„Berechnen“ neu eingeben.");
 }
 
 }  // namespace kalmora

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "werk/pruefung/Einzelberechnung.h"
 
@@ -31,9 +32,15 @@ using EinzelberechnungsBlatt = std::function<bool(QWidget* parent, const Einzelb
 
 // The sheet of that class name; an empty function when this program does not have it.
 EinzelberechnungsBlatt SucheEinzelberechnungsBlatt(std::string_view blatt);
+// The class names of every sheet this program has, in the order of its table.
+std::vector<std::string_view> EinzelberechnungsBlattNamen();
 // What that sheet hands back for stored raw data, computed without a window (the unrounded
 // values behind stored single values); none when the sheet is not a description.
 std::optional<kalmora::EinzelberechnungsAusgabe> RechneEinzelberechnungsBlatt(std::string_view blatt,
                                                                               const EinzelberechnungsEingabe& eingabe);
+
+// What a result dialog says when the stored raw data of a sheet cannot be read as the sheet's
+// layout (German): its values stand as stored, nothing is computed from the raw data.
+QString RohdatenUnlesbarHinweis();
 
 }  // namespace kalmora

@@ -237,12 +237,9 @@ void CFrostWertePanel::Berechne(int knopf) {
   std::string& roh = m_roh[static_cast<std::size_t>(knopf)];
   if (!FuehreBlattAus(blatt.name, blatt.eingabe, roh, ausgabe)) return;
   blatt.eingabe.rohdaten = roh;
-  if (ausgabe.keinErgebnis) {
-    LeereFelder(blatt.felder);
-  } else if (ausgabe.berechnet) {
-    for (std::size_t i = 0; i < blatt.felder.size(); ++i)
-      blatt.felder[i]->setText(Q(i < ausgabe.werte.size() ? ausgabe.werte[i] : std::string()));
-  }
+  // The rows follow the sheet's inputs as they stand: a value it gives none for goes.
+  for (std::size_t i = 0; i < blatt.felder.size(); ++i)
+    blatt.felder[i]->setText(Q(i < ausgabe.werte.size() ? ausgabe.werte[i] : std::string()));
   LeseGenau(blatt);
   emit WerteGeaendert();
 }

@@ -15,10 +15,7 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-// A typed bracket or bar would break the stored groups.
-std::string Feldtext(const CRecentComboBox* combo) {
-  return kalmora::EntschaerfeFeldtext(combo->currentText().trimmed().toStdString());
-}
+std::string Feldtext(const CRecentComboBox* combo) { return combo->currentText().trimmed().toStdString(); }
 
 }  // namespace
 
@@ -78,7 +75,7 @@ const std::pair<CRecentComboBox*, QString>* CCbrWertePanel::MarkiereLeerzeichen(
     return nullptr;
   }
   m_leerzeichenHinweis->setText(
-      QStringLiteral("„%1“: „%2“ – bitte ohne Leerzeichen und ohne „|“ eintragen (die Einheit steht schon beim Feld).")
+      QStringLiteral("„%1“: „%2“ – bitte ohne Leerzeichen eintragen (die Einheit steht schon beim Feld).")
           .arg(erstes->second, erstes->first->currentText().trimmed()));
   m_leerzeichenHinweis->show();
   return erstes;
@@ -88,8 +85,8 @@ bool CCbrWertePanel::TexteOk() {
   const std::pair<CRecentComboBox*, QString>* text = MarkiereLeerzeichen();
   if (text == nullptr) return true;
   ZeigeMeldung(QStringLiteral("Im Feld „%1“ steht „%2“.\n\nDie Werte dieses Ergebnisses werden durch Leerzeichen "
-                              "getrennt gespeichert: Bitte den Wert ohne Leerzeichen und ohne „|“ eintragen (z. B. "
-                              "96; die Einheit steht schon beim Feld).")
+                              "getrennt gespeichert: Bitte den Wert ohne Leerzeichen eintragen (z. B. 96; die "
+                              "Einheit steht schon beim Feld).")
                    .arg(text->second, text->first->currentText().trimmed()),
                window()->windowTitle(), QMessageBox::Warning, window());
   text->first->setFocus();
@@ -121,10 +118,7 @@ kalmora::PruefWerte CCbrWertePanel::Werte(const CSollListe_eineAnford& liste) {
 }
 
 void CCbrWertePanel::BeiOk() {
-  for (CRecentComboBox* combo : {m_lagerung, m_eindringung, m_quellung}) {
-    combo->setEditText(Q(Feldtext(combo)));
-    combo->RememberText();
-  }
+  for (CRecentComboBox* combo : {m_lagerung, m_eindringung, m_quellung}) combo->RememberText();
 }
 
 C_PCDlg_cbr::C_PCDlg_cbr(int pruefNr, kalmora::PruefDialogEingabe eingabe, CComboTextStore* comboTexte, QWidget* parent)

@@ -176,20 +176,15 @@ class CLaSzPanel : public CBlattWertePanel {
     const std::size_t r = static_cast<std::size_t>(reihe);
     kalmora::EinzelberechnungsAusgabe ausgabe;
     if (!FuehreBlattAus(BlattName(reihe), BlattEingabe(reihe), m_roh[r], ausgabe)) return;
-    const bool nimmt =
-        reihe == 0 ? ausgabe.berechnet : (m_einzeln ? !ausgabe.werte.empty() && !ausgabe.werte.front().empty() : true);
-    if (ausgabe.keinErgebnis) {
-      LeereFelder(ReihenFelder(reihe));
-    } else if (nimmt) {
-      const int anzahl = m_einzeln ? 1 : 3;
-      for (int i = 0; i < anzahl; ++i) {
-        const std::size_t j = static_cast<std::size_t>(i);
-        std::string wert = j < ausgabe.werte.size() ? ausgabe.werte[j] : std::string();
-        // A sheet's value is rounded once, from its unrounded value, to the row's decimals.
-        if (!wert.empty() && j < ausgabe.genau.size() && ausgabe.genau[j])
-          wert = kalmora::FormatFixed(*ausgabe.genau[j], kalmora::LaSzStellen(m_pruefNr, reihe));
-        m_edits[r * 3 + j]->setText(QString::fromStdString(wert));
-      }
+    // The row follows the sheet's inputs as they stand: a value it gives none for goes.
+    const int anzahl = m_einzeln ? 1 : 3;
+    for (int i = 0; i < anzahl; ++i) {
+      const std::size_t j = static_cast<std::size_t>(i);
+      std::string wert = j < ausgabe.werte.size() ? ausgabe.werte[j] : std::string();
+      // A sheet's value is rounded once, from its unrounded value, to the row's decimals.
+      if (!wert.empty() && j < ausgabe.genau.size() && ausgabe.genau[j])
+        wert = kalmora::FormatFixed(*ausgabe.genau[j], kalmora::LaSzStellen(m_pruefNr, reihe));
+      m_edits[r * 3 + j]->setText(QString::fromStdString(wert));
     }
     LeseGenau(reihe);
     emit WerteGeaendert();

@@ -83,9 +83,10 @@ TEST(PCDlgProctor, TypedValuesAreFormattedAndStored) {
   e.texte["PC_PROCTOR_DIA"] = "alt|";
   C_PCDlg_proctor dlg(0, e, &texte, {});
   Zeige(dlg);
+  // As typed, padded to the decimals shown, never cut.
   Tippe(Kind<QLineEdit>(dlg, "wOhne"), QStringLiteral("7,25"));
   Tippe(Kind<QLineEdit>(dlg, "rhoOhne"), QStringLiteral("2,1"));
-  EXPECT_EQ(Kind<QLineEdit>(dlg, "wOhne")->text(), QStringLiteral("7.3"));
+  EXPECT_EQ(Kind<QLineEdit>(dlg, "wOhne")->text(), QStringLiteral("7.25"));
   EXPECT_EQ(Kind<QLineEdit>(dlg, "rhoOhne")->text(), QStringLiteral("2.10"));
   Tippe(Kind<QLineEdit>(dlg, "wGes"), QStringLiteral("7.3"));
   Tippe(Kind<QLineEdit>(dlg, "rhoGes"), QStringLiteral("2.1"));
@@ -94,7 +95,7 @@ TEST(PCDlgProctor, TypedValuesAreFormattedAndStored) {
   ASSERT_EQ(dlg.result(), QDialog::Accepted);
   const PruefDialogAusgabe& a = dlg.Ausgabe();
   EXPECT_EQ(ErgebnisGruppe(a.ergebnis, 0), "1");
-  EXPECT_EQ(ErgebnisFeld(a.ergebnis, 1, 3), "7.3 7.3 2.10 2.10");
+  EXPECT_EQ(ErgebnisFeld(a.ergebnis, 1, 3), "7.25 7.3 2.10 2.10");
   EXPECT_EQ(ErgebnisGruppe(a.ergebnis, 2), "7.3|2.10");
   EXPECT_EQ(ErgebnisGruppe(a.ergebnis, 5), "1");
   EXPECT_EQ(a.status, "0");
@@ -292,10 +293,9 @@ TEST(PCDlgCbr, ATextWithABlankInsideIsRefusedAndWhatIsStoredReadsBack) {
     const char* name;
     const char* text;
     const char* schluessel;
-  } faelle[] = {{"lagerung", "Lagerung unter Wasser [h]", "96 h", "LAGERUNG_UNTER_WASSER_CBR"},
-                {"eindringung", "Eindringtiefe [mm]", "2.5 mm", "EINDRINGTIEFE_CBR"},
-                {"quellung", "Quellung [mm]", "0.3 mm", "QUELLUNG_CBR"},
-                {"lagerung", "Lagerung unter Wasser [h]", "96|h", "LAGERUNG_UNTER_WASSER_CBR"}};
+  } faelle[] = {{"lagerung", "Lagerung unter Wasser [h]", "96 h", "LAGERUNG_UNTER_WASSER_PC_CBR"},
+                {"eindringung", "Eindringtiefe [mm]", "2.5 mm", "EINDRINGTIEFE_PC_CBR"},
+                {"quellung", "Quellung [mm]", "0.3 mm", "QUELLUNG_PC_CBR"}};
   const auto tippe = [](QComboBox* combo, const QString& text) {
     ASSERT_NE(combo, nullptr);
     combo->lineEdit()->selectAll();
@@ -330,7 +330,7 @@ TEST(PCDlgCbr, ATextWithABlankInsideIsRefusedAndWhatIsStoredReadsBack) {
     EXPECT_NE(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(texte.Get(f.schluessel), "") << "nothing remembered";
 
-    tippe(combo, QString::fromUtf8(f.text).remove(QRegularExpression(QStringLiteral("[ |].*"))));
+    tippe(combo, QString::fromUtf8(f.text).remove(QRegularExpression(QStringLiteral(" .*"))));
     EXPECT_FALSE(sichtbar());
     QTest::mouseClick(Ok(dlg), Qt::LeftButton);
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
@@ -353,30 +353,63 @@ TEST(PCDlgCbr, ATextWithABlankInsideIsRefusedAndWhatIsStoredReadsBack) {
   EXPECT_EQ(ErgebnisGruppe(wieder.Ausgabe().ergebnis, 2), "24");
   EXPECT_NE(wieder.Ausgabe().proVorschrift.at("01").find("24"), std::string::npos)
       << wieder.Ausgabe().proVorschrift.at("01");
+  EXPECT_EQ(wieder.Ausgabe().ergebnis, gespeichert) << "an unchanged OK changes no byte";
+
+  // Any other character a text holds is stored escaped and reads back as typed.
+  C_PCDlg_cbr bar(11, Eingabe(11, material), &texte);
+  Zeige(bar);
+  tippe(Kind<QComboBox>(bar, "lagerung"), QStringLiteral("96|h"));
+  tippe(Kind<QComboBox>(bar, "eindringung"), QStringLiteral("[2.5]"));
+  Tippe(Kind<QLineEdit>(bar, "cbr"), QStringLiteral("24"));
+  QTest::mouseClick(Ok(bar), Qt::LeftButton);
+  ASSERT_EQ(bar.result(), QDialog::Accepted);
+  C_PCDlg_cbr barWieder(11, Eingabe(11, material, bar.Ausgabe().ergebnis), &texte);
+  Zeige(barWieder);
+  EXPECT_EQ(Kind<QComboBox>(barWieder, "lagerung")->currentText(), QStringLiteral("96|h"));
+  EXPECT_EQ(Kind<QComboBox>(barWieder, "eindringung")->currentText(), QStringLiteral("[2.5]"));
+  EXPECT_EQ(Kind<QLineEdit>(barWieder, "cbr")->text(), QStringLiteral("24"));
+  EXPECT_EQ(texte.Get("LAGERUNG_UNTER_WASSER_PC_CBR"), "96 h|96") << "the remembered texts keep their own rule";
 }
 
-TEST(PCDlgCbr, ValueRoundedIncompleteWithoutStorageJudgedByTheList) {
+TEST(PCDlgCbr, ValueKeptAsTypedActualValueRoundedOnceIncompleteWithoutStorage) {
   const CMaterialDaten material = Material();
   CComboTextStore texte;
   C_PCDlg_cbr dlg(11, Eingabe(11, material), &texte);
   Zeige(dlg);
   Tippe(Kind<QLineEdit>(dlg, "cbr"), QStringLiteral("23.6"));
-  EXPECT_EQ(Kind<QLineEdit>(dlg, "cbr")->text(), QStringLiteral("24"));
+  EXPECT_EQ(Kind<QLineEdit>(dlg, "cbr")->text(), QStringLiteral("23.6"));
   Tippe(Kind<QComboBox>(dlg, "eindringung"), QStringLiteral("2.5"));
   Tippe(Kind<QComboBox>(dlg, "quellung"), QStringLiteral("0.3]"));
   QTest::mouseClick(Ok(dlg), Qt::LeftButton);
   ASSERT_EQ(dlg.result(), QDialog::Accepted);
   const PruefDialogAusgabe& a = dlg.Ausgabe();
   EXPECT_EQ(ErgebnisGruppe(a.ergebnis, 0), "0");
-  EXPECT_EQ(ErgebnisFeld(a.ergebnis, 1, 3), " 2.5 24 0.3)");
+  EXPECT_EQ(ErgebnisFeld(a.ergebnis, 1, 3), " 2.5 23.6 0.3{{KLZ}}");
   EXPECT_EQ(ErgebnisGruppe(a.ergebnis, 2), "24");
   EXPECT_EQ(a.status, "0");  // the list's verdict: the regulation only determines the value
 
   // Reopened: the values come back.
   C_PCDlg_cbr wieder(11, Eingabe(11, material, a.ergebnis), &texte);
   Zeige(wieder);
-  EXPECT_EQ(Kind<QLineEdit>(wieder, "cbr")->text(), QStringLiteral("24"));
+  EXPECT_EQ(Kind<QLineEdit>(wieder, "cbr")->text(), QStringLiteral("23.6"));
   EXPECT_EQ(Kind<QComboBox>(wieder, "eindringung")->currentText(), QStringLiteral("2.5"));
+  EXPECT_EQ(Kind<QComboBox>(wieder, "quellung")->currentText(), QStringLiteral("0.3]"));
+}
+
+// A CBR value stored as typed (39.5) opens as stored, not as 40; an unchanged OK changes no byte
+// of the result; the actual value is it rounded once.
+TEST(PCDlgCbr, AStoredValueOpensAsStoredAndAnUnchangedOkChangesNoByte) {
+  const CMaterialDaten material = Material();
+  const std::string gespeichert =
+      "[1][" + material.HoleGesteinskoernungAusdruck() +
+      "{{ERGAENZENDE_BEZ}}|05.2024|0/32|96 2.5 39.5 0.3][40][][{{SOLL}}|{{IST}}|{{ERFUELLT}}]";
+  CComboTextStore texte;
+  C_PCDlg_cbr dlg(11, Eingabe(11, material, gespeichert), &texte);
+  Zeige(dlg);
+  EXPECT_EQ(Kind<QLineEdit>(dlg, "cbr")->text(), QStringLiteral("39.5"));
+  QTest::mouseClick(Ok(dlg), Qt::LeftButton);
+  ASSERT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(dlg.Ausgabe().ergebnis, gespeichert);
 }
 
 TEST(PCDlgJaNein, FirstAnswerOfTest69AndUndecided) {

@@ -140,21 +140,23 @@ TEST(C_PCDlg_standard, TypedValuesComeBackAsResultPerRegulationTextsAndStatus) {
   ASSERT_EQ(dlg.result(), QDialog::Accepted);
 
   const std::string ergebnis =
-      "[1][0/32{{ERGAENZENDE_BEZ}}|03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite (Zeile)]"
+      "[1][0/32{{ERGAENZENDE_BEZ}}|03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite {{KLA}}Zeile{{KLZ}}]"
       "[{{SOLL}}|{{IST}}|{{ERFUELLT}}][2.65|12.0]";
   EXPECT_EQ(dlg.Ausgabe().ergebnis, ergebnis);
   EXPECT_EQ(dlg.Ausgabe().proVorschrift,
-            (kalmora::ProVorschrift{{"01",
-                                     "[1][0/32 (Splitt)|03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite (Zeile)]"
-                                     "[SZ~<t>~22|SZ~<t>~22|ja][2.65|12.0]"},
-                                    {"02",
-                                     "[1][0/32 |03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite (Zeile)]"
-                                     "[NURERMITTELN||ermittelt][2.65|12.0]"}}));
+            (kalmora::ProVorschrift{
+                {"01",
+                 "[1][0/32 (Splitt)|03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite {{KLA}}Zeile{{KLZ}}]"
+                 "[SZ~<t>~22|SZ~<t>~22|ja][2.65|12.0]"},
+                {"02",
+                 "[1][0/32 |03.2024|8/11|21.34 22.05][21.7][erste Zeile|zweite {{KLA}}Zeile{{KLZ}}]"
+                 "[NURERMITTELN||ermittelt][2.65|12.0]"}}));
   EXPECT_EQ(dlg.Ausgabe().status, "1");
   EXPECT_EQ(dlg.Berechnung(), "roh-alt");
   EXPECT_EQ(dlg.Ausgabe().texte, (kalmora::KeyValueMap{{"PC_SPLITTSCHLAG_BERECHNUNG", "roh-alt"}}));
   EXPECT_EQ(texte.Get("PRUEFKOERNUNG_PC_SPLITTSCHLAG"), "8/11");
-  EXPECT_EQ(texte.Get("LASTBEM_PC_SPLITTSCHLAG"), "erste Zeile;zweite (Zeile)");
+  // The history keeps its own rule (lines joined by ";"); the result keeps what was typed.
+  EXPECT_EQ(texte.Get("LASTBEM_PC_SPLITTSCHLAG"), "erste Zeile;zweite [Zeile]");
 }
 
 TEST(C_PCDlg_standard, ReadOnlyDialogNeverHandsBackAResult) {
@@ -251,9 +253,9 @@ TEST(C_PCDlg_standard, RemarkWithABarOrNineStoredLinesSurvivesTheNextOk) {
     return "[1][0/32{{ERGAENZENDE_BEZ}}|05.2023|0/2|12.3][12.3][" + bemerkung + "][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]";
   };
 
-  // Seven lines, the last typed with a "|": stored with ";", and unchanged by the next OK.
+  // Seven lines, the last typed with a "|": stored escaped, and unchanged by the next OK.
   const std::string sieben = NachOk(Gespeichert("1|2|3|4|5|6|"), QStringLiteral("Dichte 2,65|2,70"));
-  EXPECT_EQ(sieben, "1|2|3|4|5|6|Dichte 2,65;2,70");
+  EXPECT_EQ(sieben, "1|2|3|4|5|6|Dichte 2,65{{STR}}2,70");
   EXPECT_EQ(NachOk(Gespeichert(sieben), QString()), sieben);
 
   // Nine lines written by another installation come back whole.
@@ -368,6 +370,41 @@ CMaterialDaten LaMaterial() {
       "BEZEICHNUNG=Splitt 8/11", "VORSCHRIFT_START", "ID=01",
       "LA_SPLITT=|1|LA~<t>~30|LE_30|[LA~<t>~20@LE_20][LA~<t>~30@LE_30][LA~<t>~40@LE_40]|", "VORSCHRIFT_STOPP"});
   return material;
+}
+
+// The permeability (test 14, values in exponent form): "9,996e-6" stays as typed, is never shown or
+// stored as 1.0E-5, and is judged by its value: below "GE_1e-5", not met. Reopened, the value
+// shows as stored and an unchanged OK changes no byte.
+TEST(C_PCDlg_standard, PermeabilityTypedInExponentFormIsKeptAndJudgedAsTyped) {
+  CMaterialDaten material;
+  material.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=0/32", "VORSCHRIFT_START", "ID=01",
+                                               "WASSERDU=|1|k 1e-5|GE_1e-5||", "VORSCHRIFT_STOPP"});
+  kalmora::PruefDialogEingabe eingabe;
+  eingabe.zeile = Zeile(14);
+  eingabe.material = &material;
+  eingabe.vorschriften = &kVorschriften;
+  C_PCDlg_standard dlg(14, eingabe);
+  Zeige(dlg);
+  Tippe(Einzelwert(dlg, 1), QStringLiteral("9,996e-6"));
+  EXPECT_EQ(Einzelwert(dlg, 1)->text(), QStringLiteral("9.996e-6"));
+  EXPECT_EQ(Kind<QLineEdit>(dlg, "istwert")->text(), QStringLiteral("1.0E-5"));
+  QTest::mouseClick(OkKnopf(dlg), Qt::LeftButton);
+  ASSERT_EQ(dlg.result(), QDialog::Accepted);
+  const std::string gespeichert = dlg.Ausgabe().ergebnis;
+  EXPECT_EQ(kalmora::ErgebnisFeld(gespeichert, 1, 3), "9.996e-6");
+  EXPECT_EQ(kalmora::ErgebnisGruppe(gespeichert, 2), "1.0E-5");
+  EXPECT_EQ(dlg.Ausgabe().status, "2");
+  EXPECT_NE(dlg.Ausgabe().proVorschrift.at("01").find("|nein]"), std::string::npos)
+      << dlg.Ausgabe().proVorschrift.at("01");
+
+  eingabe.ergebnis = gespeichert;
+  C_PCDlg_standard wieder(14, eingabe);
+  Zeige(wieder);
+  EXPECT_EQ(Einzelwert(wieder, 1)->text(), QStringLiteral("9.996e-6"));
+  QTest::mouseClick(OkKnopf(wieder), Qt::LeftButton);
+  ASSERT_EQ(wieder.result(), QDialog::Accepted);
+  EXPECT_EQ(wieder.Ausgabe().ergebnis, gespeichert);
+  EXPECT_EQ(wieder.Ausgabe().status, "2");
 }
 
 // A value that is not a number is kept and marked, with a hint; the actual value and the verdict

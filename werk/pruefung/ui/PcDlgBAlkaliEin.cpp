@@ -30,14 +30,9 @@ template <std::size_t N>
 void Zeige(const std::array<QLineEdit*, N>& felder, const std::vector<std::string>& texte) {
   for (std::size_t i = 0; i < N; ++i) {
     if (felder[i]->text() != Q(texte[i])) felder[i]->setText(Q(texte[i]));
-    // A typo stays as typed, marked; it is not stored.
+    // A typo stays as typed, marked, and is stored so.
     MarkiereKeineZahl(felder[i], kalmora::IstAlkaliTippfehler(texte[i]));
   }
-}
-
-std::vector<std::string> Gespeichert(std::vector<std::string> texte) {
-  for (std::string& t : texte) t = kalmora::GespeicherterAlkaliWert(t);
-  return texte;
 }
 
 }  // namespace
@@ -148,8 +143,8 @@ void CPcDlg_B_AlkaliEin::NormiereWerte() {
 
 void CPcDlg_B_AlkaliEin::accept() {
   NormiereWerte();
-  const std::vector<std::string> petro = Gespeichert(Texte(m_petro));
-  const std::vector<std::string> naoh = Gespeichert(Texte(m_naoh));
+  const std::vector<std::string> petro = Texte(m_petro);
+  const std::vector<std::string> naoh = Texte(m_naoh);
   std::vector<int> klassen, einstufung;
   for (QButtonGroup* g : m_klassen) klassen.push_back(std::max(0, g->checkedId()));
   for (QCheckBox* b : m_einstufung) einstufung.push_back(b->isChecked() ? 1 : 0);

@@ -79,6 +79,10 @@ CPcDlg_B_AlkaliRech::CPcDlg_B_AlkaliRech(int pruefNr, std::string arbeitsblatt, 
       if (kalmora::IstAlkaliEingabe(c, r)) {
         connect(e, &QLineEdit::editingFinished, this, &CPcDlg_B_AlkaliRech::Berechne);
         m_zahlHinweis->Beobachte(e);
+        // Typed into, a row that shows its source's value is the tester's, whatever the text.
+        if (kalmora::AlkaliQuelle(r) >= 0)
+          connect(e, &QLineEdit::textEdited, this,
+                  [this, c, r] { m_blatt.eigen[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = true; });
       } else {
         MacheFeldNurLesend(e);
       }
@@ -136,8 +140,8 @@ void CPcDlg_B_AlkaliRech::ZeigeZellen() {
     else
       DemarkiereFeld(Zelle(z.spalte, z.zeile));
   }
-  // A typed text that is not a number stays as typed, marked; it counts as missing and is not
-  // stored. The inputs of a share that cannot be are marked with what is impossible.
+  // A typed text that is not a number stays as typed, marked; it counts as missing. A mass below
+  // 0, and the inputs of a share that cannot be, are marked with what is impossible.
   std::vector<std::pair<QLineEdit*, QString>> unmoeglich;
   for (int c = 0; c < kalmora::kAlkaliKoernungen; ++c)
     for (int r = 0; r < kalmora::kAlkaliZeilen; ++r)

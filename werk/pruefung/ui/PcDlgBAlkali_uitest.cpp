@@ -15,7 +15,10 @@
 #include "common/Fields.h"
 #include "common/ui/ZahlHinweis.h"
 #include "testing/ui/UiTestHilfen.h"
+#include "werk/basis/MaterialDaten.h"
+#include "werk/basis/Pruefverfahren.h"
 #include "werk/pruefung/Alkali.h"
+#include "werk/pruefung/ui/PCDlgAlkali.h"
 #include "werk/pruefung/ui/PcDlgBAlkaliEin.h"
 #include "werk/pruefung/ui/PcDlgBAlkaliRech.h"
 
@@ -115,19 +118,19 @@ TEST(CPcDlg_B_AlkaliRech, TypedWeighingsComputeMarkMissingInputsAndGoBackIntoBot
   EXPECT_EQ(kalmora::GetField(summe, '|', 3), "1@1@0@0@1");  // the check states stay
 }
 
-TEST(CPcDlg_B_AlkaliEin, EnteredValuesAreRoundedAndTheSummaryIsRebuilt) {
+TEST(CPcDlg_B_AlkaliEin, EnteredValuesAreKeptAsTypedAndTheSummaryIsRebuilt) {
   CPcDlg_B_AlkaliEin dlg("1000@@@60,04|@@@@@@@@@@@@@@@@@@@@@2527,6|0@2@0@0@0@0@3|0@1");
   Zeige(dlg);
   const auto edit = [&dlg](const QString& name) { return Kind<QLineEdit>(dlg, name); };
   EXPECT_EQ(edit(QStringLiteral("petro0"))->text(), QStringLiteral("1000.0"));
-  EXPECT_EQ(edit(QStringLiteral("petro3"))->text(), QStringLiteral("60.0"));
-  EXPECT_EQ(edit(QStringLiteral("naoh21"))->text(), QStringLiteral("2528"));
+  EXPECT_EQ(edit(QStringLiteral("petro3"))->text(), QStringLiteral("60.04"));
+  EXPECT_EQ(edit(QStringLiteral("naoh21"))->text(), QStringLiteral("2527.6"));
   EXPECT_TRUE(Kind<QRadioButton>(dlg, QStringLiteral("klasse1_2"))->isChecked());
   EXPECT_TRUE(Kind<QRadioButton>(dlg, QStringLiteral("klasse6_3"))->isChecked());
   EXPECT_TRUE(Kind<QCheckBox>(dlg, QStringLiteral("einstufung1"))->isChecked());
 
   Tippe(edit(QStringLiteral("naoh0")), QStringLiteral("12,345"));
-  EXPECT_EQ(edit(QStringLiteral("naoh0"))->text(), QStringLiteral("12.35"));
+  EXPECT_EQ(edit(QStringLiteral("naoh0"))->text(), QStringLiteral("12.345"));
   Tippe(edit(QStringLiteral("naoh18")), QStringLiteral("-"));
   EXPECT_EQ(edit(QStringLiteral("naoh18"))->text(), QStringLiteral("-"));
   Kind<QRadioButton>(dlg, QStringLiteral("klasse2_1"))->click();
@@ -136,7 +139,7 @@ TEST(CPcDlg_B_AlkaliEin, EnteredValuesAreRoundedAndTheSummaryIsRebuilt) {
   Kind<QPushButton>(dlg, QStringLiteral("ok"))->click();
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_EQ(dlg.Zusammenfassung(),
-            "1000.0@@@60.0@@@@@@@@|12.35@@@@@@@@@@@@@@@@@@-@@@2528@@@@@@@@|0@2@1@0@0@0@3@0@0@0|0@1@0@0@1");
+            "1000.0@@@60.04@@@@@@@@|12.345@@@@@@@@@@@@@@@@@@-@@@2527.6@@@@@@@@|0@2@1@0@0@0@3@0@0@0|0@1@0@0@1");
 }
 
 // "Flint trocken" and "Einwaage GNE oder GPO" show the flint and opal sandstone masses as they
@@ -187,9 +190,9 @@ TEST(CPcDlg_B_AlkaliRech, CopiedCellsFollowTheirSourceUntilTypedInto) {
 }
 
 // A cell typed with letters or with the separators of the stored texts stays on the sheet as
-// typed and marked; nothing is computed from it and neither text takes it, so they keep their
-// items and fields.
-TEST(CPcDlg_B_AlkaliRech, TypedTextThatIsNotANumberIsMarkedComputesNothingAndIsNotStored) {
+// typed and marked, and nothing is computed from it; the worksheet keeps it as typed, the summary
+// takes nothing of it, and both keep their items and fields.
+TEST(CPcDlg_B_AlkaliRech, TypedTextThatIsNotANumberIsMarkedComputesNothingAndIsKept) {
   CPcDlg_B_AlkaliRech dlg(64, "M013:100|M014:99,5|", "@@|@|0@0@0@0@0@0@0@0@0@0|1@1@0@0@1");
   Zeige(dlg);
   const auto zelle = [&dlg](const char* name) { return Kind<QLineEdit>(dlg, QString::fromLatin1(name)); };
@@ -210,7 +213,7 @@ TEST(CPcDlg_B_AlkaliRech, TypedTextThatIsNotANumberIsMarkedComputesNothingAndIsN
   Kind<QPushButton>(dlg, QStringLiteral("ok"))->click();
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
   const std::string& blatt = dlg.Arbeitsblatt();
-  EXPECT_EQ(blatt, "M013:100.0|") << blatt;
+  EXPECT_EQ(blatt, "M013:100.0|M014:abc|M201:6O0|") << blatt;
   const std::string& summe = dlg.Zusammenfassung();
   EXPECT_EQ(summe.find_first_of("[]:"), std::string::npos) << summe;
   EXPECT_EQ(kalmora::LeseListenFeld(summe, 30, 1)[0], "100.0");
@@ -218,7 +221,8 @@ TEST(CPcDlg_B_AlkaliRech, TypedTextThatIsNotANumberIsMarkedComputesNothingAndIsN
   EXPECT_EQ(kalmora::GetField(summe, '|', 3), "1@1@0@0@1");
 }
 
-TEST(CPcDlg_B_AlkaliEin, TypedTextThatIsNotANumberIsMarkedAndNotStored) {
+// Typed with the separators of the summary text, a value is kept as typed and its fields stay.
+TEST(CPcDlg_B_AlkaliEin, TypedTextThatIsNotANumberIsMarkedAndKeptAsTyped) {
   CPcDlg_B_AlkaliEin dlg("1000@@@60,04|@@@@@@@@@@@@@@@@@@@@@2527,6|0@2@0@0@0@0@3|0@1");
   Zeige(dlg);
   const auto edit = [&dlg](const QString& name) { return Kind<QLineEdit>(dlg, name); };
@@ -233,7 +237,16 @@ TEST(CPcDlg_B_AlkaliEin, TypedTextThatIsNotANumberIsMarkedAndNotStored) {
   EXPECT_FALSE(IstAlsKeineZahlMarkiert(edit(QStringLiteral("petro3"))));
   Kind<QPushButton>(dlg, QStringLiteral("ok"))->click();
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
-  EXPECT_EQ(dlg.Zusammenfassung(), "@@@60.0@@@@@@@@|@@@@@@@@@@@@@@@@@@-@@@2528@@@@@@@@|0@2@0@0@0@0@3@0@0@0|0@1@0@0@0");
+  const std::string summe = dlg.Zusammenfassung();
+  EXPECT_EQ(summe.find_first_of("[]"), std::string::npos) << summe;
+  EXPECT_EQ(kalmora::LeseListenFeld(summe, 12, 0),
+            (std::vector<std::string>{"1O00", "", "", "60.04", "", "", "", "", "", "", "", ""}));
+  const std::vector<std::string> naoh = kalmora::LeseListenFeld(summe, 30, 1);
+  EXPECT_EQ(naoh[0], "1]2|3@4:5");
+  EXPECT_EQ(naoh[18], "-");
+  EXPECT_EQ(naoh[21], "2527.6");
+  EXPECT_EQ(kalmora::GetField(summe, '|', 2), "0@2@0@0@0@0@3@0@0@0");
+  EXPECT_EQ(kalmora::GetField(summe, '|', 3), "0@1@0@0@0");
 }
 
 // The shares the classes are judged by (opal sandstone WO>4, reactive flint WrF) keep to the range
@@ -319,6 +332,161 @@ TEST(CPcDlg_B_AlkaliRech, AShareItsTestCannotGiveGivesNoClass) {
     const std::string anteil = std::string(f.anteil) + ":";
     EXPECT_EQ(dlg.Arbeitsblatt().find(anteil), std::string::npos) << dlg.Arbeitsblatt();
   }
+}
+
+// Typos typed into the worksheet and into the form are kept at OK as they were typed, shown
+// marked when the sheet is opened again, and nothing is computed from them; a second OK stores
+// the same text.
+TEST(CPcDlg_B_AlkaliRech, TyposAreKeptAsTypedAndMarkedWhenOpenedAgain) {
+  const std::string zusammenfassung = "@@|@|0@0@0@0@0@0@0@0@0@0|0@0@0@0@0";
+  const std::vector<std::pair<const char*, QString>> tippfehler = {
+      {"M201", QStringLiteral("12a")}, {"M203", QStringLiteral("1,2,3")}, {"M214", QStringLiteral("--5")}};
+  std::string blatt;
+  {
+    CPcDlg_B_AlkaliRech dlg(64, "", zusammenfassung);
+    Zeige(dlg);
+    Tippe(Kind<QLineEdit>(dlg, QStringLiteral("M205")), QStringLiteral("100"));
+    for (const auto& [name, text] : tippfehler) Tippe(Kind<QLineEdit>(dlg, QString::fromLatin1(name)), text);
+    // A mass below 0 is no mass: named, and its share is not computed.
+    for (const char* name : {"M301", "M303", "M305"})
+      Tippe(Kind<QLineEdit>(dlg, QString::fromLatin1(name)), QStringLiteral("100"));
+    Tippe(Kind<QLineEdit>(dlg, QStringLiteral("M317")), QStringLiteral("3"));
+    EXPECT_EQ(Kind<QLineEdit>(dlg, QStringLiteral("M318"))->text(), QStringLiteral("1.0"));
+    Tippe(Kind<QLineEdit>(dlg, QStringLiteral("M317")), QStringLiteral("-3"));
+    EXPECT_TRUE(IstAlsUnmoeglichMarkiert(Kind<QLineEdit>(dlg, QStringLiteral("M317"))));
+    EXPECT_EQ(Kind<QLineEdit>(dlg, QStringLiteral("M318"))->text(), QString());
+    Kind<QPushButton>(dlg, QStringLiteral("ok"))->click();
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    blatt = dlg.Arbeitsblatt();
+  }
+  EXPECT_NE(blatt.find("M201:12a|"), std::string::npos) << blatt;
+  EXPECT_NE(blatt.find("M203:1,2,3|"), std::string::npos) << blatt;
+  EXPECT_NE(blatt.find("M214:--5|"), std::string::npos) << blatt;
+
+  CPcDlg_B_AlkaliRech wieder(64, blatt, zusammenfassung);
+  Zeige(wieder);
+  for (const auto& [name, text] : tippfehler) {
+    QLineEdit* e = Kind<QLineEdit>(wieder, QString::fromLatin1(name));
+    EXPECT_EQ(e->text(), text) << name;
+    EXPECT_TRUE(IstAlsKeineZahlMarkiert(e)) << name;
+  }
+  for (const char* berechnet : {"M200", "M202", "M206", "M215", "M216"})
+    EXPECT_EQ(Kind<QLineEdit>(wieder, QString::fromLatin1(berechnet))->text(), QString()) << berechnet;
+  uitest::Screenshot(&wieder, "alkali_arbeitsblatt_tippfehler.png");
+  Kind<QPushButton>(wieder, QStringLiteral("ok"))->click();
+  ASSERT_EQ(wieder.result(), QDialog::Accepted);
+  EXPECT_EQ(wieder.Arbeitsblatt(), blatt);
+}
+
+TEST(CPcDlg_B_AlkaliEin, TyposAreKeptAsTypedAndMarkedWhenOpenedAgain) {
+  std::string text;
+  {
+    CPcDlg_B_AlkaliEin dlg("|||");
+    Zeige(dlg);
+    Tippe(Kind<QLineEdit>(dlg, QStringLiteral("petro0")), QStringLiteral("12a"));
+    Tippe(Kind<QLineEdit>(dlg, QStringLiteral("naoh0")), QStringLiteral("1,2,3"));
+    Tippe(Kind<QLineEdit>(dlg, QStringLiteral("naoh5")), QStringLiteral("--5"));
+    Kind<QPushButton>(dlg, QStringLiteral("ok"))->click();
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    text = dlg.Zusammenfassung();
+  }
+  EXPECT_EQ(kalmora::LeseListenFeld(text, 12, 0)[0], "12a") << text;
+  EXPECT_EQ(kalmora::LeseListenFeld(text, 30, 1)[0], "1,2,3") << text;
+  EXPECT_EQ(kalmora::LeseListenFeld(text, 30, 1)[5], "--5") << text;
+  CPcDlg_B_AlkaliEin wieder(text);
+  Zeige(wieder);
+  for (const char* name : {"petro0", "naoh0", "naoh5"})
+    EXPECT_TRUE(IstAlsKeineZahlMarkiert(Kind<QLineEdit>(wieder, QString::fromLatin1(name)))) << name;
+  EXPECT_EQ(Kind<QLineEdit>(wieder, QStringLiteral("naoh0"))->text(), QStringLiteral("1,2,3"));
+  Kind<QPushButton>(wieder, QStringLiteral("ok"))->click();
+  ASSERT_EQ(wieder.result(), QDialog::Accepted);
+  EXPECT_EQ(wieder.Zusammenfassung(), text);
+}
+
+// The NaOH weigh-in of 8/16 typed with exactly the opal sandstone mass it shows is the tester's
+// value from then on: correcting the opal sandstone mass later leaves it, and with it the classes
+// E II-O and E II-OF (by hand: 10 g of 995 g is 1.0 %, WrF 0.6 %, 5 x 1.0 + 0.6 = 5.6), where a
+// weigh-in following the correction would give 5 g, 0.5 % and E I-O / E I-OF.
+TEST(CPcDlg_B_AlkaliRech, TypingIntoAFollowingCellEndsItsFollowingWhateverTheText) {
+  const std::string zusammenfassung = "@@|@|0@0@0@0@0@0@0@0@0@0|0@0@0@0@0";
+  const auto klassen = [](QWidget& dlg) {
+    std::vector<QString> x;
+    for (int k = 0; k < 6; ++k) x.push_back(Kind<QLabel>(dlg, QStringLiteral("marke3_%1").arg(k))->text());
+    return x;
+  };
+  const std::vector<QString> zweiZwei = {"", "X", "", "", "X", ""};
+  std::string blatt;
+  {
+    CPcDlg_B_AlkaliRech dlg(64, "", zusammenfassung);
+    Zeige(dlg);
+    const auto zelle = [&dlg](const char* name) { return Kind<QLineEdit>(dlg, QString::fromLatin1(name)); };
+    for (const auto& [name, text] : std::vector<std::pair<const char*, const char*>>{
+             {"M301", "900"}, {"M303", "45"}, {"M305", "55"}, {"M308", "48"}, {"M309", "30"}, {"M314", "45"}})
+      Tippe(zelle(name), QString::fromLatin1(text));
+    EXPECT_EQ(zelle("M313")->text(), QStringLiteral("55.00"));
+    Tippe(zelle("M313"), QStringLiteral("55.00"));
+    EXPECT_EQ(zelle("M316")->text(), QStringLiteral("1.0"));
+    EXPECT_EQ(zelle("M319")->text(), QStringLiteral("0.6"));
+    EXPECT_EQ(klassen(dlg), zweiZwei);
+    Kind<QPushButton>(dlg, QStringLiteral("ok"))->click();
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    blatt = dlg.Arbeitsblatt();
+  }
+  EXPECT_NE(blatt.find("M313:55.00|"), std::string::npos) << blatt;
+
+  CPcDlg_B_AlkaliRech wieder(64, blatt, zusammenfassung);
+  Zeige(wieder);
+  Tippe(Kind<QLineEdit>(wieder, QStringLiteral("M305")), QStringLiteral("50"));
+  EXPECT_EQ(Kind<QLineEdit>(wieder, QStringLiteral("M313"))->text(), QStringLiteral("55.00"));
+  EXPECT_EQ(Kind<QLineEdit>(wieder, QStringLiteral("M316"))->text(), QStringLiteral("1.0"));
+  EXPECT_EQ(klassen(wieder), zweiZwei);
+  Kind<QPushButton>(wieder, QStringLiteral("ok"))->click();
+  ASSERT_EQ(wieder.result(), QDialog::Accepted);
+  EXPECT_EQ(kalmora::LeseZahlenFeld(wieder.Zusammenfassung(), 10, 2), (std::vector<int>{0, 0, 0, 2, 0, 0, 0, 0, 2, 0}));
+}
+
+// Through the alkali test dialog as the hub opens it: texts typed into the worksheet with the
+// separators of the stored result and of the worksheet text are stored in the result, and the
+// worksheet opened again on it shows them as typed, marked; a second round stores the same.
+TEST(C_PCDlg_alkali, TypedTextsOfTheWorksheetSurviveTheStoredResult) {
+  static const CMaterialDaten material;
+  static const VorschriftenListe vorschriften = {{"01", "TL Gestein-StB", "EN 12620", "Beton", ""}};
+  const std::vector<std::pair<const char*, QString>> getippt = {{"M201", QStringLiteral("6]0|0")},
+                                                                {"M203", QStringLiteral("3@0;0")},
+                                                                {"M214", QStringLiteral("{{CR}}[9¿8}")},
+                                                                {"M205", QStringLiteral("100,125")}};
+  const auto runde = [&](const std::string& ergebnis, bool tippen) {
+    PruefDialogEingabe e;
+    e.zeile = FormatierePruefverfahren(SuchePruefverfahren(64));
+    e.schluessel = "PC_ALKALIKIESELSAEURE_REAKTIVITAET";
+    e.ergebnis = ergebnis;
+    e.material = &material;
+    e.vorschriften = &vorschriften;
+    C_PCDlg_alkali dlg(64, false, e, nullptr);
+    Zeige(dlg);
+    if (ergebnis.empty()) Kind<QPushButton>(dlg, QStringLiteral("standard"))->click();
+    uitest::BeiModalemDialog<CPcDlg_B_AlkaliRech>([&](CPcDlg_B_AlkaliRech* blatt) {
+      for (const auto& [name, text] : getippt) {
+        QLineEdit* zelle = Kind<QLineEdit>(*blatt, QString::fromLatin1(name));
+        if (tippen) Tippe(zelle, text);
+        EXPECT_EQ(zelle->text(), name == std::string("M205") ? QStringLiteral("100.125") : text) << name;
+        if (name != std::string("M205")) {
+          EXPECT_TRUE(IstAlsKeineZahlMarkiert(zelle)) << name;
+        }
+      }
+      Kind<QPushButton>(*blatt, QStringLiteral("ok"))->click();
+    });
+    Kind<QPushButton>(dlg, QStringLiteral("berechnen"))->click();
+    for (QPushButton* b : dlg.findChildren<QPushButton*>()) {
+      if (b->text() == QStringLiteral("OK")) b->click();
+    }
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    return dlg.Ausgabe().ergebnis;
+  };
+  const std::string erstes = runde("", true);
+  EXPECT_EQ(erstes.find("6]0"), std::string::npos) << erstes;
+  const std::string zweites = runde(erstes, false);
+  EXPECT_EQ(zweites, erstes);
 }
 
 }  // namespace

@@ -666,6 +666,77 @@ TEST_F(GeraetelisteTest, AWetMassBelowTheCylinderIsNamedAndNoOptimumReachesTheRe
   EXPECT_EQ(ErgebnisFeld(dlg.Ausgabe().ergebnis, 1, 3), "");
 }
 
+// Masses typed with more decimals than the worksheet shows, as the Proctor result dialog's
+// "Berechnung" opens it: kept as typed in the cells and in the record, the water content computed
+// from them as typed and rounded once (200 / 2203,56 / 2100,01: 5.44997 %, shown 5.4, not 5.5 from
+// 2203.6 and 2100.0). Reopened, the cells show what was typed, and OK changes no byte.
+TEST_F(GeraetelisteTest, TypedMassesAreKeptAsTypedAndTheWaterContentRoundedOnce) {
+  const VorschriftenListe vorschriften = {{"01", "TL SoB-StB", "EN 13242", "Straßenbau", ""}};
+  CMaterialDaten material;
+  material.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=0/32", "VORSCHRIFT_START", "ID=01",
+                                               "PROCTOR=||NURERMITTELN|NURERMITTELN|", "VORSCHRIFT_STOPP"});
+  PruefDialogEingabe e;
+  e.zeile = Zeile(10);
+  e.schluessel = GetField(e.zeile, '|', 3);
+  e.material = &material;
+  e.vorschriften = &vorschriften;
+  CComboTextStore texte;
+  C_PCDlg_proctor dlg(0, e, &texte, dir.path());
+  Zeige(dlg);
+  bool gelaufen = false;
+  BeiModalemDialog<CProctor2>([&](CProctor2* blatt) {
+    gelaufen = true;
+    Tippe(Kind<QLineEdit>(*blatt, "mT_1"), QStringLiteral("200"));
+    Tippe(Kind<QLineEdit>(*blatt, "mTmf_1"), QStringLiteral("2203,56"));
+    Tippe(Kind<QLineEdit>(*blatt, "mTmd_1"), QStringLiteral("2100,01"));
+    Tippe(Kind<QLineEdit>(*blatt, "mT_2"), QStringLiteral("580.77"));
+    EXPECT_EQ(Text(*blatt, "mTmf_1"), "2203.56");
+    EXPECT_EQ(Text(*blatt, "mTmd_1"), "2100.01");
+    EXPECT_EQ(Text(*blatt, "mT_1"), "200.0");
+    EXPECT_EQ(Text(*blatt, "mT_2"), "580.77");
+    EXPECT_EQ(Text(*blatt, "w_1"), "5.4");
+    uitest::Klicke(Kind<QPushButton>(*blatt, "ok"));
+    EXPECT_EQ(blatt->result(), QDialog::Accepted);
+  });
+  uitest::Klicke(Kind<QPushButton>(dlg, "berechnung"));
+  ASSERT_TRUE(gelaufen);
+  const CProctorDatensatz d(dlg.Panel()->Datensatz());
+  EXPECT_EQ(d.HoleElement(2, 0, 0), "200.0");
+  EXPECT_EQ(d.HoleElement(2, 2, 0), "2203.56");
+  EXPECT_EQ(d.HoleElement(2, 1, 0), "2100.01");
+  EXPECT_EQ(d.HoleElement(2, 0, 1), "580.77");
+  EXPECT_EQ(d.HoleElement(2, 3, 0), "540.000");
+  EXPECT_EQ(d.HoleElement(4, 0, 1), "580.77") << "the copy as shown";
+  for (QPushButton* knopf : dlg.findChildren<QPushButton*>())
+    if (knopf->text() == QStringLiteral("OK")) uitest::Klicke(knopf);
+  ASSERT_EQ(dlg.result(), QDialog::Accepted);
+  const std::string gespeichert = dlg.Ausgabe().texte.at("PC_PROCTOR_DATA");
+  EXPECT_NE(gespeichert.find("2203.56"), std::string::npos) << gespeichert;
+
+  // Opened again on what was stored: as typed, and OK changes no byte.
+  e.texte["PC_PROCTOR_DATA"] = gespeichert;
+  e.texte["PC_PROCTOR_DIA"] = dlg.Ausgabe().texte.at("PC_PROCTOR_DIA");
+  e.ergebnis = dlg.Ausgabe().ergebnis;
+  C_PCDlg_proctor wieder(0, e, &texte, dir.path());
+  Zeige(wieder);
+  gelaufen = false;
+  BeiModalemDialog<CProctor2>([&](CProctor2* blatt) {
+    gelaufen = true;
+    EXPECT_EQ(Text(*blatt, "mTmf_1"), "2203.56");
+    EXPECT_EQ(Text(*blatt, "mTmd_1"), "2100.01");
+    EXPECT_EQ(Text(*blatt, "mT_2"), "580.77");
+    EXPECT_EQ(Text(*blatt, "w_1"), "5.4");
+    uitest::Klicke(Kind<QPushButton>(*blatt, "ok"));
+  });
+  uitest::Klicke(Kind<QPushButton>(wieder, "berechnung"));
+  ASSERT_TRUE(gelaufen);
+  for (QPushButton* knopf : wieder.findChildren<QPushButton*>())
+    if (knopf->text() == QStringLiteral("OK")) uitest::Klicke(knopf);
+  ASSERT_EQ(wieder.result(), QDialog::Accepted);
+  EXPECT_EQ(wieder.Ausgabe().texte.at("PC_PROCTOR_DATA"), gespeichert);
+  EXPECT_EQ(wieder.Ausgabe().ergebnis, dlg.Ausgabe().ergebnis);
+}
+
 // A typo in a manual axis bound is kept as typed and marked, never read as a number: OK names the
 // field and the dialog stays open; corrected, it takes the range.
 TEST(ProctorAchsen, TypoInAnAxisBoundIsNamedAndNotTakenAsANumber) {

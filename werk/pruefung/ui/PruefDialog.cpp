@@ -138,8 +138,8 @@ void CPruefDialog::OnInitDialog() {
                                m_panel != nullptr ? m_panel->StandardBemerkungen() : std::string());
 
   const std::string& ergebnis = m_eingabe.ergebnis;
-  m_pruefDatum->setEditText(Q(kalmora::ErgebnisFeld(ergebnis, 1, 1)));
-  m_pruefKoernung->setEditText(Q(kalmora::ErgebnisFeld(ergebnis, 1, 2)));
+  m_pruefDatum->setEditText(Q(kalmora::ErgebnisTextFeld(ergebnis, 1, 1)));
+  m_pruefKoernung->setEditText(Q(kalmora::ErgebnisTextFeld(ergebnis, 1, 2)));
   m_bemerkungEdit->setPlainText(Q(kalmora::BemerkungAlsText(kalmora::ErgebnisGruppe(ergebnis, 3))));
 
   m_sollListe->ErzeugeSpalten();
@@ -164,8 +164,8 @@ void CPruefDialog::ZeigeBewertung() {
 kalmora::PruefKopf CPruefDialog::LeseKopf() {
   kalmora::PruefKopf kopf;
   kopf.ausdruck = m_eingabe.material != nullptr ? m_eingabe.material->HoleGesteinskoernungAusdruck() : std::string("/");
-  kopf.datum = kalmora::EntschaerfeFeldtext(m_pruefDatum->currentText().toStdString());
-  kopf.koernung = kalmora::EntschaerfeFeldtext(m_pruefKoernung->currentText().toStdString());
+  kopf.datum = m_pruefDatum->currentText().toStdString();
+  kopf.koernung = m_pruefKoernung->currentText().toStdString();
   kopf.bemerkung = kalmora::BaueBemerkungAusText(m_bemerkungEdit->toPlainText().toStdString());
   return kopf;
 }
@@ -181,12 +181,11 @@ void CPruefDialog::accept() {
   if (m_panel != nullptr) m_panel->BeiOk();
   const kalmora::PruefKopf kopf = LeseKopf();
 
-  // The combos show and remember what is stored.
-  m_pruefKoernung->setEditText(Q(kopf.koernung));
+  // The remembered texts keep their own rule (RememberText); the result keeps what was typed.
   m_pruefKoernung->RememberText();
   if (m_bemerkungsVerlauf != nullptr) {
-    std::string verlauf = kopf.bemerkung;
-    kalmora::ReplaceAll(verlauf, "|", ";");
+    std::string verlauf = kalmora::BemerkungAlsText(kopf.bemerkung);
+    kalmora::ReplaceAll(verlauf, "\n", ";");
     m_bemerkungsVerlauf->setEditText(Q(verlauf));
     m_bemerkungsVerlauf->RememberText();
   }

@@ -96,7 +96,6 @@ TEST(PruefDialoge, ASheetThatExistsFillsTheRowsAndKeepsItsRawData) {
     return [&](QWidget*, const EinzelberechnungsEingabe& ein, kalmora::EinzelberechnungsAusgabe& aus) {
       gesehen = ein.rohdaten;
       aus.rohdaten = "neu-12";
-      aus.berechnet = true;
       aus.werte = {"1,0", "2.0", "3.0", "0.5", "", "0.5"};
       return true;
     };
@@ -266,7 +265,7 @@ TEST(PruefDialoge, AffinityValueThatIsNotANumberIsNeitherJudgedNorStored) {
   wert6->setFocus();
   QTest::keyClicks(wert6, QStringLiteral("85,4"));
   QTest::keyClick(wert6, Qt::Key_Tab);
-  EXPECT_EQ(wert6->text(), QStringLiteral("85"));
+  EXPECT_EQ(wert6->text(), QStringLiteral("85.4"));  // as typed, never rounded
   QTest::keyClicks(wert24, QStringLiteral("8O"));
   QTest::keyClick(wert24, Qt::Key_Tab);
   EXPECT_EQ(wert24->text(), QStringLiteral("8O"));
@@ -278,7 +277,7 @@ TEST(PruefDialoge, AffinityValueThatIsNotANumberIsNeitherJudgedNorStored) {
   Ok(dlg);
   ASSERT_EQ(dlg.result(), QDialog::Accepted);
   const std::string& ergebnis = dlg.Ausgabe().ergebnis;
-  EXPECT_NE(ergebnis.find("|6/85 12/ 24/ 36/ 72/ |50/70|"), std::string::npos) << ergebnis;
+  EXPECT_NE(ergebnis.find("|6/85.4 12/ 24/ 36/ 72/ |50/70|"), std::string::npos) << ergebnis;
   EXPECT_EQ(ergebnis.find("24/0"), std::string::npos) << ergebnis;
 }
 

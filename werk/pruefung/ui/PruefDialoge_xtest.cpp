@@ -20,6 +20,7 @@
 #include "werk/pruefung/ui/PCDlgABeachafFueller.h"
 #include "werk/pruefung/ui/PCDlgAffinitaet.h"
 #include "werk/pruefung/ui/PCDlgAlkali.h"
+#include "werk/pruefung/ui/PCDlgCbr.h"
 #include "werk/pruefung/ui/PCDlgJaNein.h"
 #include "werk/pruefung/ui/PCDlgLaSz.h"
 #include "werk/pruefung/ui/PCDlgProctor.h"
@@ -43,11 +44,27 @@ CMaterialDaten Material() {
   for (const char* id : {"01", "02"}) {
     zeilen.push_back("VORSCHRIFT_START");
     zeilen.push_back(std::string("ID=") + id);
-    for (const char* code :
-         {"CBRKLASSE0", "CBRKLASSED28", "HITZEBEANSPRUCHUNG_SZ", "HITZEBEANSPRUCHUNG_SZU", "3ROHDICHTEWASSER",
-          "WIDERST_FROST_RC_4", "WIDERST_FROST_RC_71", "WIDERST_FROST_RC_63", "WIDERST_FROST_RC_63_63",
-          "WIDERST_FROST_RC_STS_4", "WIDERST_FROST_RC_STS_71", "AFFINITAET", "PETROGRAPHIE", "SCHUETTELABRIEB_SAND",
-          "ABESCHAFF_FUELLER", "STABIINDEX_FUELLER", "DICALCIUMSILIKATZERFALL", "BITUMENZAHL_FUELLER", "LA_SPLITT"})
+    for (const char* code : {"CBRKLASSE0",
+                             "CBRKLASSED28",
+                             "HITZEBEANSPRUCHUNG_SZ",
+                             "HITZEBEANSPRUCHUNG_SZU",
+                             "3ROHDICHTEWASSER",
+                             "WIDERST_FROST_RC_4",
+                             "WIDERST_FROST_RC_71",
+                             "WIDERST_FROST_RC_63",
+                             "WIDERST_FROST_RC_63_63",
+                             "WIDERST_FROST_RC_STS_4",
+                             "WIDERST_FROST_RC_STS_71",
+                             "AFFINITAET",
+                             "PETROGRAPHIE",
+                             "SCHUETTELABRIEB_SAND",
+                             "ABESCHAFF_FUELLER",
+                             "STABIINDEX_FUELLER",
+                             "DICALCIUMSILIKATZERFALL",
+                             "BITUMENZAHL_FUELLER",
+                             "LA_SPLITT",
+                             "CBR",
+                             "WASSERDU"})
       zeilen.push_back(std::string(code) +
                        (id[1] == '1' ? "=gg|0|Kat<t>2<n>|LE_2||" : "=||NURERMITTELN|NURERMITTELN|"));
     zeilen.push_back("VORSCHRIFT_STOPP");
@@ -234,6 +251,24 @@ TEST(PruefDialogeAufDemBildschirm, EveryDialogIsDrawnWithItsValuesAndLists) {
        [](const CMaterialDaten& m, CComboTextStore* t) {
          return std::make_unique<C_PCDlg_widerstandfrost>(
              51, Eingabe(51, m, "[1][x|04.2024|0/32|||1.0 2.0 3.0 4.0 5.0 6.0 0.4 - -][][][][Wasser]"), t);
+       }},
+      // Typed texts holding separators, stored escaped: shown as typed; the CBR value as typed
+      // (39.5), its actual value rounded once.
+      {"pruefdialog_cbr_getippte_texte.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_cbr>(
+             11,
+             Eingabe(
+                 11, m,
+                 "[1][x|05.2024|0{{STR}}32 {{KLA}}nass{{KLZ}}|96{{STR}}h 2.5 39.5 0{{SEM}}3][40][Probe {{KLA}}1{{KLZ}} "
+                 "{{GKA}}{{GKA}}CR{{GKZ}}{{GKZ}}|a{{STR}}b@c][{{SOLL}}|{{IST}}|{{ERFUELLT}}]"),
+             t);
+       }},
+      // The permeability as typed in exponent form, its actual value 1.0E-5.
+      {"pruefdialog_wasserdurchlaessigkeit.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_standard>(
+             14, Eingabe(14, m, "[1][x|05.2024|0/32|9.996e-6][1.0E-5][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]"), t);
        }},
       // "Zerfall festgestellt?" answered "Ja": judged against both regulations.
       {"pruefdialog_ja_nein.png",

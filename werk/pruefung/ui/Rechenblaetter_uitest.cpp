@@ -145,13 +145,14 @@ TEST(Rechenblaetter, DensitySheetFromTheResultDialog) {
 TEST(Rechenblaetter, PercentageSheetHandsBackOnlyAComputedValue) {
   Ergebnisdialog ergebnis(63, "");
   Tippe(*ergebnis.dlg, "einzelwert1", "0,5");
-  // No test portion typed: nothing computed, the typed single value stays.
+  // No test portion typed: nothing computed, so the dialog keeps no value beside the sheet.
   ergebnis.Berechne([](CBerechnungsblattDlg& blatt) {
     Tippe(blatt, "m", "3");
     EXPECT_EQ(Feld(blatt, "ist")->text(), QString());
     QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
   });
-  EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("0.50"));
+  EXPECT_EQ(ergebnis.Wert(1), QString());
+  Tippe(*ergebnis.dlg, "einzelwert1", "0,5");
   // A test portion of 0 is named, and the value typed before goes: it is not the sheet's.
   ergebnis.Berechne([](CBerechnungsblattDlg& blatt) {
     Tippe(blatt, "M", "0");
@@ -188,11 +189,14 @@ TEST(Rechenblaetter, WeighInSheetOfTheFreezeThawTest) {
     Tippe(blatt, "R2", "1940");
     Tippe(blatt, "E3", "2000");
     EXPECT_EQ(Feld(blatt, "mw3")->text(), QString());
-    // Two rows of three: not computed, the dialog's single values stay.
+    // Two rows of three: their values come back, the third row gives none, so the 9.9 typed
+    // before goes; the dialog's mean is that of the two.
     QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
   });
-  EXPECT_EQ(ergebnis.Wert(1), QString());
-  EXPECT_EQ(ergebnis.Wert(3), QStringLiteral("9.9"));
+  EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("2.5"));
+  EXPECT_EQ(ergebnis.Wert(2), QStringLiteral("3.0"));
+  EXPECT_EQ(ergebnis.Wert(3), QString());
+  EXPECT_EQ(ergebnis.Istwert(), QStringLiteral("2.8"));
   ergebnis.Berechne([](CBerechnungsblattDlg& blatt) {
     Tippe(blatt, "R3", "1960");
     EXPECT_EQ(Feld(blatt, "mw3")->text(), QStringLiteral("2.5"));
@@ -318,7 +322,7 @@ TEST(Rechenblaetter, PolishedStoneSheetKeepsNoTitleAndHandsBackFourValues) {
   const auto zelle = [](int z, int s) { return QString::fromStdString(PolierenZelle(z, s)); };
   ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
     EXPECT_EQ(blatt.windowTitle(), QString());
-    // Control readings only: no single value, the dialog's stay.
+    // Control readings only: no single value, and none stays in the dialog.
     Tippe(blatt, zelle(0, 4), "55");
     Tippe(blatt, zelle(0, 5), "56");
     Tippe(blatt, zelle(0, 6), "55,6");
@@ -326,7 +330,7 @@ TEST(Rechenblaetter, PolishedStoneSheetKeepsNoTitleAndHandsBackFourValues) {
     EXPECT_EQ(Feld(blatt, "ew1")->text(), QString());
     QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
   });
-  EXPECT_EQ(ergebnis.Wert(2), QStringLiteral("58"));
+  EXPECT_EQ(ergebnis.Wert(2), QString());
   ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
     for (int z = 4; z < 8; ++z)
       for (int s = 4; s < 7; ++s) Tippe(blatt, zelle(z, s), "60");
@@ -704,6 +708,190 @@ TEST(Rechenblaetter, AZeroWeighInIsNamedAndNoValueOfAnEarlierRunStays) {
     const std::string roh = ergebnis.Ok();
     EXPECT_EQ(ergebnis.dlg->Ausgabe().ergebnis.substr(0, 3), "[0]");
     EXPECT_FALSE(roh.empty());
+  }
+}
+
+// Empties a cell and leaves it, as a tester does.
+void Leere(QWidget& w, const QString& name) {
+  QLineEdit* edit = Feld(w, name);
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+// One requirement of regulation 01 for the test of `code`: category `kategorie`, condition
+// `bedingung`.
+CMaterialDaten MaterialMit(const std::string& code, const std::string& kategorie, const std::string& bedingung) {
+  CMaterialDaten m;
+  m.LeseZeilen(std::vector<std::string>{
+      "BEZEICHNUNG=Füller", "VORSCHRIFT_START", "ID=01",
+      code + "=|1|" + kategorie + "|" + bedingung + "|[" + kategorie + "@" + bedingung + "]|", "VORSCHRIFT_STOPP"});
+  return m;
+}
+
+// A valid run is stored; the sheet is opened again on it, one input emptied and confirmed: the
+// dialog's values are what the sheet now gives, never those of the earlier run, and its actual
+// value and verdict follow from them. Voids: trial 3 without its mass leaves trials 1 and 2
+// (68.75 each, a tie: 68.8), their mean 68.8; ring and ball: a row of one trial gives no rise at
+// all, so nothing is judged.
+TEST(Rechenblaetter, AnEmptiedInputTakesItsValueOutOfTheDialog) {
+  static const VorschriftenListe vorschriften = {{"01", "TL Gestein-StB", "EN 13043", "Asphalt", ""}};
+  struct Fall {
+    int nr;
+    CMaterialDaten material;
+    Getippt getippt;
+    QString leer;
+    std::vector<QString> vorher;  // single values and actual value of the valid run
+    const char* urteilVorher;
+    std::vector<QString> nachher;
+    const char* urteilNachher;  // "" nothing judged
+    std::string rohNachher;
+  };
+  const Fall faelle[] = {
+      {76,
+       MaterialMit("HOHLRAUMGEHALT_FUELLER", "V~<t>~50/60", "50-60"),
+       {{"hoehe1", "16"},
+        {"masse1", "6,33"},
+        {"hoehe2", "16"},
+        {"masse2", "6,33"},
+        {"hoehe3", "20"},
+        {"masse3", "15,29"},
+        {"dichte1", "2,5"}},
+       "masse3",
+       {"68.8", "68.8", "39.6", "59.0"},
+       "ja",
+       {"68.8", "68.8", "", "68.8"},
+       "nein",
+       "[16.00;16.00;20.00][6.33;6.33;][2.50]"},
+      {77,
+       MaterialMit("RING_KUGEL_FUELLER", "DRB~<t>~8/16", "8-12"),
+       {{"a1", "48"}, {"a2", "48,1"}, {"b1", "60,2"}, {"b2", "60,4"}},
+       "a1",
+       {"12.5", "12.5"},
+       "nein",
+       {"", ""},
+       "",
+       "[;48.1][60.2;60.4]"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.nr);
+    Ergebnisdialog erster(f.nr, "", "", &f.material, &vorschriften);
+    erster.Berechne([&](CBerechnungsblattDlg& blatt) {
+      TippeAlle(blatt, f.getippt);
+      QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    const int n = static_cast<int>(f.vorher.size()) - 1;
+    for (int i = 1; i <= n; ++i) EXPECT_EQ(erster.Wert(i), f.vorher[static_cast<std::size_t>(i - 1)]) << i;
+    EXPECT_EQ(erster.Istwert(), f.vorher.back());
+    const std::string roh = erster.Ok();
+    EXPECT_NE(erster.dlg->Ausgabe().proVorschrift.at("01").find(std::string("|") + f.urteilVorher), std::string::npos);
+
+    Ergebnisdialog wieder(f.nr, roh, erster.dlg->Ausgabe().ergebnis, &f.material, &vorschriften);
+    wieder.Berechne([&](CBerechnungsblattDlg& blatt) {
+      Leere(blatt, f.leer);
+      QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    for (int i = 1; i <= n; ++i) EXPECT_EQ(wieder.Wert(i), f.nachher[static_cast<std::size_t>(i - 1)]) << i;
+    EXPECT_EQ(wieder.Istwert(), f.nachher.back());
+    EXPECT_EQ(wieder.Ok(), f.rohNachher);
+    const PruefDialogAusgabe& aus = wieder.dlg->Ausgabe();
+    const std::string text = aus.proVorschrift.at("01");
+    if (*f.urteilNachher != 0) {
+      EXPECT_NE(text.find(std::string("|") + f.urteilNachher), std::string::npos) << text;
+    } else {
+      EXPECT_EQ(aus.ergebnis.substr(0, 3), "[0]") << aus.ergebnis;
+      EXPECT_EQ(text.find("|ja"), std::string::npos) << text;
+      EXPECT_EQ(text.find("|nein"), std::string::npos) << text;
+      EXPECT_EQ(aus.status, "9");
+    }
+  }
+}
+
+// A dish mass below 0 is named on the filler water-content sheet as every impossible mass is: the
+// net masses and the water content stay empty and the dialog gets no value to judge.
+TEST(Rechenblaetter, ANegativeDishMassIsNamedAndGivesNoWaterContent) {
+  static const VorschriftenListe vorschriften = {{"01", "TL Gestein-StB", "EN 13043", "Asphalt", ""}};
+  const CMaterialDaten material = MaterialMit("WASSERGEHALT_FUELLER", "w~<t>~1", "LE_1");
+  Ergebnisdialog ergebnis(75, "", "", &material, &vorschriften);
+  ergebnis.Berechne([](CBerechnungsblattDlg& blatt) {
+    Tippe(blatt, "feuchtMitSchale", "252,05");
+    Tippe(blatt, "trockenMitSchale", "250");
+    Tippe(blatt, "schale", "-50");
+    EXPECT_TRUE(IstAlsUnmoeglichMarkiert(Feld(blatt, "schale")));
+    EXPECT_EQ(Feld(blatt, "feucht")->text(), QString());
+    EXPECT_EQ(Feld(blatt, "trocken")->text(), QString());
+    EXPECT_EQ(Feld(blatt, "wassergehalt")->text(), QString());
+    auto* hinweis = blatt.findChild<QLabel*>(QStringLiteral("zahlHinweis"));
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().contains(QStringLiteral("Masse Schale"))) << hinweis->text().toStdString();
+    uitest::Screenshot(&blatt, "Rechenblatt_FuellerWassergehalt_SchaleNegativ.png");
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(ergebnis.Wert(1), QString());
+  EXPECT_EQ(ergebnis.Istwert(), QString());
+  EXPECT_EQ(ergebnis.Ok(), "[252.05;250.0;-50.0]");
+  const PruefDialogAusgabe& aus = ergebnis.dlg->Ausgabe();
+  EXPECT_EQ(aus.ergebnis.substr(0, 3), "[0]") << aus.ergebnis;
+  EXPECT_EQ(aus.proVorschrift.at("01").find("|ja"), std::string::npos) << aus.proVorschrift.at("01");
+  EXPECT_EQ(aus.status, "9");
+}
+
+// The paired strength dialog and the frost dialog take the weigh-in sheet's rows as they stand
+// too: one weigh-back emptied after a stored run takes that portion's value out of the dialog,
+// and the other portions keep theirs.
+TEST(Rechenblaetter, OtherResultDialogsFollowAWeighInSheetWithAnInputEmptied) {
+  static const CMaterialDaten material;
+  struct Fall {
+    int nr;
+    std::function<std::unique_ptr<CPruefDialog>(const PruefDialogEingabe&)> oeffne;
+    QString knopf;
+    int reihe;  // the dialog's row the sheet fills
+  };
+  const Fall faelle[] = {
+      {22, [](const PruefDialogEingabe& e) { return std::make_unique<C_PCDlg_la_sz>(22, 21, e); }, "berechnen1", 1},
+      {47, [](const PruefDialogEingabe& e) { return std::make_unique<C_PCDlg_widerstandfrost>(47, e); }, "berechnung2",
+       3},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.nr);
+    PruefDialogEingabe eingabe;
+    eingabe.zeile = FormatierePruefverfahren(SuchePruefverfahren(f.nr));
+    eingabe.schluessel = GetField(eingabe.zeile, '|', 3);
+    eingabe.material = &material;
+    const auto rechne = [&f](CPruefDialog& dlg, std::function<void(CBerechnungsblattDlg&)> aktion) {
+      dlg.show();
+      dlg.activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
+      BeiModalemDialog<CBerechnungsblattDlg>([&](CBerechnungsblattDlg* blatt) {
+        QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(blatt));
+        aktion(*blatt);
+        QTest::mouseClick(Knopf(*blatt, QStringLiteral("OK")), Qt::LeftButton);
+      });
+      QTest::mouseClick(Knopf(dlg, f.knopf), Qt::LeftButton);
+    };
+    const auto wert = [&f](CPruefDialog& dlg, int i) {
+      return Feld(dlg, QStringLiteral("wert%1_%2").arg(f.reihe).arg(i))->text();
+    };
+    std::unique_ptr<CPruefDialog> dlg = f.oeffne(eingabe);
+    rechne(*dlg, [](CBerechnungsblattDlg& blatt) {
+      TippeAlle(blatt,
+                {{"E1", "2000"}, {"R1", "1950"}, {"E2", "2000"}, {"R2", "1940"}, {"E3", "2000"}, {"R3", "1960"}});
+    });
+    EXPECT_EQ(wert(*dlg, 2), QStringLiteral("3.0"));
+    QTest::mouseClick(Knopf(*dlg, QStringLiteral("OK")), Qt::LeftButton);
+    ASSERT_EQ(dlg->result(), QDialog::Accepted);
+
+    PruefDialogEingabe wieder = eingabe;
+    wieder.ergebnis = dlg->Ausgabe().ergebnis;
+    wieder.texte = dlg->Ausgabe().texte;
+    std::unique_ptr<CPruefDialog> zweiter = f.oeffne(wieder);
+    rechne(*zweiter, [](CBerechnungsblattDlg& blatt) { Leere(blatt, "R2"); });
+    EXPECT_EQ(wert(*zweiter, 1), QStringLiteral("2.5"));
+    EXPECT_EQ(wert(*zweiter, 2), QString());
+    EXPECT_EQ(wert(*zweiter, 3), QStringLiteral("2.0"));
   }
 }
 

@@ -243,6 +243,23 @@ TEST(RechenblaetterBildschirm, ImpossibleValuesAreNamedNotJudged) {
   dlg.reject();
 }
 
+// Raw data an older build stored with a typed ";" unescaped is named under the dialog and in the
+// sheet, which opens empty; a ";" typed now is a text that is no number, kept as typed.
+TEST(RechenblaetterBildschirm, ShiftedRawDataIsNamedAndATypedSeparatorKept) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  ZeigeBlatt(63, "2000.0;2;5;;;", [](CBerechnungsblattDlg& blatt) {
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("Rechenblatt_RohdatenUnlesbar_X.png",
+                                              {{blatt.parentWidget(), "result dialog"}, {&blatt, "sheet"}}));
+  });
+  ZeigeBlatt(63, "", [](CBerechnungsblattDlg& blatt) {
+    Tippe(blatt, QStringLiteral("M"), QStringLiteral("2000"));
+    Tippe(blatt, QStringLiteral("m"), QStringLiteral("2;5"));
+    bildschirm::WarteAufBild(&blatt);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("Rechenblatt_Trennzeichen_X.png",
+                                              {{blatt.parentWidget(), "result dialog"}, {&blatt, "sheet"}}));
+  });
+}
+
 }  // namespace
 
 }  // namespace kalmora

@@ -201,6 +201,7 @@ void CStandardWertePanel::GenauAusRohdaten() {
   if (zeile == nullptr) return;
   for (int i = 0; i < std::min(zeile->anzahlWerte, kalmora::kStandardEinzelwerte); ++i)
     m_genau[static_cast<std::size_t>(i)].reset();
+  m_zahlHinweis->SetzeHinweis({});
   if (m_berechnung.empty() || m_kleiner) return;
   EinzelberechnungsEingabe eingabe;
   eingabe.pruefNr = m_pruefNr;
@@ -208,6 +209,8 @@ void CStandardWertePanel::GenauAusRohdaten() {
   eingabe.portionen = zeile->portionen;
   const std::optional<kalmora::EinzelberechnungsAusgabe> ausgabe = RechneEinzelberechnungsBlatt(zeile->blatt, eingabe);
   if (!ausgabe) return;
+  // The stored values stand as they are, judged as stored.
+  if (ausgabe->rohdatenUnlesbar) m_zahlHinweis->SetzeHinweis(RohdatenUnlesbarHinweis());
   const std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(std::max(zeile->anzahlWerte, 0)),
                                               std::min(ausgabe->werte.size(), ausgabe->genau.size()));
   for (std::size_t i = 0; i < k && i < m_genau.size(); ++i) {
@@ -233,7 +236,7 @@ kalmora::StandardWerte CStandardWertePanel::LeseFelder() const {
   w.rohdichte = m_rohdichteEdit->text().toStdString();
   w.kornform = m_kornformEdit->text().toStdString();
   if (m_zusatzCombo != nullptr && !kalmora::ZusatzComboPraefix(m_pruefNr).empty())
-    w.zusatzText = kalmora::EntschaerfeFreitext(m_zusatzCombo->currentText().toStdString());
+    w.zusatzText = m_zusatzCombo->currentText().toStdString();
   return w;
 }
 
@@ -256,10 +259,7 @@ kalmora::PruefWerte CStandardWertePanel::Werte(const CSollListe_eineAnford& list
 void CStandardWertePanel::BerechneIstwert() { emit WerteGeaendert(); }
 
 void CStandardWertePanel::BeiOk() {
-  if (m_zusatzCombo != nullptr && !kalmora::ZusatzComboPraefix(m_pruefNr).empty()) {
-    m_zusatzCombo->setEditText(Q(LeseFelder().zusatzText));
-    m_zusatzCombo->RememberText();
-  }
+  if (m_zusatzCombo != nullptr && !kalmora::ZusatzComboPraefix(m_pruefNr).empty()) m_zusatzCombo->RememberText();
 }
 
 void CStandardWertePanel::GibTexteZurueck(kalmora::KeyValueMap& texte) const {
@@ -288,18 +288,13 @@ void CStandardWertePanel::OnEinzelberechnung() {
 
   kalmora::EinzelberechnungsAusgabe ausgabe;
   if (!blatt(dialog, eingabe, ausgabe)) return;
+  m_zahlHinweis->SetzeHinweis({});
 
   kalmora::StandardEinzelwerte werte = LeseFelder().einzelwerte;
   std::string kornform = m_kornformEdit->text().toStdString();
-  kalmora::StandardGenau genau = m_genau;
-  if (kalmora::UebernehmeEinzelberechnung(*zeile, ausgabe, m_berechnung, werte, kornform, &genau)) {
-    m_genau = genau;
-    m_kornformEdit->setText(Q(kornform));
-    for (std::size_t i = 0; i < werte.size(); ++i) m_einzelwertEdits[i]->setText(Q(werte[i]));
-  } else {
-    // The values stay, backed by the new raw data only where it still gives them.
-    GenauAusRohdaten();
-  }
+  kalmora::UebernehmeEinzelberechnung(*zeile, ausgabe, m_berechnung, werte, kornform, &m_genau);
+  m_kornformEdit->setText(Q(kornform));
+  for (std::size_t i = 0; i < werte.size(); ++i) m_einzelwertEdits[i]->setText(Q(werte[i]));
   BerechneIstwert();
 }
 

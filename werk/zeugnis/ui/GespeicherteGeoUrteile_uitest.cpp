@@ -6,6 +6,7 @@
 // report's row give the same verdict.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,7 +27,9 @@
 #include "testing/ui/UiTestHilfen.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
+#include "werk/kornung/Bruchflaechigkeit.h"
 #include "werk/kornung/GeoSatz.h"
+#include "werk/kornung/ui/GeoBBruchflaechigkeitDlg.h"
 #include "werk/labnr/HubDispatch.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/Neubeurteilung.h"
@@ -469,6 +472,114 @@ TEST_F(GespeicherteGeoUrteile, TheConstituentsReadAsTheirDialogEverywhere) {
   EXPECT_GE(zeilen, 6);
   ::testing::Test::RecordProperty("zeilen", zeilen);
   ::testing::Test::RecordProperty("vergleiche", tabelle.Vergleiche());
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// Crushed particles of one grain class of 1000 g with Mtc 445, Mpc 445, Mop 105 and Mtr 5 g,
+// calculated in the sheet: crushed or broken is (445 + 445) / 1000 = 89.0 %, below the 90 of
+// C90/1, and the rest to 100 is 0.5, so 1 %. The record, "Material aktualisieren", the hub's mark
+// and the report's row all say "nicht erfüllt" and print no share below 0 (the shares shown, 45 +
+// 45, gave 90, "erfüllt", and a rest of -1 printed as "gerundet -1 M.-%"). Typed shares 99.5, 0.5
+// and 0 (as 50.5, 49.5 and 0) are 100 and 0 and meet C100/0 everywhere (each rounded first, they
+// added up to 101 and were judged nowhere).
+TEST_F(GespeicherteGeoUrteile, CrushedSumAndRestAgreeEverywhere) {
+  const int nr = GeoPruefNummer(HubKnopf::Bruchflaechigkeit);
+  const std::string key = "BRUCHFLAECHIGKEIT";
+  // The requirement on crushed or broken and on totally rounded particles, none on totally crushed.
+  const auto laborNr = [nr](const std::string& summe, const std::string& gerundet) {
+    std::string text = LaborNrText(nr, kAlleErfuellt);
+    const std::string alt =
+        "BRUCHFLAECHIGKEIT_KAT=gg|0|C|" + std::string(kAlleErfuellt) + " - -|[C@" + kAlleErfuellt + "@-@-]|";
+    EXPECT_NE(text.find(alt), std::string::npos);
+    text.replace(text.find(alt), alt.size(),
+                 "BRUCHFLAECHIGKEIT_KAT=gg|0|C|- " + summe + " " + gerundet + "|[C@-@" + summe + "@" + gerundet + "]|");
+    return text;
+  };
+  const auto bericht = [&](CLaborNr& labNr) {
+    const PdfLabNr b = BaueZeugnisLabNr(labNr, "01");
+    for (const PdfPruefZeile& z : b.zeilen)
+      if (Klartext(z.pruefung) == Beschriftung(nr)) return z;
+    ADD_FAILURE() << "no row";
+    return PdfPruefZeile{};
+  };
+  const auto ueberall = [&](CLaborNr& labNr, const std::string& urteil, const std::string& status,
+                            const std::string& ist) {
+    EXPECT_EQ(Urteil(nr, labNr.Wert("01#" + key)), urteil) << labNr.Wert("01#" + key);
+    EXPECT_EQ(labNr.Wert(key + "_ROT_GRUEN_STATUS"), status);
+    std::string text;
+    ASSERT_TRUE(ReadTextFile(pfad(), text));
+    const std::string geo = HubGeoStatus(text);
+    EXPECT_EQ(geo.empty() ? std::string() : geo.substr(geo.size() - 1), status) << "hub " << geo;
+    const PdfPruefZeile zeile = bericht(labNr);
+    EXPECT_EQ(zeile.urteil, UrteilLesbar(urteil));
+    EXPECT_EQ(zeile.ist, ist);
+    BeurteileErgebnisseNeu(labNr, nullptr);
+    EXPECT_EQ(Urteil(nr, labNr.Wert("01#" + key)), urteil) << "Material aktualisieren";
+    EXPECT_EQ(labNr.Wert(key + "_ROT_GRUEN_STATUS"), status) << "Material aktualisieren";
+    EXPECT_EQ(bericht(labNr).urteil, UrteilLesbar(urteil)) << "report after Material aktualisieren";
+  };
+
+  {
+    SCOPED_TRACE("from the sheet");
+    std::unique_ptr<CLaborNr> labNr = Lies(laborNr("GE_90", "LE_1"));
+    CHubDispatch dispatch(*labNr, *fabrik);
+    dispatch.Oeffne();
+    uitest::BeiModalemDialog<QDialog>([&](QDialog* dlg) {
+      dlg->findChild<QCheckBox*>(QStringLiteral("eineKlasse"))->click();
+      uitest::BeiModalemDialog<CGeo_b_BruchflaechigkeitDlg>([&](CGeo_b_BruchflaechigkeitDlg* blatt) {
+        const std::pair<int, const char*> massen[] = {
+            {kM1, "1000"}, {kMtc, "445"}, {kMpc, "445"}, {kMop, "105"}, {kMtr, "5"}};
+        for (const auto& [spalte, masse] : massen) {
+          QLineEdit* feld = blatt->Masse(spalte, 0);
+          feld->setFocus();
+          QTest::keyClicks(feld, QString::fromLatin1(masse));
+          QTest::keyClick(feld, Qt::Key_Tab);
+        }
+        QTest::mouseClick(blatt->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+      });
+      QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("rechnen1")), Qt::LeftButton);
+      QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    });
+    ASSERT_EQ(dispatch.OeffneGeoDialog(HubKnopf::Bruchflaechigkeit), HubErgebnis::Gespeichert);
+    EXPECT_EQ(labNr->Wert(key), "45@45@11@1@89@{{SOLL}}@{{IST}}@{{ERFUELLT}}@");
+    ueberall(*labNr, "nein", "2", "vollst. gebrochen 45 M.-%, gebrochen 89 M.-%, gerundet 1 M.-%");
+
+    // As an earlier build stored it beside the same sheet: 90, a rest of -1 and "ja". Read
+    // anywhere, it is judged from the sheet's unrounded shares as the dialog shows it.
+    std::string text;
+    ASSERT_TRUE(ReadTextFile(pfad(), text));
+    const std::string neu = labNr->Wert("01#" + key);
+    std::string alt = neu;
+    alt.replace(alt.find("@1@89@"), 6, "@-1@90@");
+    alt.replace(alt.rfind("@nein@"), 6, "@ja@");
+    text = VonHandErfuellt(text, key, neu, alt);
+    ReplaceAll(text, key + "=45@45@11@1@89@", key + "=45@45@11@-1@90@");
+    std::unique_ptr<CLaborNr> frueher = Lies(text);
+    ASSERT_EQ(frueher->Wert(key).substr(0, 15), "45@45@11@-1@90@");
+    const PdfPruefZeile zeile = bericht(*frueher);
+    EXPECT_EQ(zeile.urteil, UrteilLesbar("nein"));
+    EXPECT_EQ(zeile.ist, "vollst. gebrochen 45 M.-%, gebrochen 89 M.-%, gerundet 1 M.-%");
+    EXPECT_EQ(HubGeoStatus(text).substr(HubGeoStatus(text).size() - 1), "2");
+    BeurteileErgebnisseNeu(*frueher, nullptr);
+    EXPECT_EQ(Urteil(nr, frueher->Wert("01#" + key)), "nein");
+    EXPECT_EQ(frueher->Wert(key + "_ROT_GRUEN_STATUS"), "2");
+  }
+  for (const auto& [v, t] : {std::pair<const char*, const char*>{"99.5", "0.5"}, {"50,5", "49,5"}}) {
+    SCOPED_TRACE(std::string("typed ") + v + " " + t);
+    std::unique_ptr<CLaborNr> labNr = Lies(laborNr("GE_100", "LE_0"));
+    ASSERT_EQ(Oeffne(*labNr, HubKnopf::Bruchflaechigkeit,
+                     {{QStringLiteral("anteil0"), QString::fromUtf8(v)},
+                      {QStringLiteral("anteil1"), QString::fromUtf8(t)},
+                      {QStringLiteral("anteil2"), QStringLiteral("0")}}),
+              HubErgebnis::Gespeichert);
+    EXPECT_EQ(labNr->Wert(key), std::string(v) + "@" + t + "@0@0@100@{{SOLL}}@{{IST}}@{{ERFUELLT}}@");
+    ueberall(*labNr, "ja", "1",
+             std::string("vollst. gebrochen ") + (std::string(v) == "99.5" ? "100" : "51") +
+                 " M.-%, gebrochen 100 M.-%, gerundet 0 M.-%");
+  }
 }
 
 }  // namespace kalmora

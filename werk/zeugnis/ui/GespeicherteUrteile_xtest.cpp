@@ -3,8 +3,9 @@
 // requirement of its material, and the question names the stored verdict it differs from.
 #include <gtest/gtest.h>
 
-#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include "common/Fields.h"
 #include "common/TextFile.h"
@@ -19,6 +20,7 @@
 #include "werk/sitzung/WerkSitzung.h"
 #include "werk/zeugnis/ui/ZeugnListCtrl.h"
 #include "werk/zeugnis/ui/ZeugnisDlg.h"
+#include "werk/zeugnis/ui/ZeugnisDruckFrageDlg.h"
 #include "werk/zeugnis/ui/ZeugnisPdfExport.h"
 
 namespace kalmora {
@@ -72,16 +74,16 @@ TEST(GespeicherteUrteileBildschirm, HubAndQuestionShowTheVerdictAgainstThePrinte
   dlg.show();
   bildschirm::WarteAufBild(&dlg);
   bool gefragt = false;
-  BeiDialog<QMessageBox>(&dlg, [&](QMessageBox* frage) {
+  BeiDialog<CZeugnisDruckFrageDlg>(&dlg, [&](CZeugnisDruckFrageDlg* frage) {
     frage->move(80, 120);
     bildschirm::WarteAufBild(frage);
     EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werk_druckfrage_urteil_neu.png", {{frage, "question before the PDF"}}));
-    EXPECT_TRUE(frage->text().contains(
+    EXPECT_TRUE(frage->Text()->toPlainText().contains(
         QString::fromUtf8("anders als gespeichert beurteilt: Widerstand gegen Zertrümmerung (Los "
                           "Angeles-Koeffizient) (gespeichert erfüllt, jetzt nicht erfüllt)")))
-        << frage->text().toStdString();
+        << frage->Text()->toPlainText().toStdString();
     gefragt = true;
-    QTest::mouseClick(frage->button(QMessageBox::No), Qt::LeftButton);
+    QTest::mouseClick(frage->NeinKnopf(), Qt::LeftButton);
   });
   const QRect erstellen = dlg.Liste()->KnopfRechteck(0, CZeugnisBefundListCtrl::kErstellen);
   ASSERT_FALSE(erstellen.isEmpty());

@@ -358,8 +358,8 @@ TEST_F(OhneUrteil, StofflicheGrenzeOhneOperatorIstNichtGeprueft) {
   ASSERT_EQ(geo.size(), 3u) << geo;
   EXPECT_EQ(geo[2], '9') << geo;
   const std::string satz = AufDerPlatte("STOFFL_ZUSAMMENSETZUNG");
-  EXPECT_NE(satz.find("Gleisschotter;20.0;ca. 7;200.0;;0@"), std::string::npos) << satz;
-  EXPECT_NE(satz.find("Sonstiges;20.0;5;200.0;;0@"), std::string::npos) << satz;
+  EXPECT_NE(satz.find("Gleisschotter;20.0;ca. 7;200;;0@"), std::string::npos) << satz;
+  EXPECT_NE(satz.find("Sonstiges;20.0;5;200;;0@"), std::string::npos) << satz;
 
   QString frage;
   QStringList pdf;

@@ -797,3 +797,138 @@ TEST_F(UrteileImBericht, ABoundFinerThanTheDisplayJudgesTheTypedValue) {
 }
 
 }  // namespace kalmora
+
+namespace kalmora {
+
+namespace {
+
+// The row of the PDF text that begins with `anfang`, up to the next row's name `bis`.
+QString PdfZeile(const QString& pdf, const char* anfang, const char* bis) {
+  const qsizetype von = pdf.indexOf(QString::fromUtf8(anfang));
+  if (von < 0) return {};
+  const qsizetype ende = pdf.indexOf(QString::fromUtf8(bis), von + 1);
+  return pdf.mid(von, ende < 0 ? -1 : ende - von);
+}
+
+const std::string kKopf = "[Edelsplitt 8/11, gewaschen{{ERGAENZENDE_BEZ}}|";
+const std::string kGedruckt = "[Edelsplitt 8/11, gewaschen für Asphaltdeckschichten|";
+const std::string kPlatzhalter = "[{{SOLL}}|{{IST}}|{{ERFUELLT}}]";
+
+// A Proctor result stored with the dry density `dichte` beside a water content of 6.5 %, judged "ja"
+// by whoever wrote it.
+std::string Proctor(const std::string& dichte) {
+  const std::string werte = "04.2024|0/32|6.5 6.5 " + dichte + " " + dichte + "][6.5|" + dichte + "][]";
+  return "PC_PROCTOR=[1]" + kKopf + werte + kPlatzhalter + "[0]\n001#PC_PROCTOR=[1]" + kGedruckt + werte +
+         "[D 2,0||ja][0]\nPC_PROCTOR_ROT_GRUEN_STATUS=1\n";
+}
+
+// Records written by hand or by an older build whose values the judge refuses.
+struct GedruckterWertFall {
+  const char* name;
+  std::string werte;
+  std::string anforderung;  // added to the lab number's material
+  const char* zeile;        // the row's name in the PDF
+  const char* naechste;     // the name of the row after it
+  std::vector<const char*> nie;
+  const char* urteil;
+};
+
+const GedruckterWertFall kGedruckteWerte[] = {
+    {"DichteUnterNull",
+     Proctor("-2.16"),
+     "PROCTOR=gg|0|D 2,0|GE_2.0|[D 2,0@GE_2.0]|\n",
+     "Optimaler Wassergehalt",
+     "Widerstand gegen",
+     {"2.16", "6.5", "w ="},
+     "nicht geprüft"},
+    {"DichteNull",
+     Proctor("0.00"),
+     "PROCTOR=gg|0|D 2,0|GE_2.0|[D 2,0@GE_2.0]|\n",
+     "Optimaler Wassergehalt",
+     "Widerstand gegen",
+     {"0.00", "ρd", "6.5"},
+     "nicht geprüft"},
+    // Totally and partly crushed 0 + 0: no sum, so no totally rounded share either.
+    {"GebrochenOhneSumme",
+     "BRUCHFLAECHIGKEIT=0@0@100@@@{{SOLL}}@{{IST}}@{{ERFUELLT}}@\n"
+     "001#BRUCHFLAECHIGKEIT=0@0@100@@@GE_100 - LE_0@@nein@\nBRUCHFLAECHIGKEIT_ROT_GRUEN_STATUS=2\n",
+     "",
+     "Anteil gebrochener Körner",
+     "Unterkorn bei d/2",
+     {"gebrochen -", "gerundet -", " -,"},
+     "nicht erfüllt"},
+};
+
+void PrintTo(const GedruckterWertFall& f, std::ostream* os) { *os << f.name; }
+
+class GedruckteWerte : public UrteileImBericht, public ::testing::WithParamInterface<GedruckterWertFall> {};
+
+}  // namespace
+
+// A Proctor dry density of -2.16 or 0.00 (a density is above 0) and crushed particles whose shares
+// give no sum: the PDF prints beside each row only values the judge took, no water content beside
+// a density that is none, no "-" for a share nobody has.
+TEST_P(GedruckteWerte, ThePdfPrintsNoValueTheJudgeRefused) {
+  const GedruckterWertFall& f = GetParam();
+  Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n", "LABORNUMMER=HO-24-004\n" + f.werte);
+  if (!f.anforderung.empty()) Ersetze(daten() / kLaborNrDatei, "GEOSEITE_IDS=", f.anforderung + "GEOSEITE_IDS=");
+  Oeffne();
+  antworten = {QMessageBox::Yes};
+  Erstelle();
+  antworten.clear();
+  ASSERT_TRUE(fs::exists(PdfDatei()));
+  const QString pdf = PdfText(PdfDatei());
+  ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  const QString zeile = PdfZeile(pdf, f.zeile, f.naechste);
+  ASSERT_FALSE(zeile.isEmpty()) << pdf.toStdString();
+  EXPECT_TRUE(zeile.contains(QString::fromUtf8(f.urteil))) << zeile.toStdString();
+  for (const char* text : f.nie)
+    EXPECT_FALSE(zeile.contains(QString::fromUtf8(text))) << text << " in: " << zeile.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, GedruckteWerte, ::testing::ValuesIn(kGedruckteWerte),
+                         [](const ::testing::TestParamInfo<GedruckterWertFall>& i) { return i.param.name; });
+
+// An alkali-silica reactivity determined as class "E III-S": its dialog, opened from the hub, shows
+// the class, and the PDF prints it as the row's value beside "nur ermitteln" and "ermittelt".
+TEST_F(UrteileImBericht, TheAlkaliClassIsThePrintedValue) {
+  const std::string werte = "04.2024|8/11||E III-S][][]";
+  Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
+          "LABORNUMMER=HO-24-004\nPC_ALKALIKIESELSAEURE_REAKTIVITAET=[1]" + kKopf + werte + kPlatzhalter +
+              "[1][][]\n001#PC_ALKALIKIESELSAEURE_REAKTIVITAET=[1]" + kGedruckt + werte +
+              "[NURERMITTELN||ermittelt][1][][]\nPC_ALKALIKIESELSAEURE_REAKTIVITAET_ROT_GRUEN_STATUS=0\n");
+  Ersetze(daten() / kLaborNrDatei,
+          "GEOSEITE_IDS=", "ALKALIKIESELSAEURE_REAKTIVITAET=||NURERMITTELN|NURERMITTELN|\nGEOSEITE_IDS=");
+  Oeffne();
+
+  // The dialog as the user opens it from the hub's line.
+  CLabornrDlg hub(*sitzung);
+  hub.SetzeLaborNr(laborNr);
+  hub.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
+  CButtonListbox* liste = nullptr;
+  int zeile = -1;
+  for (int l = 0; l < 5 && zeile < 0; ++l) {
+    liste = hub.Liste(l);
+    for (int i = 0; i < liste->count(); ++i)
+      if (GetField(liste->item(i)->text().toStdString(), '|', 2) == "64") zeile = i;
+  }
+  ASSERT_GE(zeile, 0);
+  QString gezeigt;
+  BeiModalemDialog<QDialog>([&gezeigt](QDialog* d) {
+    if (auto* feld = d->findChild<QLineEdit*>(QStringLiteral("istwert"))) gezeigt = feld->text();
+    d->reject();
+  });
+  QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(zeile)).center());
+  EXPECT_EQ(gezeigt, QStringLiteral("E III-S"));
+  hub.close();
+
+  antworten = {QMessageBox::Yes};
+  Erstelle();
+  ASSERT_TRUE(fs::exists(PdfDatei()));
+  const QString pdf = PdfText(PdfDatei());
+  ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  EXPECT_TRUE(pdf.contains(QString::fromUtf8("nur ermitteln E III-S ermittelt"))) << pdf.toStdString();
+}
+
+}  // namespace kalmora

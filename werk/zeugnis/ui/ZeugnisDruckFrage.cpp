@@ -7,6 +7,7 @@
 #include "werk/stammdaten/Auftraggeber.h"
 #include "werk/zeugnis/ZeugnisBeanstandungen.h"
 #include "werk/zeugnis/ZeugnisModell.h"
+#include "werk/zeugnis/ui/ZeugnisDruckFrageDlg.h"
 
 namespace kalmora {
 
@@ -15,9 +16,10 @@ bool FrageVorDemDruck(const CWerkSitzung& sitzung, const ZEUGN_ITEM& zeugnis, co
   std::vector<const CLaborNr*> nummern;
   for (const auto& nr : sitzung.LaborNummern().LaborNummern()) nummern.push_back(nr.get());
   // The same model the report writer prints, from what the workbook holds.
-  const PdfZeugnis modell =
+  PdfZeugnis modell =
       BaueZeugnisModell(zeugnis, vorschriftId, sitzung.WerkDaten().Werte(), sitzung.Vorschriften(), nummern,
                         LeseAuftraggeberDatei(sitzung.DataFolder()).eintraege, &sitzung.Nennkornsiebe());
+  VermerkeBeschaedigte(modell, sitzung.LaborNummern().Beschaedigte());
   const std::string text = ZeugnisDruckFrage(modell);
   if (text.empty()) return true;
   Meldung frage;
@@ -27,6 +29,12 @@ bool FrageVorDemDruck(const CWerkSitzung& sitzung, const ZEUGN_ITEM& zeugnis, co
   frage.knoepfe = QMessageBox::Yes | QMessageBox::No;
   frage.standardKnopf = QMessageBox::No;
   frage.eltern = eltern;
+  // It names every row, so it may be longer than a screen: a window that scrolls.
+  frage.anzeige = [](const Meldung& m) {
+    CZeugnisDruckFrageDlg dlg(m.text, m.eltern);
+    dlg.setWindowTitle(m.titel);
+    return dlg.exec() == QDialog::Accepted ? QMessageBox::Yes : QMessageBox::No;
+  };
   return ZeigeMeldung(frage) == QMessageBox::Yes;
 }
 

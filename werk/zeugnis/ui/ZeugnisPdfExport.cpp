@@ -13,6 +13,7 @@
 #include "common/ui/Meldung.h"
 #include "werk/sitzung/WerkSitzung.h"
 #include "werk/zeugnis/PdfName.h"
+#include "werk/zeugnis/Zeugnis.h"
 
 namespace kalmora {
 
@@ -103,13 +104,21 @@ PdfUmgebung PdfUmgebungDerSitzung(const CWerkSitzung& sitzung) {
   u.datenOrdner = sitzung.DataFolder();
   u.programmOrdner = sitzung.InstallFolder();
   u.werkName = [&sitzung] { return ValueOr(sitzung.WerkDaten().Werte(), "NAME"); };
+  u.zeugnisNummern = [&sitzung] {
+    std::vector<std::string> nummern;
+    for (const auto& zeugnis : sitzung.Zeugnisse().Zeugnisse())
+      for (const VORSCHRIFT& v : sitzung.Vorschriften()) nummern.push_back(BildeZeugnisNummer(*zeugnis, v.ID));
+    return nummern;
+  };
   u.oeffne = [](const QUrl& url) { return PdfProgrammVorhanden() && QDesktopServices::openUrl(url); };
   return u;
 }
 
 bool ErstelleZeugnisPdf(const PdfUmgebung& umgebung, const std::string& vorschriftId, const std::string& zeugnisNummer,
                         const fs::path& zeugnisDatei, bool erstellen, bool interaktiv, QWidget* eltern) {
-  const std::string name = BildePdfName(zeugnisNummer, umgebung.werkName ? umgebung.werkName() : std::string());
+  const std::string name =
+      PdfNameImOrdner(umgebung.datenOrdner, zeugnisNummer, umgebung.werkName ? umgebung.werkName() : std::string(),
+                      umgebung.zeugnisNummern ? umgebung.zeugnisNummern() : std::vector<std::string>());
   const fs::path pdf = umgebung.datenOrdner / name;
   std::error_code ec;
   if (erstellen) {

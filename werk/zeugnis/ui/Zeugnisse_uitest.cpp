@@ -82,9 +82,10 @@ class DemoWerk : public ::testing::Test, protected uitest::MeldungsProtokoll {
   void TearDown() override { EXPECT_TRUE(antworten.empty()) << "unanswered questions left"; }
 
   fs::path daten() const { return dir / "daten"; }
-  // The PDF environment of the session with makepdf from `programmOrdner`; what it opens is kept.
-  PdfUmgebung Pdf(const fs::path& programmOrdner) {
-    PdfUmgebung u = PdfUmgebungDerSitzung(*sitzung);
+  // The PDF environment of the session (`andere` when given) with makepdf from `programmOrdner`;
+  // what it opens is kept.
+  PdfUmgebung Pdf(const fs::path& programmOrdner, const CWerkSitzung* andere = nullptr) {
+    PdfUmgebung u = PdfUmgebungDerSitzung(andere != nullptr ? *andere : *sitzung);
     u.programmOrdner = programmOrdner;
     u.oeffne = [this](const QUrl& url) {
       geoeffnet.push_back(url);
@@ -374,7 +375,7 @@ TEST_F(ZeugnisTest, AlleErzeugenNurImVersteckModus) {
   ASSERT_TRUE(versteckt.OeffneWerk(daten() / kWerkDatei, meldung));
   versteckt.LadeZeugnisse();
   CPP_2 seite(versteckt);
-  seite.m_pdfUmgebung = Pdf(KALMORA_BINARY_DIR);
+  seite.m_pdfUmgebung = Pdf(KALMORA_BINARY_DIR, &versteckt);
   seite.show();
   ASSERT_TRUE(seite.AlleErzeugenButton()->isVisible());
   // An existing PDF is replaced without asking to overwrite; nothing is opened. The demo's lab
@@ -434,7 +435,7 @@ TEST_F(ZeugnisTest, AlleErzeugenGibtZweiNummernZweiPdfs) {
     }
     ASSERT_NE(pdfs[0], pdfs[1]);
     CPP_2 seite(versteckt);
-    seite.m_pdfUmgebung = Pdf(KALMORA_BINARY_DIR);
+    seite.m_pdfUmgebung = Pdf(KALMORA_BINARY_DIR, &versteckt);
     seite.show();
     fragen.clear();
     antworten = {QMessageBox::Yes, QMessageBox::Yes};  // the demo's open tests: one question each
@@ -673,6 +674,104 @@ TEST_F(ZeugnisTest, MakepdfShVonHandMachtDasselbePdf) {
   for (const auto& e : fs::directory_iterator(daten()))
     EXPECT_EQ(e.path().filename().string().find('\r'), std::string::npos) << e.path();
   for (const auto& e : fs::directory_iterator(dir.path())) EXPECT_NE(e.path().extension(), ".pdf") << e.path();
+}
+
+// A PDF an older build made under the name without the hash of the number ("TL Asph" holds a
+// blank): "Ansehen" opens it and "Erstellen" renews it under that name while it is the only one
+// and no other report number of the plant has that name too; otherwise the report's own name.
+TEST_F(ZeugnisTest, PdfDesAltenNamensWirdGefundenUndErneuert) {
+  enum Welches { Keins, Alt, Neu };
+  const struct {
+    const char* fall;
+    bool altDa, neuDa;
+    bool andererBerichtGleichenNamens;
+    Welches ansehen;    // what "Ansehen" opens
+    Welches erstellen;  // where "Erstellen" writes (and asks before, when it exists)
+  } faelle[] = {
+      {"only the old one", true, false, false, Alt, Alt},
+      {"old and new", true, true, false, Neu, Neu},
+      {"only the old one, another number has its name", true, false, true, Keins, Neu},
+      {"none", false, false, false, Keins, Neu},
+      {"only the new one", false, true, false, Neu, Neu},
+  };
+  ZEUGN_ITEM* z = sitzung->Zeugnisse().Hole(0);
+  ZEUGN_ITEM* anderer = sitzung->Zeugnisse().Hole(1);
+  z->keys["NR"] = "4711/23-#/23";
+  z->keys["VORSCHRIFTENKUERZEL"] = "[001=TL Asph]";
+  z->keys["V_001_ZEUGNISODERBEFUND"] = "1";
+  ASSERT_TRUE(z->Speichere());
+  const std::string nr = BildeZeugnisNummer(*z, "001");
+  ASSERT_EQ(nr, "4711/23-TL Asph/23");
+  const fs::path alt = daten() / "4711_23-TL_Asph_23_Kalkwerk_Ostheim.pdf";
+  const fs::path neu = daten() / BildePdfName(nr, "Kalkwerk Ostheim");
+  ASSERT_EQ(neu.filename().string(), "4711_23-TL_Asph_23_Kalkwerk_Ostheim_985514f78a540e0c.pdf");
+  const std::string andereNr = anderer->Wert("NR");
+  const std::string andereKuerzel = anderer->Wert("VORSCHRIFTENKUERZEL");
+  const auto pfad = [&](Welches p) { return p == Alt ? alt : neu; };
+  const auto url = [](const fs::path& p) {
+    return QUrl::fromLocalFile(QString::fromStdString(fs::absolute(p).lexically_normal().string()));
+  };
+
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    fs::remove(alt);
+    fs::remove(neu);
+    if (f.altDa) {
+      ASSERT_TRUE(WriteFileAtomic(alt, "%PDF alt"));
+    }
+    if (f.neuDa) {
+      ASSERT_TRUE(WriteFileAtomic(neu, "%PDF neu"));
+    }
+    // "4711/23-TL:Asph/23" had the same PDF name before numbers got a hash of their own.
+    anderer->keys["NR"] = f.andererBerichtGleichenNamens ? "4711/23-#/23" : andereNr;
+    anderer->keys["VORSCHRIFTENKUERZEL"] = f.andererBerichtGleichenNamens ? "[001=TL:Asph]" : andereKuerzel;
+    PdfUmgebung umgebung = Pdf(KALMORA_BINARY_DIR);
+    umgebung.werkName = [] { return std::string("Kalkwerk Ostheim"); };
+    geoeffnet.clear();
+    fragen.clear();
+
+    // "Ansehen" in the report dialog, as a user clicks it.
+    {
+      CZeugnisDlg dlg(*sitzung, *z);
+      dlg.m_pdfUmgebung = umgebung;
+      dlg.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+      ASSERT_EQ(dlg.Liste()->topLevelItem(0)->text(CZeugnisBefundListCtrl::kId), QStringLiteral("001"));
+      KlickeZelle(dlg.Liste(), 0, CZeugnisBefundListCtrl::kOeffnen);
+      dlg.reject();
+    }
+    if (f.ansehen == Keins) {
+      EXPECT_TRUE(geoeffnet.empty());
+    } else {
+      EXPECT_EQ(geoeffnet.size(), 1u);
+      EXPECT_EQ(geoeffnet.empty() ? QUrl() : geoeffnet[0], url(pfad(f.ansehen)));
+    }
+    EXPECT_TRUE(meldungen.empty());
+
+    // "Erstellen": one PDF, the current one, under the name chosen.
+    geoeffnet.clear();
+    const bool frage = fs::exists(pfad(f.erstellen));
+    if (frage) antworten = {QMessageBox::Yes};
+    EXPECT_TRUE(ErstelleZeugnisPdf(umgebung, "001", nr, z->pfad, true, true));
+    ASSERT_EQ(fragen.size(), frage ? 1u : 0u);
+    if (frage) {
+      EXPECT_TRUE(fragen[0].text.contains(QString::fromStdString(pfad(f.erstellen).filename().string())))
+          << fragen[0].text.toStdString();
+    }
+    ASSERT_EQ(geoeffnet.size(), 1u);
+    EXPECT_EQ(geoeffnet[0], url(pfad(f.erstellen)));
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(pfad(f.erstellen), bytes));
+    EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
+    const fs::path anderes = f.erstellen == Alt ? neu : alt;
+    const bool anderesDa = f.erstellen == Alt ? f.neuDa : f.altDa;
+    EXPECT_EQ(fs::exists(anderes), anderesDa) << anderes;
+    if (anderesDa) {
+      ASSERT_TRUE(ReadFileBytes(anderes, bytes));
+      EXPECT_EQ(bytes, f.erstellen == Alt ? "%PDF neu" : "%PDF alt") << "left as it was";
+    }
+    EXPECT_TRUE(meldungen.empty());
+  }
 }
 
 namespace {
