@@ -43,8 +43,8 @@ void BeurteilePruefungen(CLaborNr& nr, const CMaterialDaten* material, const Vor
     const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(nummer);
     if (eintrag.code.empty() || eintrag.IstVersteckt()) continue;
     const std::string key = "PC_" + std::string(eintrag.code);
-    const std::optional<PruefErgebnis> neu =
-        BeurteileGespeichertesErgebnis(nummer, nr.Wert(key), material, vorschriften);
+    const std::optional<PruefErgebnis> neu = BeurteileGespeichertesErgebnis(
+        nummer, nr.Wert(key), material, vorschriften, nr.Wert("KORNSUMMENLINIE_KLEINER0063"));
     if (neu)
       nr.UebernehmeErgebnis(key, neu->ergebnis, neu->proVorschrift, neu->status);
     else

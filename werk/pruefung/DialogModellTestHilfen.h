@@ -92,6 +92,9 @@ struct DialogListen {
   FrostListen frostZeiger{};
 };
 
+// The share below 0.063 mm the lab number's grading holds, which the frost dialog is handed.
+inline constexpr const char* kFeinanteil = "4.5";
+
 // The frost dialog's input of test `nr` with its fines text and the nine values, typed or (with
 // `gespeichert`) read from a record.
 inline FrostErgebnisEingabe FrostEingabeVon(int nr, const FrostWerte& werte, bool gespeichert = false) {
@@ -100,7 +103,7 @@ inline FrostErgebnisEingabe FrostEingabeVon(int nr, const FrostWerte& werte, boo
   f.pruefNr = nr;
   f.zeilen = d.dialog == PruefDialogArt::WiderstandFrost ? 3 : 2;
   f.ohneZeile2 = f.zeilen == 3 && d.relevanzTeile[3] == 0;
-  f.feinText = "?datum?|4.5";
+  f.feinText = std::string("?datum?|") + kFeinanteil;
   f.werte = werte;
   // The unused row takes no typing; what a record holds there stays in its greyed fields.
   for (std::size_t i = 3; f.ohneZeile2 && i < 6; ++i)

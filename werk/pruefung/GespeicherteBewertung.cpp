@@ -161,7 +161,8 @@ std::optional<PruefWerte> NurErmittelteWerte(int pruefNr, const PRUEFDESKRIPTOR&
 
 std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::string_view ergebnis,
                                                             const CMaterialDaten* material,
-                                                            const VorschriftenListe& vorschriften) {
+                                                            const VorschriftenListe& vorschriften,
+                                                            const std::optional<std::string>& feinanteil) {
   const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(pruefNr);
   if (eintrag.code.empty() || ergebnis.find("{{ERFUELLT") == std::string_view::npos) return std::nullopt;
   const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(pruefNr);
@@ -250,7 +251,8 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
       // Means 1, 2, 3 and the sum, each against its part test; every row may come from a sheet.
       const int zeilen = d.dialog == PruefDialogArt::WiderstandFrost ? 3 : 2;
       const bool ohneZeile2 = zeilen == 3 && d.relevanzTeile[3] == 0;
-      const FrostIstwerte neu = BerechneFrost(pruefNr, LeseFrostErgebnis(ergebnis).werte, zeilen, ohneZeile2, "");
+      const FrostIstwerte neu =
+          BerechneFrost(pruefNr, LeseFrostErgebnis(ergebnis).werte, zeilen, ohneZeile2, "|" + feinanteil.value_or(""));
       std::array<std::string, 4> gespeichert;
       for (std::size_t i = 0; i < gespeichert.size(); ++i)
         gespeichert[i] = ErgebnisFeld(ergebnis, 2, static_cast<int>(i));
@@ -266,10 +268,23 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
         // sum tells beside the stored mean 3; without mean 3 there is none.
         const std::optional<double> summe = ReadTypedNumber(Trim(gespeichert[3]));
         const std::optional<double> mittel3 = ReadTypedNumber(Trim(gespeichert[2]));
-        if (!wert[2].empty() && wert[2] == gespeichert[2] && summe) {
+        // The share the grading holds now, as the dialog reads it; one the stored sum was made with
+        // keeps that sum.
+        const std::string fein = FeinanteilSiebung("|" + feinanteil.value_or(""));
+        const bool andererAnteil =
+            feinanteil && (fein.empty() || !summe || !mittel3 || std::fabs(*summe - *mittel3 - PunktZahl(fein)) > 1e-6);
+        if (wert[2].empty() || (andererAnteil && fein.empty())) {
+          // No mean 3 or no share: the dialog shows no sum.
+        } else if (andererAnteil && wert[2] == neu.mittel[2]) {
+          wert[3] = neu.summe;
+          ungerundet[3] = neu.summeUngerundet;
+        } else if (andererAnteil) {
+          // A sheet's mean 3: its unrounded value lies behind the one shown.
+          wert[3] = FormatFixed(PunktZahl(wert[2]) + PunktZahl(fein), 1);
+        } else if (wert[2] == gespeichert[2] && summe) {
           wert[3] = gespeichert[3];
           if (ungerundet[2]) ungerundet[3] = *ungerundet[2] + (*summe - *mittel3);
-        } else if (!wert[2].empty() && summe && mittel3 && ungerundet[2]) {
+        } else if (summe && mittel3 && ungerundet[2]) {
           ungerundet[3] = *ungerundet[2] + (*summe - *mittel3);
           wert[3] = FormatFixed(*ungerundet[3], 1);
         }

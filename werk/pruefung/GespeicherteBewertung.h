@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "werk/basis/Vorschrift.h"
@@ -18,8 +19,10 @@ class CMaterialDaten;
 // text is filled anew per regulation, and the status follows the dialog's rule.
 // nullopt for a result that holds no placeholders to fill (nothing stored, or a text of another
 // form): it is left as it is.
-std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::string_view ergebnis,
-                                                            const CMaterialDaten* material,
-                                                            const VorschriftenListe& vorschriften);
+// `feinanteil`: the share below 0.063 mm the lab number's grading holds now, which the frost dialog
+// adds to mean 3 ("" none); without it (nullopt) the stored sum tells the share it was summed with.
+std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(
+    int pruefNr, std::string_view ergebnis, const CMaterialDaten* material, const VorschriftenListe& vorschriften,
+    const std::optional<std::string>& feinanteil = std::nullopt);
 
 }  // namespace kalmora

@@ -160,7 +160,10 @@ std::set<int> AndereAls(int nr) {
 // The lab number of test `nr` in a file: regulations 01, 02 and 03, the material with the test
 // under 01 asking `bedingung`.
 std::string LaborNrText(int nr, const std::string& bedingung) {
-  std::string text = "LABORNUMMER=HO-1\nWERK_ID=w1\n\nVORSCHRIFTEN_START\n";
+  // The grading's fines, as the hub hands them to the frost dialog.
+  std::string text =
+      "LABORNUMMER=HO-1\nWERK_ID=w1\nKORNSUMMENLINIE_KLEINER0063=" + std::string(dialogmodell::kFeinanteil) +
+      "\n\nVORSCHRIFTEN_START\n";
   for (const VORSCHRIFT& v : dialogmodell::kVorschriften)
     text += "VORSCHRIFT_START\nID=" + v.ID + "\nNAT_BEZ=" + v.NAT_BEZ +
             "\nEURO_BEZ=\nANWENDUNGSBEREICH=\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=0\nVORSCHRIFT_STOPP\n";
