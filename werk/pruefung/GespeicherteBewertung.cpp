@@ -264,8 +264,9 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
         if (wert[i] == neu.mittel[i]) ungerundet[i] = neu.ungerundet[i];
       }
       if (zeilen == 3) {
-        // The sum is mean 3 and the share below 0.063 mm the grading found, which only the stored
-        // sum tells beside the stored mean 3; without mean 3 there is none.
+        // The sum is mean 3 and the share below 0.063 mm the grading found; where the caller does
+        // not know the grading, the stored sum tells it beside the stored mean 3. Without mean 3
+        // there is none.
         const std::optional<double> summe = ReadTypedNumber(Trim(gespeichert[3]));
         const std::optional<double> mittel3 = ReadTypedNumber(Trim(gespeichert[2]));
         // The share the grading holds now, as the dialog reads it; one the stored sum was made with
