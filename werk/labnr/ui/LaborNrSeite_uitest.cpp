@@ -91,6 +91,19 @@ class LaborNrSeiteTest : public labnrtest::LaborNrTestUmgebung {
     return dateien;
   }
 
+  // The plant opened anew on the files as they are now, as the next start of the workbook.
+  void OeffneNeu() {
+    seite.reset();
+    sitzung = std::make_unique<CWerkSitzung>(kalmora::AppFolders{dir / "#systemdaten", dir.path(), daten(), false});
+    std::string meldung;
+    ASSERT_TRUE(sitzung->OeffneWerk(daten() / labnrtest::kWerkDatei, meldung)) << meldung;
+    sitzung->LadeLaborNummern();
+    seite = std::make_unique<CPP_1>(*sitzung);
+    seite->resize(900, 500);
+    seite->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(seite.get()));
+  }
+
   std::unique_ptr<CPP_1> seite;
 };
 
@@ -208,6 +221,74 @@ TEST_F(LaborNrSeiteTest, NewLabNumberForADemoMaterialIsWrittenAndIndexed) {
   EXPECT_NE(Lies(geloescht).find("LABORNUMMER=HO-24-006\n"), std::string::npos);
   EXPECT_EQ(Lies(ordner() / kIndex).find(datei.filename().string()), std::string::npos);
   EXPECT_EQ(meldungen.size(), 2u);
+}
+
+// HO-24-001's file is damaged, so the workbook does not load it: "Neu" and "Duplizieren" refuse its
+// number all the same, naming the file and what is wrong with it, and write nothing. Once the file
+// is mended there are never two files with one lab number.
+TEST_F(LaborNrSeiteTest, ANumberHeldByAFileNotLoadedIsNotGivenAgain) {
+  const fs::path datei = ordner() / "#240405101233.labnr";
+  std::string ganz;
+  ASSERT_TRUE(kalmora::ReadFileBytes(datei, ganz));
+  ASSERT_NE(ganz.find("LABORNUMMER=HO-24-001\r\n"), std::string::npos);
+  std::string binaer = ganz;
+  binaer[ganz.find("VORSCHRIFTEN_START") - 1] = '\0';
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    const char* grund;
+  };
+  const Fall faelle[] = {
+      {"cut in half", ganz.substr(0, ganz.size() / 2), "unvollständig"},
+      {"cut before its material", ganz.substr(0, ganz.find("MATERIALDEF_START")), "unvollständig"},
+      {"a NUL byte", binaer, "Binärdaten"},
+  };
+  const std::string index = Lies(ordner() / kIndex);
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    ASSERT_TRUE(kalmora::WriteFileAtomic(datei, fall.bytes));
+    OeffneNeu();
+    ASSERT_EQ(LaborNr("HO-24-001"), nullptr);
+    const auto vorher = LabnrDateien();
+    const auto pruefeMeldung = [&](std::size_t anzahl) {
+      ASSERT_EQ(meldungen.size(), anzahl);
+      const QString text = meldungen.back().text;
+      EXPECT_TRUE(text.startsWith(QStringLiteral("Die Labornummer ist bereits vergeben"))) << text.toStdString();
+      EXPECT_TRUE(text.contains(QStringLiteral("#240405101233.labnr"))) << text.toStdString();
+      EXPECT_TRUE(text.contains(QString::fromUtf8(fall.grund))) << text.toStdString();
+      EXPECT_EQ(meldungen.back().titel, QStringLiteral("neue Labornummer"));
+      EXPECT_EQ(meldungen.back().icon, QMessageBox::Critical);
+    };
+
+    BeiDialog<CLaborNrNeuDlg>(seite.get(), [&](CLaborNrNeuDlg* dlg) {
+      QTest::keyClicks(dlg->LaborNrEdit(), QStringLiteral("HO-24-001"));
+      WaehleMaterial(dlg, 0);
+      Klicke(dlg->MaterialButton());
+      Klicke(dlg->OkButton());
+      pruefeMeldung(1);
+      EXPECT_TRUE(dlg->isVisible());
+      dlg->reject();
+    });
+    Klicke(seite->NeuButton());
+
+    liste()->WaehleZeile(ZeileVon("HO-24-002"));
+    BeiDialog<CLaborNrNeuDlg>(seite.get(), [&](CLaborNrNeuDlg* dlg) {
+      dlg->LaborNrEdit()->setText(QStringLiteral("HO-24-001"));
+      Klicke(dlg->OkButton());
+      pruefeMeldung(2);
+      EXPECT_TRUE(dlg->isVisible());
+      dlg->reject();
+    });
+    Klicke(seite->DuplizierenButton());
+
+    EXPECT_EQ(LabnrDateien(), vorher);
+    EXPECT_EQ(liste()->Zeilen(), 4);
+    std::string jetzt;
+    ASSERT_TRUE(kalmora::ReadFileBytes(datei, jetzt));
+    EXPECT_EQ(jetzt, fall.bytes);
+    EXPECT_EQ(Lies(ordner() / kIndex), index);
+    meldungen.clear();
+  }
 }
 
 TEST_F(LaborNrSeiteTest, CancelledOrUnconfirmedDialogsChangeNothing) {
