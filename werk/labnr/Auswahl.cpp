@@ -6,8 +6,15 @@
 
 namespace kalmora {
 
-std::string ErzeugeNeueAuswahl(const std::string& alteAuswahl, const std::vector<std::string>& angehakt) {
+std::string ErzeugeNeueAuswahl(const std::string& alteAuswahl, const std::vector<std::string>& angehakt,
+                               const std::vector<std::string>& gezeigt) {
   std::vector<std::string> offen = angehakt;
+  // A lab number the user could not see (its file did not load) was not unticked by the user.
+  for (int i = 0;; ++i) {
+    const std::string gruppe = kalmora::GetBracketGroup(alteAuswahl, '[', ']', i);
+    if (gruppe.empty()) break;
+    if (std::find(gezeigt.begin(), gezeigt.end(), gruppe) == gezeigt.end()) offen.push_back(gruppe);
+  }
   std::string neu;
   const auto nimm = [&](const std::string nummer) {
     const auto it = std::find(offen.begin(), offen.end(), nummer);

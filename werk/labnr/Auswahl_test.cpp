@@ -9,6 +9,7 @@ TEST(Auswahl, KeepsThePrintOrderOfLabNumbersThatStaySelected) {
     const char* alt;
     std::vector<std::string> angehakt;  // in row order
     const char* neu;
+    std::vector<std::string> gezeigt = {"A", "B", "C", "D"};
   };
   const std::vector<Fall> faelle = {
       {"", {}, ""},
@@ -22,8 +23,13 @@ TEST(Auswahl, KeepsThePrintOrderOfLabNumbersThatStaySelected) {
       // Reading stops at the first empty group; a lab number named twice is printed once.
       {"[A][][B]", {"A", "B"}, "[A][B]"},
       {"[A][A]", {"A"}, "[A]"},
+      // One the list did not show keeps its place, whatever was ticked among the others.
+      {"[C][A][B]", {"B"}, "[C][B]", {"A", "B"}},
+      {"[C][A][B]", {}, "[C]", {"A", "B"}},
+      {"[C][A]", {"D", "A"}, "[C][A][D]", {"A", "D"}},
+      {"[C][C][A]", {}, "[C]", {"A"}},
   };
-  for (const Fall& f : faelle) EXPECT_EQ(ErzeugeNeueAuswahl(f.alt, f.angehakt), f.neu) << f.alt;
+  for (const Fall& f : faelle) EXPECT_EQ(ErzeugeNeueAuswahl(f.alt, f.angehakt, f.gezeigt), f.neu) << f.alt;
 }
 
 }  // namespace kalmora

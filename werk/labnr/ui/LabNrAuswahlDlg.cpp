@@ -3,9 +3,12 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <string>
+#include <vector>
 
 #include "common/ui/DialogMass.h"
 #include "werk/labnr/Auswahl.h"
+#include "werk/labnr/LaborNr.h"
 #include "werk/labnr/LaborNrListe.h"
 #include "werk/labnr/ui/LabNrListCtrl.h"
 
@@ -28,7 +31,10 @@ void CLabNrAuswahlDlg::OnInitDialog() {
 }
 
 void CLabNrAuswahlDlg::OnOK() {
-  m_auswahl = ErzeugeNeueAuswahl(m_auswahl, AngehakteLaborNummern(m_liste->LaborNummernInZeilen()));
+  const std::vector<CLaborNr*> zeilen = m_liste->LaborNummernInZeilen();
+  std::vector<std::string> gezeigt;
+  for (const CLaborNr* nr : zeilen) gezeigt.push_back(nr->LaborNummer());
+  m_auswahl = ErzeugeNeueAuswahl(m_auswahl, AngehakteLaborNummern(zeilen), gezeigt);
 }
 
 void CLabNrAuswahlDlg::accept() {

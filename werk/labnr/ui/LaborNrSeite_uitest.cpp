@@ -630,6 +630,46 @@ TEST_F(LaborNrSeiteTest, SelectionDialogKeepsThePrintOrder) {
   EXPECT_EQ(dlg.m_auswahl, "[HO-24-003][HO-24-005][HO-24-004][HO-24-002]");
 }
 
+// HO-24-001's file is cut, so the list cannot show it: a report keeps it in its selection at its
+// place (the report names the damage), whatever the user ticks among the rows shown.
+TEST_F(LaborNrSeiteTest, SelectionDialogKeepsLabNumbersItDoesNotShow) {
+  const fs::path datei = ordner() / "#240405101233.labnr";
+  std::string ganz;
+  ASSERT_TRUE(kalmora::ReadFileBytes(datei, ganz));
+  ASSERT_TRUE(kalmora::WriteFileAtomic(datei, ganz.substr(0, ganz.size() / 2)));
+  OeffneNeu();
+  struct Fall {
+    const char* name;
+    std::vector<const char*> klicks;  // ticks changed
+    const char* danach;
+  };
+  const Fall faelle[] = {
+      {"OK alone", {}, "[HO-24-003][HO-24-001][HO-24-005]"},
+      {"one unticked, one ticked", {"HO-24-003", "HO-24-004"}, "[HO-24-001][HO-24-005][HO-24-004]"},
+      {"all shown unticked", {"HO-24-003", "HO-24-005"}, "[HO-24-001]"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    CLabNrAuswahlDlg dlg(sitzung->LaborNummern());
+    dlg.m_auswahl = "[HO-24-003][HO-24-001][HO-24-005]";
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    CLabNrListCtrl* l = dlg.Liste();
+    ASSERT_EQ(l->Zeilen(), 4);
+    for (const char* nummer : fall.klicks) {
+      int zeile = -1;
+      for (int i = 0; i < l->Zeilen(); ++i)
+        if (l->LaborNr(i)->LaborNummer() == nummer) zeile = i;
+      ASSERT_GE(zeile, 0) << nummer;
+      const QRect zelle = l->visualRect(l->model()->index(zeile, 0));
+      QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(zelle.left() + 8, zelle.top() + 7));
+    }
+    QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.m_auswahl, fall.danach);
+  }
+}
+
 TEST_F(LaborNrSeiteTest, GeneralDataDialogShowsAndReturnsTheValues) {
   for (bool rc : {false, true}) {
     CLaborNrAllgemeinesDlg dlg(QStringLiteral("[HO-24-001] 8/11 Edelsplitt"));
