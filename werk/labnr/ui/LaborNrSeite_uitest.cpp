@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -21,6 +22,7 @@
 #include "common/ui/RestrictEdit.h"
 #include "common/ui/XDlg.h"
 #include "common/ui/KalmoraApp.h"
+#include "common/ui/LangeMeldungDlg.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/ui/LabNrAuswahlDlg.h"
 #include "werk/labnr/ui/LabNrListCtrl.h"
@@ -289,6 +291,63 @@ TEST_F(LaborNrSeiteTest, ANumberHeldByAFileNotLoadedIsNotGivenAgain) {
     EXPECT_EQ(Lies(ordner() / kIndex), index);
     meldungen.clear();
   }
+}
+
+// The material of HO-24-001 now only asks every test to be determined: "Material aktualisieren"
+// names every verdict that changed, in a window that scrolls with its OK button in view.
+TEST_F(LaborNrSeiteTest, MaterialUpdateNamesEveryChangedVerdictInAWindowThatScrolls) {
+  const fs::path material = daten() / "#daten/#materialien/#240312090512.material";
+  std::string text;
+  ASSERT_TRUE(kalmora::ReadFileBytes(material, text));
+  std::string neu;
+  int gefordert = 0;
+  for (std::size_t anfang = 0; anfang < text.size();) {
+    const std::size_t ende = std::min(text.find('\n', anfang), text.size());
+    std::string zeile = text.substr(anfang, ende - anfang);
+    if (const std::size_t gleich = zeile.find("=gg|"); gleich != std::string::npos) {
+      zeile = zeile.substr(0, gleich) + "=||NURERMITTELN|NURERMITTELN|";
+      ++gefordert;
+    }
+    neu += zeile + (ende < text.size() ? "\n" : "");
+    anfang = ende + 1;
+  }
+  ASSERT_GT(gefordert, 4);
+  ASSERT_TRUE(kalmora::WriteFileAtomic(material, neu));
+  OeffneNeu();
+
+  liste()->WaehleZeile(ZeileVon("HO-24-001"));
+  BeiDialog<CLaborNrNeuDlg>(seite.get(), [](CLaborNrNeuDlg* dlg) {
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Material aktualisieren"));
+    WaehleMaterial(dlg, 0);
+    Klicke(dlg->MaterialButton());
+    Klicke(dlg->OkButton());
+  });
+  Klicke(seite->MaterialButton());
+  ASSERT_EQ(meldungen.size(), 1u);
+  const Meldung meldung = meldungen[0];
+  EXPECT_EQ(meldung.titel, QStringLiteral("Material aktualisieren"));
+  // LA, frost, polishing and water absorption were judged; now only determined.
+  for (const char* zeile : {"Los Angeles", "Frost", "Polier", "Wasseraufnahme"})
+    EXPECT_TRUE(meldung.text.contains(QString::fromUtf8(zeile))) << zeile << "\n" << meldung.text.toStdString();
+  EXPECT_GE(meldung.text.count(QStringLiteral(", jetzt ermittelt")), 4) << meldung.text.toStdString();
+  EXPECT_FALSE(meldung.text.contains(QStringLiteral("weitere"))) << meldung.text.toStdString();
+
+  ASSERT_TRUE(meldung.anzeige) << "shown in a plain message box";
+  bool gesehen = false;
+  BeiDialog<CLangeMeldungDlg>(seite.get(), [&](CLangeMeldungDlg* dlg) {
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Material aktualisieren"));
+    EXPECT_EQ(dlg->Text()->toPlainText(), meldung.text);
+    EXPECT_TRUE(dlg->Text()->isReadOnly());
+    ASSERT_NE(dlg->Knopf(QMessageBox::Ok), nullptr);
+    EXPECT_EQ(dlg->Knopf(QMessageBox::Yes), nullptr);
+    EXPECT_TRUE(dlg->Knopf(QMessageBox::Ok)->isVisible());
+    EXPECT_TRUE(dlg->Knopf(QMessageBox::Ok)->isDefault());
+    Screenshot(dlg, "material_aktualisieren_urteile.png");
+    gesehen = true;
+    Klicke(dlg->Knopf(QMessageBox::Ok));
+  });
+  EXPECT_EQ(meldung.anzeige(meldung), QMessageBox::Ok);
+  EXPECT_TRUE(gesehen);
 }
 
 TEST_F(LaborNrSeiteTest, CancelledOrUnconfirmedDialogsChangeNothing) {
