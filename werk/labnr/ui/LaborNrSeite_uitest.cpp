@@ -350,6 +350,41 @@ TEST_F(LaborNrSeiteTest, MaterialUpdateNamesEveryChangedVerdictInAWindowThatScro
   EXPECT_TRUE(gesehen);
 }
 
+// The "Stand" column is as wide as the bars of every row it shows (HO-24-003 has the longest),
+// with no width remembered and with the narrower width an earlier start remembered.
+TEST_F(LaborNrSeiteTest, TheStandColumnShowsEveryStatusBarWhole) {
+  const auto pruefe = [this](const char* wie) {
+    SCOPED_TRACE(wie);
+    QTest::qWait(20);  // the column fits when the rows are painted
+    QApplication::processEvents();
+    const QImage bild = liste()->viewport()->grab().toImage();
+    for (int zeile = 0; zeile < liste()->Zeilen(); ++zeile) {
+      const CLaborNr& nr = *liste()->LaborNr(zeile);
+      const QRect stand = liste()->visualRect(liste()->model()->index(zeile, kSpalteStand));
+      const std::vector<StatusBalken> balken =
+          LegeStatusBalkenDerZelleAn(StatusBalkenTexte(nr), stand.left(), stand.top());
+      if (balken.empty()) continue;
+      // The drawing stops 2 pixels inside the cell's right edge.
+      EXPECT_LE(balken.back().ende, stand.right() - 1) << nr.LaborNummer();
+      // The last digit's cell is painted in its colour.
+      const Rechteck& letzte = balken.back().zellen.back();
+      const Rgb farbe = StatusFarbe(balken.back().ziffern.back());
+      EXPECT_EQ(bild.pixelColor(letzte.rechts - 2, letzte.oben + 2), QColor(farbe.r, farbe.g, farbe.b))
+          << nr.LaborNummer();
+    }
+  };
+  pruefe("new profile");
+  Screenshot(seite.get(), "labornummern_seite_stand.png");
+  liste()->header()->resizeSection(kSpalteStand, 100);
+  liste()->SaveColumnState();
+  seite.reset();
+  seite = std::make_unique<CPP_1>(*sitzung);
+  seite->resize(900, 500);
+  seite->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(seite.get()));
+  pruefe("width 100 remembered");
+}
+
 TEST_F(LaborNrSeiteTest, CancelledOrUnconfirmedDialogsChangeNothing) {
   const auto vorher = LabnrDateien();
   const std::string index = Lies(ordner() / kIndex);
