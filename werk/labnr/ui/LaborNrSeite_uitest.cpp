@@ -725,7 +725,8 @@ TEST_F(LaborNrSeiteTest, SelectionDialogKeepsThePrintOrder) {
 }
 
 // HO-24-001's file is cut, so the list cannot show it: a report keeps it in its selection at its
-// place (the report names the damage), whatever the user ticks among the rows shown.
+// place (the report names the damage), whatever the user ticks among the rows shown. HO-24-009
+// no longer exists and is dropped.
 TEST_F(LaborNrSeiteTest, SelectionDialogKeepsLabNumbersItDoesNotShow) {
   const fs::path datei = ordner() / "#240405101233.labnr";
   std::string ganz;
@@ -745,7 +746,7 @@ TEST_F(LaborNrSeiteTest, SelectionDialogKeepsLabNumbersItDoesNotShow) {
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     CLabNrAuswahlDlg dlg(sitzung->LaborNummern());
-    dlg.m_auswahl = "[HO-24-003][HO-24-001][HO-24-005]";
+    dlg.m_auswahl = "[HO-24-003][HO-24-009][HO-24-001][HO-24-005]";
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     CLabNrListCtrl* l = dlg.Liste();
