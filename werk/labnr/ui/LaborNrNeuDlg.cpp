@@ -118,8 +118,8 @@ void CLaborNrNeuDlg::OnOK() {
     case LaborNrEingabe::VergebenNichtGeladen: {
       const NichtGeladeneLaborNr& datei = bestand.NichtGeladene().at(m_laborNummer);
       text = QString::fromStdString(
-          "Die Labornummer ist bereits vergeben!\n\nDie Datei \"" + kalmora::ShownPath(datei.datei) +
-          "\" hält sie; sie wurde beim Start nicht geladen, denn " + datei.grund +
+          "Die Labornummer ist bereits vergeben!\n\nSie steht in der Datei \"" + kalmora::ShownPath(datei.datei) +
+          "\", die beim Start nicht geladen wurde, denn " + datei.grund +
           "\n\nEine zweite Datei mit derselben Labornummer wird nicht angelegt. Wählen Sie eine andere "
           "Labornummer, oder stellen Sie die Datei wieder her.");
       break;
