@@ -187,8 +187,11 @@ Hand FliessHand(const Zellen& z) {
       ++anzahl;
     }
   }
+  // A particle density is above 0: one that is not, or no number, leaves nothing computed.
+  const std::optional<double> dichte = Z(z, "rohdichte");
+  offen = offen || KeineZahl(z, "rohdichte") || (dichte && *dichte <= 0);
   h.felder["ecs"] = !offen && anzahl > 0 && summe / anzahl > 0 ? R(summe / anzahl, 0) : "";
-  h.gesperrt = offen || KeineZahl(z, "rohdichte");
+  h.gesperrt = offen;
   return h;
 }
 
