@@ -393,9 +393,9 @@ TEST(Fliesskoeffizient, CorrectedTimesAndMean) {
     FliesskoeffizientWerte u = v;
     u.rohdichte = dichte;
     BerechneFliesskoeffizient(u);
-    EXPECT_EQ(u.rohdichteUnmoeglich, IsNotANumber(dichte) ? std::string()
-                                                          : std::string("Rohdichte ρp „") + dichte +
-                                                                "“ (möglich: über 0 Mg/m³)");
+    EXPECT_EQ(u.rohdichteUnmoeglich, IsNotANumber(dichte)
+                                         ? std::string()
+                                         : std::string("Rohdichte ρp „") + dichte + "“ (möglich: über 0 Mg/m³)");
     EXPECT_EQ(u.korrigiert[0], "33.0");
     EXPECT_EQ(u.ecs, "");
     EXPECT_EQ(GetField(BaueFliesskoeffizientSatz(u), '@', 6), dichte);
@@ -469,7 +469,8 @@ TEST(StofflZusammensetzung, SharesAdjustmentVerdictsAndStatus) {
 
   // 300.4 g of 1000 g is 30.04 %, 30.0, which meets "<= 30" wherever the record is read: the
   // rounding difference of the others (99.9 shown) once made it 30.1 and failed it.
-  for (std::size_t r = 0; r < 7; ++r) d.zeilen[r].masse = std::array{"300.4", "299.4", "0", "0", "0", "200.1", "200.1"}[r];
+  for (std::size_t r = 0; r < 7; ++r)
+    d.zeilen[r].masse = std::array{"300.4", "299.4", "0", "0", "0", "200.1", "200.1"}[r];
   BerechneStoffl(d);
   EXPECT_EQ(d.zeilen[0].anteil, "30.0");
   EXPECT_EQ(d.zeilen[0].urteil, 1);

@@ -832,7 +832,8 @@ TEST_F(GeoEingabenImHub, TheRemarkKeepsWhatWasTyped) {
     std::string gespeichert;
     ASSERT_TRUE(ReadFileBytes(pfad(), gespeichert));
     QString erwartet;
-    for (std::size_t i = 0; i < f.zeilen.size(); ++i) erwartet += (i > 0 ? QStringLiteral("\n") : QString()) + f.zeilen[i];
+    for (std::size_t i = 0; i < f.zeilen.size(); ++i)
+      erwartet += (i > 0 ? QStringLiteral("\n") : QString()) + f.zeilen[i];
     Hub(HubKnopf::Bemerkung, [&](QDialog* dlg) {
       EXPECT_EQ(dlg->findChild<QPlainTextEdit*>(QStringLiteral("bemerkung"))->toPlainText().toStdString(),
                 erwartet.toStdString());
