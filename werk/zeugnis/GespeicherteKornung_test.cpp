@@ -170,6 +170,41 @@ bool WieGetippt(const std::array<std::string, 4>& getippt, const std::array<std:
 
 }  // namespace
 
+// Fines of 54.6 g in 1000 g, 5.46 %, are shown to a tenth, 5.5, and judged as computed: 5 % by
+// hand, which UF5 (at most 5) meets. The report and "Material aktualisieren" judge the stored
+// grading as its dialog did, never its 5.5 rounded again to 6.
+TEST(GespeicherteKornung, FinesAreJudgedAsTheDialogJudgedThem) {
+  TestTempDir dir;
+  const fs::path pfad = dir / "#240401093000.labnr";
+  std::string text = LaborNrText("90-100");
+  const std::string ueberkorn = "UEBERK_GR_D=90-100";
+  text.replace(text.find(ueberkorn), ueberkorn.size(),
+               ueberkorn + "\nMAX_FEINANTEILE=gg|0|UF<t>5<n>|LE_5|[UF<t>5<n>@LE_5]|[@@@UF<t>5<n>@LE_5]");
+  ASSERT_TRUE(WriteTextFile(pfad, text));
+  CLaborNr nr;
+  ASSERT_TRUE(nr.LeseDatei(pfad, "w1", {}));
+  KornungsFabrik fabrik;
+  fabrik.massen = std::array<std::string, 4>{"1000", "200", "745.4", "0"};
+  {
+    CHubDispatch hub(nr, fabrik);
+    hub.Oeffne();
+    ASSERT_EQ(hub.OeffneKornsummenlinie(), HubErgebnis::Gespeichert);
+  }
+  EXPECT_TRUE(nr.Wert("01#MAX_FEINANTEILE").find("@5.5@1@") != std::string::npos) << nr.Wert("01#MAX_FEINANTEILE");
+  const std::string status = nr.Wert("KORNSUMMENLINIE_ROT_GRUEN_STATUS");
+  EXPECT_EQ(status, "1");
+
+  const PdfLabNr bericht = BaueZeugnisLabNr(nr, "01");
+  const PdfPruefZeile* feinanteile = nullptr;
+  for (const PdfPruefZeile& z : bericht.zeilen)
+    if (z.ist.starts_with("5.5")) feinanteile = &z;
+  ASSERT_NE(feinanteile, nullptr);
+  EXPECT_EQ(feinanteile->urteil, UrteilLesbar("ja")) << feinanteile->ist;
+
+  BeurteileErgebnisseNeu(nr, &kNennkornsiebe);
+  EXPECT_EQ(nr.Wert("KORNSUMMENLINIE_ROT_GRUEN_STATUS"), status);
+}
+
 TEST(GespeicherteKornung, TheGradingReadsAsItsDialogEverywhere) {
   TestTempDir dir;
   const fs::path pfad = dir / "#240401093000.labnr";
