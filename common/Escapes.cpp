@@ -8,8 +8,6 @@ namespace kalmora {
 
 namespace {
 
-constexpr int kMaxEditLineLength = 254;
-
 // "\r\n" and a bare "\n" (Qt edits) are one line break each.
 void EscapeLineBreaks(std::string& text) {
   ReplaceAll(text, "\r\n", "\n");

@@ -12,6 +12,8 @@ namespace kalmora {
 // turned back into line breaks; a text with both or neither is returned unchanged.
 // `unescapedBreak` is what "{{CR}}" turns into ("\n" for Qt edits).
 std::string ToggleLineBreakEscape(std::string_view text, std::string_view unescapedBreak = "\n");
+// The characters of one line of a multi-line edit that are stored.
+inline constexpr int kMaxEditLineLength = 254;
 // The displayed lines of a multi-line edit in their stored form: each line cut to 254 characters,
 // the lines joined, the whole trimmed, every line break stored as "{{CR}}".
 std::string EscapeEditLines(const std::vector<std::string>& lines);

@@ -48,6 +48,19 @@ std::string MaskiereText(std::string_view text) {
   return aus;
 }
 
+std::string MaskiereTokenbeginn(std::string_view text) {
+  const auto& [zeichen, token] = kTokens[0];
+  std::string aus;
+  aus.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, zeichen.size(), zeichen) == 0)
+      aus += token;
+    else
+      aus += text[i];
+  }
+  return aus;
+}
+
 std::string DemaskiereText(std::string_view text) {
   if (text.find("{{") == std::string_view::npos) return std::string(text);
   std::string aus;

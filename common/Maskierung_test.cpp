@@ -43,6 +43,26 @@ TEST(Maskierung, StoredTextsWithoutTokensReadAsTheyStand) {
   EXPECT_EQ(ToggleLineBreakEscape(MaskiereText("{{CR}}")), MaskiereText("{{CR}}"));
 }
 
+// A value whose only layout is the token itself: only "{" is escaped, every separator stays as it
+// always was stored, and a typed token reads back as typed.
+TEST(Maskierung, OnlyTheTokenOpenerWhereTheTokenIsTheOnlyLayout) {
+  const struct {
+    const char* getippt;
+    const char* gespeichert;
+  } faelle[] = {
+      {"Probe [nass]|x@y;z\u00BF", "Probe [nass]|x@y;z\u00BF"},
+      {"a{{CR}}b", "a{{GKA}}{{GKA}}CR}}b"},
+      {"{7}", "{{GKA}}7}"},
+      {"a{", "a{{GKA}}"},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(MaskiereTokenbeginn(f.getippt), f.gespeichert) << f.getippt;
+    EXPECT_EQ(DemaskiereText(f.gespeichert), f.getippt) << f.gespeichert;
+    // No line-break escape appears that was not typed as one.
+    EXPECT_EQ(std::string(f.gespeichert).find("{{CR}}"), std::string::npos) << f.gespeichert;
+  }
+}
+
 }  // namespace
 
 }  // namespace kalmora

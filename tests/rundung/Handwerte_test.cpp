@@ -765,16 +765,22 @@ std::vector<Dialogmodell> Dialogmodelle() {
                                      Gerundet(a, stellen) + " " + Gerundet(b, stellen) + " " + Gerundet(b - a, stellen),
                                      IstHalbe(b - a, stellen) || IstHalbe(a, stellen) || IstHalbe(b, stellen)));
                }});
-  // The grading table: shares of the masses (the rounding rest to the largest), passings from the
-  // shares shown.
+  // The grading table: shares of the masses and passings of the masses below each sieve, each
+  // rounded once (never a passing added up from shares already rounded).
   m.push_back({"Siebanalyse", 20000, [](Tipper& t) {
                  const int n = t.Ganz(3, 8);
                  std::string massen;
                  std::vector<Bruch> mb;
+                 // Every other analysis adds up to a round total, where shares and passings tie.
+                 const int rund = t.Wurf(2) ? t.Ganz(1, 4) * 500 : 0;
+                 Bruch bisher;
                  for (int i = 0; i < n; ++i) {
-                   const std::string x = t.Zahl(0, 3000, 1);
+                   const std::string x = rund == 0   ? t.Zahl(0, 3000, 1)
+                                         : i + 1 < n ? t.Zahl(0, static_cast<double>(rund) / n, 1)
+                                                     : Gerundet(Bruch(rund) - bisher, 1);
                    massen += x + ";";
                    mb.push_back(B(x.c_str()));
+                   bisher = bisher + mb.back();
                  }
                  Bruch gesamt;
                  for (const Bruch& x : mb) gesamt = gesamt + x;
@@ -782,37 +788,30 @@ std::vector<Dialogmodell> Dialogmodelle() {
                  SiebanalyseTabelle tabelle;
                  tabelle.Initialisiere(n);
                  tabelle.SetzeEingaben(massen, "");
-                 std::vector<Bruch> anteile;
-                 Bruch s;
-                 int groesste = -1;
                  bool halb = false;
+                 std::string hand, durch;
+                 Bruch unten;
                  for (int i = 0; i < n; ++i) {
                    const Bruch a = mb[static_cast<std::size_t>(i)] * Bruch(100) / gesamt;
-                   halb = halb || IstHalbe(a, 1);
-                   anteile.push_back(handwert::GerundetWert(a, 1));
-                   s = s + anteile.back();
-                   if (i >= 1 && anteile.back() > Bruch(0) &&
-                       (groesste < 0 || anteile.back() > anteile[static_cast<std::size_t>(groesste)]))
-                     groesste = i;
-                 }
-                 if (groesste >= 1)
-                   anteile[static_cast<std::size_t>(groesste)] =
-                       anteile[static_cast<std::size_t>(groesste)] + Bruch(100) - s;
-                 std::string hand, durch;
-                 Bruch laufend;
-                 for (int i = 0; i < n; ++i) {
-                   hand += Gerundet(anteile[static_cast<std::size_t>(i)], 1) + (i + 1 < n ? ";" : "");
-                   laufend = laufend + anteile[static_cast<std::size_t>(i)];
-                   halb = halb || IstHalbe(laufend, 0);
-                   durch += Gerundet(laufend < Bruch(0) ? Bruch(0) - laufend : laufend, 0) + (i + 1 < n ? ";" : "");
+                   unten = unten + mb[static_cast<std::size_t>(i)];
+                   const Bruch durchgang = unten * Bruch(100) / gesamt;
+                   halb = halb || IstHalbe(a, 1) || IstHalbe(durchgang, 0);
+                   hand += Gerundet(a, 1) + (i + 1 < n ? ";" : "");
+                   durch += Gerundet(durchgang, 0) + (i + 1 < n ? ";" : "");
                  }
                  const SiebanalyseTabelle::Ergebnisse e = tabelle.HoleErgebnisse();
                  return std::make_optional(std::make_tuple(e.anteile + " " + e.durchgaenge, hand + " " + durch, halb));
                }});
-  // Coefficients of uniformity and curvature from the characteristic diameters.
+  // Coefficients of uniformity and curvature from the characteristic diameters as the curve gives
+  // them, with more decimals than the three shown: each coefficient is rounded once.
   m.push_back({"U und C", 20000, [](Tipper& t) {
                  KornKennwerte k;
-                 const std::string d10 = t.Zahl(0.01, 1, 3), d30 = t.Zahl(0.05, 3, 3), d60 = t.Zahl(0.1, 8, 3);
+                 std::string d10 = t.Zahl(0.01, 1, 5), d30 = t.Zahl(0.05, 3, 5), d60 = t.Zahl(0.1, 8, 5);
+                 // Every other pair gives U on a tie: d60 is d10 times a number ending in 5.
+                 if (t.Wurf(2)) {
+                   d10 = t.Zahl(0.01, 1, 2);
+                   d60 = Gerundet(B(d10.c_str()) * Bruch(t.Ganz(10, 300) * 10 + 5, 100), 4);
+                 }
                  k.d10 = B(d10.c_str()) > Bruch(0) ? std::stod(d10) : 0.001;
                  if (k.d10 == 0.001) return std::optional<std::tuple<std::string, std::string, bool>>();
                  k.d30 = std::stod(d30);

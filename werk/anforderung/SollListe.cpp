@@ -235,6 +235,7 @@ const std::string_view CSollListe_eineVorsch::kBeschriftungen =
 
 void CSollListe_eineVorsch::FuelleZeilen(std::string_view schluessel, std::string_view texte) {
   m_zeilen.clear();
+  m_genau.clear();
   for (int n = 0;; ++n) {
     std::string key = kalmora::GetField(schluessel, ' ', n);
     if (key.empty()) break;
@@ -270,15 +271,30 @@ bool CSollListe_eineVorsch::SetzeIstwert(std::string_view key, std::string_view 
       std::find_if(m_zeilen.begin(), m_zeilen.end(), [&](const Zeile& z) { return z[kSpalteArt] == key; });
   if (zeile == m_zeilen.end()) return false;
   (*zeile)[kSpalteIstwert] = std::string(wert);
+  m_genau.erase(std::string(key));
   Auswerten();
   return true;
+}
+
+bool CSollListe_eineVorsch::SetzeIstwert(std::string_view key, std::string_view wert, std::string_view genau) {
+  if (!SetzeIstwert(key, wert)) return false;
+  if (kalmora::Trim(wert).empty() || genau.empty()) return true;
+  m_genau[std::string(key)] = std::string(genau);
+  Auswerten();
+  return true;
+}
+
+std::string CSollListe_eineVorsch::GenauerIstwert(std::string_view key) const {
+  const auto genau = m_genau.find(key);
+  return genau == m_genau.end() ? std::string() : genau->second;
 }
 
 void CSollListe_eineVorsch::Auswerten() {
   for (Zeile& zeile : m_zeilen) {
     const std::string& key = zeile[kSpalteArt];
     const std::string soll = kalmora::TrimLeft(zeile[kSpalteSoll]);
-    const std::string ist = kalmora::TrimLeft(zeile[kSpalteIstwert]);
+    const auto genau = m_genau.find(key);
+    const std::string ist = kalmora::TrimLeft(genau != m_genau.end() ? genau->second : zeile[kSpalteIstwert]);
     int urteil = kKeinUrteil;
     // "0|..." is an inactive requirement: judged it would fail every collected regulation.
     const bool inaktiv = kalmora::StartsWith(soll, "0|");

@@ -113,6 +113,12 @@ class CSollListe_eineVorsch {
   // Sets the actual value of the row with that key and judges all rows again; false (and
   // nothing changed) when no row has the key.
   bool SetzeIstwert(std::string_view key, std::string_view wert);
+  // The same, judged by `genau`, the value before its display rounding: a value shown with more
+  // decimals than the limit has is otherwise rounded a second time for the verdict.
+  // An empty `genau` judges the value shown.
+  bool SetzeIstwert(std::string_view key, std::string_view wert, std::string_view genau);
+  // The value a row is judged by where it is not the one shown; "" where it is.
+  std::string GenauerIstwert(std::string_view key) const;
   void Auswerten();
 
   // FasseStatusZusammen over the rows with a requirement; a "nein" row under SetzeOhneUeberkorn
@@ -142,6 +148,8 @@ class CSollListe_eineVorsch {
   VORSCHRIFT m_vorschrift;
   std::map<std::string, std::string, std::less<>> m_beschriftungen;
   std::vector<Zeile> m_zeilen;
+  // The values judged where they are not those shown, by row key.
+  std::map<std::string, std::string, std::less<>> m_genau;
 };
 
 }  // namespace kalmora

@@ -5,6 +5,7 @@
 #include "common/Fields.h"
 #include "common/Maskierung.h"
 #include "common/Numbers.h"
+#include "common/Wertebereich.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/kornung/GeoSatz.h"
 
@@ -53,6 +54,12 @@ void BerechneFliesskoeffizient(FliesskoeffizientWerte& w) {
       ++anzahl;
     }
   }
+  // The particle density is recorded beside the times; one of 0 or below is no density, and
+  // like any impossible input it leaves nothing judged.
+  const std::optional<double> dichte = ReadTypedNumber(w.rohdichte);
+  w.rohdichteUnmoeglich =
+      dichte ? NenneUnmoeglich(bereich::kUeberNull, "Mg/m³", "Rohdichte ρp", w.rohdichte, *dichte) : std::string();
+  offen = offen || IsNotANumber(w.rohdichte) || !w.rohdichteUnmoeglich.empty();
   w.ecs.clear();
   if (!offen && summe > 0.0 && anzahl > 0 && summe / anzahl > 0.0) w.ecs = FormatFixed(summe / anzahl, 0);
 }

@@ -14,10 +14,12 @@ struct FliesskoeffizientWerte {
   std::string ecs;                        // computed [s]
   std::string rohdichte;                  // typed [Mg/m³]
   std::string referenzsand = "32";
-  // What is impossible (German, "" when nothing is): about each typed time and Ecse, as typed, and
-  // about each corrected time, which a reference flow time too long for the times leaves below 0.
+  // What is impossible (German, "" when nothing is): about each typed time, Ecse and the particle
+  // density, as typed, and about each corrected time, which a reference flow time too long for the
+  // times leaves below 0.
   std::array<std::string, 5> gemessenUnmoeglich;
   std::string ecseUnmoeglich;
+  std::string rohdichteUnmoeglich;
   std::array<std::string, 5> korrigiertUnmoeglich;
 };
 

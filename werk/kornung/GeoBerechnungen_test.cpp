@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/Fields.h"
+#include "common/Numbers.h"
 #include "common/Separators.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/PruefDeskriptor.h"
@@ -385,6 +386,20 @@ TEST(Fliesskoeffizient, CorrectedTimesAndMean) {
   const std::string satz = BaueFliesskoeffizientSatz(v);
   EXPECT_EQ(satz, "33.0@34.0@35.0@34.0@34.0@34@2,654@30@{{SOLL}}@{{IST}}@{{ERFUELLT}}@31@32@33@32@32");
   EXPECT_EQ(LeseFliesskoeffizientSatz(satz).gemessen[2], "33");
+  // A particle density of 0 or below, or one that is no number, is named as every other input
+  // that cannot be: nothing is computed beside it, and it is stored as typed.
+  for (const char* dichte : {"-2,65", "0", "2,6a5"}) {
+    SCOPED_TRACE(dichte);
+    FliesskoeffizientWerte u = v;
+    u.rohdichte = dichte;
+    BerechneFliesskoeffizient(u);
+    EXPECT_EQ(u.rohdichteUnmoeglich, IsNotANumber(dichte)
+                                         ? std::string()
+                                         : std::string("Rohdichte ρp „") + dichte + "“ (möglich: über 0 Mg/m³)");
+    EXPECT_EQ(u.korrigiert[0], "33.0");
+    EXPECT_EQ(u.ecs, "");
+    EXPECT_EQ(GetField(BaueFliesskoeffizientSatz(u), '@', 6), dichte);
+  }
   // An old record without measured times shows its corrected times as measured.
   EXPECT_EQ(LeseFliesskoeffizientSatz("33@34@35@34@34@34@2.65@30@x@y@z").gemessen[4], "34");
 }
@@ -439,7 +454,9 @@ TEST(StofflZusammensetzung, SharesAdjustmentVerdictsAndStatus) {
   d.zeilen[1].masse = "1";
   d.zeilen[2].masse = "1";
   BerechneStoffl(d);
-  EXPECT_EQ(d.zeilen[0].anteil, "33.4");
+  // Each share is its mass over the total, rounded once; none takes the rounding difference of the
+  // others. The sum is that of the shares before their rounding.
+  EXPECT_EQ(d.zeilen[0].anteil, "33.3");
   EXPECT_EQ(d.zeilen[1].anteil, "33.3");
   EXPECT_EQ(d.summeAnteil, "100.0");
   EXPECT_EQ(d.summeMasse, "3.0");
@@ -448,7 +465,22 @@ TEST(StofflZusammensetzung, SharesAdjustmentVerdictsAndStatus) {
   EXPECT_EQ(d.zeilen[3].urteil, 2);
   EXPECT_EQ(d.zeilen[5].urteil, 0);
   EXPECT_EQ(StofflStatus(d), "2");
-  EXPECT_EQ(BaueStofflSatz(d).substr(0, 33), "[1]Ausbauasphalt;33.4;<= 30;1;;2@");
+  EXPECT_EQ(BaueStofflSatz(d).substr(0, 33), "[1]Ausbauasphalt;33.3;<= 30;1;;2@");
+
+  // 300.4 g of 1000 g is 30.04 %, 30.0, which meets "<= 30" wherever the record is read: the
+  // rounding difference of the others (99.9 shown) once made it 30.1 and failed it.
+  for (std::size_t r = 0; r < 7; ++r)
+    d.zeilen[r].masse = std::array{"300.4", "299.4", "0", "0", "0", "200.1", "200.1"}[r];
+  BerechneStoffl(d);
+  EXPECT_EQ(d.zeilen[0].anteil, "30.0");
+  EXPECT_EQ(d.zeilen[0].urteil, 1);
+  EXPECT_EQ(StofflStatus(d), "1");
+  const std::optional<StofflBeurteilung> gelesen = BeurteileStofflSatz(BaueStofflSatz(d), &material, &kVorschriften);
+  ASSERT_TRUE(gelesen);
+  EXPECT_EQ(gelesen->daten.zeilen[0].anteil, "30.0");
+  EXPECT_EQ(gelesen->status, "1");
+  EXPECT_EQ(gelesen->satz, BaueStofflSatz(d));
+  for (std::size_t r = 2; r < 7; ++r) d.zeilen[r].masse.clear();
 
   d.zeilen[0].masse = "400";
   d.zeilen[1].masse = "300";

@@ -5,7 +5,9 @@
 
 #include "common/Fields.h"
 #include "common/Maskierung.h"
+#include "common/Escapes.h"
 #include "common/Numbers.h"
+#include "common/Separators.h"
 #include "common/Strings.h"
 #include "common/Wertebereich.h"
 #include "werk/basis/Pruefverfahren.h"
@@ -20,6 +22,25 @@ std::string GeoDialogTitel(int pruefNr, std::string_view hubTitel) {
   titel += " :  ";
   titel += hubTitel;
   return titel;
+}
+
+std::string BaueGeoBemerkung(const std::vector<std::string>& zeilen) {
+  std::vector<std::string> maskiert;
+  for (const std::string& zeile : zeilen) maskiert.push_back(MaskiereTokenbeginn(Utf8Left(zeile, kMaxEditLineLength)));
+  return EscapeEditLines(maskiert);
+}
+
+std::string LeseGeoBemerkung(std::string_view wert) {
+  // Every "{" stored is a token's: a line break splits the value, the others are typed text.
+  std::string text;
+  std::size_t anfang = 0;
+  for (;;) {
+    const std::size_t umbruch = wert.find(kLineBreakEscape, anfang);
+    text += DemaskiereText(wert.substr(anfang, umbruch == std::string_view::npos ? umbruch : umbruch - anfang));
+    if (umbruch == std::string_view::npos) return text;
+    text += "\n";
+    anfang = umbruch + kLineBreakEscape.size();
+  }
 }
 
 std::string GanzzahligGerundet(std::string_view text) { return FormatTypedNumber(text, 0); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kalmora {
 
@@ -10,6 +11,13 @@ namespace kalmora {
 // The caption of a geometric dialog with a catalogue number above 0: short name, " " standard,
 // " [" unit "]", " :  " and the hub's caption.
 std::string GeoDialogTitel(int pruefNr, std::string_view hubTitel);
+
+// The remark of the geometric tests (GEO_BEMERKUNG) from the lines of its edit: each line cut to
+// 254 characters, the lines joined by "{{CR}}", the whole trimmed; a typed "{" escaped, so that a
+// typed "{{CR}}" or any other token stays text.
+std::string BaueGeoBemerkung(const std::vector<std::string>& zeilen);
+// Read back with its line breaks as "\n". A remark stored before keeps reading as it did.
+std::string LeseGeoBemerkung(std::string_view wert);
 
 // A typed share as a whole number ("12,6" -> "13"); empty stays empty.
 std::string GanzzahligGerundet(std::string_view text);

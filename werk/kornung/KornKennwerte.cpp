@@ -33,7 +33,10 @@ const KENNWERT_DEF& HoleKennwertDef(int zeile) {
 double RundeAufStellen(double wert, int stellen) { return ParseNumber(FormatFixed(wert, stellen)); }
 
 void KornKennwerte::Berechne() {
-  for (double* d : {&d10, &d15, &d30, &d50, &d60, &d85}) *d = RundeAufStellen(*d, 3);
+  // The diameters stay as the curve gives them, so that each value from them is rounded once; one
+  // shown as 0.000 counts as none, as it did.
+  for (double* d : {&d10, &d15, &d30, &d50, &d60, &d85})
+    if (RundeAufStellen(*d, 3) <= 0) *d = RundeAufStellen(*d, 3);
   p0063 = RundeAufStellen(p0063, 1);
   p2 = RundeAufStellen(p2, 0);
 

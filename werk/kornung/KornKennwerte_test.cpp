@@ -25,6 +25,10 @@ TEST(KornKennwerte, UncCAndPermeabilities) {
       {0.1, 0.3, 1.99, 19.9, 0.5, "7.000e-05", "- (U >= 5)"},  // U = 19.9 takes 0.007
       {0.4, 0.38, 0.32, 0.8, 1.1, "", "1.856e-03"},            // U below 0.95: no Marquen value
       {-1, 0.5, 2, -1, -1, "", "-"},                           // no d10
+      // As the curve gives them, with more decimals than shown: each value from them, rounded
+      // once (U 19.907, not 2.000 / 0.100 = 20.0 with its c = 0.006).
+      {0.10049, 0.5, 2.00049, 19.9, 1.2, "7.069e-05", "- (U >= 5)"},
+      {0.12345, 0.13, 0.2, 1.6, 0.7, "1.676e-04", "1.768e-04"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.d60);
@@ -72,8 +76,10 @@ TEST(KornKennwerte, RoundingOfTheInputs) {
   k.p0063 = 4.06;
   k.p2 = 27.5;
   k.Berechne();
-  EXPECT_DOUBLE_EQ(k.d10, 0.123);
-  EXPECT_DOUBLE_EQ(k.d50, 4.0);
+  // The diameters stay as the curve gives them (shown with three decimals); the passings that
+  // name the soil group are those shown.
+  EXPECT_DOUBLE_EQ(k.d10, 0.12345);
+  EXPECT_DOUBLE_EQ(k.d50, 3.9996);
   EXPECT_DOUBLE_EQ(k.p0063, 4.1);
   EXPECT_DOUBLE_EQ(k.p2, 28);
 }

@@ -152,10 +152,14 @@ void WerteVorschriftAus(const KornauswertungEingabe& e, CSollListe_eineVorsch& l
   std::string durchgaenge;
   for (int i = 0; i + 1 < z.anzahl; ++i) durchgaenge += Zeile(z.durchgaenge, i) + ";";
   while (!durchgaenge.empty() && durchgaenge.back() == ';') durchgaenge.pop_back();
-  // A difference of two passings is taken of the passings before their display rounding.
-  std::vector<std::string> gezeigt;
-  for (int k = 0; k < z.anzahl; ++k) gezeigt.push_back(Zeile(z.durchgaenge, k));
-  const std::vector<std::optional<double>> genau = UngerundeteDurchgaenge(z.anteile, gezeigt);
+  // Every value is taken of the passings of the masses, before their display rounding, and
+  // rounded once.
+  std::vector<std::string> gezeigt, massen;
+  for (int k = 0; k < z.anzahl; ++k) {
+    gezeigt.push_back(Zeile(z.durchgaenge, k));
+    massen.push_back(Zeile(z.massen, k));
+  }
+  const std::vector<std::optional<double>> genau = UngerundeteDurchgaenge(massen, z.anteile, gezeigt, z.gesamt);
   std::string genaueDurchgaenge;
   for (std::size_t k = 0; k + 1 < genau.size(); ++k)
     genaueDurchgaenge += (genau[k] ? FormatDecimalValue(*genau[k]) : gezeigt[k]) + ";";
@@ -169,9 +173,7 @@ void WerteVorschriftAus(const KornauswertungEingabe& e, CSollListe_eineVorsch& l
     vorher = g;
   }
   diagramm.SetzeKurve(groessen, durchgaenge);
-  kurve.Fuelle(groessen, durchgaenge);
-  CSiebkurve genaueKurve;
-  genaueKurve.Fuelle(groessen, genaueDurchgaenge);
+  kurve.Fuelle(groessen, genaueDurchgaenge);
 
   auto durchgangBei = [&kurve](double groesse, double& p) { return kurve.DurchgangBeiKorngroesse(groesse, p); };
 
@@ -190,7 +192,10 @@ void WerteVorschriftAus(const KornauswertungEingabe& e, CSollListe_eineVorsch& l
 
   // 3. Coarseness or fineness at 0.5 mm.
   double p05 = 0;
-  liste.SetzeIstwert("GROBFEIN", durchgangBei(0.5, p05) ? FormatFixed(p05, 0) + "|" + GrobFeinKlasse(p05) : "");
+  // A class is that of the value as shown.
+  liste.SetzeIstwert("GROBFEIN", durchgangBei(0.5, p05)
+                                     ? FormatFixed(p05, 0) + "|" + GrobFeinKlasse(LeseZahlMitPunkt(FormatFixed(p05, 0)))
+                                     : "");
 
   // 4. Fineness modulus.
   {
@@ -205,7 +210,9 @@ void WerteVorschriftAus(const KornauswertungEingabe& e, CSollListe_eineVorsch& l
       summe += 100.0 - p;
     }
     const double fm = summe / 100.0;
-    liste.SetzeIstwert("FEINHEITSIEBLINIE", alle ? FormatFixed(fm, 1) + "|" + FeinheitsmodulKlasse(fm) : "");
+    liste.SetzeIstwert(
+        "FEINHEITSIEBLINIE",
+        alle ? FormatFixed(fm, 1) + "|" + FeinheitsmodulKlasse(LeseZahlMitPunkt(FormatFixed(fm, 1))) : "");
   }
 
   // 5. Fines.
@@ -213,8 +220,9 @@ void WerteVorschriftAus(const KornauswertungEingabe& e, CSollListe_eineVorsch& l
   liste.SetzeIstwert("MAX_FEINANTEILE", "");
   double p0063 = 0;
   if (durchgangBei(0.063, p0063)) {
-    liste.SetzeIstwert("MIN_FEINANTEILE", FormatFixed(p0063, 1));
-    liste.SetzeIstwert("MAX_FEINANTEILE", FormatFixed(p0063, 1));
+    // Shown to a tenth, judged as it is against a limit of whole percents.
+    liste.SetzeIstwert("MIN_FEINANTEILE", FormatFixed(p0063, 1), FormatDecimalValue(p0063));
+    liste.SetzeIstwert("MAX_FEINANTEILE", FormatFixed(p0063, 1), FormatDecimalValue(p0063));
   }
 
   // 6. Intermediate sieves.
@@ -230,8 +238,8 @@ void WerteVorschriftAus(const KornauswertungEingabe& e, CSollListe_eineVorsch& l
       std::string ist;
       if (s2.empty()) {
         if (durchgangBei(LeseZahlMitPunkt(s1), p1)) ist = FormatFixed(p1, 0);
-      } else if (genaueKurve.DurchgangBeiKorngroesse(LeseZahlMitPunkt(s1), p1) &&
-                 genaueKurve.DurchgangBeiKorngroesse(LeseZahlMitPunkt(s2), p2)) {
+      } else if (kurve.DurchgangBeiKorngroesse(LeseZahlMitPunkt(s1), p1) &&
+                 kurve.DurchgangBeiKorngroesse(LeseZahlMitPunkt(s2), p2)) {
         ist = FormatFixed(p2 - p1, 0);
       }
       liste.SetzeIstwert(key, ist);

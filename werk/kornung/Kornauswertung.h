@@ -43,6 +43,8 @@ struct Siebzeilen {
   std::vector<std::string> anteile;
   std::vector<std::string> durchgaenge;
   int anzahl = 0;
+  // The dry mass as typed, where it is known: the rest row shows it rounded.
+  std::string gesamt;
 };
 
 struct KornauswertungEingabe {

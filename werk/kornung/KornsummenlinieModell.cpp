@@ -52,6 +52,18 @@ std::string TrockenmasseAusZeilen(const std::array<std::string, CKornsummenlinie
   return summe && *summe != 0 ? FormatFixed(*summe, 1) : std::string();
 }
 
+// The dry mass of stored rows: as typed while the rows still add up to it (the rest is stored to
+// one decimal; an earlier build that changed the rows left it behind), else their sum.
+std::string GespeicherteTrockenmasse(const KeyValueMap& satz,
+                                     const std::array<std::string, CKornsummenlinieModell::kZeilen>& massen, int n) {
+  const std::optional<double> summe = SummeDerZeilen(massen, n);
+  if (!summe) return {};
+  const std::string getippt = DemaskiereText(HoleMapWert(satz, kTrockenmasseSchluessel));
+  const std::optional<double> wert = ReadTypedNumber(getippt);
+  return wert && std::fabs(*wert - *summe) <= 0.05 + 1e-9 * std::fabs(*summe) ? getippt
+                                                                              : TrockenmasseAusZeilen(massen, n);
+}
+
 // A stored list that holds the same rows keeps its text: earlier builds left the empty fields of
 // all 25 rows behind the last filled one, and an OK without a change must not rewrite them.
 void SetzeListe(KeyValueMap& satz, const std::string& schluessel, const std::string& liste) {
@@ -127,13 +139,7 @@ void CKornsummenlinieModell::Starte(const KornsummenlinieModellEingabe& eingabe)
   // rest is stored to one decimal), and an earlier build that changed the rows left it behind.
   trockenmasse.clear();
   gewaschen.clear();
-  if (const std::optional<double> summe = SummeDerZeilen(masse, m_zeilenAnzahl)) {
-    const std::string getippt = DemaskiereText(HoleMapWert(m_satz, kTrockenmasseSchluessel));
-    const std::optional<double> wert = ReadTypedNumber(getippt);
-    trockenmasse = wert && std::fabs(*wert - *summe) <= 0.05 + 1e-9 * std::fabs(*summe)
-                       ? getippt
-                       : TrockenmasseAusZeilen(masse, m_zeilenAnzahl);
-  }
+  if (SummeDerZeilen(masse, m_zeilenAnzahl)) trockenmasse = GespeicherteTrockenmasse(m_satz, masse, m_zeilenAnzahl);
   m_tabelle.Initialisiere(m_zeilenAnzahl, false);
   Neuberechnung();
   // Stored without a result (the rest row has no share), yet the masses give one: an earlier build
@@ -259,6 +265,7 @@ Siebzeilen CKornsummenlinieModell::Zeilen() const {
   z.anteile.assign(anteil.begin(), anteil.end());
   z.durchgaenge.assign(durchgang.begin(), durchgang.end());
   z.anzahl = m_zeilenAnzahl;
+  if (HatErgebnis()) z.gesamt = trockenmasse;
   return z;
 }
 
@@ -395,8 +402,9 @@ KornsummenlinieModellAusgabe CKornsummenlinieModell::OK() {
   if (m_eingabe.material && !m_vorschriftId.empty() && !HoleSollkurven(*m_eingabe.material, m_vorschriftId).empty())
     stsVorschrift = m_vorschriftId;
   if (m_eingabe.material && !stsVorschrift.empty())
-    a.stsTabelle = BildeStsTabelle(HoleSollkurven(*m_eingabe.material, stsVorschrift), *m_eingabe.material,
-                                   m_satz["SUMPROZ"], m_satz["PROZ"]);
+    a.stsTabelle =
+        BildeStsTabelle(HoleSollkurven(*m_eingabe.material, stsVorschrift), *m_eingabe.material, m_satz["SUMPROZ"],
+                        m_satz["PROZ"], m_satz["AUSWAAGEN"], HatErgebnis() ? trockenmasse : std::string());
   return a;
 }
 
@@ -462,10 +470,8 @@ Siebzeilen GespeicherteSiebzeilen(std::string_view kornsummenlinie, const CMater
     eingabe.kornsummenlinie = std::string(kornsummenlinie);
     CKornsummenlinieModell dialog;
     dialog.Starte(eingabe);
-    z.massen.assign(dialog.masse.begin(), dialog.masse.end());
-    z.anteile.assign(dialog.anteil.begin(), dialog.anteil.end());
-    z.durchgaenge.assign(dialog.durchgang.begin(), dialog.durchgang.end());
-    z.anzahl = dialog.HatErgebnis() ? dialog.ZeilenAnzahl() : 0;
+    z = dialog.Zeilen();
+    if (!dialog.HatErgebnis()) z.anzahl = 0;
     return z;
   }
   const std::string massen = ValueOr(satz, "AUSWAAGEN");
@@ -478,6 +484,9 @@ Siebzeilen GespeicherteSiebzeilen(std::string_view kornsummenlinie, const CMater
   }
   z.anzahl =
       std::max(std::min(CKornsummenlinieModell::AnzahlSiebe(&material), CKornsummenlinieModell::kMaxSiebe), 1) + 1;
+  std::array<std::string, CKornsummenlinieModell::kZeilen> zeilen;
+  std::copy_n(z.massen.begin(), zeilen.size(), zeilen.begin());
+  z.gesamt = GespeicherteTrockenmasse(satz, zeilen, z.anzahl);
   return z;
 }
 

@@ -100,6 +100,8 @@ class CKornsummenlinieModell {
   // The name of the first mass field whose text is not a number ("" when none): OK refuses it,
   // as the stored list of masses must hold numbers or nothing.
   std::string ErsteKeineZahl() const;
+  // The sieve table as the evaluation reads it.
+  Siebzeilen Zeilen() const;
 
   // The row texts and the two masses, read and written by the window.
   std::array<std::string, kZeilen> beschriftung;
@@ -110,7 +112,6 @@ class CKornsummenlinieModell {
   std::string gewaschen;
 
  private:
-  Siebzeilen Zeilen() const;
   // The residues of rows 1 to n-1 as the table reads them (a text that is no number counts 0).
   double SummeDerRueckstaende() const;
   void Werte(const std::string& id, CSollListe_eineVorsch& liste, CLogDia_generic& diagramm);

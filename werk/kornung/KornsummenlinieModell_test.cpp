@@ -221,6 +221,29 @@ TEST_F(ModellTest, NegativeRestAndZeroSumGiveEmptySharesNeverNan) {
   EXPECT_EQ(a.kennwerte, "k (Hazen) [m/s]" + kBF + "-|Bodengruppe" + kBF + "-");
 }
 
+// The curve runs through the passings of the masses, not through the whole percents shown: 8.54 %
+// at 0.5 mm and 12.46 % at 1 mm (shown 9 and 12) put d10 at 0.5 * 2^(1.46 / 3.92) = 0.647 mm,
+// where the shown passings put it at 0.630; U = 2 / 0.6473 is 3.1, not 3.2. A coarseness class
+// is that of the passing as shown.
+TEST_F(ModellTest, CharacteristicValuesComeFromThePassingsOfTheMasses) {
+  Material({"SIEBTURM=0.063 0.5 1 2 4", "VORSCHRIFT_START", "ID=A", "GROBFEIN=1", "VORSCHRIFT_STOPP"});
+  Starte("");
+  m.trockenmasse = "1000";
+  const char* massen[] = {"65.4", "39.2", "475.4", "400"};
+  for (std::size_t i = 0; i < 4; ++i) m.masse[i + 1] = massen[i];
+  m.Neuberechnung();
+  m.WaehleVorschrift(0);
+  EXPECT_EQ(m.durchgang[1], "9");
+  EXPECT_EQ(m.durchgang[2], "12");
+  EXPECT_EQ(m.Kennwerte().FormatiereKennwert(4), "0.647");  // d10
+  EXPECT_EQ(m.Kennwerte().FormatiereKennwert(8), "2.000");  // d60
+  EXPECT_EQ(m.Kennwerte().FormatiereKennwert(0), "3.1");    // U
+  std::string grobfein;
+  for (const auto& zeile : m.Liste().Zeilen())
+    if (zeile[CSollListe_eineVorsch::kSpalteArt] == "GROBFEIN") grobfein = zeile[CSollListe_eineVorsch::kSpalteIstwert];
+  EXPECT_EQ(grobfein, "9|CP");
+}
+
 // A stored grading gives values and verdicts exactly where its dialog gives them when opened:
 // the verdicts its OK gives, and none for a grading the dialog refuses (residues above the dry
 // mass, stored with the dry mass kept as a negative rest) or the lab number keeps without data.

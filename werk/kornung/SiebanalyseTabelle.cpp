@@ -69,33 +69,20 @@ void SiebanalyseTabelle::Berechne() {
   if (c == 0 || rest < 0) return;
   if (gesamt < 1) return;
 
+  // Each share and each passing is its masses over the total, rounded once: a passing added up
+  // from shares already rounded (or a share made to close the sum) can cross a limit.
   const double f = 100.0 / gesamt;
-  double s = 0;
-  int groesste = -1;
-  double groessterWert = 0;
-  for (int i = 0; i < c; ++i) {
-    m_anteile[zeile(i)] = FormatFixed(masse[zeile(i)] * f, m_anteilStellen);
-    if (i == 0) m_restAnteil = FormatFixed(masse[0] * f, 1);
-    const double gedruckt = LeseZahlMitPunkt(m_anteile[zeile(i)]);
-    s += gedruckt;
-    if (i >= 1 && gedruckt > groessterWert && gedruckt > 0) {
-      groesste = i;
-      groessterWert = gedruckt;
-    }
-  }
-  // The rounding error goes to the largest fraction, so the shares add up to 100.
-  if (groesste >= 1)
-    m_anteile[zeile(groesste)] = FormatFixed(LeseZahlMitPunkt(m_anteile[zeile(groesste)]) + 100.0 - s, m_anteilStellen);
-
   double summe = 0;
-  for (int i = 0; i < c; ++i) summe += LeseZahlMitPunkt(m_anteile[zeile(i)]);
-  m_anteilSumme = FormatFixed(summe, m_anteilStellen);
-
   double laufend = 0;
   for (int i = 0; i < c; ++i) {
-    laufend += LeseZahlMitPunkt(m_anteile[zeile(i)]);
-    m_durchgaenge[zeile(i)] = FormatFixed(std::fabs(laufend), m_durchgangStellen);
+    const double anteil = masse[zeile(i)] * f;
+    m_anteile[zeile(i)] = FormatFixed(anteil, m_anteilStellen);
+    if (i == 0) m_restAnteil = FormatFixed(anteil, 1);
+    summe += anteil;
+    laufend += masse[zeile(i)];
+    m_durchgaenge[zeile(i)] = FormatFixed(std::fabs(laufend * f), m_durchgangStellen);
   }
+  m_anteilSumme = FormatFixed(summe, m_anteilStellen);
 }
 
 SiebanalyseTabelle::Ergebnisse SiebanalyseTabelle::HoleErgebnisse() const {
@@ -112,13 +99,38 @@ SiebanalyseTabelle::Ergebnisse SiebanalyseTabelle::HoleErgebnisse() const {
   return e;
 }
 
-std::vector<std::optional<double>> UngerundeteDurchgaenge(const std::vector<std::string>& anteile,
-                                                          const std::vector<std::string>& durchgaenge) {
+std::vector<std::optional<double>> UngerundeteDurchgaenge(const std::vector<std::string>& massen,
+                                                          const std::vector<std::string>& anteile,
+                                                          const std::vector<std::string>& durchgaenge,
+                                                          std::string_view gesamt) {
   std::vector<std::optional<double>> genau(durchgaenge.size());
+  const auto gezeigt = [&durchgaenge](std::size_t i) {
+    return i < durchgaenge.size() && ReadTypedNumber(durchgaenge[i]).has_value();
+  };
+  // From the masses where every row with a passing has one; empty rows after the last filled one
+  // count nothing. The rest row is what the dry mass leaves where it is known, not the rest shown.
+  std::vector<double> m(massen.size());
+  bool ausMassen = !massen.empty();
+  double rueckstaende = 0;
+  for (std::size_t i = 0; i < m.size() && ausMassen; ++i) {
+    const std::optional<double> wert = ReadTypedNumber(massen[i]);
+    if (wert)
+      m[i] = *wert;
+    else if (gezeigt(i))
+      ausMassen = false;
+    if (i >= 1) rueckstaende += m[i];
+  }
+  const std::optional<double> trocken = ReadTypedNumber(gesamt);
+  if (ausMassen && trocken) m[0] = *trocken - rueckstaende;
+  const double summe = ausMassen ? m[0] + rueckstaende : 0;
+  ausMassen = ausMassen && std::isfinite(summe) && summe > 0 && m[0] >= -0.0001;
   double laufend = 0;
   for (std::size_t i = 0; i < durchgaenge.size(); ++i) {
-    laufend += i < anteile.size() ? LeseZahlMitPunkt(anteile[i]) : 0.0;
-    if (ReadTypedNumber(durchgaenge[i])) genau[i] = std::fabs(laufend);
+    if (ausMassen)
+      laufend += i < m.size() ? m[i] * 100.0 / summe : 0.0;
+    else
+      laufend += i < anteile.size() ? LeseZahlMitPunkt(anteile[i]) : 0.0;
+    if (gezeigt(i)) genau[i] = std::fabs(laufend);
   }
   return genau;
 }

@@ -7,10 +7,10 @@
 
 namespace kalmora {
 
-// The arithmetic of the sieve-analysis table: retained masses in, shares (adding up to 100) and
+// The arithmetic of the sieve-analysis table: retained masses in, shares and
 // cumulative passings out. Row 0 is the rest below the first sieve, computed from the total. The
-// masses and the total count as given (any number a user may type); the shares are computed from
-// them, each rounded once, and only the masses shown are rounded.
+// masses and the total count as given (any number a user may type); the shares and passings are
+// computed from them, each rounded once, and only the masses shown are rounded.
 class SiebanalyseTabelle {
  public:
   static constexpr int kMaxZeilen = 30;
@@ -46,10 +46,14 @@ class SiebanalyseTabelle {
   int m_zeilen = 0;
 };
 
-// The passings of the rows before their display rounding: the running sum of the shares as
-// shown, of which the table's passing is the rounded value. A row whose passing is no number has
-// none. A difference of two passings is taken of these and rounded once.
-std::vector<std::optional<double>> UngerundeteDurchgaenge(const std::vector<std::string>& anteile,
-                                                          const std::vector<std::string>& durchgaenge);
+// The passings of the rows before their display rounding, of which the table's passing is the
+// rounded value: the running sum of the masses over the total of all fraction rows `massen` (the
+// rest row from the dry mass `gesamt` where it is given); the running sum of the shares shown
+// where a mass is no number. A row whose passing is no number has none. A value from them is
+// rounded once.
+std::vector<std::optional<double>> UngerundeteDurchgaenge(const std::vector<std::string>& massen,
+                                                          const std::vector<std::string>& anteile,
+                                                          const std::vector<std::string>& durchgaenge,
+                                                          std::string_view gesamt = {});
 
 }  // namespace kalmora

@@ -23,8 +23,14 @@ TEST(SiebanalyseTabelle, TableOfCases) {
   const Fall faelle[] = {
       {"rest from the total", 4, ";200;300;450;", "1000", false, "50.0;200.0;300.0;450.0", "5.0;20.0;30.0;45.0",
        "5;25;55;100", "1000.0", "100.0", "5.0"},
-      {"rounding error to the largest (first) share", 4, "0;100;100;100;", "300", false, "0.0;100.0;100.0;100.0",
-       "0.0;33.4;33.3;33.3", "0;33;67;100", "300.0", "100.0", "0.0"},
+      // Each share rounded once; none takes the rounding difference of the others, and the sum is
+      // that of the shares before their rounding.
+      {"shares rounded once", 4, "0;100;100;100;", "300", false, "0.0;100.0;100.0;100.0", "0.0;33.3;33.3;33.3",
+       "0;33;67;100", "300.0", "100.0", "0.0"},
+      // A passing is its masses over the total, rounded once: 99.46 is 99, where the shares shown
+      // (5.0 + 20.0 + 74.5) add up to 99.5.
+      {"passings of the masses", 4, ";200;744.6;5.4;", "1000", false, "50.0;200.0;744.6;5.4", "5.0;20.0;74.5;0.5",
+       "5;25;99;100", "1000.0", "100.0", "5.0"},
       {"negative rest: no shares", 3, ";600;410;", "1000", false, "-10.0;600.0;410.0", ";;", ";;", "1000.0", "", ""},
       {"total below 1 g", 3, ";0.5;0.2;", "0.9", false, "0.2;0.5;0.2", ";;", ";;", "0.9", "", ""},
       {"empty total", 3, ";5;5;", "", false, "-10.0;5.0;5.0", ";;", ";;", "0.0", "", ""},

@@ -188,23 +188,10 @@ void BerechneStoffl(StofflDaten& d) {
     z.anteil = FormatFixed(anteil, 1);
     if (r < kSchwimmend) summeAnteile += anteil;
   }
+  // Each share is its mass over the total, rounded once, and judged so; none takes the rounding
+  // difference of the others (that moved a share across its limit). The sum is that of the shares
+  // before their rounding.
   d.summeAnteil = summe > 0.0001 ? FormatFixed(summeAnteile, 1) : "";
-
-  // The shown shares add up to 100.0: the largest takes the rounding difference.
-  int groesste = -1;
-  double groesster = 0.0;
-  double gezeigt = 0.0;
-  for (int r = 0; r < kSchwimmend; ++r) {
-    const StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
-    if (z.anteil.empty()) continue;
-    const double anteil = ParseNumber(z.anteil);
-    gezeigt += anteil;
-    if (anteil > 0.0001 && anteil > groesster) {
-      groesster = anteil;
-      groesste = r;
-    }
-  }
-  if (groesste >= 0) d.zeilen[static_cast<std::size_t>(groesste)].anteil = FormatFixed(groesster + 100.0 - gezeigt, 1);
 
   for (int r = 0; r < kStofflZeilen; ++r) {
     StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];

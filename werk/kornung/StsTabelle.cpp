@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/Fields.h"
+#include "common/Maskierung.h"
 #include "common/Numbers.h"
 #include "common/Separators.h"
 #include "werk/anforderung/Anforderung.h"
@@ -110,12 +111,12 @@ std::string BildeIstDurchgaenge(std::string_view siebe, std::string_view turm, s
 }
 
 std::string BildeSiebdifferenzen(std::string_view paare, std::string_view turm, std::string_view durchgaenge,
-                                 std::string_view anteile) {
+                                 std::string_view anteile, std::string_view massen, std::string_view gesamt) {
   const std::map<std::string, std::string> karte = TurmKarte(turm, durchgaenge);
   // With the shares: each passing before its display rounding, so that a difference is rounded once.
   std::map<std::string, double> genau;
-  if (!anteile.empty()) {
-    std::vector<std::string> schluessel, a, d;
+  if (!anteile.empty() || !massen.empty()) {
+    std::vector<std::string> schluessel, a, d, m;
     for (int i = 0;; ++i) {
       const std::string sieb = GetField(turm, ' ', i);
       if (sieb.empty()) break;
@@ -123,7 +124,11 @@ std::string BildeSiebdifferenzen(std::string_view paare, std::string_view turm, 
       a.push_back(GetField(anteile, ';', i));
       d.push_back(GetField(durchgaenge, ';', i));
     }
-    const std::vector<std::optional<double>> werte = UngerundeteDurchgaenge(a, d);
+    // Every fraction row, the one above the last sieve included.
+    if (!massen.empty())
+      for (std::size_t i = 0; i <= schluessel.size(); ++i)
+        m.push_back(DemaskiereText(GetField(massen, ';', static_cast<int>(i))));
+    const std::vector<std::optional<double>> werte = UngerundeteDurchgaenge(m, a, d, gesamt);
     for (std::size_t i = 0; i < werte.size(); ++i)
       if (werte[i]) genau[schluessel[i]] = *werte[i];
   }
@@ -151,7 +156,7 @@ std::string BildeSiebdifferenzen(std::string_view paare, std::string_view turm, 
 }
 
 std::string BildeStsTabelle(std::string_view sollkurven, const CMaterialDaten& material, std::string_view sumProz,
-                            std::string_view proz) {
+                            std::string_view proz, std::string_view auswaagen, std::string_view gesamt) {
   if (sollkurven.empty()) return {};
   const std::string t = HoleSollkurvenEintrag(sollkurven, 0);
   // The type and the marker sit at fixed places of the entry; a shorter entry gives no table.
@@ -180,7 +185,7 @@ std::string BildeStsTabelle(std::string_view sollkurven, const CMaterialDaten& m
   text += "T1_WT_SIEBLINIE;" + wt + sep;
   text += "T1_WT_TOLERANZ;" + BildeToleranzbereiche(wt, tol) + sep;
   text += "T1_IST_WERT;" + BildeIstDurchgaenge(siebe, turm, sumProz) + sep;
-  text += "T2_IST_DIFF;" + BildeSiebdifferenzen(gewaehlt->paare, turm, sumProz, proz) + sep;
+  text += "T2_IST_DIFF;" + BildeSiebdifferenzen(gewaehlt->paare, turm, sumProz, proz, auswaagen, gesamt) + sep;
   return text;
 }
 

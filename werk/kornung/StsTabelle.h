@@ -19,14 +19,16 @@ std::string FormatiereSiebSchluessel(std::string_view groesse);
 std::string BildeWerktypischeSieblinie(std::string_view zusammensetzung, std::string_view siebe);
 std::string BildeToleranzbereiche(std::string_view werte, std::string_view toleranzen);
 std::string BildeIstDurchgaenge(std::string_view siebe, std::string_view turm, std::string_view durchgaenge);
-// The difference of the passings of each sieve pair; with the shares (PROZ) of the passings
-// before their display rounding, rounded once, without them of the passings shown.
+// The difference of the passings of each sieve pair; with the masses (AUSWAAGEN, and the dry mass
+// where known) or the shares (PROZ) of the passings before their display rounding, rounded once,
+// without them of the passings shown.
 std::string BildeSiebdifferenzen(std::string_view paare, std::string_view turm, std::string_view durchgaenge,
-                                 std::string_view anteile = {});
+                                 std::string_view anteile = {}, std::string_view massen = {},
+                                 std::string_view gesamt = {});
 
 // The table for the given target curves (the value of SOLLKURVEN of one regulation), the
-// material and the dialog's SUMPROZ and PROZ lists; "" when no table applies.
+// material and the dialog's SUMPROZ, PROZ and AUSWAAGEN lists; "" when no table applies.
 std::string BildeStsTabelle(std::string_view sollkurven, const CMaterialDaten& material, std::string_view sumProz,
-                            std::string_view proz = {});
+                            std::string_view proz = {}, std::string_view auswaagen = {}, std::string_view gesamt = {});
 
 }  // namespace kalmora

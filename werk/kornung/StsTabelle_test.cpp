@@ -28,6 +28,12 @@ TEST(StsTabelle, Parts) {
   // A stored passing that is no number gives no difference.
   EXPECT_EQ(BildeSiebdifferenzen("1/2;2/4", "1 2 4", "abc;31.9;45.8"), ";14");
   EXPECT_EQ(BildeSiebdifferenzen("1/2;2/4", "1 2 4", "20;31.9;4x5.8"), "11;");
+  // With the masses, the difference of their passings rounded once: 45.94 - 31.46 = 14.48 is 14,
+  // where the shares shown (31.5 and 14.5) make it 14.5, 15. With the dry mass typed, the rest
+  // row is what it leaves.
+  EXPECT_EQ(BildeSiebdifferenzen("2/4", "2 4", "31;46", "31.5;14.5;54.1"), "15");
+  EXPECT_EQ(BildeSiebdifferenzen("2/4", "2 4", "31;46", "31.5;14.5;54.1", "314.6;144.8;540.6"), "14");
+  EXPECT_EQ(BildeSiebdifferenzen("2/4", "2 4", "31;46", "31.5;14.5;54.1", "314.6;144.8;540.6", "1000.04"), "14");
   EXPECT_EQ(BildeIstDurchgaenge("0,5;1;2", "0.063 1 2", "3;20;31"), ";20;31");
   EXPECT_EQ(BildeWerktypischeSieblinie("0.5 16|1 24|2 33|4 47", "0,5;1;2;4;8;16"), "16;24;33;47;;");
   EXPECT_EQ(BildeWerktypischeSieblinie("", "0,5;1"), ";");

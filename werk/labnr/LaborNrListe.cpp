@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "common/Fields.h"
-#include "common/Separators.h"
 #include "common/Strings.h"
 #include "common/TextFile.h"
+#include "werk/kornung/GeoSatz.h"
 #include "werk/labnr/LaborNr.h"
 
 namespace kalmora {
@@ -43,7 +43,10 @@ std::string LaborNrZeilenText(const CLaborNr& nr, int spalte) {
 
 std::string LaborNrZellText(const CLaborNr& nr, int spalte) {
   std::string text = LaborNrZeilenText(nr, spalte);
-  if (spalte == kSpalteBemerkung) kalmora::ReplaceAll(text, kalmora::kLineBreakEscape, " ");
+  if (spalte == kSpalteBemerkung) {
+    text = LeseGeoBemerkung(text);
+    kalmora::ReplaceAll(text, "\n", " ");
+  }
   return text;
 }
 

@@ -53,6 +53,9 @@ TEST(LaborNrListe, RowTexts) {
   EXPECT_EQ(Zeile(*voll),
             (std::vector<std::string>{"", "24/HO-7", "03.04.2024", "8/11 Edelsplitt", "OK", "erste zweite Zeile"}));
   EXPECT_EQ(LaborNrZeilenText(*voll, kSpalteBemerkung), "erste{{CR}}zweite Zeile");  // stored text unchanged
+  // A remark typed with a brace or a token shows as typed, its line breaks as blanks.
+  auto klammer = LaborNr(dir, "LABORNUMMER=HO-8\nGEO_BEMERKUNG=a{{GKA}}{{GKA}}CR}}b{{CR}}{{GKA}}7}", "klammer");
+  EXPECT_EQ(LaborNrZellText(*klammer, kSpalteBemerkung), "a{{CR}}b {7}");
 
   // Without year and date the loader leaves "??"; an empty date shows only its dots.
   auto leer = LaborNr(dir, "LABORNUMMER=X1\nBOOL_EINGABE_KOMPLETT=0", "leer");

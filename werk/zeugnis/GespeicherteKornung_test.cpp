@@ -43,6 +43,18 @@ const NennkornsiebMap kNennkornsiebe = {{"4", "4"}};
 constexpr const char* kErfuellt = "50-60";
 constexpr const char* kNichtErfuellt = "85-99";
 
+// The requirement a case's masses meet and the one they fail. The met and the failed case lie
+// beside a limit: 5.4 g of 1000 g above D pass 99.46 % there, 99 by hand, which 85-99 meets; 155.2 g
+// pass 84.48 %, 84 by hand, which it fails. Rounded shares added up (0.5 and 15.5 % above D) gave
+// 99.5 and 84.5, shown 100 and 85, and the opposite verdicts.
+std::pair<std::string, std::string> Bedingungen(Fall fall) {
+  if (fall == Fall::Erfuellt) return {"85-99", "50-60"};
+  if (fall == Fall::NichtErfuellt) return {"85-99", "80-90"};
+  const bool verfehlt = fall == Fall::VonHandVeraltet;
+  return verfehlt ? std::pair<std::string, std::string>{kNichtErfuellt, kErfuellt}
+                  : std::pair<std::string, std::string>{kErfuellt, kNichtErfuellt};
+}
+
 std::string LaborNrText(const std::string& ueberkorn) {
   std::string text = "LABORNUMMER=HO-1\nWERK_ID=w1\n\nVORSCHRIFTEN_START\n";
   for (const char* id : {"01", "02"})
@@ -74,6 +86,10 @@ std::optional<Massen> Getippt(Fall fall) {
     case Fall::Widerspruechlich:
       // The residues add up to more than the dry mass.
       return std::array<std::string, 4>{"1000", "200", "300", "600"};
+    case Fall::Erfuellt:
+      return std::array<std::string, 4>{"1000", "200", "744.6", "5.4"};
+    case Fall::NichtErfuellt:
+      return std::array<std::string, 4>{"1000", "200", "594.8", "155.2"};
     default:
       return std::array<std::string, 4>{"1000", "200", "300", "450"};
   }
@@ -154,6 +170,41 @@ bool WieGetippt(const std::array<std::string, 4>& getippt, const std::array<std:
 
 }  // namespace
 
+// Fines of 54.6 g in 1000 g, 5.46 %, are shown to a tenth, 5.5, and judged as computed: 5 % by
+// hand, which UF5 (at most 5) meets. The report and "Material aktualisieren" judge the stored
+// grading as its dialog did, never its 5.5 rounded again to 6.
+TEST(GespeicherteKornung, FinesAreJudgedAsTheDialogJudgedThem) {
+  TestTempDir dir;
+  const fs::path pfad = dir / "#240401093000.labnr";
+  std::string text = LaborNrText("90-100");
+  const std::string ueberkorn = "UEBERK_GR_D=90-100";
+  text.replace(text.find(ueberkorn), ueberkorn.size(),
+               ueberkorn + "\nMAX_FEINANTEILE=gg|0|UF<t>5<n>|LE_5|[UF<t>5<n>@LE_5]|[@@@UF<t>5<n>@LE_5]");
+  ASSERT_TRUE(WriteTextFile(pfad, text));
+  CLaborNr nr;
+  ASSERT_TRUE(nr.LeseDatei(pfad, "w1", {}));
+  KornungsFabrik fabrik;
+  fabrik.massen = std::array<std::string, 4>{"1000", "200", "745.4", "0"};
+  {
+    CHubDispatch hub(nr, fabrik);
+    hub.Oeffne();
+    ASSERT_EQ(hub.OeffneKornsummenlinie(), HubErgebnis::Gespeichert);
+  }
+  EXPECT_TRUE(nr.Wert("01#MAX_FEINANTEILE").find("@5.5@1@") != std::string::npos) << nr.Wert("01#MAX_FEINANTEILE");
+  const std::string status = nr.Wert("KORNSUMMENLINIE_ROT_GRUEN_STATUS");
+  EXPECT_EQ(status, "1");
+
+  const PdfLabNr bericht = BaueZeugnisLabNr(nr, "01");
+  const PdfPruefZeile* feinanteile = nullptr;
+  for (const PdfPruefZeile& z : bericht.zeilen)
+    if (z.ist.starts_with("5.5")) feinanteile = &z;
+  ASSERT_NE(feinanteile, nullptr);
+  EXPECT_EQ(feinanteile->urteil, UrteilLesbar("ja")) << feinanteile->ist;
+
+  BeurteileErgebnisseNeu(nr, &kNennkornsiebe);
+  EXPECT_EQ(nr.Wert("KORNSUMMENLINIE_ROT_GRUEN_STATUS"), status);
+}
+
 TEST(GespeicherteKornung, TheGradingReadsAsItsDialogEverywhere) {
   TestTempDir dir;
   const fs::path pfad = dir / "#240401093000.labnr";
@@ -173,9 +224,7 @@ TEST(GespeicherteKornung, TheGradingReadsAsItsDialogEverywhere) {
     if (!getippt) continue;
     SCOPED_TRACE(Name(fall));
     ++zeilen;
-    const bool verfehlt = fall == Fall::NichtErfuellt || fall == Fall::VonHandVeraltet;
-    const std::string bedingung = verfehlt ? kNichtErfuellt : kErfuellt;
-    const std::string andere = verfehlt ? kErfuellt : kNichtErfuellt;
+    const auto [bedingung, andere] = Bedingungen(fall);
 
     // Typed and confirmed through the hub.
     std::unique_ptr<CLaborNr> nr = lies(LaborNrText(bedingung));
@@ -193,6 +242,10 @@ TEST(GespeicherteKornung, TheGradingReadsAsItsDialogEverywhere) {
     }
     const std::string urteil = fabrik.urteil;
     const std::string status = nr->Wert("KORNSUMMENLINIE_ROT_GRUEN_STATUS");
+    // The dialog's verdict is the one by hand of the masses typed.
+    if (fall == Fall::Erfuellt || fall == Fall::NichtErfuellt)
+      tabelle.Pruefe(urteil == (fall == Fall::Erfuellt ? "ja" : "nein"), "von-hand", art, fall,
+                     "dialog " + urteil + " at D, " + nr->Wert("01#UEBERK_GR_D"));
     std::string text;
     ASSERT_TRUE(ReadTextFile(pfad, text));
     if (VonHand(fall)) {

@@ -525,6 +525,21 @@ void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMateria
   LeseListeInMap(nr.Wert("KORNSUMMENLINIE"), kornsummenlinie);
   liste.SetzeOhneUeberkorn(kalmora::Trim(ValueOr(kornsummenlinie, "NOUEBERKORN")) == "1");
   liste.SetzeVorschrift(id, false);
+  // The same evaluation the dialog ran, of the passings of the stored masses: a value stored as
+  // shown (fines to a tenth) is judged as the dialog judged it, not rounded a second time.
+  const Siebzeilen zeilen = kornung ? kornung->zeilen : Siebzeilen{};
+  CSollListe_eineVorsch beurteilt;
+  beurteilt.SetzeMaterial(&material);
+  beurteilt.SetzeVorschriften(nr.HoleVorschriften());
+  beurteilt.SetzeOhneUeberkorn(liste.OhneUeberkorn());
+  beurteilt.SetzeVorschrift(id, false);
+  if (kornung) {
+    CLogDia_generic diagramm;
+    CSiebkurve kurve;
+    std::vector<VSE_DREIECK> dreiecke;
+    WerteVorschriftAus(KornauswertungEingabe{id, &material, nennkornsiebe, &zeilen}, beurteilt, diagramm, kurve,
+                       dreiecke);
+  }
   std::vector<std::string> schluessel;
   std::vector<std::string> ungedruckt;  // intermediate sieves in force, kept off the printed pages
   for (int i = 0; i < liste.AnzahlZeilen(); ++i) {
@@ -543,7 +558,8 @@ void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMateria
     const std::string gespeichert = kornung || ohneSatz ? nr.Wert(id + "#" + key) : std::string();
     const std::string ist =
         gruppe == SiebGruppe::Klasse ? kalmora::GetField(gespeichert, '@', 0) : kalmora::GetField(gespeichert, '@', 2);
-    if (!kalmora::Trim(ist).empty()) liste.SetzeIstwert(key, ist);
+    const bool gleich = beurteilt.Text(ZeileDes(beurteilt, key), CSollListe_eineVorsch::kSpalteIstwert) == ist;
+    if (!kalmora::Trim(ist).empty()) liste.SetzeIstwert(key, ist, gleich ? beurteilt.GenauerIstwert(key) : "");
   }
   SortiereZwischensiebe(schluessel, liste);
   const std::string kornKategorie = SiebKategorie(material, id, "UNTERUEBER_KAT");
@@ -554,18 +570,6 @@ void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMateria
 
   // No result text holds them: judged from the passings of the same evaluation, the ones the
   // dialog judged; none where it refuses the grading.
-  const Siebzeilen zeilen = kornung ? kornung->zeilen : Siebzeilen{};
-  CSollListe_eineVorsch beurteilt;
-  beurteilt.SetzeMaterial(&material);
-  beurteilt.SetzeVorschriften(nr.HoleVorschriften());
-  beurteilt.SetzeOhneUeberkorn(liste.OhneUeberkorn());
-  beurteilt.SetzeVorschrift(id, false);
-  CLogDia_generic diagramm;
-  CSiebkurve kurve;
-  std::vector<VSE_DREIECK> dreiecke;
-  if (kornung)
-    WerteVorschriftAus(KornauswertungEingabe{id, &material, nennkornsiebe, &zeilen}, beurteilt, diagramm, kurve,
-                       dreiecke);
   for (const std::string& key : ungedruckt)
     l.nichtGedruckt.push_back(
         SiebZeile(beurteilt, ZeileDes(beurteilt, key), material, kornKategorie, zwischensiebKategorie));

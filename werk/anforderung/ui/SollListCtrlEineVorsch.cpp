@@ -82,8 +82,8 @@ void CSollListCtrl_eineVorsch::SetzeVorschrift(std::string_view vorschriftId, bo
   m_tabelle->ZeilenNeu();
 }
 
-void CSollListCtrl_eineVorsch::SetzeIstwert(std::string_view key, std::string_view wert) {
-  if (!m_liste.SetzeIstwert(key, wert)) return;
+void CSollListCtrl_eineVorsch::SetzeIstwert(std::string_view key, std::string_view wert, std::string_view genau) {
+  if (!m_liste.SetzeIstwert(key, wert, genau)) return;
   m_tabelle->TexteGeaendert();
   viewport()->update();
 }

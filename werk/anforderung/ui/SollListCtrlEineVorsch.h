@@ -34,8 +34,9 @@ class CSollListCtrl_eineVorsch : public QTreeView {
 
   void FuelleZeilen(std::string_view schluessel, std::string_view texte);
   void SetzeVorschrift(std::string_view vorschriftId, bool alleZeilen);
-  // Nothing happens when no row has the key.
-  void SetzeIstwert(std::string_view key, std::string_view wert);
+  // Nothing happens when no row has the key. A `genau` value is the one judged (the value before
+  // its display rounding).
+  void SetzeIstwert(std::string_view key, std::string_view wert, std::string_view genau = {});
   void Auswerten();
 
   std::string ErmittleGesamtStatus() const { return m_liste.ErmittleGesamtStatus(); }

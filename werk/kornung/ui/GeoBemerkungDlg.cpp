@@ -3,9 +3,9 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "common/Fields.h"
 #include "common/ui/DialogMass.h"
 #include "common/ui/EditEscape.h"
+#include "werk/kornung/GeoSatz.h"
 
 namespace kalmora {
 
@@ -20,15 +20,11 @@ CGeo_BemerkungDlg::CGeo_BemerkungDlg(const std::string& hubTitel, std::string te
   resize(DialogGroesse(*this, QSize(420, 240)));
 }
 
-void CGeo_BemerkungDlg::OnInitDialog() {
-  std::string text = m_text;
-  ReplaceAll(text, "{{CR}}", "\n");
-  m_feld->setPlainText(QString::fromStdString(text));
-}
+void CGeo_BemerkungDlg::OnInitDialog() { m_feld->setPlainText(QString::fromStdString(LeseGeoBemerkung(m_text))); }
 
 void CGeo_BemerkungDlg::accept() {
   // Kept as typed: the remark is a value of its own, no field of a record.
-  GetEditTextEscaped(m_feld, m_text);
+  m_text = BaueGeoBemerkung(DisplayedEditLines(m_feld));
   CKalmoraDialog::accept();
 }
 

@@ -101,8 +101,8 @@ TEST(GeoDialogeBildschirm, ConstituentsAndCrushedSurfacesSheetAreDrawn) {
   CGeo_StofflZusammensetzungDlg stoffl(false, daten);
   stoffl.show();
   bildschirm::WarteAufBild(&stoffl);
-  // The largest share takes the rounding.
-  EXPECT_EQ(stoffl.Anteil(0)->text(), QStringLiteral("55.5"));
+  // Each share is its mass over the total rounded once: 400 g of 720 g is 55.6 %.
+  EXPECT_EQ(stoffl.Anteil(0)->text(), QStringLiteral("55.6"));
   EXPECT_TRUE(bildschirm::GezeichnetAufFoto("geo_stoffl_bildschirm.png", {{&stoffl, "constituents"}}));
   stoffl.close();
 

@@ -323,6 +323,14 @@ TEST(GeoErgebnisDialoge, AValueItsTestCannotGiveIsNamedAndNeitherJudgedNorStored
        "33.0@34.0@35.0@34.0@@@@30@"},
       {"flow time corrected below 0", fliess, "FLIESSKOEFFIZIENT", mit(fuenfZeiten, {"ecse", "70"}),
        mit(fuenfZeiten, {"ecse", "60"}), "Einzelwert 1 „-7.0“ (möglich: ab 0 s)", "@@@@@@@70@"},
+      {"particle density below 0", fliess, "FLIESSKOEFFIZIENT",
+       mit(mit(mit(fuenfZeiten, {"ecse", "30"}), {"gemessen5", "32"}), {"rohdichte", "-2,65"}),
+       mit(mit(mit(fuenfZeiten, {"ecse", "30"}), {"gemessen5", "32"}), {"rohdichte", "2,65"}),
+       "Rohdichte ρp „-2,65“ (möglich: über 0 Mg/m³)", "33.0@34.0@35.0@34.0@34.0@@-2,65@30@"},
+      {"particle density of 0", fliess, "FLIESSKOEFFIZIENT",
+       mit(mit(mit(fuenfZeiten, {"ecse", "30"}), {"gemessen5", "32"}), {"rohdichte", "0"}),
+       mit(mit(mit(fuenfZeiten, {"ecse", "30"}), {"gemessen5", "32"}), {"rohdichte", "0,01"}),
+       "Rohdichte ρp „0“ (möglich: über 0 Mg/m³)", "33.0@34.0@35.0@34.0@34.0@@0@30@"},
       {"constituent mass below 0",
        stoffl,
        "STOFFL_ZUSAMMENSETZUNG",
@@ -372,6 +380,33 @@ TEST(GeoErgebnisDialoge, AValueItsTestCannotGiveIsNamedAndNeitherJudgedNorStored
       EXPECT_NE(o.ausgabe().status, "9") << o.ausgabe().ergebnisListe;
     }
   }
+}
+
+// A constituent share is what a lab computes: its mass over the total, rounded once. Asphalt of
+// 300.4 g in 1000 g is 30.04 %, 30.0, which meets "<= 30"; the shown shares add up to 99.9, and
+// the largest took the difference, 30.1, which failed it. What the row shows is what is stored and
+// judged; the sum is that of the shares before their rounding.
+TEST(GeoErgebnisDialoge, ConstituentSharesAreThoseOfTheMassesRoundedOnce) {
+  const CMaterialDaten material = AlleGeoAnforderungen();
+  OffenerDialog o = Oeffne<CGeo_StofflZusammensetzungDlg>(false, Daten(material));
+  QDialog& dlg = *o.dlg;
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  const char* const massen[] = {"300.4", "299.4", "0", "0", "0", "200.1", "200.1"};
+  const char* const anteile[] = {"30.0", "29.9", "0.0", "0.0", "0.0", "20.0", "20.0"};
+  const auto feld = [&dlg](const char* name, int r) {
+    return dlg.findChild<QLineEdit*>(QString::fromLatin1(name) + QString::number(r));
+  };
+  for (int r = 0; r < 7; ++r) Tippe(feld("masse", r), QString::fromLatin1(massen[r]));
+  for (int r = 0; r < 7; ++r) EXPECT_EQ(feld("anteil", r)->text().toStdString(), anteile[r]) << r;
+  EXPECT_EQ(dlg.findChild<QLineEdit*>(QStringLiteral("summeAnteil"))->text(), QStringLiteral("100.0"));
+  Ok(dlg);
+  ASSERT_EQ(dlg.result(), QDialog::Accepted);
+  const std::string satz = o.ausgabe().texte.at("STOFFL_ZUSAMMENSETZUNG");
+  EXPECT_TRUE(satz.starts_with("[1]Ausbauasphalt;30.0;<= 30;300.4;<= 30;1@Ziegel, Klinker, Steinzeug;29.9;")) << satz;
+  EXPECT_EQ(o.ausgabe().status, "1");
 }
 
 // The flakiness sheet run from its dialog: a class whose bar-sieve passing m(i) exceeds its mass

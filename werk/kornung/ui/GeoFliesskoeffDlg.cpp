@@ -109,6 +109,7 @@ void CGeo_FliesskoeffDlg::Zeige() {
   // An impossible corrected time comes from its measured time and Ecse.
   std::vector<std::pair<QLineEdit*, QString>> unmoeglich;
   if (!m_werte.ecseUnmoeglich.empty()) unmoeglich.emplace_back(m_ecse, GeoText(m_werte.ecseUnmoeglich));
+  if (!m_werte.rohdichteUnmoeglich.empty()) unmoeglich.emplace_back(m_rohdichte, GeoText(m_werte.rohdichteUnmoeglich));
   for (std::size_t i = 0; i < 5; ++i) {
     if (!m_werte.gemessenUnmoeglich[i].empty())
       unmoeglich.emplace_back(m_gemessen[i], GeoText(m_werte.gemessenUnmoeglich[i]));

@@ -237,8 +237,10 @@ void CGeo_KornsummenlinieDlg::ZeigeAuswertung() {
   if (!m_modell.VorschriftId().empty()) {
     m_liste->SetzeOhneUeberkorn(m_modell.OhneUeberkorn());
     m_liste->SetzeVorschrift(m_modell.VorschriftId(), false);
-    for (const auto& zeile : m_modell.Liste().Zeilen())
-      m_liste->SetzeIstwert(zeile[CSollListe_eineVorsch::kSpalteArt], zeile[CSollListe_eineVorsch::kSpalteIstwert]);
+    for (const auto& zeile : m_modell.Liste().Zeilen()) {
+      const std::string& key = zeile[CSollListe_eineVorsch::kSpalteArt];
+      m_liste->SetzeIstwert(key, zeile[CSollListe_eineVorsch::kSpalteIstwert], m_modell.Liste().GenauerIstwert(key));
+    }
   }
   for (int zeile = 0; zeile < kKennwertAnzahl; ++zeile) {
     QLineEdit* feld = m_kennwertFeld[static_cast<std::size_t>(zeile)];

@@ -607,6 +607,67 @@ TEST_F(KornsummenlinieDlgTest, MassesCountAsTyped) {
   eingabe.kornsummenlinie.clear();
 }
 
+// Beside a limit, the verdict is the one by hand of the masses typed: every share and passing is
+// computed from the masses and rounded once, where it was added up from shares already rounded to
+// one decimal and rounded again. 54 g of 10000 g above 31.5 mm pass 99.46 %, 99 by hand, which
+// 85-99 (002) and 90-99 (004) meet: the rounded share 0.5 gave 99.5, shown and judged as 100.
+// Fines of 5.46 % are 5 % by hand, which UF5 (at most 5) meets: shown as 5.5, they were judged
+// as that 5.5 rounded again, to 6. Reopened, the dialog judges the same.
+TEST_F(KornsummenlinieDlgTest, VerdictsBesideALimitAreThoseByHandOfTheMasses) {
+  struct Fall {
+    const char* name;
+    std::array<const char*, 12> massen;
+    std::vector<std::pair<std::string, std::string>> zeilen;  // field -> shown
+    std::vector<std::string> gruppen;                         // in the result text
+  };
+  const Fall faelle[] = {
+      {"passing at D",
+       {"1090", "600", "700", "800", "900", "700", "1000", "1000", "1100", "1646", "54", "0"},
+       {{"durchgang10", "99"}, {"anteil11", "0.5"}, {"durchgang11", "100"}},
+       {"[002#UEBERK_GR_D=32@85-99@99@1]", "[004#UEBERK_GR_D=32@90-99@99@1]"}},
+      {"fines",
+       {"954", "600", "700", "800", "900", "700", "1000", "1000", "1100", "1300", "400", "0"},
+       {{"masse0", "546.0"}, {"anteil0", "5.5"}, {"durchgang0", "5.5"}},
+       {"[002#MAX_FEINANTEILE=0.063@UF<t>5<n>|LE_5@5.5@1@", "[004#MAX_FEINANTEILE=0.063@UF<t>5<n>|LE_5@5.5@1@"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const auto pruefe = [&f](const KornsummenlinieModellAusgabe& a) {
+      for (const std::string& gruppe : f.gruppen) EXPECT_NE(a.ergebnisText.find(gruppe), std::string::npos) << gruppe;
+    };
+    CGeo_KornsummenlinieDlg dlg(eingabe, "[T] x");
+    BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* d) {
+      Kind<QComboBox>(d, "vorschrift")->setCurrentIndex(0);
+      Tippe(d, QStringLiteral("trockenmasse"), QStringLiteral("10000"));
+      for (int i = 0; i < 12; ++i)
+        Tippe(d, QStringLiteral("masse%1").arg(i + 1), QString::fromLatin1(f.massen[static_cast<std::size_t>(i)]));
+      for (const auto& [feld, text] : f.zeilen) EXPECT_EQ(Feldtext(d, QString::fromStdString(feld)), text) << feld;
+      // The row the user sees says what is stored.
+      const CSollListCtrl_eineVorsch* liste = Kind<CSollListCtrl_eineVorsch>(d, "anforderungen");
+      for (const auto& zeile : liste->Liste().Zeilen()) {
+        const std::string& key = zeile[CSollListe_eineVorsch::kSpalteArt];
+        if (key == "UEBERK_GR_D" || key == "MAX_FEINANTEILE") {
+          EXPECT_EQ(zeile[CSollListe_eineVorsch::kSpalteErfuellt], "ja") << key;
+        }
+      }
+      Klicke(Kind<QPushButton>(d, "ok"));
+    });
+    ASSERT_EQ(dlg.exec(), QDialog::Accepted);
+    pruefe(dlg.Ausgabe());
+
+    eingabe.kornsummenlinie = dlg.Ausgabe().kornsummenlinie;
+    CGeo_KornsummenlinieDlg wieder(eingabe, "[T] x");
+    BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* d) {
+      for (const auto& [feld, text] : f.zeilen) EXPECT_EQ(Feldtext(d, QString::fromStdString(feld)), text) << feld;
+      Klicke(Kind<QPushButton>(d, "ok"));
+    });
+    ASSERT_EQ(wieder.exec(), QDialog::Accepted);
+    pruefe(wieder.Ausgabe());
+    EXPECT_EQ(wieder.Ausgabe().kornsummenlinie, dlg.Ausgabe().kornsummenlinie);
+    eingabe.kornsummenlinie.clear();
+  }
+}
+
 TEST_F(KornsummenlinieDlgTest, DefaultsFileCreatedAndAFailedWriteReported) {
   CGeo_KornsummenlinieDlg dlg(eingabe, "[T] x");
   std::vector<Meldung> meldungen;

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
@@ -187,8 +188,11 @@ Hand FliessHand(const Zellen& z) {
       ++anzahl;
     }
   }
+  // A particle density is above 0: one that is not, or no number, leaves nothing computed.
+  const std::optional<double> dichte = Z(z, "rohdichte");
+  offen = offen || KeineZahl(z, "rohdichte") || (dichte && *dichte <= 0);
   h.felder["ecs"] = !offen && anzahl > 0 && summe / anzahl > 0 ? R(summe / anzahl, 0) : "";
-  h.gesperrt = offen || KeineZahl(z, "rohdichte");
+  h.gesperrt = offen;
   return h;
 }
 
@@ -739,8 +743,9 @@ class GeoEingabenImHub : public GeoEingaben {
         dlg->reject();
       }
     });
-    const HubErgebnis e =
-        knopf == HubKnopf::Korngroessenverteilung ? dispatch.OeffneKornsummenlinie() : dispatch.OeffneGeoDialog(knopf);
+    const HubErgebnis e = knopf == HubKnopf::Korngroessenverteilung ? dispatch.OeffneKornsummenlinie()
+                          : knopf == HubKnopf::Bemerkung            ? dispatch.OeffneBemerkung()
+                                                                    : dispatch.OeffneGeoDialog(knopf);
     EXPECT_TRUE(gelaufen);
     EXPECT_EQ(e, HubErgebnis::Gespeichert);
   }
@@ -788,6 +793,68 @@ TEST_F(GeoEingabenImHub, TypedTextsReachTheFileAndComeBackAsTyped) {
     ASSERT_TRUE(ReadFileBytes(pfad(), nochmal));
     EXPECT_EQ(nochmal, gespeichert) << "a second OK changed the file";
   }
+}
+
+// The remark of the geometric buttons keeps what is typed, byte for byte: a typed "{{CR}}" or any
+// escape token stays text (it read back as a line break), a real line break stays one, and the
+// text is stored and reopened unchanged. A remark an earlier build stored reads as it always did.
+TEST_F(GeoEingabenImHub, TheRemarkKeepsWhatWasTyped) {
+  const QString alle = QStringLiteral("1[2]3|4@5;6{7}8") + QString::fromUtf8(std::string(kSepBF).c_str()) +
+                       QStringLiteral("9{{CR}}{{AT}}{{GKA}}");
+  const struct {
+    const char* name;
+    std::vector<QString> zeilen;  // typed, each line ended with Return but the last
+    const char* gespeichert;      // as stored, where the bytes are known; "" where they are not
+  } faelle[] = {
+      {"an escape typed", {QStringLiteral("Probe a{{CR}}b")}, ""},
+      {"two lines", {QStringLiteral("Probe [nass]"), QStringLiteral("zweite|Zeile")}, "Probe [nass]{{CR}}zweite|Zeile"},
+      {"every separator and escape on two lines", {alle, alle}, ""},
+      {"a brace at the end of a line", {QStringLiteral("a{"), QStringLiteral("}b")}, ""},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Hub(HubKnopf::Bemerkung, [&](QDialog* dlg) {
+      auto* feld = dlg->findChild<QPlainTextEdit*>(QStringLiteral("bemerkung"));
+      ASSERT_NE(feld, nullptr);
+      feld->setFocus();
+      feld->selectAll();
+      QTest::keyClick(feld, Qt::Key_Delete);
+      for (std::size_t i = 0; i < f.zeilen.size(); ++i) {
+        if (i > 0) QTest::keyClick(feld, Qt::Key_Return);
+        QTest::keyClicks(feld, f.zeilen[i]);
+      }
+    });
+    CLaborNr nr;
+    ASSERT_TRUE(nr.LeseDatei(pfad(), "w1", {}));
+    if (*f.gespeichert) {
+      EXPECT_EQ(nr.Wert("GEO_BEMERKUNG"), f.gespeichert);
+    }
+    std::string gespeichert;
+    ASSERT_TRUE(ReadFileBytes(pfad(), gespeichert));
+    QString erwartet;
+    for (std::size_t i = 0; i < f.zeilen.size(); ++i)
+      erwartet += (i > 0 ? QStringLiteral("\n") : QString()) + f.zeilen[i];
+    Hub(HubKnopf::Bemerkung, [&](QDialog* dlg) {
+      EXPECT_EQ(dlg->findChild<QPlainTextEdit*>(QStringLiteral("bemerkung"))->toPlainText().toStdString(),
+                erwartet.toStdString());
+    });
+    std::string nochmal;
+    ASSERT_TRUE(ReadFileBytes(pfad(), nochmal));
+    EXPECT_EQ(nochmal, gespeichert) << "a second OK changed the file";
+  }
+
+  // Stored by an earlier build: its line breaks as "{{CR}}", read as before.
+  CLaborNr nr;
+  ASSERT_TRUE(nr.LeseDatei(pfad(), "w1", {}));
+  nr.SetzeWert("GEO_BEMERKUNG", "erste{{CR}}zweite Zeile");
+  ASSERT_TRUE(nr.SchreibeDatei());
+  Hub(HubKnopf::Bemerkung, [&](QDialog* dlg) {
+    EXPECT_EQ(dlg->findChild<QPlainTextEdit*>(QStringLiteral("bemerkung"))->toPlainText(),
+              QStringLiteral("erste\nzweite Zeile"));
+  });
+  CLaborNr wieder;
+  ASSERT_TRUE(wieder.LeseDatei(pfad(), "w1", {}));
+  EXPECT_EQ(wieder.Wert("GEO_BEMERKUNG"), "erste{{CR}}zweite Zeile");
 }
 
 }  // namespace
