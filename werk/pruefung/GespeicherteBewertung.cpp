@@ -124,7 +124,8 @@ std::optional<PruefWerte> NurErmittelteWerte(int pruefNr, const PRUEFDESKRIPTOR&
 
 std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::string_view ergebnis,
                                                             const CMaterialDaten* material,
-                                                            const VorschriftenListe& vorschriften) {
+                                                            const VorschriftenListe& vorschriften,
+                                                            const KeyValueMap& nebenwerte) {
   const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(pruefNr);
   if (eintrag.code.empty() || ergebnis.find("{{ERFUELLT") == std::string_view::npos) return std::nullopt;
   const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(pruefNr);
@@ -227,12 +228,13 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
       break;
     }
     case PruefDialogArt::Proctor: {
-      // The dry density in total: its actual value, the value typed behind it where a condition
-      // asks for more decimals.
+      // The dry density in total: its actual value; where a condition asks for more decimals, the
+      // worksheet's unrounded value while the stored one is what it shows, else the value typed.
       const std::string dichte = LeseProctorErgebnis(ergebnis).rhoGes;
+      std::optional<double> genau = ProctorDichteGenau(ValueOr(nebenwerte, "PC_PROCTOR_DATA"), dichte);
+      if (!genau) genau = ReadTypedNumber(dichte);
       w.bewertungen.push_back(
-          WieDerDialog(eigene, ErgebnisFeld(ergebnis, 2, 1), EinmalGerundet(dichte, 2), ReadTypedNumber(dichte), true)
-              .bewertung);
+          WieDerDialog(eigene, ErgebnisFeld(ergebnis, 2, 1), EinmalGerundet(dichte, 2), genau, true).bewertung);
       break;
     }
     case PruefDialogArt::Cbr: {
