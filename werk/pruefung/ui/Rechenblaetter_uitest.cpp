@@ -574,6 +574,35 @@ TEST(Rechenblaetter, SeveralValuesOfASheetAreAveragedUnroundedAlsoWhenOpenedAgai
   }
 }
 
+// Filler density: 100 g in a volume of 87.958 - 50 / 0.997 cm³ is 2.644974 Mg/m³ in each column; the
+// sheet shows 2.6450, the dialog 2.64, rounded once. Typed over as 2.65, which the sheet's 2.6450
+// also rounds to, the values are the user's own: 2.65, also when the dialog is opened again.
+TEST(Rechenblaetter, AValueTypedAsTheSheetsRoundedTextStaysTheUsersOwnWhenOpenedAgain) {
+  Getippt getippt;
+  for (const char* spalte : {"I", "II", "III"})
+    for (const auto& [zelle, text] : {std::pair{"m1_", "100"}, {"m2_", "200"}, {"m3_", "250"}, {"V_", "87.958"}})
+      getippt.push_back({QString::fromLatin1(zelle) + QString::fromLatin1(spalte), QString::fromLatin1(text)});
+  Ergebnisdialog ergebnis(89, "");
+  ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
+    TippeAlle(blatt, getippt);
+    EXPECT_EQ(Feld(blatt, QStringLiteral("rho_I"))->text(), QStringLiteral("2.6450"));
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("2.64"));
+  EXPECT_EQ(ergebnis.Istwert(), QStringLiteral("2.64"));
+  for (int i = 1; i <= 3; ++i) Tippe(*ergebnis.dlg, QStringLiteral("einzelwert%1").arg(i), QStringLiteral("2.65"));
+  EXPECT_EQ(ergebnis.Istwert(), QStringLiteral("2.65"));
+  const std::string roh = ergebnis.Ok();
+  const std::string gespeichert = ergebnis.dlg->Ausgabe().ergebnis;
+  EXPECT_EQ(GetBracketGroup(gespeichert, '[', ']', 2), "2.65");
+
+  Ergebnisdialog wieder(89, roh, gespeichert);
+  EXPECT_EQ(wieder.Wert(1), QStringLiteral("2.65"));
+  EXPECT_EQ(wieder.Istwert(), QStringLiteral("2.65"));
+  wieder.Ok();
+  EXPECT_EQ(wieder.dlg->Ausgabe().ergebnis, gespeichert);
+}
+
 // A text that is not a number in one row of a sheet with a mean over its rows: the mean stays
 // empty, and OK hands back nothing, not the other rows either, so the dialog has no actual value
 // to judge. Every such sheet of the standard dialog, through its window.
