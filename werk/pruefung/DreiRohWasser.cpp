@@ -44,8 +44,9 @@ void Dichte(const BlattBeschreibung& blatt, BlattWerte& aus, const std::string& 
 // unrounded (`trockenGenau`), not as its cell shows it.
 void Wasseraufnahme(const BlattBeschreibung& blatt, BlattWerte& aus, int spalte, int trockenK,
                     std::optional<double> trockenGenau = std::nullopt) {
+  // A text that is not a number repeats as nothing: its first digits are no mass.
   const auto masse = [](const std::string& text) {
-    return ReadTypedNumber(text) ? GetippteZahl(text, 2) : FormatScaledNumber(text, 2, 1.0);
+    return ReadTypedNumber(text) ? GetippteZahl(text, 2) : std::string();
   };
   const std::string trocken = masse(aus[D(trockenK, spalte)]);
   const std::string feucht = masse(aus[D(6, spalte)]);
