@@ -150,9 +150,6 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
     return weitere.back();
   };
   PruefWerte w;
-  const auto bewerte = [&w](const CSollListe_eineAnford& liste, std::string ist, std::string suffix = {}) {
-    w.bewertungen.push_back(SollBewertung{&liste, std::move(ist), std::move(suffix)});
-  };
 
   switch (d.dialog) {
     case PruefDialogArt::Standard: {
@@ -174,7 +171,9 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
       SetzeWert(text, 6, 2, neu.differenz);
       SetzeKomplett(text, !b.wert.empty() && !neu.mittel2.empty());
       w.bewertungen.push_back(b.bewertung);
-      bewerte(weitereListe(d.partner), neu.differenz, "2");
+      w.bewertungen.push_back(
+          WieDerDialog(weitereListe(d.partner), neu.differenz, neu.differenz, neu.differenzUngerundet, false, "2")
+              .bewertung);
       break;
     }
     case PruefDialogArt::LaSz: {
