@@ -7,6 +7,7 @@
 #include "common/ComboTextStore.h"
 #include "common/ui/AboutDlg.h"
 #include "common/ui/EditRecentListDlg.h"
+#include "common/ui/LangeMeldungDlg.h"
 #include "common/ui/MomentBitteDlg.h"
 #include "common/ui/RecentComboBox.h"
 #include "common/ui/VersioninfoDlg.h"
@@ -53,6 +54,16 @@ TEST(GemeinsameDialoge, EveryDialogFitsA1024x768Screen) {
   rundgang.Modal("liste", [&] {
     box.setFocus();
     QTest::keyClick(box.lineEdit(), Qt::Key_E, Qt::ControlModifier);
+  });
+  // A message naming more rows than a screen holds.
+  rundgang.Modal("lange_meldung", [&] {
+    Meldung meldung;
+    for (int i = 1; i <= 200; ++i)
+      meldung.text += QStringLiteral("   Zeile %1: bisher erfüllt, jetzt ermittelt\n").arg(i);
+    meldung.titel = QStringLiteral("Material aktualisieren");
+    meldung.icon = QMessageBox::Information;
+    meldung.eltern = &fenster;
+    ZeigeLangeMeldung(meldung);
   });
   CMomentBitteDlg warte(&fenster);
   warte.show();

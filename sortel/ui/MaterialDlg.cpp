@@ -49,6 +49,12 @@ QLineEdit* Feld(QWidget* eltern, const char* name, bool nurLesen = false) {
   return feld;
 }
 
+// A name longer than its field shows its beginning: setText leaves the cursor, and so the view, at the end.
+void ZeigeVonAnfang(QLineEdit* feld, const std::string& text) {
+  feld->setText(ToQString(text));
+  feld->setCursorPosition(0);
+}
+
 }  // namespace
 
 CMaterialDlg::CMaterialDlg(SortelDaten& daten, CComboTextStore& comboTexte, CMaterialDaten& material, QWidget* parent)
@@ -175,11 +181,11 @@ void CMaterialDlg::BaueGrid(CEditListCtrl* grid) {
 
 void CMaterialDlg::OnInitDialog() {
   const MaterialAllgemein felder = LeseAllgemein(m_material);
-  m_bezeichnung->setText(ToQString(felder.bezeichnung));
-  m_gesteinsart->setText(ToQString(felder.gesteinsart));
-  m_druckname->setText(ToQString(felder.druckname));
+  ZeigeVonAnfang(m_bezeichnung, felder.bezeichnung);
+  ZeigeVonAnfang(m_gesteinsart, felder.gesteinsart);
+  ZeigeVonAnfang(m_druckname, felder.druckname);
   m_kgvDin->setCurrentIndex(m_kgvDin->findText(ToQString(WaehleKgvDin(felder.kgvDin))));
-  m_zusammensetzung->setText(ToQString(KornzusammensetzungAnzeige(m_material.HoleWert("WERKTYP_KORNZUSAMMENSETZUNG"))));
+  ZeigeVonAnfang(m_zusammensetzung, KornzusammensetzungAnzeige(m_material.HoleWert("WERKTYP_KORNZUSAMMENSETZUNG")));
 
   BaueGrid(m_geometrie);
   BaueGrid(m_physik);
@@ -242,7 +248,7 @@ void CMaterialDlg::OnKornzusammensetzung() {
   CWerktKornzusammensetzDlg dlg(siebturm, m_material.HoleWert("WERKTYP_KORNZUSAMMENSETZUNG"), this);
   if (dlg.exec() == QDialog::Accepted) {
     m_material.Werte()["WERKTYP_KORNZUSAMMENSETZUNG"] = dlg.Wert();
-    m_zusammensetzung->setText(ToQString(KornzusammensetzungAnzeige(dlg.Wert())));
+    ZeigeVonAnfang(m_zusammensetzung, KornzusammensetzungAnzeige(dlg.Wert()));
   }
 }
 

@@ -345,6 +345,56 @@ TEST_F(MaterialienDlgTest, EingefuegterNameMitZeilenumbruchBleibtEineZeile) {
             QStringLiteral("Splitt 2/8 VORSCHRIFT_START ID=999 VORSCHRIFT_STOPP"));
 }
 
+// Names longer than their fields open showing their beginning, as a user reads them: the printed
+// name, the internal name, the rock type and the composition.
+TEST_F(MaterialienDlgTest, LangeNamenZeigenIhrenAnfang) {
+  const fs::path datei = materialien() / "#240312090512.material";
+  std::string text;
+  ASSERT_TRUE(ReadTextFile(datei, text));
+  const std::string lang =
+      ", gewaschen, für Asphaltdeckschichten und Oberflächenbehandlungen nach den Technischen "
+      "Lieferbedingungen, aus dem Bruch Hohenfels Sohle 3, Lieferkörnung nach Vereinbarung";
+  const std::pair<const char*, const char*> felder[] = {{"GESTEINSKOERNUNG_AUSDRUCK=", "druckname"},
+                                                        {"BEZEICHNUNG=", "bezeichnung"},
+                                                        {"WERKUNABH_GESTEINSART=", "gesteinsart"},
+                                                        {"WERKTYP_KORNZUSAMMENSETZUNG=", "kornzusammensetzung"}};
+  std::string zeilen;
+  for (const auto& [key, feld] : felder) {
+    const std::size_t pos = text.find(std::string("\n") + key);
+    if (pos != std::string::npos) text.erase(pos + 1, text.find('\n', pos + 1) - pos);
+    const std::string wert = std::string(key) == "WERKTYP_KORNZUSAMMENSETZUNG="
+                                 ? "0.063 2|1 5|2 9|4 21|5.6 30|8 45|11.2 70|16 92|22.4 99|31.5 100|45 100|63 100"
+                                 : std::string("Anfang ") + feld + lang;
+    zeilen += key + wert + "\n";
+  }
+  text.insert(text.find('\n') + 1, zeilen);
+  ASSERT_TRUE(WriteTextFile(datei, text));
+  ASSERT_TRUE(Starte());
+
+  CMaterialienDlg dlg(app()->Daten(), app()->ComboTexte());
+  dlg.show();
+  for (int i = 0; i < dlg.Liste()->topLevelItemCount(); ++i)
+    if (dlg.Zeilen()[static_cast<std::size_t>(i)]->HoleDateipfad() == datei) Waehle(dlg.Liste(), i);
+  bool gesehen = false;
+  BeiDialog<CMaterialDlg>(&dlg, [&](CMaterialDlg* m) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m));
+    for (const auto& [key, name] : felder) {
+      auto* feld = Kind<QLineEdit>(m, name);
+      ASSERT_GT(feld->fontMetrics().horizontalAdvance(feld->text()), feld->width()) << name << ": fits anyway";
+      EXPECT_EQ(feld->cursorPosition(), 0) << name;
+      // The first letter stands where a short text would begin.
+      EXPECT_LT(feld->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
+                feld->fontMetrics().averageCharWidth() * 2)
+          << name;
+    }
+    Screenshot(m, "sortel_material_lange_namen.png");
+    gesehen = true;
+    Klicke(Kind(m, "abbrechen"));
+  });
+  Klicke(Kind(&dlg, "aendern"));
+  EXPECT_TRUE(gesehen);
+}
+
 TEST_F(MaterialienDlgTest, FehlgeschlageneSchreibvorgaengeWerdenGemeldet) {
   ASSERT_TRUE(Starte());
   std::vector<std::string> meldungen;

@@ -11,12 +11,14 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "common/Fields.h"
 #include "common/ui/ButtonListbox.h"
+#include "common/ui/LangeMeldungDlg.h"
 #include "testing/ui/Bildschirm.h"
 #include "werk/app/MainFrame.h"
 #include "werk/app/WerkTestUmgebung.h"
@@ -214,11 +216,11 @@ TEST_F(BildschirmTest, NewMaterialMessageNamesTheChangedVerdict) {
       Klicke(picker->AuswaehlenButton());
     });
     Klicke(dlg->MaterialButton());
-    uitest::BeiModalemDialog<QMessageBox>([&text](QMessageBox *box) {
+    uitest::BeiModalemDialog<CLangeMeldungDlg>([&text](CLangeMeldungDlg *box) {
       bildschirm::WarteAufBild(box);
       EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werk_material_urteile_geaendert.png", {{box, "message"}}));
-      text = box->text();
-      box->button(QMessageBox::Ok)->click();
+      text = box->Text()->toPlainText();
+      box->Knopf(QMessageBox::Ok)->click();
     });
     Klicke(dlg->OkButton());
   });

@@ -23,6 +23,39 @@ namespace {
 // is no UTF-8: no line read from a file, and no file name of the index, looks like it.
 std::string LangeZeileMarke(std::size_t platz) { return "\xFF" + std::to_string(platz); }
 
+struct Kennung {
+  std::string laborNummer;
+  std::string werkId;
+};
+
+// LABORNUMMER and WERK_ID of a file that is no text, from its general lines (outside the blocks)
+// that hold no NUL byte, read as LeseDatei reads them; empty where no such line is whole.
+Kennung LeseKennung(const fs::path& datei) {
+  Kennung kennung;
+  std::string bytes;
+  if (!kalmora::ReadFileBytes(datei, bytes)) return kennung;
+  bool imBlock = false;
+  std::string_view rest(bytes);
+  while (!rest.empty()) {
+    const std::size_t ende = rest.find('\n');
+    std::string_view zeile = rest.substr(0, ende);
+    rest = ende == std::string_view::npos ? std::string_view() : rest.substr(ende + 1);
+    if (zeile.starts_with("MATERIALDEF_START") || zeile.starts_with("VORSCHRIFTEN_START")) {
+      imBlock = true;
+    } else if (zeile.starts_with("MATERIALDEF_STOPP") || zeile.starts_with("VORSCHRIFTEN_STOPP")) {
+      imBlock = false;
+    } else if (!imBlock && zeile.find('\0') == std::string_view::npos) {
+      while (!zeile.empty() && std::string_view(" \t\r\v\f").find(zeile.back()) != std::string_view::npos)
+        zeile.remove_suffix(1);
+      for (auto [key, wert] : {std::pair{std::string_view("LABORNUMMER="), &kennung.laborNummer},
+                               std::pair{std::string_view("WERK_ID="), &kennung.werkId}}) {
+        if (zeile.starts_with(key)) *wert = kalmora::DecodeCp1252(zeile.substr(key.size()));
+      }
+    }
+  }
+  return kennung;
+}
+
 }  // namespace
 
 CLaborNrBestand::CLaborNrBestand(fs::path datenOrdner, std::string werkId)
@@ -44,8 +77,22 @@ std::string CLaborNrBestand::NimmSchadenAuf(const fs::path& datei, const CLaborN
   if (nr.Schaden().empty()) return {};
   const std::string werk = nr.Wert("WERK_ID");
   if (!werk.empty() && werk != m_werkId) return {};
-  if (!nr.LaborNummer().empty()) m_beschaedigt[nr.LaborNummer()] = nr.Schaden();
+  if (!nr.LaborNummer().empty()) {
+    m_beschaedigt[nr.LaborNummer()] = nr.Schaden();
+    m_nichtGeladen[nr.LaborNummer()] = {datei, "sie ist unvollständig: " + nr.Schaden()};
+  }
   return "Die Datei \"" + kalmora::ShownPath(datei) + "\" ist unvollständig: " + nr.Schaden();
+}
+
+std::string CLaborNrBestand::NimmBinaereAuf(const fs::path& datei, const CLaborNr& nr, bool gelistet) {
+  // A file that read some plant was read as text.
+  if (!nr.Wert("WERK_ID").empty()) return {};
+  std::string text;
+  if (kalmora::ReadTextFileStatus(datei, text) != kalmora::TextReadStatus::NotText) return {};
+  const Kennung kennung = LeseKennung(datei);
+  if (kennung.werkId != m_werkId && !(gelistet && kennung.werkId.empty())) return {};
+  if (!kennung.laborNummer.empty()) m_nichtGeladen[kennung.laborNummer] = {datei, "sie enthält Binärdaten statt Text."};
+  return kalmora::ReadProblemText(datei, kalmora::TextReadStatus::NotText);
 }
 
 std::vector<std::unique_ptr<CLaborNr>> CLaborNrBestand::LeseParallel(
@@ -64,7 +111,7 @@ std::vector<std::unique_ptr<CLaborNr>> CLaborNrBestand::LeseParallel(
       auto nr = std::make_unique<CLaborNr>();
       if (nr->LeseDatei(dateien[i], m_werkId, werkVorschriften, &vorrat)) {
         gelesen[i] = std::move(nr);
-      } else if (abgelehnt && !nr->Schaden().empty()) {
+      } else if (abgelehnt && (!nr->Schaden().empty() || nr->Wert("WERK_ID").empty())) {
         (*abgelehnt)[i] = std::move(nr);
       }
     }
@@ -123,9 +170,11 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
         m_pfade[gelesen[naechste]->LaborNummer()] = dateien[naechste];
         m_laborNummern.push_back(std::move(gelesen[naechste]));
       } else if (geoeffnet || abgewiesen) {
-        if (geoeffnet)
-          MeldeNichtGeladen(dateien[naechste],
-                            abgelehnt[naechste] ? NimmSchadenAuf(dateien[naechste], *abgelehnt[naechste]) : "");
+        if (geoeffnet) {
+          std::string schaden = abgelehnt[naechste] ? NimmSchadenAuf(dateien[naechste], *abgelehnt[naechste]) : "";
+          if (schaden.empty() && abgelehnt[naechste]) NimmBinaereAuf(dateien[naechste], *abgelehnt[naechste], true);
+          MeldeNichtGeladen(dateien[naechste], schaden);
+        }
         const CLaborNr* vorgaenger = m_laborNummern.empty() ? nullptr : m_laborNummern.back().get();
         m_behalteneZeilen.push_back({vorgaenger, std::move(namen[i]), abgewiesen});
       }
@@ -150,8 +199,9 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
   std::vector<std::unique_ptr<CLaborNr>> gelesen = LeseParallel(dateien, werkVorschriften, &abgelehnt);
   for (std::size_t i = 0; i < gelesen.size(); ++i) {
     if (abgelehnt[i]) {
-      if (std::string schaden = NimmSchadenAuf(dateien[i], *abgelehnt[i]); !schaden.empty())
-        m_lesefehler.push_back(std::move(schaden));
+      std::string schaden = NimmSchadenAuf(dateien[i], *abgelehnt[i]);
+      if (schaden.empty()) schaden = NimmBinaereAuf(dateien[i], *abgelehnt[i], false);
+      if (!schaden.empty()) m_lesefehler.push_back(std::move(schaden));
     }
     if (!gelesen[i]) continue;
     m_pfade[gelesen[i]->LaborNummer()] = dateien[i];
@@ -314,8 +364,9 @@ std::size_t CLaborNrBestand::NimmUngelisteteAuf(const VorschriftenListe& werkVor
   for (const fs::path& datei : m_ungelistet) {
     auto nr = std::make_unique<CLaborNr>();
     if (!nr->LeseDatei(datei, m_werkId, werkVorschriften)) {  // other plants' files stay out
-      if (std::string schaden = NimmSchadenAuf(datei, *nr); !schaden.empty())
-        m_lesefehler.push_back(std::move(schaden));
+      std::string schaden = NimmSchadenAuf(datei, *nr);
+      if (schaden.empty()) schaden = NimmBinaereAuf(datei, *nr, false);
+      if (!schaden.empty()) m_lesefehler.push_back(std::move(schaden));
       continue;
     }
     m_pfade[nr->LaborNummer()] = datei;

@@ -16,6 +16,13 @@
 
 namespace kalmora {
 
+// A lab-number file of the plant that the load did not take because it is damaged, by the lab
+// number it holds: its number stays taken.
+struct NichtGeladeneLaborNr {
+  std::filesystem::path datei;
+  std::string grund;  // German, what is wrong with it: "sie ist unvollständig: ...", "sie enthält Binärdaten ..."
+};
+
 // The lab numbers of the open plant: the records (owned, in index order), the map from lab
 // number to file path, and the per-plant index "#daten/#labornummern/#<plant id>.werkLabnrs".
 // The plant session holds one and forwards its loading, index, add and delete calls to it.
@@ -82,6 +89,9 @@ class CLaborNrBestand {
   // LABORNUMMER -> what is cut off, of the plant's lab-number files that were not loaded because
   // they were cut off: a report that prints such a lab number names the damage.
   const std::map<std::string, std::string>& Beschaedigte() const { return m_beschaedigt; }
+  // LABORNUMMER -> file, of every file of the plant the load did not take because it is cut off
+  // or no text, as far as its LABORNUMMER line is whole: no new lab number takes such a number.
+  const std::map<std::string, NichtGeladeneLaborNr>& NichtGeladene() const { return m_nichtGeladen; }
 
   std::size_t Anzahl() const { return m_laborNummern.size(); }
   CLaborNr* Hole(std::size_t index) const { return m_laborNummern.at(index).get(); }
@@ -97,12 +107,17 @@ class CLaborNrBestand {
   // A file cut off that may be this plant's (its WERK_ID, as far as it is there, is the plant's or
   // missing): the German text naming it, and its lab number goes into m_beschaedigt; else "".
   std::string NimmSchadenAuf(const std::filesystem::path& datei, const CLaborNr& nr);
+  // A file that did not load and read no plant (`nr`): when it is no text and of this plant (its
+  // WERK_ID line names it, or, with `gelistet`, the index does and the line is damaged), its lab
+  // number goes into m_nichtGeladen and the German text naming it is returned; else "".
+  std::string NimmBinaereAuf(const std::filesystem::path& datei, const CLaborNr& nr, bool gelistet);
   // *abgelehnt (when given) gets the record of each file that did not load because it is cut off
-  // (what it read), null for the others.
+  // or read no plant (what it read), null for the others.
   std::vector<std::unique_ptr<CLaborNr>> LeseParallel(
       const std::vector<std::filesystem::path>& dateien, const VorschriftenListe& werkVorschriften,
       std::vector<std::unique_ptr<CLaborNr>>* abgelehnt = nullptr) const;
   std::map<std::string, std::string> m_beschaedigt;
+  std::map<std::string, NichtGeladeneLaborNr> m_nichtGeladen;
 
   std::filesystem::path m_datenOrdner;
   std::string m_werkId;

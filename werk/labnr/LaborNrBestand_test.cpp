@@ -502,6 +502,7 @@ TEST(LaborNrBestand, ACutFileIsNamedAndKeptAsItIs) {
     // Known by its number where the cut left that line whole.
     EXPECT_EQ(bestand.Beschaedigte().count("L-2024/017"),
               bytes.find("LABORNUMMER=L-2024/017\r\n") == std::string::npos ? 0u : 1u);
+    EXPECT_EQ(bestand.NichtGeladene().count("L-2024/017"), bestand.Beschaedigte().count("L-2024/017"));
     EXPECT_TRUE(bestand.SchreibeLaborNrIndexWennGeaendert());
     EXPECT_EQ(lies("#240401093000.labnr"), bytes);
     EXPECT_EQ(lies("#w0815.werkLabnrs"), index);
@@ -511,12 +512,70 @@ TEST(LaborNrBestand, ACutFileIsNamedAndKeptAsItIs) {
     ohneIndex.LadeLaborNummern({});
     EXPECT_EQ(ohneIndex.Anzahl(), 0u);
     EXPECT_EQ(ohneIndex.Lesefehler().size(), 1u);
+    EXPECT_EQ(ohneIndex.NichtGeladene().size(), bestand.NichtGeladene().size());
     lege("#w0815.werkLabnrs", "v0\r\n");
     CLaborNrBestand ungelistet(d.Pfad(), "w0815");
     ungelistet.LadeLaborNummern({});
     EXPECT_EQ(ungelistet.NimmUngelisteteAuf({}), 0u);
     EXPECT_EQ(ungelistet.Lesefehler().size(), 1u);
+    EXPECT_EQ(ungelistet.NichtGeladene().size(), bestand.NichtGeladene().size());
     EXPECT_EQ(lies("#w0815.werkLabnrs"), "v0\r\n");
+  }
+}
+
+// A file holding a NUL byte is no text and does not load; where its WERK_ID line names the plant
+// (or the index lists it and that line is the damaged one) its lab number stays taken, however the
+// plant finds the file. Another plant's file is none of this plant's business.
+TEST(LaborNrBestand, ABinaryFileOfThePlantKeepsItsNumberTaken) {
+  std::string ganz;
+  ASSERT_TRUE(kalmora::ReadFileBytes(fs::path(KALMORA_TESTDATA) / "#240401093000.labnr", ganz));
+  // The line end after `nach` becomes a NUL byte.
+  const auto mitNul = [](std::string bytes, std::string_view nach) {
+    bytes[bytes.find(nach) + nach.size()] = '\0';
+    return bytes;
+  };
+  std::string fremd = ganz;
+  kalmora::ReplaceAll(fremd, "WERK_ID=w0815", "WERK_ID=w1");
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    bool genommen;          // the lab number stays taken
+    bool genommenGelistet;  // the same, where the index lists the file
+  };
+  const Fall faelle[] = {
+      {"NUL in a block", mitNul(ganz, "MATERIALDEF_START"), true, true},
+      {"NUL on the plant line", mitNul(ganz, "WERK_ID=w0815"), false, true},
+      {"another plant's", mitNul(fremd, "MATERIALDEF_START"), false, false},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Datenordner d;
+    ASSERT_TRUE(kalmora::WriteFileAtomic(d.Ordner() / "#a.labnr", fall.bytes));
+    CLaborNrBestand ohneIndex(d.Pfad(), "w0815");
+    ohneIndex.LadeLaborNummern({});
+    CLaborNrBestand ungelistet(d.Pfad(), "w0815");
+    ASSERT_TRUE(kalmora::WriteFileAtomic(d.Ordner() / "#w0815.werkLabnrs", "v0\r\n"));
+    ungelistet.LadeLaborNummern({});
+    ungelistet.NimmUngelisteteAuf({});
+    ASSERT_TRUE(kalmora::WriteFileAtomic(d.Ordner() / "#w0815.werkLabnrs", "v0\r\n#a.labnr\r\n"));
+    CLaborNrBestand gelistet(d.Pfad(), "w0815");
+    gelistet.LadeLaborNummern({});
+    for (const auto& [wie, bestand, genommen] :
+         {std::tuple{"scan", &ohneIndex, fall.genommen}, std::tuple{"unlisted", &ungelistet, fall.genommen},
+          std::tuple{"listed", &gelistet, fall.genommenGelistet}}) {
+      SCOPED_TRACE(wie);
+      EXPECT_EQ(bestand->Anzahl(), 0u);
+      ASSERT_EQ(bestand->NichtGeladene().count("L-2024/017"), genommen ? 1u : 0u);
+      if (!genommen) continue;
+      EXPECT_EQ(bestand->NichtGeladene().at("L-2024/017").datei, d.Ordner() / "#a.labnr");
+      EXPECT_NE(bestand->NichtGeladene().at("L-2024/017").grund.find("Binärdaten"), std::string::npos);
+      ASSERT_EQ(bestand->Lesefehler().size(), 1u);
+      EXPECT_NE(bestand->Lesefehler()[0].find("#a.labnr\" ist beschädigt"), std::string::npos)
+          << bestand->Lesefehler()[0];
+    }
+    std::string jetzt;
+    ASSERT_TRUE(kalmora::ReadFileBytes(d.Ordner() / "#a.labnr", jetzt));
+    EXPECT_EQ(jetzt, fall.bytes);
   }
 }
 

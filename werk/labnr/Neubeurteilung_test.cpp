@@ -197,4 +197,41 @@ TEST(Neubeurteilung, AJudgedCopyLeavesTheRecordAndDropsVerdictsNothingCanRead) {
   EXPECT_NE(nr.Wert("001#PC_POLIEREN"), "");
 }
 
+// The frost test of recycled material adds the share below 0.063 mm of the lab number's grading
+// to mean 3, and its dialog takes that share as it stands when opened. A record summed with a
+// share the grading no longer holds (4.5, 6.5 > 5: "nein"), or with a grading that holds none,
+// is judged as the dialog then judges it; a record that agrees keeps every byte.
+TEST(Neubeurteilung, TheFrostSumFollowsTheFinesTheGradingHoldsNow) {
+  const std::string werte = "04.2024|0/32|||1.0 2.0 3.0 1.0 1.0 1.0 2.0 2.0 2.0][2.0|1.0|2.0|6.5][][";
+  const std::string vorlage =
+      "{{SOLL0}}|{{IST0}}|{{ERFUELLT0}}|{{SOLL1}}|{{IST1}}|{{ERFUELLT1}}|{{SOLL2}}|{{IST2}}|"
+      "{{ERFUELLT2}}|{{SOLL3}}|{{IST3}}|{{ERFUELLT3}}][Wasser]";
+  const struct {
+    const char* fein;  // KORNSUMMENLINIE_KLEINER0063, none when null
+    const char* summe;
+    const char* urteil;
+    int status;
+  } faelle[] = {{"4.5", "6.5", "nein", 2}, {"2.5", "4.5", "ja", 1}, {nullptr, "", "", 9}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fein != nullptr ? f.fein : "no fines");
+    std::string text = kDatei;
+    text.replace(text.find("KORNFORM="), 0,
+                 std::string(f.fein != nullptr ? "KORNSUMMENLINIE_KLEINER0063=" + std::string(f.fein) + "\n" : "") +
+                     "PC_WIDERSTAND_FROST_RC=[1][Splitt{{ERGAENZENDE_BEZ}}|" + werte + vorlage +
+                     "\n001#PC_WIDERSTAND_FROST_RC=[1][Splitt |" + werte + "||||||||||max. 5||nein][Wasser]\n" +
+                     "PC_WIDERSTAND_FROST_RC_ROT_GRUEN_STATUS=2\n");
+    text.replace(text.find("UEBERK_GR_D=98-100"), 0, "WIDERST_FROST_RC_63_63=gg|0|max. 5|LE_5|[max. 5@LE_5]|\n");
+    TestTempDir dir;
+    const fs::path pfad = dir / "#240401093000.labnr";
+    ASSERT_TRUE(WriteTextFile(pfad, text));
+    CLaborNr nr;
+    ASSERT_TRUE(nr.LeseDatei(pfad, "w1", {}));
+    BeurteileErgebnisseNeu(nr, nullptr);
+    EXPECT_EQ(ErgebnisFeld(nr.Wert("PC_WIDERSTAND_FROST_RC"), 2, 3), f.summe) << nr.Wert("PC_WIDERSTAND_FROST_RC");
+    EXPECT_EQ(ErgebnisFeld(nr.Wert("001#PC_WIDERSTAND_FROST_RC"), 4, 11), f.urteil)
+        << nr.Wert("001#PC_WIDERSTAND_FROST_RC");
+    EXPECT_EQ(nr.HoleRotGruenStatus("PC_WIDERSTAND_FROST_RC"), f.status);
+  }
+}
+
 }  // namespace kalmora

@@ -48,11 +48,14 @@ kalmora::FileResult SchreibeUnterNeuemNamen(CLaborNr& nr, const LaborNrUmgebung&
 }  // namespace
 
 LaborNrEingabe PruefeNeueLaborNr(std::string& laborNummer, std::string& interneBezeichnung, bool neu,
-                                 const std::map<std::string, fs::path>& vorhandene) {
+                                 const std::map<std::string, fs::path>& vorhandene,
+                                 const std::map<std::string, NichtGeladeneLaborNr>& nichtGeladen) {
   laborNummer = kalmora::Trim(laborNummer);
   interneBezeichnung = kalmora::Trim(interneBezeichnung);
   if (laborNummer.empty() || interneBezeichnung.empty()) return LaborNrEingabe::Unvollstaendig;
   if (neu && vorhandene.count(laborNummer) != 0) return LaborNrEingabe::Vergeben;
+  // Once that file is mended the plant would have two files of one lab number.
+  if (neu && nichtGeladen.count(laborNummer) != 0) return LaborNrEingabe::VergebenNichtGeladen;
   return LaborNrEingabe::Gueltig;
 }
 

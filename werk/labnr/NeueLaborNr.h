@@ -8,6 +8,7 @@
 #include "werk/basis/Vorschrift.h"
 #include "werk/basis/Zeitstempelname.h"
 #include "werk/labnr/LaborNr.h"
+#include "werk/labnr/LaborNrBestand.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/Nennkornsiebe.h"
 
@@ -19,13 +20,15 @@ class CLaborNrBestand;
 // dialog, and the checks of the new-lab-number dialog. A record reaches the plant's list only once
 // its file is written; a failed write leaves no new file behind and no changed record in memory.
 
-enum class LaborNrEingabe { Gueltig, Unvollstaendig, Vergeben };
+enum class LaborNrEingabe { Gueltig, Unvollstaendig, Vergeben, VergebenNichtGeladen };
 
 // Cuts white space at both ends of the lab number and the internal material name (in place), then:
 // either empty -> Unvollstaendig; with `neu` set and the lab number already a key of `vorhandene`
-// (exact, case-sensitive) -> Vergeben.
+// (exact, case-sensitive) -> Vergeben, or of `nichtGeladen` (a damaged file of the plant holds
+// it) -> VergebenNichtGeladen.
 LaborNrEingabe PruefeNeueLaborNr(std::string& laborNummer, std::string& interneBezeichnung, bool neu,
-                                 const std::map<std::string, std::filesystem::path>& vorhandene);
+                                 const std::map<std::string, std::filesystem::path>& vorhandene,
+                                 const std::map<std::string, NichtGeladeneLaborNr>& nichtGeladen = {});
 
 // The internal name a lab number takes from its material: KL_D "/" GR_D " " BEZEICHNUNG.
 std::string MaterialInterneBezeichnung(const CMaterialDaten& material);

@@ -76,9 +76,15 @@ TEST(NeueLaborNr, ChecksTheEntries) {
       {" HO-1 ", "8/11", true, LaborNrEingabe::Vergeben, "HO-1"},
       {"ho-1", "8/11", true, LaborNrEingabe::Gueltig, "ho-1"},   // case counts
       {"HO-1", "8/11", false, LaborNrEingabe::Gueltig, "HO-1"},  // new material for an existing one
+      // a damaged file that did not load holds it
+      {" HO-3 ", "8/11", true, LaborNrEingabe::VergebenNichtGeladen, "HO-3"},
+      {"HO-3", "8/11", false, LaborNrEingabe::Gueltig, "HO-3"},
+      {"ho-3", "8/11", true, LaborNrEingabe::Gueltig, "ho-3"},
   };
+  const std::map<std::string, NichtGeladeneLaborNr> nichtGeladen = {
+      {"HO-3", {"/x/#3.labnr", "sie enthält Binärdaten statt Text."}}};
   for (Fall f : faelle) {
-    EXPECT_EQ(PruefeNeueLaborNr(f.nummer, f.bez, f.neu, vorhandene), f.erwartet) << f.nummer;
+    EXPECT_EQ(PruefeNeueLaborNr(f.nummer, f.bez, f.neu, vorhandene, nichtGeladen), f.erwartet) << f.nummer;
     EXPECT_EQ(f.nummer, f.nummerDanach);
   }
 }

@@ -92,28 +92,35 @@ struct DialogListen {
   FrostListen frostZeiger{};
 };
 
-// The frost dialog's input of test `nr` with its fines text and the nine values.
-inline FrostErgebnisEingabe FrostEingabeVon(int nr, const FrostWerte& werte) {
+// The share below 0.063 mm the lab number's grading holds, which the frost dialog is handed.
+inline constexpr const char* kFeinanteil = "4.5";
+
+// The frost dialog's input of test `nr` with its fines text and the nine values, typed or (with
+// `gespeichert`) read from a record.
+inline FrostErgebnisEingabe FrostEingabeVon(int nr, const FrostWerte& werte, bool gespeichert = false) {
   const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nr);
   FrostErgebnisEingabe f;
   f.pruefNr = nr;
   f.zeilen = d.dialog == PruefDialogArt::WiderstandFrost ? 3 : 2;
   f.ohneZeile2 = f.zeilen == 3 && d.relevanzTeile[3] == 0;
-  f.feinText = "?datum?|4.5";
+  f.feinText = std::string("?datum?|") + kFeinanteil;
   f.werte = werte;
-  if (f.ohneZeile2) f.werte[3] = f.werte[4] = f.werte[5] = "";
+  // The unused row takes no typing; what a record holds there stays in its greyed fields.
+  for (std::size_t i = 3; f.ohneZeile2 && i < 6; ++i)
+    if (!gespeichert || f.werte[i] == "-") f.werte[i].clear();
   return f;
 }
 
 // What the result dialog of test `nr` hands back after OK with fixed values of its kind, its lists
 // filled from `m` as the dialog fills them. `getippt`, where given, are the values typed instead,
-// the ones it lacks left empty: the standard values, the first row of two classes, the nine values
-// of the paired and frost tests, the four values of Proctor and CBR (the judged one last but one
-// for CBR, last for Proctor), the answer of yes/no ("0" the good, "1" the bad, "" none), the
-// actual value of alkali, the five shares of affinity, the twelve densities and three water
-// absorptions, the four shares of filler appearance, the four values of the stability index and
-// the shaking-abrasion fields in order. `genau`: the unrounded values a calculation sheet handed to
-// the standard dialog behind its single values.
+// the ones it lacks left empty: the standard values (a first one "<…" types the "<" mode and its
+// limit), the first row of two classes (values 6 to 10 its second row), the nine values of the
+// paired and frost tests, the four values of Proctor and CBR (the judged one last but one for CBR,
+// last for Proctor), the answer of yes/no ("0" the good, "1" the bad, "" none), the actual value
+// of alkali, the five shares of affinity (a sixth its bitumen grade), the twelve densities and
+// three water absorptions, the four shares of filler appearance, the four values of the stability
+// index and the shaking-abrasion fields in order. `genau`: the unrounded values a calculation sheet
+// handed to the standard dialog behind its single values.
 inline PruefErgebnis WieDerDialog(int nr, const CMaterialDaten& m, const std::vector<std::string>& getippt = {},
                                   const StandardGenau& genau = {}) {
   const auto wert = [&getippt](std::size_t i, const char* sonst) {
@@ -129,12 +136,16 @@ inline PruefErgebnis WieDerDialog(int nr, const CMaterialDaten& m, const std::ve
       w.genau = genau;
       for (int i = 0; i < AnzahlEinzelwerte(zeile); ++i)
         w.einzelwerte[static_cast<std::size_t>(i)] = wert(static_cast<std::size_t>(i), "10");
+      w.kleiner = w.einzelwerte[0].starts_with('<');
+      if (w.kleiner) w.einzelwerte[0].erase(0, 1);
       return BauePruefErgebnis(kopf, BaueStandardWerte(nr, zeile, w, l.eigene));
     }
     case PruefDialogArt::Std2Klassen: {
       ZweiKlassenWerte w;
       w.reihe1 = {wert(0, "10"), wert(1, "11"), wert(2, "12"), "", ""};
-      w.reihe2 = {"20", "22", "24", "", ""};
+      w.reihe2 = getippt.size() > 5
+                     ? StandardEinzelwerte{wert(5, ""), wert(6, ""), wert(7, ""), wert(8, ""), wert(9, "")}
+                     : StandardEinzelwerte{"20", "22", "24", "", ""};
       return BauePruefErgebnis(kopf, BaueZweiKlassenWerte(nr, zeile, d.partner, w, l.eigene, l.partner));
     }
     case PruefDialogArt::LaSz: {
@@ -172,7 +183,7 @@ inline PruefErgebnis WieDerDialog(int nr, const CMaterialDaten& m, const std::ve
       return BaueAffinitaetErgebnis(
           kopf, BaueAffinitaetWerte(
                     {FormatiereAffinitaet({wert(0, "90"), wert(1, "80"), wert(2, "70"), wert(3, "60"), wert(4, "50")}),
-                     "50/70", ""},
+                     getippt.size() > 5 ? getippt[5] : "50/70", ""},
                     l.eigene));
     case PruefDialogArt::DreiRohWasser: {
       RohWasserWerte w;
@@ -212,6 +223,7 @@ inline PruefErgebnis WieDerGeoeffneteDialog(int nr, const CMaterialDaten& m, std
       StandardWerte w;
       w.genau = genau;
       w.einzelwerte = e.einzelwerte;
+      w.weitere = e.weitere;
       w.kleiner = e.kleiner;
       w.rohdichte = e.rohdichte;
       w.kornform = e.kornform;
@@ -228,7 +240,7 @@ inline PruefErgebnis WieDerGeoeffneteDialog(int nr, const CMaterialDaten& m, std
     case PruefDialogArt::WiderstandFrost:
     case PruefDialogArt::WiderstandFrostSts: {
       const FrostEingabe e = LeseFrostErgebnis(ergebnis);
-      FrostErgebnisEingabe f = FrostEingabeVon(nr, e.werte);
+      FrostErgebnisEingabe f = FrostEingabeVon(nr, e.werte, true);
       f.pruefFluessigkeit = e.pruefFluessigkeit;
       return BaueFrostErgebnis(kopf, f, l.frostZeiger);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
@@ -95,6 +96,38 @@ SollBewertung Bewertung(const CSollListe_eineAnford& liste, const std::string& a
   SollBewertung b{&liste, Auswertungswert(liste, anzeige, ungerundet), std::move(suffix)};
   if (b.ist != anzeige) b.anzeige = anzeige;
   return b;
+}
+
+double HalbeEinheit(std::string_view zahl) {
+  std::string text = Trim(zahl);
+  ReplaceAll(text, ",", ".");
+  return 0.5 * std::pow(10.0, Aufloesung(text));
+}
+
+std::optional<double> SpielraumDesMittels(const std::vector<std::string>& werte) {
+  double summe = 0.0;
+  int anzahl = 0;
+  for (const std::string& wert : werte) {
+    if (Trim(wert).empty()) continue;
+    summe += HalbeEinheit(wert);
+    ++anzahl;
+  }
+  if (anzahl == 0) return std::nullopt;
+  return summe / anzahl;
+}
+
+std::string NichtGezaehlteEinzelwerte(const std::vector<std::string>& werte, std::string_view grund) {
+  std::string liste;
+  int anzahl = 0;
+  for (const std::string& w : werte) {
+    const std::string wert = Trim(w);
+    if (wert.empty() || wert == "-") continue;
+    liste += (anzahl++ > 0 ? ", „" : "„") + wert + "“";
+  }
+  if (anzahl == 0) return {};
+  return "Gespeichert " + std::string(anzahl == 1 ? "ist ein weiterer Einzelwert " : "sind weitere Einzelwerte ") +
+         liste + ": " + std::string(grund) + " " + (anzahl == 1 ? "Er zählt" : "Sie zählen") +
+         " nicht zum Istwert und " + (anzahl == 1 ? "bleibt" : "bleiben") + " beim OK gespeichert.";
 }
 
 std::string EinmalGerundet(std::string_view getippt, int stellen) {

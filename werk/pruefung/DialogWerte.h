@@ -57,6 +57,18 @@ std::string Auswertungswert(const CSollListe_eineAnford& liste, const std::strin
 SollBewertung Bewertung(const CSollListe_eineAnford& liste, const std::string& anzeige,
                         std::optional<double> ungerundet, std::string suffix);
 
+// Half a unit of the last digit a number text shows ("0.71" 0.005, "30" 0.5, "1.23E-05" 5e-8): how
+// far the unrounded value behind it may lie.
+double HalbeEinheit(std::string_view zahl);
+// The most the mean of the values shown in `werte` (the empty ones left out) may lie from the
+// mean of the unrounded values a calculation sheet had behind them; none when no value is given.
+std::optional<double> SpielraumDesMittels(const std::vector<std::string>& werte);
+
+// What a dialog says of stored single values it shows but never counts (German): each named,
+// `grund` (a sentence) why they are not counted, and that OK keeps them; "" when `werte` holds
+// none (empty ones and "-" are left out).
+std::string NichtGezaehlteEinzelwerte(const std::vector<std::string>& werte, std::string_view grund);
+
 // The values of a row that are not empty; their mean (sum / count) rounded once (FormatFixed) to
 // `stellen` decimals, "" when none is given. A value with an unrounded value (`genau`, same
 // index) counts by that, so that a sheet's values are rounded once, in the mean.

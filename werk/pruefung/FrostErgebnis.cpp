@@ -34,8 +34,13 @@ FrostIstwerte BerechneFrost(int pruefNr, const FrostWerte& werte, int zeilen, bo
     bool keinMittel = false;
     for (int k = 0; k < 3; ++k) {
       const std::size_t i = static_cast<std::size_t>(zeile * 3 + k);
-      // "-" marks an empty value in the stored text.
-      const bool leer = werte[i] == "-" || (ohneZeile2 && zeile == 1);
+      // "-" marks an empty value in the stored text. The row a test without a second fraction
+      // does not use keeps what a record holds there, never counted.
+      if (ohneZeile2 && zeile == 1) {
+        r.werte[i] = werte[i] == "-" ? std::string() : Trim(werte[i]);
+        continue;
+      }
+      const bool leer = werte[i] == "-";
       r.werte[i] = leer ? std::string() : FormatTypedValue(werte[i], 1);
       if (!leer && !ZaehltEinzelwert(pruefNr, zeile, werte[i], GenauBei(genau, i), r.werte[i], r.unmoeglich[i]))
         keinMittel = true;
@@ -44,7 +49,7 @@ FrostIstwerte BerechneFrost(int pruefNr, const FrostWerte& werte, int zeilen, bo
     }
     // A value that is not a number or that its test cannot give stays as typed and leaves its row
     // without a mean.
-    if (keinMittel) continue;
+    if (keinMittel || (ohneZeile2 && zeile == 1)) continue;
     r.mittel[static_cast<std::size_t>(zeile)] = MittelDerVorhandenen(reihe, 1, reiheGenau);
     r.ungerundet[static_cast<std::size_t>(zeile)] = UngerundetesMittel(reihe, reiheGenau);
   }
@@ -57,6 +62,11 @@ FrostIstwerte BerechneFrost(int pruefNr, const FrostWerte& werte, int zeilen, bo
   return r;
 }
 
+std::string UeberzaehligeFrostWerte(bool ohneZeile2, const FrostWerte& werte) {
+  if (!ohneZeile2) return {};
+  return NichtGezaehlteEinzelwerte({werte[3], werte[4], werte[5]}, "Die Prüfung hat keine zweite Fraktion.");
+}
+
 PruefWerte BaueFrostWerte(const FrostErgebnisEingabe& e, const FrostListen& listen) {
   const FrostIstwerte ist = BerechneFrost(e.pruefNr, e.werte, e.zeilen, e.ohneZeile2, e.feinText, e.genau);
   PruefWerte w;
@@ -65,8 +75,11 @@ PruefWerte BaueFrostWerte(const FrostErgebnisEingabe& e, const FrostListen& list
   for (int i = 0; i < e.zeilen * 3; ++i) {
     const std::size_t j = static_cast<std::size_t>(i);
     const std::string& wert = ist.werte[j];
-    // A text that is not a number, or a value its test cannot give, is no value to store.
-    werte += (wert.empty() || IsNotANumber(wert) || !ist.unmoeglich[j].empty() ? std::string("-") : wert) + " ";
+    // A text that is not a number, or a value its test cannot give, is no value to store; the
+    // unused row keeps what it holds.
+    const bool ungenutzt = e.ohneZeile2 && i / 3 == 1;
+    const bool kein = wert.empty() || (!ungenutzt && (IsNotANumber(wert) || !ist.unmoeglich[j].empty()));
+    werte += (kein ? std::string("-") : wert) + " ";
   }
   w.wertteil = (e.zeilen == 3 ? GetipptGespeichert(e.datum2) + "|" + GetipptGespeichert(e.koernung2) : "|") + "|" +
                TrimRight(werte);

@@ -42,13 +42,18 @@ struct FrostIstwerte {
   std::string summe;                                // mean 3 + fines; "" without either
   std::optional<double> summeUngerundet;
 };
-// `zeilen` 3 (the full dialog) or 2; `ohneZeile2` for test 51, whose second row is unused.
+// `zeilen` 3 (the full dialog) or 2; `ohneZeile2` for test 51, whose second row is unused: what a
+// record holds there is kept as it stands, never counted.
 // A mean is taken over the values present ("" when none); a sheet's value counts by its
 // unrounded value in `genau` (by value index). A loss outside the range of test `pruefNr`'s
 // catalogue entry stays as typed, is named in `unmoeglich` and leaves its row without a mean, as
 // one that is not a number does; neither is stored.
 FrostIstwerte BerechneFrost(int pruefNr, const FrostWerte& werte, int zeilen, bool ohneZeile2,
                             std::string_view feinText, const GenauWerte& genau = {});
+
+// What the dialog says of values stored in the row a test without a second fraction does not use
+// (German): shown in its fields, never counted, kept at OK; "" when it holds none.
+std::string UeberzaehligeFrostWerte(bool ohneZeile2, const FrostWerte& werte);
 
 // The lists in the order of their placeholder suffixes "0" to "3"; null where a list is unused.
 using FrostListen = std::array<const CSollListe_eineAnford*, 4>;

@@ -124,7 +124,12 @@ TEST_F(FrostTest, TwoRowDialogAndTheIncinerationAshTestWithoutItsSecondRow) {
   hmva.werte = {"1", "1", "1", "7", "7", "7", "0.2", "", ""};
   hmva.feinText = "?datum?|1.0";
   const PruefErgebnis h = BaueFrostErgebnis(kopf, hmva, {&listen[0], nullptr, &listen[2], &listen[3]});
-  EXPECT_NE(h.ergebnis.find("|1.0 1.0 1.0 - - - 0.2 - -][1.0||0.2|1.2]"), std::string::npos) << h.ergebnis;
+  // What a record holds in the unused row stays as it stands, never counted.
+  EXPECT_NE(h.ergebnis.find("|1.0 1.0 1.0 7 7 7 0.2 - -][1.0||0.2|1.2]"), std::string::npos) << h.ergebnis;
+  hmva.werte[3] = hmva.werte[4] = hmva.werte[5] = "";
+  EXPECT_NE(BaueFrostErgebnis(kopf, hmva, {&listen[0], nullptr, &listen[2], &listen[3]})
+                .ergebnis.find("|1.0 1.0 1.0 - - - 0.2 - -][1.0||0.2|1.2]"),
+            std::string::npos);
   EXPECT_NE(h.proVorschrift.at("01").find("{{SOLL1}}"), std::string::npos);
 }
 

@@ -1,6 +1,9 @@
 #include "werk/pruefung/GespeicherteBewertung.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,13 +41,21 @@ CSollListe_eineAnford Liste(const CMaterialDaten* material, const VorschriftenLi
   return liste;
 }
 
-// The value a dialog has where it computes `neu` from the stored values and `gespeichert` is the
-// stored form: where they give none (nothing measured, a typo, a value its test cannot give) there
-// is none, whatever is stored. Only a calculation sheet (`vomBlatt`: the test has one) explains a
-// stored value its stored values do not give: it handed its unrounded values over, and the value
-// stays as stored.
-std::string DialogWert(const std::string& gespeichert, const std::string& neu, bool vomBlatt) {
-  return neu.empty() || neu == gespeichert || !vomBlatt ? neu : gespeichert;
+// The value a dialog has where it computes `neu` (`ungerundet` before its rounding) from the stored
+// values and `gespeichert` is the stored form: where they give none (nothing measured, a typo, a
+// value its test cannot give) there is none, whatever is stored. A stored value they do not give is
+// a calculation sheet's only where the test has one (`spielraum`: how far the unrounded values a
+// sheet had behind the values shown may move `ungerundet`) and it lies that close, within its own
+// rounding: the sheet handed its values over unrounded. Any other is stale, and the dialog's
+// value stands. A value a rule of its own rounds (no `ungerundet`) keeps a sheet's as stored.
+std::string DialogWert(const std::string& gespeichert, const std::string& neu, std::optional<double> ungerundet,
+                       std::optional<double> spielraum) {
+  if (neu.empty() || neu == gespeichert || !spielraum) return neu;
+  if (!ungerundet) return gespeichert;
+  const std::optional<double> wert = ReadTypedNumber(Trim(gespeichert));
+  if (!wert) return neu;
+  const double grenze = *spielraum + HalbeEinheit(gespeichert);
+  return std::fabs(*wert - *ungerundet) <= grenze + 1e-9 * std::max(1.0, std::fabs(*wert)) ? gespeichert : neu;
 }
 
 // A value as the dialog has it, and how it judges it: a condition with more decimals than the
@@ -54,10 +65,33 @@ struct DialogBewertung {
   std::string wert;
 };
 DialogBewertung WieDerDialog(const CSollListe_eineAnford& liste, const std::string& gespeichert, const std::string& neu,
-                             std::optional<double> ungerundet, bool vomBlatt, std::string suffix = {}) {
-  const std::string wert = DialogWert(gespeichert, neu, vomBlatt);
+                             std::optional<double> ungerundet, std::optional<double> spielraum,
+                             std::string suffix = {}) {
+  const std::string wert = DialogWert(gespeichert, neu, ungerundet, spielraum);
   if (wert.empty()) return {SollBewertung{&liste, wert, std::move(suffix)}, wert};
   return {Bewertung(liste, wert, wert == neu ? ungerundet : std::nullopt, std::move(suffix)), wert};
+}
+
+// Values `von` to `bis` (exclusive) of `werte`, as the dialog shows them.
+template <class Werte>
+std::vector<std::string> Teil(const Werte& werte, std::size_t von, std::size_t bis) {
+  return std::vector<std::string>(werte.begin() + static_cast<std::ptrdiff_t>(von),
+                                  werte.begin() + static_cast<std::ptrdiff_t>(bis));
+}
+
+// How far the unrounded means a sheet had behind rows 2 and 3 (`spielraum` of each row) may move
+// the change of strength: their sum, or for a change in per cent what they give relative to the
+// mean of row 3.
+std::optional<double> LaSzSpielraum(int pruefNr, const LaSzIstwerte& neu,
+                                    const std::array<std::optional<double>, 3>& spielraum) {
+  if (!spielraum[1] || !spielraum[2] || !neu.ungerundet[1] || !neu.ungerundet[2]) return std::nullopt;
+  if (!IstLaSzEinzelwertModus(pruefNr) || !SuchePruefDeskriptor(pruefNr).relativeZunahme)
+    return *spielraum[1] + *spielraum[2];
+  const double nachher = *neu.ungerundet[1];
+  const double vorher = *neu.ungerundet[2];
+  const double kleinster = vorher - *spielraum[2];
+  if (kleinster <= 0.0) return std::nullopt;
+  return 100.0 * (*spielraum[1] / kleinster + std::fabs(nachher) * *spielraum[2] / (kleinster * vorher));
 }
 
 // Stored single values past the catalogue's count: the dialog shows them and never counts them, so
@@ -77,7 +111,10 @@ DialogBewertung StandardBewertung(const CSollListe_eineAnford& liste, int dialog
   const StandardEingabe e = LeseStandardErgebnis(dialogNr, zeile, ergebnis);
   const StandardIstwert neu = BerechneStandardIstwert(dialogNr, zeile, e.einzelwerte, e.kleiner);
   const bool vomBlatt = SuchePruefDeskriptor(dialogNr).HatEinzelberechnung() && !HatUeberzaehlige(zeile, ergebnis);
-  DialogBewertung b = WieDerDialog(liste, ErgebnisGruppe(ergebnis, 2), neu.istwert, neu.ungerundet, vomBlatt);
+  const std::optional<double> spielraum =
+      vomBlatt ? SpielraumDesMittels(Teil(neu.einzelwerte, 0, static_cast<std::size_t>(AnzahlEinzelwerte(zeile))))
+               : std::nullopt;
+  DialogBewertung b = WieDerDialog(liste, ErgebnisGruppe(ergebnis, 2), neu.istwert, neu.ungerundet, spielraum);
   if (e.kleiner && !b.wert.empty()) b.bewertung = SollBewertung{&liste, KleinerAls(b.wert), ""};
   return b;
 }
@@ -125,6 +162,7 @@ std::optional<PruefWerte> NurErmittelteWerte(int pruefNr, const PRUEFDESKRIPTOR&
 std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::string_view ergebnis,
                                                             const CMaterialDaten* material,
                                                             const VorschriftenListe& vorschriften,
+                                                            const std::optional<std::string>& feinanteil,
                                                             const KeyValueMap& nebenwerte) {
   const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(pruefNr);
   if (eintrag.code.empty() || ergebnis.find("{{ERFUELLT") == std::string_view::npos) return std::nullopt;
@@ -136,6 +174,8 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
 
   if (const std::optional<PruefWerte> nurErmittelt = NurErmittelteWerte(pruefNr, d, ergebnis, eigene)) {
     SetzeKomplett(text, nurErmittelt->komplett);
+    // What the dialog derives from the values (means, index, coverages as it reads them).
+    SetzeWert(text, 2, -1, nurErmittelt->zweiterTeil);
     PruefErgebnis r = FuellePruefErgebnis(std::move(text), *nurErmittelt);
     if (d.dialog == PruefDialogArt::Affinitaet) r.status = AffinitaetStatus(*nurErmittelt, r.status);
     return r;
@@ -184,17 +224,21 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
       // row may have come from a sheet.
       const LaSzIstwerte neu = BerechneLaSz(pruefNr, LeseLaSzErgebnis(ergebnis));
       const std::string werteText = ErgebnisFeld(ergebnis, 1, 3);
-      const DialogBewertung e =
-          WieDerDialog(eigene, ErgebnisGruppe(ergebnis, 2), neu.ergebnis, neu.ergebnisUngerundet, true);
+      const std::size_t proZeile = IstLaSzEinzelwertModus(pruefNr) ? 1 : 3;
+      std::array<std::optional<double>, 3> spielraum;
+      for (std::size_t i = 0; i < spielraum.size(); ++i)
+        spielraum[i] = SpielraumDesMittels(Teil(neu.werte, 3 * i, 3 * i + proZeile));
+      const DialogBewertung e = WieDerDialog(eigene, ErgebnisGruppe(ergebnis, 2), neu.ergebnis, neu.ergebnisUngerundet,
+                                             LaSzSpielraum(pruefNr, neu, spielraum));
       const DialogBewertung p =
-          WieDerDialog(partner, GetField(werteText, ' ', 9), neu.mittel[0], neu.ungerundet[0], true);
+          WieDerDialog(partner, GetField(werteText, ' ', 9), neu.mittel[0], neu.ungerundet[0], spielraum[0]);
       // The three means after the nine values; a text that holds them already stays as it is.
       std::string werte = werteText;
-      for (int i = 0; i < 3; ++i) {
-        const std::string gespeichert = GetField(werteText, ' ', 9 + i);
+      for (std::size_t i = 0; i < 3; ++i) {
+        const std::string gespeichert = GetField(werteText, ' ', 9 + static_cast<int>(i));
         const std::string mittel =
-            i == 0 ? p.wert : DialogWert(gespeichert, neu.mittel[static_cast<std::size_t>(i)], true);
-        if (mittel != gespeichert) SetField(werte, ' ', 9 + i, mittel);
+            i == 0 ? p.wert : DialogWert(gespeichert, neu.mittel[i], neu.ungerundet[i], spielraum[i]);
+        if (mittel != gespeichert) SetField(werte, ' ', 9 + static_cast<int>(i), mittel);
       }
       SetzeWert(text, 1, 3, werte);
       SetzeWert(text, 2, -1, e.wert);
@@ -204,25 +248,57 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
     }
     case PruefDialogArt::WiderstandFrost:
     case PruefDialogArt::WiderstandFrostSts: {
-      // Means 1, 2, 3 and the sum, each against its part test.
+      // Means 1, 2, 3 and the sum, each against its part test; every row may come from a sheet.
       const int zeilen = d.dialog == PruefDialogArt::WiderstandFrost ? 3 : 2;
       const bool ohneZeile2 = zeilen == 3 && d.relevanzTeile[3] == 0;
-      const FrostIstwerte neu = BerechneFrost(pruefNr, LeseFrostErgebnis(ergebnis).werte, zeilen, ohneZeile2, "");
+      const FrostIstwerte neu =
+          BerechneFrost(pruefNr, LeseFrostErgebnis(ergebnis).werte, zeilen, ohneZeile2, "|" + feinanteil.value_or(""));
       std::array<std::string, 4> gespeichert;
       for (std::size_t i = 0; i < gespeichert.size(); ++i)
         gespeichert[i] = ErgebnisFeld(ergebnis, 2, static_cast<int>(i));
-      // The sum is mean 3 and the fines of the grading, whose share the stored texts hold.
-      const std::array<std::string, 4> neuText = {neu.mittel[0], neu.mittel[1], neu.mittel[2], gespeichert[3]};
-      std::array<std::optional<double>, 4> ungerundet = {neu.ungerundet[0], neu.ungerundet[1], neu.ungerundet[2],
-                                                         std::nullopt};
-      if (zeilen == 3 && neu.ungerundet[2] && neu.mittel[2] == gespeichert[2] && !gespeichert[3].empty())
-        ungerundet[3] = *neu.ungerundet[2] + (ParseNumber(gespeichert[3]) - ParseNumber(gespeichert[2]));
+      std::array<std::string, 4> wert;
+      std::array<std::optional<double>, 4> ungerundet;
+      for (std::size_t i = 0; i < 3; ++i) {
+        wert[i] = DialogWert(gespeichert[i], neu.mittel[i], neu.ungerundet[i],
+                             SpielraumDesMittels(Teil(neu.werte, 3 * i, 3 * i + 3)));
+        if (wert[i] == neu.mittel[i]) ungerundet[i] = neu.ungerundet[i];
+      }
+      if (zeilen == 3) {
+        // The sum is mean 3 and the share below 0.063 mm the grading found; where the caller does
+        // not know the grading, the stored sum tells it beside the stored mean 3. Without mean 3
+        // there is none.
+        const std::optional<double> summe = ReadTypedNumber(Trim(gespeichert[3]));
+        const std::optional<double> mittel3 = ReadTypedNumber(Trim(gespeichert[2]));
+        // The share the grading holds now, as the dialog reads it; one the stored sum was made with
+        // keeps that sum.
+        const std::string fein = FeinanteilSiebung("|" + feinanteil.value_or(""));
+        const bool andererAnteil =
+            feinanteil && (fein.empty() || !summe || !mittel3 || std::fabs(*summe - *mittel3 - PunktZahl(fein)) > 1e-6);
+        if (wert[2].empty() || (andererAnteil && fein.empty())) {
+          // No mean 3 or no share: the dialog shows no sum.
+        } else if (andererAnteil && wert[2] == neu.mittel[2]) {
+          wert[3] = neu.summe;
+          ungerundet[3] = neu.summeUngerundet;
+        } else if (andererAnteil) {
+          // A sheet's mean 3: its unrounded value lies behind the one shown.
+          wert[3] = FormatFixed(PunktZahl(wert[2]) + PunktZahl(fein), 1);
+        } else if (wert[2] == gespeichert[2] && summe) {
+          wert[3] = gespeichert[3];
+          if (ungerundet[2]) ungerundet[3] = *ungerundet[2] + (*summe - *mittel3);
+        } else if (summe && mittel3 && ungerundet[2]) {
+          ungerundet[3] = *ungerundet[2] + (*summe - *mittel3);
+          wert[3] = FormatFixed(*ungerundet[3], 1);
+        }
+      }
+      for (std::size_t i = 0; i < static_cast<std::size_t>(zeilen == 3 ? 4 : 2); ++i)
+        SetzeWert(text, 2, static_cast<int>(i), wert[i]);
+      SetzeKomplett(text, zeilen == 3 ? !wert[3].empty() : !wert[0].empty() && !wert[1].empty());
       const std::array<int, 4> teile = FrostTeilpruefungen(pruefNr);
       for (std::size_t i = 0; i < teile.size(); ++i) {
         if (teile[i] == 0) continue;
         const CSollListe_eineAnford& liste = weitereListe(teile[i]);
-        w.bewertungen.push_back(
-            WieDerDialog(liste, gespeichert[i], neuText[i], ungerundet[i], true, std::to_string(i)).bewertung);
+        w.bewertungen.push_back(wert[i].empty() ? SollBewertung{&liste, "", std::to_string(i)}
+                                                : Bewertung(liste, wert[i], ungerundet[i], std::to_string(i)));
       }
       break;
     }

@@ -71,15 +71,23 @@ TEST(GespeicherteBewertung, EveryListedTestJudgesAgainstTheRequirementsAsItsDial
 
 TEST(GespeicherteBewertung, TheValueJudgedIsTheStoredOneNeverComputedAgain) {
   const CMaterialDaten la15 = Material("LE_15");
-  // Los Angeles: a sheet's unrounded value gave the actual value 15; the single value shown, 15.6,
-  // would round to 16.
+  // Los Angeles: a sheet's unrounded value (15.46) gave the actual value 15; the single value shown,
+  // 15.5, would round to 16.
   const std::string gespeichert =
-      "[1][Splitt 8/11{{ERGAENZENDE_BEZ}}|05.2024|8/11|15.6][15][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]";
+      "[1][Splitt 8/11{{ERGAENZENDE_BEZ}}|05.2024|8/11|15.5][15][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]";
   const std::optional<PruefErgebnis> neu = BeurteileGespeichertesErgebnis(15, gespeichert, &la15, kVorschriften);
   ASSERT_TRUE(neu.has_value());
-  EXPECT_EQ(neu->proVorschrift.at("01"), "[1][Splitt 8/11 (01)|05.2024|8/11|15.6][15][][K|K20|ja][]");
-  EXPECT_EQ(neu->proVorschrift.at("02"), "[1][Splitt 8/11 (02)|05.2024|8/11|15.6][15][][NURERMITTELN||ermittelt][]");
+  EXPECT_EQ(neu->proVorschrift.at("01"), "[1][Splitt 8/11 (01)|05.2024|8/11|15.5][15][][K|K20|ja][]");
+  EXPECT_EQ(neu->proVorschrift.at("02"), "[1][Splitt 8/11 (02)|05.2024|8/11|15.5][15][][NURERMITTELN||ermittelt][]");
   EXPECT_EQ(neu->status, "1");
+  // Beside 15.6 no sheet's value gives 15 (15.55 or more rounds to 16): a stale value, the dialog's
+  // 16 stands.
+  const std::optional<PruefErgebnis> veraltet = BeurteileGespeichertesErgebnis(
+      15, "[1][Splitt 8/11{{ERGAENZENDE_BEZ}}|05.2024|8/11|15.6][15][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]", &la15,
+      kVorschriften);
+  ASSERT_TRUE(veraltet.has_value());
+  EXPECT_EQ(veraltet->proVorschrift.at("01"), "[1][Splitt 8/11 (01)|05.2024|8/11|15.6][16][][K|K20|nein][]");
+  EXPECT_EQ(veraltet->status, "2");
 
   // The "<" mode of the chemical tests judges just below the limit typed, as the dialog does.
   const CMaterialDaten lt = Material("LT_0.5");

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
@@ -108,6 +109,14 @@ LaSzIstwerte BerechneLaSz(int pruefNr, const LaSzWerte& werte, const GenauWerte&
   return r;
 }
 
+std::string UeberzaehligeLaSzWerte(int pruefNr, const LaSzWerte& werte) {
+  if (!IstLaSzEinzelwertModus(pruefNr)) return {};
+  std::vector<std::string> ungenutzt;
+  for (std::size_t i = 0; i < werte.size(); ++i)
+    if (i % 3 != 0) ungenutzt.push_back(werte[i]);
+  return NichtGezaehlteEinzelwerte(ungenutzt, "Die Prüfung hat einen Einzelwert je Zeile.");
+}
+
 PruefWerte BaueLaSzWerte(int pruefNr, const LaSzWerte& werte, const CSollListe_eineAnford& eigene,
                          const CSollListe_eineAnford& partner, const GenauWerte& genau) {
   const LaSzIstwerte ist = BerechneLaSz(pruefNr, werte, genau);
@@ -117,9 +126,12 @@ PruefWerte BaueLaSzWerte(int pruefNr, const LaSzWerte& werte, const CSollListe_e
   std::string teil;
   for (std::size_t i = 0; i < ist.werte.size(); ++i) {
     if (i > 0) teil += ' ';
-    // A text that is not a number, or a value its test cannot give, is no value to store.
+    // A text that is not a number, or a value its test cannot give, is no value to store. The
+    // fields single-value mode does not use keep what a record holds there.
     const bool kein = IsNotANumber(ist.werte[i]) || !ist.unmoeglich[i].empty();
-    teil += einzeln && i % 3 != 0 ? std::string("-") : (kein ? std::string() : ist.werte[i]);
+    const std::string ungenutzt = Trim(ist.werte[i]);
+    teil += einzeln && i % 3 != 0 ? (ungenutzt.empty() ? std::string("-") : ungenutzt)
+                                  : (kein ? std::string() : ist.werte[i]);
   }
   for (const std::string& m : ist.mittel) teil += " " + m;
   w.wertteil = teil;

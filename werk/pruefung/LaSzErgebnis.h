@@ -45,9 +45,13 @@ struct LaSzIstwerte {
 // number does; neither is stored.
 LaSzIstwerte BerechneLaSz(int pruefNr, const LaSzWerte& werte, const GenauWerte& genau = {});
 
+// What the dialog says of values stored in the fields single-value mode does not use (German):
+// shown in those fields, never counted, kept at OK; "" when they hold none (or "-").
+std::string UeberzaehligeLaSzWerte(int pruefNr, const LaSzWerte& werte);
+
 // The result: group 1 the nine values and the three means (blank-separated; "-" for the values
-// that single-value mode does not use), group 2 the change of strength; complete when row 1 has
-// a mean. `eigene` judges the change, `partner` the mean of row 1.
+// that single-value mode does not use, unless they hold a value stored), group 2 the change of
+// strength; complete when row 1 has a mean. `eigene` judges the change, `partner` the mean of row 1.
 PruefWerte BaueLaSzWerte(int pruefNr, const LaSzWerte& werte, const CSollListe_eineAnford& eigene,
                          const CSollListe_eineAnford& partner, const GenauWerte& genau = {});
 // The result text and its text per regulation of either list, each followed by the group

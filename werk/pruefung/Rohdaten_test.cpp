@@ -320,7 +320,7 @@ TEST(Rohdaten, EveryTypedTextOfEverySheetSurvivesStoringAndReopening) {
   // Every sheet described is one the catalogue opens.
   for (const std::string_view name : BlattNamen())
     EXPECT_TRUE(geprueft.count(std::string(name)) != 0) << name << " is opened by no test of the catalogue";
-  EXPECT_GT(faelle, 4000);
+  EXPECT_GT(faelle, 4000 / static_cast<long>(kJedeZelle));
 }
 
 }  // namespace kalmora

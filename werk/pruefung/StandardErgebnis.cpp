@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
@@ -79,6 +80,7 @@ StandardEingabe LeseStandardErgebnis(int pruefNr, std::string_view /*pruefverfah
   const std::string wertteil = ErgebnisFeld(ergebnis, 1, 3);
   for (int i = 0; i < kStandardEinzelwerte; ++i)
     e.einzelwerte[static_cast<std::size_t>(i)] = GetField(wertteil, ' ', i);
+  e.weitere = WerteNachDemFuenften(wertteil);
 
   const std::string suffix = ErgebnisGruppe(ergebnis, kSuffixGruppe);
   if (HatKornformFelder(pruefNr)) {
@@ -92,20 +94,24 @@ StandardEingabe LeseStandardErgebnis(int pruefNr, std::string_view /*pruefverfah
   return e;
 }
 
-std::string UeberzaehligeEinzelwerte(std::string_view pruefverfahren, const StandardEinzelwerte& werte) {
-  const int n = AnzahlEinzelwerte(pruefverfahren);
-  std::string liste;
-  int anzahl = 0;
-  for (int i = n; i < kStandardEinzelwerte; ++i) {
-    const std::string wert = Trim(werte[static_cast<std::size_t>(i)]);
-    if (wert.empty()) continue;
-    liste += (anzahl++ > 0 ? ", „" : "„") + wert + "“";
+std::string WerteNachDemFuenften(std::string_view wertteil) {
+  std::size_t pos = 0;
+  for (int i = 0; i < kStandardEinzelwerte; ++i) {
+    pos = wertteil.find(' ', pos);
+    if (pos == std::string_view::npos) return {};
+    ++pos;
   }
-  if (anzahl == 0) return {};
-  return "Gespeichert " + std::string(anzahl == 1 ? "ist ein weiterer Einzelwert " : "sind weitere Einzelwerte ") +
-         liste + ": Der Prüfkatalog sieht " + (n == 1 ? "einen Einzelwert" : FormatInt(n) + " Einzelwerte") + " vor. " +
-         (anzahl == 1 ? "Er zählt" : "Sie zählen") + " nicht zum Istwert und " + (anzahl == 1 ? "bleibt" : "bleiben") +
-         " beim OK gespeichert.";
+  return std::string(wertteil.substr(pos));
+}
+
+std::string UeberzaehligeEinzelwerte(std::string_view pruefverfahren, const StandardEinzelwerte& werte,
+                                     std::string_view weitere) {
+  const int n = AnzahlEinzelwerte(pruefverfahren);
+  std::vector<std::string> liste(werte.begin() + n, werte.end());
+  for (int i = 0; i < CountFields(weitere, ' '); ++i) liste.push_back(GetField(weitere, ' ', i));
+  return NichtGezaehlteEinzelwerte(
+      liste,
+      "Der Prüfkatalog sieht " + (n == 1 ? std::string("einen Einzelwert") : FormatInt(n) + " Einzelwerte") + " vor.");
 }
 
 StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfahren, const StandardEinzelwerte& werte,
@@ -162,12 +168,13 @@ StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfa
   return r;
 }
 
-std::string BaueStandardWertteil(const StandardEinzelwerte& werte) {
+std::string BaueStandardWertteil(const StandardEinzelwerte& werte, std::string_view weitere) {
   std::string teil;
   for (std::size_t i = 0; i < werte.size(); ++i) {
     if (i > 0) teil += ' ';
     teil += werte[i];
   }
+  if (!weitere.empty()) teil += " " + std::string(weitere);
   return teil;
 }
 
@@ -199,7 +206,7 @@ PruefWerte BaueStandardWerte(int pruefNr, std::string_view pruefverfahren, const
     const std::string& wert = ist.einzelwerte[j];
     einzelwerte[j] = IsNotANumber(wert) || !ist.unmoeglich[j].empty() ? std::string() : wert;
   }
-  w.wertteil = BaueStandardWertteil(einzelwerte);
+  w.wertteil = BaueStandardWertteil(einzelwerte, werte.weitere);
   w.zweiterTeil = ist.istwert;
   w.suffix = BaueStandardSuffix(pruefNr, werte.kleiner, werte.rohdichte, werte.kornform, werte.zusatzText);
   w.bewertungen.push_back(Bewertung(liste, ist.auswertung, ist.ungerundet, ""));

@@ -48,6 +48,9 @@ std::string ZusatzComboBeschriftung(int pruefNr);
 struct StandardEingabe {
   // The first five of the value part: those past the catalogue's n are kept and shown, never counted.
   StandardEinzelwerte einzelwerte;
+  // The value part after the fifth value, as stored: no field shows it, it is never counted and
+  // OK writes it back after the five.
+  std::string weitere;
   bool kleiner = false;    // tests 54-58: set unless group 5 is exactly "_NULL_"
   std::string rohdichte;   // tests 20, 28: field 0 of group 5
   std::string kornform;    // tests 20, 28: field 1 of group 5
@@ -55,9 +58,14 @@ struct StandardEingabe {
 };
 StandardEingabe LeseStandardErgebnis(int pruefNr, std::string_view pruefverfahren, std::string_view ergebnis);
 
-// What the dialog says of stored single values past the catalogue's count n (German): shown but
-// not counted, and kept at OK; "" when there are none.
-std::string UeberzaehligeEinzelwerte(std::string_view pruefverfahren, const StandardEinzelwerte& werte);
+// The value part after its fifth value (after the fifth blank), as it stands.
+std::string WerteNachDemFuenften(std::string_view wertteil);
+
+// What the dialog says of stored single values past the catalogue's count n, in its fields and
+// after them (`weitere`, blank-separated) (German): not counted, and kept at OK; "" when there
+// are none.
+std::string UeberzaehligeEinzelwerte(std::string_view pruefverfahren, const StandardEinzelwerte& werte,
+                                     std::string_view weitere = {});
 
 struct StandardIstwert {
   StandardEinzelwerte einzelwerte;   // the first n re-formatted (or normalised in "<" mode)
@@ -81,8 +89,9 @@ struct StandardIstwert {
 StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfahren, const StandardEinzelwerte& werte,
                                         bool kleiner, const StandardGenau& genau = {});
 
-// The five single values joined by one blank each (empty ones included).
-std::string BaueStandardWertteil(const StandardEinzelwerte& werte);
+// The five single values joined by one blank each (empty ones included), then `weitere` after
+// one more blank where it is not empty.
+std::string BaueStandardWertteil(const StandardEinzelwerte& werte, std::string_view weitere = {});
 // The group after the frame's groups: 20, 28 "[density|shape]" ("," written as "."); 31, 37,
 // 38, 76, 95 "[text]"; 54-58 "[_KLEINER_]" or "[_NULL_]"; otherwise "[]". Typed texts are
 // escaped (GetipptGespeichert), so they read back as typed.
@@ -93,6 +102,7 @@ std::string BaueStandardSuffix(int pruefNr, bool kleiner, std::string_view rohdi
 struct StandardWerte {
   StandardEinzelwerte einzelwerte;
   StandardGenau genau;  // behind the single values a sheet handed back
+  std::string weitere;  // stored after the fifth value (StandardEingabe::weitere), kept
   bool kleiner = false;
   std::string rohdichte;   // tests 20, 28
   std::string kornform;    // tests 20, 28

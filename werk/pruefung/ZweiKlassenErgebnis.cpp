@@ -1,6 +1,7 @@
 #include "werk/pruefung/ZweiKlassenErgebnis.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
@@ -23,14 +24,33 @@ int AnzahlZweiteReihe(int zweitePruefNr) {
   return std::clamp(n, 1, kStandardEinzelwerte);
 }
 
-ZweiKlassenWerte LeseZweiKlassenErgebnis(std::string_view pruefverfahren, int zweitePruefNr,
+ZweiKlassenWerte LeseZweiKlassenErgebnis(std::string_view pruefverfahren, int /*zweitePruefNr*/,
                                          std::string_view ergebnis) {
   ZweiKlassenWerte w;
-  w.reihe1 = LeseStandardErgebnis(0, pruefverfahren, ergebnis).einzelwerte;
+  const StandardEingabe erste = LeseStandardErgebnis(0, pruefverfahren, ergebnis);
+  w.reihe1 = erste.einzelwerte;
+  w.weitere1 = erste.weitere;
+  // Every value stored stays: those past the count are shown, never counted.
   const std::string reihe2 = ErgebnisFeld(ergebnis, kZweiteReiheGruppe, 0);
-  for (int i = 0; i < AnzahlZweiteReihe(zweitePruefNr); ++i)
-    w.reihe2[static_cast<std::size_t>(i)] = GetField(reihe2, ' ', i);
+  for (int i = 0; i < kStandardEinzelwerte; ++i) w.reihe2[static_cast<std::size_t>(i)] = GetField(reihe2, ' ', i);
+  w.weitere2 = WerteNachDemFuenften(reihe2);
   return w;
+}
+
+std::string UeberzaehligeZweiKlassenWerte(std::string_view pruefverfahren, int zweitePruefNr,
+                                          const ZweiKlassenWerte& werte) {
+  const int n1 = AnzahlEinzelwerte(pruefverfahren);
+  const int n2 = AnzahlZweiteReihe(zweitePruefNr);
+  std::vector<std::string> liste(werte.reihe1.begin() + n1, werte.reihe1.end());
+  for (int i = 0; i < CountFields(werte.weitere1, ' '); ++i) liste.push_back(GetField(werte.weitere1, ' ', i));
+  liste.insert(liste.end(), werte.reihe2.begin() + n2, werte.reihe2.end());
+  for (int i = 0; i < CountFields(werte.weitere2, ' '); ++i) liste.push_back(GetField(werte.weitere2, ' ', i));
+  const auto anzahl = [](int n) { return n == 1 ? std::string("einen Einzelwert") : FormatInt(n) + " Einzelwerte"; };
+  return NichtGezaehlteEinzelwerte(
+      liste, "Der Prüfkatalog sieht " +
+                 (n1 == n2 ? anzahl(n1) + " je Reihe"
+                           : anzahl(n1) + " in der ersten, " + anzahl(n2) + " in der zweiten Reihe") +
+                 " vor.");
 }
 
 ZweiKlassenIstwerte BerechneZweiKlassen(std::string_view pruefverfahren, int zweitePruefNr,
@@ -74,6 +94,7 @@ PruefWerte BaueZweiKlassenWerte(int pruefNr, std::string_view pruefverfahren, in
   const ZweiKlassenIstwerte ist = BerechneZweiKlassen(pruefverfahren, zweitePruefNr, werte);
   StandardWerte erste;
   erste.einzelwerte = werte.reihe1;
+  erste.weitere = werte.weitere1;
   PruefWerte w = BaueStandardWerte(pruefNr, pruefverfahren, erste, liste1);
   w.komplett = !ist.mittel1.empty() && !ist.mittel2.empty();
 
@@ -83,7 +104,7 @@ PruefWerte BaueZweiKlassenWerte(int pruefNr, std::string_view pruefverfahren, in
     const std::string& wert = ist.reihe2[j];
     reihe2[j] = IsNotANumber(wert) || !ist.unmoeglich2[j].empty() ? std::string() : wert;
   }
-  w.suffix = "[][" + BaueStandardWertteil(reihe2) + "|" + ist.mittel2 + "|" + ist.differenz +
+  w.suffix = "[][" + BaueStandardWertteil(reihe2, werte.weitere2) + "|" + ist.mittel2 + "|" + ist.differenz +
              "][{{SOLL2}}|{{IST2}}|{{ERFUELLT2}}]";
   w.bewertungen.push_back(ist.differenz.empty() ? SollBewertung{&liste2, ist.differenz, "2"}
                                                 : Bewertung(liste2, ist.differenz, ist.differenzUngerundet, "2"));

@@ -19,10 +19,19 @@ int AnzahlZweiteReihe(int zweitePruefNr);
 struct ZweiKlassenWerte {
   StandardEinzelwerte reihe1;
   StandardEinzelwerte reihe2;
+  // Each row's values after its fifth, as stored: never counted, kept (StandardEingabe::weitere).
+  std::string weitere1{};
+  std::string weitere2{};
 };
 
-// The first row from the value part, the second from field 0 of group 6.
+// The first row from the value part, the second from field 0 of group 6: five values each and
+// what follows them.
 ZweiKlassenWerte LeseZweiKlassenErgebnis(std::string_view pruefverfahren, int zweitePruefNr, std::string_view ergebnis);
+
+// What the dialog says of stored values past each row's count (German), as
+// UeberzaehligeEinzelwerte; "" when there are none.
+std::string UeberzaehligeZweiKlassenWerte(std::string_view pruefverfahren, int zweitePruefNr,
+                                          const ZweiKlassenWerte& werte);
 
 struct ZweiKlassenIstwerte {
   StandardEinzelwerte reihe1;  // as typed, padded to the catalogue's decimals
@@ -41,7 +50,7 @@ ZweiKlassenIstwerte BerechneZweiKlassen(std::string_view pruefverfahren, int zwe
                                         const ZweiKlassenWerte& werte);
 
 // The result: the standard dialog's groups with the suffix "[]", then group 6 (the five
-// second-row values joined by blanks, "|" mean 2, "|" difference) and group 7 with the
+// second-row values joined by blanks and those after them, "|" mean 2, "|" difference) and group 7 with the
 // placeholders "{{SOLL2}}", "{{IST2}}", "{{ERFUELLT2}}"; complete when both means exist.
 // `liste1` judges mean 1, `liste2` the difference.
 PruefWerte BaueZweiKlassenWerte(int pruefNr, std::string_view pruefverfahren, int zweitePruefNr,

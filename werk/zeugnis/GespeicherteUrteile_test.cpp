@@ -3,13 +3,18 @@
 // mistyped and an impossible value, and written by hand with a stale verdict, read back from its
 // file; then the reopened dialog, "Material aktualisieren" with the material unchanged and
 // changed, the hub's mark, the question before "Erstellen" and the report's row give the same
-// value and verdict.
+// value and verdict. The same comparisons run over records written elsewhere (values past the
+// count, impossible parts, stale means, contradicting flags, limits without an operator), over one
+// bound in every written form and over the alkali class.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -155,7 +160,10 @@ std::set<int> AndereAls(int nr) {
 // The lab number of test `nr` in a file: regulations 01, 02 and 03, the material with the test
 // under 01 asking `bedingung`.
 std::string LaborNrText(int nr, const std::string& bedingung) {
-  std::string text = "LABORNUMMER=HO-1\nWERK_ID=w1\n\nVORSCHRIFTEN_START\n";
+  // The grading's fines, as the hub hands them to the frost dialog.
+  std::string text =
+      "LABORNUMMER=HO-1\nWERK_ID=w1\nKORNSUMMENLINIE_KLEINER0063=" + std::string(dialogmodell::kFeinanteil) +
+      "\n\nVORSCHRIFTEN_START\n";
   for (const VORSCHRIFT& v : dialogmodell::kVorschriften)
     text += "VORSCHRIFT_START\nID=" + v.ID + "\nNAT_BEZ=" + v.NAT_BEZ +
             "\nEURO_BEZ=\nANWENDUNGSBEREICH=\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=0\nVORSCHRIFT_STOPP\n";
@@ -250,8 +258,15 @@ std::string LaborNrMitErgebnis(int nummer, const std::string& bedingung, const P
   return text.insert(text.find("\nVORSCHRIFTEN_START"), werte);
 }
 
+// Read as the programs read it; written without waiting for the disk, which a table of a
+// thousand records would do a thousand times (a file cut short and written again waits for it too).
 std::unique_ptr<CLaborNr> LiesLaborNr(const fs::path& pfad, const std::string& text) {
-  EXPECT_TRUE(WriteTextFile(pfad, text));
+  {
+    std::error_code fehler;
+    fs::remove(pfad, fehler);
+    std::ofstream datei(pfad, std::ios::binary);
+    datei << TextToFileBytes(text);
+  }
   auto nr = std::make_unique<CLaborNr>();
   EXPECT_TRUE(nr->LeseDatei(pfad, "w1", {}));
   return nr;
@@ -271,6 +286,611 @@ std::string SetzeFeld(std::string text, int gruppe, int feld, const std::string&
   return text.replace(von, bis - von, wert);
 }
 
+// A place in a result text: field `feld` ("|") of group `gruppe` (the whole group for -1), and in
+// it value `index` of a list separated by `trenner` (the whole field for -1).
+struct Stelle {
+  int gruppe = 0;
+  int feld = -1;
+  int index = -1;
+  char trenner = ' ';
+};
+
+std::string Lies(std::string_view text, const Stelle& s) {
+  const std::string gruppe = ErgebnisGruppe(text, s.gruppe);
+  if (s.feld < 0) return gruppe;
+  const std::string feld = GetField(gruppe, '|', s.feld);
+  return s.index < 0 ? feld : GetField(feld, s.trenner, s.index);
+}
+
+std::string Setze(std::string text, const Stelle& s, const std::string& wert) {
+  std::string gruppe = ErgebnisGruppe(text, s.gruppe);
+  if (s.feld < 0) {
+    gruppe = wert;
+  } else {
+    std::string feld = GetField(gruppe, '|', s.feld);
+    if (s.index < 0)
+      feld = wert;
+    else
+      SetField(feld, s.trenner, s.index, wert);
+    SetField(gruppe, '|', s.feld, feld);
+  }
+  SetBracketGroup(text, '[', ']', s.gruppe, gruppe);
+  return text;
+}
+
+using Aenderung = std::vector<std::pair<Stelle, std::string>>;
+
+// `e` with the values of `aenderung` in its text and in each text per regulation.
+PruefErgebnis Geaendert(PruefErgebnis e, const Aenderung& aenderung) {
+  const auto aendere = [&aenderung](std::string& text) {
+    for (const auto& [stelle, wert] : aenderung) text = Setze(text, stelle, wert);
+  };
+  aendere(e.ergebnis);
+  for (auto& [id, text] : e.proVorschrift) aendere(text);
+  return e;
+}
+
+// As written elsewhere: every verdict regulation 01 stored turned ("nein" for "ja", "ja" for any
+// other), the status with them.
+PruefErgebnis MitVeraltetemUrteil(int nr, PruefErgebnis e) {
+  std::string& text = e.proVorschrift["01"];
+  bool nein = false;
+  for (const Zeile& z : GeurteilteZeilen(nr)) {
+    const std::string urteil = Trim(ErgebnisFeld(text, z.gruppe, z.feld)) == "ja" ? "nein" : "ja";
+    nein = nein || urteil == "nein";
+    text = SetzeFeld(text, z.gruppe, z.feld, urteil);
+  }
+  e.status = nein ? "2" : "1";
+  return e;
+}
+
+// A result text as the readers and the dialog are compared where the record holds single values
+// the dialog does not store (one its test cannot give, a coverage it reads otherwise): without
+// them; the means among the paired tests' values stay.
+std::string OhneEinzelwerte(int nr, std::string text) {
+  if (text.empty()) return text;
+  const PruefDialogArt art = SuchePruefDeskriptor(nr).dialog;
+  if (art == PruefDialogArt::LaSz) {
+    const std::string werte = Lies(text, {1, 3});
+    return Setze(text, {1, 3},
+                 GetField(werte, ' ', 9) + " " + GetField(werte, ' ', 10) + " " + GetField(werte, ' ', 11));
+  }
+  const bool frost = art == PruefDialogArt::WiderstandFrost || art == PruefDialogArt::WiderstandFrostSts;
+  text = Setze(text, {1, frost ? 5 : 3}, "");
+  if (art == PruefDialogArt::Std2Klassen) text = Setze(text, {6, 0}, "");
+  if (art == PruefDialogArt::Affinitaet) text = Setze(text, {2}, "");
+  return text;
+}
+
+// The values a dialog derives and the report prints: group 2 (its "|" and ";" fields), the means
+// after the paired tests' values, the second mean and the difference of two classes, the alkali
+// class.
+std::set<std::string> Abgeleitet(int nr, std::string_view text) {
+  std::set<std::string> werte;
+  const auto nimm = [&werte](const std::string& wert) {
+    if (!Trim(wert).empty()) werte.insert(Trim(wert));
+  };
+  std::string feld;
+  for (const char c : ErgebnisGruppe(text, 2) + "|") {
+    if (c == '|' || c == ';') {
+      nimm(feld);
+      feld.clear();
+    } else {
+      feld += c;
+    }
+  }
+  switch (SuchePruefDeskriptor(nr).dialog) {
+    case PruefDialogArt::LaSz:
+      for (int i = 9; i < 12; ++i) nimm(Lies(text, {1, 3, i}));
+      break;
+    case PruefDialogArt::Std2Klassen:
+      nimm(Lies(text, {6, 1}));
+      nimm(Lies(text, {6, 2}));
+      break;
+    case PruefDialogArt::Alkali:
+      nimm(Lies(text, {1, 4}));
+      break;
+    default:
+      break;
+  }
+  return werte;
+}
+
+// Whether a printed value shows `wert` as one of its numbers or words.
+bool Zeigt(const std::string& gedruckt, const std::string& wert) {
+  std::string teil;
+  for (const char c : gedruckt + " ") {
+    if (c == ' ' || c == ',' || c == '/' || c == ';' || c == '|') {
+      if (teil == wert) return true;
+      teil.clear();
+    } else {
+      teil += c;
+    }
+  }
+  return false;
+}
+
+// One row of the table: a record as its file holds it, and what its dialog gives on it.
+struct Fallzeile {
+  int nr = 0;
+  std::string fall;           // the case, as the table names it
+  std::string bedingung;      // regulation 01's condition (02 only determines)
+  PruefErgebnis gespeichert;  // as the file holds it
+  PruefErgebnis erwartet;     // what the dialog gives on it: value, verdicts, status
+  StandardGenau genau{};      // the unrounded values behind a sheet's single values
+  bool vonHand = false;       // written elsewhere: re-judging may rewrite it
+  // False where the record holds single values the dialog stores otherwise: compared without them.
+  bool ganzerText = true;
+  // The dialog's output under a material asking the opposite, stored under `bedingung`: re-judged,
+  // it must read as `erwartet`.
+  std::optional<PruefErgebnis> unterAnderer;
+  std::set<std::string> abgelehnt;  // values no printed row may show
+};
+
+// The dialog reopened, the hub's mark, the report's rows and the question before "Erstellen", and
+// "Material aktualisieren" unchanged and changed, each against the dialog's value and verdicts.
+void VergleicheLeser(urteilstabelle::Tabelle& tabelle, const fs::path& pfad, const Fallzeile& f) {
+  const int nr = f.nr;
+  const std::string art = Name(SuchePruefDeskriptor(nr).dialog);
+  const std::string key = "PC_" + std::string(SuchePruefverfahren(nr).code);
+  const CMaterialDaten material = dialogmodell::Material(f.bedingung, AndereAls(nr));
+  const PruefErgebnis& dialog = f.erwartet;
+  const auto form = [&f](const std::string& text) { return f.ganzerText ? text : OhneEinzelwerte(f.nr, text); };
+  const auto formen = [&form](const PruefErgebnis& e) {
+    ProVorschrift texte;
+    for (const auto& [id, text] : e.proVorschrift) texte[id] = form(text);
+    return texte;
+  };
+  const std::unique_ptr<CLaborNr> gelesen = LiesLaborNr(pfad, LaborNrMitErgebnis(nr, f.bedingung, f.gespeichert));
+  CLaborNr& labNr = *gelesen;
+
+  // The dialog opened on the record and confirmed.
+  const PruefErgebnis geoeffnet = WieDerGeoeffneteDialog(nr, material, labNr.Wert(key), f.genau);
+  tabelle.Pruefe(form(geoeffnet.ergebnis) == form(dialog.ergebnis), "dialog-wert", art, f.fall,
+                 "expected " + dialog.ergebnis + ", reopens as " + geoeffnet.ergebnis);
+  tabelle.Pruefe(formen(geoeffnet) == formen(dialog) && geoeffnet.status == dialog.status, "dialog-urteil", art, f.fall,
+                 "status " + dialog.status + " reopens as " + geoeffnet.status + ", 01: " + Text(dialog, "01") +
+                     " reopens as " + Text(geoeffnet, "01"));
+
+  // The hub's mark.
+  const int marke = HubMarke(pfad, nr);
+  tabelle.Pruefe(marke == ParseInt(dialog.status), "hub", art, f.fall,
+                 "mark " + std::to_string(marke) + ", dialog status " + dialog.status);
+
+  // The report's rows and the question before "Erstellen", per regulation that asks.
+  for (const char* id : {"01", "02"}) {
+    const PdfLabNr bericht = BaueZeugnisLabNr(labNr, id);
+    PdfZeugnis modell;
+    modell.labornummern.push_back(bericht);
+    const std::vector<ZeugnisBeanstandung> frage = ZeugnisBeanstandungen(modell);
+    const std::string text = Text(dialog, id);
+    // The dialog's rows stand one after the other, from the first of them.
+    const std::vector<Zeile> geurteilt = GeurteilteZeilen(nr);
+    std::size_t erste = 0;
+    while (erste < bericht.zeilen.size() &&
+           Klartext(bericht.zeilen[erste].pruefung) != Beschriftung(geurteilt.front().nummer))
+      ++erste;
+    // By name: two tests may share one (a paired test and its partner).
+    std::map<std::string, int> andersErwartet;
+    std::map<std::string, std::set<std::string>> urteile;
+    for (std::size_t k = 0; k < geurteilt.size(); ++k) {
+      const Zeile& z = geurteilt[k];
+      const std::string name = Beschriftung(z.nummer);
+      const std::string urteil = UrteilLesbar(Trim(ErgebnisFeld(text, z.gruppe, z.feld)));
+      const PdfPruefZeile* zeile =
+          erste + k < bericht.zeilen.size() && Klartext(bericht.zeilen[erste + k].pruefung) == name
+              ? &bericht.zeilen[erste + k]
+              : nullptr;
+      tabelle.Pruefe(zeile != nullptr && zeile->urteil == urteil, "bericht", art, f.fall,
+                     std::string(id) + " " + name + ": dialog " + urteil + ", report " +
+                         (zeile ? zeile->urteil : std::string("(no row)")));
+      for (const std::string& wert : f.abgelehnt)
+        if (zeile != nullptr)
+          tabelle.Pruefe(!Zeigt(zeile->ist, wert), "bericht-wert", art, f.fall,
+                         std::string(id) + " " + name + " prints " + zeile->ist);
+      urteile[name].insert(urteil);
+      // A verdict written by hand differs from the printed one: the question names both.
+      andersErwartet[name] += Trim(ErgebnisFeld(labNr.Wert(std::string(id) + "#" + key), z.gruppe, z.feld)) !=
+                                      Trim(ErgebnisFeld(text, z.gruppe, z.feld))
+                                  ? 1
+                                  : 0;
+    }
+    for (const auto& [name, gegeben] : urteile) {
+      bool genannt = false;
+      bool ungeprueft = false;
+      for (const ZeugnisBeanstandung& b : frage)
+        for (const std::string& n : b.nichtErfuellt) genannt = genannt || n == name;
+      for (const ZeugnisBeanstandung& b : frage)
+        for (const std::string& n : b.nichtGeprueft) ungeprueft = ungeprueft || n == name;
+      tabelle.Pruefe(
+          genannt == (gegeben.count(UrteilLesbar("nein")) != 0) && ungeprueft == (gegeben.count(UrteilLesbar("")) != 0),
+          "frage", art, f.fall,
+          std::string(id) + " " + name + ": question names it " +
+              (genannt      ? "not met"
+               : ungeprueft ? "not tested"
+                            : "not"));
+    }
+    for (const auto& [name, erwartet] : andersErwartet) {
+      int genannt = 0;
+      for (const ZeugnisBeanstandung& b : frage)
+        for (const std::string& n : b.andersAlsGespeichert) genannt += StartsWith(n, name + " (") ? 1 : 0;
+      tabelle.Pruefe(genannt == erwartet, "frage-gespeichert", art, f.fall,
+                     std::string(id) + " " + name + ": named " + std::to_string(genannt) +
+                         " times as differing from the stored verdict, " + std::to_string(erwartet) + " expected");
+    }
+  }
+
+  // "Material aktualisieren" with the material unchanged: nothing changes but what was written
+  // elsewhere.
+  const std::string vorherText = labNr.ErzeugeText();
+  BeurteileErgebnisseNeu(labNr, nullptr);
+  if (!f.vonHand)
+    tabelle.Pruefe(labNr.ErzeugeText() == vorherText, "neubeurteilung-gleich", art, f.fall,
+                   "re-judging without a change changed the record");
+  tabelle.Pruefe(form(labNr.Wert("01#" + key)) == form(Text(dialog, "01")) &&
+                     form(labNr.Wert("02#" + key)) == form(Text(dialog, "02")) &&
+                     labNr.HoleRotGruenStatus(key) == ParseInt(dialog.status),
+                 "neubeurteilung-gleich-urteil", art, f.fall,
+                 "01: " + labNr.Wert("01#" + key) + ", dialog " + Text(dialog, "01"));
+
+  // ... and with a material that asks the opposite: stored under the other, judged under this.
+  if (!f.unterAnderer) return;
+  const std::unique_ptr<CLaborNr> neuGelesen = LiesLaborNr(pfad, LaborNrMitErgebnis(nr, f.bedingung, *f.unterAnderer));
+  CLaborNr& geaendert = *neuGelesen;
+  BeurteileErgebnisseNeu(geaendert, nullptr);
+  tabelle.Pruefe(form(geaendert.Wert("01#" + key)) == form(Text(dialog, "01")) &&
+                     form(geaendert.Wert("02#" + key)) == form(Text(dialog, "02")) &&
+                     geaendert.HoleRotGruenStatus(key) == ParseInt(dialog.status),
+                 "neubeurteilung-geaendert", art, f.fall,
+                 "01: " + geaendert.Wert("01#" + key) + ", dialog " + Text(dialog, "01") + "; status " +
+                     std::to_string(geaendert.HoleRotGruenStatus(key)) + ", dialog " + dialog.status);
+}
+
+// The tests the hub lists, in its order.
+std::vector<int> HubPruefungen() {
+  std::vector<int> nummern;
+  for (const int nr : PruefverfahrenReihenfolge) {
+    const PRUEFVERFAHREN& e = SuchePruefverfahren(nr);
+    if (!e.code.empty() && !e.IstVersteckt()) nummern.push_back(nr);
+  }
+  return nummern;
+}
+
+PruefErgebnis DialogUnter(int nr, const std::string& bedingung, const std::vector<std::string>& getippt = {}) {
+  return WieDerDialog(nr, dialogmodell::Material(bedingung, AndereAls(nr)), getippt);
+}
+
+// ---- Records written elsewhere ----
+
+// The values the dialog of `nr` is typed with by default (WieDerDialog without values), for the
+// dialogs whose parts the table changes one by one: the paired tests' nine, the two rows of two
+// classes.
+std::vector<std::string> Vorgabewerte(int nr) {
+  switch (SuchePruefDeskriptor(nr).dialog) {
+    case PruefDialogArt::LaSz:
+      if (IstLaSzEinzelwertModus(nr)) return {"6", "", "", "25", "", "", "20", "", ""};
+      return {"6", "6.5", "7", "31.50", "32.10", "31.90", "19.80", "20.20", "20.00"};
+    case PruefDialogArt::Std2Klassen:
+      return {"10", "11", "12", "", "", "20", "22", "24", "", ""};
+    case PruefDialogArt::WiderstandFrost:
+    case PruefDialogArt::WiderstandFrostSts:
+      return {"6", "7", "8", "9", "10", "11", "12", "13", "14"};
+    default:
+      return {};
+  }
+}
+
+// Values past the count of the dialog of `nr` (in the fields it greys, or after its last field) and
+// what a record that counted them would have derived; none for a dialog that takes every value it
+// shows.
+struct Ueberzaehlig {
+  Aenderung werte;
+  Aenderung veraltet;
+};
+std::optional<Ueberzaehlig> UeberDerAnzahl(int nr) {
+  const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nr);
+  const std::string zeile = FormatierePruefverfahren(SuchePruefverfahren(nr));
+  Ueberzaehlig u;
+  switch (d.dialog) {
+    case PruefDialogArt::Standard: {
+      // The five fields, then a sixth and a seventh value.
+      const int n = AnzahlEinzelwerte(zeile);
+      double summe = 10.0 * n;
+      for (int i = n; i < kStandardEinzelwerte + 2; ++i) {
+        const std::string wert = i == kStandardEinzelwerte + 1 ? "91" : "90";
+        u.werte.push_back({{1, 3, i}, wert});
+        summe += ParseNumber(wert);
+      }
+      u.veraltet.push_back({{2}, FormatiereZahlNachKatalog(zeile, summe / (kStandardEinzelwerte + 2), 1)});
+      return u;
+    }
+    case PruefDialogArt::Std2Klassen:
+      u.werte = {{{1, 3, 5}, "90"}, {{1, 3, 6}, "91"}, {{6, 0, 5}, "90"}};
+      u.veraltet = {{{2}, "31"}, {{6, 1}, "39"}, {{6, 2}, "8"}};
+      return u;
+    case PruefDialogArt::LaSz:
+      if (!d.einzelwertModus) return std::nullopt;
+      for (const int i : {1, 2, 4, 5, 7, 8}) u.werte.push_back({{1, 3, i}, "90"});
+      u.veraltet = {{{1, 3, 9}, "62.0"}, {{1, 3, 10}, "68"}, {{1, 3, 11}, "43"}, {{2}, "58"}};
+      return u;
+    case PruefDialogArt::WiderstandFrost:
+      // The row of the second fraction where the material has none.
+      if (FrostTeilpruefungen(nr)[1] != 0) return std::nullopt;
+      for (const int i : {3, 4, 5}) u.werte.push_back({{1, 5, i}, "9.0"});
+      u.veraltet = {{{2, 1}, "9.0"}};
+      return u;
+    case PruefDialogArt::Schuettelabrieb:
+      // The second series where the dialog shows one.
+      if (!d.einzelSerie) return std::nullopt;
+      for (int i = 10; i < 20; ++i)
+        if (i != 16) u.werte.push_back({{1, 3, i, ';'}, "1.50"});
+      u.veraltet = {{{2, 0, 4, ';'}, "1.5"}, {{2, 0, 5, ';'}, "1.5"}, {{2, 0, 7, ';'}, "1.5"}};
+      return u;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The parts of a paired or two-class record whose values the dialog averages: each value's place
+// among the typed values, in the stored text, and the row of the catalogue entry giving its range.
+struct Teilwert {
+  std::size_t getippt;
+  Stelle stelle;
+  int bereichsZeile;
+};
+std::vector<std::pair<std::string, std::vector<Teilwert>>> Teile(int nr) {
+  switch (SuchePruefDeskriptor(nr).dialog) {
+    case PruefDialogArt::LaSz: {
+      std::vector<std::pair<std::string, std::vector<Teilwert>>> teile;
+      for (int zeile = 0; zeile < 3; ++zeile)
+        teile.push_back({"zeile" + std::to_string(zeile + 1),
+                         {{static_cast<std::size_t>(3 * zeile), Stelle{1, 3, 3 * zeile}, zeile}}});
+      return teile;
+    }
+    case PruefDialogArt::Std2Klassen: {
+      std::vector<Teilwert> beide;
+      for (int i = 0; i < 3; ++i) {
+        beide.push_back({static_cast<std::size_t>(i), Stelle{1, 3, i}, 0});
+        beide.push_back({static_cast<std::size_t>(5 + i), Stelle{6, 0, i}, 1});
+      }
+      return {{"reihe1", {{0, Stelle{1, 3, 0}, 0}}}, {"reihe2", {{5, Stelle{6, 0, 0}, 1}}}, {"beide", beide}};
+    }
+    case PruefDialogArt::WiderstandFrost:
+    case PruefDialogArt::WiderstandFrostSts: {
+      // Each row the dialog averages (not the unused one of a test without a second fraction).
+      std::vector<std::pair<std::string, std::vector<Teilwert>>> teile;
+      const std::array<int, 4> teilPruefungen = FrostTeilpruefungen(nr);
+      const int zeilen = SuchePruefDeskriptor(nr).dialog == PruefDialogArt::WiderstandFrost ? 3 : 2;
+      for (int zeile = 0; zeile < zeilen; ++zeile)
+        if (zeilen == 2 || zeile != 1 || teilPruefungen[1] != 0)
+          teile.push_back({"zeile" + std::to_string(zeile + 1),
+                           {{static_cast<std::size_t>(3 * zeile), Stelle{1, 5, 3 * zeile}, zeile}}});
+      return teile;
+    }
+    default:
+      return {};
+  }
+}
+
+// Bitumen affinity stored complete or not against coverages that say otherwise.
+struct AffinitaetsFall {
+  const char* name;
+  std::array<const char*, 5> werte;
+  const char* sorte;
+  const char* flag;
+};
+constexpr AffinitaetsFall kAffinitaetsFaelle[] = {
+    {"nichts-gemessen", {"", "", "", "", ""}, "50/70", "1"},
+    {"unmoeglich", {"101", "-1", "85", "", ""}, "50/70", "1"},
+    {"tippfehler", {"9a", "", "", "", ""}, "50/70", "1"},
+    {"ohne-sorte", {"90", "80", "70", "60", "50"}, "", "1"},
+    {"komplett-als-unvollstaendig", {"90", "80", "70", "60", "50"}, "50/70", "0"},
+};
+
+// Conditions a judge cannot read: no operator, as files made elsewhere hold them.
+constexpr const char* kOhneOperator[] = {"max. 25", "<= 1,0", "25"};
+
+// The records of the families below, for `nr`; each with the family's name for the table.
+void UeberzaehligeZeilen(int nr, std::vector<Fallzeile>& zeilen) {
+  const std::optional<Ueberzaehlig> u = UeberDerAnzahl(nr);
+  if (!u) return;
+  Fallzeile f;
+  f.nr = nr;
+  f.fall = "ueberzaehlig";
+  f.bedingung = kAlleErfuellt;
+  // Shown, never counted, kept.
+  f.erwartet = Geaendert(DialogUnter(nr, f.bedingung), u->werte);
+  f.gespeichert = MitVeraltetemUrteil(nr, Geaendert(f.erwartet, u->veraltet));
+  f.vonHand = true;
+  for (const auto& [stelle, wert] : u->veraltet)
+    if (Lies(f.erwartet.ergebnis, stelle) != wert) f.abgelehnt.insert(wert);
+  zeilen.push_back(std::move(f));
+}
+
+// The values the stored record derived that the dialog does not give: no printed row shows them.
+void LehneVeralteteAb(Fallzeile& f) {
+  const std::set<std::string> gegeben = Abgeleitet(f.nr, f.erwartet.ergebnis);
+  for (const std::string& wert : Abgeleitet(f.nr, f.gespeichert.ergebnis))
+    if (gegeben.count(wert) == 0) f.abgelehnt.insert(wert);
+}
+
+void UnmoeglicheTeilZeilen(int nr, std::vector<Fallzeile>& zeilen) {
+  const PRUEFVERFAHREN& e = SuchePruefverfahren(nr);
+  for (const auto& [name, werte] : Teile(nr)) {
+    Fallzeile f;
+    f.nr = nr;
+    f.fall = "unmoeglich-" + name;
+    f.bedingung = kAlleErfuellt;
+    std::vector<std::string> getippt = Vorgabewerte(nr);
+    Aenderung aenderung;
+    for (const Teilwert& w : werte) {
+      const std::string unmoeglich = Unmoeglich(e.BereichDerZeile(w.bereichsZeile));
+      getippt[w.getippt] = unmoeglich;
+      aenderung.push_back({w.stelle, unmoeglich});
+      f.abgelehnt.insert(unmoeglich);
+    }
+    // Typed, it leaves its part without a value; edited into a record, the part's stale values
+    // and verdicts stay beside it.
+    f.erwartet = DialogUnter(nr, f.bedingung, getippt);
+    f.gespeichert = Geaendert(DialogUnter(nr, f.bedingung, Vorgabewerte(nr)), aenderung);
+    f.vonHand = true;
+    f.ganzerText = false;
+    LehneVeralteteAb(f);
+    zeilen.push_back(std::move(f));
+  }
+}
+
+// Frost records whose means, sum and flag are not those of their values: the values emptied, and
+// the values changed, each beside the means the values gave before.
+void VeralteteFrostZeilen(int nr, std::vector<Fallzeile>& zeilen) {
+  const PruefDialogArt art = SuchePruefDeskriptor(nr).dialog;
+  if (art != PruefDialogArt::WiderstandFrost && art != PruefDialogArt::WiderstandFrostSts) return;
+  for (const char* wert : {"", "1.0"}) {
+    Fallzeile f;
+    f.nr = nr;
+    f.fall = std::string("veraltet-") + (*wert == '\0' ? "leer" : "anders");
+    f.bedingung = kAlleErfuellt;
+    f.erwartet = DialogUnter(nr, f.bedingung, std::vector<std::string>(9, wert));
+    f.gespeichert =
+        Geaendert(DialogUnter(nr, f.bedingung, Vorgabewerte(nr)), {{{1, 5}, Lies(f.erwartet.ergebnis, {1, 5})}});
+    f.vonHand = true;
+    LehneVeralteteAb(f);
+    zeilen.push_back(std::move(f));
+  }
+}
+
+void AffinitaetsZeilen(int nr, std::vector<Fallzeile>& zeilen) {
+  if (SuchePruefDeskriptor(nr).dialog != PruefDialogArt::Affinitaet) return;
+  for (const AffinitaetsFall& a : kAffinitaetsFaelle) {
+    Fallzeile f;
+    f.nr = nr;
+    f.fall = std::string("affinitaet-") + a.name;
+    f.bedingung = kAlleErfuellt;  // a limit the coverages are never compared with
+    std::vector<std::string> getippt(a.werte.begin(), a.werte.end());
+    getippt.push_back(a.sorte);
+    f.erwartet = DialogUnter(nr, f.bedingung, getippt);
+    // The dialog's complete record, its coverages, grade and flag edited.
+    std::string werte;
+    const char* stunden[] = {"6", "12", "24", "36", "72"};
+    for (std::size_t i = 0; i < a.werte.size(); ++i) werte += std::string(stunden[i]) + "/" + a.werte[i] + " ";
+    f.gespeichert =
+        Geaendert(DialogUnter(nr, f.bedingung), {{{0}, a.flag}, {{1, 3}, werte}, {{1, 4}, a.sorte}, {{2}, werte}});
+    if (std::string(a.flag) == "0") {
+      // Stored as the dialog stores an incomplete record: nothing determined.
+      f.gespeichert.proVorschrift["02"] = SetzeFeld(f.gespeichert.proVorschrift["02"], 4, 2, "");
+      f.gespeichert.status = "9";
+    }
+    f.vonHand = true;
+    f.ganzerText = false;
+    for (const std::string wert : a.werte)
+      if (!wert.empty() && !ReadTypedNumber(wert)) f.abgelehnt.insert(wert);
+    for (const char* wert : {"101", "-1"}) f.abgelehnt.insert(wert);
+    zeilen.push_back(std::move(f));
+  }
+}
+
+void OhneOperatorZeilen(int nr, std::vector<Fallzeile>& zeilen) {
+  for (const char* bedingung : kOhneOperator) {
+    Fallzeile f;
+    f.nr = nr;
+    f.fall = std::string("ohne-operator ") + bedingung;
+    f.bedingung = bedingung;
+    f.erwartet = DialogUnter(nr, f.bedingung);
+    // Stored "nicht erfüllt", as older builds judged such a limit.
+    f.gespeichert = f.erwartet;
+    std::string& text = f.gespeichert.proVorschrift["01"];
+    for (const Zeile& z : GeurteilteZeilen(nr)) text = SetzeFeld(text, z.gruppe, z.feld, "nein");
+    f.gespeichert.status = "2";
+    f.vonHand = true;
+    zeilen.push_back(std::move(f));
+  }
+}
+
+// The kinds of dialog with a count of single values smaller than the values a record may hold:
+// the standard dialog and the two classes (the catalogue's count, five fields), the paired tests
+// with one value per row, the frost test without a second fraction, shaking abrasion with one series.
+bool HatAnzahl(int nr) {
+  const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nr);
+  switch (d.dialog) {
+    case PruefDialogArt::Standard:
+    case PruefDialogArt::Std2Klassen:
+      return true;
+    case PruefDialogArt::LaSz:
+      return d.einzelwertModus;
+    case PruefDialogArt::WiderstandFrost:
+      return FrostTeilpruefungen(nr)[1] == 0;
+    case PruefDialogArt::Schuettelabrieb:
+      return d.einzelSerie;
+    default:
+      return false;
+  }
+}
+
+// ---- One bound, written in every way files hold it ----
+
+// The tests whose values are stated below a limit ("<" mode), and those whose values are shown in
+// exponent form, from the descriptor rows and the catalogue.
+bool HatKleinerModusOderExponent(int nr) {
+  const std::string zeile = FormatierePruefverfahren(SuchePruefverfahren(nr));
+  return SuchePruefDeskriptor(nr).kleinerModus || Trim(GetField(GetField(zeile, '|', 6), ',', 1)).starts_with('e');
+}
+
+// A bound, the ways it is written, and the values typed against it: each with whether it lies
+// below the bound ("<" values: their limit at or below it), at it, or above it.
+struct Schranke {
+  std::vector<std::string> schreibweisen;
+  std::vector<std::pair<std::string, int>> werte;  // typed, and -1 below, 0 at, 1 above the bound
+};
+Schranke SchrankeFuer(int nr) {
+  Schranke s;
+  if (SuchePruefDeskriptor(nr).kleinerModus) {
+    // 1.5 units of the actual value's second-last digit: "0.015" for three decimals.
+    const std::string zeile = FormatierePruefverfahren(SuchePruefverfahren(nr));
+    const int d = ParseInt(GetField(GetField(zeile, '|', 7), ',', 1));
+    const double b = 1.5 * std::pow(10.0, 1 - d);
+    const double u = std::pow(10.0, -d);
+    const std::string e = std::to_string(d - 1);
+    std::string komma = FormatFixed(b, d);
+    ReplaceAll(komma, ".", ",");
+    s.schreibweisen = {FormatFixed(b, d), komma,        FormatFixed(b, d + 1),     "1.5e-" + e,
+                       "1.5E-" + e,       "1.5e-0" + e, "15e-" + std::to_string(d)};
+    // A "<" value is just below its limit: at or under the bound it lies below it.
+    s.werte = {{"<" + FormatFixed(b, d), -1},
+               {"<" + FormatFixed(b, d + 1), -1},
+               {"<" + FormatFixed(b - 2 * u, d), -1},
+               {"<" + FormatFixed(b + 2 * u, d), 1},
+               {FormatFixed(b, d), 0},
+               {FormatFixed(b + u, d), 1}};
+    return s;
+  }
+  // Finer than the display (two decimals of the mantissa).
+  s.schreibweisen = {"1.234e-5", "1.234E-5", "1.234e-05", "12.34e-6", "0.00001234", "0,00001234", "0.000012340"};
+  s.werte = {{"1.234e-5", 0}, {"0.00001234", 0}, {"1.224e-5", -1}, {"1.244e-5", 1}, {"1.2345E-5", 1}};
+  return s;
+}
+
+// The verdict a condition `op` gives a value at `lage` to its bound.
+std::string Wahr(const std::string& op, int lage) {
+  const bool ja = op == "LT" ? lage < 0 : op == "LE" ? lage <= 0 : op == "GT" ? lage > 0 : lage >= 0;
+  return ja ? "ja" : "nein";
+}
+
+std::string Gegenteil(const std::string& op) {
+  return op == "LT" ? "GE" : op == "LE" ? "GT" : op == "GT" ? "LE" : "LT";
+}
+
+// The sanitizer build looks for memory faults, not for more records, and runs ten times slower:
+// there every third record of the tables below goes through all the readers.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kJedeZeile = 3;
+#else
+constexpr int kJedeZeile = 1;
+#endif
+
+std::string Zeilenname(const Fallzeile& f) {
+  return std::to_string(f.nr) + " " + std::string(SuchePruefverfahren(f.nr).code) + " " + f.fall;
+}
+
 }  // namespace
 
 TEST(GespeicherteUrteile, EveryKindOfStoredTestResultReadsAsItsDialogEverywhere) {
@@ -280,141 +900,44 @@ TEST(GespeicherteUrteile, EveryKindOfStoredTestResultReadsAsItsDialogEverywhere)
   urteilstabelle::Tabelle tabelle({});
   std::set<PruefDialogArt> arten;
   int zeilen = 0;
-  for (const int nr : PruefverfahrenReihenfolge) {
-    const PRUEFVERFAHREN& e = SuchePruefverfahren(nr);
-    if (e.code.empty() || e.IstVersteckt()) continue;
+  for (const int nr : HubPruefungen()) {
+    arten.insert(SuchePruefDeskriptor(nr).dialog);
     const PruefDialogArt art = SuchePruefDeskriptor(nr).dialog;
-    arten.insert(art);
-    const std::string key = "PC_" + std::string(e.code);
     for (const Fall fall : kFaelle) {
       const std::optional<std::vector<std::string>> getippt = Getippt(nr, fall);
       if (!getippt) continue;
-      ++zeilen;
-      SCOPED_TRACE(std::to_string(nr) + " " + key + " " + Name(fall));
+      SCOPED_TRACE(std::to_string(nr) + " " + Name(fall));
       const bool verfehlt = fall == Fall::NichtErfuellt || fall == Fall::VonHandVeraltet;
-      const StandardGenau genau = fall == Fall::VomBlatt ? VomBlatt(nr) : StandardGenau{};
-      std::string bedingung = verfehlt ? kKeinerErfuellt : kAlleErfuellt;
+      Fallzeile f;
+      f.nr = nr;
+      f.fall = Name(fall);
+      f.genau = fall == Fall::VomBlatt ? VomBlatt(nr) : StandardGenau{};
+      f.bedingung = verfehlt ? kKeinerErfuellt : kAlleErfuellt;
       const std::string andere = verfehlt ? kAlleErfuellt : kKeinerErfuellt;
       if (fall == Fall::VomBlatt) {
         // At the edge of the actual value: met by the value the sheet's unrounded values give.
         const std::string ist = ErgebnisGruppe(
-            WieDerDialog(nr, dialogmodell::Material(bedingung, AndereAls(nr)), *getippt, genau).ergebnis, 2);
+            WieDerDialog(nr, dialogmodell::Material(f.bedingung, AndereAls(nr)), *getippt, f.genau).ergebnis, 2);
         if (ist.empty()) continue;
-        bedingung = "LE_" + ist;
+        f.bedingung = "LE_" + ist;
       }
-      const CMaterialDaten material = dialogmodell::Material(bedingung, AndereAls(nr));
-      const CMaterialDaten andereMaterial = dialogmodell::Material(andere, AndereAls(nr));
-
       // The dialog under the material: the reference.
-      const PruefErgebnis dialog = WieDerDialog(nr, material, *getippt, genau);
-      PruefErgebnis gespeichert = dialog;
-      const bool vonHand = VonHand(fall);
-      if (vonHand) {
+      f.erwartet = WieDerDialog(nr, dialogmodell::Material(f.bedingung, AndereAls(nr)), *getippt, f.genau);
+      f.gespeichert = f.erwartet;
+      f.vonHand = VonHand(fall);
+      if (f.vonHand) {
         const Zeile z = GeurteilteZeilen(nr).front();
-        std::string& text = gespeichert.proVorschrift["01"];
+        std::string& text = f.gespeichert.proVorschrift["01"];
         if (Trim(ErgebnisFeld(text, z.gruppe, z.feld)) == "ja") continue;
         text = SetzeFeld(text, z.gruppe, z.feld, "ja");
-        gespeichert.status = "1";
+        f.gespeichert.status = "1";
+      } else {
+        f.unterAnderer = WieDerDialog(nr, dialogmodell::Material(andere, AndereAls(nr)), *getippt, f.genau);
       }
-      const std::unique_ptr<CLaborNr> gelesen = LiesLaborNr(pfad, LaborNrMitErgebnis(nr, bedingung, gespeichert));
-      CLaborNr& labNr = *gelesen;
-
-      // The dialog opened on the record and confirmed.
-      const PruefErgebnis geoeffnet = WieDerGeoeffneteDialog(nr, material, labNr.Wert(key), genau);
-      tabelle.Pruefe(geoeffnet.ergebnis == dialog.ergebnis, "dialog-wert", Name(art), fall,
-                     "stored " + dialog.ergebnis + " reopens as " + geoeffnet.ergebnis);
-      tabelle.Pruefe(geoeffnet.proVorschrift == dialog.proVorschrift && geoeffnet.status == dialog.status,
-                     "dialog-urteil", Name(art), fall,
-                     "status " + dialog.status + " reopens as " + geoeffnet.status + ", 01: " + Text(dialog, "01") +
-                         " reopens as " + Text(geoeffnet, "01"));
-
-      // The hub's mark.
-      const int marke = HubMarke(pfad, nr);
-      tabelle.Pruefe(marke == ParseInt(dialog.status), "hub", Name(art), fall,
-                     "mark " + std::to_string(marke) + ", dialog status " + dialog.status);
-
-      // The report's rows and the question before "Erstellen", per regulation that asks.
-      for (const char* id : {"01", "02"}) {
-        const PdfLabNr bericht = BaueZeugnisLabNr(labNr, id);
-        PdfZeugnis modell;
-        modell.labornummern.push_back(bericht);
-        const std::vector<ZeugnisBeanstandung> frage = ZeugnisBeanstandungen(modell);
-        const std::string text = Text(dialog, id);
-        // The dialog's rows stand one after the other, from the first of them.
-        const std::vector<Zeile> geurteilt = GeurteilteZeilen(nr);
-        std::size_t erste = 0;
-        while (erste < bericht.zeilen.size() &&
-               Klartext(bericht.zeilen[erste].pruefung) != Beschriftung(geurteilt.front().nummer))
-          ++erste;
-        std::map<std::string, int> andersErwartet;  // by name: two tests may share one
-        for (std::size_t k = 0; k < geurteilt.size(); ++k) {
-          const Zeile& z = geurteilt[k];
-          const std::string name = Beschriftung(z.nummer);
-          const std::string urteil = UrteilLesbar(Trim(ErgebnisFeld(text, z.gruppe, z.feld)));
-          const PdfPruefZeile* zeile =
-              erste + k < bericht.zeilen.size() && Klartext(bericht.zeilen[erste + k].pruefung) == name
-                  ? &bericht.zeilen[erste + k]
-                  : nullptr;
-          tabelle.Pruefe(zeile != nullptr && zeile->urteil == urteil, "bericht", Name(art), fall,
-                         std::string(id) + " " + name + ": dialog " + urteil + ", report " +
-                             (zeile ? zeile->urteil : std::string("(no row)")));
-          if (zeile != nullptr && (fall == Fall::Tippfehler || fall == Fall::Unmoeglich))
-            tabelle.Pruefe(zeile->ist.find((*getippt)[art == PruefDialogArt::Proctor ? 3
-                                                      : art == PruefDialogArt::Cbr   ? 2
-                                                                                     : 0]) == std::string::npos,
-                           "bericht-wert", Name(art), fall, std::string(id) + " " + name + " prints " + zeile->ist);
-          bool genannt = false;
-          bool ungeprueft = false;
-          for (const ZeugnisBeanstandung& b : frage)
-            for (const std::string& n : b.nichtErfuellt) genannt = genannt || n == name;
-          for (const ZeugnisBeanstandung& b : frage)
-            for (const std::string& n : b.nichtGeprueft) ungeprueft = ungeprueft || n == name;
-          // A verdict written by hand differs from the printed one: the question names both.
-          andersErwartet[name] += Trim(ErgebnisFeld(labNr.Wert(std::string(id) + "#" + key), z.gruppe, z.feld)) !=
-                                          Trim(ErgebnisFeld(text, z.gruppe, z.feld))
-                                      ? 1
-                                      : 0;
-          tabelle.Pruefe(genannt == (urteil == UrteilLesbar("nein")) && ungeprueft == (urteil == UrteilLesbar("")),
-                         "frage", Name(art), fall,
-                         std::string(id) + " " + name + ": dialog " + urteil + ", question names it " +
-                             (genannt      ? "not met"
-                              : ungeprueft ? "not tested"
-                                           : "not"));
-        }
-        for (const auto& [name, erwartet] : andersErwartet) {
-          int genannt = 0;
-          for (const ZeugnisBeanstandung& b : frage)
-            for (const std::string& n : b.andersAlsGespeichert) genannt += StartsWith(n, name + " (") ? 1 : 0;
-          tabelle.Pruefe(genannt == erwartet, "frage-gespeichert", Name(art), fall,
-                         std::string(id) + " " + name + ": named " + std::to_string(genannt) +
-                             " times as differing from the stored verdict, " + std::to_string(erwartet) + " expected");
-        }
-      }
-
-      // "Material aktualisieren" with the material unchanged: nothing changes but a stale verdict.
-      CLaborNr& neu = labNr;
-      const std::string vorherText = neu.ErzeugeText();
-      BeurteileErgebnisseNeu(neu, nullptr);
-      if (!vonHand)
-        tabelle.Pruefe(neu.ErzeugeText() == vorherText, "neubeurteilung-gleich", Name(art), fall,
-                       "re-judging without a change changed the record");
-      tabelle.Pruefe(neu.Wert("01#" + key) == Text(dialog, "01") && neu.Wert("02#" + key) == Text(dialog, "02") &&
-                         neu.HoleRotGruenStatus(key) == ParseInt(dialog.status),
-                     "neubeurteilung-gleich-urteil", Name(art), fall,
-                     "01: " + neu.Wert("01#" + key) + ", dialog " + Text(dialog, "01"));
-
-      // ... and with a material that asks the opposite: stored under the other, judged under this.
-      if (vonHand) continue;
-      const PruefErgebnis vorher = WieDerDialog(nr, andereMaterial, *getippt, genau);
-      const std::unique_ptr<CLaborNr> neuGelesen = LiesLaborNr(pfad, LaborNrMitErgebnis(nr, bedingung, vorher));
-      CLaborNr& geaendert = *neuGelesen;
-      BeurteileErgebnisseNeu(geaendert, nullptr);
-      tabelle.Pruefe(geaendert.Wert("01#" + key) == Text(dialog, "01") &&
-                         geaendert.Wert("02#" + key) == Text(dialog, "02") &&
-                         geaendert.HoleRotGruenStatus(key) == ParseInt(dialog.status),
-                     "neubeurteilung-geaendert", Name(art), fall,
-                     "01: " + geaendert.Wert("01#" + key) + ", dialog " + Text(dialog, "01") + "; status " +
-                         std::to_string(geaendert.HoleRotGruenStatus(key)) + ", dialog " + dialog.status);
+      if (fall == Fall::Tippfehler || fall == Fall::Unmoeglich)
+        f.abgelehnt.insert((*getippt)[art == PruefDialogArt::Proctor ? 3 : art == PruefDialogArt::Cbr ? 2 : 0]);
+      ++zeilen;
+      VergleicheLeser(tabelle, pfad, f);
     }
   }
   ::testing::Test::RecordProperty("zeilen", zeilen);
@@ -423,6 +946,150 @@ TEST(GespeicherteUrteile, EveryKindOfStoredTestResultReadsAsItsDialogEverywhere)
   EXPECT_EQ(arten, std::set<PruefDialogArt>(std::begin(kArten), std::end(kArten)));
   EXPECT_GT(zeilen, 400);
   EXPECT_GT(tabelle.Vergleiche(), 3000);
+}
+
+// Records as other builds and hand edits left them, generated per test of the hub: values past the
+// dialog's count beside a mean that counted them; a value its test cannot give in each part of the
+// paired and two-class records beside the values derived without it; bitumen affinity with a flag
+// its coverages contradict; limits without an operator, stored "nicht erfüllt". Every reader gives
+// the value and the verdicts of the dialog reopened on the record, and keeps what the dialog keeps.
+TEST(GespeicherteUrteile, RecordsWrittenElsewhereReadAsTheirDialogReadsThem) {
+  TestTempDir dir;
+  const fs::path pfad = dir / "#240401093000.labnr";
+  urteilstabelle::Tabelle tabelle({});
+  std::map<std::string, std::set<PruefDialogArt>> familien;
+  std::set<PruefDialogArt> mitAnzahl;
+  std::set<PruefDialogArt> mitTeilen;
+  int anzahl = 0;
+  for (const int nr : HubPruefungen()) {
+    const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nr);
+    if (HatAnzahl(nr)) mitAnzahl.insert(d.dialog);
+    if (d.partner != 0 || FrostTeilpruefungen(nr)[0] != 0) mitTeilen.insert(d.dialog);
+    std::vector<Fallzeile> zeilen;
+    UeberzaehligeZeilen(nr, zeilen);
+    UnmoeglicheTeilZeilen(nr, zeilen);
+    VeralteteFrostZeilen(nr, zeilen);
+    AffinitaetsZeilen(nr, zeilen);
+    OhneOperatorZeilen(nr, zeilen);
+    for (const Fallzeile& f : zeilen) {
+      SCOPED_TRACE(Zeilenname(f));
+      familien[f.fall.substr(0, f.fall.find_first_of(" -"))].insert(d.dialog);
+      if (anzahl++ % kJedeZeile == 0) VergleicheLeser(tabelle, pfad, f);
+      if (f.fall.starts_with("ohne-operator") && d.dialog != PruefDialogArt::JaNein) {
+        // Not judged, never failed: the dialog gives no verdict.
+        const std::string text = Text(f.erwartet, "01");
+        for (const Zeile& z : GeurteilteZeilen(nr))
+          tabelle.Pruefe(Trim(ErgebnisFeld(text, z.gruppe, z.feld)).empty(), "dialog-ohne-operator", Name(d.dialog),
+                         f.fall, std::to_string(z.nummer) + " judged: " + text);
+      }
+    }
+  }
+  ::testing::Test::RecordProperty("zeilen", anzahl);
+  ::testing::Test::RecordProperty("vergleiche", tabelle.Vergleiche());
+  // Generated for every kind the descriptor rows give a count or a partner, affinity, and every
+  // kind for the limits.
+  EXPECT_EQ(familien["ueberzaehlig"], mitAnzahl);
+  EXPECT_EQ(mitAnzahl,
+            (std::set<PruefDialogArt>{PruefDialogArt::Standard, PruefDialogArt::Std2Klassen, PruefDialogArt::LaSz,
+                                      PruefDialogArt::WiderstandFrost, PruefDialogArt::Schuettelabrieb}));
+  EXPECT_EQ(familien["unmoeglich"], mitTeilen);
+  EXPECT_EQ(mitTeilen, (std::set<PruefDialogArt>{PruefDialogArt::LaSz, PruefDialogArt::Std2Klassen,
+                                                 PruefDialogArt::WiderstandFrost, PruefDialogArt::WiderstandFrostSts}));
+  EXPECT_EQ(familien["veraltet"],
+            (std::set<PruefDialogArt>{PruefDialogArt::WiderstandFrost, PruefDialogArt::WiderstandFrostSts}));
+  EXPECT_EQ(familien["affinitaet"], std::set<PruefDialogArt>{PruefDialogArt::Affinitaet});
+  EXPECT_EQ(familien["ohne"], std::set<PruefDialogArt>(std::begin(kArten), std::end(kArten)));
+  EXPECT_GT(tabelle.Vergleiche(), 3000 / kJedeZeile);
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// "<" values of the chemical tests and values finer than an exponent display, each against one
+// bound written in every way files hold it ("LT_0.015", "LT_0,015", "LT_0.0150", "LT_1.5e-2",
+// "LT_1.5E-2", "LT_1.5e-02", "LT_15e-3"), under each operator: one verdict however the bound is
+// written, the one the numbers give, in the dialog, the hub, the question, the report and
+// "Material aktualisieren".
+TEST(GespeicherteUrteile, ABoundMeansOneNumberHoweverItIsWritten) {
+  TestTempDir dir;
+  const fs::path pfad = dir / "#240401093000.labnr";
+  urteilstabelle::Tabelle tabelle({});
+  std::set<int> gesehen;
+  std::set<int> erwartet;
+  int zeile = 0;
+  for (const int nr : HubPruefungen()) {
+    if (!HatKleinerModusOderExponent(nr)) continue;
+    erwartet.insert(nr);
+    const Schranke schranke = SchrankeFuer(nr);
+    const std::string art = Name(SuchePruefDeskriptor(nr).dialog);
+    for (const auto& [wert, lage] : schranke.werte) {
+      for (const std::string op : {"LT", "LE", "GT", "GE"}) {
+        std::set<std::string> urteile;
+        for (const std::string& schreibweise : schranke.schreibweisen) {
+          Fallzeile f;
+          f.nr = nr;
+          f.fall = wert + " " + op + "_" + schreibweise;
+          f.bedingung = op + "_" + schreibweise;
+          f.erwartet = DialogUnter(nr, f.bedingung, {wert});
+          f.gespeichert = f.erwartet;
+          f.unterAnderer = DialogUnter(nr, Gegenteil(op) + "_" + schreibweise, {wert});
+          const std::string urteil = Trim(ErgebnisFeld(Text(f.erwartet, "01"), 4, 2));
+          urteile.insert(urteil);
+          tabelle.Pruefe(urteil == Wahr(op, lage), "schreibweise-wahr", art, f.fall,
+                         "the dialog judges " + urteil + ": " + Text(f.erwartet, "01"));
+          gesehen.insert(nr);
+          if (zeile++ % kJedeZeile != 0) continue;
+          SCOPED_TRACE(Zeilenname(f));
+          VergleicheLeser(tabelle, pfad, f);
+        }
+        tabelle.Pruefe(urteile.size() == 1, "schreibweise", art, wert + " " + op,
+                       std::to_string(urteile.size()) + " verdicts for one bound");
+      }
+    }
+  }
+  ::testing::Test::RecordProperty("zeilen", zeile);
+  ::testing::Test::RecordProperty("vergleiche", tabelle.Vergleiche());
+  // The "<" tests and the one with an exponent display, every one of them.
+  EXPECT_EQ(gesehen, erwartet);
+  EXPECT_EQ(erwartet, (std::set<int>{14, 54, 55, 56, 57, 58}));
+}
+
+// The alkali class ("E I" to "E III-S") is the value of the alkali reactivity: the dialog shows it,
+// every reader gives the dialog's verdict, and the report prints it as the row's value.
+TEST(GespeicherteUrteile, TheAlkaliClassIsTheValueEveryReaderGives) {
+  TestTempDir dir;
+  const fs::path pfad = dir / "#240401093000.labnr";
+  urteilstabelle::Tabelle tabelle({});
+  int zeilen = 0;
+  for (const int nr : HubPruefungen()) {
+    const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nr);
+    if (d.dialog != PruefDialogArt::Alkali || d.petrographie) continue;
+    for (const char* klasse : {"E I", "E II-O", "E III-S", "E III-OF"}) {
+      for (const char* bedingung : {"NURERMITTELN", kAlleErfuellt}) {
+        Fallzeile f;
+        f.nr = nr;
+        f.fall = std::string(klasse) + " " + bedingung;
+        f.bedingung = bedingung;
+        f.erwartet = DialogUnter(nr, f.bedingung, {klasse});
+        f.gespeichert = f.erwartet;
+        SCOPED_TRACE(Zeilenname(f));
+        ++zeilen;
+        tabelle.Pruefe(Lies(f.erwartet.ergebnis, {1, 4}) == klasse, "dialog-klasse", Name(d.dialog), f.fall,
+                       f.erwartet.ergebnis);
+        VergleicheLeser(tabelle, pfad, f);
+        const std::unique_ptr<CLaborNr> labNr = LiesLaborNr(pfad, LaborNrMitErgebnis(nr, f.bedingung, f.gespeichert));
+        for (const char* id : {"01", "02"}) {
+          const PdfLabNr bericht = BaueZeugnisLabNr(*labNr, id);
+          for (const PdfPruefZeile& z : bericht.zeilen)
+            if (Klartext(z.pruefung) == Beschriftung(nr))
+              tabelle.Pruefe(z.ist == klasse, "bericht-klasse", Name(d.dialog), f.fall,
+                             std::string(id) + " prints " + z.ist);
+        }
+      }
+    }
+  }
+  EXPECT_GT(zeilen, 0);
 }
 
 }  // namespace kalmora

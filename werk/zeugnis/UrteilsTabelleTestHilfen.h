@@ -75,9 +75,14 @@ class Tabelle {
 
   // `beschreibung` says what differs.
   void Pruefe(bool gleich, const std::string& wo, const std::string& art, Fall fall, const std::string& beschreibung) {
+    Pruefe(gleich, wo, art, std::string(Name(fall)), beschreibung);
+  }
+  // The same for a case the table names itself (a record written elsewhere).
+  void Pruefe(bool gleich, const std::string& wo, const std::string& art, const std::string& fall,
+              const std::string& beschreibung) {
     ++m_vergleiche;
     if (gleich) return;
-    const std::string schluessel = wo + " " + art + " " + Name(fall);
+    const std::string schluessel = wo + " " + art + " " + fall;
     if (m_bekannt.count(schluessel) != 0) {
       m_gesehen.insert(schluessel);
       return;

@@ -10,9 +10,6 @@ namespace kalmora {
 
 namespace {
 
-// A message that fits on a screen: so many rows are named, the rest counted.
-constexpr std::size_t kZeilenGenannt = 12;
-
 // A row by regulation, name and how often that name came before in the regulation.
 using ZeilenSchluessel = std::tuple<std::string, std::string, int>;
 
@@ -64,18 +61,7 @@ std::string UrteilsAenderungen(std::string_view labornummer, const std::vector<G
   if (zeilen.empty()) return {};
   std::string meldung = "Die gespeicherten Ergebnisse der Labornummer " + std::string(labornummer) +
                         " sind gegen die Anforderungen des neuen Materials neu beurteilt. Geänderte Urteile:\n";
-  std::size_t genannt = 0;
-  std::size_t weitere = 0;
-  for (const std::string& z : zeilen) {
-    const bool ueberschrift = z.front() == '\n';
-    if (genannt >= kZeilenGenannt) {
-      if (!ueberschrift) ++weitere;
-      continue;
-    }
-    meldung += z + "\n";
-    if (!ueberschrift) ++genannt;
-  }
-  if (weitere > 0) meldung += "\n... und " + std::to_string(weitere) + " weitere\n";
+  for (const std::string& z : zeilen) meldung += z + "\n";
   return meldung;
 }
 

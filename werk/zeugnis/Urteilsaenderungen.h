@@ -21,7 +21,7 @@ struct GedrucktesUrteil {
 std::vector<GedrucktesUrteil> GedruckteUrteile(const CLaborNr& nr, const NennkornsiebMap* nennkornsiebe = nullptr);
 
 // The message naming every row of `nachher` whose verdict differs from the same row of `vorher`
-// (a row `vorher` lacks counts when it now has a verdict); "" when none changed.
+// (a row `vorher` lacks counts when it now has a verdict), however many; "" when none changed.
 std::string UrteilsAenderungen(std::string_view labornummer, const std::vector<GedrucktesUrteil>& vorher,
                                const std::vector<GedrucktesUrteil>& nachher);
 

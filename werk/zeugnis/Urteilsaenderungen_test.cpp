@@ -35,13 +35,17 @@ TEST(Urteilsaenderungen, NamesEveryPrintedVerdictThatChangedPerRegulation) {
             "\n003:\n"
             "   Los Angeles: bisher nicht gefordert, jetzt nicht erfüllt\n");
 
-  // A long list names twelve rows and counts the rest.
+  // A long list names every row, over several regulations; the window showing it scrolls.
   std::vector<GedrucktesUrteil> viele;
-  for (int i = 0; i < 15; ++i) viele.push_back({"001", "TL A", "Zeile " + std::to_string(i), "erfüllt"});
+  for (int i = 0; i < 40; ++i)
+    viele.push_back({i < 20 ? "001" : "002", i < 20 ? "TL A" : "TL B", "Zeile " + std::to_string(i), "erfüllt"});
   const std::string text = UrteilsAenderungen("HO-1", {}, viele);
-  EXPECT_NE(text.find("Zeile 11: bisher"), std::string::npos) << text;
-  EXPECT_EQ(text.find("Zeile 12: bisher"), std::string::npos) << text;
-  EXPECT_NE(text.find("... und 3 weitere"), std::string::npos) << text;
+  for (int i = 0; i < 40; ++i)
+    EXPECT_NE(text.find("   Zeile " + std::to_string(i) + ": bisher nicht gefordert, jetzt erfüllt\n"),
+              std::string::npos)
+        << i << "\n"
+        << text;
+  EXPECT_EQ(text.find("weitere"), std::string::npos) << text;
 }
 
 // The report judges the stored values: before the new material the verdict against its LA20,

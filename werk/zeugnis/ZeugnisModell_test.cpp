@@ -125,7 +125,7 @@ TEST(ZeugnisModell, LesbareTexte) {
 TEST(ZeugnisModell, EinBerichtZweiLabornummernZweiVorschriften) {
   TestTempDir dir;
   auto a = LaborNr(dir, "A-1",
-                   "001#PC_LA_SPLITT=[1][x|08.04.2024|10/14|18.4][18.6][][LA<t>20<n>|LA<t>20<n>|ja][]\n"
+                   "001#PC_LA_SPLITT=[1][x|08.04.2024|10/14|18.6][18.6][][LA<t>20<n>|LA<t>20<n>|ja][]\n"
                    "001#PC_POLIEREN=[1][x|15.04.2024|7.2/10|50][50][][PSV<t>51<n>|PSV<t>50<n>|nein][]\n");
   auto b = LaborNr(dir, "B-2", "");
   ZEUGN_ITEM z = NeuesZeugnis("5/17-#/24", "w1", "[001=TL][002=SoB]", "20240610");

@@ -3,15 +3,21 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "common/ui/DialogMass.h"
 #include "werk/labnr/Auswahl.h"
+#include "werk/labnr/LaborNr.h"
+#include "werk/labnr/LaborNrBestand.h"
 #include "werk/labnr/LaborNrListe.h"
 #include "werk/labnr/ui/LabNrListCtrl.h"
 
 namespace kalmora {
 
-CLabNrAuswahlDlg::CLabNrAuswahlDlg(const CLaborNrBestand& bestand, QWidget* parent) : CKalmoraDialog(parent) {
+CLabNrAuswahlDlg::CLabNrAuswahlDlg(const CLaborNrBestand& bestand, QWidget* parent)
+    : CKalmoraDialog(parent), m_bestand(bestand) {
   setWindowTitle(QString::fromUtf8("Labornummern auswählen"));
   m_liste = new CLabNrListCtrl(bestand, this);
   m_liste->setObjectName(QStringLiteral("labornummern"));
@@ -28,7 +34,12 @@ void CLabNrAuswahlDlg::OnInitDialog() {
 }
 
 void CLabNrAuswahlDlg::OnOK() {
-  m_auswahl = ErzeugeNeueAuswahl(m_auswahl, AngehakteLaborNummern(m_liste->LaborNummernInZeilen()));
+  const std::vector<CLaborNr*> zeilen = m_liste->LaborNummernInZeilen();
+  std::vector<std::string> nichtGezeigt;
+  for (const auto& [nummer, datei] : m_bestand.NichtGeladene())
+    if (std::none_of(zeilen.begin(), zeilen.end(), [&](const CLaborNr* nr) { return nr->LaborNummer() == nummer; }))
+      nichtGezeigt.push_back(nummer);
+  m_auswahl = ErzeugeNeueAuswahl(m_auswahl, AngehakteLaborNummern(zeilen), nichtGezeigt);
 }
 
 void CLabNrAuswahlDlg::accept() {

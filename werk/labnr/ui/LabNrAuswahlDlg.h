@@ -27,6 +27,7 @@ class CLabNrAuswahlDlg : public CKalmoraDialog {
   void OnInitDialog() override;
   void OnOK();
 
+  const CLaborNrBestand& m_bestand;
   CLabNrListCtrl* m_liste = nullptr;
 };
 

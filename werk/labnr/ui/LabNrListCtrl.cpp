@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -287,6 +288,21 @@ void CLabNrListCtrl::Initialisiere(bool auswahlModus, const std::vector<CLaborNr
   if (SortValue() != -1) Sortiere();
 }
 
+void CLabNrListCtrl::PasseStandSpalteAn(int balkenEnde) const {
+  // The drawing stops 2 pixels inside the cell; 4 more keep the last bar off the grid line.
+  const int breite = balkenEnde + 6;
+  if (breite <= header()->sectionSize(kSpalteStand) || breite <= m_standBreite) return;
+  // Asked once per width, so a user who narrows the column again is not overruled while it shows.
+  m_standBreite = breite;
+  // Not while the rows are painted: the new width lays the columns out anew.
+  QMetaObject::invokeMethod(
+      const_cast<CLabNrListCtrl*>(this),
+      [this] {
+        if (header()->sectionSize(kSpalteStand) < m_standBreite) header()->resizeSection(kSpalteStand, m_standBreite);
+      },
+      Qt::QueuedConnection);
+}
+
 int CLabNrListCtrl::ZeilenHoehe() const {
   // Fixed rows high enough for the status bars.
   return std::max(18, fontMetrics().height() + 4);
@@ -440,6 +456,7 @@ void CLabNrListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& opti
       const std::vector<StatusBalken> balken =
           LegeStatusBalkenDerZelleAn(CLabNrModell::Balken(zeile), zelle.left(), zelle.top());
       if (balken.empty()) continue;
+      PasseStandSpalteAn(balken.back().ende - zelle.left());
       painter->save();
       painter->setClipRect(zelle.adjusted(3, 0, -2, 0), Qt::IntersectClip);
       for (const StatusBalken& b : balken) {

@@ -67,6 +67,9 @@ class CLabNrListCtrl : public CPersListView {
 
  private:
   int ZeilenHoehe() const;
+  // A row shown whose status bars end `balkenEnde` pixels right of the "Stand" cell's left edge:
+  // a narrower column grows to show them whole.
+  void PasseStandSpalteAn(int balkenEnde) const;
 
   // Shared by every list of the run: one direction flag per column.
   static std::array<int, kLaborNrSpalten> s_richtung;
@@ -74,6 +77,8 @@ class CLabNrListCtrl : public CPersListView {
   const CLaborNrBestand& m_bestand;
   CLabNrModell* m_modell = nullptr;
   bool m_auswahlModus = false;
+  // The widest "Stand" column asked for so far.
+  mutable int m_standBreite = 0;
 };
 
 }  // namespace kalmora

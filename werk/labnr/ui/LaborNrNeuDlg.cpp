@@ -10,6 +10,8 @@
 #include "common/ui/Meldung.h"
 #include "common/ui/NurLesen.h"
 #include "common/ui/RestrictEdit.h"
+#include "common/NameCheck.h"
+#include "werk/labnr/LaborNrBestand.h"
 #include "werk/labnr/NeueLaborNr.h"
 #include "werk/labnr/ui/MaterialienWDlg.h"
 #include "werk/sitzung/WerkSitzung.h"
@@ -99,15 +101,30 @@ void CLaborNrNeuDlg::OnMaterialAuswaehlen() {
 
 void CLaborNrNeuDlg::OnOK() {
   HoleWerte();
+  const CLaborNrBestand& bestand = m_sitzung.LaborNummern();
   const LaborNrEingabe pruefung =
-      PruefeNeueLaborNr(m_laborNummer, m_interneBezeichnung, m_neu, m_sitzung.LaborNummern().LaborNrPfade());
-  if (pruefung == LaborNrEingabe::Gueltig) {
-    QDialog::accept();
-    return;
+      PruefeNeueLaborNr(m_laborNummer, m_interneBezeichnung, m_neu, bestand.LaborNrPfade(), bestand.NichtGeladene());
+  QString text;
+  switch (pruefung) {
+    case LaborNrEingabe::Gueltig:
+      QDialog::accept();
+      return;
+    case LaborNrEingabe::Unvollstaendig:
+      text = QString::fromUtf8("Angaben sind unvollständig!");
+      break;
+    case LaborNrEingabe::Vergeben:
+      text = QStringLiteral("Die Labornummer ist bereits vergeben!");
+      break;
+    case LaborNrEingabe::VergebenNichtGeladen: {
+      const NichtGeladeneLaborNr& datei = bestand.NichtGeladene().at(m_laborNummer);
+      text = QString::fromStdString(
+          "Die Labornummer ist bereits vergeben!\n\nSie steht in der Datei \"" + kalmora::ShownPath(datei.datei) +
+          "\", die beim Start nicht geladen wurde, denn " + datei.grund +
+          "\n\nEine zweite Datei mit derselben Labornummer wird nicht angelegt. Wählen Sie eine andere "
+          "Labornummer, oder stellen Sie die Datei wieder her.");
+      break;
+    }
   }
-  const QString text = pruefung == LaborNrEingabe::Unvollstaendig
-                           ? QString::fromUtf8("Angaben sind unvollständig!")
-                           : QStringLiteral("Die Labornummer ist bereits vergeben!");
   ZeigeMeldung(text, QStringLiteral("neue Labornummer"), QMessageBox::Critical);
 }
 

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -21,6 +22,7 @@
 #include "common/ui/RestrictEdit.h"
 #include "common/ui/XDlg.h"
 #include "common/ui/KalmoraApp.h"
+#include "common/ui/LangeMeldungDlg.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/ui/LabNrAuswahlDlg.h"
 #include "werk/labnr/ui/LabNrListCtrl.h"
@@ -89,6 +91,19 @@ class LaborNrSeiteTest : public labnrtest::LaborNrTestUmgebung {
     for (const auto& e : fs::directory_iterator(ordner()))
       if (e.path().extension() == ".labnr") dateien.push_back(e.path());
     return dateien;
+  }
+
+  // The plant opened anew on the files as they are now, as the next start of the workbook.
+  void OeffneNeu() {
+    seite.reset();
+    sitzung = std::make_unique<CWerkSitzung>(kalmora::AppFolders{dir / "#systemdaten", dir.path(), daten(), false});
+    std::string meldung;
+    ASSERT_TRUE(sitzung->OeffneWerk(daten() / labnrtest::kWerkDatei, meldung)) << meldung;
+    sitzung->LadeLaborNummern();
+    seite = std::make_unique<CPP_1>(*sitzung);
+    seite->resize(900, 500);
+    seite->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(seite.get()));
   }
 
   std::unique_ptr<CPP_1> seite;
@@ -208,6 +223,166 @@ TEST_F(LaborNrSeiteTest, NewLabNumberForADemoMaterialIsWrittenAndIndexed) {
   EXPECT_NE(Lies(geloescht).find("LABORNUMMER=HO-24-006\n"), std::string::npos);
   EXPECT_EQ(Lies(ordner() / kIndex).find(datei.filename().string()), std::string::npos);
   EXPECT_EQ(meldungen.size(), 2u);
+}
+
+// HO-24-001's file is damaged, so the workbook does not load it: "Neu" and "Duplizieren" refuse its
+// number all the same, naming the file and what is wrong with it, and write nothing. Once the file
+// is mended there are never two files with one lab number.
+TEST_F(LaborNrSeiteTest, ANumberHeldByAFileNotLoadedIsNotGivenAgain) {
+  const fs::path datei = ordner() / "#240405101233.labnr";
+  std::string ganz;
+  ASSERT_TRUE(kalmora::ReadFileBytes(datei, ganz));
+  ASSERT_NE(ganz.find("LABORNUMMER=HO-24-001\r\n"), std::string::npos);
+  std::string binaer = ganz;
+  binaer[ganz.find("VORSCHRIFTEN_START") - 1] = '\0';
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    const char* grund;
+  };
+  const Fall faelle[] = {
+      {"cut in half", ganz.substr(0, ganz.size() / 2), "unvollständig"},
+      {"cut before its material", ganz.substr(0, ganz.find("MATERIALDEF_START")), "unvollständig"},
+      {"a NUL byte", binaer, "Binärdaten"},
+  };
+  const std::string index = Lies(ordner() / kIndex);
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    ASSERT_TRUE(kalmora::WriteFileAtomic(datei, fall.bytes));
+    OeffneNeu();
+    ASSERT_EQ(LaborNr("HO-24-001"), nullptr);
+    const auto vorher = LabnrDateien();
+    const auto pruefeMeldung = [&](std::size_t anzahl) {
+      ASSERT_EQ(meldungen.size(), anzahl);
+      const QString text = meldungen.back().text;
+      EXPECT_TRUE(text.startsWith(QStringLiteral("Die Labornummer ist bereits vergeben"))) << text.toStdString();
+      EXPECT_TRUE(text.contains(QStringLiteral("#240405101233.labnr"))) << text.toStdString();
+      EXPECT_TRUE(text.contains(QString::fromUtf8(fall.grund))) << text.toStdString();
+      EXPECT_EQ(meldungen.back().titel, QStringLiteral("neue Labornummer"));
+      EXPECT_EQ(meldungen.back().icon, QMessageBox::Critical);
+    };
+
+    BeiDialog<CLaborNrNeuDlg>(seite.get(), [&](CLaborNrNeuDlg* dlg) {
+      QTest::keyClicks(dlg->LaborNrEdit(), QStringLiteral("HO-24-001"));
+      WaehleMaterial(dlg, 0);
+      Klicke(dlg->MaterialButton());
+      Klicke(dlg->OkButton());
+      pruefeMeldung(1);
+      EXPECT_TRUE(dlg->isVisible());
+      dlg->reject();
+    });
+    Klicke(seite->NeuButton());
+
+    liste()->WaehleZeile(ZeileVon("HO-24-002"));
+    BeiDialog<CLaborNrNeuDlg>(seite.get(), [&](CLaborNrNeuDlg* dlg) {
+      dlg->LaborNrEdit()->setText(QStringLiteral("HO-24-001"));
+      Klicke(dlg->OkButton());
+      pruefeMeldung(2);
+      EXPECT_TRUE(dlg->isVisible());
+      dlg->reject();
+    });
+    Klicke(seite->DuplizierenButton());
+
+    EXPECT_EQ(LabnrDateien(), vorher);
+    EXPECT_EQ(liste()->Zeilen(), 4);
+    std::string jetzt;
+    ASSERT_TRUE(kalmora::ReadFileBytes(datei, jetzt));
+    EXPECT_EQ(jetzt, fall.bytes);
+    EXPECT_EQ(Lies(ordner() / kIndex), index);
+    meldungen.clear();
+  }
+}
+
+// The material of HO-24-001 now only asks every test to be determined: "Material aktualisieren"
+// names every verdict that changed, in a window that scrolls with its OK button in view.
+TEST_F(LaborNrSeiteTest, MaterialUpdateNamesEveryChangedVerdictInAWindowThatScrolls) {
+  const fs::path material = daten() / "#daten/#materialien/#240312090512.material";
+  std::string text;
+  ASSERT_TRUE(kalmora::ReadFileBytes(material, text));
+  std::string neu;
+  int gefordert = 0;
+  for (std::size_t anfang = 0; anfang < text.size();) {
+    const std::size_t ende = std::min(text.find('\n', anfang), text.size());
+    std::string zeile = text.substr(anfang, ende - anfang);
+    if (const std::size_t gleich = zeile.find("=gg|"); gleich != std::string::npos) {
+      zeile = zeile.substr(0, gleich) + "=||NURERMITTELN|NURERMITTELN|";
+      ++gefordert;
+    }
+    neu += zeile + (ende < text.size() ? "\n" : "");
+    anfang = ende + 1;
+  }
+  ASSERT_GT(gefordert, 4);
+  ASSERT_TRUE(kalmora::WriteFileAtomic(material, neu));
+  OeffneNeu();
+
+  liste()->WaehleZeile(ZeileVon("HO-24-001"));
+  BeiDialog<CLaborNrNeuDlg>(seite.get(), [](CLaborNrNeuDlg* dlg) {
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Material aktualisieren"));
+    WaehleMaterial(dlg, 0);
+    Klicke(dlg->MaterialButton());
+    Klicke(dlg->OkButton());
+  });
+  Klicke(seite->MaterialButton());
+  ASSERT_EQ(meldungen.size(), 1u);
+  const Meldung meldung = meldungen[0];
+  EXPECT_EQ(meldung.titel, QStringLiteral("Material aktualisieren"));
+  // LA, frost, polishing and water absorption were judged; now only determined.
+  for (const char* zeile : {"Los Angeles", "Frost", "Polier", "Wasseraufnahme"})
+    EXPECT_TRUE(meldung.text.contains(QString::fromUtf8(zeile))) << zeile << "\n" << meldung.text.toStdString();
+  EXPECT_GE(meldung.text.count(QStringLiteral(", jetzt ermittelt")), 4) << meldung.text.toStdString();
+  EXPECT_FALSE(meldung.text.contains(QStringLiteral("weitere"))) << meldung.text.toStdString();
+
+  ASSERT_TRUE(meldung.anzeige) << "shown in a plain message box";
+  bool gesehen = false;
+  BeiDialog<CLangeMeldungDlg>(seite.get(), [&](CLangeMeldungDlg* dlg) {
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Material aktualisieren"));
+    EXPECT_EQ(dlg->Text()->toPlainText(), meldung.text);
+    EXPECT_TRUE(dlg->Text()->isReadOnly());
+    ASSERT_NE(dlg->Knopf(QMessageBox::Ok), nullptr);
+    EXPECT_EQ(dlg->Knopf(QMessageBox::Yes), nullptr);
+    EXPECT_TRUE(dlg->Knopf(QMessageBox::Ok)->isVisible());
+    EXPECT_TRUE(dlg->Knopf(QMessageBox::Ok)->isDefault());
+    Screenshot(dlg, "material_aktualisieren_urteile.png");
+    gesehen = true;
+    Klicke(dlg->Knopf(QMessageBox::Ok));
+  });
+  EXPECT_EQ(meldung.anzeige(meldung), QMessageBox::Ok);
+  EXPECT_TRUE(gesehen);
+}
+
+// The "Stand" column is as wide as the bars of every row it shows (HO-24-003 has the longest),
+// with no width remembered and with the narrower width an earlier start remembered.
+TEST_F(LaborNrSeiteTest, TheStandColumnShowsEveryStatusBarWhole) {
+  const auto pruefe = [this](const char* wie) {
+    SCOPED_TRACE(wie);
+    QTest::qWait(20);  // the column fits when the rows are painted
+    QApplication::processEvents();
+    const QImage bild = liste()->viewport()->grab().toImage();
+    for (int zeile = 0; zeile < liste()->Zeilen(); ++zeile) {
+      const CLaborNr& nr = *liste()->LaborNr(zeile);
+      const QRect stand = liste()->visualRect(liste()->model()->index(zeile, kSpalteStand));
+      const std::vector<StatusBalken> balken =
+          LegeStatusBalkenDerZelleAn(StatusBalkenTexte(nr), stand.left(), stand.top());
+      if (balken.empty()) continue;
+      // The drawing stops 2 pixels inside the cell's right edge.
+      EXPECT_LE(balken.back().ende, stand.right() - 1) << nr.LaborNummer();
+      // The last digit's cell is painted in its colour.
+      const Rechteck& letzte = balken.back().zellen.back();
+      const Rgb farbe = StatusFarbe(balken.back().ziffern.back());
+      EXPECT_EQ(bild.pixelColor(letzte.rechts - 2, letzte.oben + 2), QColor(farbe.r, farbe.g, farbe.b))
+          << nr.LaborNummer();
+    }
+  };
+  pruefe("new profile");
+  Screenshot(seite.get(), "labornummern_seite_stand.png");
+  liste()->header()->resizeSection(kSpalteStand, 100);
+  liste()->SaveColumnState();
+  seite.reset();
+  seite = std::make_unique<CPP_1>(*sitzung);
+  seite->resize(900, 500);
+  seite->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(seite.get()));
+  pruefe("width 100 remembered");
 }
 
 TEST_F(LaborNrSeiteTest, CancelledOrUnconfirmedDialogsChangeNothing) {
@@ -547,6 +722,47 @@ TEST_F(LaborNrSeiteTest, SelectionDialogKeepsThePrintOrder) {
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
   // Kept in their old order, new ones in row order (rows stand in reverse index order).
   EXPECT_EQ(dlg.m_auswahl, "[HO-24-003][HO-24-005][HO-24-004][HO-24-002]");
+}
+
+// HO-24-001's file is cut, so the list cannot show it: a report keeps it in its selection at its
+// place (the report names the damage), whatever the user ticks among the rows shown. HO-24-009
+// no longer exists and is dropped.
+TEST_F(LaborNrSeiteTest, SelectionDialogKeepsLabNumbersItDoesNotShow) {
+  const fs::path datei = ordner() / "#240405101233.labnr";
+  std::string ganz;
+  ASSERT_TRUE(kalmora::ReadFileBytes(datei, ganz));
+  ASSERT_TRUE(kalmora::WriteFileAtomic(datei, ganz.substr(0, ganz.size() / 2)));
+  OeffneNeu();
+  struct Fall {
+    const char* name;
+    std::vector<const char*> klicks;  // ticks changed
+    const char* danach;
+  };
+  const Fall faelle[] = {
+      {"OK alone", {}, "[HO-24-003][HO-24-001][HO-24-005]"},
+      {"one unticked, one ticked", {"HO-24-003", "HO-24-004"}, "[HO-24-001][HO-24-005][HO-24-004]"},
+      {"all shown unticked", {"HO-24-003", "HO-24-005"}, "[HO-24-001]"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    CLabNrAuswahlDlg dlg(sitzung->LaborNummern());
+    dlg.m_auswahl = "[HO-24-003][HO-24-009][HO-24-001][HO-24-005]";
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    CLabNrListCtrl* l = dlg.Liste();
+    ASSERT_EQ(l->Zeilen(), 4);
+    for (const char* nummer : fall.klicks) {
+      int zeile = -1;
+      for (int i = 0; i < l->Zeilen(); ++i)
+        if (l->LaborNr(i)->LaborNummer() == nummer) zeile = i;
+      ASSERT_GE(zeile, 0) << nummer;
+      const QRect zelle = l->visualRect(l->model()->index(zeile, 0));
+      QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(zelle.left() + 8, zelle.top() + 7));
+    }
+    QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.m_auswahl, fall.danach);
+  }
 }
 
 TEST_F(LaborNrSeiteTest, GeneralDataDialogShowsAndReturnsTheValues) {

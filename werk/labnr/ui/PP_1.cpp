@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/NameCheck.h"
+#include "common/ui/LangeMeldungDlg.h"
 #include "common/ui/Meldung.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/NeueLaborNr.h"
@@ -135,9 +136,16 @@ void CPP_1::NeuOderMaterial(bool neu) {
     if (MeldeSchreibfehler(ergebnis)) {
       const std::string aenderungen =
           UrteilsAenderungen(nr->LaborNummer(), vorher, GedruckteUrteile(*nr, &m_sitzung.Nennkornsiebe()));
-      if (!aenderungen.empty())
-        ZeigeMeldung(QString::fromStdString(aenderungen), QStringLiteral("Material aktualisieren"),
-                     QMessageBox::Information, this);
+      if (!aenderungen.empty()) {
+        Meldung meldung;
+        meldung.text = QString::fromStdString(aenderungen);
+        meldung.titel = QStringLiteral("Material aktualisieren");
+        meldung.icon = QMessageBox::Information;
+        meldung.eltern = this;
+        // It names every row that changed, so it may be longer than a screen.
+        meldung.anzeige = ZeigeLangeMeldung;
+        ZeigeMeldung(meldung);
+      }
     }
     m_liste->AktualisiereZeile(zeile);
     return;

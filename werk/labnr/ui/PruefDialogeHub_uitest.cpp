@@ -17,6 +17,7 @@
 #include "common/ui/ButtonListbox.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/labnr/LaborNr.h"
+#include "werk/labnr/Neubeurteilung.h"
 #include "werk/labnr/ui/LaborNrTestUmgebung.h"
 #include "werk/labnr/ui/LabornrDlg.h"
 #include "werk/pruefung/Alkali.h"
@@ -231,6 +232,45 @@ TEST_F(PruefDialogeHubTest, FrostDialogAddsTheFinesOfTheGrading) {
   EXPECT_NE(platte.at("001#PC_WIDERSTAND_FROST_RC").find("F4 4||ja|F71 2||ja|F63 1||ja|S 2||nein]"), std::string::npos)
       << platte.at("001#PC_WIDERSTAND_FROST_RC");
   EXPECT_EQ(platte.at("PC_WIDERSTAND_FROST_RC_ROT_GRUEN_STATUS"), "2");
+}
+
+// A frost record summed with a share below 0.063 mm of 4.5 (0.4 + 4.5 = 4.9 > 2: "nein"); the
+// grading now holds 1.0, or none. The dialog opened and confirmed unchanged sums with the share as
+// it stands, and "Material aktualisieren" gives the same sum, verdicts and status.
+TEST_F(PruefDialogeHubTest, FrostSumOfTheDialogAndOfTheStoredRecordAgree) {
+  const struct {
+    const char* fein;
+    const char* summe;
+    int status;
+  } faelle[] = {{"4.5", "4.9", 2}, {"1.0", "1.4", 1}, {"", "", 9}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fein);
+    Fordere({{"WIDERST_FROST_RC_4", "gg|0|F4 4|LE_4||"},
+             {"WIDERST_FROST_RC_71", "gg|0|F71 2|LE_2||"},
+             {"WIDERST_FROST_RC_63", "gg|0|F63 1|LE_1||"},
+             {"WIDERST_FROST_RC_63_63", "gg|0|S 2|LE_2||"}});
+    const std::string werte = "|04.2024|0/32|05.2024||1.0 1.0 1.0 1.0 1.0 1.0 0.4 0.4 0.4][1.0|1.0|0.4|4.9][][";
+    Nr()->SetzeWert("PC_WIDERSTAND_FROST_RC",
+                    "[1][Splitt{{ERGAENZENDE_BEZ}}" + werte +
+                        "{{SOLL0}}|{{IST0}}|{{ERFUELLT0}}|{{SOLL1}}|{{IST1}}|{{ERFUELLT1}}|{{SOLL2}}|{{IST2}}|"
+                        "{{ERFUELLT2}}|{{SOLL3}}|{{IST3}}|{{ERFUELLT3}}][Wasser]");
+    Nr()->SetzeWert("001#PC_WIDERSTAND_FROST_RC",
+                    "[1][Splitt " + werte + "F4 4||ja|F71 2||ja|F63 1||ja|S 2||nein][Wasser]");
+    Nr()->SetzeRotGruenStatus("PC_WIDERSTAND_FROST_RC", "2");
+    Nr()->SetzeWert("KORNSUMMENLINIE_KLEINER0063", f.fein);
+    const std::unique_ptr<CLaborNr> neu = BeurteilteKopie(*Nr(), nullptr);
+    const std::string summe = f.summe;
+    Pruefe<C_PCDlg_widerstandfrost>(
+        47,
+        [&summe](C_PCDlg_widerstandfrost* d) { EXPECT_EQ(Kind<QLineEdit>(d, "summe")->text().toStdString(), summe); },
+        f.status);
+    const kalmora::KeyValueMap platte = AufDerPlatte();
+    EXPECT_EQ(kalmora::ErgebnisGruppe(platte.at("PC_WIDERSTAND_FROST_RC"), 2), "1.0|1.0|0.4|" + summe);
+    EXPECT_EQ(kalmora::ErgebnisGruppe(neu->Wert("PC_WIDERSTAND_FROST_RC"), 2), "1.0|1.0|0.4|" + summe);
+    EXPECT_EQ(kalmora::ErgebnisGruppe(neu->Wert("001#PC_WIDERSTAND_FROST_RC"), 4),
+              kalmora::ErgebnisGruppe(platte.at("001#PC_WIDERSTAND_FROST_RC"), 4));
+    EXPECT_EQ(neu->HoleRotGruenStatus("PC_WIDERSTAND_FROST_RC"), f.status);
+  }
 }
 
 TEST_F(PruefDialogeHubTest, FrostDialogOfTheStsTestHasTwoRows) {

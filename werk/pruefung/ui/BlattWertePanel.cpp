@@ -1,5 +1,6 @@
 #include "werk/pruefung/ui/BlattWertePanel.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -99,6 +100,19 @@ CZahlHinweis* CBlattWertePanel::NeuerZahlHinweis() {
     for (QLineEdit* feld : m_zahlFelder) m_zahlHinweis->Beobachte(feld);
   }
   return m_zahlHinweis;
+}
+
+QLabel* CBlattWertePanel::NeuerUeberzaehligHinweis() {
+  auto* hinweis = new QLabel(this);
+  hinweis->setObjectName(QStringLiteral("ueberzaehlig"));
+  hinweis->setWordWrap(true);
+  hinweis->hide();
+  return hinweis;
+}
+
+void CBlattWertePanel::ZeigeUeberzaehlige(QLabel* hinweis, const std::string& text) {
+  hinweis->setText(QString::fromStdString(text));
+  hinweis->setVisible(!text.empty());
 }
 
 void CBlattWertePanel::ZeigeUnmoeglich(const std::vector<std::pair<QLineEdit*, std::string>>& felder) {

@@ -73,6 +73,10 @@ class CBlattWertePanel : public CPruefWertePanel {
     ZeigeUnmoeglich(liste);
   }
   void ZeigeUnmoeglich(const std::vector<std::pair<QLineEdit*, std::string>>& felder);
+  // The German note naming stored values the dialog shows or keeps but never counts
+  // (NichtGezaehlteEinzelwerte), for the panel to place; shown only while it has a text.
+  QLabel* NeuerUeberzaehligHinweis();
+  static void ZeigeUeberzaehlige(QLabel* hinweis, const std::string& text);
   QLineEdit* NeueAnzeige(const QString& name);
   QPushButton* NeuerKnopf(const QString& name, const QString& text = QStringLiteral("Berechnen"));
   // Enabled when the sheet exists (and `erlaubt`).

@@ -83,6 +83,8 @@ CFrostWertePanel::CFrostWertePanel(int pruefNr, int zeilen, QWidget* parent)
   }
   haupt->addLayout(raster);
   haupt->addWidget(NeuerZahlHinweis());
+  m_ueberzaehlig = NeuerUeberzaehligHinweis();
+  haupt->addWidget(m_ueberzaehlig);
 
   auto* listen = new QGridLayout;
   const QString listenLabels[] = {QStringLiteral("< 4,0 mm"), QStringLiteral("< 0,71 mm"), QStringLiteral("< 0,063 mm"),
@@ -133,10 +135,13 @@ void CFrostWertePanel::Lade(const CPruefDialog& rahmen) {
       Sperre(m_listen[i]);
   }
   if (m_ohneZeile2) {
+    // What a record holds in the unused row stays in its greyed fields and is kept at OK.
     for (int k = 0; k < 3; ++k) {
-      m_edits[static_cast<std::size_t>(3 + k)]->clear();
-      Sperre(m_edits[static_cast<std::size_t>(3 + k)]);
+      QLineEdit* feld = m_edits[static_cast<std::size_t>(3 + k)];
+      if (feld->text() == QStringLiteral("-")) feld->clear();
+      Sperre(feld);
     }
+    ZeigeUeberzaehlige(m_ueberzaehlig, kalmora::UeberzaehligeFrostWerte(true, gespeichert.werte));
     m_listenLabels[1]->hide();
     m_zeilenLabels[0]->setText(QStringLiteral("<=d/2"));
     m_zeilenLabels[1]->clear();

@@ -59,6 +59,7 @@ class CFrostWertePanel : public CBlattWertePanel {
   std::array<QLineEdit*, 9> m_edits{};
   std::array<QLineEdit*, 3> m_mittel{};
   QLineEdit* m_summe = nullptr;
+  QLabel* m_ueberzaehlig = nullptr;  // names values kept in the unused row
   std::array<QPushButton*, 2> m_knoepfe{};
   std::array<QLabel*, 4> m_listenLabels{};
   std::array<CSollListCtrl_eineAnford*, 4> m_listen{};

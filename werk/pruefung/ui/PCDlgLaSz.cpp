@@ -55,6 +55,8 @@ class CLaSzPanel : public CBlattWertePanel {
     haupt->setContentsMargins(0, 0, 0, 0);
     haupt->addLayout(raster);
     haupt->addWidget(NeuerZahlHinweis());
+    m_ueberzaehlig = NeuerUeberzaehligHinweis();
+    haupt->addWidget(m_ueberzaehlig);
   }
 
   void Lade(const CPruefDialog& rahmen) override {
@@ -69,6 +71,7 @@ class CLaSzPanel : public CBlattWertePanel {
     }
     const kalmora::LaSzWerte w = kalmora::LeseLaSzErgebnis(rahmen.Eingabe().ergebnis);
     for (std::size_t i = 0; i < w.size(); ++i) m_edits[i]->setText(QString::fromStdString(w[i]));
+    ZeigeUeberzaehlige(m_ueberzaehlig, kalmora::UeberzaehligeLaSzWerte(m_pruefNr, w));
     if (m_partnerNr != 0)
       FuelleListe(m_partnerListe, rahmen, kalmora::SuchePruefverfahren(m_partnerNr).code, m_partnerNr);
     else
@@ -193,6 +196,7 @@ class CLaSzPanel : public CBlattWertePanel {
   std::array<std::string, 3> m_roh;
   std::array<std::string, 3> m_rohSchluessel;
   std::array<QLineEdit*, 9> m_edits{};
+  QLabel* m_ueberzaehlig = nullptr;
   std::array<QLabel*, 3> m_imLabels{};
   std::array<QLineEdit*, 3> m_mittel{};
   std::array<QPushButton*, 3> m_knoepfe{};

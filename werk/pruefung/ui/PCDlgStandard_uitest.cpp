@@ -792,6 +792,46 @@ TEST(C_PCDlg_standard, StoredValuesPastTheCataloguesCountAreShownNamedAndKept) {
   EXPECT_FALSE(Kind<QLabel>(zweiter, "ueberzaehlig")->isVisible());
 }
 
+// More values than the dialog has fields: a sixth and a seventh stored after the five (Los
+// Angeles, one counted; water absorption, four). They have no field, so the dialog names them
+// with those in its disabled fields; they count to nothing and OK writes them back where they
+// stood.
+TEST(C_PCDlg_standard, StoredValuesPastTheFiveFieldsAreNamedAndKept) {
+  const CMaterialDaten material = LaMaterial();
+  const struct {
+    int nr;
+    const char* werte;
+    const char* istwert;
+    const char* hinweis;
+  } faelle[] = {
+      {15, "23.1 22.7  22.9 23.0 22.8 23.4", "23",
+       "Gespeichert sind weitere Einzelwerte „22.7“, „22.9“, „23.0“, „22.8“, „23.4“: Der Prüfkatalog sieht einen "
+       "Einzelwert vor. Sie zählen nicht zum Istwert und bleiben beim OK gespeichert."},
+      {6, "1.2 1.3 1.1 1.2 0.9 1.8 2.4", "1.2",
+       "Gespeichert sind weitere Einzelwerte „0.9“, „1.8“, „2.4“: Der Prüfkatalog sieht 4 Einzelwerte vor. Sie "
+       "zählen nicht zum Istwert und bleiben beim OK gespeichert."},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.nr);
+    kalmora::PruefDialogEingabe eingabe;
+    eingabe.zeile = Zeile(f.nr);
+    eingabe.material = &material;
+    eingabe.vorschriften = &kVorschriften;
+    eingabe.ergebnis =
+        "[1][x{{ERGAENZENDE_BEZ}}|04.2024|10/14|" + std::string(f.werte) + "][99][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]";
+    C_PCDlg_standard dlg(f.nr, eingabe);
+    Zeige(dlg);
+    auto* hinweis = Kind<QLabel>(dlg, "ueberzaehlig");
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_EQ(hinweis->text().toStdString(), f.hinweis);
+    EXPECT_EQ(Kind<QLineEdit>(dlg, "istwert")->text().toStdString(), f.istwert);
+    QTest::mouseClick(OkKnopf(dlg), Qt::LeftButton);
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(ErgebnisFeld(dlg.Ausgabe().ergebnis, 1, 3), f.werte);
+    EXPECT_EQ(ErgebnisGruppe(dlg.Ausgabe().ergebnis, 2), f.istwert);
+  }
+}
+
 }  // namespace
 
 }  // namespace kalmora

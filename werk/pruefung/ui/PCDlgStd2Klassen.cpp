@@ -53,6 +53,8 @@ class CZweiKlassenPanel : public CBlattWertePanel {
     haupt->setContentsMargins(0, 0, 0, 0);
     haupt->addLayout(raster);
     haupt->addWidget(NeuerZahlHinweis());
+    m_ueberzaehlig = NeuerUeberzaehligHinweis();
+    haupt->addWidget(m_ueberzaehlig);
     haupt->addWidget(new QLabel(QStringLiteral("Delta CBR-Klasse"), this));
     haupt->addWidget(m_liste2);
   }
@@ -68,11 +70,16 @@ class CZweiKlassenPanel : public CBlattWertePanel {
     const kalmora::ZweiKlassenWerte w =
         kalmora::LeseZweiKlassenErgebnis(m_pruefverfahren, m_zweitePruefNr, rahmen.Eingabe().ergebnis);
     Zeige(w.reihe1, w.reihe2);
+    // Values past a row's fifth have no field: named, and kept at OK.
+    m_weitere = {w.weitere1, w.weitere2};
+    ZeigeUeberzaehlige(m_ueberzaehlig, kalmora::UeberzaehligeZweiKlassenWerte(m_pruefverfahren, m_zweitePruefNr, w));
     FuelleListe(m_liste2, rahmen, kalmora::SuchePruefverfahren(m_zweitePruefNr).code, m_zweitePruefNr);
   }
 
   kalmora::PruefWerte Werte(const CSollListe_eineAnford& liste) override {
     kalmora::ZweiKlassenWerte w;
+    w.weitere1 = m_weitere[0];
+    w.weitere2 = m_weitere[1];
     for (std::size_t i = 0; i < w.reihe1.size(); ++i) {
       w.reihe1[i] = m_edits[0][i]->text().toStdString();
       w.reihe2[i] = m_edits[1][i]->text().toStdString();
@@ -117,6 +124,8 @@ class CZweiKlassenPanel : public CBlattWertePanel {
   std::array<QLineEdit*, 2> m_mittel{};
   QLineEdit* m_differenz = nullptr;
   CSollListCtrl_eineAnford* m_liste2 = nullptr;
+  QLabel* m_ueberzaehlig = nullptr;
+  std::array<std::string, 2> m_weitere;
 };
 
 }  // namespace

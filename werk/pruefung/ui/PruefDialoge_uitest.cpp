@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -21,6 +22,7 @@
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/pruefung/EinwaageBlaetter.h"
+#include "werk/pruefung/ErgebnisText.h"
 #include "werk/pruefung/Schlagversuch.h"
 #include "werk/pruefung/ui/PCDlg3RohWasser.h"
 #include "werk/pruefung/ui/PCDlgABeachafFueller.h"
@@ -480,6 +482,69 @@ TEST(PruefDialoge, TwoClassDialogNamesAnImpossibleValueOfItsFirstRow) {
   QTest::keyClick(wert, Qt::Key_Tab);
   EXPECT_FALSE(IstAlsUnmoeglichMarkiert(wert));
   EXPECT_EQ(Feld(dlg, QStringLiteral("mittel1"))->text(), QStringLiteral("13"));
+}
+
+// Values a record holds past what its dialog counts: a sixth value in each row of the two classes
+// (five fields each), values in the fields a paired test with one value per row does not use,
+// values in the row of the frost test without a second fraction. The dialog names them, counts
+// none of them and OK writes them back where they stood.
+TEST(PruefDialoge, StoredValuesPastTheCountAreNamedAndKept) {
+  using Baue = std::function<std::unique_ptr<CPruefDialog>(kalmora::PruefDialogEingabe)>;
+  CMaterialDaten material;
+  struct Fall {
+    int nr;
+    Baue baue;
+    std::string ergebnis;
+    std::vector<std::pair<int, int>> stellen;  // group and field that keep the values
+    const char* mittel;                        // a field of the mean counted
+    const char* mittelWert;
+    const char* hinweis;
+  };
+  const Fall faelle[] = {
+      {12,
+       [](kalmora::PruefDialogEingabe e) { return std::make_unique<C_PCDlg_Std2Klassen>(12, 13, std::move(e)); },
+       "[1][x|03.2024|0/32|10 11 12 13 14 40][19][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][][20 22 24 26 28 50|28|9]"
+       "[{{SOLL2}}|{{IST2}}|{{ERFUELLT2}}]",
+       {{1, 3}, {6, 0}},
+       "mittel1",
+       "12",
+       "Gespeichert sind weitere Einzelwerte „40“, „50“: Der Prüfkatalog sieht 5 Einzelwerte je Reihe vor. Sie "
+       "zählen nicht zum Istwert und bleiben beim OK gespeichert."},
+      {17,
+       [](kalmora::PruefDialogEingabe e) { return std::make_unique<C_PCDlg_la_sz>(17, 16, std::move(e)); },
+       "[1][x|03.2024|8/11|6.0 6.5 7.0 25 26 27 20 21 22 6.0 25 20][5][][{{SOLL}}|{{IST}}|{{ERFUELLT}}]",
+       {{1, 3}},
+       "mittel2",
+       "25",
+       "Gespeichert sind weitere Einzelwerte „6.5“, „7.0“, „26“, „27“, „21“, „22“: Die Prüfung hat einen Einzelwert "
+       "je Zeile. Sie zählen nicht zum Istwert und bleiben beim OK gespeichert."},
+      {51,
+       [](kalmora::PruefDialogEingabe e) { return std::make_unique<C_PCDlg_widerstandfrost>(51, std::move(e)); },
+       "[1][x|03.2024|8/11|||1.0 2.0 3.0 4.0 5.0 6.0 7.0 8.0 9.0][2.0|5.0|8.0|9.0][][{{SOLL0}}|{{IST0}}|{{ERFUELLT0}}|"
+       "{{SOLL1}}|{{IST1}}|{{ERFUELLT1}}|{{SOLL2}}|{{IST2}}|{{ERFUELLT2}}|{{SOLL3}}|{{IST3}}|{{ERFUELLT3}}][Wasser]",
+       {{1, 5}},
+       "mittel1",
+       "2.0",
+       "Gespeichert sind weitere Einzelwerte „4.0“, „5.0“, „6.0“: Die Prüfung hat keine zweite Fraktion. Sie zählen "
+       "nicht zum Istwert und bleiben beim OK gespeichert."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.nr);
+    kalmora::PruefDialogEingabe e = Eingabe(f.nr, material, f.ergebnis);
+    e.datumsText = "?datum?|1.0";
+    std::unique_ptr<CPruefDialog> dlg = f.baue(e);
+    dlg->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+    const auto* hinweis = dlg->findChild<QLabel*>(QStringLiteral("ueberzaehlig"));
+    EXPECT_TRUE(hinweis != nullptr && hinweis->isVisible());
+    EXPECT_EQ(hinweis != nullptr ? hinweis->text().toStdString() : "(no note)", f.hinweis);
+    EXPECT_EQ(Feld(*dlg, QString::fromLatin1(f.mittel))->text().toStdString(), f.mittelWert);
+    Ok(*dlg);
+    ASSERT_EQ(dlg->result(), QDialog::Accepted);
+    for (const auto& [gruppe, feld] : f.stellen)
+      EXPECT_EQ(ErgebnisFeld(dlg->Ausgabe().ergebnis, gruppe, feld), ErgebnisFeld(f.ergebnis, gruppe, feld))
+          << dlg->Ausgabe().ergebnis;
+  }
 }
 
 // A material whose regulation 01 requires each of `codes` at most 50, so that a value judged gives

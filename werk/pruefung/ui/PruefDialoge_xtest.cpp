@@ -226,6 +226,32 @@ TEST(PruefDialogeAufDemBildschirm, EveryDialogIsDrawnWithItsValuesAndLists) {
          return std::make_unique<C_PCDlg_standard>(
              15, Eingabe(15, m, "[1][x|04.2024|10/14|23.1 22.7][22.9][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]"), t);
        }},
+      // Values past the five fields (a sixth and seventh): named with the one in the disabled field.
+      {"pruefdialog_standard_nach_dem_fuenften.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_standard>(
+             15, Eingabe(15, m, "[1][x|04.2024|10/14|23.1 22.7   22.8 23.4][22.9][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]"),
+             t);
+       }},
+      // A sixth value in each row of the two classes: named under the rows, not counted.
+      {"pruefdialog_zweiklassen_weitere.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_Std2Klassen>(
+             12, 13, Eingabe(12, m, "[1][RC 0/32|03.2024|0/32|12 14 13 12 13 40][13][][][][10 11 12 11 10 50|11|-2][]"),
+             t);
+       }},
+      // Los Angeles values in the fields the one-value-per-row test does not use: greyed, named.
+      {"pruefdialog_hitze_la_weitere.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_la_sz>(
+             17, 16, Eingabe(17, m, "[1][x|05.2024|8/11|6.0 6.5 7.0 25 26 27 20 21 22 6.0 25 20][5][][]"), t);
+       }},
+      // Losses in the row the incineration-ash test has no fraction for: greyed, named.
+      {"pruefdialog_frost_hmva_weitere.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_widerstandfrost>(
+             51, Eingabe(51, m, "[1][x|04.2024|0/32|||1.0 2.0 3.0 4.0 5.0 6.0 0.4 - -][][][][Wasser]"), t);
+       }},
       // Typed texts holding separators, stored escaped: shown as typed; the CBR value as typed
       // (39.5), its actual value rounded once.
       {"pruefdialog_cbr_getippte_texte.png",

@@ -155,8 +155,10 @@ void CStandardWertePanel::Lade(const CPruefDialog& rahmen) {
       kalmora::LeseStandardErgebnis(m_pruefNr, m_pruefverfahren, eingabe.ergebnis);
   for (std::size_t i = 0; i < gespeichert.einzelwerte.size(); ++i)
     m_einzelwertEdits[i]->setText(Q(gespeichert.einzelwerte[i]));
-  // Shown in their disabled fields and kept at OK, but not counted.
-  const std::string ueberzaehlig = kalmora::UeberzaehligeEinzelwerte(m_pruefverfahren, gespeichert.einzelwerte);
+  // Shown in their disabled fields (those after the fifth only named) and kept at OK, but not counted.
+  m_weitere = gespeichert.weitere;
+  const std::string ueberzaehlig =
+      kalmora::UeberzaehligeEinzelwerte(m_pruefverfahren, gespeichert.einzelwerte, m_weitere);
   m_ueberzaehlig->setText(Q(ueberzaehlig));
   m_ueberzaehlig->setVisible(!ueberzaehlig.empty());
   GenauAusRohdaten();
@@ -228,6 +230,7 @@ void CStandardWertePanel::GenauAusRohdaten() {
 kalmora::StandardWerte CStandardWertePanel::LeseFelder() const {
   kalmora::StandardWerte w;
   w.genau = m_genau;
+  w.weitere = m_weitere;
   for (std::size_t i = 0; i < w.einzelwerte.size(); ++i) w.einzelwerte[i] = m_einzelwertEdits[i]->text().toStdString();
   w.kleiner = m_kleiner;
   w.rohdichte = m_rohdichteEdit->text().toStdString();

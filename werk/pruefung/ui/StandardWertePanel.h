@@ -70,6 +70,7 @@ class CStandardWertePanel : public CPruefWertePanel {
   BlattSuche m_blattSuche;
   // Unrounded values behind the single values a sheet handed back, dropped once a field is typed in.
   kalmora::StandardGenau m_genau;
+  std::string m_weitere;  // stored after the fifth value: no field, kept
 
   std::array<QLineEdit*, kalmora::kStandardEinzelwerte> m_einzelwertEdits{};
   QLineEdit* m_istwertEdit = nullptr;
