@@ -34,6 +34,7 @@
 #include "werk/pruefung/EinwaageBlaetter.h"
 #include "werk/pruefung/Einzelberechnung.h"
 #include "werk/pruefung/LaSzErgebnis.h"
+#include "werk/pruefung/PolierenBlatt.h"
 #include "werk/pruefung/Prozentblaetter.h"
 #include "werk/pruefung/Schlagversuch.h"
 #include "werk/pruefung/StandardErgebnis.h"
@@ -125,14 +126,16 @@ std::vector<Blattmodell> Blattmodelle() {
                  BlattWerte w;
                  for (int c = 1; c <= 4; ++c) {
                    const std::string s = "_" + std::to_string(c);
-                   const std::string mp = t.Zahl(300, 700, 2);
-                   const std::string m4 = t.Zahl(500, 3000, 2);
+                   // A balance of 0.001 g now and then: the dry mass has more decimals than shown.
+                   const int stellen = t.Wurf(3) ? 3 : 2;
+                   const std::string mp = t.Zahl(300, 700, stellen);
+                   const std::string m4 = t.Zahl(500, 3000, stellen);
                    w["d1" + s] = mp;
-                   w["d2" + s] = Tipper::Summe(mp, m4, 2);
+                   w["d2" + s] = Tipper::Summe(mp, m4, stellen);
                    const std::string m3 = t.Zahl(1500, 2500, 2);
                    w["d4" + s] = m3;
                    w["d5" + s] = Tipper::Summe(m3, Gerundet(B(m4.c_str()) * B("0.62"), 2), 2);
-                   w["d6" + s] = t.Plus(m4, 20, 2);
+                   w["d6" + s] = t.Plus(m4, 20, stellen);
                  }
                  return w;
                },
@@ -530,6 +533,48 @@ std::vector<Blattmodell> Blattmodelle() {
                  h["kornformAnteil"] = Bruch(100) * k / e;
                  return h;
                }});
+  // Polished stone value: readings as typed (whole, or with one decimal); R the mean of a pair's
+  // readings, MW1 that of a row, C, MW2 and S means of those, 56/C, the PSV S - C + 56 and the
+  // single values test mean + 56 - control mean of each edge.
+  m.push_back({"C_B_PCDlg_Polieren", [](int, int) { return PolierenBlatt(); },
+               [](Tipper& t, int) {
+                 BlattWerte w;
+                 for (int z = 0; z < 8; ++z)
+                   for (int s = 4; s <= 6; ++s)
+                     w[PolierenZelle(z, s)] = t.Wurf(3) ? t.Zahl(40, 75, 1) : t.Zahl(40, 75, 0);
+                 return w;
+               },
+               [](const BlattWerte& w, int) {
+                 Handzellen h;
+                 const auto zeile = [&w](int z) {
+                   std::vector<Bruch> r;
+                   for (int s = 4; s <= 6; ++s) r.push_back(B(w, PolierenZelle(z, s)));
+                   return r;
+                 };
+                 const auto paar = [&zeile](int z) {
+                   std::vector<Bruch> r = zeile(z), zweite = zeile(z + 1);
+                   r.insert(r.end(), zweite.begin(), zweite.end());
+                   return Mittel(r);
+                 };
+                 const Bruch c = Mittel({paar(0), paar(2)});
+                 h[PolierenZelle(1, 7)] = paar(0);
+                 h[PolierenZelle(3, 7)] = paar(2);
+                 h[PolierenZelle(3, 8)] = c;
+                 h[PolierenZelle(3, 9)] = Bruch(56) / c;
+                 for (int z = 4; z < 8; ++z) h[PolierenZelle(z, 7)] = Mittel(zeile(z));
+                 h[PolierenZelle(5, 8)] = Mittel({Mittel(zeile(4)), Mittel(zeile(5))});
+                 h[PolierenZelle(7, 8)] = Mittel({Mittel(zeile(6)), Mittel(zeile(7))});
+                 const Bruch s = Mittel({h[PolierenZelle(5, 8)], h[PolierenZelle(7, 8)]});
+                 h[PolierenZelle(7, 9)] = s;
+                 h["psv"] = s - c + Bruch(56);
+                 std::vector<Bruch> ew;
+                 for (int i = 1; i <= 4; ++i) {
+                   ew.push_back(Mittel(zeile(i + 3)) + Bruch(56) - Mittel(zeile(i - 1)));
+                   h[I("ew", i)] = ew.back();
+                 }
+                 h["ewMittel"] = Mittel(ew);
+                 return h;
+               }});
   for (Blattmodell& b : m)
     if (b.name == "C_PC_B_RohdichteFueller" || b.name == "C_B_PCDlg_Hohlraumgehalt") b.mindestensHalbe = 0;
   return m;
@@ -540,8 +585,8 @@ bool OhneModell(std::string_view blatt, int pruefNr) {
   // Methylene blue (2, 74, 94) and the shell content round a typed input by their own rule; the
   // alkali forms compute classes, not a value from masses.
   return pruefNr == 2 || pruefNr == 74 || pruefNr == 94 || blatt == "C_B_PCDlg_Muschelgehalt" ||
-         blatt == "CPcDlg_B_AlkaliEin" || blatt == "CPcDlg_B_AlkaliRech" || blatt == "C_B_PCDlg_Polieren" ||
-         blatt == "C_PCDlg_B_Schuettelabrieb" || blatt == "C_B_PCDlg_FrostBerech2";
+         blatt == "CPcDlg_B_AlkaliEin" || blatt == "CPcDlg_B_AlkaliRech" || blatt == "C_PCDlg_B_Schuettelabrieb" ||
+         blatt == "C_B_PCDlg_FrostBerech2";
 }
 
 const BlattZelle* Zelle(const BlattBeschreibung& b, const std::string& id) { return b.Zelle(id); }

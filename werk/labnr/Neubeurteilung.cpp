@@ -44,7 +44,8 @@ void BeurteilePruefungen(CLaborNr& nr, const CMaterialDaten* material, const Vor
     if (eintrag.code.empty() || eintrag.IstVersteckt()) continue;
     const std::string key = "PC_" + std::string(eintrag.code);
     const std::optional<PruefErgebnis> neu = BeurteileGespeichertesErgebnis(
-        nummer, nr.Wert(key), material, vorschriften, nr.Wert("KORNSUMMENLINIE_KLEINER0063"));
+        nummer, nr.Wert(key), material, vorschriften, nr.Wert("KORNSUMMENLINIE_KLEINER0063"),
+        {{"PC_PROCTOR_DATA", nr.Wert("PC_PROCTOR_DATA")}});
     if (neu)
       nr.UebernehmeErgebnis(key, neu->ergebnis, neu->proVorschrift, neu->status);
     else

@@ -8,6 +8,7 @@
 #include "testing/TestTempDir.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/pruefung/ErgebnisText.h"
+#include "werk/pruefung/ProctorTestHilfen.h"
 
 namespace kalmora {
 
@@ -118,6 +119,40 @@ TEST(Neubeurteilung, AFlowCoefficientKeepsItsVerdictWhenAnotherRequirementChange
   EXPECT_EQ(nr.Wert("FLIESSKOEFFIZIENT"), satz);
   EXPECT_EQ(nr.Wert("001#FLIESSKOEFFIZIENT"), fuer001);
   EXPECT_EQ(nr.HoleRotGruenStatus("FLIESSKOEFFIZIENT"), 1);
+}
+
+// The Proctor density as the result dialog stores it from its worksheet: 2.06 shown, 2.0616 by the
+// worksheet record beside it. Judged again against "at least 2.062", as the dialog judges it:
+// the record's unrounded value, met. A density typed by hand (no record that gives it, or one the
+// record does not show) is judged as typed.
+TEST(Neubeurteilung, AStoredProctorDensityIsJudgedByItsWorksheetsUnroundedValue) {
+  const struct {
+    const char* name;
+    bool mitDatensatz;
+    const char* dichte;
+    int status;
+  } faelle[] = {{"from the worksheet", true, "2.06", 1},
+                {"typed, no worksheet", false, "2.06", 2},
+                {"typed over the worksheet's value", true, "2.061", 2}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string d = f.dichte;
+    const std::string ergebnis = "[1][0/32{{ERGAENZENDE_BEZ}}|04.2024||10.2 10.2 2.06 " + d + "][10.2|2.06][][" +
+                                 "{{SOLL}}|{{IST}}|{{ERFUELLT}}][0]";
+    std::string text = kDatei;
+    text.replace(text.find("KORNFORM="), 0,
+                 "PC_PROCTOR=" + ergebnis + "\n" +
+                     (f.mitDatensatz ? "PC_PROCTOR_DATA=" + proctortest::FuenfPunkteDatensatz() + "\n" : ""));
+    text.replace(text.find("UEBERK_GR_D=98-100"), 0, "PROCTOR=gg|0|X|GE_2.062|\n");
+    TestTempDir dir;
+    const fs::path pfad = dir / "#240401093000.labnr";
+    ASSERT_TRUE(WriteTextFile(pfad, text));
+    CLaborNr nr;
+    ASSERT_TRUE(nr.LeseDatei(pfad, "w1", {}));
+    BeurteileErgebnisseNeu(nr, nullptr);
+    EXPECT_EQ(nr.HoleRotGruenStatus("PC_PROCTOR"), f.status) << nr.Wert("001#PC_PROCTOR");
+    EXPECT_EQ(nr.Wert("PC_PROCTOR"), ergebnis);
+  }
 }
 
 // A record its dialogs wrote, judged against the material it was judged against, keeps every byte.

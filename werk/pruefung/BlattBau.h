@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -33,6 +34,24 @@ inline void SetzeBereich(BlattBeschreibung& b, std::initializer_list<std::string
   for (BlattZelle& z : b.zellen)
     for (std::string_view id : ids)
       if (z.id == id) z.bereich = bereich;
+}
+
+// The decimals a typed number is written with ("1.1305" 4, "12" 0); one with an exponent counts
+// as 15, beyond what any difference of typed values keeps exactly.
+inline int GetippteStellen(std::string_view text) {
+  if (text.find_first_of("eE") != std::string_view::npos) return 15;
+  const std::size_t punkt = text.find_first_of(".,");
+  if (punkt == std::string_view::npos) return 0;
+  std::size_t ende = punkt + 1;
+  while (ende < text.size() && text[ende] >= '0' && text[ende] <= '9') ++ende;
+  return static_cast<int>(ende - punkt - 1);
+}
+
+// The difference a - b of two typed numbers `ta` and `tb` exact at the finer of their decimals
+// and `mindestens`: the binary error of the subtraction is no part of it.
+inline double GetippteDifferenz(double a, double b, std::string_view ta, std::string_view tb, int mindestens) {
+  const int stellen = std::max({mindestens, GetippteStellen(ta), GetippteStellen(tb)});
+  return ParseNumber(FormatFixed(a - b, stellen));
 }
 
 // Roman column names of the determinations.

@@ -1,5 +1,6 @@
 #include "werk/pruefung/DreiRohWasser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -39,16 +40,19 @@ void Dichte(const BlattBeschreibung& blatt, BlattWerte& aus, const std::string& 
 }
 
 // The four water absorptions after the densities: the dry mass is that of density element
-// `trockenK`, the wet one the saturated surface-dry mass.
-void Wasseraufnahme(const BlattBeschreibung& blatt, BlattWerte& aus, int spalte, int trockenK) {
+// `trockenK`, the wet one the saturated surface-dry mass. A dry mass the sheet computes counts
+// unrounded (`trockenGenau`), not as its cell shows it.
+void Wasseraufnahme(const BlattBeschreibung& blatt, BlattWerte& aus, int spalte, int trockenK,
+                    std::optional<double> trockenGenau = std::nullopt) {
+  // A text that is not a number repeats as nothing: its first digits are no mass.
   const auto masse = [](const std::string& text) {
-    return ReadTypedNumber(text) ? GetippteZahl(text, 2) : FormatScaledNumber(text, 2, 1.0);
+    return ReadTypedNumber(text) ? GetippteZahl(text, 2) : std::string();
   };
   const std::string trocken = masse(aus[D(trockenK, spalte)]);
   const std::string feucht = masse(aus[D(6, spalte)]);
   aus[Id("trocken", spalte)] = trocken;
   aus[Id("feucht", spalte)] = feucht;
-  const double t = ParseNumber(trocken);
+  const double t = trockenGenau.value_or(ParseNumber(trocken));
   SetzeWert(blatt, aus, Id("wa", spalte), std::nullopt);
   if (t > 0 && ReadTypedNumber(feucht)) SetzePositiv(blatt, aus, Id("wa", spalte), (ParseNumber(feucht) - t) * 100 / t);
 }
@@ -58,14 +62,13 @@ BlattWerte RechnePyknometer(const BlattBeschreibung& blatt, const BlattWerte& ei
   for (int c = 1; c <= kSpalten; ++c) {
     const std::optional<double> mP = Masse(ein, aus, D(1, c));
     const std::optional<double> mPS = Masse(ein, aus, D(2, c));
+    // The oven-dry mass as the weighings give it: what follows is computed from it, not from its
+    // cell's two decimals. Both weighings typed: a sample not heavier than the pycnometer is named.
     double m4 = 0;
-    aus[D(3, c)].clear();
-    // Both weighings typed: a sample not heavier than the pycnometer is named.
+    SetzeWert(blatt, aus, D(3, c), std::nullopt);
     if (mP && mPS) {
-      std::string trocken;
-      m4 = FormatPositive(*mPS - *mP, 2, trocken);
-      aus[D(3, c)] = trocken;
       SetzePositiv(blatt, aus, D(3, c), *mPS - *mP);
+      m4 = std::max(*mPS - *mP, 0.0);
     }
     const std::optional<double> m3 = Masse(ein, aus, D(4, c));
     const std::optional<double> m2 = Masse(ein, aus, D(5, c));
@@ -75,7 +78,7 @@ BlattWerte RechnePyknometer(const BlattBeschreibung& blatt, const BlattWerte& ei
     Dichte(blatt, aus, D(7, c), m4, m1.value_or(0) - d, wasser && m1);
     Dichte(blatt, aus, D(8, c), m4, m4 - d, wasser);
     Dichte(blatt, aus, D(9, c), m1.value_or(0), m1.value_or(0) - d, wasser && m1);
-    Wasseraufnahme(blatt, aus, c, 3);
+    Wasseraufnahme(blatt, aus, c, 3, m4);
   }
   return aus;
 }

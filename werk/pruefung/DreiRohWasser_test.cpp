@@ -65,6 +65,30 @@ TEST(DreiRohWasser, WireBasketColumns) {
   EXPECT_EQ(alle.at("wa1"), "");
 }
 
+// A mass typed with a typo counts for nothing: the water absorption and the mass row above it that
+// repeats the typo stay empty, never a number read from its first digits (and stored so).
+TEST(DreiRohWasser, AMassThatIsNotANumberGivesNoWaterAbsorption) {
+  const struct {
+    const char* name;
+    BlattBeschreibung blatt;
+    BlattWerte ein;
+    const char* zelle;  // the row of the water absorption that shows the typo
+  } faelle[] = {
+      {"basket dry", DreiRohWassKorbBlatt(), {{"d4_2", "1000a"}, {"d5_2", "620"}, {"d6_2", "1010"}}, "trocken2"},
+      {"basket wet", DreiRohWassKorbBlatt(), {{"d4_2", "1000"}, {"d5_2", "620"}, {"d6_2", "1010;5"}}, "feucht2"},
+      {"pycnometer wet",
+       DreiRohWasserBlatt(),
+       {{"d1_2", "500"}, {"d2_2", "1500"}, {"d4_2", "1600"}, {"d5_2", "2220"}, {"d6_2", "1010,0,1"}},
+       "feucht2"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const BlattWerte alle = AlleZellen(f.blatt, f.ein);
+    EXPECT_EQ(alle.at("wa2"), "");
+    EXPECT_EQ(alle.at(f.zelle), "");
+  }
+}
+
 TEST(DreiRohWasser, RawDataRoundTripAndWhatIsHandedBack) {
   const std::string leer = "@@@|@@@|@@@|@@@|@@@@@@@@@@|@@@@@@@@@@|@@@@@@@@@@|@@@@@@@@@@|";
   for (const BlattBeschreibung& blatt : {DreiRohWasserBlatt(), DreiRohWassKorbBlatt()}) {

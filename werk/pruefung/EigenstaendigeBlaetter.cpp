@@ -28,9 +28,11 @@ BlattWerte RechneFueller(const BlattBeschreibung& blatt, const BlattWerte& ein) 
     if (feuchtMit) SetzeWert(blatt, aus, "feucht", Zahl(aus, "feuchtMitSchale") - Zahl(aus, "schale"));
     if (trockenMit) SetzeWert(blatt, aus, "trocken", Zahl(aus, "trockenMitSchale") - Zahl(aus, "schale"));
   }
-  const double trocken = Zahl(aus, "trocken");
+  // The water content of the net masses as weighed, not as shown.
+  const double feucht = Zahl(aus, "feuchtMitSchale") - Zahl(aus, "schale");
+  const double trocken = Zahl(aus, "trockenMitSchale") - Zahl(aus, "schale");
   if (!aus["feucht"].empty() && !aus["trocken"].empty() && trocken > 0.0001)
-    SetzeWert(blatt, aus, "wassergehalt", (Zahl(aus, "feucht") - trocken) * (100 / trocken));
+    SetzeWert(blatt, aus, "wassergehalt", (feucht - trocken) * (100 / trocken));
   return aus;
 }
 

@@ -21,6 +21,11 @@ TEST(EigenstaendigeBlaetter, ComputedCellsForTheCasesOfEachSheet) {
        &FuellerWassergehaltBlatt,
        {{"feuchtMitSchale", "150"}, {"trockenMitSchale", "148,0"}, {"schale", "50"}},
        {{"feuchtMitSchale", "150.0"}, {"feucht", "100.0"}, {"trocken", "98.0"}, {"wassergehalt", "2.0"}}},
+      // Weighed to 0.01 g: 2.05 g of water on 200 g is 1.025 %, 1.0; not 1.1 from 202.1 g as shown.
+      {"filler, masses with more decimals than shown",
+       &FuellerWassergehaltBlatt,
+       {{"feuchtMitSchale", "252.05"}, {"trockenMitSchale", "250"}, {"schale", "50"}},
+       {{"feuchtMitSchale", "252.05"}, {"feucht", "202.1"}, {"trocken", "200.0"}, {"wassergehalt", "1.0"}}},
       {"filler without dish",
        &FuellerWassergehaltBlatt,
        {{"feuchtMitSchale", "150"}, {"trockenMitSchale", "148"}},

@@ -162,7 +162,8 @@ std::optional<PruefWerte> NurErmittelteWerte(int pruefNr, const PRUEFDESKRIPTOR&
 std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::string_view ergebnis,
                                                             const CMaterialDaten* material,
                                                             const VorschriftenListe& vorschriften,
-                                                            const std::optional<std::string>& feinanteil) {
+                                                            const std::optional<std::string>& feinanteil,
+                                                            const KeyValueMap& nebenwerte) {
   const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(pruefNr);
   if (eintrag.code.empty() || ergebnis.find("{{ERFUELLT") == std::string_view::npos) return std::nullopt;
   const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(pruefNr);
@@ -189,9 +190,6 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
     return weitere.back();
   };
   PruefWerte w;
-  const auto bewerte = [&w](const CSollListe_eineAnford& liste, std::string ist, std::string suffix = {}) {
-    w.bewertungen.push_back(SollBewertung{&liste, std::move(ist), std::move(suffix)});
-  };
 
   switch (d.dialog) {
     case PruefDialogArt::Standard: {
@@ -213,7 +211,9 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
       SetzeWert(text, 6, 2, neu.differenz);
       SetzeKomplett(text, !b.wert.empty() && !neu.mittel2.empty());
       w.bewertungen.push_back(b.bewertung);
-      bewerte(weitereListe(d.partner), neu.differenz, "2");
+      w.bewertungen.push_back(
+          WieDerDialog(weitereListe(d.partner), neu.differenz, neu.differenz, neu.differenzUngerundet, false, "2")
+              .bewertung);
       break;
     }
     case PruefDialogArt::LaSz: {
@@ -303,12 +303,13 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
       break;
     }
     case PruefDialogArt::Proctor: {
-      // The dry density in total: its actual value, the value typed behind it where a condition
-      // asks for more decimals.
+      // The dry density in total: its actual value; where a condition asks for more decimals, the
+      // worksheet's unrounded value while the stored one is what it shows, else the value typed.
       const std::string dichte = LeseProctorErgebnis(ergebnis).rhoGes;
+      std::optional<double> genau = ProctorDichteGenau(ValueOr(nebenwerte, "PC_PROCTOR_DATA"), dichte);
+      if (!genau) genau = ReadTypedNumber(dichte);
       w.bewertungen.push_back(
-          WieDerDialog(eigene, ErgebnisFeld(ergebnis, 2, 1), EinmalGerundet(dichte, 2), ReadTypedNumber(dichte), true)
-              .bewertung);
+          WieDerDialog(eigene, ErgebnisFeld(ergebnis, 2, 1), EinmalGerundet(dichte, 2), genau, true).bewertung);
       break;
     }
     case PruefDialogArt::Cbr: {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/KeyValueFile.h"
 #include "werk/basis/Vorschrift.h"
 #include "werk/pruefung/PruefErgebnis.h"
 
@@ -21,8 +22,12 @@ class CMaterialDaten;
 // form): it is left as it is.
 // `feinanteil`: the share below 0.063 mm the lab number's grading holds now, which the frost dialog
 // adds to mean 3 ("" none); without it (nullopt) the stored sum tells the share it was summed with.
-std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(
-    int pruefNr, std::string_view ergebnis, const CMaterialDaten* material, const VorschriftenListe& vorschriften,
-    const std::optional<std::string>& feinanteil = std::nullopt);
+// `nebenwerte`: the texts of the lab number the dialog reads beside its result (the Proctor
+// worksheet's record, "PC_PROCTOR_DATA").
+std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::string_view ergebnis,
+                                                            const CMaterialDaten* material,
+                                                            const VorschriftenListe& vorschriften,
+                                                            const std::optional<std::string>& feinanteil = std::nullopt,
+                                                            const KeyValueMap& nebenwerte = {});
 
 }  // namespace kalmora

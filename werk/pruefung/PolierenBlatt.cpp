@@ -1,5 +1,7 @@
 #include "werk/pruefung/PolierenBlatt.h"
 
+#include <array>
+#include <initializer_list>
 #include <optional>
 
 #include "common/Numbers.h"
@@ -12,17 +14,25 @@ namespace {
 // The control rows stand in grid rows 3 to 6, the test rows in 9 to 12.
 int GitterZeile(int zeile) { return zeile < 4 ? zeile + 3 : zeile + 5; }
 
-// The unrounded mean of the readings of a row (rounded in place before); 0 without one.
-double Ablesemittel(const BlattWerte& w, int zeile) {
+// Readings as typed: their sum and count.
+struct Ablesungen {
   double summe = 0;
   int anzahl = 0;
-  for (int s = 4; s <= 6; ++s) {
-    const std::string text = ZellText(w, PolierenZelle(zeile, s));
-    if (text.empty()) continue;
-    summe += ParseNumber(text);
-    ++anzahl;
+
+  Ablesungen& operator+=(const Ablesungen& o) {
+    summe += o.summe;
+    anzahl += o.anzahl;
+    return *this;
   }
-  return anzahl > 0 ? summe / anzahl : 0.0;
+  std::optional<double> Mittel() const { return anzahl > 0 ? std::optional<double>(summe / anzahl) : std::nullopt; }
+};
+
+// The mean of the values formed; none without one.
+std::optional<double> MittelDerGebildeten(std::initializer_list<std::optional<double>> werte) {
+  Ablesungen a;
+  for (const std::optional<double>& w : werte)
+    if (w) a += Ablesungen{*w, 1};
+  return a.Mittel();
 }
 
 }  // namespace
@@ -83,62 +93,49 @@ BlattBeschreibung PolierenBlatt() {
     SetzeBereich(b, {PolierenZelle(z, 4), PolierenZelle(z, 5), PolierenZelle(z, 6)},
                  bereich::AbNull("Ablesung kleiner als 0"));
 
-  b.rechne = [](const BlattBeschreibung&, const BlattWerte& ein) {
+  // Every value is computed from the readings as typed and from the unrounded means before it;
+  // only what is shown is rounded, once.
+  b.rechne = [](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte w = ein;
     BlattWerte aus;
-    const auto zelle = [](int z, int s) { return PolierenZelle(z, s); };
-    double summe = 0;
-    int anzahl = 0;
-    for (int z = 0; z < 8; ++z) {
+    std::array<Ablesungen, 8> zeilen{};
+    for (int z = 0; z < 8; ++z)
       for (int s = 4; s <= 6; ++s) {
-        std::string& text = w[zelle(z, s)];
-        const std::optional<double> zahl = RoundTypedNumber(text, 0);
-        const double wert = zahl.value_or(0.0);
-        if (!text.empty()) {
-          summe += wert;
-          ++anzahl;
-        }
-        aus[zelle(z, s)] = text;
+        const std::string id = PolierenZelle(z, s);
+        if (const std::optional<double> wert = RundeZelle(blatt, w, id))
+          zeilen[static_cast<std::size_t>(z)] += {*wert, 1};
+        aus[id] = w[id];
       }
-      // R of a pair takes the readings of both its edges; MW1 those of its own row.
-      if (z != 0 && z != 2) {
-        aus[zelle(z, 7)] = anzahl > 0 ? FormatDouble(summe / anzahl, 1) : std::string();
-        summe = 0;
-        anzahl = 0;
-      }
-      if (z == 3) {
-        std::string& c = aus[zelle(3, 8)];
-        const bool gebildet = MeanOfTwoTexts(1, c, aus[zelle(1, 7)], aus[zelle(3, 7)], 1);
-        std::string& quotient = aus[zelle(3, 9)];
-        quotient.clear();
-        if (gebildet && ParseNumber(c) != 0.0) quotient = FormatDouble(56 / ParseNumber(c), 4);
-      }
-      if (z == 5 || z == 7) MeanOfTwoTexts(1, aus[zelle(z, 8)], aus[zelle(z - 1, 7)], aus[zelle(z, 7)], 1);
-      if (z == 7) {
-        std::string& s = aus[zelle(7, 9)];
-        s.clear();
-        aus["psv"].clear();
-        if (!aus[zelle(7, 8)].empty() && MeanOfTwoTexts(1, s, aus[zelle(5, 8)], aus[zelle(7, 8)], 1))
-          aus["psv"] = FormatDouble(ParseNumber(s) - ParseNumber(aus[zelle(3, 8)]) + 56, 1);
-      }
-    }
+    const auto zeile = [&zeilen](int z) { return zeilen[static_cast<std::size_t>(z)]; };
+    // R of a pair takes the readings of both its edges; MW1 those of its own row.
+    Ablesungen r1 = zeile(0), r2 = zeile(2);
+    r1 += zeile(1);
+    r2 += zeile(3);
+    SetzeWert(blatt, aus, PolierenZelle(1, 7), r1.Mittel());
+    SetzeWert(blatt, aus, PolierenZelle(3, 7), r2.Mittel());
+    const std::optional<double> c = MittelDerGebildeten({r1.Mittel(), r2.Mittel()});
+    SetzeWert(blatt, aus, PolierenZelle(3, 8), c);
+    SetzeWert(blatt, aus, PolierenZelle(3, 9), c && *c != 0.0 ? std::optional<double>(56 / *c) : std::nullopt);
+    for (int z = 4; z < 8; ++z) SetzeWert(blatt, aus, PolierenZelle(z, 7), zeile(z).Mittel());
+    const std::optional<double> mw2a = MittelDerGebildeten({zeile(4).Mittel(), zeile(5).Mittel()});
+    const std::optional<double> mw2b = MittelDerGebildeten({zeile(6).Mittel(), zeile(7).Mittel()});
+    SetzeWert(blatt, aus, PolierenZelle(5, 8), mw2a);
+    SetzeWert(blatt, aus, PolierenZelle(7, 8), mw2b);
+    const std::optional<double> s = mw2b ? MittelDerGebildeten({mw2a, mw2b}) : std::nullopt;
+    SetzeWert(blatt, aus, PolierenZelle(7, 9), s);
+    // An empty C counts as 0.
+    SetzeWert(blatt, aus, "psv", s ? std::optional<double>(*s - c.value_or(0.0) + 56) : std::nullopt);
     // Their mean is that of the unrounded single values, rounded once as the dialog's actual value.
-    double summeEw = 0;
-    int anzahlEw = 0;
+    Ablesungen einzelwerte;
     for (int i = 1; i <= 4; ++i) {
-      std::string kontrolle;
-      std::string pruef;
-      const bool k = MeanOfThreeTexts(0, kontrolle, w[zelle(i - 1, 4)], w[zelle(i - 1, 5)], w[zelle(i - 1, 6)], 1);
-      const bool p = MeanOfThreeTexts(0, pruef, w[zelle(i + 3, 4)], w[zelle(i + 3, 5)], w[zelle(i + 3, 6)], 1);
-      const std::string ew = "ew" + std::to_string(i);
-      aus[ew] = k && p ? FormatDouble(ParseNumber(pruef) + 56 - ParseNumber(kontrolle), 0) : std::string();
-      if (!k || !p) continue;
-      const double genau = Ablesemittel(w, i + 3) + 56 - Ablesemittel(w, i - 1);
-      aus[GenauId(ew)] = GenauText(genau);
-      summeEw += genau;
-      ++anzahlEw;
+      const std::optional<double> kontrolle = zeile(i - 1).Mittel();
+      const std::optional<double> pruef = zeile(i + 3).Mittel();
+      const std::optional<double> ew =
+          kontrolle && pruef ? std::optional<double>(*pruef + 56 - *kontrolle) : std::nullopt;
+      SetzeWert(blatt, aus, "ew" + std::to_string(i), ew);
+      if (ew) einzelwerte += {*ew, 1};
     }
-    aus["ewMittel"] = BlattMittel(summeEw, anzahlEw, 0);
+    aus["ewMittel"] = BlattMittel(einzelwerte.summe, einzelwerte.anzahl, 0);
     return aus;
   };
   return b;

@@ -61,13 +61,30 @@ void FormatiereProctorWerte(ProctorErgebnisWerte& w) {
   }
 }
 
+namespace {
+
+// The record's results evaluated again from its inputs, unrounded; all 0 without inputs.
+std::array<double, 8> ProctorAusEingaben(std::string_view datensatz) {
+  CProctorDatensatz kopie{std::string(datensatz)};
+  ProctorEingabe eingabe = LadeProctorEingabe(kopie);
+  ProctorDiagrammDaten diagramm;
+  return BerechneProctor(eingabe, kopie, diagramm).ergebnisse;
+}
+
+// The dry density in total: the corrected one, else the one without oversize.
+std::optional<double> DichteGesamt(const std::array<double, 8>& r) {
+  if (r[7] > 0) return r[7];
+  if (r[5] > 0) return r[5];
+  return std::nullopt;
+}
+
+}  // namespace
+
 void UebernehmeProctorArbeitsblatt(const CProctorDatensatz& d, ProctorErgebnisWerte& w) {
   // The results evaluated again from the record's inputs, unrounded, and rounded once here: the
   // record's own results (3 decimals) rounded again would round twice (2.0949 as 2.095, 2.10).
-  CProctorDatensatz kopie(d.Text());
-  ProctorEingabe eingabe = LadeProctorEingabe(kopie);
-  ProctorDiagrammDaten diagramm;
-  std::array<double, 8> r = BerechneProctor(eingabe, kopie, diagramm).ergebnisse;
+  std::array<double, 8> r = ProctorAusEingaben(d.Text());
+  w.rhoGesGenau = DichteGesamt(r);
   // A record whose results stand without the inputs they came from: its results as they stand.
   if (r[4] <= 0 && r[5] <= 0)
     for (std::size_t i = 4; i < r.size(); ++i) {
@@ -83,6 +100,13 @@ void UebernehmeProctorArbeitsblatt(const CProctorDatensatz& d, ProctorErgebnisWe
   w.rhoGes = text(r[7], 1, 2);
   if (w.wGes.empty()) w.wGes = w.wOhne;
   if (w.rhoGes.empty()) w.rhoGes = w.rhoOhne;
+}
+
+std::optional<double> ProctorDichteGenau(std::string_view datensatz, std::string_view rhoGes) {
+  if (datensatz.empty()) return std::nullopt;
+  const std::optional<double> genau = DichteGesamt(ProctorAusEingaben(datensatz));
+  if (!genau || Trim(rhoGes) != FormatFixed(*genau, 2)) return std::nullopt;
+  return genau;
 }
 
 std::string ProctorDiagrammAblage(std::string_view diagrammText) {
@@ -110,7 +134,10 @@ PruefWerte BaueProctorWerte(const ProctorErgebnisWerte& w, const CSollListe_eine
   const std::string istDichte = EinmalGerundet(rhoGes, 2);
   r.zweiterTeil = EinmalGerundet(wGes, 1) + "|" + istDichte;
   r.suffix = w.diagrammDrucken ? "[1]" : "[0]";
-  r.bewertungen.push_back(Bewertung(liste, istDichte, ReadTypedNumber(rhoGes), ""));
+  // The worksheet's value only while the field shows it as the worksheet gave it.
+  const std::optional<double> genau =
+      w.rhoGesGenau && rhoGes == FormatFixed(*w.rhoGesGenau, 2) ? w.rhoGesGenau : ReadTypedNumber(rhoGes);
+  r.bewertungen.push_back(Bewertung(liste, istDichte, genau, ""));
   return r;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ struct ProctorErgebnisWerte {
   std::string rhoOhne;  // dry density without oversize [Mg/m³]
   std::string rhoGes;   // in total (judged by the requirement list)
   bool diagrammDrucken = false;
+  // The worksheet's unrounded dry density in total behind rhoGes, while rhoGes is what it shows;
+  // dropped when the user types over it.
+  std::optional<double> rhoGesGenau{};
   // What is impossible about wOhne, wGes, rhoOhne and rhoGes (German), "" for a possible value.
   std::array<std::string, 4> unmoeglich{};
 };
@@ -35,11 +39,16 @@ void FormatiereProctorWerte(ProctorErgebnisWerte& werte);
 // The results of the worksheet's record, evaluated from its inputs and rounded once (water
 // contents 1 decimal, densities 2); an empty total repeats the value without.
 void UebernehmeProctorArbeitsblatt(const CProctorDatensatz& datensatz, ProctorErgebnisWerte& werte);
+// The worksheet's unrounded dry density in total, evaluated from the inputs of the record
+// `datensatz`, when `rhoGes` (as stored) is exactly what it shows rounded once; none otherwise
+// (a value typed over it, a record without the inputs).
+std::optional<double> ProctorDichteGenau(std::string_view datensatz, std::string_view rhoGes);
 // The chart summary as the lab number keeps it: each of the eight fields with "@" turned into
 // blanks, each followed by "|".
 std::string ProctorDiagrammAblage(std::string_view diagrammText);
 // The values part of the result: the values as typed, group 2 the water content and the dry
-// density in total rounded once (1 and 2 decimals); judged on that density.
+// density in total rounded once (1 and 2 decimals); judged on that density (by its unrounded
+// value, rhoGesGenau or the digits typed, where a condition asks for more decimals).
 PruefWerte BaueProctorWerte(const ProctorErgebnisWerte& werte, const CSollListe_eineAnford& liste);
 
 }  // namespace kalmora

@@ -242,8 +242,9 @@ void SetzeFormVorgabe(ZylinderWerte& werte, int formIndex) {
 }
 
 void FormatiereZylinderWerte(ZylinderWerte& w) {
-  for (std::size_t i : {1u, 2u, 3u, 7u, 8u}) w[i] = FormatTypedNumber(w[i], 1);
-  for (std::size_t i : {4u, 5u, 6u, 9u}) w[i] = FormatTypedNumber(w[i], 0);
+  // Padded to the decimals shown, never cut: the worksheet computes with the sizes as typed.
+  for (std::size_t i : {1u, 2u, 3u, 7u, 8u}) w[i] = FormatTypedValue(w[i], 1);
+  for (std::size_t i : {4u, 5u, 6u, 9u}) w[i] = FormatTypedValue(w[i], 0);
 }
 
 std::vector<ZylinderFehler> PruefeZylinderWerte(const ZylinderWerte& w) {

@@ -77,9 +77,9 @@ ZylinderWerte ZylinderWerteAusSatz(std::string_view satz);
 std::string BaueZylinderSatz(const ZylinderWerte& werte, int formIndex);
 // Sets d1 .. largest share of oversize from the preset of form 0 (A), 1 (B) or 2 (C).
 void SetzeFormVorgabe(ZylinderWerte& werte, int formIndex);
-// Numbers as the editor shows them: d1, h1, drop height, largest grain and oversize 1 decimal;
-// rammer mass, layers, blows, cylinder mass none; the name as typed, and so is a text that is not
-// a number.
+// Numbers as the editor shows them: d1, h1, drop height, largest grain and oversize at least 1
+// decimal; rammer mass, layers, blows, cylinder mass at least none (more typed are kept); the name
+// as typed, and so is a text that is not a number.
 void FormatiereZylinderWerte(ZylinderWerte& werte);
 
 // Why a value keeps a cylinder from being saved. Every number but the largest share of oversize

@@ -247,6 +247,13 @@ TEST(ProctorGeraeteliste, EditorValuesAndPresets) {
   EXPECT_EQ(w[1], "100.5");
   EXPECT_EQ(w[5], "12");
   EXPECT_EQ(w[8], "5.0");
+  // Sizes measured finer than shown are kept as typed, never cut: the worksheet computes with them.
+  ZylinderWerte fein = ZylinderWerteAusSatz("999|fein|100,05|120.25|300|2500.4|3|25|22.4|5|4000.6||||0");
+  FormatiereZylinderWerte(fein);
+  EXPECT_EQ(fein[1], "100.05");
+  EXPECT_EQ(fein[2], "120.25");
+  EXPECT_EQ(fein[4], "2500.4");
+  EXPECT_EQ(fein[9], "4000.6");
   ZylinderWerte leer;
   SetzeFormVorgabe(leer, 0);
   FormatiereZylinderWerte(leer);

@@ -220,10 +220,13 @@ BlattBeschreibung FuellerWasserloesBlatt() {
       SetzeWert(blatt, aus, SpaltenId("r", s), std::nullopt);
       SetzeWert(blatt, aus, SpaltenId("s", s), std::nullopt);
       if (m > 0 && m1 > 0 && m2 > 0) {
-        // Masses typed with four decimals differ by a number of four decimals: taken so, a
-        // solubility near 0 keeps no binary error of the subtraction that its rounding could meet.
-        const double rest = ParseNumber(FormatFixed(m2 - m, 4));
-        const double loeslich = ParseNumber(FormatFixed(m1 - rest, 4)) / m1 * 100;
+        // Typed masses differ by a number of their decimals: taken so, a solubility near 0 keeps
+        // no binary error of the subtraction that its rounding could meet.
+        const std::string tm = ZellText(w, SpaltenId("M", s)), tm1 = ZellText(w, SpaltenId("M1", s)),
+                          tm2 = ZellText(w, SpaltenId("M2", s));
+        const double rest = GetippteDifferenz(m2, m, tm2, tm, 4);
+        const int stellen = std::max({4, GetippteStellen(tm), GetippteStellen(tm1), GetippteStellen(tm2)});
+        const double loeslich = ParseNumber(FormatFixed(m1 - rest, stellen)) / m1 * 100;
         ++anzahl;
         summe += loeslich;
         SetzePositiv(blatt, aus, SpaltenId("r", s), rest);
@@ -262,8 +265,8 @@ BlattBeschreibung WasserempfFuellerBlatt() {
     BlattWerte aus;
     RundeEingaben(blatt, w, aus, {"M", "M1", "M2"});
     const double m = Wert(w, "M");
-    // Of masses typed with three decimals: exact at three decimals (see the solubility above).
-    const double differenz = ParseNumber(FormatFixed(Wert(w, "M2") - Wert(w, "M1"), 3));
+    // Of typed masses: exact at their decimals (see the solubility above).
+    const double differenz = GetippteDifferenz(Wert(w, "M2"), Wert(w, "M1"), ZellText(w, "M2"), ZellText(w, "M1"), 3);
     SetzeWert(blatt, aus, "Ws", std::nullopt);
     aus["auf"].clear();
     // Both masses typed: filler on a filter of no known mass is no measurement.

@@ -88,6 +88,10 @@ TEST(Prozentblaetter, FillerWaterSolubilityAndSensitivity) {
                     {{"M_I", "50"}, {"M1_I", "10"}, {"M2_I", "50,05"}},
                     {{"M2_I", "50.0500"}, {"r_I", "0.0500"}, {"s_I", "99.50"}, {"mittel", "99.5"}}},
           BlattFall{"M2 missing", {{"M_I", "50"}, {"M1_I", "10"}}, {{"r_I", ""}, {"s_I", ""}, {"mittel", ""}}},
+          // Weighed to 0.01 mg: the residue 0.00995 g counts as weighed, 99.005 %, not as 0.0100.
+          BlattFall{"more decimals than shown",
+                    {{"M_I", "10.00005"}, {"M1_I", "1"}, {"M2_I", "10.01"}},
+                    {{"M_I", "10.00005"}, {"r_I", "0.0100"}, {"s_I", "99.01"}}},
       });
   blatttest::PruefeRohdaten(FuellerWasserloesBlatt(), "50.0000@10.0000@50.0500@0.0500@99.50@|@@@@@|", "@@@@@|@@@@@|");
 
@@ -99,6 +103,10 @@ TEST(Prozentblaetter, FillerWaterSolubilityAndSensitivity) {
                     {{"M", "10.000"}, {"M2", "1.130"}, {"Ws", "1.30"}, {"auf", "2"}}},
           BlattFall{"M2 cleared", {{"M", "10"}, {"M1", "1"}}, {{"Ws", ""}, {"auf", ""}}},
           BlattFall{"M = 0", {{"M", "0"}, {"M1", "1"}, {"M2", "1.13"}}, {{"Ws", ""}, {"auf", ""}}},
+          // 0.1305 g of 7 g is 1.864 %, not 1.871 % from 0.131 g.
+          BlattFall{"more decimals than shown",
+                    {{"M", "7"}, {"M1", "1"}, {"M2", "1.1305"}},
+                    {{"M2", "1.1305"}, {"Ws", "1.86"}, {"auf", "2"}}},
           // A whole number is not rounded up any further: 0.3 g of 10 g is 3 %.
           BlattFall{"whole number", {{"M", "10"}, {"M1", "1"}, {"M2", "1,3"}}, {{"Ws", "3.00"}, {"auf", "3"}}},
           BlattFall{"M1 not a number",

@@ -16,6 +16,7 @@
 
 #include "common/Maskierung.h"
 #include "common/Numbers.h"
+#include "common/Strings.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/pruefung/BlattTestHilfen.h"
@@ -231,6 +232,13 @@ void PruefeRundlauf(const BlattBeschreibung& blatt, const BlattWerte& getippt, c
     const std::string getipptText = ZellText(getippt, z.id);
     if (!ReadTypedNumber(getipptText) || !Zahlzelle(z)) {
       EXPECT_EQ(ZellText(nach, z.id), getipptText) << z.id;
+    } else {
+      // A number is kept as typed, at most padded to the decimals the cell shows (a value named
+      // as impossible stays exactly as typed): never cut to them.
+      const std::string behalten = ZellText(nach, z.id);
+      EXPECT_TRUE(behalten == Trim(getipptText) || behalten == GetippteZahl(getipptText, z.nachkomma))
+          << z.id << " typed " << getipptText << ", kept " << behalten;
+      EXPECT_EQ(ReadTypedNumber(behalten), ReadTypedNumber(getipptText)) << z.id;
     }
     EXPECT_EQ(ZellText(gelesen, z.id), ZellText(nach, z.id)) << z.id << " in " << aus.rohdaten;
     keineZahl = keineZahl || (Zahlzelle(z) && IsNotANumber(getipptText));

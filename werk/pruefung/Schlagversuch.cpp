@@ -129,9 +129,9 @@ BlattWerte RechneSchotterschlag(const BlattBeschreibung&, const BlattWerte& ein)
   aus["summeKornform"] = nK == kVersuche ? FormatFixed(kornformen, 1) : "";
   aus["mittel"] = nSd == kVersuche ? FormatFixed(sds / kVersuche, 0) : "";
   aus["kornformAnteil"] = "";
-  const double summe = ParseNumber(aus["summeEinwaage"]);
-  if (!aus["summeEinwaage"].empty() && !aus["summeKornform"].empty() && summe > 0.0001)
-    Setze(aus, "kornformAnteil", 100 * ParseNumber(aus["summeKornform"]) / summe, 0);
+  // Of the sums as weighed, not as shown.
+  if (nE == kVersuche && nK == kVersuche && einwaagen > 0.0001)
+    Setze(aus, "kornformAnteil", 100 * kornformen / einwaagen, 0);
   return aus;
 }
 

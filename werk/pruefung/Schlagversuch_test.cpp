@@ -111,6 +111,17 @@ TEST(Schlagversuch, BallastImpactValueAndParticleShape) {
   EXPECT_EQ(y.at("sd2"), "");
   EXPECT_EQ(y.at("mittel"), "");
   EXPECT_EQ(BlattAusgabe(blatt, {}).rohdaten, "[;;][;;][;;]");
+
+  // Portions weighed to 0.01 g: 145 g of 1000.02 g is 14.4997 %, 14; not 15 from the sums as shown
+  // (145.0 of 1000.0).
+  BlattWerte fein = ein;
+  for (const char* p : {"einwaage1", "einwaage2", "einwaage3"}) fein[p] = "333.34";
+  fein["kornform3"] = "45";
+  fein["kornform1"] = fein["kornform2"] = "50";
+  const BlattWerte f = AlleZellen(blatt, fein);
+  EXPECT_EQ(f.at("summeEinwaage"), "1000.0");
+  EXPECT_EQ(f.at("summeKornform"), "145.0");
+  EXPECT_EQ(f.at("kornformAnteil"), "14");
   EXPECT_EQ(BlattAusgabe(blatt, LeseRohdaten(blatt, aus.rohdaten)).rohdaten, aus.rohdaten);
 }
 

@@ -44,8 +44,9 @@ std::string Mittel(const BlattWerte& w, int zeile) {
     if (Trim(text).empty()) continue;
     const std::optional<double> wert = ReadTypedNumber(text);
     if (!wert) return {};
+    // A weighing counts as typed, a computed value unrounded.
     const std::optional<double> genau = ReadTypedNumber(ZellText(w, GenauId(SchuettelabriebZelle(zeile, p))));
-    summe += genau ? *genau : ParseNumber(FormatFixed(*wert, 2));
+    summe += genau.value_or(*wert);
     ++anzahl;
   }
   if (IstRueckgabeZeile(zeile)) return anzahl > 0 ? SchuettelMittelwert(summe, anzahl) : std::string();
@@ -145,21 +146,29 @@ BlattBeschreibung SchuettelabriebBlatt() {
       w[MittelId(z)] = Mittel(w, z);
     }
     for (int p = 1; p <= 3; ++p) {
-      zelle(3, p) = da(1, p) && da(2, p) ? FormatDouble(wert(2, p) - wert(1, p), 2) : std::string();
-      zelle(6, p) = da(4, p) && da(5, p) ? FormatDouble(wert(5, p) - wert(4, p), 2) : std::string();
+      // A volume from the weighings as typed; what follows from it is computed from it unrounded,
+      // not from the two decimals it is shown with.
+      const auto volumen = [&](int z, int unter, int luft) {
+        std::optional<double> v;
+        if (da(unter, p) && da(luft, p)) v = wert(luft, p) - wert(unter, p);
+        SetzeWert(blatt, w, SchuettelabriebZelle(z, p), v);
+        return v;
+      };
+      const std::optional<double> vA = volumen(3, 1, 2);
+      const std::optional<double> vV = volumen(6, 4, 5);
+      const std::optional<double> vQ = volumen(10, 8, 9);
       std::optional<double> wa;
-      const double va = wert(3, p);
-      if (da(0, p) && da(3, p) && da(6, p) && va != 0.0) {
-        if (wert(6, p) >= va) {
+      const double va = vA.value_or(0.0);
+      if (da(0, p) && vA && vV && va != 0.0) {
+        if (*vV >= va) {
           if (da(4, p)) wa = (wert(4, p) - wert(0, p) + va) / va * 100;
         } else if (da(5, p)) {
           wa = (wert(5, p) - wert(0, p)) / va * 100;
         }
       }
       SetzeWert(blatt, w, SchuettelabriebZelle(7, p), wa);
-      zelle(10, p) = da(8, p) && da(9, p) ? FormatDouble(wert(9, p) - wert(8, p), 2) : std::string();
       std::optional<double> q;
-      if (da(3, p) && da(10, p) && va > 0) q = (wert(10, p) - va) / va * 100;
+      if (vA && vQ && va > 0) q = (*vQ - va) / va * 100;
       SetzeWert(blatt, w, SchuettelabriebZelle(11, p), q);
       std::optional<double> sa;
       if (da(9, p) && da(12, p) && wert(9, p) != 0.0) sa = (wert(9, p) - wert(12, p)) / wert(9, p) * 100;

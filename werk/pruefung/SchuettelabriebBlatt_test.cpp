@@ -25,6 +25,11 @@ TEST(SchuettelabriebBlatt, WaterAbsorptionSwellingAndShakingAbrasion) {
   BlattWerte zwei = Probe1();
   zwei[Z(1, 2)] = "20,004";
   zwei[Z(2, 2)] = "52";
+  // Weighings with more decimals than the cells show: VA 400.005 (shown 400.01) and VQ 410.03 give
+  // a swelling of 2.5062 %, not 2.5049 % from the shown volume; dry masses of 10.049 g a mean of
+  // 10.0, not 10.1 from 10.05 each.
+  const BlattWerte feiner = {{Z(0, 1), "10.049"},   {Z(0, 2), "10.049"}, {Z(0, 3), "10.049"}, {Z(1, 1), "600.004"},
+                             {Z(2, 1), "1000.009"}, {Z(8, 1), "600"},    {Z(9, 1), "1010.03"}};
   blatttest::PruefeFaelle(
       SchuettelabriebBlatt(),
       {
@@ -49,6 +54,9 @@ TEST(SchuettelabriebBlatt, WaterAbsorptionSwellingAndShakingAbrasion) {
           BlattFall{"VV below VA", kleinesVV, {{Z(6, 1), "30.00"}, {Z(7, 1), "0.00"}}},
           BlattFall{"MLA3 of 0", ohneMla3, {{Z(13, 1), ""}, {"mw13", ""}}},
           BlattFall{"two specimens", zwei, {{Z(1, 2), "20.004"}, {Z(3, 2), "32.00"}, {"mw1", "20.0"}, {"mw2", "51.5"}}},
+          BlattFall{"more decimals than shown",
+                    feiner,
+                    {{Z(3, 1), "400.01"}, {Z(10, 1), "410.03"}, {Z(11, 1), "2.51"}, {"mw11", "2.5"}, {"mw0", "10.0"}}},
           BlattFall{"values rounded, no formula",
                     {{"w0", "2,6"}, {"w3", "5"}},
                     {{"w0", "2.600"}, {"w3", "5.00"}, {Z(7, 1), ""}}},

@@ -82,7 +82,8 @@ ZweiKlassenIstwerte BerechneZweiKlassen(std::string_view pruefverfahren, int zwe
   // of the unrounded means, rounded once, never one of means already rounded.
   if (!r.mittel1.empty() && !r.mittel2.empty()) {
     const double mittel1 = erste.ungerundet.value_or(ParseNumber(r.mittel1));
-    r.differenz = FormatiereZahlNachKatalog(pruefverfahren, summe / anzahl - mittel1, 1);
+    r.differenzUngerundet = summe / anzahl - mittel1;
+    r.differenz = FormatiereZahlNachKatalog(pruefverfahren, *r.differenzUngerundet, 1);
   }
   return r;
 }
@@ -105,7 +106,8 @@ PruefWerte BaueZweiKlassenWerte(int pruefNr, std::string_view pruefverfahren, in
   }
   w.suffix = "[][" + BaueStandardWertteil(reihe2, werte.weitere2) + "|" + ist.mittel2 + "|" + ist.differenz +
              "][{{SOLL2}}|{{IST2}}|{{ERFUELLT2}}]";
-  w.bewertungen.push_back(SollBewertung{&liste2, ist.differenz, "2"});
+  w.bewertungen.push_back(ist.differenz.empty() ? SollBewertung{&liste2, ist.differenz, "2"}
+                                                : Bewertung(liste2, ist.differenz, ist.differenzUngerundet, "2"));
   return w;
 }
 

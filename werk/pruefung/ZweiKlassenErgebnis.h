@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,8 @@ struct ZweiKlassenIstwerte {
   std::string mittel1;
   std::string mittel2;
   std::string differenz;  // mean 2 - mean 1; "" unless both means exist
+  // That difference unrounded: a condition finer than the shown one judges it.
+  std::optional<double> differenzUngerundet{};
   // Per value of each row: what is impossible about it (UnmoeglicherEinzelwert), "" if nothing;
   // such a value is stored empty and leaves its row without a mean.
   StandardEinzelwerte unmoeglich1;

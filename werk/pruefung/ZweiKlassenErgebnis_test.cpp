@@ -5,6 +5,7 @@
 #include "werk/anforderung/SollListe.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/Pruefverfahren.h"
+#include "werk/pruefung/GespeicherteBewertung.h"
 
 namespace kalmora {
 
@@ -98,6 +99,29 @@ TEST_F(ZweiKlassenTest, EachRegulationGetsItsOwnVerdictsOfBothLists) {
   EXPECT_NE(b.find("[D 0||nein]"), std::string::npos) << b;
   EXPECT_EQ(b.find("ja"), std::string::npos) << b;
   EXPECT_EQ(r.status, "2");
+}
+
+// A difference of 0.5 (means 12 and 12.5) is shown as 1; a condition with a decimal, "at most
+// 0.5", judges the unrounded difference and is met, as every other value is judged.
+TEST_F(ZweiKlassenTest, AConditionFinerThanTheShownDifferenceJudgesItUnrounded) {
+  CMaterialDaten fein;
+  fein.LeseZeilen(std::vector<std::string>{"KL_D=0", "GR_D=32", "VORSCHRIFT_START", "ID=01",
+                                           "CBRKLASSED28=gg|0|D 0,5|LE_0.5||", "VORSCHRIFT_STOPP"});
+  CSollListe_eineAnford zweite;
+  zweite.FuelleVorschriften(kVorschriften);
+  zweite.SetzeMaterial(&fein);
+  zweite.SetzePruefverfahren(13);
+  const PruefErgebnis r =
+      BauePruefErgebnis(kopf, BaueZweiKlassenWerte(12, zeile, 13, Werte({"12"}, {"12", "13"}), liste1, zweite));
+  EXPECT_NE(r.ergebnis.find("|13|1]"), std::string::npos) << r.ergebnis;
+  ASSERT_EQ(r.proVorschrift.count("01"), 1u);
+  EXPECT_NE(r.proVorschrift.at("01").find("[D 0,5||ja]"), std::string::npos) << r.proVorschrift.at("01");
+
+  // Judged again from what was stored, the same.
+  const std::optional<PruefErgebnis> wieder = BeurteileGespeichertesErgebnis(12, r.ergebnis, &fein, kVorschriften);
+  ASSERT_TRUE(wieder.has_value());
+  ASSERT_EQ(wieder->proVorschrift.count("01"), 1u);
+  EXPECT_NE(wieder->proVorschrift.at("01").find("[D 0,5||ja]"), std::string::npos) << wieder->proVorschrift.at("01");
 }
 
 TEST_F(ZweiKlassenTest, OnlyTheFirstRowIsNotCompleteAndJudgesNoDifference) {

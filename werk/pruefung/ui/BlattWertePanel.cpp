@@ -43,9 +43,10 @@ void CBlattWertePanel::GenauAusRohdaten(
     if (felder[i] == nullptr || !genau) continue;
     const std::string text = felder[i]->text().toStdString();
     const std::string feld = wieFeld(i, text);
-    // Only a stored value that is the sheet's: one typed over it is the user's own, also one that
-    // only its digits beyond the shown ones tell from the sheet's.
-    if (!feld.empty() && feld == wieFeld(i, ausgabe->werte[i]) &&
+    // Only a stored value that is the sheet's: what its unrounded value shows rounded once. The
+    // sheet's own rounded text rounded again may show another (30.46 as 30.5, then 31): a field
+    // holding that is the user's own, as is one that only digits beyond the shown ones tell apart.
+    if (!feld.empty() && feld == wieFeld(i, kalmora::FormatDecimalValue(*genau)) &&
         kalmora::ReadTypedNumber(feld) == kalmora::ReadTypedNumber(text))
       m_genau[felder[i]] = *genau;
   }

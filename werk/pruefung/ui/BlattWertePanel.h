@@ -43,8 +43,8 @@ class CBlattWertePanel : public CPruefWertePanel {
 
   // The unrounded values behind the fields `felder` that sheet result i goes into (felder[i]; a
   // nullptr takes none), as the sheet's raw data in `eingabe` gives them: for each field whose
-  // text is the sheet's result (both as `wieFeld` shows result i's text); the fields' earlier
-  // ones are dropped. On opening and after each run of the sheet, so that the dialog shows what
+  // text is what that unrounded value shows (both as `wieFeld` shows a text of result i); the
+  // fields' earlier ones are dropped. On opening and after each run of the sheet, so that the dialog shows what
   // it will show when opened again on what it stores.
   void GenauAusRohdaten(std::string_view blatt, const EinzelberechnungsEingabe& eingabe,
                         const std::vector<QLineEdit*>& felder,

@@ -36,6 +36,8 @@ CProctorWertePanel::CProctorWertePanel(std::filesystem::path datenOrdner, QWidge
   m_wGes = edit("wGes");
   m_rhoOhne = edit("rhoOhne");
   m_rhoGes = edit("rhoGes");
+  // A density typed is the user's own, whatever the worksheet gave.
+  connect(m_rhoGes, &QLineEdit::textEdited, this, [this] { m_werte.rhoGesGenau.reset(); });
   m_drucken = new QCheckBox(QStringLiteral("Proctor Diagramm Drucken ?"), this);
   m_drucken->setObjectName(QStringLiteral("diagrammDrucken"));
   m_berechnung = new QPushButton(QStringLiteral("Berechnung"), this);
@@ -76,6 +78,7 @@ void CProctorWertePanel::Lade(const CPruefDialog& rahmen) {
   m_datensatz = kalmora::ValueOr(e.texte, kDatenSchluessel);
   m_diagramm = kalmora::ValueOr(e.texte, kDiagrammSchluessel);
   m_werte = LeseProctorErgebnis(e.ergebnis);
+  m_werte.rhoGesGenau = ProctorDichteGenau(m_datensatz, m_werte.rhoGes);
   ZeigeFelder();
   emit WerteGeaendert();
 }

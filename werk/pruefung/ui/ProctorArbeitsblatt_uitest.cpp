@@ -22,6 +22,7 @@
 #include "werk/pruefung/ErgebnisText.h"
 #include "werk/pruefung/ProctorAuswertung.h"
 #include "werk/pruefung/ProctorGeraeteliste.h"
+#include "werk/pruefung/ProctorTestHilfen.h"
 #include "werk/pruefung/ui/GDProctorZylDlg.h"
 #include "werk/pruefung/ui/GeraetedatenDlg.h"
 #include "werk/pruefung/ui/PCDlgProctor.h"
@@ -107,35 +108,9 @@ class GeraetelisteTest : public ::testing::Test {
   Antworten antworten;
 };
 
-// The published five-point test on cylinder A (mass 4000 g, Δ 1.0 cm): the tare masses give
-// w 6.2 ... 13.6 %, the wet masses the dry densities 1.952 ... 1.987.
-struct Punkt {
-  const char *mT, *mTmd, *mTmf, *delta, *mzmf;
-};
-constexpr Punkt kPunkte[] = {{"50", "150", "156,2", "1", "5790.6"},
-                             {"50", "150", "158.1", "1", "5889.9"},
-                             {"50", "150", "159.9", "1", "5956.5"},
-                             {"50", "150", "161.8", "1", "5972.9"},
-                             {"50", "150", "163.6", "1", "5949.7"}};
-
-// The five points on cylinder A with ρs 2.65, as the worksheet stored them.
-std::string FuenfPunkteDatensatz() {
-  ProctorEingabe e;
-  UebernehmeZylinder(e, ZylinderAusGeraetesatz("999|Zylinder A|100.0|120.0|300.0|2500|3|25|20.0||4000||||0"));
-  for (std::size_t c = 0; c < 5; ++c) {
-    ProctorSpalte& s = e.spalten[c];
-    s.mT = kPunkte[c].mT;
-    s.mTmd = kPunkte[c].mTmd;
-    s.mTmf = kPunkte[c].mTmf;
-    s.delta = kPunkte[c].delta;
-    s.mzmf = kPunkte[c].mzmf;
-  }
-  e.rhoS = "2.65";
-  CProctorDatensatz d;
-  ProctorDiagrammDaten g;
-  SpeichereProctor(e, BerechneProctor(e, d, g), d);
-  return d.Text();
-}
+using proctortest::FuenfPunkteDatensatz;
+using proctortest::kPunkte;
+using proctortest::Punkt;
 
 }  // namespace
 
@@ -613,6 +588,60 @@ TEST_F(GeraetelisteTest, TypoInAMassLeavesThePointAndTheResultsEmptyAndOkNamesIt
   for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(Text(dlg, ergebnisse[i]), erwartet[i]) << ergebnisse[i];
   EXPECT_EQ(CProctorDatensatz(dlg.Panel()->Datensatz()).HoleFeld(3, 5), "2.062");
   EXPECT_EQ(CProctorDatensatz(dlg.Panel()->Datensatz()).HoleElement(2, 1, 2), "150.0");
+}
+
+// The worksheet's Proctor density 2.0616 is shown as 2.06 in the result dialog; a requirement
+// with three decimals, "at least 2.062", judges the unrounded value (2.062, met), not 2.06. So
+// does the dialog reopened on what it stored; a density typed over it counts as typed.
+TEST_F(GeraetelisteTest, AConditionFinerThanTheShownDensityJudgesTheWorksheetsUnroundedValue) {
+  const VorschriftenListe vorschriften = {{"01", "TL SoB-StB", "EN 13242", "Straßenbau", ""}};
+  CMaterialDaten material;
+  material.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=0/32", "VORSCHRIFT_START", "ID=01",
+                                               "PROCTOR=|1|X|GE_2.062|", "VORSCHRIFT_STOPP"});
+  PruefDialogEingabe e;
+  e.zeile = Zeile(10);
+  e.schluessel = GetField(e.zeile, '|', 3);
+  e.material = &material;
+  e.vorschriften = &vorschriften;
+  e.texte["PC_PROCTOR_DATA"] = FuenfPunkteDatensatz();
+  CComboTextStore texte;
+  const auto ok = [](C_PCDlg_proctor& dlg) {
+    for (QPushButton* knopf : dlg.findChildren<QPushButton*>())
+      if (knopf->text() == QStringLiteral("OK")) uitest::Klicke(knopf);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  };
+  C_PCDlg_proctor dlg(0, e, &texte, dir.path());
+  Zeige(dlg);
+  bool gelaufen = false;
+  BeiModalemDialog<CProctor2>([&](CProctor2* blatt) {
+    gelaufen = true;
+    uitest::Klicke(Kind<QPushButton>(*blatt, "ok"));
+  });
+  uitest::Klicke(Kind<QPushButton>(dlg, "berechnung"));
+  ASSERT_TRUE(gelaufen);
+  EXPECT_EQ(Text(dlg, "rhoGes"), "2.06");
+  ok(dlg);
+  const PruefDialogAusgabe gespeichert = dlg.Ausgabe();
+  EXPECT_EQ(gespeichert.status, "1") << gespeichert.proVorschrift.at("01");
+  EXPECT_NE(gespeichert.proVorschrift.at("01").find("|ja"), std::string::npos) << gespeichert.proVorschrift.at("01");
+  EXPECT_EQ(ErgebnisGruppe(gespeichert.ergebnis, 2), "10.2|2.06");
+
+  // Reopened on what was stored and confirmed unchanged: the same verdict, the same bytes.
+  e.ergebnis = gespeichert.ergebnis;
+  e.texte = gespeichert.texte;
+  C_PCDlg_proctor wieder(0, e, &texte, dir.path());
+  Zeige(wieder);
+  EXPECT_EQ(Text(wieder, "rhoGes"), "2.06");
+  ok(wieder);
+  EXPECT_EQ(wieder.Ausgabe().ergebnis, gespeichert.ergebnis);
+  EXPECT_EQ(wieder.Ausgabe().status, "1");
+
+  // Typed over by hand, the density is the user's own and judged as typed.
+  C_PCDlg_proctor getippt(0, e, &texte, dir.path());
+  Zeige(getippt);
+  Tippe(Kind<QLineEdit>(getippt, "rhoGes"), QStringLiteral("2.06"));
+  ok(getippt);
+  EXPECT_EQ(getippt.Ausgabe().status, "2") << getippt.Ausgabe().proVorschrift.at("01");
 }
 
 // A wet mass typed below the cylinder's own mass, as the Proctor result dialog's "Berechnung"

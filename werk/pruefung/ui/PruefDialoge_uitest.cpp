@@ -192,7 +192,9 @@ TEST(PruefDialoge, LosAngelesValueOfAPairedRowIsRoundedOnce) {
 // opened again on what it stored. Impact sheet: retained masses 255, 81, 36, 45, 20 and 28 g give
 // 21.849472 in each trial (shown 21.85, mean 21.8); row 3 typed 20.05 (mean 20.1): 1.8, not
 // 21.8 - 20.1. Los Angeles sheet, 5000 g with 3880 and 4020 g retained: 22.4 and 19.6 (shown 22
-// and 20): 14 %, not 10.
+// and 20): 14 %, not 10. With 3477 g retained, 30.46 (the sheet shows 30.5, the row 30): 55 %;
+// the row typed over as 31, which the sheet's 30.5 also rounds to, is the user's own: 58 %, also
+// when opened again.
 TEST(PruefDialoge, PairedChangeOfStrengthIsRoundedOnceAlsoWhenOpenedAgain) {
   struct Fall {
     int nr;
@@ -208,6 +210,8 @@ TEST(PruefDialoge, PairedChangeOfStrengthIsRoundedOnceAlsoWhenOpenedAgain) {
   const Fall faelle[] = {
       {22, {schlag}, {{"wert3_1", "20.05"}, {"wert3_2", "20.05"}, {"wert3_3", "20.05"}}, {"21.8", "20.1"}, "1.8"},
       {19, {{{"E", "5000"}, {"R", "3880"}}, {{"E", "5000"}, {"R", "4020"}}}, {}, {"22", "20"}, "14"},
+      {19, {{{"E", "5000"}, {"R", "3477"}}, {{"E", "5000"}, {"R", "4020"}}}, {}, {"30", "20"}, "55"},
+      {19, {{{"E", "5000"}, {"R", "3477"}}, {{"E", "5000"}, {"R", "4020"}}}, {{"wert2_1", "31"}}, {"31", "20"}, "58"},
   };
   CMaterialDaten material;
   for (const Fall& f : faelle) {

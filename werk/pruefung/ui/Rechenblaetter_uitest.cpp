@@ -326,7 +326,7 @@ TEST(Rechenblaetter, PolishedStoneSheetKeepsNoTitleAndHandsBackFourValues) {
     Tippe(blatt, zelle(0, 4), "55");
     Tippe(blatt, zelle(0, 5), "56");
     Tippe(blatt, zelle(0, 6), "55,6");
-    EXPECT_EQ(Feld(blatt, zelle(0, 6))->text(), QStringLiteral("56"));
+    EXPECT_EQ(Feld(blatt, zelle(0, 6))->text(), QStringLiteral("55.6"));
     EXPECT_EQ(Feld(blatt, "ew1")->text(), QString());
     QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
   });
@@ -334,16 +334,92 @@ TEST(Rechenblaetter, PolishedStoneSheetKeepsNoTitleAndHandsBackFourValues) {
   ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
     for (int z = 4; z < 8; ++z)
       for (int s = 4; s < 7; ++s) Tippe(blatt, zelle(z, s), "60");
-    EXPECT_EQ(Feld(blatt, "ew1")->text(), QStringLiteral("60"));    // 60 + 56 - 55.7
-    EXPECT_EQ(Feld(blatt, "psv")->text(), QStringLiteral("60.3"));  // C from the R1 pair alone
+    EXPECT_EQ(Feld(blatt, "ew1")->text(), QStringLiteral("60"));    // 60 + 56 - 55.533
+    EXPECT_EQ(Feld(blatt, "psv")->text(), QStringLiteral("60.5"));  // C from the R1 pair alone
     uitest::Screenshot(&blatt, "Rechenblatt_Polieren.png");
     QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
   });
   EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("60"));
   EXPECT_EQ(ergebnis.Wert(2), QString());
   const std::string roh = ergebnis.Ok();
-  EXPECT_EQ(roh.substr(0, 20), ";;;;55;56;56;;;;;;;;");
+  EXPECT_EQ(roh.substr(0, 22), ";;;;55;56;55.6;;;;;;;;");
   EXPECT_EQ(std::count(roh.begin(), roh.end(), ';'), 80);
+}
+
+// Readings typed with a decimal are kept and computed with as typed: every control reading
+// 55,6 and the test rows 61 61 62 give single values of 61.733, 62 each and met against PSV62;
+// the readings cut to 56 would give 61 and "nein". Reopened, the sheet shows them as typed and
+// a second OK changes nothing.
+TEST(Rechenblaetter, PolishedStoneReadingsWithADecimalCountAsTyped) {
+  CMaterialDaten psv;
+  psv.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=Splitt 8/11", "VORSCHRIFT_START", "ID=01",
+                                          "POLIEREN=|1|PSV~<t>~62|GE_62|[PSV~<t>~62@GE_62][PSV~<t>~56@GE_56]|",
+                                          "VORSCHRIFT_STOPP"});
+  static const VorschriftenListe vorschriften = {{"01", "TL Gestein-StB", "EN 13242", "Straßenbau", ""}};
+  const auto zelle = [](int z, int s) { return QString::fromStdString(PolierenZelle(z, s)); };
+  Ergebnisdialog ergebnis(31, "", "", &psv, &vorschriften);
+  ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
+    for (int z = 0; z < 8; ++z)
+      for (int s = 4; s < 7; ++s) Tippe(blatt, zelle(z, s), z < 4 ? "55,6" : (s == 6 ? "62" : "61"));
+    EXPECT_EQ(Feld(blatt, zelle(3, 6))->text(), QStringLiteral("55.6"));
+    EXPECT_EQ(Feld(blatt, "ew1")->text(), QStringLiteral("62"));
+    EXPECT_EQ(Feld(blatt, "ewMittel")->text(), QStringLiteral("62"));
+    EXPECT_EQ(Feld(blatt, "psv")->text(), QStringLiteral("61.7"));
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(ergebnis.Wert(i), QStringLiteral("62"));
+  EXPECT_EQ(ergebnis.Istwert(), QStringLiteral("62"));
+  const std::string roh = ergebnis.Ok();
+  EXPECT_EQ(roh.substr(0, 25), ";;;;55.6;55.6;55.6;;;;;;;");
+  const PruefDialogAusgabe gespeichert = ergebnis.dlg->Ausgabe();
+  const std::string text = gespeichert.proVorschrift.at("01");
+  EXPECT_NE(text.find("PSV~<t>~62|ja"), std::string::npos) << text;
+
+  Ergebnisdialog wieder(31, roh, gespeichert.ergebnis, &psv, &vorschriften);
+  EXPECT_EQ(wieder.Istwert(), QStringLiteral("62"));
+  wieder.Berechne([&](CBerechnungsblattDlg& blatt) {
+    EXPECT_EQ(Feld(blatt, zelle(0, 4))->text(), QStringLiteral("55.6"));
+    EXPECT_EQ(Feld(blatt, "ew4")->text(), QStringLiteral("62"));
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(wieder.Ok(), roh);
+  EXPECT_EQ(wieder.dlg->Ausgabe().ergebnis, gespeichert.ergebnis);
+}
+
+// The pycnometer sheet computes with the dry mass as its weighings give it, not as it shows it:
+// mP 500.000 and mPS 1501.996 g are 1001.996 g (shown 1002.00), with M1 - D = 400 g an oven-dry
+// density of 2.50499, 2.50 and met against "at most 2.50"; read back from the shown 1002.00 it
+// would be a tie, 2.51, and "nein".
+TEST(Rechenblaetter, PycnometerDensitiesComeFromTheUnroundedDryMass) {
+  CMaterialDaten rd;
+  rd.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=Splitt 8/11", "VORSCHRIFT_START", "ID=01",
+                                         "ROHDICHTE_OFENTROCKEN=|1|X|LE_2.50|", "VORSCHRIFT_STOPP"});
+  static const VorschriftenListe vorschriften = {{"01", "TL Gestein-StB", "EN 13242", "Straßenbau", ""}};
+  Ergebnisdialog ergebnis(5, "", "", &rd, &vorschriften);
+  ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
+    for (int c = 1; c <= 4; ++c) {
+      const QString s = QStringLiteral("_%1").arg(c);
+      Tippe(blatt, "d1" + s, "500.000");
+      Tippe(blatt, "d2" + s, "1501.996");
+      Tippe(blatt, "d4" + s, "1600.000");
+      Tippe(blatt, "d5" + s, "2220.000");
+      Tippe(blatt, "d6" + s, "1020.000");
+    }
+    EXPECT_EQ(Feld(blatt, "d3_1")->text(), QStringLiteral("1002.00"));
+    EXPECT_EQ(Feld(blatt, "d7_1")->text(), QStringLiteral("2.50"));
+    EXPECT_EQ(Feld(blatt, "wa1")->text(), QStringLiteral("1.8"));
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(ergebnis.Wert(i), QStringLiteral("2.50"));
+  EXPECT_EQ(ergebnis.Istwert(), QStringLiteral("2.50"));
+  const std::string roh = ergebnis.Ok();
+  EXPECT_EQ(ergebnis.dlg->Ausgabe().status, "1") << ergebnis.dlg->Ausgabe().ergebnis;
+  // Reopened on what was stored, the same.
+  Ergebnisdialog wieder(5, roh, ergebnis.dlg->Ausgabe().ergebnis, &rd, &vorschriften);
+  EXPECT_EQ(wieder.Istwert(), QStringLiteral("2.50"));
+  wieder.Ok();
+  EXPECT_EQ(wieder.dlg->Ausgabe().ergebnis, ergebnis.dlg->Ausgabe().ergebnis);
+  EXPECT_EQ(wieder.dlg->Ausgabe().status, "1");
 }
 
 // The two sheets that other result dialogs open, run as those dialogs run them.
@@ -496,6 +572,35 @@ TEST(Rechenblaetter, SeveralValuesOfASheetAreAveragedUnroundedAlsoWhenOpenedAgai
       Tippe(*wieder.dlg, QStringLiteral("einzelwert%1").arg(i + 1), f.einzelwerte[i]);
     EXPECT_EQ(wieder.Istwert(), f.vonHand);
   }
+}
+
+// Filler density: 100 g in a volume of 87.958 - 50 / 0.997 cm³ is 2.644974 Mg/m³ in each column; the
+// sheet shows 2.6450, the dialog 2.64, rounded once. Typed over as 2.65, which the sheet's 2.6450
+// also rounds to, the values are the user's own: 2.65, also when the dialog is opened again.
+TEST(Rechenblaetter, AValueTypedAsTheSheetsRoundedTextStaysTheUsersOwnWhenOpenedAgain) {
+  Getippt getippt;
+  for (const char* spalte : {"I", "II", "III"})
+    for (const auto& [zelle, text] : {std::pair{"m1_", "100"}, {"m2_", "200"}, {"m3_", "250"}, {"V_", "87.958"}})
+      getippt.push_back({QString::fromLatin1(zelle) + QString::fromLatin1(spalte), QString::fromLatin1(text)});
+  Ergebnisdialog ergebnis(89, "");
+  ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
+    TippeAlle(blatt, getippt);
+    EXPECT_EQ(Feld(blatt, QStringLiteral("rho_I"))->text(), QStringLiteral("2.6450"));
+    QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
+  });
+  EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("2.64"));
+  EXPECT_EQ(ergebnis.Istwert(), QStringLiteral("2.64"));
+  for (int i = 1; i <= 3; ++i) Tippe(*ergebnis.dlg, QStringLiteral("einzelwert%1").arg(i), QStringLiteral("2.65"));
+  EXPECT_EQ(ergebnis.Istwert(), QStringLiteral("2.65"));
+  const std::string roh = ergebnis.Ok();
+  const std::string gespeichert = ergebnis.dlg->Ausgabe().ergebnis;
+  EXPECT_EQ(GetBracketGroup(gespeichert, '[', ']', 2), "2.65");
+
+  Ergebnisdialog wieder(89, roh, gespeichert);
+  EXPECT_EQ(wieder.Wert(1), QStringLiteral("2.65"));
+  EXPECT_EQ(wieder.Istwert(), QStringLiteral("2.65"));
+  wieder.Ok();
+  EXPECT_EQ(wieder.dlg->Ausgabe().ergebnis, gespeichert);
 }
 
 // A text that is not a number in one row of a sheet with a mean over its rows: the mean stays

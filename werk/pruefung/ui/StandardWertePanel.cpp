@@ -216,14 +216,14 @@ void CStandardWertePanel::GenauAusRohdaten() {
   for (std::size_t i = 0; i < k && i < m_genau.size(); ++i) {
     const std::optional<double>& genau = ausgabe->genau[i];
     if (!genau) continue;
-    // Only a stored value that is the sheet's: as it showed it, or rounded once from it.
+    // Only a stored value that is the sheet's: its unrounded value rounded once. The sheet's own
+    // rounded text rounded again may show another (2.644974 as 2.6450, then 2.65): a field holding
+    // that is the user's own, as is one typed with more digits than the sheet's value shows.
     const std::string gespeichert = m_einzelwertEdits[i]->text().toStdString();
-    const std::string vomBlatt = kalmora::FormatiereNachKatalog(m_pruefverfahren, ausgabe->werte[i], 0);
     const std::string einmalGerundet = kalmora::FormatiereZahlNachKatalog(m_pruefverfahren, *genau, 0);
     const std::string feld = kalmora::FormatiereNachKatalog(m_pruefverfahren, gespeichert, 0);
-    // One typed with more digits than the sheet's value shows is the user's own.
     const bool getippt = kalmora::ReadTypedNumber(feld) != kalmora::ReadTypedNumber(gespeichert);
-    if (!feld.empty() && !getippt && (feld == vomBlatt || feld == einmalGerundet)) m_genau[i] = genau;
+    if (!feld.empty() && !getippt && feld == einmalGerundet) m_genau[i] = genau;
   }
 }
 
