@@ -104,8 +104,23 @@ class GeraetelisteTest : public ::testing::Test {
     ReadTextFile(Datei(), text);
     return text;
   }
+  // The result dialog's input for a material with the given Proctor requirement; with the
+  // five-point data set as stored, or none.
+  PruefDialogEingabe ProctorEingabe(const std::string& anforderung, bool mitDatensatz = true) {
+    material.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=0/32", "VORSCHRIFT_START", "ID=01",
+                                                 "PROCTOR=" + anforderung, "VORSCHRIFT_STOPP"});
+    PruefDialogEingabe e;
+    e.zeile = Zeile(10);
+    e.schluessel = GetField(e.zeile, '|', 3);
+    e.material = &material;
+    e.vorschriften = &vorschriften;
+    if (mitDatensatz) e.texte["PC_PROCTOR_DATA"] = proctortest::FuenfPunkteDatensatz();
+    return e;
+  }
   TestTempDir dir;
   Antworten antworten;
+  const VorschriftenListe vorschriften = {{"01", "TL SoB-StB", "EN 13242", "Straßenbau", ""}};
+  CMaterialDaten material;
 };
 
 using proctortest::FuenfPunkteDatensatz;
@@ -519,16 +534,7 @@ TEST_F(GeraetelisteTest, WorksheetPicksCylinderTakesFivePointsAndSaves) {
 // table and the results stay empty; OK names the cell and stays open, so nothing reaches the
 // result dialog. Typed right, OK hands the optimum over.
 TEST_F(GeraetelisteTest, TypoInAMassLeavesThePointAndTheResultsEmptyAndOkNamesIt) {
-  const VorschriftenListe vorschriften = {{"01", "TL SoB-StB", "EN 13242", "Straßenbau", ""}};
-  CMaterialDaten material;
-  material.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=0/32", "VORSCHRIFT_START", "ID=01",
-                                               "PROCTOR=||NURERMITTELN|NURERMITTELN|", "VORSCHRIFT_STOPP"});
-  PruefDialogEingabe e;
-  e.zeile = Zeile(10);
-  e.schluessel = GetField(e.zeile, '|', 3);
-  e.material = &material;
-  e.vorschriften = &vorschriften;
-  e.texte["PC_PROCTOR_DATA"] = FuenfPunkteDatensatz();
+  PruefDialogEingabe e = ProctorEingabe("||NURERMITTELN|NURERMITTELN|");
   CComboTextStore texte;
   C_PCDlg_proctor dlg(0, e, &texte, dir.path());
   Zeige(dlg);
@@ -594,16 +600,7 @@ TEST_F(GeraetelisteTest, TypoInAMassLeavesThePointAndTheResultsEmptyAndOkNamesIt
 // with three decimals, "at least 2.062", judges the unrounded value (2.062, met), not 2.06. So
 // does the dialog reopened on what it stored; a density typed over it counts as typed.
 TEST_F(GeraetelisteTest, AConditionFinerThanTheShownDensityJudgesTheWorksheetsUnroundedValue) {
-  const VorschriftenListe vorschriften = {{"01", "TL SoB-StB", "EN 13242", "Straßenbau", ""}};
-  CMaterialDaten material;
-  material.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=0/32", "VORSCHRIFT_START", "ID=01",
-                                               "PROCTOR=|1|X|GE_2.062|", "VORSCHRIFT_STOPP"});
-  PruefDialogEingabe e;
-  e.zeile = Zeile(10);
-  e.schluessel = GetField(e.zeile, '|', 3);
-  e.material = &material;
-  e.vorschriften = &vorschriften;
-  e.texte["PC_PROCTOR_DATA"] = FuenfPunkteDatensatz();
+  PruefDialogEingabe e = ProctorEingabe("|1|X|GE_2.062|");
   CComboTextStore texte;
   const auto ok = [](C_PCDlg_proctor& dlg) {
     for (QPushButton* knopf : dlg.findChildren<QPushButton*>())
@@ -649,16 +646,7 @@ TEST_F(GeraetelisteTest, AConditionFinerThanTheShownDensityJudgesTheWorksheetsUn
 // left out of the curve (which moved the optimum) but the curve, the table and the results wait.
 // OK closes the worksheet, and the result dialog gets no optimum and stores none.
 TEST_F(GeraetelisteTest, AWetMassBelowTheCylinderIsNamedAndNoOptimumReachesTheResult) {
-  const VorschriftenListe vorschriften = {{"01", "TL SoB-StB", "EN 13242", "Straßenbau", ""}};
-  CMaterialDaten material;
-  material.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=0/32", "VORSCHRIFT_START", "ID=01",
-                                               "PROCTOR=||NURERMITTELN|NURERMITTELN|", "VORSCHRIFT_STOPP"});
-  PruefDialogEingabe e;
-  e.zeile = Zeile(10);
-  e.schluessel = GetField(e.zeile, '|', 3);
-  e.material = &material;
-  e.vorschriften = &vorschriften;
-  e.texte["PC_PROCTOR_DATA"] = FuenfPunkteDatensatz();
+  PruefDialogEingabe e = ProctorEingabe("||NURERMITTELN|NURERMITTELN|");
   CComboTextStore texte;
   C_PCDlg_proctor dlg(0, e, &texte, dir.path());
   Zeige(dlg);
@@ -700,15 +688,7 @@ TEST_F(GeraetelisteTest, AWetMassBelowTheCylinderIsNamedAndNoOptimumReachesTheRe
 // from them as typed and rounded once (200 / 2203,56 / 2100,01: 5.44997 %, shown 5.4, not 5.5 from
 // 2203.6 and 2100.0). Reopened, the cells show what was typed, and OK changes no byte.
 TEST_F(GeraetelisteTest, TypedMassesAreKeptAsTypedAndTheWaterContentRoundedOnce) {
-  const VorschriftenListe vorschriften = {{"01", "TL SoB-StB", "EN 13242", "Straßenbau", ""}};
-  CMaterialDaten material;
-  material.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=0/32", "VORSCHRIFT_START", "ID=01",
-                                               "PROCTOR=||NURERMITTELN|NURERMITTELN|", "VORSCHRIFT_STOPP"});
-  PruefDialogEingabe e;
-  e.zeile = Zeile(10);
-  e.schluessel = GetField(e.zeile, '|', 3);
-  e.material = &material;
-  e.vorschriften = &vorschriften;
+  PruefDialogEingabe e = ProctorEingabe("||NURERMITTELN|NURERMITTELN|", false);
   CComboTextStore texte;
   C_PCDlg_proctor dlg(0, e, &texte, dir.path());
   Zeige(dlg);
