@@ -188,6 +188,13 @@ class UrteileImBericht : public ::testing::Test, protected uitest::MeldungsProto
     Klicke(seite.MaterialButton());
   }
   fs::path PdfDatei() const { return daten() / BildePdfName("5/17-TLG-Asph/24", "Steinbruch Hohenfels"); }
+  // A stored result of HO-24-004 as a dialog leaves it: the record, its copy for regulation 001 and
+  // the stored status.
+  void SpeichereErgebnis(const std::string& key, const std::string& satz, const std::string& fuer001, int status) {
+    Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
+            "LABORNUMMER=HO-24-004\n" + key + "=" + satz + "\n001#" + key + "=" + fuer001 + "\n" + key +
+                "_ROT_GRUEN_STATUS=" + std::to_string(status) + "\n");
+  }
 
   TestTempDir dir;
   std::unique_ptr<CWerkSitzung> sitzung;
@@ -205,10 +212,10 @@ class UrteileImBericht : public ::testing::Test, protected uitest::MeldungsProto
 TEST_F(UrteileImBericht, NewRequirementsJudgeTheStoredResultsEverywhereAlike) {
   const std::string ergebnis = "[1][Edelsplitt 8/11, gewaschen{{ERGAENZENDE_BEZ}}|04.2024|8/11|18.7][18.7][][" +
                                std::string("{{SOLL}}|{{IST}}|{{ERFUELLT}}][]");
-  Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
-          "LABORNUMMER=HO-24-004\nPC_LA_SPLITT=" + ergebnis +
-              "\n001#PC_LA_SPLITT=[1][Edelsplitt 8/11, gewaschen für Asphaltdeckschichten|04.2024|8/11|18.7][18.7][]"
-              "[LA<t>20<n>|LA<t>20<n>|ja][]\nPC_LA_SPLITT_ROT_GRUEN_STATUS=1\n");
+  SpeichereErgebnis("PC_LA_SPLITT", ergebnis,
+                    "[1][Edelsplitt 8/11, gewaschen für Asphaltdeckschichten|04.2024|8/11|18.7][18.7][]"
+                    "[LA<t>20<n>|LA<t>20<n>|ja][]",
+                    1);
   Ersetze(daten() / kEdelsplitt, "LA_SPLITT=gg|0|LA<t>20<n>|LE_20|", "LA_SPLITT=gg|0|LA<t>15<n>|LE_15|");
   Oeffne();
   ASSERT_EQ(HubMarke(15), 1);
@@ -256,10 +263,10 @@ TEST_F(UrteileImBericht, NewRequirementsJudgeTheStoredResultsEverywhereAlike) {
 TEST_F(UrteileImBericht, AFinerBoundJudgesTheTypedValueAfterMaterialAktualisieren) {
   const std::string ergebnis = "[1][Edelsplitt 8/11, gewaschen{{ERGAENZENDE_BEZ}}|04.2024|8/11|18.4][18][][" +
                                std::string("{{SOLL}}|{{IST}}|{{ERFUELLT}}][]");
-  Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
-          "LABORNUMMER=HO-24-004\nPC_LA_SPLITT=" + ergebnis +
-              "\n001#PC_LA_SPLITT=[1][Edelsplitt 8/11, gewaschen für Asphaltdeckschichten|04.2024|8/11|18.4][18][]"
-              "[LA<t>20<n>|LA<t>20<n>|ja][]\nPC_LA_SPLITT_ROT_GRUEN_STATUS=1\n");
+  SpeichereErgebnis("PC_LA_SPLITT", ergebnis,
+                    "[1][Edelsplitt 8/11, gewaschen für Asphaltdeckschichten|04.2024|8/11|18.4][18][]"
+                    "[LA<t>20<n>|LA<t>20<n>|ja][]",
+                    1);
   Ersetze(daten() / kEdelsplitt, "LA_SPLITT=gg|0|LA<t>20<n>|LE_20|", "LA_SPLITT=gg|0|LA<t>20<n>|LE_18.3|");
   Oeffne();
 
@@ -439,12 +446,12 @@ TEST_F(UrteileImBericht, AGradingItsDialogRefusesGetsNoVerdict) {
 // asked LA20, and nobody pressed "Material aktualisieren". The hub, the question and the PDF judge
 // 22 against the LA20 printed beside it.
 TEST_F(UrteileImBericht, AVerdictMadeAgainstAnOlderRequirementIsJudgedAgainstThePrintedOne) {
-  Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
-          "LABORNUMMER=HO-24-004\n"
-          "PC_LA_SPLITT=[1][Edelsplitt 8/11, gewaschen{{ERGAENZENDE_BEZ}}|04.2024|8/11|22][22][]"
-          "[{{SOLL}}|{{IST}}|{{ERFUELLT}}][]\n"
-          "001#PC_LA_SPLITT=[1][Edelsplitt 8/11, gewaschen für Asphaltdeckschichten|04.2024|8/11|22][22][]"
-          "[LA<t>25<n>|LA<t>25<n>|ja][]\nPC_LA_SPLITT_ROT_GRUEN_STATUS=1\n");
+  SpeichereErgebnis("PC_LA_SPLITT",
+                    "[1][Edelsplitt 8/11, gewaschen{{ERGAENZENDE_BEZ}}|04.2024|8/11|22][22][]"
+                    "[{{SOLL}}|{{IST}}|{{ERFUELLT}}][]",
+                    "[1][Edelsplitt 8/11, gewaschen für Asphaltdeckschichten|04.2024|8/11|22][22][]"
+                    "[LA<t>25<n>|LA<t>25<n>|ja][]",
+                    1);
   Oeffne();
   const std::string vorher = Lies(daten() / kLaborNrDatei);
 
@@ -474,9 +481,7 @@ TEST_F(UrteileImBericht, MaterialAktualisierenKeepsTheVerdictOfAFlowCoefficient)
   const std::string satz = "30.0@30.5@31.0@31.5@29.5@31@2.65@31@{{SOLL}}@{{IST}}@{{ERFUELLT}}@29.0@29.5@30.0@30.5@28.5";
   const std::string fuer001 = "30.0@30.5@31.0@31.5@29.5@31@2.65@31@E<t>cs<n>30@E<t>cs<n>30@ja@29.0@29.5@30.0@30.5@28.5";
   const std::string anforderung = "FLIESSKOEFFIZIENT_KAT=gg|0|E<t>cs<n>30|GE_30|[E<t>cs<n>30@GE_30]|\n";
-  Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
-          "LABORNUMMER=HO-24-004\nFLIESSKOEFFIZIENT=" + satz + "\n001#FLIESSKOEFFIZIENT=" + fuer001 +
-              "\nFLIESSKOEFFIZIENT_ROT_GRUEN_STATUS=1\n");
+  SpeichereErgebnis("FLIESSKOEFFIZIENT", satz, fuer001, 1);
   Ersetze(daten() / kLaborNrDatei, "KORNFORM_KAT=", anforderung + "KORNFORM_KAT=");
   Ersetze(daten() / kEdelsplitt, "KORNFORM_KAT=", anforderung + "KORNFORM_KAT=");
   Ersetze(daten() / kEdelsplitt, "LA_SPLITT=gg|0|LA<t>20<n>|LE_20|", "LA_SPLITT=gg|0|LA<t>25<n>|LE_25|");
@@ -559,11 +564,10 @@ TEST_F(UrteileImBericht, SingleValuesPastTheCountCountForNoReader) {
     const std::string kopf = "[1][Edelsplitt 8/11, gewaschen";
     const std::string rest = "|04.2024|10/14|" + std::string(f.werte) + "][" + f.gespeichert + "][]";
     const std::string gespeichertesUrteil = std::string(f.urteil) == "ja" ? "nein" : "ja";
-    Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
-            "LABORNUMMER=HO-24-004\nPC_LA_SPLITT=" + kopf + "{{ERGAENZENDE_BEZ}}" + rest +
-                "[{{SOLL}}|{{IST}}|{{ERFUELLT}}][]\n001#PC_LA_SPLITT=" + kopf + " für Asphaltdeckschichten" + rest +
-                "[LA<t>20<n>|LA<t>20<n>|" + gespeichertesUrteil +
-                "][]\nPC_LA_SPLITT_ROT_GRUEN_STATUS=" + (gespeichertesUrteil == "ja" ? "1" : "2") + "\n");
+    SpeichereErgebnis(
+        "PC_LA_SPLITT", kopf + "{{ERGAENZENDE_BEZ}}" + rest + "[{{SOLL}}|{{IST}}|{{ERFUELLT}}][]",
+        kopf + " für Asphaltdeckschichten" + rest + "[LA<t>20<n>|LA<t>20<n>|" + gespeichertesUrteil + "][]",
+        gespeichertesUrteil == "ja" ? 1 : 2);
     for (const char* datei : {kLaborNrDatei, kEdelsplitt})
       Ersetze(daten() / datei, "LA_SPLITT=gg|0|LA<t>20<n>|LE_20|",
               "LA_SPLITT=gg|0|LA<t>" + std::string(f.bedingung).substr(3) + "<n>|" + f.bedingung + "|");
@@ -605,11 +609,12 @@ TEST_F(UrteileImBericht, AChangeFromImpossibleValuesIsNoValueAnywhere) {
   Ersetze(daten() / kLaborNrDatei,
           "GEOSEITE_IDS=", "CBRKLASSE0=gg|0|CBR 10|GE_10||\nCBRKLASSED28=gg|0|DCBR28 5|GE_-5||\nGEOSEITE_IDS=");
   const std::string werte = "|04.2024|0/32|-10 -12 -14][-12][][";
-  Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
-          "LABORNUMMER=HO-24-004\nPC_CBRKLASSE0=[1][Edelsplitt 8/11, gewaschen{{ERGAENZENDE_BEZ}}" + werte +
-              "{{SOLL}}|{{IST}}|{{ERFUELLT}}][][-9 -9 -9  |-9|3][{{SOLL2}}|{{IST2}}|{{ERFUELLT2}}]\n"
-              "001#PC_CBRKLASSE0=[1][Edelsplitt 8/11, gewaschen für Asphaltdeckschichten" +
-              werte + "CBR 10||][][-9 -9 -9  |-9|3][DCBR28 5||ja]\nPC_CBRKLASSE0_ROT_GRUEN_STATUS=1\n");
+  SpeichereErgebnis(
+      "PC_CBRKLASSE0",
+      "[1][Edelsplitt 8/11, gewaschen{{ERGAENZENDE_BEZ}}" + werte +
+          "{{SOLL}}|{{IST}}|{{ERFUELLT}}][][-9 -9 -9  |-9|3][{{SOLL2}}|{{IST2}}|{{ERFUELLT2}}]",
+      "[1][Edelsplitt 8/11, gewaschen für Asphaltdeckschichten" + werte + "CBR 10||][][-9 -9 -9  |-9|3][DCBR28 5||ja]",
+      1);
   Oeffne();
 
   antworten = {QMessageBox::Yes};
@@ -645,11 +650,9 @@ TEST_F(UrteileImBericht, AffinityIsJudgedFromItsCoveragesNotItsFlag) {
     ASSERT_TRUE(WriteTextFile(daten() / kLaborNrDatei, original));
     fs::remove(PdfDatei());
     const std::string teil = std::string("|04.2024|8/11|") + werte + "|50/70|][" + werte + "][][";
-    Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
-            "LABORNUMMER=HO-24-004\nPC_AFFINITAET=[1][Edelsplitt 8/11, gewaschen{{ERGAENZENDE_BEZ}}" + teil +
-                "{{SOLL}}|{{IST}}|{{ERFUELLT}}]\n001#PC_AFFINITAET=[1][Edelsplitt 8/11, gewaschen für "
-                "Asphaltdeckschichten" +
-                teil + "NURERMITTELN||ermittelt]\nPC_AFFINITAET_ROT_GRUEN_STATUS=0\n");
+    SpeichereErgebnis("PC_AFFINITAET",
+                      "[1][Edelsplitt 8/11, gewaschen{{ERGAENZENDE_BEZ}}" + teil + "{{SOLL}}|{{IST}}|{{ERFUELLT}}]",
+                      "[1][Edelsplitt 8/11, gewaschen für Asphaltdeckschichten" + teil + "NURERMITTELN||ermittelt]", 0);
     Oeffne();
     antworten = {QMessageBox::Yes};
     fragen.clear();
@@ -674,11 +677,9 @@ TEST_F(UrteileImBericht, AffinityIsJudgedFromItsCoveragesNotItsFlag) {
 TEST_F(UrteileImBericht, AnAffinityLimitTheTestCannotBeJudgedAgainstGetsNoVerdict) {
   Ersetze(daten() / kLaborNrDatei, "AFFINITAET=||NURERMITTELN|NURERMITTELN|", "AFFINITAET=gg|1|>= 80 %|GE_80||");
   const std::string teil = "|04.2024|8/11|6/85 12/100 24/90 36/95 72/80 |70/100|][6/85 12/100 24/90 36/95 72/80 ][][";
-  Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
-          "LABORNUMMER=HO-24-004\nPC_AFFINITAET=[1][Edelsplitt 8/11, gewaschen{{ERGAENZENDE_BEZ}}" + teil +
-              "{{SOLL}}|{{IST}}|{{ERFUELLT}}]\n001#PC_AFFINITAET=[1][Edelsplitt 8/11, gewaschen für "
-              "Asphaltdeckschichten" +
-              teil + ">= 80 %||nein]\nPC_AFFINITAET_ROT_GRUEN_STATUS=0\n");
+  SpeichereErgebnis("PC_AFFINITAET",
+                    "[1][Edelsplitt 8/11, gewaschen{{ERGAENZENDE_BEZ}}" + teil + "{{SOLL}}|{{IST}}|{{ERFUELLT}}]",
+                    "[1][Edelsplitt 8/11, gewaschen für Asphaltdeckschichten" + teil + ">= 80 %||nein]", 0);
   Oeffne();
   antworten = {QMessageBox::Yes};
   Erstelle();
@@ -708,12 +709,10 @@ TEST_F(UrteileImBericht, LimitsWithoutAnOperatorAreNotJudged) {
   const std::string kopf = "[1][Edelsplitt 8/11, gewaschen";
   const std::string la = "|04.2024|8/11|20.4][20][][";
   const std::string frost = "|04.2024|8/11|0.8 0.8 0.8][0.8][][";
-  Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
-          "LABORNUMMER=HO-24-004\nPC_LA_SPLITT=" + kopf + "{{ERGAENZENDE_BEZ}}" + la +
-              "{{SOLL}}|{{IST}}|{{ERFUELLT}}][]\n001#PC_LA_SPLITT=" + kopf + " für Asphaltdeckschichten" + la +
-              "LA<t>25<n>||nein][]\nPC_LA_SPLITT_ROT_GRUEN_STATUS=2\nPC_FROST=" + kopf + "{{ERGAENZENDE_BEZ}}" + frost +
-              "{{SOLL}}|{{IST}}|{{ERFUELLT}}][]\n001#PC_FROST=" + kopf + " für Asphaltdeckschichten" + frost +
-              "F<t>1<n>||nein][]\nPC_FROST_ROT_GRUEN_STATUS=2\n");
+  SpeichereErgebnis("PC_FROST", kopf + "{{ERGAENZENDE_BEZ}}" + frost + "{{SOLL}}|{{IST}}|{{ERFUELLT}}][]",
+                    kopf + " für Asphaltdeckschichten" + frost + "F<t>1<n>||nein][]", 2);
+  SpeichereErgebnis("PC_LA_SPLITT", kopf + "{{ERGAENZENDE_BEZ}}" + la + "{{SOLL}}|{{IST}}|{{ERFUELLT}}][]",
+                    kopf + " für Asphaltdeckschichten" + la + "LA<t>25<n>||nein][]", 2);
   Oeffne();
   antworten = {QMessageBox::Yes};
   Erstelle();
@@ -752,12 +751,10 @@ TEST_F(UrteileImBericht, ABelowLimitValueMeetsTheSameBoundHoweverItIsWritten) {
     Ersetze(daten() / kLaborNrDatei,
             "GEOSEITE_IDS=", "WASSERLOESLICHES_CHLORID=gg|0|Cl 0,015|" + std::string(grenze) + "||\nGEOSEITE_IDS=");
     const std::string teil = "|04.2024|8/11|0.0150][0.0150][][";
-    Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
-            "LABORNUMMER=HO-24-004\nPC_WASSERLOESLICHES_CHLORID=[1][Edelsplitt 8/11, gewaschen{{ERGAENZENDE_BEZ}}" +
-                teil +
-                "{{SOLL}}|{{IST}}|{{ERFUELLT}}][_KLEINER_]\n001#PC_WASSERLOESLICHES_CHLORID=[1][Edelsplitt 8/11, "
-                "gewaschen für Asphaltdeckschichten" +
-                teil + "Cl 0,015||ja][_KLEINER_]\nPC_WASSERLOESLICHES_CHLORID_ROT_GRUEN_STATUS=1\n");
+    SpeichereErgebnis(
+        "PC_WASSERLOESLICHES_CHLORID",
+        "[1][Edelsplitt 8/11, gewaschen{{ERGAENZENDE_BEZ}}" + teil + "{{SOLL}}|{{IST}}|{{ERFUELLT}}][_KLEINER_]",
+        "[1][Edelsplitt 8/11, gewaschen für Asphaltdeckschichten" + teil + "Cl 0,015||ja][_KLEINER_]", 1);
     Oeffne();
     antworten = {QMessageBox::Yes};
     fragen.clear();
@@ -893,10 +890,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, GedruckteWerte, ::testing::ValuesIn(kGedruckteW
 // the class, and the PDF prints it as the row's value beside "nur ermitteln" and "ermittelt".
 TEST_F(UrteileImBericht, TheAlkaliClassIsThePrintedValue) {
   const std::string werte = "04.2024|8/11||E III-S][][]";
-  Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
-          "LABORNUMMER=HO-24-004\nPC_ALKALIKIESELSAEURE_REAKTIVITAET=[1]" + kKopf + werte + kPlatzhalter +
-              "[1][][]\n001#PC_ALKALIKIESELSAEURE_REAKTIVITAET=[1]" + kGedruckt + werte +
-              "[NURERMITTELN||ermittelt][1][][]\nPC_ALKALIKIESELSAEURE_REAKTIVITAET_ROT_GRUEN_STATUS=0\n");
+  SpeichereErgebnis("PC_ALKALIKIESELSAEURE_REAKTIVITAET", "[1]" + kKopf + werte + kPlatzhalter + "[1][][]",
+                    "[1]" + kGedruckt + werte + "[NURERMITTELN||ermittelt][1][][]", 0);
   Ersetze(daten() / kLaborNrDatei,
           "GEOSEITE_IDS=", "ALKALIKIESELSAEURE_REAKTIVITAET=||NURERMITTELN|NURERMITTELN|\nGEOSEITE_IDS=");
   Oeffne();
