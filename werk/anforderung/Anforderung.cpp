@@ -363,7 +363,8 @@ void PruefeAnforderung(std::string_view soll, std::string_view ist, std::string_
     }
     const std::optional<double> u = kalmora::ReadTypedNumber(kalmora::GetField(wert, '-', 0));
     const std::optional<double> o = kalmora::ReadTypedNumber(kalmora::GetField(wert, '-', 1));
-    ergebnis = u && o ? UrteilCode(*kleiner > *u + Toleranz(*u) && *kleiner <= *o + Toleranz(*o)) : kKeinUrteil;
+    // Wholly under the range it fails; anywhere else the value may lie inside or below it.
+    if (u && o && *kleiner <= *u + Toleranz(*u)) ergebnis = kNichtErfuellt;
     return;
   }
 
@@ -375,9 +376,9 @@ void PruefeAnforderung(std::string_view soll, std::string_view ist, std::string_
   const std::optional<double> grenze = kalmora::ReadTypedNumber(v);
   if (!grenze) return;
   if (kleiner) {
-    // Just below the limit: under a bound at or above it, above a bound below it.
-    const bool darunter = *kleiner <= *grenze + Toleranz(*grenze);
-    ergebnis = UrteilCode(code == "LE" || code == "LT" ? darunter : !darunter);
+    // Somewhere below the limit: wholly under a bound at or above it, so judged; a bound below the
+    // limit may lie either side of the value, and nothing is judged.
+    if (*kleiner <= *grenze + Toleranz(*grenze)) ergebnis = UrteilCode(code == "LE" || code == "LT");
     return;
   }
   const std::optional<double> x = Messwert(v, ist);

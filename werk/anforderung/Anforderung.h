@@ -74,8 +74,9 @@ bool IstLesbareBedingung(std::string_view bedingung, BedingungsArt art, const We
 // no known operator code: "max. 25", "<= 1,0", a bare number, nothing), when the limit of a range
 // or operator is not a number, or for a limit asked of a test that only determines
 // (IstNurErmittelndePruefung). A yes/no test is met by its passing answer and determined only
-// where nothing more is asked. A value "<X" (KleinerGrenze) is judged just below X, X unrounded:
-// a bound means one number however it is written, and rounding must not lift X onto the bound.
+// where nothing more is asked. A value "<X" (KleinerGrenze) lies somewhere below X, X unrounded:
+// it meets an upper bound and fails a lower bound at or above X; against a bound below X it is not
+// judged. A bound means one number however it is written, and rounding must not lift X onto it.
 // An exponent ("1e-5", "1E-5") is read in either case.
 void PruefeAnforderung(std::string_view soll, std::string_view ist, std::string_view key, int& ergebnis);
 

@@ -106,16 +106,17 @@ INSTANTIATE_TEST_SUITE_P(
         AnforderungsFall{"|1|x|LT_1E-5|", "0.000001", "X", kErfuellt},
         AnforderungsFall{"|1|x|LT_1E-5|", "0.0000096", "X", kErfuellt},
         AnforderungsFall{"|1|x|GE_1.234E-5|", "0.00001233", "X", kNichtErfuellt},
-        // "<X": just below X, X unrounded, however the bound is written.
+        // "<X": somewhere below X, X unrounded, however the bound is written; a bound below X may
+        // lie either side of the value.
         AnforderungsFall{"|1|x|LT_0.015|", "<0.0150", "WASSERLOESLICHES_CHLORID", kErfuellt},
         AnforderungsFall{"|1|x|LT_1.5e-2|", "<0.0150", "WASSERLOESLICHES_CHLORID", kErfuellt},
         AnforderungsFall{"|1|x|LT_1.5E-2|", "<0,0150", "WASSERLOESLICHES_CHLORID", kErfuellt},
-        AnforderungsFall{"|1|x|LE_0.01|", "<0.0150", "WASSERLOESLICHES_CHLORID", kNichtErfuellt},
-        AnforderungsFall{"|1|x|LT_0.015|", "<0.0151", "WASSERLOESLICHES_CHLORID", kNichtErfuellt},
-        AnforderungsFall{"|1|x|LT_1.5e-2|", "<0.0151", "WASSERLOESLICHES_CHLORID", kNichtErfuellt},
+        AnforderungsFall{"|1|x|LE_0.01|", "<0.0150", "WASSERLOESLICHES_CHLORID", kKeinUrteil},
+        AnforderungsFall{"|1|x|LT_0.015|", "<0.0151", "WASSERLOESLICHES_CHLORID", kKeinUrteil},
+        AnforderungsFall{"|1|x|LT_1.5e-2|", "<0.0151", "WASSERLOESLICHES_CHLORID", kKeinUrteil},
         AnforderungsFall{"|1|x|GE_0.015|", "<0.0150", "WASSERLOESLICHES_CHLORID", kNichtErfuellt},
-        AnforderungsFall{"|1|x|GE_0.01|", "<0.0150", "WASSERLOESLICHES_CHLORID", kErfuellt},
-        AnforderungsFall{"|1|x|0.01-0.015|", "<0.0150", "WASSERLOESLICHES_CHLORID", kErfuellt},
+        AnforderungsFall{"|1|x|GE_0.01|", "<0.0150", "WASSERLOESLICHES_CHLORID", kKeinUrteil},
+        AnforderungsFall{"|1|x|0.01-0.015|", "<0.0150", "WASSERLOESLICHES_CHLORID", kKeinUrteil},
         AnforderungsFall{"|1|x|0.015-0.02|", "<0.0150", "WASSERLOESLICHES_CHLORID", kNichtErfuellt},
         AnforderungsFall{"||NURERMITTELN|NURERMITTELN|", "<0.0150", "WASSERLOESLICHES_CHLORID", kErmittelt},
         AnforderungsFall{"|1|x|LT_0.015|", "<", "WASSERLOESLICHES_CHLORID", kKeinUrteil},

@@ -839,7 +839,8 @@ bool HatKleinerModusOderExponent(int nr) {
 // below the bound ("<" values: their limit at or below it), at it, or above it.
 struct Schranke {
   std::vector<std::string> schreibweisen;
-  std::vector<std::pair<std::string, int>> werte;  // typed, and -1 below, 0 at, 1 above the bound
+  // typed, and -1 below, 0 at, 1 above the bound, 2 either side (a "<" value whose limit is above it)
+  std::vector<std::pair<std::string, int>> werte;
 };
 Schranke SchrankeFuer(int nr) {
   Schranke s;
@@ -854,11 +855,12 @@ Schranke SchrankeFuer(int nr) {
     ReplaceAll(komma, ".", ",");
     s.schreibweisen = {FormatFixed(b, d), komma,        FormatFixed(b, d + 1),     "1.5e-" + e,
                        "1.5E-" + e,       "1.5e-0" + e, "15e-" + std::to_string(d)};
-    // A "<" value is just below its limit: at or under the bound it lies below it.
+    // A "<" value lies somewhere below its limit: at or under the bound it lies below it, above
+    // the bound it may lie either side.
     s.werte = {{"<" + FormatFixed(b, d), -1},
                {"<" + FormatFixed(b, d + 1), -1},
                {"<" + FormatFixed(b - 2 * u, d), -1},
-               {"<" + FormatFixed(b + 2 * u, d), 1},
+               {"<" + FormatFixed(b + 2 * u, d), 2},
                {FormatFixed(b, d), 0},
                {FormatFixed(b + u, d), 1}};
     return s;
@@ -869,8 +871,9 @@ Schranke SchrankeFuer(int nr) {
   return s;
 }
 
-// The verdict a condition `op` gives a value at `lage` to its bound.
+// The verdict a condition `op` gives a value at `lage` to its bound; none where it may lie either side.
 std::string Wahr(const std::string& op, int lage) {
+  if (lage == 2) return "";
   const bool ja = op == "LT" ? lage < 0 : op == "LE" ? lage <= 0 : op == "GT" ? lage > 0 : lage >= 0;
   return ja ? "ja" : "nein";
 }
