@@ -96,11 +96,10 @@ std::optional<double> LaSzSpielraum(int pruefNr, const LaSzIstwerte& neu,
 
 // Stored single values past the catalogue's count: the dialog shows them and never counts them, so
 // a stored actual value that counted them is not the dialog's, whatever sheet the test has.
-bool HatUeberzaehlige(std::string_view zeile, std::string_view ergebnis) {
-  const std::string werte = ErgebnisFeld(ergebnis, 1, 3);
-  for (int i = AnzahlEinzelwerte(zeile); i < CountFields(werte, ' '); ++i)
-    if (!Trim(GetField(werte, ' ', i)).empty()) return true;
-  return false;
+bool HatUeberzaehlige(std::string_view zeile, const StandardEingabe& e) {
+  for (std::size_t i = static_cast<std::size_t>(AnzahlEinzelwerte(zeile)); i < e.einzelwerte.size(); ++i)
+    if (!Trim(e.einzelwerte[i]).empty()) return true;
+  return !Trim(e.weitere).empty();
 }
 
 // The actual value of a standard row as its dialog has it from the stored values; in "<" mode
@@ -110,7 +109,7 @@ DialogBewertung StandardBewertung(const CSollListe_eineAnford& liste, int dialog
   const std::string zeile = FormatierePruefverfahren(eintrag);
   const StandardEingabe e = LeseStandardErgebnis(dialogNr, zeile, ergebnis);
   const StandardIstwert neu = BerechneStandardIstwert(dialogNr, zeile, e.einzelwerte, e.kleiner);
-  const bool vomBlatt = SuchePruefDeskriptor(dialogNr).HatEinzelberechnung() && !HatUeberzaehlige(zeile, ergebnis);
+  const bool vomBlatt = SuchePruefDeskriptor(dialogNr).HatEinzelberechnung() && !HatUeberzaehlige(zeile, e);
   const std::optional<double> spielraum =
       vomBlatt ? SpielraumDesMittels(Teil(neu.einzelwerte, 0, static_cast<std::size_t>(AnzahlEinzelwerte(zeile))))
                : std::nullopt;
