@@ -210,9 +210,9 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
       SetzeWert(text, 6, 2, neu.differenz);
       SetzeKomplett(text, !b.wert.empty() && !neu.mittel2.empty());
       w.bewertungen.push_back(b.bewertung);
-      w.bewertungen.push_back(
-          WieDerDialog(weitereListe(d.partner), neu.differenz, neu.differenz, neu.differenzUngerundet, false, "2")
-              .bewertung);
+      w.bewertungen.push_back(WieDerDialog(weitereListe(d.partner), neu.differenz, neu.differenz,
+                                           neu.differenzUngerundet, std::nullopt, "2")
+                                  .bewertung);
       break;
     }
     case PruefDialogArt::LaSz: {
@@ -304,17 +304,24 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
     case PruefDialogArt::Proctor: {
       // The dry density in total: its actual value; where a condition asks for more decimals, the
       // worksheet's unrounded value while the stored one is what it shows, else the value typed.
+      // The worksheet hands over no value the stored ones do not give: a stored actual value they
+      // do not give is stale.
       const std::string dichte = LeseProctorErgebnis(ergebnis).rhoGes;
       std::optional<double> genau = ProctorDichteGenau(ValueOr(nebenwerte, "PC_PROCTOR_DATA"), dichte);
       if (!genau) genau = ReadTypedNumber(dichte);
-      w.bewertungen.push_back(
-          WieDerDialog(eigene, ErgebnisFeld(ergebnis, 2, 1), EinmalGerundet(dichte, 2), genau, true).bewertung);
+      const DialogBewertung b =
+          WieDerDialog(eigene, ErgebnisFeld(ergebnis, 2, 1), EinmalGerundet(dichte, 2), genau, std::nullopt);
+      SetzeWert(text, 2, 1, b.wert);
+      w.bewertungen.push_back(b.bewertung);
       break;
     }
     case PruefDialogArt::Cbr: {
+      // No sheet: the actual value is the typed one rounded once, whatever is stored.
       const std::string cbr = LeseCbrErgebnis(ergebnis).cbr;
-      w.bewertungen.push_back(
-          WieDerDialog(eigene, ErgebnisGruppe(ergebnis, 2), CbrIstwert(cbr), ReadTypedNumber(cbr), false).bewertung);
+      const DialogBewertung b =
+          WieDerDialog(eigene, ErgebnisGruppe(ergebnis, 2), CbrIstwert(cbr), ReadTypedNumber(cbr), std::nullopt);
+      SetzeWert(text, 2, -1, b.wert);
+      w.bewertungen.push_back(b.bewertung);
       break;
     }
     case PruefDialogArt::JaNein:
