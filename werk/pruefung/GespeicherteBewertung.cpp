@@ -96,11 +96,10 @@ std::optional<double> LaSzSpielraum(int pruefNr, const LaSzIstwerte& neu,
 
 // Stored single values past the catalogue's count: the dialog shows them and never counts them, so
 // a stored actual value that counted them is not the dialog's, whatever sheet the test has.
-bool HatUeberzaehlige(std::string_view zeile, std::string_view ergebnis) {
-  const std::string werte = ErgebnisFeld(ergebnis, 1, 3);
-  for (int i = AnzahlEinzelwerte(zeile); i < CountFields(werte, ' '); ++i)
-    if (!Trim(GetField(werte, ' ', i)).empty()) return true;
-  return false;
+bool HatUeberzaehlige(std::string_view zeile, const StandardEingabe& e) {
+  for (std::size_t i = static_cast<std::size_t>(AnzahlEinzelwerte(zeile)); i < e.einzelwerte.size(); ++i)
+    if (!Trim(e.einzelwerte[i]).empty()) return true;
+  return !Trim(e.weitere).empty();
 }
 
 // The actual value of a standard row as its dialog has it from the stored values; in "<" mode
@@ -110,7 +109,7 @@ DialogBewertung StandardBewertung(const CSollListe_eineAnford& liste, int dialog
   const std::string zeile = FormatierePruefverfahren(eintrag);
   const StandardEingabe e = LeseStandardErgebnis(dialogNr, zeile, ergebnis);
   const StandardIstwert neu = BerechneStandardIstwert(dialogNr, zeile, e.einzelwerte, e.kleiner);
-  const bool vomBlatt = SuchePruefDeskriptor(dialogNr).HatEinzelberechnung() && !HatUeberzaehlige(zeile, ergebnis);
+  const bool vomBlatt = SuchePruefDeskriptor(dialogNr).HatEinzelberechnung() && !HatUeberzaehlige(zeile, e);
   const std::optional<double> spielraum =
       vomBlatt ? SpielraumDesMittels(Teil(neu.einzelwerte, 0, static_cast<std::size_t>(AnzahlEinzelwerte(zeile))))
                : std::nullopt;
@@ -211,9 +210,9 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
       SetzeWert(text, 6, 2, neu.differenz);
       SetzeKomplett(text, !b.wert.empty() && !neu.mittel2.empty());
       w.bewertungen.push_back(b.bewertung);
-      w.bewertungen.push_back(
-          WieDerDialog(weitereListe(d.partner), neu.differenz, neu.differenz, neu.differenzUngerundet, false, "2")
-              .bewertung);
+      w.bewertungen.push_back(WieDerDialog(weitereListe(d.partner), neu.differenz, neu.differenz,
+                                           neu.differenzUngerundet, std::nullopt, "2")
+                                  .bewertung);
       break;
     }
     case PruefDialogArt::LaSz: {
@@ -305,17 +304,24 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
     case PruefDialogArt::Proctor: {
       // The dry density in total: its actual value; where a condition asks for more decimals, the
       // worksheet's unrounded value while the stored one is what it shows, else the value typed.
+      // The worksheet hands over no value the stored ones do not give: a stored actual value they
+      // do not give is stale.
       const std::string dichte = LeseProctorErgebnis(ergebnis).rhoGes;
       std::optional<double> genau = ProctorDichteGenau(ValueOr(nebenwerte, "PC_PROCTOR_DATA"), dichte);
       if (!genau) genau = ReadTypedNumber(dichte);
-      w.bewertungen.push_back(
-          WieDerDialog(eigene, ErgebnisFeld(ergebnis, 2, 1), EinmalGerundet(dichte, 2), genau, true).bewertung);
+      const DialogBewertung b =
+          WieDerDialog(eigene, ErgebnisFeld(ergebnis, 2, 1), EinmalGerundet(dichte, 2), genau, std::nullopt);
+      SetzeWert(text, 2, 1, b.wert);
+      w.bewertungen.push_back(b.bewertung);
       break;
     }
     case PruefDialogArt::Cbr: {
+      // No sheet: the actual value is the typed one rounded once, whatever is stored.
       const std::string cbr = LeseCbrErgebnis(ergebnis).cbr;
-      w.bewertungen.push_back(
-          WieDerDialog(eigene, ErgebnisGruppe(ergebnis, 2), CbrIstwert(cbr), ReadTypedNumber(cbr), false).bewertung);
+      const DialogBewertung b =
+          WieDerDialog(eigene, ErgebnisGruppe(ergebnis, 2), CbrIstwert(cbr), ReadTypedNumber(cbr), std::nullopt);
+      SetzeWert(text, 2, -1, b.wert);
+      w.bewertungen.push_back(b.bewertung);
       break;
     }
     case PruefDialogArt::JaNein:

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Fields.h"
 #include "werk/anforderung/SollListe.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/PruefDeskriptor.h"
@@ -31,6 +32,7 @@ using dialogmodell::kVorschriften;
 using dialogmodell::Liste;
 using dialogmodell::Material;
 using dialogmodell::WieDerDialog;
+using dialogmodell::WieDerGeoeffneteDialog;
 
 // Generated from the catalogue: every test the hub lists, its result stored under one material's
 // requirements and judged against another's, gives what its dialog gives under the other's with
@@ -138,6 +140,41 @@ TEST(GespeicherteBewertung, AFinerBoundJudgesTheStoredValuesUnroundedAsTheDialog
     EXPECT_NE(dialog.proVorschrift.at("01").find(f.zeigt), std::string::npos) << dialog.proVorschrift.at("01");
     const std::optional<PruefErgebnis> neu =
         BeurteileGespeichertesErgebnis(f.nr, gespeichert.ergebnis, &fein, kVorschriften);
+    ASSERT_TRUE(neu.has_value());
+    EXPECT_EQ(neu->ergebnis, gespeichert.ergebnis);
+    EXPECT_EQ(neu->proVorschrift, dialog.proVorschrift);
+    EXPECT_EQ(neu->status, dialog.status);
+  }
+}
+
+// Proctor and CBR have no sheet behind the actual value they store: an actual value their stored
+// values do not give is stale, and the value the dialog has from them is judged and written back.
+TEST(GespeicherteBewertung, AStaleActualValueWithoutASheetGivesWayToTheDialogs) {
+  int cbr = 0;
+  for (const int nr : PruefverfahrenReihenfolge)
+    if (cbr == 0 && SuchePruefDeskriptor(nr).dialog == PruefDialogArt::Cbr) cbr = nr;
+  ASSERT_NE(cbr, 0);
+  const CMaterialDaten locker = Material("LE_50");
+  const struct {
+    int nr;
+    const char* bedingung;
+    std::vector<std::string> getippt;
+    const char* veraltet;  // group 2 as a stale record holds it
+  } faelle[] = {
+      // The dry density 2.10 meets the bound; the stale 1.90 would not.
+      {ProctorPruefNr(), "GE_2.00", {"7.0", "7.2", "2.10", "2.10"}, "7.2|1.90"},
+      // The CBR value typed, 23.6, stored as the actual value instead of the 24 it rounds to.
+      {cbr, "GE_24", {"96", "2.5", "23.6", "0.3"}, "23.6"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.nr) + " " + f.veraltet);
+    const CMaterialDaten fein = Material(f.bedingung);
+    const PruefErgebnis gespeichert = WieDerDialog(f.nr, locker, f.getippt);
+    std::string veraltet = gespeichert.ergebnis;
+    SetBracketGroup(veraltet, '[', ']', 2, f.veraltet);
+    ASSERT_NE(veraltet, gespeichert.ergebnis);
+    const PruefErgebnis dialog = WieDerGeoeffneteDialog(f.nr, fein, veraltet);
+    const std::optional<PruefErgebnis> neu = BeurteileGespeichertesErgebnis(f.nr, veraltet, &fein, kVorschriften);
     ASSERT_TRUE(neu.has_value());
     EXPECT_EQ(neu->ergebnis, gespeichert.ergebnis);
     EXPECT_EQ(neu->proVorschrift, dialog.proVorschrift);

@@ -104,14 +104,21 @@ std::string WerteNachDemFuenften(std::string_view wertteil) {
   return std::string(wertteil.substr(pos));
 }
 
+std::vector<std::string> WerteNachDerAnzahl(const StandardEinzelwerte& werte, int n, std::string_view weitere) {
+  std::vector<std::string> liste(werte.begin() + n, werte.end());
+  for (int i = 0; i < CountFields(weitere, ' '); ++i) liste.push_back(GetField(weitere, ' ', i));
+  return liste;
+}
+
+std::string AnzahlEinzelwerteText(int n) {
+  return n == 1 ? std::string("einen Einzelwert") : FormatInt(n) + " Einzelwerte";
+}
+
 std::string UeberzaehligeEinzelwerte(std::string_view pruefverfahren, const StandardEinzelwerte& werte,
                                      std::string_view weitere) {
   const int n = AnzahlEinzelwerte(pruefverfahren);
-  std::vector<std::string> liste(werte.begin() + n, werte.end());
-  for (int i = 0; i < CountFields(weitere, ' '); ++i) liste.push_back(GetField(weitere, ' ', i));
-  return NichtGezaehlteEinzelwerte(
-      liste,
-      "Der Prüfkatalog sieht " + (n == 1 ? std::string("einen Einzelwert") : FormatInt(n) + " Einzelwerte") + " vor.");
+  return NichtGezaehlteEinzelwerte(WerteNachDerAnzahl(werte, n, weitere),
+                                   "Der Prüfkatalog sieht " + AnzahlEinzelwerteText(n) + " vor.");
 }
 
 StandardIstwert BerechneStandardIstwert(int pruefNr, std::string_view pruefverfahren, const StandardEinzelwerte& werte,

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "werk/pruefung/PruefErgebnis.h"
 
@@ -60,6 +61,11 @@ StandardEingabe LeseStandardErgebnis(int pruefNr, std::string_view pruefverfahre
 
 // The value part after its fifth value (after the fifth blank), as it stands.
 std::string WerteNachDemFuenften(std::string_view wertteil);
+
+// The values of a row past its count `n`: those in its fields, then those after them (`weitere`).
+std::vector<std::string> WerteNachDerAnzahl(const StandardEinzelwerte& werte, int n, std::string_view weitere);
+// A count of single values as the notes name it (German): "einen Einzelwert", "3 Einzelwerte".
+std::string AnzahlEinzelwerteText(int n);
 
 // What the dialog says of stored single values past the catalogue's count n, in its fields and
 // after them (`weitere`, blank-separated) (German): not counted, and kept at OK; "" when there

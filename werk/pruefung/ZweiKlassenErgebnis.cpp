@@ -41,16 +41,14 @@ std::string UeberzaehligeZweiKlassenWerte(std::string_view pruefverfahren, int z
                                           const ZweiKlassenWerte& werte) {
   const int n1 = AnzahlEinzelwerte(pruefverfahren);
   const int n2 = AnzahlZweiteReihe(zweitePruefNr);
-  std::vector<std::string> liste(werte.reihe1.begin() + n1, werte.reihe1.end());
-  for (int i = 0; i < CountFields(werte.weitere1, ' '); ++i) liste.push_back(GetField(werte.weitere1, ' ', i));
-  liste.insert(liste.end(), werte.reihe2.begin() + n2, werte.reihe2.end());
-  for (int i = 0; i < CountFields(werte.weitere2, ' '); ++i) liste.push_back(GetField(werte.weitere2, ' ', i));
-  const auto anzahl = [](int n) { return n == 1 ? std::string("einen Einzelwert") : FormatInt(n) + " Einzelwerte"; };
-  return NichtGezaehlteEinzelwerte(
-      liste, "Der Prüfkatalog sieht " +
-                 (n1 == n2 ? anzahl(n1) + " je Reihe"
-                           : anzahl(n1) + " in der ersten, " + anzahl(n2) + " in der zweiten Reihe") +
-                 " vor.");
+  std::vector<std::string> liste = WerteNachDerAnzahl(werte.reihe1, n1, werte.weitere1);
+  const std::vector<std::string> liste2 = WerteNachDerAnzahl(werte.reihe2, n2, werte.weitere2);
+  liste.insert(liste.end(), liste2.begin(), liste2.end());
+  return NichtGezaehlteEinzelwerte(liste, "Der Prüfkatalog sieht " +
+                                              (n1 == n2 ? AnzahlEinzelwerteText(n1) + " je Reihe"
+                                                        : AnzahlEinzelwerteText(n1) + " in der ersten, " +
+                                                              AnzahlEinzelwerteText(n2) + " in der zweiten Reihe") +
+                                              " vor.");
 }
 
 ZweiKlassenIstwerte BerechneZweiKlassen(std::string_view pruefverfahren, int zweitePruefNr,
