@@ -191,7 +191,7 @@ void BerechneBruch(BruchBerechnung& b) {
       b.abweichungen[z] = FormatFixed((1.0 - zeilenSumme[z] / bezug) * 100.0, b.modus == 1 ? 1 : 2);
       v = ParseNumber(b.abweichungen[z]);
     }
-    // A row counted without a reference to check against is marked too (nothing counted of M1).
+    // A row with a reference mass of which nothing was counted is marked too.
     if (b.zeilenSummen[z].empty() && bezug != 0.0) v = 100.0;
     b.markiert[z] = v < -0.001 || v > 1.0;
   }

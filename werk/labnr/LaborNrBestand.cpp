@@ -95,6 +95,11 @@ std::string CLaborNrBestand::NimmBinaereAuf(const fs::path& datei, const CLaborN
   return kalmora::ReadProblemText(datei, kalmora::TextReadStatus::NotText);
 }
 
+std::string CLaborNrBestand::NimmAbgelehnteAuf(const fs::path& datei, const CLaborNr& nr, bool gelistet) {
+  std::string grund = NimmSchadenAuf(datei, nr);
+  return grund.empty() ? NimmBinaereAuf(datei, nr, gelistet) : grund;
+}
+
 std::vector<std::unique_ptr<CLaborNr>> CLaborNrBestand::LeseParallel(
     const std::vector<fs::path>& dateien, const VorschriftenListe& werkVorschriften,
     std::vector<std::unique_ptr<CLaborNr>>* abgelehnt) const {
@@ -171,9 +176,9 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
         m_laborNummern.push_back(std::move(gelesen[naechste]));
       } else if (geoeffnet || abgewiesen) {
         if (geoeffnet) {
-          std::string schaden = abgelehnt[naechste] ? NimmSchadenAuf(dateien[naechste], *abgelehnt[naechste]) : "";
-          if (schaden.empty() && abgelehnt[naechste]) NimmBinaereAuf(dateien[naechste], *abgelehnt[naechste], true);
-          MeldeNichtGeladen(dateien[naechste], schaden);
+          MeldeNichtGeladen(dateien[naechste], abgelehnt[naechste]
+                                                   ? NimmAbgelehnteAuf(dateien[naechste], *abgelehnt[naechste], true)
+                                                   : "");
         }
         const CLaborNr* vorgaenger = m_laborNummern.empty() ? nullptr : m_laborNummern.back().get();
         m_behalteneZeilen.push_back({vorgaenger, std::move(namen[i]), abgewiesen});
@@ -199,9 +204,8 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
   std::vector<std::unique_ptr<CLaborNr>> gelesen = LeseParallel(dateien, werkVorschriften, &abgelehnt);
   for (std::size_t i = 0; i < gelesen.size(); ++i) {
     if (abgelehnt[i]) {
-      std::string schaden = NimmSchadenAuf(dateien[i], *abgelehnt[i]);
-      if (schaden.empty()) schaden = NimmBinaereAuf(dateien[i], *abgelehnt[i], false);
-      if (!schaden.empty()) m_lesefehler.push_back(std::move(schaden));
+      if (std::string grund = NimmAbgelehnteAuf(dateien[i], *abgelehnt[i], false); !grund.empty())
+        m_lesefehler.push_back(std::move(grund));
     }
     if (!gelesen[i]) continue;
     m_pfade[gelesen[i]->LaborNummer()] = dateien[i];
@@ -364,9 +368,8 @@ std::size_t CLaborNrBestand::NimmUngelisteteAuf(const VorschriftenListe& werkVor
   for (const fs::path& datei : m_ungelistet) {
     auto nr = std::make_unique<CLaborNr>();
     if (!nr->LeseDatei(datei, m_werkId, werkVorschriften)) {  // other plants' files stay out
-      std::string schaden = NimmSchadenAuf(datei, *nr);
-      if (schaden.empty()) schaden = NimmBinaereAuf(datei, *nr, false);
-      if (!schaden.empty()) m_lesefehler.push_back(std::move(schaden));
+      if (std::string grund = NimmAbgelehnteAuf(datei, *nr, false); !grund.empty())
+        m_lesefehler.push_back(std::move(grund));
       continue;
     }
     m_pfade[nr->LaborNummer()] = datei;

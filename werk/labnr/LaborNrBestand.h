@@ -101,8 +101,7 @@ class CLaborNrBestand {
   const std::string& WerkId() const { return m_werkId; }
 
  private:
-  // Reads the files on all cores; slot i holds the record of file i, null where it did not load.
-  // `schaden`: what LeseDatei found cut off in it.
+  // `schaden`: why the file did not load (NimmAbgelehnteAuf), "" when that is not known yet.
   void MeldeNichtGeladen(const std::filesystem::path& datei, const std::string& schaden);
   // A file cut off that may be this plant's (its WERK_ID, as far as it is there, is the plant's or
   // missing): the German text naming it, and its lab number goes into m_beschaedigt; else "".
@@ -111,6 +110,9 @@ class CLaborNrBestand {
   // WERK_ID line names it, or, with `gelistet`, the index does and the line is damaged), its lab
   // number goes into m_nichtGeladen and the German text naming it is returned; else "".
   std::string NimmBinaereAuf(const std::filesystem::path& datei, const CLaborNr& nr, bool gelistet);
+  // A file LeseParallel gave back as refused: NimmSchadenAuf, else NimmBinaereAuf.
+  std::string NimmAbgelehnteAuf(const std::filesystem::path& datei, const CLaborNr& nr, bool gelistet);
+  // Reads the files on all cores; slot i holds the record of file i, null where it did not load.
   // *abgelehnt (when given) gets the record of each file that did not load because it is cut off
   // or read no plant (what it read), null for the others.
   std::vector<std::unique_ptr<CLaborNr>> LeseParallel(

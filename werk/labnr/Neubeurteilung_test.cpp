@@ -51,14 +51,19 @@ const std::string kDatei =
     "VORSCHRIFT_START\nID=002\nRELEVANT=1\nLA_SPLITT=||NURERMITTELN|NURERMITTELN|\nVORSCHRIFT_STOPP\n"
     "MATERIALDEF_STOPP\n";
 
+// The file written to a folder and read back, as the program opens a lab number of plant w1.
+void Lies(const std::string& text, CLaborNr& nr) {
+  TestTempDir dir;
+  const fs::path pfad = dir / "#240401093000.labnr";
+  ASSERT_TRUE(WriteTextFile(pfad, text));
+  ASSERT_TRUE(nr.LeseDatei(pfad, "w1", {}));
+}
+
 }  // namespace
 
 TEST(Neubeurteilung, StoredResultsAreJudgedAgainstTheRequirementsOfTheMaterial) {
-  TestTempDir dir;
-  const fs::path pfad = dir / "#240401093000.labnr";
-  ASSERT_TRUE(WriteTextFile(pfad, kDatei));
   CLaborNr nr;
-  ASSERT_TRUE(nr.LeseDatei(pfad, "w1", {}));
+  ASSERT_NO_FATAL_FAILURE(Lies(kDatei, nr));
   // D of the material is the nominal sieve 11.2 mm.
   const NennkornsiebMap nennkornsiebe = {{"11.2", "11.2"}};
   BeurteileErgebnisseNeu(nr, &nennkornsiebe);
@@ -85,14 +90,11 @@ TEST(Neubeurteilung, StoredResultsAreJudgedAgainstTheRequirementsOfTheMaterial) 
 }
 
 TEST(Neubeurteilung, WhatIsNotStoredStaysAbsent) {
-  TestTempDir dir;
-  const fs::path pfad = dir / "#240401093000.labnr";
   // Nothing measured, no status texts: nothing to judge and no status text appears.
   std::string ohne = kDatei;
   ohne.erase(ohne.find("PC_LA_SPLITT="), ohne.find("VORSCHRIFTEN_START") - ohne.find("PC_LA_SPLITT="));
-  ASSERT_TRUE(WriteTextFile(pfad, ohne));
   CLaborNr nr;
-  ASSERT_TRUE(nr.LeseDatei(pfad, "w1", {}));
+  ASSERT_NO_FATAL_FAILURE(Lies(ohne, nr));
   const KeyValueMap vorher = nr.Werte();
   BeurteileErgebnisseNeu(nr, nullptr);
   EXPECT_EQ(nr.Werte(), vorher);
@@ -110,11 +112,8 @@ TEST(Neubeurteilung, AFlowCoefficientKeepsItsVerdictWhenAnotherRequirementChange
       "FLIESSKOEFFIZIENT=" + satz + "\n001#FLIESSKOEFFIZIENT=" + fuer001 + "\nFLIESSKOEFFIZIENT_ROT_GRUEN_STATUS=1\n");
   text.replace(text.find("UEBERK_GR_D=98-100"), 0,
                "FLIESSKOEFFIZIENT_KAT=gg|0|E<t>cs<n>30|GE_30|[E<t>cs<n>30@GE_30]|\n");
-  TestTempDir dir;
-  const fs::path pfad = dir / "#240401093000.labnr";
-  ASSERT_TRUE(WriteTextFile(pfad, text));
   CLaborNr nr;
-  ASSERT_TRUE(nr.LeseDatei(pfad, "w1", {}));
+  ASSERT_NO_FATAL_FAILURE(Lies(text, nr));
   BeurteileErgebnisseNeu(nr, nullptr);
   EXPECT_EQ(nr.Wert("FLIESSKOEFFIZIENT"), satz);
   EXPECT_EQ(nr.Wert("001#FLIESSKOEFFIZIENT"), fuer001);
@@ -144,11 +143,8 @@ TEST(Neubeurteilung, AStoredProctorDensityIsJudgedByItsWorksheetsUnroundedValue)
                  "PC_PROCTOR=" + ergebnis + "\n" +
                      (f.mitDatensatz ? "PC_PROCTOR_DATA=" + proctortest::FuenfPunkteDatensatz() + "\n" : ""));
     text.replace(text.find("UEBERK_GR_D=98-100"), 0, "PROCTOR=gg|0|X|GE_2.062|\n");
-    TestTempDir dir;
-    const fs::path pfad = dir / "#240401093000.labnr";
-    ASSERT_TRUE(WriteTextFile(pfad, text));
     CLaborNr nr;
-    ASSERT_TRUE(nr.LeseDatei(pfad, "w1", {}));
+    ASSERT_NO_FATAL_FAILURE(Lies(text, nr));
     BeurteileErgebnisseNeu(nr, nullptr);
     EXPECT_EQ(nr.HoleRotGruenStatus("PC_PROCTOR"), f.status) << nr.Wert("001#PC_PROCTOR");
     EXPECT_EQ(nr.Wert("PC_PROCTOR"), ergebnis);
@@ -157,11 +153,8 @@ TEST(Neubeurteilung, AStoredProctorDensityIsJudgedByItsWorksheetsUnroundedValue)
 
 // A record its dialogs wrote, judged against the material it was judged against, keeps every byte.
 TEST(Neubeurteilung, WithTheMaterialUnchangedNothingChanges) {
-  TestTempDir dir;
-  const fs::path pfad = dir / "#240401093000.labnr";
-  ASSERT_TRUE(WriteTextFile(pfad, kDatei));
   CLaborNr nr;
-  ASSERT_TRUE(nr.LeseDatei(pfad, "w1", {}));
+  ASSERT_NO_FATAL_FAILURE(Lies(kDatei, nr));
   const NennkornsiebMap nennkornsiebe = {{"11.2", "11.2"}};
   BeurteileErgebnisseNeu(nr, &nennkornsiebe);
   const std::string einmal = nr.ErzeugeText();
@@ -178,11 +171,8 @@ TEST(Neubeurteilung, AJudgedCopyLeavesTheRecordAndDropsVerdictsNothingCanRead) {
                "PC_POLIEREN=[1][Splitt|04.2024|8/11|55][55][][PSV<t>50<n>|PSV<t>50<n>|ja][]\n"
                "001#PC_POLIEREN=[1][Splitt|04.2024|8/11|55][55][][PSV<t>50<n>|PSV<t>50<n>|ja][]\n"
                "PC_POLIEREN_ROT_GRUEN_STATUS=1\nPC_FROST_ROT_GRUEN_STATUS=1\n");
-  TestTempDir dir;
-  const fs::path pfad = dir / "#240401093000.labnr";
-  ASSERT_TRUE(WriteTextFile(pfad, text));
   CLaborNr nr;
-  ASSERT_TRUE(nr.LeseDatei(pfad, "w1", {}));
+  ASSERT_NO_FATAL_FAILURE(Lies(text, nr));
   const std::string vorher = nr.ErzeugeText();
   const std::unique_ptr<CLaborNr> kopie = BeurteilteKopie(nr, nullptr);
   EXPECT_EQ(nr.ErzeugeText(), vorher);
@@ -221,11 +211,8 @@ TEST(Neubeurteilung, TheFrostSumFollowsTheFinesTheGradingHoldsNow) {
                      "\n001#PC_WIDERSTAND_FROST_RC=[1][Splitt |" + werte + "||||||||||max. 5||nein][Wasser]\n" +
                      "PC_WIDERSTAND_FROST_RC_ROT_GRUEN_STATUS=2\n");
     text.replace(text.find("UEBERK_GR_D=98-100"), 0, "WIDERST_FROST_RC_63_63=gg|0|max. 5|LE_5|[max. 5@LE_5]|\n");
-    TestTempDir dir;
-    const fs::path pfad = dir / "#240401093000.labnr";
-    ASSERT_TRUE(WriteTextFile(pfad, text));
     CLaborNr nr;
-    ASSERT_TRUE(nr.LeseDatei(pfad, "w1", {}));
+    ASSERT_NO_FATAL_FAILURE(Lies(text, nr));
     BeurteileErgebnisseNeu(nr, nullptr);
     EXPECT_EQ(ErgebnisFeld(nr.Wert("PC_WIDERSTAND_FROST_RC"), 2, 3), f.summe) << nr.Wert("PC_WIDERSTAND_FROST_RC");
     EXPECT_EQ(ErgebnisFeld(nr.Wert("001#PC_WIDERSTAND_FROST_RC"), 4, 11), f.urteil)

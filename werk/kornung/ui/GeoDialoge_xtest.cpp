@@ -30,21 +30,35 @@ void Tippe(QLineEdit* feld, const QString& text) {
   QTest::keyClick(feld, Qt::Key_Tab);
 }
 
-// Shown near the top left, `felder` typed in order, captured: the window is drawn and its hint
-// names what is impossible.
-void ZeigeUnmoeglich(QDialog& dlg, std::initializer_list<std::pair<const char*, const char*>> felder,
-                     const char* foto) {
+using Felder = std::initializer_list<std::pair<const char*, const char*>>;
+
+// Shown near the top left, `felder` typed in order.
+void ZeigeUndTippe(QDialog& dlg, Felder felder) {
   dlg.move(20, 20);
   dlg.show();
   bildschirm::WarteAufBild(&dlg);
   for (const auto& [name, text] : felder)
     Tippe(dlg.findChild<QLineEdit*>(QString::fromLatin1(name)), QString::fromUtf8(text));
+}
+
+// Shown and typed, captured: the window is drawn and its hint names what is impossible.
+void ZeigeUnmoeglich(QDialog& dlg, Felder felder, const char* foto) {
+  ZeigeUndTippe(dlg, felder);
   bildschirm::WarteAufBild(&dlg);
   const auto* hinweis = dlg.findChild<CZahlHinweis*>();
   ASSERT_NE(hinweis, nullptr);
   EXPECT_TRUE(hinweis->isVisible());
   EXPECT_TRUE(hinweis->text().startsWith(QStringLiteral("Nicht möglich: "))) << hinweis->text().toStdString();
   EXPECT_TRUE(bildschirm::GezeichnetAufFoto(foto, {{&dlg, foto}}));
+}
+
+// The dialogs' input for `material` under `vorschriften`, titled as the hub titles them.
+GeoDialogDaten Daten(const char* titel, const CMaterialDaten& material, const VorschriftenListe& vorschriften) {
+  GeoDialogDaten daten;
+  daten.hubTitel = titel;
+  daten.material = &material;
+  daten.vorschriften = &vorschriften;
+  return daten;
 }
 
 }  // namespace
@@ -60,10 +74,7 @@ TEST(GeoDialogeBildschirm, ImpossibleValuesAreMarkedAndNamed) {
       "BRUCHFLAECHIGKEIT_KAT=gg|0|C<t>50/10<n>|GE_50 - LE_10|[C<t>50/10<n>@GE_50@-@LE_10]|",
       "STOFFL_ZUSAMMENSETZUNG=RC_BAUSTOFFE", "VORSCHRIFT_STOPP"});
   const VorschriftenListe vorschriften = {{"01", "TL Gestein-StB", "EN 13242", "Straßenbau", ""}};
-  GeoDialogDaten daten;
-  daten.hubTitel = "[HO-24-004] 8/11 Edelsplitt";
-  daten.material = &material;
-  daten.vorschriften = &vorschriften;
+  GeoDialogDaten daten = Daten("[HO-24-004] 8/11 Edelsplitt", material, vorschriften);
 
   CGeo_PlattigkeitDlg plattigkeit(false, daten);
   ZeigeUnmoeglich(plattigkeit, {{"ergebnis", "-3"}}, "geo_plattigkeit_unmoeglich.png");
@@ -93,11 +104,8 @@ TEST(GeoDialogeBildschirm, ConstituentsAndCrushedSurfacesSheetAreDrawn) {
   material.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=RC 0/32", "VORSCHRIFT_START", "ID=01",
                                                "STOFFL_ZUSAMMENSETZUNG=RC_BAUSTOFFE", "VORSCHRIFT_STOPP"});
   const VorschriftenListe vorschriften = {{"01", "TL Gestein-StB", "EN 13242", "Straßenbau", ""}};
-  GeoDialogDaten daten;
-  daten.hubTitel = "[HO-24-001] RC 0/32";
+  GeoDialogDaten daten = Daten("[HO-24-001] RC 0/32", material, vorschriften);
   daten.texte["STOFFL_ZUSAMMENSETZUNG"] = "[1]x;;;400;;0@x;;;300;;0@x;;;20;;0@";
-  daten.material = &material;
-  daten.vorschriften = &vorschriften;
   CGeo_StofflZusammensetzungDlg stoffl(false, daten);
   stoffl.show();
   bildschirm::WarteAufBild(&stoffl);
@@ -144,18 +152,10 @@ TEST(GeoDialogeBildschirm, RoundedCrushedSharesAndLimitsWithoutOperatorAreDrawn)
                                "BRUCHFLAECHIGKEIT_KAT=gg|0|C<t>50/10<n>|GE_50 - LE_10|[C<t>50/10<n>@GE_50@-@LE_10]|",
                                "STOFFL_ZUSAMMENSETZUNG=RC_BAUSTOFFE", "VORSCHRIFT_STOPP"});
   const VorschriftenListe vorschriften = {{"01", "TL Gestein-StB", "EN 13242", "Straßenbau", ""}};
-  GeoDialogDaten daten;
-  daten.hubTitel = "[HO-24-004] RC 0/32";
-  daten.material = &material;
-  daten.vorschriften = &vorschriften;
+  GeoDialogDaten daten = Daten("[HO-24-004] RC 0/32", material, vorschriften);
   CComboTextStore texte;
   CGeo_BruchflaechigkeitDlg bruch(false, daten, &texte);
-  bruch.move(20, 20);
-  bruch.show();
-  bildschirm::WarteAufBild(&bruch);
-  Tippe(bruch.findChild<QLineEdit*>(QStringLiteral("anteil0")), QStringLiteral("34"));
-  Tippe(bruch.findChild<QLineEdit*>(QStringLiteral("anteil1")), QStringLiteral("34"));
-  Tippe(bruch.findChild<QLineEdit*>(QStringLiteral("anteil2")), QStringLiteral("33"));
+  ZeigeUndTippe(bruch, {{"anteil0", "34"}, {"anteil1", "34"}, {"anteil2", "33"}});
   EXPECT_EQ(bruch.findChild<QLineEdit*>(QStringLiteral("anteil3"))->text(), QStringLiteral("-1"));
   EXPECT_FALSE(bruch.findChild<CZahlHinweis*>()->isVisible());
   bildschirm::WarteAufBild(&bruch);
@@ -166,9 +166,7 @@ TEST(GeoDialogeBildschirm, RoundedCrushedSharesAndLimitsWithoutOperatorAreDrawn)
       "[1]a;;;100;;0@b;;;100;;0@c;;;20;;0@d;;;5;;0@e;;;1;;0@f;;;374;;0@Gleisschotter;;ca. 7;200;;0@"
       "Sonstiges;;5;200;;0@";
   CGeo_StofflZusammensetzungDlg stoffl(false, daten);
-  stoffl.move(20, 20);
-  stoffl.show();
-  bildschirm::WarteAufBild(&stoffl);
+  ZeigeUndTippe(stoffl, {});
   EXPECT_EQ(stoffl.Anteil(6)->text(), QStringLiteral("20.0"));
   EXPECT_TRUE(bildschirm::GezeichnetAufFoto("geo_stoffl_grenze_ohne_operator.png", {{&stoffl, "constituents"}}));
   stoffl.reject();
@@ -200,18 +198,10 @@ TEST(GeoDialogeBildschirm, TypedValuesStayAsTypedOnTheScreen) {
                                                "[C<t>100/0<n>@-@GE_100@LE_0]|",
                                                "VORSCHRIFT_STOPP"});
   const VorschriftenListe vorschriften = {{"01", "TL Gestein-StB", "EN 13043", "Asphalt", ""}};
-  GeoDialogDaten daten;
-  daten.hubTitel = "[HO-24-001] 8/11 Edelsplitt";
-  daten.material = &material;
-  daten.vorschriften = &vorschriften;
+  GeoDialogDaten daten = Daten("[HO-24-001] 8/11 Edelsplitt", material, vorschriften);
   CComboTextStore texte;
   CGeo_BruchflaechigkeitDlg bruch(false, daten, &texte);
-  bruch.move(20, 20);
-  bruch.show();
-  bildschirm::WarteAufBild(&bruch);
-  Tippe(bruch.findChild<QLineEdit*>(QStringLiteral("anteil0")), QStringLiteral("99.5"));
-  Tippe(bruch.findChild<QLineEdit*>(QStringLiteral("anteil1")), QStringLiteral("0,5"));
-  Tippe(bruch.findChild<QLineEdit*>(QStringLiteral("anteil2")), QStringLiteral("0"));
+  ZeigeUndTippe(bruch, {{"anteil0", "99.5"}, {"anteil1", "0,5"}, {"anteil2", "0"}});
   EXPECT_EQ(bruch.findChild<QLineEdit*>(QStringLiteral("anteil3"))->text(), QStringLiteral("0"));
   EXPECT_EQ(bruch.findChild<QLineEdit*>(QStringLiteral("anteil4"))->text(), QStringLiteral("100"));
   bildschirm::WarteAufBild(&bruch);

@@ -20,6 +20,7 @@
 #include "werk/kornung/ui/GeoBBruchflaechigkeitDlg.h"
 #include "werk/kornung/ui/GeoBPlattigkeitDlg.h"
 #include "werk/kornung/ui/GeoBruchflaechigkeitDlg.h"
+#include "werk/kornung/ui/GeoDialogTestHilfen.h"
 #include "werk/kornung/ui/GeoFliesskoeffDlg.h"
 #include "werk/kornung/ui/GeoKornformDlg.h"
 #include "werk/kornung/ui/GeoMuschelschalenDlg.h"
@@ -30,29 +31,9 @@ namespace kalmora {
 
 namespace {
 
-const VorschriftenListe kVorschriften = {{"01", "TL Gestein-StB", "EN 13242", "Straßenbau", ""}};
-
-GeoDialogDaten Daten(const CMaterialDaten& material) {
-  GeoDialogDaten d;
-  d.hubTitel = "[1] Test";
-  d.material = &material;
-  d.vorschriften = &kVorschriften;
-  return d;
-}
-
-void Tippe(QLineEdit* e, const QString& text) {
-  e->setFocus();
-  e->selectAll();
-  if (text.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
-  QTest::keyClicks(e, text);
-  QTest::keyClick(e, Qt::Key_Tab);
-}
-
-void Ok(QWidget& dlg) {
-  auto* ok = dlg.findChild<QPushButton*>(QStringLiteral("ok"));
-  ASSERT_NE(ok, nullptr);
-  QTest::mouseClick(ok, Qt::LeftButton);
-}
+using geodialogtest::Daten;
+using geodialogtest::Ok;
+using geodialogtest::Tippe;
 
 // OK over a marked value: one message naming `wert`, and the dialog stays open.
 void OkWirdAbgewiesen(QDialog& dlg, const QString& wert) {

@@ -18,6 +18,7 @@
 #include "werk/kornung/ui/GeoBKornformDlg.h"
 #include "werk/kornung/ui/GeoBPlattigkeitDlg.h"
 #include "werk/kornung/ui/GeoBruchflaechigkeitDlg.h"
+#include "werk/kornung/ui/GeoDialogTestHilfen.h"
 #include "werk/kornung/ui/GeoFliesskoeffDlg.h"
 #include "werk/kornung/ui/GeoKornformDlg.h"
 #include "werk/kornung/ui/GeoPlattigkeitDlg.h"
@@ -26,7 +27,9 @@ namespace kalmora {
 
 namespace {
 
-const VorschriftenListe kVorschriften = {{"01", "TL Gestein-StB", "EN 13242", "Straßenbau", ""}};
+using geodialogtest::Daten;
+using geodialogtest::Ok;
+using geodialogtest::Tippe;
 
 // FI20, SI20, Ecs35, C90/1 (crushed and broken at least 90, totally rounded at most 1) and C100/0.
 CMaterialDaten Material(const char* bruch = "- GE_90 LE_1") {
@@ -37,29 +40,6 @@ CMaterialDaten Material(const char* bruch = "- GE_90 LE_1") {
       "FLIESSKOEFFIZIENT_KAT=gg|0|E<t>cs<n>35|GE_35|[E<t>cs<n>35@GE_35]|",
       std::string("BRUCHFLAECHIGKEIT_KAT=gg|0|C|") + bruch + "|[C@" + bruch + "]|", "VORSCHRIFT_STOPP"});
   return material;
-}
-
-GeoDialogDaten Daten(const CMaterialDaten& material) {
-  GeoDialogDaten d;
-  d.hubTitel = "[1] Test";
-  d.material = &material;
-  d.vorschriften = &kVorschriften;
-  return d;
-}
-
-void Tippe(QLineEdit* e, const QString& text) {
-  ASSERT_NE(e, nullptr);
-  e->setFocus();
-  e->selectAll();
-  if (text.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
-  QTest::keyClicks(e, text);
-  QTest::keyClick(e, Qt::Key_Tab);
-}
-
-void Ok(QWidget& dlg) {
-  auto* ok = dlg.findChild<QPushButton*>(QStringLiteral("ok"));
-  ASSERT_NE(ok, nullptr);
-  QTest::mouseClick(ok, Qt::LeftButton);
 }
 
 void Zeige(QDialog& dlg) {

@@ -76,6 +76,16 @@ class KornsummenlinieDlgTest : public ::testing::Test {
   static void Hake(QCheckBox* box) {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
   }
+  // The base-course material with its fines limit UF5 written "LE_5.0", so at most 5.0 %.
+  void LeseMaterialMitFeinanteilenLE5_0() {
+    std::string text;
+    ASSERT_TRUE(ReadTextFile(KALMORA_TESTDATA "/tragschicht_0_32.material", text));
+    ReplaceAll(text, "|LE_5|", "|LE_5.0|");
+    std::vector<std::string> zeilen;
+    for (int i = 0; i < CountFieldsByChar(text, '\n'); ++i) zeilen.push_back(GetField(text, '\n', i));
+    material = CMaterialDaten();
+    material.LeseZeilen(zeilen);
+  }
   std::string Feldtext(QWidget* dlg, const QString& name) {
     auto* feld = dlg->findChild<QLineEdit*>(name);
     return feld ? feld->text().toStdString() : "?";
@@ -535,13 +545,7 @@ TEST_F(KornsummenlinieDlgTest, AGradingStoredWithoutAResultNeverOpensWithOne) {
 // 505.0 g of 10000.0 g below 0.063 mm: a share of 5.05, which binary holds just below, is 5.1 %,
 // and so are the passing and the fines, which fail UF5 (at most 5.0 %) in both regulations.
 TEST_F(KornsummenlinieDlgTest, FinesOfADecimalTieAreRoundedUpAndJudgedSo) {
-  std::string text;
-  ASSERT_TRUE(ReadTextFile(KALMORA_TESTDATA "/tragschicht_0_32.material", text));
-  ReplaceAll(text, "|LE_5|", "|LE_5.0|");
-  std::vector<std::string> zeilen;
-  for (int i = 0; i < CountFieldsByChar(text, '\n'); ++i) zeilen.push_back(GetField(text, '\n', i));
-  material = CMaterialDaten();
-  material.LeseZeilen(zeilen);
+  ASSERT_NO_FATAL_FAILURE(LeseMaterialMitFeinanteilenLE5_0());
   CGeo_KornsummenlinieDlg dlg(eingabe, "[T] x");
   BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* d) {
     Tippe(d, QStringLiteral("trockenmasse"), QStringLiteral("10000"));
@@ -566,13 +570,7 @@ TEST_F(KornsummenlinieDlgTest, FinesOfADecimalTieAreRoundedUpAndJudgedSo) {
 // 0.063 mm, 5.05 %, so 5.1 % of fines, which fail UF5 (at most 5.0 %). Each mass cut to one
 // decimal first (995.0 and 600.1) left 504.9 g, 5.0 %, and met it. The masses stay as typed.
 TEST_F(KornsummenlinieDlgTest, MassesCountAsTyped) {
-  std::string text;
-  ASSERT_TRUE(ReadTextFile(KALMORA_TESTDATA "/tragschicht_0_32.material", text));
-  ReplaceAll(text, "|LE_5|", "|LE_5.0|");
-  std::vector<std::string> zeilen;
-  for (int i = 0; i < CountFieldsByChar(text, '\n'); ++i) zeilen.push_back(GetField(text, '\n', i));
-  material = CMaterialDaten();
-  material.LeseZeilen(zeilen);
+  ASSERT_NO_FATAL_FAILURE(LeseMaterialMitFeinanteilenLE5_0());
   const char* massen[] = {"994,95", "600,05", "700", "800", "900", "700", "1000", "1000", "1100", "1300", "400", "0"};
   CGeo_KornsummenlinieDlg dlg(eingabe, "[T] x");
   BeiModalemDialog<CGeo_KornsummenlinieDlg>([&](CGeo_KornsummenlinieDlg* d) {
