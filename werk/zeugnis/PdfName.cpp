@@ -85,13 +85,14 @@ std::string BildeAltenPdfName(std::string_view zeugnisNummer, std::string_view w
 }
 
 std::string PdfNameImOrdner(const std::filesystem::path& ordner, std::string_view zeugnisNummer,
-                            std::string_view werkName, const std::vector<std::string>& alleNummern) {
+                            std::string_view werkName, const std::function<std::vector<std::string>()>& alleNummern) {
   const std::string name = BildePdfName(zeugnisNummer, werkName);
   const std::string alt = BildeAltenPdfName(zeugnisNummer, werkName);
   std::error_code ec;
   if (alt == name || fs::exists(ordner / name, ec) || !fs::exists(ordner / alt, ec)) return name;
   // Another number that had the same name: whose PDF it is cannot be told.
-  for (const std::string& andere : alleNummern)
+  if (!alleNummern) return alt;
+  for (const std::string& andere : alleNummern())
     if (andere != zeugnisNummer && BildeAltenPdfName(andere, werkName) == alt) return name;
   return alt;
 }

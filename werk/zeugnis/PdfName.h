@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,11 +20,11 @@ std::string BildePdfName(std::string_view zeugnisNummer, std::string_view werkNa
 // for this one.
 std::string BildeAltenPdfName(std::string_view zeugnisNummer, std::string_view werkName);
 // The name a report's PDF is made and shown under in `ordner`: BildePdfName, unless only a PDF of
-// the old name lies there and no other of `alleNummern` (the plant's report numbers) had that
-// name too. Then that PDF is the report's, and is renewed in place: one current PDF, which an
-// older build beside this one still finds.
+// the old name lies there and no other of `alleNummern()` (the plant's report numbers, asked only
+// then) had that name too. Then that PDF is the report's, and is renewed in place: one current
+// PDF, which an older build beside this one still finds.
 std::string PdfNameImOrdner(const std::filesystem::path& ordner, std::string_view zeugnisNummer,
-                            std::string_view werkName, const std::vector<std::string>& alleNummern);
+                            std::string_view werkName, const std::function<std::vector<std::string>()>& alleNummern);
 
 // "makepdf.sh", the copy of the last call for running it by hand: it changes into the data
 // folder (where the PDF lands), then the call; every argument quoted for a POSIX shell, lines

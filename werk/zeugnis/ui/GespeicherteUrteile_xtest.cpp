@@ -18,6 +18,7 @@
 #include "werk/labnr/LaborNrBestand.h"
 #include "werk/labnr/ui/LabornrDlg.h"
 #include "werk/sitzung/WerkSitzung.h"
+#include "werk/zeugnis/ui/DemoBerichtTestHilfen.h"
 #include "werk/zeugnis/ui/ZeugnListCtrl.h"
 #include "werk/zeugnis/ui/ZeugnisDlg.h"
 #include "werk/zeugnis/ui/ZeugnisDruckFrageDlg.h"
@@ -49,16 +50,8 @@ TEST(GespeicherteUrteileBildschirm, HubAndQuestionShowTheVerdictAgainstThePrinte
   ASSERT_TRUE(WriteTextFile(labnr, text));
 
   CWerkSitzung sitzung(AppFolders{dir / "#systemdaten", dir.path(), dir / "daten", false});
-  std::string meldung;
-  ASSERT_TRUE(sitzung.OeffneWerk(dir / "daten" / "#daten/#werke/#240312081530.werk", meldung)) << meldung;
-  ASSERT_TRUE(sitzung.LadeLaborNummern());
-  sitzung.LadeZeugnisse();
-  ZEUGN_ITEM* bericht = nullptr;
-  for (std::size_t i = 0; i < sitzung.Zeugnisse().Anzahl(); ++i)
-    if (sitzung.Zeugnisse().Hole(i)->Wert("NR") == "5/17-#/24") bericht = sitzung.Zeugnisse().Hole(i);
+  ZEUGN_ITEM* bericht = OeffneDemoBericht(sitzung, "[HO-24-004]");
   ASSERT_NE(bericht, nullptr);
-  bericht->SetzeWert("V_001_LABNUMMERN", "[HO-24-004]");
-  ASSERT_TRUE(bericht->Speichere());
   CLaborNr* nr = nullptr;
   for (const auto& n : sitzung.LaborNummern().LaborNummern())
     if (n->LaborNummer() == "HO-24-004") nr = n.get();

@@ -27,6 +27,7 @@
 #include "werk/labnr/ui/LabornrDlg.h"
 #include "werk/sitzung/WerkSitzung.h"
 #include "werk/zeugnis/PdfName.h"
+#include "werk/zeugnis/ui/DemoBerichtTestHilfen.h"
 #include "werk/zeugnis/ui/ZeugnListCtrl.h"
 #include "werk/zeugnis/ui/ZeugnisDlg.h"
 #include "werk/zeugnis/ui/ZeugnisPdfExport.h"
@@ -39,7 +40,6 @@ namespace fs = std::filesystem;
 using uitest::BeiModalemDialog;
 using uitest::Klicke;
 
-constexpr const char* kWerkDatei = "#daten/#werke/#240312081530.werk";
 constexpr const char* kLaborNrDatei = "#daten/#labornummern/#240516140022.labnr";  // HO-24-004
 
 // The digit of each hub button in STATUS_GEO_V2: general data, grading, then the enabled ones.
@@ -73,19 +73,11 @@ class OhneUrteil : public ::testing::Test, protected uitest::MeldungsProtokoll {
            geoseite + "\n" + anforderungen + "VORSCHRIFT_STOPP\n\nMATERIALDEF_STOPP\n\n";
     ASSERT_TRUE(WriteTextFile(datei, text).ok);
     sitzung = std::make_unique<CWerkSitzung>(kalmora::AppFolders{dir / "#systemdaten", dir.path(), daten(), false});
-    std::string meldung;
-    ASSERT_TRUE(sitzung->OeffneWerk(daten() / kWerkDatei, meldung));
-    ASSERT_TRUE(sitzung->LadeLaborNummern());
-    sitzung->LadeZeugnisse();
+    bericht = OeffneDemoBericht(*sitzung, "[HO-24-004]", "0||||||||||||||||Die Probe erfüllt die Anforderungen.||||");
+    ASSERT_NE(bericht, nullptr);
     for (const auto& l : sitzung->LaborNummern().LaborNummern())
       if (l->HoleWert("LABORNUMMER") == "HO-24-004") nr = l.get();
     ASSERT_NE(nr, nullptr);
-    for (std::size_t i = 0; i < sitzung->Zeugnisse().Anzahl(); ++i)
-      if (sitzung->Zeugnisse().Hole(i)->Wert("NR") == "5/17-#/24") bericht = sitzung->Zeugnisse().Hole(i);
-    ASSERT_NE(bericht, nullptr);
-    bericht->SetzeWert("V_001_LABNUMMERN", "[HO-24-004]");
-    bericht->SetzeWert("V_001_ALLG_ANGABEN", "0||||||||||||||||Die Probe erfüllt die Anforderungen.||||");
-    ASSERT_TRUE(bericht->Speichere());
   }
 
   // The hub of HO-24-004: the button clicked, `imDialog` run in its dialog, which is then closed

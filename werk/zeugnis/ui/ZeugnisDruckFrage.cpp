@@ -22,20 +22,7 @@ bool FrageVorDemDruck(const CWerkSitzung& sitzung, const ZEUGN_ITEM& zeugnis, co
   VermerkeBeschaedigte(modell, sitzung.LaborNummern().Beschaedigte());
   const std::string text = ZeugnisDruckFrage(modell);
   if (text.empty()) return true;
-  Meldung frage;
-  frage.text = QString::fromStdString(text);
-  frage.titel = QStringLiteral("Kalmora");
-  frage.icon = QMessageBox::Question;
-  frage.knoepfe = QMessageBox::Yes | QMessageBox::No;
-  frage.standardKnopf = QMessageBox::No;
-  frage.eltern = eltern;
-  // It names every row, so it may be longer than a screen: a window that scrolls.
-  frage.anzeige = [](const Meldung& m) {
-    CZeugnisDruckFrageDlg dlg(m.text, m.eltern);
-    dlg.setWindowTitle(m.titel);
-    return dlg.exec() == QDialog::Accepted ? QMessageBox::Yes : QMessageBox::No;
-  };
-  return ZeigeMeldung(frage) == QMessageBox::Yes;
+  return ZeigeMeldung(ZeugnisDruckFrageMeldung(QString::fromStdString(text), eltern)) == QMessageBox::Yes;
 }
 
 }  // namespace kalmora

@@ -1,24 +1,25 @@
 #include "werk/zeugnis/ui/ZeugnisDruckFrageDlg.h"
 
-#include "common/ui/Meldung.h"
-
 namespace kalmora {
 
-namespace {
+CZeugnisDruckFrageDlg::CZeugnisDruckFrageDlg(const QString& text, QWidget* parent)
+    : CLangeMeldungDlg(ZeugnisDruckFrageMeldung(text, parent), parent) {}
 
-Meldung Frage(const QString& text) {
+Meldung ZeugnisDruckFrageMeldung(const QString& text, QWidget* eltern) {
   Meldung frage;
   frage.text = text;
   frage.titel = QStringLiteral("Kalmora");
   frage.icon = QMessageBox::Question;
   frage.knoepfe = QMessageBox::Yes | QMessageBox::No;
   frage.standardKnopf = QMessageBox::No;
+  frage.eltern = eltern;
+  // It names every row, so it may be longer than a screen: a window that scrolls.
+  frage.anzeige = [](const Meldung& m) {
+    CZeugnisDruckFrageDlg dlg(m.text, m.eltern);
+    dlg.exec();
+    return dlg.Gedrueckt();
+  };
   return frage;
 }
-
-}  // namespace
-
-CZeugnisDruckFrageDlg::CZeugnisDruckFrageDlg(const QString& text, QWidget* parent)
-    : CLangeMeldungDlg(Frage(text), parent) {}
 
 }  // namespace kalmora

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "common/ui/LangeMeldungDlg.h"
+#include "common/ui/Meldung.h"
 
 class QPushButton;
 
@@ -18,5 +19,8 @@ class CZeugnisDruckFrageDlg : public CLangeMeldungDlg {
   QPushButton* JaKnopf() const { return Knopf(QMessageBox::Yes); }
   QPushButton* NeinKnopf() const { return Knopf(QMessageBox::No); }
 };
+
+// The question of `text` as a message, shown (where no test answers) in a CZeugnisDruckFrageDlg.
+Meldung ZeugnisDruckFrageMeldung(const QString& text, QWidget* eltern = nullptr);
 
 }  // namespace kalmora

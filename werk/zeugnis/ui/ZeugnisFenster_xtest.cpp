@@ -22,6 +22,7 @@
 #include "werk/zeugnis/AllgemeineAngaben.h"
 #include "werk/zeugnis/Unterschriftentexte.h"
 #include "werk/zeugnis/Zeugnis.h"
+#include "werk/zeugnis/ui/DemoBerichtTestHilfen.h"
 #include "werk/zeugnis/ui/EinstellungenZeugnisDlg.h"
 #include "werk/zeugnis/ui/ZeugnisAllgemeineAngabenDlg.h"
 #include "werk/zeugnis/PdfName.h"
@@ -154,16 +155,8 @@ TEST(ZeugnisBildschirm, DieFrageVorDemErstellenPasstAufDenBildschirmUndNenntAlle
   ASSERT_TRUE(WriteTextFile(labnr / "#240312081530.werkLabnrs", index));
 
   CWerkSitzung sitzung(AppFolders{dir / "#systemdaten", dir.path(), dir / "daten", false});
-  std::string meldung;
-  ASSERT_TRUE(sitzung.OeffneWerk(dir / "daten" / "#daten/#werke/#240312081530.werk", meldung)) << meldung;
-  ASSERT_TRUE(sitzung.LadeLaborNummern());
-  sitzung.LadeZeugnisse();
-  ZEUGN_ITEM* bericht = nullptr;
-  for (std::size_t i = 0; i < sitzung.Zeugnisse().Anzahl(); ++i)
-    if (sitzung.Zeugnisse().Hole(i)->Wert("NR") == "5/17-#/24") bericht = sitzung.Zeugnisse().Hole(i);
+  ZEUGN_ITEM* bericht = OeffneDemoBericht(sitzung, nummern);
   ASSERT_NE(bericht, nullptr);
-  bericht->SetzeWert("V_001_LABNUMMERN", nummern);
-  ASSERT_TRUE(bericht->Speichere());
 
   CZeugnisDlg dlg(sitzung, *bericht);
   dlg.m_pdfUmgebung = PdfUmgebungDerSitzung(sitzung);

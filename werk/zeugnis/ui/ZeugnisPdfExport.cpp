@@ -118,7 +118,7 @@ bool ErstelleZeugnisPdf(const PdfUmgebung& umgebung, const std::string& vorschri
                         const fs::path& zeugnisDatei, bool erstellen, bool interaktiv, QWidget* eltern) {
   const std::string name =
       PdfNameImOrdner(umgebung.datenOrdner, zeugnisNummer, umgebung.werkName ? umgebung.werkName() : std::string(),
-                      umgebung.zeugnisNummern ? umgebung.zeugnisNummern() : std::vector<std::string>());
+                      umgebung.zeugnisNummern);
   const fs::path pdf = umgebung.datenOrdner / name;
   std::error_code ec;
   if (erstellen) {

@@ -40,6 +40,7 @@
 #include "werk/zeugnis/Zeugnis.h"
 #include "werk/zeugnis/ui/DeckblattZeugnisDlg.h"
 #include "common/ui/ZahlHinweis.h"
+#include "werk/zeugnis/ui/DemoBerichtTestHilfen.h"
 #include "werk/zeugnis/ui/EinstellungenZeugnisDlg.h"
 #include "werk/zeugnis/ui/PP_2.h"
 #include "werk/zeugnis/Unterschriftentexte.h"
@@ -792,17 +793,8 @@ class DruckFrage : public DemoWerk {
     ASSERT_TRUE(WriteTextFile(labnr, text));
     // The workbook opened on the data as they are now.
     sitzung = std::make_unique<CWerkSitzung>(kalmora::AppFolders{dir / "#systemdaten", dir.path(), daten(), false});
-    std::string meldung;
-    ASSERT_TRUE(sitzung->OeffneWerk(daten() / kWerkDatei, meldung));
-    ASSERT_TRUE(sitzung->LadeLaborNummern());
-    sitzung->LadeZeugnisse();
-    bericht = nullptr;
-    for (std::size_t i = 0; i < sitzung->Zeugnisse().Anzahl(); ++i)
-      if (sitzung->Zeugnisse().Hole(i)->Wert("NR") == "5/17-#/24") bericht = sitzung->Zeugnisse().Hole(i);
+    bericht = OeffneDemoBericht(*sitzung, "[HO-24-004]", "0||||||||||||||||" + beurteilung + "||||");
     ASSERT_NE(bericht, nullptr);
-    bericht->SetzeWert("V_001_LABNUMMERN", "[HO-24-004]");
-    bericht->SetzeWert("V_001_ALLG_ANGABEN", "0||||||||||||||||" + beurteilung + "||||");
-    ASSERT_TRUE(bericht->Speichere());
   }
   // "Erstellen" of regulation 001 in the report dialog, as a user clicks it.
   void Erstelle() {
