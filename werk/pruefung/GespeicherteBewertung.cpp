@@ -58,6 +58,9 @@ std::string DialogWert(const std::string& gespeichert, const std::string& neu, s
   return std::fabs(*wert - *ungerundet) <= grenze + 1e-9 * std::max(1.0, std::fabs(*wert)) ? gespeichert : neu;
 }
 
+// The margin is a number: a flag passed for it would silently become a margin of 0 or 1.
+std::string DialogWert(const std::string&, const std::string&, std::optional<double>, bool) = delete;
+
 // A value as the dialog has it, and how it judges it: a condition with more decimals than the
 // value shown judges the unrounded one (Bewertung).
 struct DialogBewertung {
@@ -71,6 +74,8 @@ DialogBewertung WieDerDialog(const CSollListe_eineAnford& liste, const std::stri
   if (wert.empty()) return {SollBewertung{&liste, wert, std::move(suffix)}, wert};
   return {Bewertung(liste, wert, wert == neu ? ungerundet : std::nullopt, std::move(suffix)), wert};
 }
+DialogBewertung WieDerDialog(const CSollListe_eineAnford&, const std::string&, const std::string&,
+                             std::optional<double>, bool, std::string = {}) = delete;
 
 // Values `von` to `bis` (exclusive) of `werte`, as the dialog shows them.
 template <class Werte>
