@@ -28,6 +28,7 @@
 #include "werk/pruefung/ui/PruefDialog.h"
 #include "werk/sitzung/WerkSitzung.h"
 #include "werk/zeugnis/PdfName.h"
+#include "werk/zeugnis/ui/DemoBerichtTestHilfen.h"
 #include "werk/zeugnis/ui/ZeugnisDlg.h"
 #include "werk/zeugnis/ui/ZeugnisPdfExport.h"
 
@@ -40,7 +41,6 @@ using uitest::BeiDialog;
 using uitest::BeiModalemDialog;
 using uitest::Klicke;
 
-constexpr const char* kWerkDatei = "#daten/#werke/#240312081530.werk";
 constexpr const char* kLaborNrDatei = "#daten/#labornummern/#240516140022.labnr";  // HO-24-004
 constexpr const char* kEdelsplitt = "#daten/#materialien/#240312090512.material";
 
@@ -92,15 +92,8 @@ class UrteileImBericht : public ::testing::Test, protected uitest::MeldungsProto
   // The workbook opened on the data as they are now; report 5/17 prints HO-24-004 alone under 001.
   void Oeffne() {
     sitzung = std::make_unique<CWerkSitzung>(AppFolders{dir / "#systemdaten", dir.path(), daten(), false});
-    std::string meldung;
-    ASSERT_TRUE(sitzung->OeffneWerk(daten() / kWerkDatei, meldung));
-    ASSERT_TRUE(sitzung->LadeLaborNummern());
-    sitzung->LadeZeugnisse();
-    for (std::size_t i = 0; i < sitzung->Zeugnisse().Anzahl(); ++i)
-      if (sitzung->Zeugnisse().Hole(i)->Wert("NR") == "5/17-#/24") bericht = sitzung->Zeugnisse().Hole(i);
+    bericht = OeffneDemoBericht(*sitzung, "[HO-24-004]");
     ASSERT_NE(bericht, nullptr);
-    bericht->SetzeWert("V_001_LABNUMMERN", "[HO-24-004]");
-    ASSERT_TRUE(bericht->Speichere());
     for (const auto& nr : sitzung->LaborNummern().LaborNummern())
       if (nr->LaborNummer() == "HO-24-004") laborNr = nr.get();
     ASSERT_NE(laborNr, nullptr);
