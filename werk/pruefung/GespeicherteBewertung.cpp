@@ -311,11 +311,15 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
       // worksheet's unrounded value while the stored one is what it shows, else the value typed.
       // The worksheet hands over no value the stored ones do not give: a stored actual value they
       // do not give is stale.
+      // Beside a worksheet whose curve gives no result (a maximum the physics forbids), none.
+      const std::string datensatz = ValueOr(nebenwerte, "PC_PROCTOR_DATA");
+      const bool abgelehnt = !ProctorKurveAbgelehnt(datensatz).empty();
       const std::string dichte = LeseProctorErgebnis(ergebnis).rhoGes;
-      std::optional<double> genau = ProctorDichteGenau(ValueOr(nebenwerte, "PC_PROCTOR_DATA"), dichte);
+      std::optional<double> genau = ProctorDichteGenau(datensatz, dichte);
       if (!genau) genau = ReadTypedNumber(dichte);
       const DialogBewertung b =
-          WieDerDialog(eigene, ErgebnisFeld(ergebnis, 2, 1), EinmalGerundet(dichte, 2), genau, std::nullopt);
+          WieDerDialog(eigene, ErgebnisFeld(ergebnis, 2, 1), abgelehnt ? std::string() : EinmalGerundet(dichte, 2),
+                       genau, std::nullopt);
       SetzeWert(text, 2, 1, b.wert);
       w.bewertungen.push_back(b.bewertung);
       break;
