@@ -471,7 +471,7 @@ TEST(PruefDialoge, TwoClassDialogNamesAnImpossibleValueOfItsFirstRow) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
   QLineEdit* wert = Feld(dlg, QStringLiteral("reihe1wert2"));
   EXPECT_TRUE(IstAlsUnmoeglichMarkiert(wert));
-  EXPECT_TRUE(wert->toolTip().contains(QStringLiteral("Einzelwert „-14“ (möglich: ab 0 %)")))
+  EXPECT_TRUE(wert->toolTip().contains(QStringLiteral("Einzelwert „-14“ (möglich: 0 bis 100 %)")))
       << wert->toolTip().toStdString();
   EXPECT_EQ(Feld(dlg, QStringLiteral("mittel1"))->text(), QString());
   EXPECT_EQ(Feld(dlg, QStringLiteral("differenz"))->text(), QString());
@@ -701,8 +701,30 @@ TEST(PruefDialoge, EveryValueADialogAveragesOrJudgesKeepsToTheRangeOfItsTest) {
        "reihe2wert1",
        "-10",
        "10",
-       "(möglich: ab 0 %)",
+       "(möglich: 0 bis 100 %)",
        "mittel2"},
+      // A CBR value is a per cent of the standard load; 1e9 once gave a mean of 200000032 and a
+      // difference judged "ja", and 4000 typed for 40,00 was judged.
+      {"two classes, CBR after 28 days, far too large",
+       12,
+       zweiKlassen,
+       {"CBRKLASSED28"},
+       {{"reihe1wert1", "40"}, {"reihe2wert2", "40"}, {"reihe2wert3", "40"}, {"reihe2wert4", "40"}},
+       "reihe2wert1",
+       "1e9",
+       "40",
+       "(möglich: 0 bis 100 %)",
+       "mittel2"},
+      {"two classes, CBR at the start, a slip of the decimal point",
+       12,
+       zweiKlassen,
+       {"CBRKLASSE0"},
+       {{"reihe2wert1", "40"}},
+       "reihe1wert1",
+       "4000",
+       "40,00",
+       "(möglich: 0 bis 100 %)",
+       "mittel1"},
   };
   for (const Fall& f : faelle) {
     for (const bool moeglich : {false, true}) {
