@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "common/Numbers.h"
 #include "common/Separators.h"
 #include "werk/kornung/KennwertSpeicher.h"
+#include "werk/kornung/Siebkurve.h"
 
 namespace kalmora {
 namespace {
@@ -111,6 +116,70 @@ TEST(KennwertSpeicher, DisplayTextsAndPrintValues) {
   EXPECT_EQ(s.HoleKennwertZahl("kw_U"), -1.0);
   s.Leere();
   EXPECT_EQ(s.HoleKennwertText("kw_Bodengruppe"), "");
+}
+
+}  // namespace
+}  // namespace kalmora
+
+namespace kalmora {
+namespace {
+
+// U of the curve through `durchgaenge` on `turm` (both ";"-separated), or -1 where it has none.
+double UDerKurve(const std::string& turm, const std::string& durchgaenge) {
+  CSiebkurve kurve;
+  kurve.Fuelle(turm, durchgaenge);
+  KornKennwerte k;
+  kurve.KorngroesseBeiDurchgang(10, k.d10);
+  kurve.KorngroesseBeiDurchgang(60, k.d60);
+  k.Berechne();
+  return k.U;
+}
+
+// The curve runs through the passings of the masses, not through the whole-number passings the
+// table shows; U taken from those shown passings would differ. The largest difference over
+// gradings of sand, grit and mixes (random masses on a common tower, a fixed seed) is what the
+// README declares: a change of the curve or of U that moves it shows here.
+TEST(KornKennwerte, UOfTheMassesAgainstUOfTheShownPassings) {
+  const std::string turm = "0.063;0.125;0.25;0.5;1;2;4;8;16;31.5";
+  const int siebe = 10;
+  std::uint32_t zufall = 20240517;
+  const auto naechste = [&zufall] {
+    zufall = zufall * 1664525u + 1013904223u;
+    return (zufall >> 8) / static_cast<double>(1u << 24);
+  };
+  double groesste = 0;
+  std::string beispiel;
+  for (int g = 0; g < 20000; ++g) {
+    // Rows 0 (the rest) to 10 (above 31.5): a few rows carry most of the mass, as in a grading.
+    std::vector<double> massen(siebe + 1);
+    double summe = 0;
+    for (double& m : massen) {
+      const double r = naechste();
+      m = r < 0.3 ? 0.0 : std::pow(r, 4) * 1000.0;
+      m = std::round(m * 10) / 10;
+      summe += m;
+    }
+    if (summe < 1) continue;
+    std::string genau, gezeigt;
+    double laufend = 0;
+    for (int k = 0; k < siebe; ++k) {
+      laufend += massen[static_cast<std::size_t>(k)];
+      const double p = laufend * 100.0 / summe;
+      genau += FormatDecimalValue(p) + ";";
+      gezeigt += FormatFixed(p, k == 0 ? 1 : 0) + ";";
+    }
+    const double uGenau = UDerKurve(turm, genau);
+    const double uGezeigt = UDerKurve(turm, gezeigt);
+    if (uGenau < 0 || uGezeigt < 0) continue;
+    if (std::fabs(uGenau - uGezeigt) > groesste) {
+      groesste = std::fabs(uGenau - uGezeigt);
+      beispiel = "U " + FormatFixed(uGenau, 1) + " of the masses, " + FormatFixed(uGezeigt, 1) + " of " + gezeigt;
+    }
+  }
+  ::testing::Test::RecordProperty("groesste_differenz_U", FormatFixed(groesste, 1));
+  std::cout << "largest difference of U: " << FormatFixed(groesste, 1) << " (" << beispiel << ")\n";
+  // The figure the README states.
+  EXPECT_EQ(FormatFixed(groesste, 1), "149.7");
 }
 
 }  // namespace
