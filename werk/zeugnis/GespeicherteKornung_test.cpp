@@ -3,7 +3,8 @@
 // an impossible mass, residues above the dry mass) and a stale verdict written by hand; then the
 // dialog reopened and confirmed, "Material aktualisieren" with the material unchanged and
 // changed, the hub's mark, the question before "Erstellen" and the report's row give the same
-// verdict.
+// verdict. The same comparisons, with the report's table and curve, run over gradings stored beside
+// rows, shares and passings their masses do not give.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -503,9 +503,10 @@ void SortiereZwischensiebe(std::vector<std::string>& schluessel, const CSollList
   }
 }
 
-// The grading requirements of the regulation, judged again from the actual values the grading
-// dialog stored (its stored flag does not tell a failed row from one not judged). A grading its
-// dialog refuses has none: its rows are printed not judged.
+// The grading requirements of the regulation, judged again from the actual values of the rows of
+// `nr` (its stored flag does not tell a failed row from one not judged): on the judged copy those
+// its masses give (`kornung`), on the record as stored those it keeps, for its stored verdicts. A
+// grading its dialog refuses has none: its rows are printed not judged.
 void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten& material, const std::string& id,
                                  const NennkornsiebMap* nennkornsiebe,
                                  const std::optional<GespeicherteKornung>& kornung) {
