@@ -829,7 +829,7 @@ TEST(ProctorAuswertung, NoOrderOfAnyPointSetStoresAResultThePhysicsForbids) {
     s[3].first = s[2].first + abstand;  // the wet neighbour of the highest point
     saetze.push_back({"near " + FormatFixed(abstand, 4), s});
     Satz t = {{5.45, 2.012}, {5.45 - abstand, 2.063}, {5.45 + abstand, 2.113}, {10.0, 2.006}};
-    saetze.push_back({"issue near " + FormatFixed(abstand, 4), t});
+    saetze.push_back({"nahe beieinander " + FormatFixed(abstand, 4), t});
   }
   for (const double neigung : {-0.03, -0.01, 0.01, 0.03}) {
     Satz s = fuenf;
