@@ -527,6 +527,36 @@ TEST(PruefDialoge, StoredValuesPastTheCountAreNamedAndKept) {
        "2.0",
        "Gespeichert sind weitere Einzelwerte „4.0“, „5.0“, „6.0“: Die Prüfung hat keine zweite Fraktion. Sie zählen "
        "nicht zum Istwert und bleiben beim OK gespeichert."},
+      // The frost dialogs past their nine or six fields; test 51 in its unused row and after it.
+      {47,
+       [](kalmora::PruefDialogEingabe e) { return std::make_unique<C_PCDlg_widerstandfrost>(47, std::move(e)); },
+       "[1][x|03.2024|8/11|||4.5 4.5 4.50 2.4 2.4 2.5 1.0 1.0 1.0 5.5][4.5|2.4|1.0|2.0][][{{SOLL0}}|{{IST0}}|"
+       "{{ERFUELLT0}}|{{SOLL1}}|{{IST1}}|{{ERFUELLT1}}|{{SOLL2}}|{{IST2}}|{{ERFUELLT2}}|{{SOLL3}}|{{IST3}}|"
+       "{{ERFUELLT3}}][Wasser]",
+       {{1, 5}},
+       "mittel1",
+       "4.5",
+       "Gespeichert ist ein weiterer Einzelwert „5.5“: Die Prüfung hat drei Einzelwerte je Fraktion. Er zählt nicht "
+       "zum Istwert und bleibt beim OK gespeichert."},
+      {51,
+       [](kalmora::PruefDialogEingabe e) { return std::make_unique<C_PCDlg_widerstandfrost>(51, std::move(e)); },
+       "[1][x|03.2024|8/11|||1.0 2.0 3.0 9.9 8.8 7.7 7.0 8.0 9.0 6.6][2.0||8.0|9.0][][{{SOLL0}}|{{IST0}}|"
+       "{{ERFUELLT0}}|{{SOLL1}}|{{IST1}}|{{ERFUELLT1}}|{{SOLL2}}|{{IST2}}|{{ERFUELLT2}}|{{SOLL3}}|{{IST3}}|"
+       "{{ERFUELLT3}}][Wasser]",
+       {{1, 5}},
+       "mittel3",
+       "8.0",
+       "Gespeichert sind weitere Einzelwerte „9.9“, „8.8“, „7.7“, „6.6“: Die Prüfung hat keine zweite Fraktion. Die "
+       "Prüfung hat drei Einzelwerte je Fraktion. Sie zählen nicht zum Istwert und bleiben beim OK gespeichert."},
+      {42,
+       [](kalmora::PruefDialogEingabe e) { return std::make_unique<C_PCDlg_widerstandfrostSts>(42, std::move(e)); },
+       "[1][x|03.2024|8/11|||4.4 4.4 4.5 2.5 2.5 2.5 7.7][4.4|2.5][][{{SOLL0}}|{{IST0}}|{{ERFUELLT0}}|{{SOLL1}}|"
+       "{{IST1}}|{{ERFUELLT1}}][Wasser]",
+       {{1, 5}},
+       "mittel2",
+       "2.5",
+       "Gespeichert ist ein weiterer Einzelwert „7.7“: Die Prüfung hat drei Einzelwerte je Fraktion. Er zählt nicht "
+       "zum Istwert und bleibt beim OK gespeichert."},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.nr);
