@@ -23,8 +23,10 @@
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/labnr/HubDispatch.h"
 #include "werk/labnr/LaborNr.h"
+#include "werk/labnr/Neubeurteilung.h"
 #include "werk/labnr/ui/LaborNrTestUmgebung.h"
 #include "werk/labnr/ui/LabornrDlg.h"
+#include "werk/pruefung/ErgebnisText.h"
 #include "werk/pruefung/ui/BerechnungsblattDlg.h"
 
 namespace kalmora {
@@ -205,6 +207,48 @@ TEST_F(BlattOhneErgebnisTest, VoidsWithATrialEmptiedHandBackNothing) {
   EXPECT_EQ(datei.at(key).find("45.1"), std::string::npos) << datei.at(key);
   EXPECT_EQ(Urteile(datei, key).find("ja"), std::string::npos) << Urteile(datei, key);
   EXPECT_NE(datei.at(key + "_ROT_GRUEN_STATUS"), "1");
+}
+
+// The record an earlier build stored after such a run: the two trials left beside the raw data
+// without a mean. The dialog shows neither value, names them, and OK stores none; judged again
+// (the hub's marks, the report) they give no verdict either.
+TEST_F(BlattOhneErgebnisTest, VoidsStoredByAnEarlierBuildWithoutTheirMeanAreNotTheTests) {
+  const std::string key = "PC_" + Code(76);
+  Oeffne(76, [](QDialog* dlg) {
+    TippeBlatt(dlg, "berechnen",
+               {{"dichte1", "2.7"},
+                {"hoehe1", "20"},
+                {"hoehe2", "20"},
+                {"hoehe3", "20"},
+                {"masse1", "15.01"},
+                {"masse2", "15.01"},
+                {"masse3", "15.04"}});
+    Ok(dlg);
+  });
+  std::string alt = AufDerPlatte()[key];
+  const std::size_t werte = alt.find("45.1 45.1 45.0");
+  ASSERT_NE(werte, std::string::npos) << alt;
+  alt.replace(werte, 14, "45.1 45.1");
+  CLaborNr* nr = LaborNr("HO-24-001");
+  ASSERT_NE(nr, nullptr);
+  nr->SetzeWert(key, alt);
+  nr->SetzeWert(key + "_BERECHNUNG", "[20.00;20.00;20.00][15.01;15.01;][2.70]");
+  ASSERT_TRUE(nr->SchreibeDatei().ok);
+  // Judged again as the hub, the report and its question read it: no value, no verdict.
+  const std::unique_ptr<CLaborNr> beurteilt = BeurteilteKopie(*nr, nullptr);
+  ASSERT_NE(beurteilt, nullptr);
+  EXPECT_EQ(ErgebnisGruppe(beurteilt->Wert(key), 2), "") << beurteilt->Wert(key);
+  EXPECT_NE(beurteilt->Wert(key + "_ROT_GRUEN_STATUS"), "1");
+  Oeffne(76, [](QDialog* dlg) {
+    EXPECT_EQ(Texte(dlg, kEinzelwerte), (std::vector<QString>{"", "", ""}));
+    EXPECT_EQ(Text(dlg, "istwert"), QString());
+    EXPECT_TRUE(Hinweis(dlg).contains(QStringLiteral("„45.1“, „45.1“"))) << Hinweis(dlg).toStdString();
+    uitest::Screenshot(dlg, "veraltete_blattwerte.png");
+    Ok(dlg);
+  });
+  const KeyValueMap datei = AufDerPlatte();
+  EXPECT_EQ(datei.at(key).find("45.1"), std::string::npos) << datei.at(key);
+  EXPECT_EQ(Urteile(datei, key).find("ja"), std::string::npos) << Urteile(datei, key);
 }
 
 // Weigh-in of test 37: an Einwaage emptied leaves no mean, and the dialog judges nothing from the
