@@ -243,3 +243,41 @@ TEST(GespeicherteBewertung, AResultWithoutPlaceholdersIsLeftAsItIs) {
 }
 
 }  // namespace kalmora
+
+namespace kalmora {
+
+// Values an earlier build took from a sheet that gives no result from the stored raw data (voids:
+// trial 3 without its mass) are not judged again, as the dialog takes none of them; the same
+// values beside raw data that gives them, or beside a value typed by hand, are.
+TEST(GespeicherteBewertung, ValuesOfASheetThatGivesNoResultAreNotJudged) {
+  const CMaterialDaten material = Material("LE_50");
+  const int nr = 76;
+  const std::string key = "PC_" + std::string(SuchePruefverfahren(nr).code) + "_BERECHNUNG";
+  const std::string ohneMittel = "[20.00;20.00;20.00][15.01;15.01;][2.70]";
+  const std::string komplett = "[20.00;20.00;20.00][15.01;15.01;15.04][2.70]";
+  struct Fall {
+    std::vector<std::string> werte;
+    std::string rohdaten;
+    std::string istwert;  // after judging again
+  };
+  const Fall faelle[] = {
+      {{"45.1", "45.1", ""}, ohneMittel, ""},
+      {{"45.1", "45.1", ""}, "", "45.1"},              // no raw data: as typed
+      {{"45.1", "45.1", "45.0"}, ohneMittel, "45.1"},  // the third typed by hand
+      {{"45.1", "45.1", "45.0"}, komplett, "45.1"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.rohdaten + " " + f.werte[2]);
+    const PruefErgebnis gespeichert = WieDerDialog(nr, material, f.werte);
+    ASSERT_EQ(ErgebnisGruppe(gespeichert.ergebnis, 2), "45.1");
+    const std::optional<PruefErgebnis> neu = BeurteileGespeichertesErgebnis(
+        nr, gespeichert.ergebnis, &material, kVorschriften, std::nullopt, {{key, f.rohdaten}});
+    ASSERT_TRUE(neu.has_value());
+    EXPECT_EQ(ErgebnisGruppe(neu->ergebnis, 2), f.istwert);
+    bool urteil = false;
+    for (const auto& [id, text] : neu->proVorschrift) urteil = urteil || text.find("|ja") != std::string::npos;
+    EXPECT_EQ(urteil, !f.istwert.empty());
+  }
+}
+
+}  // namespace kalmora
