@@ -762,6 +762,131 @@ TEST(StofflZusammensetzung, BottomAshAndTheCircularOf2016) {
   EXPECT_EQ(StofflErgebnisListe(a, &ars, &kVorschriften).find("02"), 4u);  // after "<¿<"
 }
 
+// The requirement texts of the four types of constituents, and none.
+const std::vector<std::pair<const char*, std::string>>& StofflAnforderungen() {
+  static const std::vector<std::pair<const char*, std::string>> anforderungen = {
+      {"RC", "RC_BAUSTOFFE"},
+      {"LSA", "RdErl_MWV_MU_2005_LSA"},
+      {"HMVA", "HMVA"},
+      {"ARS",
+       "ARS_2016_06{kopf}{x|y|90 angegeben|GE_90|[=IST]}{x|y|<= 10|LE_10|}{a}{b}{c}{d}{e}{f}{g}{h}{i}{x|y|<= 5|LE_5|}"},
+      {"keine", ""}};
+  return anforderungen;
+}
+
+// A record typed into a new dialog of the requirement `anforderung`: a mass of its own in each row
+// of `zeilen` that takes one.
+std::string StofflGetippt(const CMaterialDaten& material, const std::vector<int>& zeilen) {
+  StofflDaten d = RichteStofflEin("", &material, &kVorschriften);
+  for (const int r : zeilen)
+    if (d.MasseEingebbar(r)) d.zeilen[static_cast<std::size_t>(r)].masse = std::to_string(100 + 7 * r);
+  BerechneStoffl(d);
+  return BaueStofflSatz(d);
+}
+
+// Every mass typed under every type, in each row its dialog takes one and in all of them at once:
+// reopened, each is in its row under its class and counted in the sum; judged again under every
+// other type and without a requirement, no mass is lost and no class renamed; one of another
+// type's classes is not judged and is named; judged again under its own type the record is the
+// one written, byte for byte.
+TEST(StofflZusammensetzung, EveryTypedMassIsKeptUnderItsClassWhateverTheType) {
+  for (const auto& [typName, anforderung] : StofflAnforderungen()) {
+    const CMaterialDaten material = MaterialMit(anforderung);
+    const StofflDaten neu = RichteStofflEin("", &material, &kVorschriften);
+    std::vector<std::vector<int>> faelle;
+    std::vector<int> alle;
+    for (int r = 0; r < kStofflZeilen; ++r) {
+      if (!neu.MasseEingebbar(r)) continue;
+      faelle.push_back({r});
+      alle.push_back(r);
+    }
+    faelle.push_back(alle);
+    EXPECT_EQ(alle.size(), std::string(typName) == "HMVA" ? 3u : std::string(typName) == "ARS" ? 12u : 11u) << typName;
+    for (const std::vector<int>& zeilen : faelle) {
+      const std::string satz = StofflGetippt(material, zeilen);
+      SCOPED_TRACE(std::string(typName) + " " + satz);
+      StofflDaten getippt = RichteStofflEin("", &material, &kVorschriften);
+      for (const int r : zeilen) getippt.zeilen[static_cast<std::size_t>(r)].masse = std::to_string(100 + 7 * r);
+      BerechneStoffl(getippt);
+      const StofflDaten wieder = StofflBeimOeffnen(satz, &material, &kVorschriften);
+      EXPECT_EQ(wieder.summeMasse, getippt.summeMasse);
+      for (const int r : zeilen) {
+        const StofflZeile& z = wieder.zeilen[static_cast<std::size_t>(r)];
+        EXPECT_EQ(z.masse, std::to_string(100 + 7 * r)) << r;
+        EXPECT_EQ(z.name, getippt.zeilen[static_cast<std::size_t>(r)].name) << r;
+        EXPECT_EQ(z.anteil, getippt.zeilen[static_cast<std::size_t>(r)].anteil) << r;
+      }
+      const std::optional<StofflBeurteilung> gleich = BeurteileStofflSatz(satz, &material, &kVorschriften);
+      ASSERT_TRUE(gleich);
+      EXPECT_EQ(gleich->satz, satz);
+
+      for (const auto& [andererName, andere] : StofflAnforderungen()) {
+        SCOPED_TRACE(std::string("judged under ") + andererName);
+        const CMaterialDaten anderes = MaterialMit(andere);
+        const std::optional<StofflBeurteilung> b = BeurteileStofflSatz(satz, &anderes, &kVorschriften);
+        ASSERT_TRUE(b);
+        // Every mass and its class where they stood: in a row of the record or in what it keeps.
+        const StofflDaten gelesen = StofflBeimOeffnen(b->satz, &anderes, &kVorschriften);
+        for (const int r : zeilen) {
+          const StofflZeile& vorher = getippt.zeilen[static_cast<std::size_t>(r)];
+          const std::string gruppe = GetField(b->satz.substr(3), '@', r);
+          EXPECT_EQ(GetField(gruppe, ';', 3), vorher.masse) << r;
+          EXPECT_EQ(GetField(gruppe, ';', 0), vorher.name) << r;
+          if (r < gelesen.GezaehlteZeilen()) {
+            EXPECT_EQ(gelesen.zeilen[static_cast<std::size_t>(r)].name, vorher.name) << r;
+          } else {
+            EXPECT_NE(StofflHinweis(gelesen).find(vorher.masse), std::string::npos) << StofflHinweis(gelesen);
+          }
+        }
+        // A class of another type is never judged, and the dialog says why.
+        if (b->daten.fremdeKlassen || andere.empty()) {
+          EXPECT_EQ(b->status, "9");
+          for (const StofflZeile& z : b->daten.zeilen) EXPECT_EQ(z.urteil, 0);
+          EXPECT_FALSE(StofflHinweis(b->daten).empty());
+        }
+        if (andere == anforderung) {
+          EXPECT_FALSE(b->daten.fremdeKlassen);
+        }
+        // Back under its own type: the record as its dialog wrote it.
+        const std::optional<StofflBeurteilung> zurueck = BeurteileStofflSatz(b->satz, &material, &kVorschriften);
+        ASSERT_TRUE(zurueck);
+        EXPECT_EQ(zurueck->satz, satz);
+      }
+    }
+  }
+}
+
+// What the dialog did not write stays: a thirteenth group, and groups past the three classes of
+// bottom ash with masses, which are shown, named and never counted.
+TEST(StofflZusammensetzung, GroupsPastTheRowsAreKeptAndNamed) {
+  for (const auto& [typName, anforderung] : StofflAnforderungen()) {
+    SCOPED_TRACE(typName);
+    const CMaterialDaten material = MaterialMit(anforderung);
+    std::string satz = StofflGetippt(material, {0, 1, 2});
+    const int gruppen = std::string(typName) == "HMVA" ? 3 : 12;
+    ASSERT_EQ(CountFields(satz, '@'), gruppen + 1) << satz;
+    satz += "Kachelofen;;;25;;0@";
+    const std::optional<StofflBeurteilung> b = BeurteileStofflSatz(satz, &material, &kVorschriften);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->satz, satz);
+    EXPECT_EQ(b->ergebnisListe.find("Kachelofen"), std::string::npos) << "judged or printed: " << b->ergebnisListe;
+    EXPECT_NE(StofflHinweis(b->daten).find("„Kachelofen“ 25"), std::string::npos) << StofflHinweis(b->daten);
+    // Not counted: the sum is that of the three typed.
+    EXPECT_EQ(b->daten.summeMasse, FormatFixed(100 + 107 + 114, 1));
+  }
+  // Bottom ash with a mass in row 4 from another writer: shown there, not typed into, kept.
+  const CMaterialDaten hmva = MaterialMit("HMVA");
+  const std::string satz = "[1]Metalle;;;40;;0@Unverbranntes;;;4;;0@Der Rest;;;456;;0@;;;;;0@Schlacke;;;500;;0@";
+  const StofflDaten d = StofflBeimOeffnen(satz, &hmva, &kVorschriften);
+  EXPECT_EQ(d.zeilen[4].masse, "500");
+  EXPECT_FALSE(d.MasseEingebbar(4));
+  EXPECT_EQ(d.summeMasse, "500.0");
+  EXPECT_EQ(d.zeilen[0].anteil, "8.0");
+  EXPECT_EQ(BaueStofflSatz(d),
+            "[1]Metalle;8.0;<= 5.0;40;;2@Unverbranntes;0.8;<= 0.5;4;;2@Der Rest;91.2;;456;;0@;;;;;0@"
+            "Schlacke;;;500;;0@");
+}
+
 }  // namespace
 
 }  // namespace kalmora

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -266,7 +267,7 @@ TEST(Alkali, SummaryFieldHelpersAndTheFormOfTheEnteredValues) {
   naoh[21] = "2527,6";
   naoh[12] = "3,456";
   petro[6] = "12a";
-  NormiereAlkaliWerte(petro, naoh);
+  NormiereAlkaliWerte(petro, naoh, 64);
   // As typed, with at least the decimals of each value; never cut to fewer.
   EXPECT_EQ(petro[0], "99.994");
   EXPECT_EQ(petro[1], "150.0");
@@ -393,7 +394,7 @@ TEST(Alkali, EveryTypedCellOfTheWorksheetIsKeptAsTypedAndComputesOnlyWhatItCan) 
 // classes and the check states stay as they were.
 TEST(Alkali, EveryValueOfTheFormIsKeptAsTyped) {
   std::vector<std::string> petro(kAlkaliPetro, "10"), naoh(kAlkaliNaoh, "20");
-  NormiereAlkaliWerte(petro, naoh);
+  NormiereAlkaliWerte(petro, naoh, 64);
   const auto speichere = [](const std::vector<std::string>& p, const std::vector<std::string>& n) {
     std::string text;
     SchreibeListenFeld(text, p, 0);
@@ -410,7 +411,7 @@ TEST(Alkali, EveryValueOfTheFormIsKeptAsTyped) {
       std::string& zelle =
           i < kAlkaliPetro ? p[static_cast<std::size_t>(i)] : n[static_cast<std::size_t>(i - kAlkaliPetro)];
       zelle = t;
-      NormiereAlkaliWerte(p, n);
+      NormiereAlkaliWerte(p, n, 64);
       if (!ReadTypedNumber(t)) {
         EXPECT_EQ(zelle, Trim(t));
       }
@@ -419,12 +420,57 @@ TEST(Alkali, EveryValueOfTheFormIsKeptAsTyped) {
       std::vector<std::string> n2 = LeseListenFeld(text, kAlkaliNaoh, 1);
       EXPECT_EQ(p2, p);
       EXPECT_EQ(n2, n);
-      NormiereAlkaliWerte(p2, n2);
+      NormiereAlkaliWerte(p2, n2, 64);
       EXPECT_EQ(speichere(p2, n2), text);
       EXPECT_EQ(LeseZahlenFeld(text, kAlkaliKlassen, 2), (std::vector<int>{0, 2, 1, 0, 0, 0, 3, 0, 0, 0}));
       EXPECT_EQ(LeseZahlenFeld(text, kAlkaliEinstufungen, 3), (std::vector<int>{0, 1, 0, 0, 1}));
     }
   }
+}
+
+// Every value of the input form against what the test can give: a mass below 0 (an Einwaage of
+// "-5" was once taken as "-5.00" unmarked), a share outside 0 to 100 %, a flint density of 0; each
+// is named with its row and grain class and stays as typed, the others are taken as before.
+TEST(Alkali, EveryValueOfTheFormKeepsToTheRangeOfItsKind) {
+  // The form's layout: the 12 petrographic values, then the 30 of the NaOH test.
+  std::set<int> anteile = {3, 4, 5, 6, 7, 8, 9, 10, 11};
+  for (int i : {10, 11, 18, 19, 20, 24, 25, 26}) anteile.insert(kAlkaliPetro + i);
+  const std::set<int> dichten = {kAlkaliPetro + 21, kAlkaliPetro + 22, kAlkaliPetro + 23};
+  for (int i = 0; i < kAlkaliPetro + kAlkaliNaoh; ++i) {
+    SCOPED_TRACE(i);
+    for (const char* text : {"-5", "150", "0", "12,5", "-", "12a"}) {
+      SCOPED_TRACE(text);
+      std::vector<std::string> petro(kAlkaliPetro, "10"), naoh(kAlkaliNaoh, "20");
+      std::string& zelle =
+          i < kAlkaliPetro ? petro[static_cast<std::size_t>(i)] : naoh[static_cast<std::size_t>(i - kAlkaliPetro)];
+      zelle = text;
+      const std::vector<std::string> gruende = UnmoeglicheAlkaliWerte(petro, naoh, 64);
+      ASSERT_EQ(gruende.size(), static_cast<std::size_t>(kAlkaliPetro + kAlkaliNaoh));
+      const std::string t = text;
+      const bool unmoeglich = t == "-5" || (t == "150" && anteile.count(i) == 1) || (t == "0" && dichten.count(i) == 1);
+      for (std::size_t j = 0; j < gruende.size(); ++j)
+        EXPECT_EQ(gruende[j].empty(), j != static_cast<std::size_t>(i) || !unmoeglich) << j << ": " << gruende[j];
+      const std::string& grund = gruende[static_cast<std::size_t>(i)];
+      NormiereAlkaliWerte(petro, naoh, 64);
+      if (unmoeglich) {
+        EXPECT_NE(grund.find(std::string("„") + text + "“"), std::string::npos) << grund;
+        EXPECT_NE(grund.find(" mm "), std::string::npos) << grund;
+        EXPECT_EQ(zelle, text) << "kept as typed";
+      } else if (t == "12,5") {
+        EXPECT_EQ(zelle.substr(0, 4), "12.5");
+      }
+    }
+  }
+  std::vector<std::string> petro(kAlkaliPetro), naoh(kAlkaliNaoh);
+  naoh[0] = "-5";
+  EXPECT_EQ(UnmoeglicheAlkaliWerte(petro, naoh, 64)[kAlkaliPetro], "Einwaage, 1/2 mm „-5“ (möglich: ab 0 g)");
+  naoh[0] = "";
+  naoh[23] = "0";
+  EXPECT_EQ(UnmoeglicheAlkaliWerte(petro, naoh, 64)[kAlkaliPetro + 23],
+            "Flintrohdichte, 16/32 mm „0“ (möglich: über 0 kg/m³)");
+  petro[5] = "100,5";
+  EXPECT_EQ(UnmoeglicheAlkaliWerte(petro, naoh, 64)[5],
+            "Alkaliunempfindliche Bestandteile, 16/32 mm „100,5“ (möglich: 0 bis 100 M.-%)");
 }
 
 }  // namespace

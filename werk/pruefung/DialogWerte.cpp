@@ -135,6 +135,16 @@ std::string EinmalGerundet(std::string_view getippt, int stellen) {
   return zahl ? FormatFixed(*zahl, stellen) : std::string();
 }
 
+std::string WerteNachDemNten(std::string_view wertteil, int n) {
+  std::size_t pos = 0;
+  for (int i = 0; i < n; ++i) {
+    pos = wertteil.find(' ', pos);
+    if (pos == std::string_view::npos) return {};
+    ++pos;
+  }
+  return std::string(wertteil.substr(pos));
+}
+
 std::optional<double> GenauBei(const GenauWerte& genau, std::size_t i) {
   return i < genau.size() ? genau[i] : std::nullopt;
 }

@@ -68,6 +68,9 @@ std::optional<double> SpielraumDesMittels(const std::vector<std::string>& werte)
 // `grund` (a sentence) why they are not counted, and that OK keeps them; "" when `werte` holds
 // none (empty ones and "-" are left out).
 std::string NichtGezaehlteEinzelwerte(const std::vector<std::string>& werte, std::string_view grund);
+// A blank-separated value part after its `n`-th value (after the n-th blank), as it stands; "" when
+// it holds no more.
+std::string WerteNachDemNten(std::string_view wertteil, int n);
 
 // The values of a row that are not empty; their mean (sum / count) rounded once (FormatFixed) to
 // `stellen` decimals, "" when none is given. A value with an unrounded value (`genau`, same

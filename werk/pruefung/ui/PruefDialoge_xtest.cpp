@@ -270,6 +270,17 @@ TEST(PruefDialogeAufDemBildschirm, EveryDialogIsDrawnWithItsValuesAndLists) {
          return std::make_unique<C_PCDlg_standard>(
              14, Eingabe(14, m, "[1][x|05.2024|0/32|9.996e-6][1.0E-5][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]"), t);
        }},
+      // A tenth loss past the nine fields, and a seventh past the six of the two-row dialog: named.
+      {"pruefdialog_frost_nach_den_feldern.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_widerstandfrost>(
+             47, Eingabe(47, m, "[1][x|04.2024|0/32|||4.5 4.5 4.50 2.4 2.4 2.5 1.0 1.0 1.0 5.5][][][][Wasser]"), t);
+       }},
+      {"pruefdialog_frost_sts_nach_den_feldern.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_widerstandfrostSts>(
+             42, Eingabe(42, m, "[1][x|04.2024|0/32|||4.4 4.4 4.5 2.5 2.5 2.5 7.7][][][][Wasser]"), t);
+       }},
       // "Zerfall festgestellt?" answered "Ja": judged against both regulations.
       {"pruefdialog_ja_nein.png",
        [](const CMaterialDaten& m, CComboTextStore* t) {
