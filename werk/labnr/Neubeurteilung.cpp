@@ -45,7 +45,7 @@ void BeurteilePruefungen(CLaborNr& nr, const CMaterialDaten* material, const Vor
     const std::string key = "PC_" + std::string(eintrag.code);
     const std::optional<PruefErgebnis> neu = BeurteileGespeichertesErgebnis(
         nummer, nr.Wert(key), material, vorschriften, nr.Wert("KORNSUMMENLINIE_KLEINER0063"),
-        {{"PC_PROCTOR_DATA", nr.Wert("PC_PROCTOR_DATA")}});
+        {{"PC_PROCTOR_DATA", nr.Wert("PC_PROCTOR_DATA")}, {key + "_BERECHNUNG", nr.Wert(key + "_BERECHNUNG")}});
     if (neu)
       nr.UebernehmeErgebnis(key, neu->ergebnis, neu->proVorschrift, neu->status);
     else
@@ -135,7 +135,7 @@ void BeurteileErgebnisseBeimOeffnen(CLaborNr& nr, const NennkornsiebMap* nennkor
 std::unique_ptr<CLaborNr> BeurteilteKopie(const CLaborNr& nr, const NennkornsiebMap* nennkornsiebe) {
   auto kopie = std::make_unique<CLaborNr>();
   kopie->StelleWiederHer(nr.HoleStand());
-  Beurteile(*kopie, nennkornsiebe, UnlesbareUrteile::OhneUrteil, false, true);
+  Beurteile(*kopie, nennkornsiebe, UnlesbareUrteile::OhneUrteil, true, true);
   return kopie;
 }
 

@@ -29,9 +29,20 @@ std::vector<std::string> LeseUnterschriftenText(std::string_view text) {
   return eintraege;
 }
 
-bool LeseUnterschriften(const fs::path& datei, std::vector<std::string>& eintraege) {
+kalmora::TextReadStatus LeseUnterschriftenDatei(const fs::path& datei, std::string& text) {
+  const kalmora::TextReadStatus status = kalmora::ReadTextFileStatus(datei, text);
+  return status == kalmora::TextReadStatus::Ok && kalmora::EndsMidLine(text) ? kalmora::TextReadStatus::Cut : status;
+}
+
+bool LeseUnterschriften(const fs::path& datei, std::vector<std::string>& eintraege, std::string* problem) {
   std::string text;
-  if (!kalmora::ReadTextFile(datei, text)) return false;
+  const kalmora::TextReadStatus status = LeseUnterschriftenDatei(datei, text);
+  if (problem) problem->clear();
+  if (status != kalmora::TextReadStatus::Ok) {
+    if (problem && status != kalmora::TextReadStatus::Missing)
+      *problem = kalmora::ReadProblemText(datei, status) + " Die Unterschriftentexte werden nicht angeboten.";
+    return false;
+  }
   eintraege = LeseUnterschriftenText(text);
   return true;
 }
@@ -92,7 +103,7 @@ kalmora::FileResult SpeichereUnterschriften(const fs::path& datei, const std::ve
   // texts at once must not write over each other.
   return kalmora::WithFileLockCreating(datei, [&]() -> kalmora::FileResult {
     std::string text;
-    const kalmora::TextReadStatus status = kalmora::ReadTextFileStatus(datei, text);
+    const kalmora::TextReadStatus status = LeseUnterschriftenDatei(datei, text);
     if (status != kalmora::TextReadStatus::Ok && status != kalmora::TextReadStatus::Missing) {
       // What the file holds is unknown: writing the list over it could lose other users' entries.
       kalmora::FileResult r;

@@ -14,8 +14,13 @@ std::filesystem::path UnterschriftenDatei(const std::filesystem::path& datenOrdn
 
 // The non-empty bracket texts of the file's lines, in file order (lines without one are dropped).
 std::vector<std::string> LeseUnterschriftenText(std::string_view text);
-// False when the file cannot be read (the list is left alone).
-bool LeseUnterschriften(const std::filesystem::path& datei, std::vector<std::string>& eintraege);
+// Reads the file's text; Cut when its last line has no line break (a copy that broke off: its
+// last entry is torn, and those after it are lost).
+kalmora::TextReadStatus LeseUnterschriftenDatei(const std::filesystem::path& datei, std::string& text);
+// False when the file cannot be read whole (the list is left alone); `problem` then says why
+// (German, naming the file), and stays empty for a missing file.
+bool LeseUnterschriften(const std::filesystem::path& datei, std::vector<std::string>& eintraege,
+                        std::string* problem = nullptr);
 std::string SchreibeUnterschriftenText(const std::vector<std::string>& eintraege);
 
 // A typed signature line as stored: "/" would split the entry and becomes a blank, brackets

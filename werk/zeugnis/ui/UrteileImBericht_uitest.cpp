@@ -3,6 +3,7 @@
 // paired strength tests. Driven as a user drives the windows, on a copy of the demo plant.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "testing/TestTempDir.h"
 #include "testing/ui/MeldungsProtokoll.h"
 #include "testing/ui/UiTestHilfen.h"
+#include "werk/labnr/HubDispatch.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/LaborNrListe.h"
 #include "werk/labnr/ui/LabNrListCtrl.h"
@@ -688,7 +690,8 @@ TEST_F(UrteileImBericht, AnAffinityLimitTheTestCannotBeJudgedAgainstGetsNoVerdic
   EXPECT_TRUE(zeile.contains(QString::fromUtf8("nicht geprüft"))) << zeile.toStdString() << "\n" << pdf.toStdString();
 
   SieheDialog(52, [](CPruefDialog* d) { EXPECT_EQ(DialogUrteil(d), ""); });
-  EXPECT_EQ(HubMarke(52), 9);
+  // Complete, without a verdict: marked done, not as an untouched test; the status stays "9".
+  EXPECT_EQ(HubMarke(52), kHubMarkeOhneUrteil);
 }
 
 // Limits written without an operator, from files made elsewhere: "max. 25" for the Los Angeles
@@ -722,8 +725,8 @@ TEST_F(UrteileImBericht, LimitsWithoutAnOperatorAreNotJudged) {
 
   SieheDialog(15, [](CPruefDialog* d) { EXPECT_EQ(DialogUrteil(d), ""); });
   SieheDialog(37, [](CPruefDialog* d) { EXPECT_EQ(DialogUrteil(d), ""); });
-  EXPECT_EQ(HubMarke(15), 9);
-  EXPECT_EQ(HubMarke(37), 9);
+  EXPECT_EQ(HubMarke(15), kHubMarkeOhneUrteil);
+  EXPECT_EQ(HubMarke(37), kHubMarkeOhneUrteil);
 
   AktualisiereMaterial();
   EXPECT_EQ(laborNr->HoleRotGruenStatus("PC_LA_SPLITT"), 9);
@@ -821,6 +824,7 @@ struct GedruckterWertFall {
   const char* naechste;     // the name of the row after it
   std::vector<const char*> nie;
   const char* urteil;
+  std::vector<const char*> auch = {};  // printed in the row
 };
 
 const GedruckterWertFall kGedruckteWerte[] = {
@@ -838,6 +842,44 @@ const GedruckterWertFall kGedruckteWerte[] = {
      "Widerstand gegen",
      {"0.00", "ρd", "6.5"},
      "nicht geprüft"},
+    // Water content and dry density stored beside the values by an earlier run: the dialog shows
+    // w 7.3 and ρd 2.10 from the values, and so does the PDF.
+    {"ProctorVeraltet",
+     "PC_PROCTOR=[1]" + kKopf + "04.2024|0/32|7.3 7.3 2.10 2.10][9.9|1.50][]" + kPlatzhalter +
+         "[0]\n001#PC_PROCTOR=[1]" + kGedruckt +
+         "04.2024|0/32|7.3 7.3 2.10 2.10][9.9|1.50][][D 2,0||ja][0]\nPC_PROCTOR_ROT_GRUEN_STATUS=1\n",
+     "PROCTOR=gg|0|D 2,0|GE_2.0|[D 2,0@GE_2.0]|\n",
+     "Optimaler Wassergehalt",
+     "Widerstand gegen",
+     {"9.9", "1.50"},
+     "erfüllt",
+     {"w = 7.3 %", "ρd = 2.10"}},
+    // A permeability of 9,996e-6 fails "kf ≥ 1e-5": printed with the digits the verdict rests on,
+    // never as 1.0E-5 beside "nicht erfüllt".
+    {"DurchlaessigkeitMitStellen",
+     "PC_WASSERDU=[1]" + kKopf + "04.2024|0/32|9.996e-6][1.0E-5][]" + kPlatzhalter + "[]\n001#PC_WASSERDU=[1]" +
+         kGedruckt + "04.2024|0/32|9.996e-6][1.0E-5][][k 1e-5||nein][]\nPC_WASSERDU_ROT_GRUEN_STATUS=2\n",
+     "WASSERDU=gg|0|k 1e-5|GE_1e-5||\n",
+     "Wasserdurchlässigkeit",
+     "Widerstand gegen",
+     {"1.0E-5"},
+     "nicht erfüllt",
+     {"9.996E-6"}},
+    // Shaking abrasion of sand, both series, against a numeric limit files made elsewhere hold: the
+    // test only determines, so no verdict, and its means are printed beside "nicht geprüft".
+    {"SchuettelabriebOhneUrteil",
+     "PC_SCHUETTELABRIEB_SAND=[1]" + kKopf +
+         "04.2024|0/2|1.00;1.00;1.00;2.00;2.00;2.00;;2.70;2.80;2.90;1.00;1.00;1.00;2.00;2.00;2.00;;3.30;3.40;3.50;]"
+         "[1.0;2.0;;2.8;1.0;2.0;;3.4;][]" +
+         kPlatzhalter + "\n001#PC_SCHUETTELABRIEB_SAND=[1]" + kGedruckt +
+         "04.2024|0/2|1.00;1.00;1.00;2.00;2.00;2.00;;2.70;2.80;2.90;1.00;1.00;1.00;2.00;2.00;2.00;;3.30;3.40;3.50;]"
+         "[1.0;2.0;;2.8;1.0;2.0;;3.4;][][SA 3||]\nPC_SCHUETTELABRIEB_SAND_ROT_GRUEN_STATUS=9\n",
+     "SCHUETTELABRIEB_SAND=gg|0|SA 3|LE_3||\n",
+     "Schüttelabrieb",
+     "Widerstand gegen",
+     {},
+     "nicht geprüft",
+     {"2.8", "3.4"}},
     // Totally and partly crushed 0 + 0: no sum, so no totally rounded share either.
     {"GebrochenOhneSumme",
      "BRUCHFLAECHIGKEIT=0@0@100@@@{{SOLL}}@{{IST}}@{{ERFUELLT}}@\n"
@@ -874,6 +916,8 @@ TEST_P(GedruckteWerte, ThePdfPrintsNoValueTheJudgeRefused) {
   EXPECT_TRUE(zeile.contains(QString::fromUtf8(f.urteil))) << zeile.toStdString();
   for (const char* text : f.nie)
     EXPECT_FALSE(zeile.contains(QString::fromUtf8(text))) << text << " in: " << zeile.toStdString();
+  for (const char* text : f.auch)
+    EXPECT_TRUE(zeile.contains(QString::fromUtf8(text))) << text << " not in: " << zeile.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, GedruckteWerte, ::testing::ValuesIn(kGedruckteWerte),
@@ -918,5 +962,161 @@ TEST_F(UrteileImBericht, TheAlkaliClassIsThePrintedValue) {
   ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
   EXPECT_TRUE(pdf.contains(QString::fromUtf8("nur ermitteln E III-S ermittelt"))) << pdf.toStdString();
 }
+
+// Shaking abrasion of sand with both series typed, against "SA 3" (LE_3) that files made elsewhere
+// hold: the test only determines its values, so there is no verdict; the hub marks the complete
+// result done (not as an untouched test), and the dialog opened from it says why it has no verdict.
+TEST_F(UrteileImBericht, ACompleteResultWithoutAVerdictIsMarkedDoneAndExplained) {
+  const std::string werte =
+      "04.2024|0/2|1.00;1.00;1.00;2.00;2.00;2.00;;2.70;2.80;2.90;1.00;1.00;1.00;2.00;2.00;2.00;;3.30;3.40;3.50;]"
+      "[1.0;2.0;;2.8;1.0;2.0;;3.4;][]";
+  SpeichereErgebnis("PC_SCHUETTELABRIEB_SAND", "[1]" + kKopf + werte + kPlatzhalter,
+                    "[1]" + kGedruckt + werte + "[SA 3||]", 9);
+  Ersetze(daten() / kLaborNrDatei, "GEOSEITE_IDS=", "SCHUETTELABRIEB_SAND=gg|0|SA 3|LE_3||\nGEOSEITE_IDS=");
+  Oeffne();
+  EXPECT_EQ(HubMarke(99), kHubMarkeOhneUrteil);
+  bool gesehen = false;
+  SieheDialog(99, [&gesehen](CPruefDialog* d) {
+    gesehen = true;
+    auto* hinweis = d->findChild<QLabel*>(QStringLiteral("ohneUrteil"));
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().contains(QString::fromUtf8("nur ermittelt"))) << hinweis->text().toStdString();
+    EXPECT_TRUE(hinweis->text().contains(QString::fromUtf8("„SA 3“"))) << hinweis->text().toStdString();
+    EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("mittel3"))->text(), QStringLiteral("2.8"));
+    EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("mittel7"))->text(), QStringLiteral("3.4"));
+  });
+  EXPECT_TRUE(gesehen);
+}
+
+// HO-24-004 holds a water absorption of 0.3 judged "erfüllt" against WA<t>cm<n>0,5. Its material no
+// longer asks for it, and "Material aktualisieren" gives it that material: the page names the
+// verdict that is gone, and no copy per regulation keeps it.
+TEST_F(UrteileImBericht, ARemovedRequirementIsNamedAndLeavesNoVerdictBehind) {
+  SpeichereErgebnis("PC_WASSERAUFNAHME_VERWITTERUNG", "[1]" + kKopf + "04.2024|8/11|0.3][0.3][]" + kPlatzhalter + "[]",
+                    "[1]" + kGedruckt + "04.2024|8/11|0.3][0.3][][WA<t>cm<n>0,5||ja][]", 1);
+  Ersetze(daten() / kEdelsplitt, "WASSERAUFNAHME_VERWITTERUNG=gg|1|WA<t>cm<n>0,5|0-0.5||[@@@WA<t>cm<n>0,5@0-0.5]\n",
+          "");
+  Oeffne();
+  ASSERT_EQ(HubMarke(36), 1);
+
+  AktualisiereMaterial();
+
+  EXPECT_EQ(meldungen.size(), 1u);
+  for (const Meldung& m : meldungen)
+    EXPECT_TRUE(m.text.contains(
+        QString::fromUtf8("Wasseraufnahme (für Verwitterungsbeständigkeit): bisher erfüllt, jetzt keine Anforderung")))
+        << m.text.toStdString();
+  const std::string platte = Lies(daten() / kLaborNrDatei);
+  EXPECT_EQ(platte.find("001#PC_WASSERAUFNAHME_VERWITTERUNG="), std::string::npos) << platte;
+  EXPECT_EQ(laborNr->Wert("001#PC_WASSERAUFNAHME_VERWITTERUNG"), "");
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+namespace {
+
+// A grading of HO-24-004 as a file may hold it: the record and, beside it, what other builds or a
+// hand left (per-regulation rows, a status). Rows 0 ... 10: the rest, the fractions of the tower
+// 0.063 ... 22.4 and the sum.
+struct GespeicherteSieblinie {
+  const char* name;
+  std::string satz;                        // KORNSUMMENLINIE after AUSWAAGEN
+  std::string zeilen;                      // lines beside it
+  int hub;                                 // the dialog's verdict: 1 met, 2 failed, 9 none
+  std::vector<std::string> gedruckt;       // what the PDF prints (after whitespace is simplified)
+  std::vector<std::string> nichtGedruckt;  // and never
+  std::vector<std::string> frage;          // what the question names
+};
+
+std::vector<GespeicherteSieblinie> GespeicherteSieblinien() {
+  const std::string s(kSepBF);
+  // 2000 g: passings 5.5 -> 6 at 4 mm (d/2), 12.5 -> 13 at 8 mm (d), 89.5 -> 90 at 11.2 mm (D),
+  // fines 1.6: d/2, d and the fines fail.
+  const std::string verfehlt = "AUSWAAGEN" + s + "32;10;12;56;40;100;1540;202;8;0;2000|GUI_VORSCHRIFT" + s + "0";
+  // 2000 g: 3 at d/2, 7 at d, 95 at D, 100 at 1.4 D, fines 0.5: everything met.
+  const std::string erfuellt = "AUSWAAGEN" + s + "10;10;10;20;20;60;1770;90;10;0;2000|GUI_VORSCHRIFT" + s + "0";
+  const std::string alteAnteile =
+      "|PROZ" + s + "1.0;1.0;1.0;1.0;1.0;4.0;71.0;19.0;1.0;0.0;100.0|SUMPROZ" + s + "1.0;2;3;4;5;9;80;99;100;100";
+  return {
+      {"rows stored met beside masses that fail",
+       verfehlt,
+       "KORNSUMMENLINIE_HATDATEN=[1]\n001#UNTERK_KL_D_DURCH_2=4@0-5@4@1\n001#UNTERK_KL_D=8@0-10@8@1\n"
+       "001#MAX_FEINANTEILE=0.063@f<t>1<n>|LE_1@0.8@1@f<t>1<n>|LE_1\nKORNSUMMENLINIE_ROT_GRUEN_STATUS=1\n",
+       2,
+       {"6 M.-% nicht erfüllt", "13 M.-% nicht erfüllt", "1.6 M.-%", "4 6", "8 13"},
+       {"4 M.-% erfüllt", "8 M.-% erfüllt", "0.8"},
+       {"nicht erfüllt: Unterkorn bei d/2"}},
+      {"a row stored failed beside masses that meet",
+       erfuellt,
+       "KORNSUMMENLINIE_HATDATEN=[1]\n001#UEBERK_GR_D=11@90-99@100@0\nKORNSUMMENLINIE_ROT_GRUEN_STATUS=2\n",
+       1,
+       {"95 M.-% erfüllt", "11.2 95"},
+       {"100 M.-% nicht erfüllt"},
+       {}},
+      {"no rows (a regulation added since)",
+       erfuellt,
+       "KORNSUMMENLINIE_HATDATEN=[1]\nKORNSUMMENLINIE_ROT_GRUEN_STATUS=1\n",
+       1,
+       {"95 M.-% erfüllt", "3 M.-% erfüllt"},
+       {"nicht geprüft"},
+       {}},
+      {"shares and passings of other masses",
+       erfuellt + alteAnteile,
+       "KORNSUMMENLINIE_HATDATEN=[1]\nKORNSUMMENLINIE_ROT_GRUEN_STATUS=1\n",
+       1,
+       {"95 M.-% erfüllt", "11.2 95"},
+       {"11.2 80"},
+       {}},
+      {"residues above the dry mass",
+       "AUSWAAGEN" + s + "-10;10;10;20;20;60;1770;90;10;0;1980|GUI_VORSCHRIFT" + s + "0" + alteAnteile,
+       "KORNSUMMENLINIE_HATDATEN=[1]\n001#UEBERK_GR_D=11@90-99@95@1\nKORNSUMMENLINIE_ROT_GRUEN_STATUS=1\n",
+       9,
+       {"nicht geprüft"},
+       {"Siebdurchgänge", "95 M.-%", "11.2 80"},
+       {"nicht geprüft: "}},
+  };
+}
+
+}  // namespace
+
+class SieblinieImBericht : public UrteileImBericht, public ::testing::WithParamInterface<std::size_t> {};
+
+// A grading stored beside rows, shares or passings its masses do not give: the hub's mark, the
+// question before "Erstellen" and the PDF's rows and table of passings are those of the masses,
+// as the grading dialog shows them, and a grading its dialog refuses prints no value and no table.
+TEST_P(SieblinieImBericht, TheGradingIsPrintedFromItsMasses) {
+  const GespeicherteSieblinie f = GespeicherteSieblinien().at(GetParam());
+  SCOPED_TRACE(f.name);
+  Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
+          "LABORNUMMER=HO-24-004\nKORNSUMMENLINIE=" + f.satz + "\n" + f.zeilen);
+  Oeffne();
+  {
+    CLabornrDlg hub(*sitzung);
+    hub.SetzeLaborNr(laborNr);
+    hub.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
+    ASSERT_GE(hub.GeoStatus().size(), 2u);
+    EXPECT_EQ(hub.GeoStatus()[1] - '0', f.hub) << hub.GeoStatus();
+  }
+
+  antworten = {QMessageBox::Yes};
+  Erstelle();
+  const std::string frage = fragen.empty() ? std::string() : fragen.front().text.toStdString();
+  for (const std::string& teil : f.frage) EXPECT_NE(frage.find(teil), std::string::npos) << teil << "\n" << frage;
+  ASSERT_TRUE(fs::exists(PdfDatei()));
+  const QString pdf = PdfText(PdfDatei());
+  ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  // The grading's rows and its table follow the other tests' rows.
+  const QString kornung = pdf.mid(pdf.indexOf(QString::fromUtf8("Unterkorn bei d/2")));
+  for (const std::string& teil : f.gedruckt)
+    EXPECT_TRUE(kornung.contains(QString::fromStdString(teil))) << teil << "\n" << kornung.toStdString();
+  for (const std::string& teil : f.nichtGedruckt)
+    EXPECT_FALSE(kornung.contains(QString::fromStdString(teil))) << teil << "\n" << kornung.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, SieblinieImBericht, ::testing::Range<std::size_t>(0, GespeicherteSieblinien().size()));
 
 }  // namespace kalmora

@@ -11,6 +11,7 @@
 
 #include "common/Fields.h"
 #include "common/ui/EditEscape.h"
+#include "common/ui/Meldung.h"
 #include "common/ui/RecentComboBox.h"
 #include "werk/sitzung/WerkSitzung.h"
 #include "werk/zeugnis/AllgemeineAngaben.h"
@@ -167,7 +168,11 @@ void CZeugnisAllgemeineAngabenDlg::AktualisiereFreigabe() {
 
 void CZeugnisAllgemeineAngabenDlg::FuelleUnterschriften() {
   std::vector<std::string> eintraege;
-  if (!LeseUnterschriften(UnterschriftenDatei(m_sitzung.DataFolder()), eintraege)) return;
+  std::string problem;
+  if (!LeseUnterschriften(UnterschriftenDatei(m_sitzung.DataFolder()), eintraege, &problem)) {
+    if (!problem.empty()) ZeigeMeldung(Q(problem), windowTitle(), QMessageBox::Warning, this);
+    return;
+  }
   QStringList texte;
   for (const std::string& e : eintraege) texte << Q(e);
   texte.sort(Qt::CaseInsensitive);

@@ -927,6 +927,39 @@ TEST(Unterschriftentexte, UnlesbareDateiWirdGemeldetUndNichtUeberschrieben) {
   }
 }
 
+// A signature file cut off in the middle of its last entry (a copy that broke off) is named when
+// the dialog opens, and a new entry does not write the file without the torn one.
+TEST(Unterschriftentexte, AbgeschnitteneDateiWirdGenanntUndNichtGekuerzt) {
+  uitest::MeldungsProtokoll protokoll;
+  QObject kontext;
+  TestTempDir dir;
+  fs::create_directories(dir / "#daten");
+  const fs::path datei = UnterschriftenDatei(dir.path());
+  const std::string abgeschnitten = "[Dr. A / Leiter / Labor]\r\n[Dipl.-Ing. B / Pr\xFC";
+  ASSERT_TRUE(WriteFileAtomic(datei, abgeschnitten));
+  CUnterschTexteDlg dlg(dir.path());
+  dlg.show();
+  ASSERT_EQ(protokoll.meldungen.size(), 1u);
+  EXPECT_NE(protokoll.meldungen[0].text.indexOf(QString::fromUtf8("#unterschriftentexte\" ist unvollständig")), -1)
+      << protokoll.meldungen[0].text.toStdString();
+  BeiDialog<CUnterschriftentextBearbeitenDlg>(&kontext, [](CUnterschriftentextBearbeitenDlg* b) {
+    QTest::keyClicks(b->findChild<QLineEdit*>(QStringLiteral("zeile1")), QStringLiteral("Neu"));
+    b->accept();
+  });
+  Klicke(dlg.Knopf("neu"));
+  Klicke(dlg.Knopf("schliessen"));
+  ASSERT_EQ(protokoll.meldungen.size(), 2u);
+  EXPECT_NE(protokoll.meldungen[1].text.indexOf(QStringLiteral("nicht überschrieben")), -1);
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes));
+  EXPECT_EQ(bytes, abgeschnitten);
+  // Where the texts are offered, the file is named as well.
+  std::vector<std::string> eintraege;
+  std::string problem;
+  EXPECT_FALSE(LeseUnterschriften(datei, eintraege, &problem));
+  EXPECT_NE(problem.find("ist unvollständig"), std::string::npos) << problem;
+}
+
 // A report number and a plant name of 300 characters each: the PDF is made under a name a file
 // system takes, and opened.
 TEST_F(ZeugnisTest, LangeNummerUndLangerWerksnameGebenEinPdf) {
