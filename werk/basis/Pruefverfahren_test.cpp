@@ -171,8 +171,8 @@ TEST(PruefverfahrenKatalog, EveryRowOfValuesKnowsItsRange) {
       {100, 2, "0 bis 100"},  // the abrasion
       {17, 0, "0 bis 100"},   // the mass loss,
       {30, 2, "0 bis 100"},   // the strength values; their change is that of two of them
-      {12, 0, "ab 0"},        // both rows of CBR values
-      {12, 1, "ab 0"},
+      {12, 0, "0 bis 100"},   // both rows of CBR values, a per cent of the standard load
+      {12, 1, "0 bis 100"},
       {47, 2, "0 bis 100"},  // the frost losses of either dialog
       {42, 1, "0 bis 100"},
       {10, 0, "ab 0"},  // the Proctor's water content and its dry density

@@ -762,6 +762,224 @@ TEST(StofflZusammensetzung, BottomAshAndTheCircularOf2016) {
   EXPECT_EQ(StofflErgebnisListe(a, &ars, &kVorschriften).find("02"), 4u);  // after "<¿<"
 }
 
+// The requirement texts of the four types of constituents, and none.
+const std::vector<std::pair<const char*, std::string>>& StofflAnforderungen() {
+  static const std::vector<std::pair<const char*, std::string>> anforderungen = {
+      {"RC", "RC_BAUSTOFFE"},
+      {"LSA", "RdErl_MWV_MU_2005_LSA"},
+      {"HMVA", "HMVA"},
+      {"ARS",
+       "ARS_2016_06{kopf}{x|y|90 angegeben|GE_90|[=IST]}{x|y|<= 10|LE_10|}{a}{b}{c}{d}{e}{f}{g}{h}{i}{x|y|<= 5|LE_5|}"},
+      {"keine", ""}};
+  return anforderungen;
+}
+
+// A record typed into a new dialog of the requirement `anforderung`: a mass of its own in each row
+// of `zeilen` that takes one.
+std::string StofflGetippt(const CMaterialDaten& material, const std::vector<int>& zeilen) {
+  StofflDaten d = RichteStofflEin("", &material, &kVorschriften);
+  for (const int r : zeilen)
+    if (d.MasseEingebbar(r)) d.zeilen[static_cast<std::size_t>(r)].masse = std::to_string(100 + 7 * r);
+  BerechneStoffl(d);
+  return BaueStofflSatz(d);
+}
+
+// Every mass typed under every type, in each row its dialog takes one and in all of them at once:
+// reopened, each is in its row under its class and counted in the sum; judged again under every
+// other type and without a requirement, no mass is lost and no class renamed; one of another
+// type's classes is not judged and is named; judged again under its own type the record is the
+// one written, byte for byte.
+TEST(StofflZusammensetzung, EveryTypedMassIsKeptUnderItsClassWhateverTheType) {
+  for (const auto& [typName, anforderung] : StofflAnforderungen()) {
+    const CMaterialDaten material = MaterialMit(anforderung);
+    const StofflDaten neu = RichteStofflEin("", &material, &kVorschriften);
+    std::vector<std::vector<int>> faelle;
+    std::vector<int> alle;
+    for (int r = 0; r < kStofflZeilen; ++r) {
+      if (!neu.MasseEingebbar(r)) continue;
+      faelle.push_back({r});
+      alle.push_back(r);
+    }
+    faelle.push_back(alle);
+    EXPECT_EQ(alle.size(), std::string(typName) == "HMVA" ? 3u : std::string(typName) == "ARS" ? 12u : 11u) << typName;
+    for (const std::vector<int>& zeilen : faelle) {
+      const std::string satz = StofflGetippt(material, zeilen);
+      SCOPED_TRACE(std::string(typName) + " " + satz);
+      StofflDaten getippt = RichteStofflEin("", &material, &kVorschriften);
+      for (const int r : zeilen) getippt.zeilen[static_cast<std::size_t>(r)].masse = std::to_string(100 + 7 * r);
+      BerechneStoffl(getippt);
+      const StofflDaten wieder = StofflBeimOeffnen(satz, &material, &kVorschriften);
+      EXPECT_EQ(wieder.summeMasse, getippt.summeMasse);
+      for (const int r : zeilen) {
+        const StofflZeile& z = wieder.zeilen[static_cast<std::size_t>(r)];
+        EXPECT_EQ(z.masse, std::to_string(100 + 7 * r)) << r;
+        EXPECT_EQ(z.name, getippt.zeilen[static_cast<std::size_t>(r)].name) << r;
+        EXPECT_EQ(z.anteil, getippt.zeilen[static_cast<std::size_t>(r)].anteil) << r;
+      }
+      const std::optional<StofflBeurteilung> gleich = BeurteileStofflSatz(satz, &material, &kVorschriften);
+      ASSERT_TRUE(gleich);
+      EXPECT_EQ(gleich->satz, satz);
+
+      for (const auto& [andererName, andere] : StofflAnforderungen()) {
+        SCOPED_TRACE(std::string("judged under ") + andererName);
+        const CMaterialDaten anderes = MaterialMit(andere);
+        const std::optional<StofflBeurteilung> b = BeurteileStofflSatz(satz, &anderes, &kVorschriften);
+        ASSERT_TRUE(b);
+        // Every mass and its class where they stood: in a row of the record or in what it keeps.
+        const StofflDaten gelesen = StofflBeimOeffnen(b->satz, &anderes, &kVorschriften);
+        for (const int r : zeilen) {
+          const StofflZeile& vorher = getippt.zeilen[static_cast<std::size_t>(r)];
+          const std::string gruppe = GetField(b->satz.substr(3), '@', r);
+          EXPECT_EQ(GetField(gruppe, ';', 3), vorher.masse) << r;
+          EXPECT_EQ(GetField(gruppe, ';', 0), vorher.name) << r;
+          if (r < gelesen.GezaehlteZeilen()) {
+            EXPECT_EQ(gelesen.zeilen[static_cast<std::size_t>(r)].name, vorher.name) << r;
+          } else {
+            EXPECT_NE(StofflHinweis(gelesen).find(vorher.masse), std::string::npos) << StofflHinweis(gelesen);
+          }
+        }
+        // A class of another type is never judged, and the dialog says why.
+        if (b->daten.fremdeKlassen || andere.empty()) {
+          EXPECT_EQ(b->status, "9");
+          for (const StofflZeile& z : b->daten.zeilen) EXPECT_EQ(z.urteil, 0);
+          EXPECT_FALSE(StofflHinweis(b->daten).empty());
+        }
+        if (andere == anforderung) {
+          EXPECT_FALSE(b->daten.fremdeKlassen);
+        }
+        // Back under its own type: the record as its dialog wrote it.
+        const std::optional<StofflBeurteilung> zurueck = BeurteileStofflSatz(b->satz, &material, &kVorschriften);
+        ASSERT_TRUE(zurueck);
+        EXPECT_EQ(zurueck->satz, satz);
+      }
+    }
+  }
+}
+
+// What the dialog did not write stays: a thirteenth group, and groups past the three classes of
+// bottom ash with masses, which are shown, named and never counted.
+TEST(StofflZusammensetzung, GroupsPastTheRowsAreKeptAndNamed) {
+  for (const auto& [typName, anforderung] : StofflAnforderungen()) {
+    SCOPED_TRACE(typName);
+    const CMaterialDaten material = MaterialMit(anforderung);
+    std::string satz = StofflGetippt(material, {0, 1, 2});
+    const int gruppen = std::string(typName) == "HMVA" ? 3 : 12;
+    ASSERT_EQ(CountFields(satz, '@'), gruppen + 1) << satz;
+    satz += "Kachelofen;;;25;;0@";
+    const std::optional<StofflBeurteilung> b = BeurteileStofflSatz(satz, &material, &kVorschriften);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->satz, satz);
+    EXPECT_EQ(b->ergebnisListe.find("Kachelofen"), std::string::npos) << "judged or printed: " << b->ergebnisListe;
+    EXPECT_NE(StofflHinweis(b->daten).find("„Kachelofen“ 25"), std::string::npos) << StofflHinweis(b->daten);
+    // Not counted: the sum is that of the three typed.
+    EXPECT_EQ(b->daten.summeMasse, FormatFixed(100 + 107 + 114, 1));
+  }
+  // Bottom ash with a mass in row 4 from another writer: shown there, not typed into, kept.
+  const CMaterialDaten hmva = MaterialMit("HMVA");
+  const std::string satz = "[1]Metalle;;;40;;0@Unverbranntes;;;4;;0@Der Rest;;;456;;0@;;;;;0@Schlacke;;;500;;0@";
+  const StofflDaten d = StofflBeimOeffnen(satz, &hmva, &kVorschriften);
+  EXPECT_EQ(d.zeilen[4].masse, "500");
+  EXPECT_FALSE(d.MasseEingebbar(4));
+  EXPECT_EQ(d.summeMasse, "500.0");
+  EXPECT_EQ(d.zeilen[0].anteil, "8.0");
+  EXPECT_EQ(BaueStofflSatz(d),
+            "[1]Metalle;8.0;<= 5.0;40;;2@Unverbranntes;0.8;<= 0.5;4;;2@Der Rest;91.2;;456;;0@;;;;;0@"
+            "Schlacke;;;500;;0@");
+}
+
+// The sheets' arithmetic on masses and times as the lab types them (decimal commas, more decimals
+// than shown): each result is what a lab computes by hand from the typed numbers, rounded once.
+TEST(GeoBerechnungen, SheetsComputeWithTheValuesAsTyped) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<int, const char*>> r, m;
+    const char* m1;
+    const char* m2;
+    const char* fi;
+  } flakiness[] = {
+      // 205.02 of 1000 is 20.502: 21 (the masses cut to 68.3 gave 20).
+      {"three classes",
+       {{0, "400,00"}, {1, "300,00"}, {2, "300,00"}},
+       {{0, "68,34"}, {1, "68,34"}, {2, "68,34"}},
+       "1000.0",
+       "205.0",
+       "21"},
+      // 81.98 of 400 is 20.495: 20 (82.0 gave 21).
+      {"8/10", {{9, "400"}}, {{9, "81,98"}}, "400.0", "82.0", "20"},
+      // Nothing passed a bar sieve, typed as 0: a sample without flaky grains.
+      {"no flaky grains", {{3, "500"}, {4, "250"}}, {{3, "0"}, {4, "0"}}, "750.0", "0.0", "0"},
+      // Every mass typed 0: nothing was weighed, no index.
+      {"every mass 0", {{3, "0"}, {4, "0,0"}}, {{3, "0"}, {4, "0"}}, "", "0.0", ""},
+  };
+  for (const auto& f : flakiness) {
+    SCOPED_TRACE(f.name);
+    PlattigkeitBlatt b;
+    for (const auto& [i, wert] : f.r) b.r[static_cast<std::size_t>(i)] = wert;
+    for (const auto& [i, wert] : f.m) b.m[static_cast<std::size_t>(i)] = wert;
+    BerechnePlattigkeit(b);
+    EXPECT_EQ(b.m1, f.m1);
+    EXPECT_EQ(b.m2, f.m2);
+    EXPECT_EQ(b.fi, f.fi);
+    for (const auto& [i, wert] : f.r) EXPECT_EQ(b.r[static_cast<std::size_t>(i)], wert) << "kept as typed";
+  }
+  EXPECT_EQ(
+      [] {
+        PlattigkeitBlatt b;
+        b.r[0] = "400,00";
+        b.m[0] = "68,34";
+        BerechnePlattigkeit(b);
+        return b.fl[0];
+      }(),
+      "17.1");  // 17.085
+
+  const struct {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> zeilen;  // poorly, well shaped
+    const char* schlecht;
+    const char* gut;
+    const char* si;
+  } form[] = {
+      // 20.49 of 100 is 20.49 %: 20 (the masses cut to 20.5 and 79.5 gave 21).
+      {"typed decimals", {{"20,49", "79,51"}}, "20.5", "79.5", "20"},
+      // A poorly shaped mass of 1 g or less beside a real sample: a measured index of 0.
+      {"one gram poorly shaped", {{"1", "300"}}, "1.0", "300.0", "0"},
+      {"half a gram in two fractions", {{"0,25", "150"}, {"0,25", "150"}}, "0.5", "300.0", "0"},
+      // Every mass typed 0: nothing was weighed, no index.
+      {"every mass 0", {{"0", "0"}, {"0,0", "0"}}, "", "", ""},
+  };
+  for (const auto& f : form) {
+    SCOPED_TRACE(f.name);
+    KornformBlatt b;
+    for (std::size_t i = 0; i < f.zeilen.size(); ++i) {
+      b.zeilen[i].schlecht = f.zeilen[i].first;
+      b.zeilen[i].gut = f.zeilen[i].second;
+    }
+    BerechneKornform(b);
+    EXPECT_EQ(b.gesamt.schlecht, f.schlecht);
+    EXPECT_EQ(b.gesamt.gut, f.gut);
+    EXPECT_EQ(KornformErgebnis(b), f.si);
+  }
+
+  // Ecse 30 and five times of 32,45 s: each corrected 34.45 s, shown 34.5; their mean 34.45 gives
+  // Ecs 34 (the times rewritten as 32.5 gave 35). The density stays as typed.
+  FliesskoeffizientWerte w;
+  w.ecse = "30";
+  w.rohdichte = "2,655";
+  w.gemessen = {"32,45", "32,45", "32,45", "32,45", "32,45"};
+  BerechneFliesskoeffizient(w);
+  for (const std::string& k : w.korrigiert) EXPECT_EQ(k, "34.5");
+  EXPECT_EQ(w.ecs, "34");
+  EXPECT_EQ(BaueFliesskoeffizientSatz(w),
+            "34.5@34.5@34.5@34.5@34.5@34@2,655@30@{{SOLL}}@{{IST}}@{{ERFUELLT}}@32,45@32,45@32,45@32,45@32,45");
+  // A reference time typed with decimals corrects every time by what was typed.
+  w.ecse = "30,55";
+  w.gemessen = {"33", "33", "33,1", "", ""};
+  BerechneFliesskoeffizient(w);
+  EXPECT_EQ(w.korrigiert[0], "34.5");  // 34.45
+  EXPECT_EQ(w.korrigiert[2], "34.6");  // 34.55
+  EXPECT_EQ(w.ecs, "34");              // 34.483
+}
+
 }  // namespace
 
 }  // namespace kalmora

@@ -1,5 +1,6 @@
 #include "werk/kornung/StofflZusammensetzung.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -78,6 +79,16 @@ std::string_view StofflTypText(int typ) { return TypDaten(typ).text; }
 
 int StofflZeilenDesTyps(int typ) { return TypDaten(typ).zeilen; }
 
+int StofflDaten::GeschriebeneZeilen() const {
+  if (!fremdeKlassen) return GezaehlteZeilen();
+  int zeilen = std::min(gespeicherteGruppen, kStofflZeilen);
+  for (int r = zeilen; r < kStofflZeilen; ++r) {
+    const StofflZeile& z = this->zeilen[static_cast<std::size_t>(r)];
+    if (!z.name.empty() || !z.masse.empty()) zeilen = r + 1;
+  }
+  return zeilen;
+}
+
 int StofflDaten::FesteZeilen() const {
   const int anzahl = StofflZeilenDesTyps(typ);
   return neu && anzahl > 0 ? kStofflZeilen : anzahl;
@@ -99,6 +110,7 @@ StofflDaten RichteStofflEin(std::string_view satz, const CMaterialDaten* materia
     const std::size_t ende = zeilen.find(']');
     zeilen = ende == std::string_view::npos ? std::string_view() : zeilen.substr(ende + 1);
   }
+  d.gespeicherteGruppen = zeilen.empty() ? 0 : CountFields(zeilen, '@') - (zeilen.ends_with('@') ? 1 : 0);
   for (int r = 0; r < kStofflZeilen; ++r) {
     StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
     const std::string gruppe = GetField(zeilen, '@', r);
@@ -108,10 +120,51 @@ StofflDaten RichteStofflEin(std::string_view satz, const CMaterialDaten* materia
   }
 
   const Typ& typ = TypDaten(d.typ);
+  // A record of masses under other classes than the type's (the requirement changed since) never
+  // has them renamed: a mass moved to another class, or a class and limit left behind in a row the
+  // type keeps free, would change a verdict.
+  const auto KlasseDesTyps = [&typ](int r) {
+    return static_cast<std::size_t>(r) < typ.namen.size() ? typ.namen[static_cast<std::size_t>(r)] : "";
+  };
+  bool mitMasse = false;
+  for (int g = 0; g < d.gespeicherteGruppen; ++g)
+    mitMasse = mitMasse || !Trim(GetField(GetField(zeilen, '@', g), ';', 3)).empty();
+  for (int r = 0; r < std::min(typ.zeilen, d.gespeicherteGruppen) && mitMasse && !d.fremdeKlassen; ++r) {
+    const StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
+    if (z.name.empty() ? Trim(z.masse).empty() : z.name == KlasseDesTyps(r)) continue;
+    d.fremdeKlassen = true;
+    d.fremdeZeile = r;
+  }
+  if (d.fremdeKlassen) {
+    for (StofflZeile& z : d.zeilen) z.bedingung.clear();
+  }
+
+  // What follows the counted rows stays as stored, unless it holds no class and no mass.
+  std::size_t nach = 0;
+  for (int r = 0; r < d.GezaehlteZeilen() && nach != std::string_view::npos; ++r) {
+    nach = zeilen.find('@', nach);
+    if (nach != std::string_view::npos) ++nach;
+  }
+  if (nach != std::string_view::npos && nach < zeilen.size()) {
+    const std::string_view rest = zeilen.substr(nach);
+    for (int g = 0; g < CountFields(rest, '@'); ++g) {
+      const std::string gruppe = GetField(rest, '@', g);
+      if (!Trim(GetField(gruppe, ';', 0)).empty() || !Trim(GetField(gruppe, ';', 3)).empty()) d.weitere = rest;
+    }
+  }
+  for (int r = d.GezaehlteZeilen(); r < kStofflZeilen; ++r) {
+    StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
+    z.bedingung.clear();
+    z.soll.clear();
+  }
+  if (d.fremdeKlassen) return d;
+
   const int fest = d.FesteZeilen();
   for (int r = 0; r < fest; ++r) {
     StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
-    z.name = static_cast<std::size_t>(r) < typ.namen.size() ? std::string(typ.namen[static_cast<std::size_t>(r)]) : "";
+    // Rows past the counted ones show what is stored there and judge nothing.
+    if (r >= d.GezaehlteZeilen()) continue;
+    z.name = std::string(KlasseDesTyps(r));
     z.bedingung = z.soll = GetField(typ.bedingungen, '|', r);
   }
   if (d.typ == kStofflArs2016) {
@@ -150,8 +203,11 @@ void BerechneStoffl(StofflDaten& d) {
   constexpr int kSchwimmend = kStofflZeilen - 1;
   double summe = 0.0;
   bool tippfehler = false;
+  const int gezaehlt = d.GezaehlteZeilen();
   for (int r = 0; r < kStofflZeilen; ++r) {
     StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
+    z.unmoeglich.clear();
+    if (r >= gezaehlt) continue;
     // Read as typed: the rounding would turn -0.04 into 0.0. A mass is never below 0.
     const std::optional<double> getippt = ReadTypedNumber(z.masse);
     z.unmoeglich = getippt
@@ -182,7 +238,7 @@ void BerechneStoffl(StofflDaten& d) {
     StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
     z.anteil.clear();
     const std::optional<double> masse = ReadTypedNumber(z.masse);
-    if (!masse || summe == 0.0) continue;
+    if (!masse || summe == 0.0 || r >= gezaehlt) continue;
     const double faktor = r < kSchwimmend ? 100.0 / summe : 1000.0 / summe;
     const double anteil = *masse * faktor;
     z.anteil = FormatFixed(anteil, 1);
@@ -201,6 +257,9 @@ void BerechneStoffl(StofflDaten& d) {
     const bool moeglich = anteil && Lage(bereich, *anteil) == BereichsLage::kInnen;
     z.urteil = 0;
     z.ohneUrteil = false;
+    z.kategorie.clear();
+    // Without a regulation that asks, or under another type's classes, nothing is judged.
+    if (!d.Beurteilt() || r >= gezaehlt) continue;
     if (!z.bedingung.empty()) {
       const std::optional<bool> erfuellt = moeglich ? ErfuelltBedingung(z.anteil, z.bedingung) : std::optional<bool>();
       z.urteil = !erfuellt ? 0 : *erfuellt ? 1 : 2;
@@ -213,7 +272,7 @@ void BerechneStoffl(StofflDaten& d) {
   }
 }
 
-std::string BaueStofflSatz(const StofflDaten& d) {
+std::string BaueStofflSatz(const StofflDaten& d, bool mitWeiteren) {
   bool mitMasse = false;
   std::string zeilen;
   for (int r = 0; r < d.GeschriebeneZeilen(); ++r) {
@@ -223,13 +282,15 @@ std::string BaueStofflSatz(const StofflDaten& d) {
     zeilen += MaskiereText(z.name) + ";" + z.anteil + ";" + z.soll + ";" + MaskiereText(z.masse) + ";" + z.kategorie +
               ";" + std::to_string(z.urteil) + "@";
   }
+  if (mitWeiteren) zeilen += d.weitere;
   return (mitMasse ? "[1]" : "[0]") + zeilen;
 }
 
 std::string StofflStatus(const StofflDaten& d) {
+  if (!d.Beurteilt()) return "9";
   bool mitMasse = false;
   std::string urteile;
-  for (int r = 0; r < d.GeschriebeneZeilen(); ++r) {
+  for (int r = 0; r < d.GezaehlteZeilen(); ++r) {
     const StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
     if (IsNotANumber(z.masse) || !z.unmoeglich.empty()) return "9";  // no verdict from such a mass
     if (ReadTypedNumber(z.masse)) mitMasse = true;
@@ -242,11 +303,47 @@ std::string StofflStatus(const StofflDaten& d) {
   return urteile.empty() ? "0" : FasseStatusZusammen(urteile);
 }
 
+std::string StofflHinweis(const StofflDaten& d) {
+  std::vector<std::string> saetze;
+  const std::string typ = "„" + std::string(StofflTypText(d.typ)) + "“";
+  if (d.fremdeKlassen) {
+    const std::size_t r = static_cast<std::size_t>(d.fremdeZeile);
+    const Typ& t = TypDaten(d.typ);
+    saetze.push_back("Die gespeicherten Klassen sind nicht die der " + typ + ": in Zeile " +
+                     std::to_string(d.fremdeZeile + 1) + " steht „" + d.zeilen[r].name + "“" +
+                     (r < t.namen.size() ? " statt „" + std::string(t.namen[r]) + "“" : std::string()) +
+                     ". Die Zusammensetzung wird nicht beurteilt; Klassen und Massen bleiben beim OK gespeichert.");
+  } else if (d.vorschriftId.empty()) {
+    saetze.push_back(
+        "Keine Vorschrift der Labornummer stellt eine Anforderung an die stoffliche Zusammensetzung: sie wird nicht "
+        "beurteilt.");
+  }
+  std::string liste;
+  int anzahl = 0;
+  for (int g = 0; g < CountFields(d.weitere, '@'); ++g) {
+    const std::string gruppe = GetField(d.weitere, '@', g);
+    const std::string name = Trim(DemaskiereText(GetField(gruppe, ';', 0)));
+    const std::string masse = Trim(DemaskiereText(GetField(gruppe, ';', 3)));
+    if (name.empty() && masse.empty()) continue;
+    liste +=
+        (anzahl++ > 0 ? ", " : "") + (name.empty() ? masse : "„" + name + "“" + (masse.empty() ? "" : " " + masse));
+  }
+  if (anzahl > 0)
+    saetze.push_back("Gespeichert " + std::string(anzahl == 1 ? "ist eine weitere Zeile " : "sind weitere Zeilen ") +
+                     liste + ": Die " + typ + " haben für sie" + " keine Klasse. " +
+                     (anzahl == 1 ? "Sie zählt" : "Sie zählen") + " nicht zur Summe und " +
+                     (anzahl == 1 ? "bleibt" : "bleiben") + " beim OK gespeichert.");
+  std::string text;
+  for (const std::string& satz : saetze) text += (text.empty() ? "" : "\n") + satz;
+  return text;
+}
+
 std::string StofflErgebnisListe(const StofflDaten& d, const CMaterialDaten* material,
                                 const VorschriftenListe* vorschriften) {
   std::string liste;
   if (material == nullptr || vorschriften == nullptr) return liste;
-  const std::string satz = BaueStofflSatz(d);
+  // The rows the dialog judges; what it keeps past them belongs to the record alone.
+  const std::string satz = BaueStofflSatz(d, false);
   for (const VORSCHRIFT& v : *vorschriften)
     if (!material->HoleVorschriftWert(v.ID, std::string(kSchluessel)).empty())
       liste += UmschliesseErgebnisZeile(v.ID, satz);
@@ -268,7 +365,10 @@ std::optional<StofflBeurteilung> BeurteileStofflSatz(std::string_view satz, cons
   // A mass of another writer that is no number or impossible is not judged; the record keeps it
   // as stored rather than lose it unseen.
   bool unlesbar = false;
-  for (const StofflZeile& z : b.daten.zeilen) unlesbar = unlesbar || IsNotANumber(z.masse) || !z.unmoeglich.empty();
+  for (int r = 0; r < b.daten.GezaehlteZeilen(); ++r) {
+    const StofflZeile& z = b.daten.zeilen[static_cast<std::size_t>(r)];
+    unlesbar = unlesbar || IsNotANumber(z.masse) || !z.unmoeglich.empty();
+  }
   b.satz = unlesbar ? std::string(satz) : BaueStofflSatz(b.daten);
   b.ergebnisListe = StofflErgebnisListe(b.daten, material, vorschriften);
   b.status = StofflStatus(b.daten);

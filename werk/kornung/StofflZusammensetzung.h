@@ -46,11 +46,29 @@ struct StofflDaten {
   bool neu = true;             // the stored record was empty
   std::array<StofflZeile, kStofflZeilen> zeilen;
   std::string summeMasse, summeAnteil;
+  // The stored record names other classes than the type where it holds masses (the requirement's
+  // kind changed, or went): its names, limits and masses are kept as stored and nothing is judged.
+  bool fremdeKlassen = false;
+  int fremdeZeile = -1;  // the first row whose class is not the type's
+  int gespeicherteGruppen = 0;
+  // The record after the rows the dialog counts, as stored (rows past the type's classes, groups
+  // past the twelfth): never counted or judged, written back after them.
+  std::string weitere;
 
-  // Rows the record holds.
-  int GeschriebeneZeilen() const { return typ == kStofflHmva ? 3 : kStofflZeilen; }
+  // Rows counted, judged and typed into: 3 for bottom ash, else 12 (row 11 a volume).
+  int GezaehlteZeilen() const { return typ == kStofflHmva && !fremdeKlassen ? 3 : kStofflZeilen; }
+  // Rows the record holds before `weitere`: the counted ones; a record of other classes keeps as
+  // many as it had, and those typed into.
+  int GeschriebeneZeilen() const;
   // Name edits from this row on can be typed into.
   int FesteZeilen() const;
+  // The mass of row `r` can be typed into: a counted row; the floating particles only under the
+  // 2016 circular.
+  bool MasseEingebbar(int r) const {
+    return r >= 0 && r < GezaehlteZeilen() && (r < kStofflZeilen - 1 || typ == kStofflArs2016);
+  }
+  // A regulation asks for the constituents and the stored classes are the type's.
+  bool Beurteilt() const { return !vorschriftId.empty() && !fremdeKlassen; }
 };
 
 // The regulation in use, the type and the rows, from the stored record and the requirement.
@@ -62,12 +80,16 @@ void BerechneStoffl(StofflDaten& d);
 // A share against a condition such as "<= 30" (false when either is empty); nothing when the
 // condition has none of the four operators or the limit after it is no number.
 std::optional<bool> ErfuelltBedingung(std::string_view anteil, std::string_view bedingung);
-// "[1]" or "[0]", then per written row name;share;required;mass;category;verdict@; a typo or an
-// impossible mass is not stored.
-std::string BaueStofflSatz(const StofflDaten& d);
+// "[1]" or "[0]", then per written row name;share;required;mass;category;verdict@, then what the
+// record held past them (`weitere`, left out of the per-regulation copies with `mitWeiteren` false).
+std::string BaueStofflSatz(const StofflDaten& d, bool mitWeiteren = true);
 // "9" without any mass or with a typo or an impossible one, else "2" when any row fails, "9" when a
-// row with a limit could not be judged, "1" when any meets, else "0".
+// row with a limit could not be judged, "1" when any meets, else "0"; "9" when nothing is judged
+// (no regulation asks for the constituents, or the stored classes are another type's).
 std::string StofflStatus(const StofflDaten& d);
+// What the dialog tells of a record it does not judge, or of stored rows it does not count
+// (German); "" when there is nothing to tell.
+std::string StofflHinweis(const StofflDaten& d);
 // The whole record for every regulation with a constituents requirement, as the hub files it.
 std::string StofflErgebnisListe(const StofflDaten& d, const CMaterialDaten* material,
                                 const VorschriftenListe* vorschriften);

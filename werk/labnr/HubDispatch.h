@@ -188,6 +188,12 @@ class IHubDialogFabrik {
 
 // ---- The hub's lists -------------------------------------------------------------------------
 
+// The mark of a test in the hub: its red-green status, but a complete result that has no verdict
+// (a limit its test only determines against, a condition no judge reads) is marked as done, never
+// as an untouched test.
+constexpr int kHubMarkeOhneUrteil = 8;
+int HubMarke(const CLaborNr& nr, const std::string& key);
+
 struct HubZeile {
   std::string zeile;  // FormatierePruefverfahren of the catalogue entry
   int nummer = 0;

@@ -336,6 +336,10 @@ void CLaborNr::UebernehmeErgebnis(const std::string& key, const std::string& wer
 void CLaborNr::UebernehmeErgebnis(const std::string& key, const std::string& wert,
                                   const kalmora::ProVorschrift& proVorschrift, const std::string& status) {
   SetzeWert(key, wert);
+  // A regulation that no longer asks for the test keeps no copy judged against its old requirement.
+  for (const VORSCHRIFT& vorschrift : m_vorschriften)
+    if (proVorschrift.find(vorschrift.ID) == proVorschrift.end() && Finde(vorschrift.ID + "#" + key))
+      EntferneWert(vorschrift.ID + "#" + key);
   for (const auto& [id, text] : proVorschrift) SetzeWert(id + "#" + key, text);
   SetzeRotGruenStatus(key, status);
 }

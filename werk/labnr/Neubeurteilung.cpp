@@ -51,7 +51,8 @@ void BeurteilePruefungen(CLaborNr& nr, const CMaterialDaten* material, const Vor
     if (eintrag.code.empty() || eintrag.IstVersteckt()) continue;
     const std::string key = "PC_" + std::string(eintrag.code);
     const std::optional<PruefErgebnis> neu = BeurteileGespeichertesErgebnis(
-        nummer, nr.Wert(key), material, vorschriften, feinanteil, {{"PC_PROCTOR_DATA", nr.Wert("PC_PROCTOR_DATA")}});
+        nummer, nr.Wert(key), material, vorschriften, feinanteil,
+        {{"PC_PROCTOR_DATA", nr.Wert("PC_PROCTOR_DATA")}, {key + "_BERECHNUNG", nr.Wert(key + "_BERECHNUNG")}});
     if (neu)
       nr.UebernehmeErgebnis(key, neu->ergebnis, neu->proVorschrift, neu->status);
     else

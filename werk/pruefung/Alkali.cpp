@@ -8,6 +8,7 @@
 #include "common/Numbers.h"
 #include "common/Strings.h"
 #include "common/Wertebereich.h"
+#include "werk/basis/Pruefverfahren.h"
 #include "werk/pruefung/DialogWerte.h"
 
 namespace kalmora {
@@ -90,23 +91,67 @@ void SetzeListenElement(std::string& text, int feld, int element, std::string_vi
 
 bool IstAlkaliTippfehler(std::string_view wert) { return Trim(wert) != "-" && IsNotANumber(wert); }
 
-void NormiereAlkaliWerte(std::vector<std::string>& petro, std::vector<std::string>& naoh) {
-  // A typed value counts as typed: never cut to the decimals it is shown with.
-  const auto runde = [](std::string& w, int stellen) {
+std::vector<std::string> UnmoeglicheAlkaliWerte(const std::vector<std::string>& petro,
+                                                const std::vector<std::string>& naoh, int pruefNr) {
+  const Wertebereich& anteil = SuchePruefverfahren(pruefNr).BereichDerZeile(0);
+  struct Wert {
+    const char* name;
+    const Wertebereich* bereich;
+    const char* einheit;
+    int koernung;  // 0 = 1/2 mm
+  };
+  // The values of the form in their order: row by row, each over grain classes `erste` to 16/32.
+  std::vector<Wert> werte;
+  const auto reihe = [&werte](const char* name, const Wertebereich& b, const char* einheit, int erste, int letzte) {
+    for (int c = erste; c <= letzte; ++c) werte.push_back({name, &b, einheit, c});
+  };
+  reihe("Einwaage", bereich::kAbNull, "g", 2, 4);
+  reihe("Alkaliunempfindliche Bestandteile", anteil, "M.-%", 2, 4);
+  reihe("Flint", anteil, "M.-%", 2, 4);
+  reihe("Opalsandstein einschl. Kieselkreide und fragliche Bestandteile", anteil, "M.-%", 2, 4);
+  reihe("Einwaage", bereich::kAbNull, "g", 0, 4);
+  reihe("Masse nach NaOH-Test", bereich::kAbNull, "g", 0, 4);
+  reihe("Opalsandstein u. reaktionsfähiger Flint", anteil, "M.-%", 0, 1);
+  reihe("Opalsandstein WO>4", bereich::kAbNull, "g", 2, 4);
+  reihe("Erweichte Körner GNW", bereich::kAbNull, "g", 2, 4);
+  reihe("Erweichte Körner", anteil, "M.-%", 2, 4);
+  reihe("Flintrohdichte", bereich::kUeberNull, "kg/m³", 2, 4);
+  reihe("Reaktionsfähiger Flint WrF", anteil, "M.-%", 2, 4);
+  // Five times one share and another: above 100 it may lie, below 0 not.
+  reihe("5 x WO>4 + 1 x WrF", bereich::kAbNull, "M.-%", 2, 4);
+  static const char* const kKoernungen[] = {"1/2", "2/4", "4/8", "8/16", "16/32"};
+  std::vector<std::string> gruende(petro.size() + naoh.size());
+  for (std::size_t i = 0; i < gruende.size() && i < werte.size(); ++i) {
+    const std::string& text = i < petro.size() ? petro[i] : naoh[i - petro.size()];
+    const std::optional<double> x = ReadTypedNumber(text);
+    if (!x) continue;
+    const Wert& w = werte[i];
+    gruende[i] = NenneUnmoeglich(*w.bereich, w.einheit, std::string(w.name) + ", " + kKoernungen[U(w.koernung)] + " mm",
+                                 Trim(text), *x);
+  }
+  return gruende;
+}
+
+void NormiereAlkaliWerte(std::vector<std::string>& petro, std::vector<std::string>& naoh, int pruefNr) {
+  const std::vector<std::string> unmoeglich = UnmoeglicheAlkaliWerte(petro, naoh, pruefNr);
+  const auto moeglich = [&unmoeglich](std::size_t i) { return i >= unmoeglich.size() || unmoeglich[i].empty(); };
+  // A typed value counts as typed: never cut to the decimals it is shown with. One the test cannot
+  // give stays as typed, as a typo does ("-5" is no "-5.00").
+  const auto runde = [](std::string& w, int stellen, bool zahl) {
     w = Trim(w);
     const std::optional<double> x = ReadTypedNumber(w);
-    if (!x) return;
+    if (!x || !zahl) return;
     if (stellen == kAuto) stellen = *x < 100 ? 2 : (*x < 6000 ? 1 : 0);
     w = FormatTypedValue(w, stellen);
   };
-  for (int i = 0; i < static_cast<int>(petro.size()); ++i) runde(petro[U(i)], i < 3 ? kAuto : 1);
+  for (int i = 0; i < static_cast<int>(petro.size()); ++i) runde(petro[U(i)], i < 3 ? kAuto : 1, moeglich(U(i)));
   for (int i = 0; i < static_cast<int>(naoh.size()); ++i) {
     int stellen = 1;
     if (i < 10 || (i >= 12 && i < 18))
       stellen = kAuto;  // masses
     else if (i >= 21 && i < 24)
       stellen = 0;  // flint density
-    runde(naoh[U(i)], stellen);
+    runde(naoh[U(i)], stellen, moeglich(petro.size() + U(i)));
   }
 }
 

@@ -37,9 +37,17 @@ void SetzeListenElement(std::string& text, int feld, int element, std::string_vi
 // and counts as missing.
 bool IstAlkaliTippfehler(std::string_view wert);
 
+// What is impossible about each value of the summary form (German, "" for a possible value, an
+// empty one, "-" and a typo), the 12 petrographic values first, then the 30 of the NaOH test: a
+// mass below 0 (as the worksheet's masses), a share outside the range test `pruefNr`'s catalogue
+// entry gives its values, a weighted sum of shares below 0, a flint density of 0 or below.
+std::vector<std::string> UnmoeglicheAlkaliWerte(const std::vector<std::string>& petro,
+                                                const std::vector<std::string>& naoh, int pruefNr);
+
 // The form of the summary values: trimmed, a number as typed with at least the decimals of its
-// value ("1000" gives "1000.0", "12,345" "12.345"); "-" and a typo stay as they are.
-void NormiereAlkaliWerte(std::vector<std::string>& petro, std::vector<std::string>& naoh);
+// value ("1000" gives "1000.0", "12,345" "12.345"); "-", a typo and a value the test cannot give
+// (UnmoeglicheAlkaliWerte) stay as they are.
+void NormiereAlkaliWerte(std::vector<std::string>& petro, std::vector<std::string>& naoh, int pruefNr);
 
 // Worksheet: columns 0..4 the grain classes 1/2, 2/4, 4/8, 8/16, 16/32, rows 0..20.
 constexpr int kAlkaliKoernungen = 5;

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,47 @@ TEST(Alkali, RowsThatTakeTheirSourceFollowItUntilTypedInto) {
   EXPECT_EQ(b.Wert(k48, 13), "55.00");
 }
 
+// A row the tester typed into is theirs whatever its text, also the very value it showed, and so
+// is one read back from a stored worksheet; emptied, either follows its source again.
+TEST(Alkali, ATypedOrStoredRowStaysTheTestersUntilEmptied) {
+  ALKALI_BLATT b;
+  const auto rechne = [](ALKALI_BLATT& blatt, int zeile, const char* text) {
+    blatt.Wert(k48, zeile) = text;
+    BerechneAlkaliwerte(blatt, 64);
+  };
+  rechne(b, 1, "900");
+  rechne(b, 3, "60");
+  rechne(b, 5, "40");
+  ASSERT_EQ(b.Wert(k48, 13), "40.00");
+  ASSERT_EQ(b.Wert(k48, 7), "60.00");
+  // Typed over with the text it showed, as the worksheet marks a cell typed into.
+  b.eigen[k48][13] = true;
+  b.eigen[k48][7] = true;
+  rechne(b, 5, "55");
+  rechne(b, 3, "70");
+  EXPECT_EQ(b.Wert(k48, 13), "40.00");
+  EXPECT_EQ(b.Wert(k48, 7), "60.00");
+  EXPECT_EQ(b.Wert(k48, 15), "");  // no WO>4 weighing yet
+  // Stored, read back: still the tester's, while its source changes.
+  ALKALI_BLATT gelesen = LeseAlkaliArbeitsblatt(PackeAlkaliArbeitsblatt(b));
+  EXPECT_TRUE(gelesen.eigen[k48][13]);
+  rechne(gelesen, 5, "50");
+  EXPECT_EQ(gelesen.Wert(k48, 13), "40.00");
+  EXPECT_EQ(gelesen.Wert(k48, 7), "60.00");
+  // Emptied: each follows its source as it stands now.
+  rechne(gelesen, 13, "");
+  rechne(gelesen, 7, " ");
+  EXPECT_EQ(gelesen.Wert(k48, 13), "50.00");
+  EXPECT_EQ(gelesen.Wert(k48, 7), "70.00");
+  EXPECT_FALSE(gelesen.eigen[k48][13]);
+  rechne(gelesen, 5, "45");
+  EXPECT_EQ(gelesen.Wert(k48, 13), "45.00");
+  // Following again, the rows are not stored.
+  const std::string text = PackeAlkaliArbeitsblatt(gelesen);
+  EXPECT_EQ(text.find("M213:"), std::string::npos) << text;
+  EXPECT_EQ(text.find("M207:"), std::string::npos) << text;
+}
+
 // A flint weighing emptied after a complete run: no volume, density or reactive flint of the run
 // before stays, and the flint class goes with them.
 TEST(Alkali, AnEmptiedFlintWeighingLeavesNothingOfTheRunBefore) {
@@ -266,7 +308,7 @@ TEST(Alkali, SummaryFieldHelpersAndTheFormOfTheEnteredValues) {
   naoh[21] = "2527,6";
   naoh[12] = "3,456";
   petro[6] = "12a";
-  NormiereAlkaliWerte(petro, naoh);
+  NormiereAlkaliWerte(petro, naoh, 64);
   // As typed, with at least the decimals of each value; never cut to fewer.
   EXPECT_EQ(petro[0], "99.994");
   EXPECT_EQ(petro[1], "150.0");
@@ -393,7 +435,7 @@ TEST(Alkali, EveryTypedCellOfTheWorksheetIsKeptAsTypedAndComputesOnlyWhatItCan) 
 // classes and the check states stay as they were.
 TEST(Alkali, EveryValueOfTheFormIsKeptAsTyped) {
   std::vector<std::string> petro(kAlkaliPetro, "10"), naoh(kAlkaliNaoh, "20");
-  NormiereAlkaliWerte(petro, naoh);
+  NormiereAlkaliWerte(petro, naoh, 64);
   const auto speichere = [](const std::vector<std::string>& p, const std::vector<std::string>& n) {
     std::string text;
     SchreibeListenFeld(text, p, 0);
@@ -410,7 +452,7 @@ TEST(Alkali, EveryValueOfTheFormIsKeptAsTyped) {
       std::string& zelle =
           i < kAlkaliPetro ? p[static_cast<std::size_t>(i)] : n[static_cast<std::size_t>(i - kAlkaliPetro)];
       zelle = t;
-      NormiereAlkaliWerte(p, n);
+      NormiereAlkaliWerte(p, n, 64);
       if (!ReadTypedNumber(t)) {
         EXPECT_EQ(zelle, Trim(t));
       }
@@ -419,12 +461,57 @@ TEST(Alkali, EveryValueOfTheFormIsKeptAsTyped) {
       std::vector<std::string> n2 = LeseListenFeld(text, kAlkaliNaoh, 1);
       EXPECT_EQ(p2, p);
       EXPECT_EQ(n2, n);
-      NormiereAlkaliWerte(p2, n2);
+      NormiereAlkaliWerte(p2, n2, 64);
       EXPECT_EQ(speichere(p2, n2), text);
       EXPECT_EQ(LeseZahlenFeld(text, kAlkaliKlassen, 2), (std::vector<int>{0, 2, 1, 0, 0, 0, 3, 0, 0, 0}));
       EXPECT_EQ(LeseZahlenFeld(text, kAlkaliEinstufungen, 3), (std::vector<int>{0, 1, 0, 0, 1}));
     }
   }
+}
+
+// Every value of the input form against what the test can give: a mass below 0 (an Einwaage of
+// "-5" was once taken as "-5.00" unmarked), a share outside 0 to 100 %, a flint density of 0; each
+// is named with its row and grain class and stays as typed, the others are taken as before.
+TEST(Alkali, EveryValueOfTheFormKeepsToTheRangeOfItsKind) {
+  // The form's layout: the 12 petrographic values, then the 30 of the NaOH test.
+  std::set<int> anteile = {3, 4, 5, 6, 7, 8, 9, 10, 11};
+  for (int i : {10, 11, 18, 19, 20, 24, 25, 26}) anteile.insert(kAlkaliPetro + i);
+  const std::set<int> dichten = {kAlkaliPetro + 21, kAlkaliPetro + 22, kAlkaliPetro + 23};
+  for (int i = 0; i < kAlkaliPetro + kAlkaliNaoh; ++i) {
+    SCOPED_TRACE(i);
+    for (const char* text : {"-5", "150", "0", "12,5", "-", "12a"}) {
+      SCOPED_TRACE(text);
+      std::vector<std::string> petro(kAlkaliPetro, "10"), naoh(kAlkaliNaoh, "20");
+      std::string& zelle =
+          i < kAlkaliPetro ? petro[static_cast<std::size_t>(i)] : naoh[static_cast<std::size_t>(i - kAlkaliPetro)];
+      zelle = text;
+      const std::vector<std::string> gruende = UnmoeglicheAlkaliWerte(petro, naoh, 64);
+      ASSERT_EQ(gruende.size(), static_cast<std::size_t>(kAlkaliPetro + kAlkaliNaoh));
+      const std::string t = text;
+      const bool unmoeglich = t == "-5" || (t == "150" && anteile.count(i) == 1) || (t == "0" && dichten.count(i) == 1);
+      for (std::size_t j = 0; j < gruende.size(); ++j)
+        EXPECT_EQ(gruende[j].empty(), j != static_cast<std::size_t>(i) || !unmoeglich) << j << ": " << gruende[j];
+      const std::string& grund = gruende[static_cast<std::size_t>(i)];
+      NormiereAlkaliWerte(petro, naoh, 64);
+      if (unmoeglich) {
+        EXPECT_NE(grund.find(std::string("„") + text + "“"), std::string::npos) << grund;
+        EXPECT_NE(grund.find(" mm "), std::string::npos) << grund;
+        EXPECT_EQ(zelle, text) << "kept as typed";
+      } else if (t == "12,5") {
+        EXPECT_EQ(zelle.substr(0, 4), "12.5");
+      }
+    }
+  }
+  std::vector<std::string> petro(kAlkaliPetro), naoh(kAlkaliNaoh);
+  naoh[0] = "-5";
+  EXPECT_EQ(UnmoeglicheAlkaliWerte(petro, naoh, 64)[kAlkaliPetro], "Einwaage, 1/2 mm „-5“ (möglich: ab 0 g)");
+  naoh[0] = "";
+  naoh[23] = "0";
+  EXPECT_EQ(UnmoeglicheAlkaliWerte(petro, naoh, 64)[kAlkaliPetro + 23],
+            "Flintrohdichte, 16/32 mm „0“ (möglich: über 0 kg/m³)");
+  petro[5] = "100,5";
+  EXPECT_EQ(UnmoeglicheAlkaliWerte(petro, naoh, 64)[5],
+            "Alkaliunempfindliche Bestandteile, 16/32 mm „100,5“ (möglich: 0 bis 100 M.-%)");
 }
 
 }  // namespace

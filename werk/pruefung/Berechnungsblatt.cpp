@@ -9,10 +9,19 @@
 #include "common/Numbers.h"
 #include "common/Strings.h"
 #include "werk/basis/WerteHilfen.h"
+#include "werk/pruefung/DialogWerte.h"
 
 namespace kalmora {
 
 namespace {
+
+// A computed value outside its range: above it by more than a calculation's bias, below a lower
+// bound by more than the noise of binary arithmetic (a value just below 0 would otherwise drop out
+// of a mean unseen; one within the digits of its weighings the sheet has made 0 already).
+bool Ausserhalb(const Wertebereich& bereich, double wert) {
+  if (Lage(bereich, wert, kRechenToleranz) != BereichsLage::kInnen) return true;
+  return wert < bereich.unten - 1e-7;
+}
 
 bool Gespeichert(const BlattZelle& z) { return z.art == ZellArt::kEingabe || z.art == ZellArt::kVerborgen; }
 
@@ -159,10 +168,18 @@ void SetzePositiv(const BlattBeschreibung& blatt, BlattWerte& aus, std::string_v
   if (std::fabs(wert) < 1e-9) wert = 0.0;
   const BlattZelle* zelle = blatt.Zelle(id);
   const bool beschraenkt = zelle != nullptr && zelle->bereich.Beschraenkt() && std::isfinite(wert);
-  const bool unmoeglich = beschraenkt && Lage(zelle->bereich, wert, kRechenToleranz) != BereichsLage::kInnen;
+  const bool unmoeglich = beschraenkt && Ausserhalb(zelle->bereich, wert);
   // A 0 the test can give is a measurement: left empty, it would drop out of every mean.
   const bool null = beschraenkt && wert == 0.0 && !unmoeglich;
   SetzeWert(blatt, aus, id, wert > 0 || unmoeglich || null ? std::optional<double>(wert) : std::nullopt);
+}
+
+double ZunahmeInAufloesung(std::string_view schwer, std::string_view leicht) {
+  const double zunahme = ParseNumber(schwer) - ParseNumber(leicht);
+  if (zunahme >= 0) return zunahme;
+  const double aufloesung = HalbeEinheit(schwer) + HalbeEinheit(leicht);
+  // The masses' own digits: a difference of exactly that much is still within them.
+  return -zunahme <= aufloesung * (1 + 1e-9) ? 0.0 : zunahme;
 }
 
 std::string GenauId(std::string_view id) { return std::string(id) + "~genau"; }
@@ -306,9 +323,9 @@ std::vector<Kandidat> AusserhalbIhresBereichs(const BlattBeschreibung& blatt, co
     const bool negativeNull = *gezeigt == 0.0 && text.front() == '-';
     // The unrounded value where the compute gives one; without it, "-0.0" was below 0.
     const std::optional<double> genau = ReadTypedNumber(ZellText(aus, GenauId(z.id)));
-    const BereichsLage lage =
-        genau ? Lage(z.bereich, *genau, kRechenToleranz)
-              : Lage(z.bereich, negativeNull ? -std::numeric_limits<double>::denorm_min() : *gezeigt);
+    BereichsLage lage = genau ? Lage(z.bereich, *genau, kRechenToleranz)
+                              : Lage(z.bereich, negativeNull ? -std::numeric_limits<double>::denorm_min() : *gezeigt);
+    if (genau && lage == BereichsLage::kInnen && Ausserhalb(z.bereich, *genau)) lage = BereichsLage::kDarunter;
     if (lage != BereichsLage::kInnen) {
       kandidaten.push_back({&z, lage});
     } else if (negativeNull) {
@@ -455,7 +472,9 @@ EinzelberechnungsAusgabe BlattAusgabe(const BlattBeschreibung& blatt, const Blat
   const BlattWerte werte = MitBerechneten(eingaben, std::move(ergebnis.werte));
   EinzelberechnungsAusgabe ausgabe;
   ausgabe.rohdaten = PackeRohdaten(blatt, werte);
-  if (ergebnis.gesperrt) {
+  const bool ohneErgebnis = std::any_of(blatt.ergebnis.begin(), blatt.ergebnis.end(),
+                                        [&werte](const std::string& id) { return ZellText(werte, id).empty(); });
+  if (ergebnis.gesperrt || ohneErgebnis) {
     ausgabe.keinErgebnis = true;
     return ausgabe;
   }

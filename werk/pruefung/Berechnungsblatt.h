@@ -92,6 +92,9 @@ struct BlattBeschreibung {
   // Means over the rows: empty while any typed number of the sheet is not a number or any
   // computed cell is impossible, so that no row drops out of a mean unseen.
   std::vector<std::string> mittelwerte;
+  // The cells that are the sheet's result where its rows alone are not (a mean only over every
+  // row): while one is empty the sheet gives no result and hands back none, not the rows it has.
+  std::vector<std::string> ergebnis;
 
   // The cell of that id; nullptr when there is none.
   const BlattZelle* Zelle(std::string_view id) const;
@@ -112,6 +115,11 @@ void SetzeWert(const BlattBeschreibung& blatt, BlattWerte& aus, std::string_view
 // cell's range holds (no mass gained is a water absorption of 0) and a value outside the range,
 // which is set so that RechneBlatt names it.
 void SetzePositiv(const BlattBeschreibung& blatt, BlattWerte& aus, std::string_view id, double wert);
+// How much heavier `schwer` is than `leicht`, two weighings as the sheet keeps them, for a value
+// that cannot fall below 0 (a mass gained): lighter by no more than the rounding of the two alone
+// can make it (half a unit of the last digit of each, "1287.846" against "1287.847") it is no
+// difference, 0; lighter by more it stays below 0, so that the value made from it is named.
+double ZunahmeInAufloesung(std::string_view schwer, std::string_view leicht);
 // The mean of `anzahl` unrounded values that sum to `summe`, rounded once as the result dialogs
 // round their actual value (so a sheet's mean cell and the dialog agree); "" when there is none,
 // and with ...WennPositiv also when it is not above 0.
@@ -177,9 +185,9 @@ BlattWerte BerechneBlatt(const BlattBeschreibung& blatt, const BlattWerte& einga
 // Every cell after the compute: the typed (as rounded), hidden and computed ones.
 BlattWerte AlleZellen(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
 // What the sheet hands back after OK: its raw data and the computed cells of `einzelwerte`. While
-// a typed number is not a number or a computed value is impossible (RechneBlatt: gesperrt), it
-// hands back no result (a mean over the other rows would pass for the test's), only its raw
-// data, and says so (keinErgebnis).
+// a typed number is not a number or a computed value is impossible (RechneBlatt: gesperrt), or a
+// cell of `ergebnis` is empty, it hands back no result (a mean over the other rows would pass for
+// the test's), only its raw data, and says so (keinErgebnis).
 EinzelberechnungsAusgabe BlattAusgabe(const BlattBeschreibung& blatt, const BlattWerte& eingaben);
 // What the sheet hands back for stored raw data, without a window: BlattAusgabe of the cells it
 // holds; for raw data that is not RohdatenLesbar no result and the raw data as it came

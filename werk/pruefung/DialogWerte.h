@@ -57,6 +57,17 @@ std::string Auswertungswert(const CSollListe_eineAnford& liste, const std::strin
 SollBewertung Bewertung(const CSollListe_eineAnford& liste, const std::string& anzeige,
                         std::optional<double> ungerundet, std::string suffix);
 
+// The value shown for `anzeige` (rounded once from `ungerundet`) where the verdict of `liste` rests
+// on digits its exponent form drops (9.996e-6 shown as 1.0E-5 fails "GE_1e-5" while 1.0E-5 would
+// meet it): the same form with as many digits as the verdict needs ("9.996E-6"), so that the value
+// shown and printed never contradicts its verdict; `anzeige` otherwise.
+std::string AnzeigeMitUrteilsStellen(const CSollListe_eineAnford& liste, const std::string& anzeige,
+                                     std::optional<double> ungerundet);
+
+// Why a complete result of a test that only determines has no verdict beside a limit of `liste`
+// (German, naming the limits); "" where every row is judged or asks nothing to compare.
+std::string OhneUrteilHinweis(const CSollListe_eineAnford& liste, bool komplett);
+
 // Half a unit of the last digit a number text shows ("0.71" 0.005, "30" 0.5, "1.23E-05" 5e-8): how
 // far the unrounded value behind it may lie.
 double HalbeEinheit(std::string_view zahl);
@@ -68,6 +79,9 @@ std::optional<double> SpielraumDesMittels(const std::vector<std::string>& werte)
 // `grund` (a sentence) why they are not counted, and that OK keeps them; "" when `werte` holds
 // none (empty ones and "-" are left out).
 std::string NichtGezaehlteEinzelwerte(const std::vector<std::string>& werte, std::string_view grund);
+// A blank-separated value part after its `n`-th value (after the n-th blank), as it stands; "" when
+// it holds no more.
+std::string WerteNachDemNten(std::string_view wertteil, int n);
 
 // The values of a row that are not empty; their mean (sum / count) rounded once (FormatFixed) to
 // `stellen` decimals, "" when none is given. A value with an unrounded value (`genau`, same

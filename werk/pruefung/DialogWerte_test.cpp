@@ -153,7 +153,10 @@ TEST(DialogWerte, ASingleValueIsCheckedAgainstTheRangeOfItsRow) {
       {83, 1, "-35", {}, ""},  // a swelling may be below 0
       {83, 2, "120", {}, "Einzelwert „120“ (möglich: 0 bis 100)"},
       {17, 2, "-10", {}, "Einzelwert „-10“ (möglich: 0 bis 100 M.-%)"},
-      {12, 1, "-10", {}, "Einzelwert „-10“ (möglich: ab 0 %)"},
+      {12, 1, "-10", {}, "Einzelwert „-10“ (möglich: 0 bis 100 %)"},
+      {12, 1, "1e9", {}, "Einzelwert „1e9“ (möglich: 0 bis 100 %)"},
+      {12, 0, "4000", {}, "Einzelwert „4000“ (möglich: 0 bis 100 %)"},
+      {12, 0, "100", {}, ""},
       {42, 1, "1e5", {}, "Einzelwert „1e5“ (möglich: 0 bis 100)"},
       {13, 0, "-10", {}, ""},  // a difference has no range
       {0, 0, "-10", {}, ""},

@@ -6,6 +6,7 @@
 
 #include "common/Numbers.h"
 #include "werk/pruefung/BlattBau.h"
+#include "werk/pruefung/DialogWerte.h"
 
 namespace kalmora {
 
@@ -54,7 +55,16 @@ void Wasseraufnahme(const BlattBeschreibung& blatt, BlattWerte& aus, int spalte,
   aus[Id("feucht", spalte)] = feucht;
   const double t = trockenGenau.value_or(ParseNumber(trocken));
   SetzeWert(blatt, aus, Id("wa", spalte), std::nullopt);
-  if (t > 0 && ReadTypedNumber(feucht)) SetzePositiv(blatt, aus, Id("wa", spalte), (ParseNumber(feucht) - t) * 100 / t);
+  if (t <= 0 || !ReadTypedNumber(feucht)) return;
+  // A sample lighter wet than dry within the digits of its weighings has taken up nothing; the
+  // digits are those typed (a computed dry mass: of the weighings it comes from).
+  double zunahme = ParseNumber(feucht) - t;
+  if (zunahme < 0) {
+    const double aufloesung = trockenK == 3 ? HalbeEinheit(aus[D(1, spalte)]) + HalbeEinheit(aus[D(2, spalte)])
+                                            : HalbeEinheit(aus[D(4, spalte)]);
+    if (-zunahme <= (aufloesung + HalbeEinheit(aus[D(6, spalte)])) * (1 + 1e-9)) zunahme = 0.0;
+  }
+  SetzePositiv(blatt, aus, Id("wa", spalte), zunahme * 100 / t);
 }
 
 BlattWerte RechnePyknometer(const BlattBeschreibung& blatt, const BlattWerte& ein) {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
+#include "werk/pruefung/Berechnungsblatt.h"
+#include "werk/pruefung/Prozentblaetter.h"
+
 namespace kalmora {
 
 namespace {
@@ -124,5 +130,46 @@ TEST(DreiRohWasser, RawDataRoundTripAndWhatIsHandedBack) {
 }
 
 }  // namespace
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// Wet lighter than dry: within the rounding of the two weighings (half a unit of the last typed
+// digit of each) the water absorption is 0.0 and counts; one unit of the finer digit beyond it is
+// named. Basket sheet, pycnometer sheet (a dry mass from two weighings) and the water-absorption
+// sheet of test 36 alike.
+TEST(DreiRohWasser, AWaterAbsorptionBelowZeroIsZeroWithinTheDigitsOfItsWeighingsElseNamed) {
+  struct Fall {
+    const char* trocken;
+    const char* nass;
+    const char* wa;  // "" named
+  };
+  const Fall faelle[] = {
+      {"1287.847", "1287.847", "0.0"}, {"1287.847", "1287.846", "0.0"}, {"1287.847", "1287.845", ""},
+      {"1287.847", "1287.830", ""},    {"1287.85", "1287.84", "0.0"},   {"1287.85", "1287.83", ""},
+      {"1287.85", "1287.846", "0.0"},  {"1287.85", "1287.844", ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.trocken) + " / " + f.nass);
+    const BlattBeschreibung korb = DreiRohWassKorbBlatt();
+    const BlattErgebnis k = RechneBlatt(korb, {{"d4_1", f.trocken}, {"d5_1", "800"}, {"d6_1", f.nass}});
+    EXPECT_EQ(ZellText(k.werte, "wa1"), f.wa);
+    EXPECT_EQ(k.unmoeglich.size(), *f.wa == 0 ? 1u : 0u);
+
+    const BlattBeschreibung wasser = WasseraufnVerwitterungBlatt();
+    const BlattErgebnis w = RechneBlatt(wasser, {{"M_I", f.trocken}, {"M1_I", f.nass}});
+    EXPECT_EQ(ZellText(w.werte, "p_I"), f.wa);
+    EXPECT_EQ(w.unmoeglich.empty(), *f.wa != 0);
+  }
+  // Pycnometer: the dry mass 1287.847 from 500.000 and 1787.847.
+  const BlattBeschreibung pykno = DreiRohWasserBlatt();
+  for (const auto& [nass, wa] : {std::pair{"1287.846", "0.0"}, std::pair{"1287.845", ""}}) {
+    SCOPED_TRACE(nass);
+    const BlattErgebnis p = RechneBlatt(
+        pykno, {{"d1_1", "500.000"}, {"d2_1", "1787.847"}, {"d4_1", "1600"}, {"d5_1", "2400"}, {"d6_1", nass}});
+    EXPECT_EQ(ZellText(p.werte, "wa1"), wa);
+  }
+}
 
 }  // namespace kalmora

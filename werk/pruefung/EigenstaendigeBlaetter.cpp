@@ -200,7 +200,8 @@ BlattBeschreibung HohlraumgehaltBlatt() {
   SetzeBereich(b, {"masse1", "masse2", "masse3"}, bereich::UeberNull("Gewicht 0 oder kleiner"));
   SetzeBereich(b, {"dichte1"}, bereich::UeberNull("Rohdichte 0 oder kleiner"));
   b.mittelwerte = {"mittel"};
-  // Each trial as it stands: a trial not complete gives no value, the others count.
+  // The mean of all three trials is the result: without it the trials left are none.
+  b.ergebnis = {"mittel"};
   b.einzelwerte = {"hohlraum1", "hohlraum2", "hohlraum3"};
   b.rechne = RechneHohlraum;
   return b;

@@ -141,12 +141,15 @@ TEST(EigenstaendigeBlaetter, WhatEachSheetHandsBack) {
             (std::vector<std::string>{"2.0"}));
   // The loss on ignition hands back its result even when empty.
   EXPECT_EQ(BlattAusgabe(GlueverlustBlatt(), {}).werte, (std::vector<std::string>{""}));
-  // The voids trial by trial as they stand: a trial not complete gives none.
+  // The voids: the mean of all three trials is the result; a trial not complete leaves none, and
+  // the two complete ones are not handed back for a mean the sheet does not give.
   const BlattBeschreibung hohlraum = HohlraumgehaltBlatt();
   EXPECT_EQ(BlattAusgabe(hohlraum, LeseRohdaten(hohlraum, "[20;20;20][12;12;12][2.7]")).werte,
             (std::vector<std::string>{"56.1", "56.1", "56.1"}));
-  EXPECT_EQ(BlattAusgabe(hohlraum, LeseRohdaten(hohlraum, "[20;20;][12;12;12][2.7]")).werte,
-            (std::vector<std::string>{"56.1", "56.1", ""}));
+  const EinzelberechnungsAusgabe zwei = BlattAusgabe(hohlraum, LeseRohdaten(hohlraum, "[20;20;][12;12;12][2.7]"));
+  EXPECT_EQ(zwei.werte, std::vector<std::string>{});
+  EXPECT_TRUE(zwei.keinErgebnis);
+  EXPECT_EQ(zwei.rohdaten, "[20.00;20.00;][12.00;12.00;12.00][2.70]");
   EXPECT_EQ(BlattAusgabe(RingKugelBlatt(), LeseRohdaten(RingKugelBlatt(), "[48;48.4][60;60.2]")).werte,
             (std::vector<std::string>{"12.0"}));
   const EinzelberechnungsAusgabe form = BlattAusgabe(KornformBlatt(), LeseRohdaten(KornformBlatt(), "[1;2]"));

@@ -42,6 +42,8 @@ BlattBeschreibung EinwaageRueckwaageBlatt(int pruefNr, int portionen) {
     SetzeBereich(b, {Id("R", z)}, bereich::AbNull("Rückwaage kleiner als 0"));
   }
   b.mittelwerte = {"mw1", "mw2", "mw3"};
+  // The mean of every row in use is the result: the rows left are none.
+  b.ergebnis = {Id("mw", zeilen)};
   b.rechne = [zeilen, mittelNachkomma](const BlattBeschreibung& blatt, const BlattWerte& ein) {
     BlattWerte aus;
     int gueltig = 0;

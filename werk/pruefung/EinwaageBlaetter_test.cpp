@@ -37,13 +37,17 @@ TEST(EinwaageBlaetter, WeighInAndWeighBack) {
   EXPECT_NE(EinwaageRueckwaageBlatt(40, 2).Zelle("mw2"), nullptr);
   EXPECT_EQ(EinwaageRueckwaageBlatt(40, 2).Zelle("mw1"), nullptr);  // shown in the last row only
 
-  // Each row's value as it stands: a row without its weigh-back gives none, the others count.
+  // The mean of every row in use is the result: a row without its weigh-back leaves none, and
+  // the other rows are not handed back for a mean the sheet does not give.
   BlattWerte ein = drei;
   EinzelberechnungsAusgabe aus = BlattAusgabe(EinwaageRueckwaageBlatt(38, 3), ein);
   EXPECT_EQ(aus.werte, (std::vector<std::string>{"2.5", "2.5", "2.5"}));
   EXPECT_EQ(aus.rohdaten, "[2000.0;1950.0;2000.0;1950.0;2000.0;1950.0;]");
   ein["R2"] = "";
-  EXPECT_EQ(BlattAusgabe(EinwaageRueckwaageBlatt(38, 3), ein).werte, (std::vector<std::string>{"2.5", "", "2.5"}));
+  const EinzelberechnungsAusgabe ohne = BlattAusgabe(EinwaageRueckwaageBlatt(38, 3), ein);
+  EXPECT_EQ(ohne.werte, std::vector<std::string>{});
+  EXPECT_TRUE(ohne.keinErgebnis);
+  EXPECT_EQ(ohne.rohdaten, "[2000.0;1950.0;2000.0;;2000.0;1950.0;]");
 }
 
 TEST(EinwaageBlaetter, LosAngelesAndMethyleneBlue) {

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "common/Strings.h"
+#include "werk/pruefung/Berechnungsblatt.h"
+#include "werk/pruefung/Blattverzeichnis.h"
+
 namespace kalmora {
 
 const EINZELBERECHNUNG* SucheEinzelberechnung(int pruefNr) {
@@ -22,6 +26,34 @@ void UebernehmeEinzelberechnung(const EINZELBERECHNUNG& zeile, const Einzelberec
     werte[j] = j < ausgabe.werte.size() ? ausgabe.werte[j] : std::string();
     if (genau != nullptr) (*genau)[j] = j < ausgabe.genau.size() ? ausgabe.genau[j] : std::nullopt;
   }
+}
+
+bool VeralteteBlattwerte(int pruefNr, std::string_view pruefverfahren, std::string_view rohdaten,
+                         const StandardEinzelwerte& werte) {
+  const EINZELBERECHNUNG* zeile = SucheEinzelberechnung(pruefNr);
+  if (zeile == nullptr || rohdaten.empty()) return false;
+  const std::optional<BlattBeschreibung> blatt = SucheBlattBeschreibung(zeile->blatt, pruefNr, zeile->portionen);
+  if (!blatt || !RohdatenLesbar(*blatt, rohdaten)) return false;
+  const BlattWerte eingaben = LeseRohdaten(*blatt, rohdaten);
+  if (!BlattAusgabe(*blatt, eingaben).keinErgebnis) return false;
+  // What the sheet shows for the cells it hands back, as an earlier build took them.
+  const BlattWerte zellen = AlleZellen(*blatt, eingaben);
+  EinzelberechnungsAusgabe gezeigt;
+  if (blatt->uebergabe) {
+    blatt->uebergabe(*blatt, zellen, gezeigt);
+  } else {
+    for (const std::string& id : blatt->einzelwerte) GibZurueck(zellen, id, gezeigt);
+  }
+  const std::size_t k = static_cast<std::size_t>(std::clamp(zeile->anzahlWerte, 0, kStandardEinzelwerte));
+  bool einer = false;
+  for (std::size_t i = 0; i < k; ++i) {
+    const std::string gespeichert = Trim(werte[i]);
+    const std::string vomBlatt = i < gezeigt.werte.size() ? gezeigt.werte[i] : std::string();
+    if (FormatiereNachKatalog(pruefverfahren, gespeichert, 0) != FormatiereNachKatalog(pruefverfahren, vomBlatt, 0))
+      return false;
+    einer = einer || !gespeichert.empty();
+  }
+  return einer;
 }
 
 }  // namespace kalmora

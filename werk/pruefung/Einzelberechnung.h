@@ -43,4 +43,11 @@ void UebernehmeEinzelberechnung(const EINZELBERECHNUNG& zeile, const Einzelberec
                                 std::string& rohdaten, StandardEinzelwerte& werte, std::string& kornform,
                                 StandardGenau* genau = nullptr);
 
+// Stored single values of test `pruefNr` (catalogue line `pruefverfahren`) that an earlier build
+// took from a sheet which gives no result from the stored raw data `rohdaten`: exactly what the
+// sheet shows for its rows (the rows left of a mean it does not give). They are not the test's:
+// its dialog and every reader of the stored result take none of them.
+bool VeralteteBlattwerte(int pruefNr, std::string_view pruefverfahren, std::string_view rohdaten,
+                         const StandardEinzelwerte& werte);
+
 }  // namespace kalmora

@@ -18,6 +18,10 @@ FrostEingabe LeseFrostErgebnis(std::string_view ergebnis) {
   return e;
 }
 
+std::string FrostWerteNachDenFeldern(std::string_view ergebnis, int zeilen) {
+  return WerteNachDemNten(ErgebnisFeld(ergebnis, 1, 5), zeilen * 3);
+}
+
 std::string FeinanteilSiebung(std::string_view feinText) {
   const std::string feld = Trim(GetField(feinText, '|', 1));
   // A damaged stored passing adds nothing: not 0, not its leading digits.
@@ -62,9 +66,23 @@ FrostIstwerte BerechneFrost(int pruefNr, const FrostWerte& werte, int zeilen, bo
   return r;
 }
 
-std::string UeberzaehligeFrostWerte(bool ohneZeile2, const FrostWerte& werte) {
-  if (!ohneZeile2) return {};
-  return NichtGezaehlteEinzelwerte({werte[3], werte[4], werte[5]}, "Die Prüfung hat keine zweite Fraktion.");
+std::string UeberzaehligeFrostWerte(bool ohneZeile2, const FrostWerte& werte, std::string_view weitere) {
+  const auto Gegeben = [](std::string_view wert) { return !Trim(wert).empty() && Trim(wert) != "-"; };
+  std::vector<std::string> liste;
+  bool inZeile2 = false;
+  if (ohneZeile2)
+    for (std::size_t i = 3; i < 6; ++i) {
+      liste.push_back(werte[i]);
+      inZeile2 = inZeile2 || Gegeben(werte[i]);
+    }
+  bool nachDenFeldern = false;
+  for (int i = 0; i < CountFields(weitere, ' '); ++i) {
+    liste.push_back(GetField(weitere, ' ', i));
+    nachDenFeldern = nachDenFeldern || Gegeben(liste.back());
+  }
+  std::string grund = inZeile2 ? "Die Prüfung hat keine zweite Fraktion." : "";
+  if (nachDenFeldern) grund += std::string(inZeile2 ? " " : "") + "Die Prüfung hat drei Einzelwerte je Fraktion.";
+  return NichtGezaehlteEinzelwerte(liste, grund);
 }
 
 PruefWerte BaueFrostWerte(const FrostErgebnisEingabe& e, const FrostListen& listen) {
@@ -83,6 +101,8 @@ PruefWerte BaueFrostWerte(const FrostErgebnisEingabe& e, const FrostListen& list
   }
   w.wertteil = (e.zeilen == 3 ? GetipptGespeichert(e.datum2) + "|" + GetipptGespeichert(e.koernung2) : "|") + "|" +
                TrimRight(werte);
+  // Values stored past the fields go back where they stood.
+  if (!e.weitere.empty()) w.wertteil += " " + e.weitere;
   for (int zeile = 0; zeile < e.zeilen; ++zeile) {
     if (zeile > 0) w.zweiterTeil += '|';
     w.zweiterTeil += ist.mittel[static_cast<std::size_t>(zeile)];

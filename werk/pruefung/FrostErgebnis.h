@@ -28,6 +28,9 @@ struct FrostEingabe {
 // Group 1: field 1 date 1, field 2 grading 1 (the frame's), 3 date 2, 4 grading 2, 5 the values
 // (blank-separated, "-" for an empty one).
 FrostEingabe LeseFrostErgebnis(std::string_view ergebnis);
+// The stored values after the dialog's fields (9 with three rows, 6 with two), as they stand: no
+// field shows them, they are never counted and OK writes them back after the fields.
+std::string FrostWerteNachDenFeldern(std::string_view ergebnis, int zeilen);
 
 // The share below 0.063 mm found by sieving: field 1 of the fines text ("?datum?|" + the grading's
 // value), "." the only decimal point; "" when the grading has none (empty or negative, as the
@@ -52,8 +55,9 @@ FrostIstwerte BerechneFrost(int pruefNr, const FrostWerte& werte, int zeilen, bo
                             std::string_view feinText, const GenauWerte& genau = {});
 
 // What the dialog says of values stored in the row a test without a second fraction does not use
-// (German): shown in its fields, never counted, kept at OK; "" when it holds none.
-std::string UeberzaehligeFrostWerte(bool ohneZeile2, const FrostWerte& werte);
+// and of those past its fields (`weitere`, blank-separated) (German): never counted, kept at OK;
+// "" when there are none.
+std::string UeberzaehligeFrostWerte(bool ohneZeile2, const FrostWerte& werte, std::string_view weitere = {});
 
 // The lists in the order of their placeholder suffixes "0" to "3"; null where a list is unused.
 using FrostListen = std::array<const CSollListe_eineAnford*, 4>;
@@ -66,7 +70,8 @@ struct FrostErgebnisEingabe {
   std::string datum2;     // full dialog only
   std::string koernung2;  // full dialog only
   FrostWerte werte;
-  GenauWerte genau;  // behind the values a sheet handed back
+  GenauWerte genau;     // behind the values a sheet handed back
+  std::string weitere;  // stored after the fields (FrostWerteNachDenFeldern), kept
   std::string pruefFluessigkeit;
 };
 

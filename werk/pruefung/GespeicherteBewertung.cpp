@@ -17,6 +17,7 @@
 #include "werk/pruefung/AlkaliErgebnis.h"
 #include "werk/pruefung/CbrJaNeinErgebnis.h"
 #include "werk/pruefung/DialogWerte.h"
+#include "werk/pruefung/Einzelberechnung.h"
 #include "werk/pruefung/ErgebnisText.h"
 #include "werk/pruefung/FrostErgebnis.h"
 #include "werk/pruefung/FuellerErgebnis.h"
@@ -110,9 +111,13 @@ bool HatUeberzaehlige(std::string_view zeile, const StandardEingabe& e) {
 // The actual value of a standard row as its dialog has it from the stored values; in "<" mode
 // the limit typed, judged just below it.
 DialogBewertung StandardBewertung(const CSollListe_eineAnford& liste, int dialogNr, const PRUEFVERFAHREN& eintrag,
-                                  std::string_view ergebnis) {
+                                  std::string_view ergebnis, std::string_view rohdaten = {}) {
   const std::string zeile = FormatierePruefverfahren(eintrag);
-  const StandardEingabe e = LeseStandardErgebnis(dialogNr, zeile, ergebnis);
+  StandardEingabe e = LeseStandardErgebnis(dialogNr, zeile, ergebnis);
+  // Values an earlier build took from a sheet that gives none: the dialog takes none of them.
+  if (!e.kleiner && VeralteteBlattwerte(dialogNr, zeile, rohdaten, e.einzelwerte))
+    for (int i = 0; i < std::min(AnzahlEinzelwerte(zeile), kStandardEinzelwerte); ++i)
+      e.einzelwerte[static_cast<std::size_t>(i)].clear();
   const StandardIstwert neu = BerechneStandardIstwert(dialogNr, zeile, e.einzelwerte, e.kleiner);
   const bool vomBlatt = SuchePruefDeskriptor(dialogNr).HatEinzelberechnung() && !HatUeberzaehlige(zeile, e);
   const std::optional<double> spielraum =
@@ -120,6 +125,12 @@ DialogBewertung StandardBewertung(const CSollListe_eineAnford& liste, int dialog
                : std::nullopt;
   DialogBewertung b = WieDerDialog(liste, ErgebnisGruppe(ergebnis, 2), neu.istwert, neu.ungerundet, spielraum);
   if (e.kleiner && !b.wert.empty()) b.bewertung = SollBewertung{&liste, KleinerAls(b.wert), ""};
+  // The dialog's value carries the digits its verdict rests on; a stored one that does already
+  // is kept.
+  if (!e.kleiner && b.wert == neu.istwert) {
+    b.wert = AnzeigeMitUrteilsStellen(liste, neu.istwert, neu.ungerundet);
+    b.bewertung = Bewertung(liste, b.wert, neu.ungerundet, "");
+  }
   return b;
 }
 
@@ -197,7 +208,8 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
 
   switch (d.dialog) {
     case PruefDialogArt::Standard: {
-      const DialogBewertung b = StandardBewertung(eigene, pruefNr, eintrag, ergebnis);
+      const DialogBewertung b = StandardBewertung(
+          eigene, pruefNr, eintrag, ergebnis, ValueOr(nebenwerte, "PC_" + std::string(eintrag.code) + "_BERECHNUNG"));
       SetzeWert(text, 2, -1, b.wert);
       SetzeKomplett(text, !b.wert.empty());
       w.bewertungen.push_back(b.bewertung);
@@ -311,12 +323,21 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
       // worksheet's unrounded value while the stored one is what it shows, else the value typed.
       // The worksheet hands over no value the stored ones do not give: a stored actual value they
       // do not give is stale.
+      // Beside a worksheet whose curve gives no result (a maximum the physics forbids), none.
+      const std::string datensatz = ValueOr(nebenwerte, "PC_PROCTOR_DATA");
+      const bool abgelehnt = !ProctorKurveAbgelehnt(datensatz).empty();
       const std::string dichte = LeseProctorErgebnis(ergebnis).rhoGes;
-      std::optional<double> genau = ProctorDichteGenau(ValueOr(nebenwerte, "PC_PROCTOR_DATA"), dichte);
+      std::optional<double> genau = ProctorDichteGenau(datensatz, dichte);
       if (!genau) genau = ReadTypedNumber(dichte);
       const DialogBewertung b =
-          WieDerDialog(eigene, ErgebnisFeld(ergebnis, 2, 1), EinmalGerundet(dichte, 2), genau, std::nullopt);
+          WieDerDialog(eigene, ErgebnisFeld(ergebnis, 2, 1), abgelehnt ? std::string() : EinmalGerundet(dichte, 2),
+                       genau, std::nullopt);
       SetzeWert(text, 2, 1, b.wert);
+      // The water content beside it is the dialog's too, never a stored copy of an earlier run.
+      ProctorErgebnisWerte getippt = LeseProctorErgebnis(ergebnis);
+      FormatiereProctorWerte(getippt);
+      const bool wasserMoeglich = !IsNotANumber(getippt.wGes) && getippt.unmoeglich[1].empty();
+      SetzeWert(text, 2, 0, wasserMoeglich ? EinmalGerundet(getippt.wGes, 1) : std::string());
       w.bewertungen.push_back(b.bewertung);
       break;
     }

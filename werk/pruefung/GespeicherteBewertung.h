@@ -23,7 +23,7 @@ class CMaterialDaten;
 // `feinanteil`: the share below 0.063 mm the lab number's grading holds now, which the frost dialog
 // adds to mean 3 ("" none); without it (nullopt) the stored sum tells the share it was summed with.
 // `nebenwerte`: the texts of the lab number the dialog reads beside its result (the Proctor
-// worksheet's record, "PC_PROCTOR_DATA").
+// worksheet's record, "PC_PROCTOR_DATA"; a sheet's raw data, "PC_" + code + "_BERECHNUNG").
 std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::string_view ergebnis,
                                                             const CMaterialDaten* material,
                                                             const VorschriftenListe& vorschriften,

@@ -20,6 +20,7 @@
 #include "werk/pruefung/FrostErgebnis.h"
 #include "werk/pruefung/FuellerErgebnis.h"
 #include "werk/pruefung/LaSzErgebnis.h"
+#include "werk/pruefung/ProctorAuswertung.h"
 #include "werk/pruefung/ProctorErgebnis.h"
 #include "werk/pruefung/RohWasserErgebnis.h"
 #include "werk/pruefung/SchuettelabriebErgebnis.h"
@@ -182,6 +183,56 @@ TEST(GespeicherteBewertung, AStaleActualValueWithoutASheetGivesWayToTheDialogs) 
   }
 }
 
+// A Proctor result stored beside a worksheet whose curve its inputs refuse (a maximum of 178.93
+// Mg/m³ from near-equal water contents, which OK once stored as 178.93): re-judging, the hub and the
+// report judge no value, whatever the stored one; the same result beside the published points is
+// judged.
+TEST(GespeicherteBewertung, AProctorResultBesideARefusedCurveIsNotJudged) {
+  const auto datensatz = [](const std::vector<std::pair<const char*, const char*>>& punkte) {
+    ProctorEingabe e;
+    UebernehmeZylinder(e, ZylinderAusGeraetesatz("999|A|100.0|120.0|300.0|2500|3|25|20.0||4000||||0"));
+    e.manuell = true;
+    for (std::size_t c = 0; c < punkte.size(); ++c) {
+      e.spalten[c].w = punkte[c].first;
+      e.spalten[c].delta = "1.0";
+      e.spalten[c].mzmf = punkte[c].second;
+    }
+    e.rhoS = "2.65";
+    CProctorDatensatz d;
+    ProctorDiagrammDaten g;
+    SpeichereProctor(e, BerechneProctor(e, d, g), d);
+    return d;
+  };
+  // ρd 2.012, 2.063, 2.113, 2.006 at 5.45, 5.4495, 5.4505, 10.0 %.
+  CProctorDatensatz abgelehnt =
+      datensatz({{"5.45", "5833.2"}, {"5.4495", "5879.6"}, {"5.4505", "5925.2"}, {"10.0", "5906.4"}});
+  ASSERT_FALSE(ProctorKurveAbgelehnt(abgelehnt.Text()).empty());
+  EXPECT_EQ(abgelehnt.HoleFeld(3, 5), "") << "the worksheet stores none";
+  abgelehnt.SetzeFeld(3, 5, "178.930");  // as an older worksheet stored it
+  const CProctorDatensatz gut = datensatz({{"6.2", "5790.6"}, {"8.1", "5889.9"}, {"9.9", "5956.5"}});
+  ASSERT_TRUE(ProctorKurveAbgelehnt(gut.Text()).empty());
+
+  const CMaterialDaten m = Material("GE_2.00");
+  const PruefErgebnis gespeichert = WieDerDialog(ProctorPruefNr(), m, {"7.4", "7.4", "178.93", "178.93"});
+  ASSERT_NE(gespeichert.proVorschrift.at("01").find("|ja"), std::string::npos) << gespeichert.proVorschrift.at("01");
+  for (const bool beiAbgelehnt : {true, false}) {
+    SCOPED_TRACE(beiAbgelehnt ? "refused curve" : "sound curve");
+    const KeyValueMap neben = {{"PC_PROCTOR_DATA", (beiAbgelehnt ? abgelehnt : gut).Text()}};
+    const std::optional<PruefErgebnis> neu =
+        BeurteileGespeichertesErgebnis(ProctorPruefNr(), gespeichert.ergebnis, &m, kVorschriften, std::nullopt, neben);
+    ASSERT_TRUE(neu.has_value());
+    const std::string& zeile = neu->proVorschrift.at("01");
+    if (beiAbgelehnt) {
+      EXPECT_EQ(zeile.find("|ja"), std::string::npos) << zeile;
+      EXPECT_EQ(zeile.find("|nein"), std::string::npos) << zeile;
+      EXPECT_EQ(ErgebnisFeld(neu->ergebnis, 2, 1), "");
+      EXPECT_NE(neu->status, "1");
+    } else {
+      EXPECT_NE(zeile.find("|ja"), std::string::npos) << zeile;
+    }
+  }
+}
+
 TEST(GespeicherteBewertung, AResultWithoutPlaceholdersIsLeftAsItIs) {
   const CMaterialDaten m = Material("LE_5");
   for (const char* ergebnis : {"", "[1][x|05.2024|8/11|12][12][][K|K20|ja][]"})
@@ -189,6 +240,44 @@ TEST(GespeicherteBewertung, AResultWithoutPlaceholdersIsLeftAsItIs) {
   // A number outside the catalogue has no dialog.
   EXPECT_FALSE(
       BeurteileGespeichertesErgebnis(0, "[1][x][12][][{{SOLL}}|{{IST}}|{{ERFUELLT}}]", &m, kVorschriften).has_value());
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// Values an earlier build took from a sheet that gives no result from the stored raw data (voids:
+// trial 3 without its mass) are not judged again, as the dialog takes none of them; the same
+// values beside raw data that gives them, or beside a value typed by hand, are.
+TEST(GespeicherteBewertung, ValuesOfASheetThatGivesNoResultAreNotJudged) {
+  const CMaterialDaten material = Material("LE_50");
+  const int nr = 76;
+  const std::string key = "PC_" + std::string(SuchePruefverfahren(nr).code) + "_BERECHNUNG";
+  const std::string ohneMittel = "[20.00;20.00;20.00][15.01;15.01;][2.70]";
+  const std::string komplett = "[20.00;20.00;20.00][15.01;15.01;15.04][2.70]";
+  struct Fall {
+    std::vector<std::string> werte;
+    std::string rohdaten;
+    std::string istwert;  // after judging again
+  };
+  const Fall faelle[] = {
+      {{"45.1", "45.1", ""}, ohneMittel, ""},
+      {{"45.1", "45.1", ""}, "", "45.1"},              // no raw data: as typed
+      {{"45.1", "45.1", "45.0"}, ohneMittel, "45.1"},  // the third typed by hand
+      {{"45.1", "45.1", "45.0"}, komplett, "45.1"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.rohdaten + " " + f.werte[2]);
+    const PruefErgebnis gespeichert = WieDerDialog(nr, material, f.werte);
+    ASSERT_EQ(ErgebnisGruppe(gespeichert.ergebnis, 2), "45.1");
+    const std::optional<PruefErgebnis> neu = BeurteileGespeichertesErgebnis(
+        nr, gespeichert.ergebnis, &material, kVorschriften, std::nullopt, {{key, f.rohdaten}});
+    ASSERT_TRUE(neu.has_value());
+    EXPECT_EQ(ErgebnisGruppe(neu->ergebnis, 2), f.istwert);
+    bool urteil = false;
+    for (const auto& [id, text] : neu->proVorschrift) urteil = urteil || text.find("|ja") != std::string::npos;
+    EXPECT_EQ(urteil, !f.istwert.empty());
+  }
 }
 
 }  // namespace kalmora

@@ -1,5 +1,6 @@
 #include "werk/pruefung/ProctorAuswertung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -259,9 +260,14 @@ ProctorAuswertung BerechneProctor(ProctorEingabe& e, CProctorDatensatz& datensat
   std::array<double, 10> saettigungRho{};
   for (std::size_t i = 0; i < kSaettigungW.size(); ++i) saettigungRho[i] = rhoS / (1 + rhoS * kSaettigungW[i]);
 
-  // The curve through the points in column order.
-  std::vector<double> px;
-  std::vector<double> py;
+  // The curve through the points in ascending water content, whatever order the columns were
+  // typed in: the spline only holds for ascending x, and the same points give the same curve.
+  struct Kurvenpunkt {
+    double w;  // fraction
+    double rho;
+    int spalte;
+  };
+  std::vector<Kurvenpunkt> punkte;
   double minW = 999;
   double maxW = -999;
   double minRho = 999;
@@ -274,31 +280,39 @@ ProctorAuswertung BerechneProctor(ProctorEingabe& e, CProctorDatensatz& datensat
     const ProctorSpalte& s = e.spalten[C];
     const double w = wassergehalt[C];
     if (s.w.empty() || rhoD[C] <= -0.00001 || w / 100 <= -0.00001) continue;
-    px.push_back(w / 100);
-    py.push_back(rhoD[C]);
+    punkte.push_back({w / 100, rhoD[C], c});
     minW = std::min(minW, w);
     maxW = std::max(maxW, w);
     minRho = std::min(minRho, rhoD[C]);
   }
+  std::stable_sort(punkte.begin(), punkte.end(), [](const Kurvenpunkt& l, const Kurvenpunkt& r) { return l.w < r.w; });
+  std::vector<double> px;
+  std::vector<double> py;
+  for (const Kurvenpunkt& p : punkte) {
+    px.push_back(p.w);
+    py.push_back(p.rho);
+  }
   std::vector<double> kx;
   std::vector<double> ky;
   KubischerSpline(px, py, static_cast<int>(px.size()), kSchritte, kx, ky);
+  const auto spalten = [&punkte](std::size_t i) {
+    return "Spalten " + std::to_string(punkte[i - 1].spalte + 1) + " und " + std::to_string(punkte[i].spalte + 1);
+  };
   bool endlich = true;
   for (std::size_t i = 0; i < kx.size(); ++i) endlich = endlich && std::isfinite(kx[i]) && std::isfinite(ky[i]);
   if (!endlich) {
-    bool gleich = false;
-    for (std::size_t i = 1; i < px.size(); ++i) gleich = gleich || px[i] == px[i - 1];
-    a.hinweis += gleich ? "Zwei benachbarte Punkte haben denselben Wassergehalt: die Proctorkurve und ihre Ergebnisse "
-                          "bleiben leer.\n"
-                        : "Die Proctorkurve lässt sich aus diesen Punkten nicht berechnen: ihre Ergebnisse bleiben "
-                          "leer.\n";
-    std::fill(kx.begin(), kx.end(), 0.0);
-    std::fill(ky.begin(), ky.end(), 0.0);
+    std::size_t gleich = 0;
+    for (std::size_t i = 1; i < px.size() && gleich == 0; ++i)
+      if (px[i] == px[i - 1]) gleich = i;
+    a.kurve = gleich > 0
+                  ? "Zwei Punkte haben denselben Wassergehalt (" + spalten(gleich) +
+                        "): die Proctorkurve und ihre Ergebnisse bleiben leer."
+                  : "Die Proctorkurve lässt sich aus diesen Punkten nicht berechnen: ihre Ergebnisse bleiben leer.";
   }
 
   double rhoPr = -999;
   double wPr = 0;
-  for (std::size_t i = 0; i < ky.size(); ++i) {
+  for (std::size_t i = 0; i < ky.size() && endlich; ++i) {
     if (ky[i] > rhoPr) {
       rhoPr = ky[i];
       wPr = kx[i];
@@ -309,15 +323,61 @@ ProctorAuswertung BerechneProctor(ProctorEingabe& e, CProctorDatensatz& datensat
   constexpr std::array<double, 3> kAnteile = {98, 97, 95};
   std::array<double, 3> schwelle = {-999.9, -999.9, -999.9};
   std::array<double, 6> schnitt = {-999, -999, -999, -999, -999, -999};
+  std::array<bool, 6> gefunden{};
   if (rhoPr > 0) {
     for (std::size_t t = 0; t < 3; ++t) schwelle[t] = rhoPr / 100 * kAnteile[t];
     for (std::size_t i = 1; i < ky.size(); ++i) {
       for (std::size_t t = 0; t < 3; ++t) {
         const double T = schwelle[t];
-        if (T > ky[i - 1] && ky[i] > T) schnitt[2 * t] = InterpoliereSchnitt(T, ky[i - 1], ky[i], kx[i - 1], kx[i]);
-        if (ky[i - 1] > T && T > ky[i]) schnitt[2 * t + 1] = InterpoliereSchnitt(T, ky[i - 1], ky[i], kx[i - 1], kx[i]);
+        if (T > ky[i - 1] && ky[i] > T) {
+          schnitt[2 * t] = InterpoliereSchnitt(T, ky[i - 1], ky[i], kx[i - 1], kx[i]);
+          gefunden[2 * t] = true;
+        }
+        if (ky[i - 1] > T && T > ky[i]) {
+          schnitt[2 * t + 1] = InterpoliereSchnitt(T, ky[i - 1], ky[i], kx[i - 1], kx[i]);
+          gefunden[2 * t + 1] = true;
+        }
       }
     }
+  }
+
+  // A maximum the physics or the curve's own shape forbids is no Proctor density: a dry density
+  // above the particle density (a porosity below 0); a maximum that rises above the highest
+  // measured dry density by more than that drops to its neighbouring points (a curve that bends
+  // down through evenly spaced points rises over its highest one by no more than it falls from it
+  // to the neighbour on the other side: more is the spline overshooting between points whose water
+  // contents lie too close together for their densities); or one whose 98 % crossings do not lie on
+  // their sides of it, the rising one on the dry side and the falling one on the wet side (a
+  // wiggle; a crossing the curve does not reach stays empty, as it always did).
+  if (a.kurve.empty() && rhoPr > 0) {
+    std::size_t hoechster = 0;
+    for (std::size_t i = 1; i < py.size(); ++i)
+      if (py[i] > py[hoechster]) hoechster = i;
+    double abfall = 0;
+    if (hoechster > 0) abfall = std::max(abfall, py[hoechster] - py[hoechster - 1]);
+    if (hoechster + 1 < py.size()) abfall = std::max(abfall, py[hoechster] - py[hoechster + 1]);
+    const auto dichte = [](double wert) { return FormatFixed(wert, 3) + " Mg/m³"; };
+    if (rhoS > 0.000001 && !ueberkornOffen && rhoPr > rhoS)
+      a.kurve = "Die Proctorkurve ergibt eine Trockendichte von " + dichte(rhoPr) + ", über der Korndichte ρs von " +
+                dichte(rhoS) + " (Porenanteil unter 0): die Proctorkurve und ihre Ergebnisse bleiben leer.";
+    else if (rhoPr - py[hoechster] > abfall + 1e-9)
+      a.kurve = "Das Maximum der Proctorkurve (" + dichte(rhoPr) +
+                ") liegt um mehr über der größten gemessenen Trockendichte (" + dichte(py[hoechster]) +
+                "), als diese zu ihren Nachbarpunkten abfällt; liegen Punkte im Wassergehalt zu nahe "
+                "beieinander? Die Proctorkurve und ihre Ergebnisse bleiben leer.";
+    else if ((gefunden[0] && !(schnitt[0] < wPr)) || (gefunden[1] && !(schnitt[1] > wPr))) {
+      const auto w = [](double x) { return FormatFixed(x * 100, 1) + " M.-%"; };
+      a.kurve = "Die Proctorkurve kreuzt 98 % ihres Maximums nicht links und rechts davon (Maximum bei " + w(wPr) +
+                ", Schnittpunkte bei " + (gefunden[0] ? w(schnitt[0]) : "–") + " und " +
+                (gefunden[1] ? w(schnitt[1]) : "–") + "): die Proctorkurve und ihre Ergebnisse bleiben leer.";
+    }
+  }
+  if (!a.kurve.empty()) {
+    a.hinweis += a.kurve + "\n";
+    rhoPr = -999;
+    wPr = 0;
+    schwelle = {-999.9, -999.9, -999.9};
+    schnitt = {-999, -999, -999, -999, -999, -999};
   }
 
   const double rhoPrOhne = rhoPr;
@@ -376,8 +436,12 @@ ProctorAuswertung BerechneProctor(ProctorEingabe& e, CProctorDatensatz& datensat
   // Chart data. Without points the lists are emptied, so no earlier points travel on.
   diagramm.zeichenbar = false;
   Liste wOhne, rhoOhne, wMit, rhoMit;
-  for (int c = 0; c < kProctorSpalten; ++c) {
-    const auto C = static_cast<std::size_t>(c);
+  // In ascending water content, as the curve: the chart draws its curve through them in this order.
+  std::array<std::size_t, kProctorSpalten> reihenfolge{};
+  for (std::size_t c = 0; c < reihenfolge.size(); ++c) reihenfolge[c] = c;
+  std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
+                   [&](std::size_t l, std::size_t r) { return wassergehalt[l] < wassergehalt[r]; });
+  for (const std::size_t C : reihenfolge) {
     if (rhoD[C] > -0.000001) {
       wOhne.Neu(e.spalten[C].w);
       rhoOhne.Neu(F(rhoD[C], 3));
@@ -392,7 +456,8 @@ ProctorAuswertung BerechneProctor(ProctorEingabe& e, CProctorDatensatz& datensat
     satW.Neu(F(kSaettigungW[i] * 100, 1));
     satRho.Neu(F(saettigungRho[i], 3));
   }
-  if (px.empty()) {
+  // A refused curve draws nothing either: the chart would draw it through the same points.
+  if (px.empty() || !a.kurve.empty()) {
     diagramm.punkteW.clear();
     diagramm.punkteRho.clear();
     diagramm.punkteWOhne.clear();

@@ -76,6 +76,9 @@ struct ProctorAuswertung {
   std::string hinweis;
   // While there is one, the curve and its results stay empty, as for a typo.
   std::vector<ProctorUnmoeglich> unmoeglich;
+  // Why the curve through the points gives no result (German, also in `hinweis`): a maximum the
+  // physics or the curve's own shape forbids, or points no curve goes through; "" otherwise.
+  std::string kurve;
 };
 
 // The evaluation: normalises the inputs in place, computes everything, updates the chart data

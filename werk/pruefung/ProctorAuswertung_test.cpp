@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "common/Fields.h"
+#include "common/Numbers.h"
 
 namespace kalmora {
 
@@ -34,6 +42,23 @@ ProctorEingabe FuenfPunkte() {
   Spalte(e, 3, "50.0", "150.0", "161.8", "5972.9");
   Spalte(e, 4, "50.0", "150.0", "163.6", "5949.7");
   e.rhoS = "2.65";
+  return e;
+}
+
+// Points typed as water content and dry density: manual water contents, the wet cylinder mass
+// typed with enough decimals to give the dry density to 1e-9.
+ProctorEingabe Punkte(const std::vector<std::pair<double, double>>& punkte, const char* rhoS = "2.65") {
+  ProctorEingabe e = MitZylinderA();
+  e.manuell = true;
+  const double v = 110.0 * std::numbers::pi * 100 * 100 / 4000;
+  for (std::size_t c = 0; c < punkte.size(); ++c) {
+    ProctorSpalte& s = e.spalten[c];
+    const auto [w, rhoD] = punkte[c];
+    s.w = FormatFixed(w, 6);
+    s.delta = "1.0";
+    s.mzmf = FormatFixed(4000 + rhoD * (1 + w / 100) * v, 9);
+  }
+  e.rhoS = rhoS;
   return e;
 }
 
@@ -555,11 +580,12 @@ TEST(ProctorAuswertung, AValueTheTestCannotGiveIsNamedAndTheResultsWait) {
   EXPECT_TRUE(a.ueberkorn);
   EXPECT_GT(a.ergebnisse[7], 2.0);
   e = FuenfPunkte();
-  e.spalten[0].mTmf = "150";  // as wet as dry
+  e.spalten[0].mTmf = "150";   // as wet as dry
+  e.spalten[0].mzmf = "5700";  // the dry point below the others: a curve, no wiggle
   a = BerechneProctor(e, d, g);
   EXPECT_TRUE(a.unmoeglich.empty());
   EXPECT_EQ(e.spalten[0].w, "0.0");
-  EXPECT_EQ(a.spalten[0].rhoD, "2.073");
+  EXPECT_EQ(a.spalten[0].rhoD, "1.968");
   EXPECT_EQ(g.punkteW.substr(0, 4), "0.0@") << "a point of the curve";
 }
 
@@ -706,6 +732,191 @@ TEST(ProctorAuswertung, EveryCellIsSavedAndReadBackAsTyped) {
       EXPECT_EQ(d.Text(), einmal) << "a second save changes no byte";
     }
   }
+}
+
+// The curve is fitted through the points in ascending water content, whatever order the columns
+// were typed in: the five published points typed wettest first give the published optimum
+// (10.25 % / 2.0621), not the 10.46 % / 2.0604 of a spline run backwards. The columns keep their
+// typed order in the record.
+TEST(ProctorAuswertung, TheColumnOrderDoesNotMoveTheOptimum) {
+  const ProctorEingabe aufsteigend = FuenfPunkte();
+  ProctorEingabe absteigend = MitZylinderA();
+  for (std::size_t c = 0; c < 5; ++c) absteigend.spalten[c] = aufsteigend.spalten[4 - c];
+  absteigend.rhoS = "2.65";
+  CProctorDatensatz d;
+  ProctorDiagrammDaten g;
+  ProctorEingabe e = aufsteigend;
+  const ProctorAuswertung auf = BerechneProctor(e, d, g);
+  CProctorDatensatz d2;
+  ProctorDiagrammDaten g2;
+  const ProctorAuswertung ab = BerechneProctor(absteigend, d2, g2);
+  EXPECT_NEAR(ab.ergebnisse[4] * 100, 10.247, 0.05);
+  EXPECT_NEAR(ab.ergebnisse[5], 2.0621, 0.0005);
+  EXPECT_EQ(ab.ergebnisse[4], auf.ergebnisse[4]);
+  EXPECT_EQ(ab.ergebnisse[5], auf.ergebnisse[5]);
+  EXPECT_EQ(ab.tabelle.w, auf.tabelle.w);
+  EXPECT_EQ(ab.tabelle.rho, auf.tabelle.rho);
+  EXPECT_EQ(ab.tabelle.na, auf.tabelle.na);
+  // The chart draws its curve through its points in list order: ascending, as the evaluation.
+  EXPECT_EQ(g2.punkteW, g.punkteW);
+  EXPECT_EQ(g2.punkteRho, g.punkteRho);
+  SpeichereProctor(absteigend, ab, d2);
+  EXPECT_EQ(d2.HoleFeld(2, 3), "1360.000@1180.000@990.000@810.000@620.000") << "typed order kept";
+  EXPECT_EQ(d2.HoleFeld(3, 4), "10.2");
+  EXPECT_EQ(d2.HoleFeld(3, 5), "2.062");
+}
+
+// A curve the physics or its own shape forbids gives no result: it is named, the table and the
+// results stay empty, the record's results too, and the chart gets no curve to draw.
+//  (a) near-equal water contents: the spline between them shoots up to ρPr 178.246 (244.315 in
+//      ascending order), far above the particle density;
+//  (b) a wiggle whose maximum, 2.195 at 4.9 %, has both 98 % crossings on its wet side;
+//  (c) the curve above the particle density of 2.00 given for the published points;
+//  (d) near-equal water contents again, without a particle density to hold the curve against:
+//      the maximum rises above the highest measured dry density by more than that falls to its
+//      neighbouring points (a curve that bends down rises over its highest point by no more);
+//  (e) the published points with the wet neighbour of the highest one moved to 0.05 % beside it:
+//      the curve overshoots to 2.164, 0.10 above every measured point.
+TEST(ProctorAuswertung, ACurveThePhysicsOrItsShapeForbidsGivesNoResult) {
+  struct Fall {
+    const char* was;
+    std::vector<std::pair<double, double>> punkte;
+    const char* rhoS;
+    const char* grund;
+  };
+  const std::vector<std::pair<double, double>> fuenf = {
+      {6.2, 1.952}, {8.1, 2.024}, {9.9, 2.061}, {11.8, 2.043}, {13.6, 1.987}};
+  const Fall faelle[] = {
+      {"(a)", {{5.45, 2.012}, {5.4495, 2.063}, {5.4505, 2.113}, {10.0, 2.006}}, "2,65", "über der Korndichte"},
+      {"(b)", {{4.0, 2.061}, {5.4, 2.100}, {5.5, 2.060}, {8.0, 2.152}, {10.0, 2.006}}, "2.65", "98 %"},
+      {"(c)", fuenf, "2.00", "über der Korndichte"},
+      {"(d)", {{5.45, 2.012}, {5.4495, 2.063}, {5.4505, 2.113}, {10.0, 2.006}}, "", "Nachbarpunkten"},
+      {"(e)", {{6.2, 1.952}, {8.1, 2.024}, {9.9, 2.061}, {9.95, 2.043}, {13.6, 1.987}}, "2.65", "Nachbarpunkten"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    ProctorEingabe e = Punkte(f.punkte, f.rhoS);
+    CProctorDatensatz d;
+    ProctorDiagrammDaten g;
+    const ProctorAuswertung a = BerechneProctor(e, d, g);
+    EXPECT_NE(a.kurve.find(f.grund), std::string::npos) << a.kurve;
+    EXPECT_NE(a.hinweis.find(a.kurve), std::string::npos) << a.hinweis;
+    for (std::size_t i = 4; i < 8; ++i) EXPECT_LE(a.ergebnisse[i], 0) << i << ": " << a.ergebnisse[i];
+    for (const std::string& t : a.tabelle.w) EXPECT_EQ(t, "");
+    for (const std::string& t : a.tabelle.rho) EXPECT_EQ(t, "");
+    EXPECT_EQ(a.tabelle.rhoOhne, "");
+    EXPECT_FALSE(g.zeichenbar);
+    EXPECT_EQ(g.punkteW, "");
+    SpeichereProctor(e, a, d);
+    for (int feld = 4; feld < 8; ++feld) EXPECT_EQ(d.HoleFeld(3, feld), "") << feld;
+    EXPECT_EQ(d.HoleElement(4, 20, 0), "");
+    // The measured columns are still computed and shown.
+    EXPECT_FALSE(a.spalten[0].rhoD.empty());
+  }
+}
+
+// Generated point sets, each typed in every order of its columns: the published points, near-equal
+// neighbours (from exactly equal to 0.5 % apart), a scattered set, shifted and tilted ones. No
+// stored Proctor result lies above the particle density or has a 98 % crossing on the wrong side of
+// the optimum; the order of the columns changes nothing; the published points
+// keep their figures.
+TEST(ProctorAuswertung, NoOrderOfAnyPointSetStoresAResultThePhysicsForbids) {
+  using Satz = std::vector<std::pair<double, double>>;
+  const Satz fuenf = {{6.2, 1.952}, {8.1, 2.024}, {9.9, 2.061}, {11.8, 2.043}, {13.6, 1.987}};
+  std::vector<std::pair<std::string, Satz>> saetze = {{"published", fuenf}};
+  for (const double abstand : {0.0, 0.0005, 0.001, 0.005, 0.01, 0.05, 0.1, 0.5}) {
+    Satz s = fuenf;
+    s[3].first = s[2].first + abstand;  // the wet neighbour of the highest point
+    saetze.push_back({"near " + FormatFixed(abstand, 4), s});
+    Satz t = {{5.45, 2.012}, {5.45 - abstand, 2.063}, {5.45 + abstand, 2.113}, {10.0, 2.006}};
+    saetze.push_back({"nahe beieinander " + FormatFixed(abstand, 4), t});
+  }
+  for (const double neigung : {-0.03, -0.01, 0.01, 0.03}) {
+    Satz s = fuenf;
+    for (auto& [w, rho] : s) rho += neigung * (w - 9.9);
+    saetze.push_back({"tilted " + FormatFixed(neigung, 2), s});
+  }
+  // Scattered: densities moved by a fixed pseudo-random sequence of up to ±0.06.
+  unsigned zustand = 12345;
+  for (int n = 0; n < 6; ++n) {
+    Satz s = fuenf;
+    for (auto& [w, rho] : s) {
+      zustand = zustand * 1103515245u + 12345u;
+      rho += (static_cast<double>((zustand >> 16) % 1201) - 600) / 10000;
+    }
+    saetze.push_back({"scattered " + std::to_string(n), s});
+  }
+  saetze.push_back({"wiggle", {{4.0, 2.061}, {5.4, 2.100}, {5.5, 2.060}, {8.0, 2.152}, {10.0, 2.006}}});
+  saetze.push_back({"rising", {{4.0, 1.90}, {6.0, 1.95}, {8.0, 2.00}, {10.0, 2.05}, {12.0, 2.10}}});
+
+  int gespeichert = 0;
+  int abgelehnt = 0;
+  for (const auto& [name, satz] : saetze) {
+    SCOPED_TRACE(name);
+    std::vector<std::size_t> folge(satz.size());
+    for (std::size_t i = 0; i < folge.size(); ++i) folge[i] = i;
+    std::optional<ProctorAuswertung> erste;
+    do {
+      Satz s;
+      for (std::size_t i : folge) s.push_back(satz[i]);
+      ProctorEingabe e = Punkte(s);
+      CProctorDatensatz d;
+      ProctorDiagrammDaten g;
+      const ProctorAuswertung a = BerechneProctor(e, d, g);
+      if (!erste) {
+        erste = a;
+        // What the record stores of it.
+        SpeichereProctor(e, a, d);
+        if (!d.HoleFeld(3, 5).empty()) {
+          ++gespeichert;
+          EXPECT_LE(ParseNumber(d.HoleFeld(3, 5)), 2.65);
+        } else {
+          ++abgelehnt;
+        }
+        if (name == "published") {
+          EXPECT_EQ(d.HoleFeld(3, 4), "10.2");
+          EXPECT_EQ(d.HoleFeld(3, 5), "2.062");
+        }
+      } else {
+        ASSERT_EQ(a.ergebnisse, erste->ergebnisse) << "the order of the columns changes the result";
+        ASSERT_EQ(a.tabelle.w, erste->tabelle.w);
+        ASSERT_EQ(a.kurve.empty(), erste->kurve.empty()) << a.kurve;
+      }
+      if (a.ergebnisse[5] <= 0) continue;
+      EXPECT_LE(a.ergebnisse[5], 2.65);
+      // No overshoot: within 0.02 Mg/m³ of the highest measured point.
+      double hoechste = 0;
+      for (const auto& [w, rho] : satz) hoechste = std::max(hoechste, rho);
+      EXPECT_LE(a.ergebnisse[5], hoechste + 0.02);
+      // The 98 % crossings the table shows: the rising one on the dry side of the optimum, the
+      // falling one on its wet side.
+      const double wPr = a.ergebnisse[4] * 100;
+      if (!a.tabelle.w[1].empty()) {
+        EXPECT_LT(ParseNumber(a.tabelle.w[1]), wPr);
+      }
+      if (!a.tabelle.w[2].empty()) {
+        EXPECT_GT(ParseNumber(a.tabelle.w[2]), wPr);
+      }
+    } while (std::next_permutation(folge.begin(), folge.end()));
+  }
+  // The table holds both kinds.
+  EXPECT_GT(gespeichert, 5);
+  EXPECT_GT(abgelehnt, 5);
+}
+
+// The dry densities of the curve come from the water contents as computed, never as shown: the
+// published points with the wet masses typed to two decimals (w 6.24 ... 13.56 %, shown 6.2 ...
+// 13.6) give ρPr 2.06287; with the dry densities from the water contents as shown, 2.06225.
+TEST(ProctorAuswertung, TheCurveUsesTheWaterContentsAsComputedNotAsShown) {
+  ProctorEingabe e = FuenfPunkte();
+  const char* nass[] = {"156.24", "158.14", "159.86", "161.84", "163.56"};
+  for (std::size_t c = 0; c < 5; ++c) e.spalten[c].mTmf = nass[c];
+  CProctorDatensatz d;
+  ProctorDiagrammDaten g;
+  const ProctorAuswertung a = BerechneProctor(e, d, g);
+  EXPECT_EQ(e.spalten[0].w, "6.2");
+  EXPECT_EQ(e.spalten[4].w, "13.6");
+  EXPECT_NEAR(a.ergebnisse[5], 2.06287, 0.000005);
 }
 
 }  // namespace kalmora

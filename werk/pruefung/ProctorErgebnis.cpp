@@ -63,12 +63,15 @@ void FormatiereProctorWerte(ProctorErgebnisWerte& w) {
 
 namespace {
 
-// The record's results evaluated again from its inputs, unrounded; all 0 without inputs.
-std::array<double, 8> ProctorAusEingaben(std::string_view datensatz) {
+// The record evaluated again from its inputs; its results unrounded, all 0 without inputs.
+ProctorAuswertung ProctorAuswertungDesDatensatzes(std::string_view datensatz) {
   CProctorDatensatz kopie{std::string(datensatz)};
   ProctorEingabe eingabe = LadeProctorEingabe(kopie);
   ProctorDiagrammDaten diagramm;
-  return BerechneProctor(eingabe, kopie, diagramm).ergebnisse;
+  return BerechneProctor(eingabe, kopie, diagramm);
+}
+std::array<double, 8> ProctorAusEingaben(std::string_view datensatz) {
+  return ProctorAuswertungDesDatensatzes(datensatz).ergebnisse;
 }
 
 // The dry density in total: the corrected one, else the one without oversize.
@@ -83,10 +86,13 @@ std::optional<double> DichteGesamt(const std::array<double, 8>& r) {
 void UebernehmeProctorArbeitsblatt(const CProctorDatensatz& d, ProctorErgebnisWerte& w) {
   // The results evaluated again from the record's inputs, unrounded, and rounded once here: the
   // record's own results (3 decimals) rounded again would round twice (2.0949 as 2.095, 2.10).
-  std::array<double, 8> r = ProctorAusEingaben(d.Text());
+  const ProctorAuswertung auswertung = ProctorAuswertungDesDatensatzes(d.Text());
+  std::array<double, 8> r = auswertung.ergebnisse;
   w.rhoGesGenau = DichteGesamt(r);
-  // A record whose results stand without the inputs they came from: its results as they stand.
-  if (r[4] <= 0 && r[5] <= 0)
+  w.kurveAbgelehnt = auswertung.kurve;
+  // A record whose results stand without the inputs they came from: its results as they stand;
+  // never those of a curve its inputs refuse.
+  if (r[4] <= 0 && r[5] <= 0 && auswertung.kurve.empty())
     for (std::size_t i = 4; i < r.size(); ++i) {
       const std::string feld = d.HoleFeld(3, static_cast<int>(i));
       r[i] = ReadTypedNumber(feld).value_or(0) / (i % 2 == 0 ? 100 : 1);
@@ -100,6 +106,11 @@ void UebernehmeProctorArbeitsblatt(const CProctorDatensatz& d, ProctorErgebnisWe
   w.rhoGes = text(r[7], 1, 2);
   if (w.wGes.empty()) w.wGes = w.wOhne;
   if (w.rhoGes.empty()) w.rhoGes = w.rhoOhne;
+}
+
+std::string ProctorKurveAbgelehnt(std::string_view datensatz) {
+  if (datensatz.empty()) return {};
+  return ProctorAuswertungDesDatensatzes(datensatz).kurve;
 }
 
 std::optional<double> ProctorDichteGenau(std::string_view datensatz, std::string_view rhoGes) {
@@ -131,13 +142,17 @@ PruefWerte BaueProctorWerte(const ProctorErgebnisWerte& w, const CSollListe_eine
   r.komplett = !wOhne.empty() && !wGes.empty() && !rhoOhne.empty() && !rhoGes.empty();
   // The values as typed; the actual values they give rounded once, as the test shows them.
   r.wertteil = wOhne + " " + wGes + " " + rhoOhne + " " + rhoGes;
-  const std::string istDichte = EinmalGerundet(rhoGes, 2);
+  // Beside a worksheet whose curve gives no result, no actual value either: what re-judging writes.
+  const std::string istDichte = w.kurveAbgelehnt.empty() ? EinmalGerundet(rhoGes, 2) : std::string();
   r.zweiterTeil = EinmalGerundet(wGes, 1) + "|" + istDichte;
   r.suffix = w.diagrammDrucken ? "[1]" : "[0]";
   // The worksheet's value only while the field shows it as the worksheet gave it.
   const std::optional<double> genau =
       w.rhoGesGenau && rhoGes == FormatFixed(*w.rhoGesGenau, 2) ? w.rhoGesGenau : ReadTypedNumber(rhoGes);
-  r.bewertungen.push_back(Bewertung(liste, istDichte, genau, ""));
+  if (istDichte.empty())
+    r.bewertungen.push_back(SollBewertung{&liste, "", ""});
+  else
+    r.bewertungen.push_back(Bewertung(liste, istDichte, genau, ""));
   return r;
 }
 

@@ -24,6 +24,9 @@ struct ProctorErgebnisWerte {
   std::optional<double> rhoGesGenau{};
   // What is impossible about wOhne, wGes, rhoOhne and rhoGes (German), "" for a possible value.
   std::array<std::string, 4> unmoeglich{};
+  // Why the worksheet's curve gives no result (ProctorKurveAbgelehnt): while it does not, the
+  // dialog judges no value.
+  std::string kurveAbgelehnt{};
 };
 
 // The catalogue number of the Proctor test (its descriptor row names the Proctor dialog): the
@@ -39,6 +42,10 @@ void FormatiereProctorWerte(ProctorErgebnisWerte& werte);
 // The results of the worksheet's record, evaluated from its inputs and rounded once (water
 // contents 1 decimal, densities 2); an empty total repeats the value without.
 void UebernehmeProctorArbeitsblatt(const CProctorDatensatz& datensatz, ProctorErgebnisWerte& werte);
+// Why the curve of the worksheet's record `datensatz` gives no result although the record holds
+// its points (German, as the worksheet names it): a result the physics or the curve forbids. A
+// stored result beside such a record is judged by no reader. "" otherwise.
+std::string ProctorKurveAbgelehnt(std::string_view datensatz);
 // The worksheet's unrounded dry density in total, evaluated from the inputs of the record
 // `datensatz`, when `rhoGes` (as stored) is exactly what it shows rounded once; none otherwise
 // (a value typed over it, a record without the inputs).

@@ -63,6 +63,17 @@ TEST(ProctorErgebnis, ResultStringAndReadBack) {
   EXPECT_EQ(w.wertteil, "7.25 7.3 2.10 ");
   EXPECT_EQ(w.zweiterTeil, "7.3|");
   EXPECT_EQ(w.bewertungen.front().ist, "");
+
+  // Beside a worksheet whose curve gives no result, the values stay as typed, but no actual density
+  // is stored and none judged, as re-judging has it.
+  ProctorErgebnisWerte abgelehnt{"7.4", "7.4", "178.93", "178.93", true};
+  FormatiereProctorWerte(abgelehnt);
+  abgelehnt.kurveAbgelehnt = "Die Proctorkurve ergibt eine Trockendichte von 245.388 Mg/m³, über der Korndichte";
+  const PruefWerte a = BaueProctorWerte(abgelehnt, liste);
+  EXPECT_EQ(a.wertteil, "7.4 7.4 178.93 178.93");
+  EXPECT_EQ(a.zweiterTeil, "7.4|");
+  ASSERT_EQ(a.bewertungen.size(), 1u);
+  EXPECT_EQ(a.bewertungen.front().ist, "");
 }
 
 TEST(CbrErgebnis, ResultStrings) {

@@ -153,7 +153,8 @@ BlattBeschreibung WasseraufnVerwitterungBlatt() {
       RundeEingaben(blatt, w, aus, {SpaltenId("M", s), SpaltenId("M1", s)});
       const double m = Wert(w, SpaltenId("M", s));
       const double m1 = Wert(w, SpaltenId("M1", s));
-      const double d = m1 - m;
+      // Lighter wet than dry within the digits of the two weighings: nothing taken up.
+      const double d = ZunahmeInAufloesung(ZellText(w, SpaltenId("M1", s)), ZellText(w, SpaltenId("M", s)));
       const std::string dId = SpaltenId("d", s);
       const std::string pId = SpaltenId("p", s);
       SetzeWert(blatt, aus, dId, std::nullopt);

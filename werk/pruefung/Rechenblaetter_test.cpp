@@ -125,8 +125,9 @@ TEST(Rechenblaetter, ResultCellsGoIntoTheSingleValuesOfEachTest) {
       {38,
        "C_B_PCDlg_EinwaageRueckwaage",
        EinwaageRueckwaageBlatt,
+       // One row of three gives no mean: nothing is handed back, earlier values are emptied.
        {{"E1", "2000"}, {"R1", "1950"}},
-       {"2.5", "", "", "d", "e"}},
+       {"", "", "", "d", "e"}},
       {40,
        "C_B_PCDlg_EinwaageRueckwaage",
        EinwaageRueckwaageBlatt,
@@ -1310,7 +1311,15 @@ TEST(Rechenblaetter, EveryDialogTakingASheetsValuesFollowsItsInputsAsTheyStand) 
       BlattWerte w = gueltig;
       w[z.id].clear();
       const EinzelberechnungsAusgabe ausgabe = BlattAusgabe(*b, w);
-      EXPECT_FALSE(ausgabe.keinErgebnis);
+      // A sheet whose result is a mean of every row gives none without one of them, and hands
+      // back none of the rows left.
+      const bool ohneErgebnis = std::any_of(b->ergebnis.begin(), b->ergebnis.end(), [&](const std::string& id) {
+        return ZellText(AlleZellen(*b, w), id).empty();
+      });
+      EXPECT_EQ(ausgabe.keinErgebnis, ohneErgebnis);
+      if (ohneErgebnis) {
+        EXPECT_TRUE(ausgabe.werte.empty());
+      }
       const StandardEinzelwerte nachher = uebernommen(zeile, ausgabe, vorher);
       for (std::size_t i = 0; i < nachher.size(); ++i) {
         EXPECT_EQ(nachher[i], i < k ? gegeben(ausgabe, i) : "9") << i;

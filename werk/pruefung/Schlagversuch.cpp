@@ -212,6 +212,8 @@ BlattBeschreibung SchlagversuchBlatt() {
   }
   b.einzelwerte = {"sz1", "sz2", "sz3"};
   b.mittelwerte = {"mittel"};
+  // The mean of all three trials is the result: the trials left are none.
+  b.ergebnis = {"mittel"};
   b.rechne = RechneSchlagversuch;
   return b;
 }
@@ -243,7 +245,10 @@ BlattBeschreibung SchotterschlagBlatt() {
                bereich::Anteil("Masse Kornform > 3:1 kleiner als 0", "Kornform > 3:1 schwerer als die Einwaage"));
   b.mittelwerte = {"mittel"};
   b.uebergabe = [](const BlattBeschreibung&, const BlattWerte& z, EinzelberechnungsAusgabe& aus) {
-    for (int t = 1; t <= kVersuche; ++t) GibZurueck(z, Id("sd", t), aus);
+    // The mean of all three trials is the impact value: without it the trials left are none. The
+    // shape share stands on its own.
+    const bool mittel = !ZellText(z, "mittel").empty();
+    for (int t = 1; t <= kVersuche; ++t) GibZurueck(mittel ? z : BlattWerte{}, Id("sd", t), aus);
     aus.kornform = ZellText(z, "kornformAnteil");
   };
   b.rechne = RechneSchotterschlag;

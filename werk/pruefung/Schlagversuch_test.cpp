@@ -80,7 +80,10 @@ TEST(Schlagversuch, ChippingsRawDataAndHandBack) {
   const std::string roh = "[500;498,5;;;;;][30;40;50;40;20;20;;;;;;;;;;;;;]";
   const EinzelberechnungsAusgabe aus = BlattAusgabe(blatt, LeseRohdaten(blatt, roh));
   EXPECT_EQ(aus.rohdaten, "[500.0;498.5;;;;;][30.0;40.0;50.0;40.0;20.0;20.0;;;;;;;;;;;;;]");
-  EXPECT_EQ(aus.werte, (std::vector<std::string>{"44.00", "", ""}));
+  // One trial of three gives no mean: its value is not handed back for one.
+  EXPECT_EQ(AlleZellen(blatt, LeseRohdaten(blatt, roh)).at("sz1"), "44.00");
+  EXPECT_EQ(aus.werte, std::vector<std::string>{});
+  EXPECT_TRUE(aus.keinErgebnis);
   EXPECT_EQ(BlattAusgabe(blatt, LeseRohdaten(blatt, aus.rohdaten)).rohdaten, aus.rohdaten);
 }
 
@@ -110,6 +113,13 @@ TEST(Schlagversuch, BallastImpactValueAndParticleShape) {
   EXPECT_EQ(y.at("kornformAnteil"), "");
   EXPECT_EQ(y.at("sd2"), "");
   EXPECT_EQ(y.at("mittel"), "");
+  // A trial without its mass > 8 mm: no mean, so no trial's value goes back; the particle shape
+  // of the three shape masses still does.
+  BlattWerte ohne = ein;
+  ohne["ueber82"] = "";
+  const EinzelberechnungsAusgabe ohneAus = BlattAusgabe(blatt, ohne);
+  EXPECT_EQ(ohneAus.werte, (std::vector<std::string>{"", "", ""}));
+  EXPECT_EQ(ohneAus.kornform, "10");
   EXPECT_EQ(BlattAusgabe(blatt, {}).rohdaten, "[;;][;;][;;]");
 
   // Portions weighed to 0.01 g: 145 g of 1000.02 g is 14.4997 %, 14; not 15 from the sums as shown

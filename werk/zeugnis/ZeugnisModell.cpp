@@ -292,7 +292,9 @@ void FuegePruefungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten&
     const std::string anforderung = material.HoleVorschriftWert(id, code);
     if (!anforderung.empty() && !KeineAnforderung(anforderung)) {
       l.zeilen.push_back(PruefZeile(eintrag, anforderung, GedruckteMesswerte(nummer, ergebnis), ergebnis, 4));
-      OhneUrteilOhneWert(l.zeilen.back(), BedingungLesbar(anforderung, eintrag.code));
+      // A test that only determines judges no limit: its complete result is printed all the same.
+      const bool ermittelt = IstNurErmittelndePruefung(eintrag.code) && ErgebnisGruppe(ergebnis, 0) == "1";
+      OhneUrteilOhneWert(l.zeilen.back(), BedingungLesbar(anforderung, eintrag.code) && !ermittelt);
     }
 
     // The paired strength tests judge the mass loss against their partner's requirement, the CBR

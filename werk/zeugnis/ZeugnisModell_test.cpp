@@ -1265,8 +1265,9 @@ std::vector<ZeilenArt> AlleZeilenArten(std::set<PruefDialogArt>& arten, std::set
     if (a == nullptr) {
       alle.push_back(
           {"242 STOFFL_ZUSAMMENSETZUNG",
-           "001#STOFFL_ZUSAMMENSETZUNG=[1]Ausbauasphalt;25.0;<= 30;250.0;<= 30;1@Ziegel;75.0;<= 80;750.0;;1@"
-           "\nSTOFFL_ZUSAMMENSETZUNG=[1]Ausbauasphalt;25.0;<= 30;250.0;<= 30;1@Ziegel;75.0;<= 80;750.0;;1@\n",
+           "001#STOFFL_ZUSAMMENSETZUNG=[1]Ausbauasphalt;25.0;<= 30;250.0;<= 30;1@Ziegel, Klinker, Steinzeug;75.0;<= "
+           "80;750.0;;1@\nSTOFFL_ZUSAMMENSETZUNG=[1]Ausbauasphalt;25.0;<= 30;250.0;<= 30;1@Ziegel, Klinker, "
+           "Steinzeug;75.0;<= 80;750.0;;1@\n",
            "STOFFL_ZUSAMMENSETZUNG=||RC_BAUSTOFFE|RC_BAUSTOFFE\n",
            // A class's share and the mass it comes from.
            {{{-1, 0, ';', 1}, "-777"}, {{-1, 0, ';', 3}, "-777"}},

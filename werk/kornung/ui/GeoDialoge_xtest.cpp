@@ -98,6 +98,44 @@ TEST(GeoDialogeBildschirm, ImpossibleValuesAreMarkedAndNamed) {
   blatt.reject();
 }
 
+// Bottom ash with a mass stored in a row it has no class for, and recycled-material classes under
+// the Saxony-Anhalt requirement: drawn with the stored names and masses and the note naming them.
+TEST(GeoDialogeBildschirm, ConstituentsNameWhatTheyKeepUnjudged) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  const VorschriftenListe vorschriften = {{"01", "TL Gestein-StB", "EN 13242", "Straßenbau", ""}};
+  const struct {
+    const char* anforderung;
+    const char* satz;
+    const char* foto;
+  } faelle[] = {
+      {"HMVA", "[1]Metalle;;;40;;0@Unverbranntes;;;4;;0@Der Rest;;;456;;0@;;;;;0@Schlacke;;;500;;0@",
+       "geo_stoffl_hmva_weitere.png"},
+      {"RdErl_MWV_MU_2005_LSA",
+       "[1]Ausbauasphalt;;;20;;0@Ziegel, Klinker, Steinzeug;;;30;;0@Kalksandstein, Putze;;;;;0@Poren-, "
+       "Bimsbeton;;;;;0@Holz, Gummi, Kunstst., Text.;;;;;0@Betonaufbruch;;;700;;0@Naturstein-Splitt;;;150;;0@Kies;;;"
+       "100;;0@",
+       "geo_stoffl_fremde_klassen.png"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.foto);
+    CMaterialDaten material;
+    material.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=RC 0/32", "VORSCHRIFT_START", "ID=01",
+                                                 std::string("STOFFL_ZUSAMMENSETZUNG=") + f.anforderung,
+                                                 "VORSCHRIFT_STOPP"});
+    GeoDialogDaten daten = Daten("[HO-24-001] RC 0/32", material, vorschriften);
+    daten.texte["STOFFL_ZUSAMMENSETZUNG"] = f.satz;
+    CGeo_StofflZusammensetzungDlg stoffl(false, daten);
+    stoffl.move(20, 20);
+    stoffl.show();
+    bildschirm::WarteAufBild(&stoffl);
+    const auto* hinweis = stoffl.findChild<QLabel*>(QStringLiteral("hinweis"));
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto(f.foto, {{&stoffl, f.foto}}));
+    stoffl.close();
+  }
+}
+
 TEST(GeoDialogeBildschirm, ConstituentsAndCrushedSurfacesSheetAreDrawn) {
   ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
   CMaterialDaten material;

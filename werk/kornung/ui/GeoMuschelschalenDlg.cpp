@@ -1,6 +1,5 @@
 #include "werk/kornung/ui/GeoMuschelschalenDlg.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "werk/basis/PruefDeskriptor.h"
@@ -27,11 +26,9 @@ CGeo_MuschelschalenDlg::CGeo_MuschelschalenDlg(bool nurLesen, GeoDialogDaten dat
 
 bool CGeo_MuschelschalenDlg::RechneBlatt(std::string& rohdaten, std::string& ergebnis) {
   bool keinErgebnis = false;
-  if (!m_blatt || !m_blatt(this, rohdaten, ergebnis, keinErgebnis)) return false;
-  // A sheet without a value leaves the share as it was; one that holds a value it cannot compute
-  // from empties it, so that no earlier value stays beside the new raw data.
-  if (ergebnis.empty() && !keinErgebnis) ergebnis = ErgebnisFeld()->text().toStdString();
-  return true;
+  // The share is what the sheet gives as its inputs stand: a sheet without a value empties it, so
+  // that no earlier value stays beside the new raw data.
+  return m_blatt && m_blatt(this, rohdaten, ergebnis, keinErgebnis);
 }
 
 }  // namespace kalmora

@@ -84,9 +84,14 @@ CGeo_StofflZusammensetzungDlg::CGeo_StofflZusammensetzungDlg(bool nurLesen, GeoD
 
   m_hinweis = new CZahlHinweis(this);
   for (const Zeile& z : m_zeilen) m_hinweis->Beobachte(z.masse);
+  m_hinweisText = new QLabel(this);
+  m_hinweisText->setObjectName(QStringLiteral("hinweis"));
+  m_hinweisText->setWordWrap(true);
+  m_hinweisText->hide();
   auto* spalte = new QVBoxLayout(this);
   spalte->addLayout(kopf);
   spalte->addLayout(gitter);
+  spalte->addWidget(m_hinweisText);
   spalte->addWidget(m_hinweis);
   spalte->addLayout(OkAbbrechenZeile());
   m_okKnopf = findChild<QPushButton*>(QStringLiteral("ok"));
@@ -101,15 +106,18 @@ void CGeo_StofflZusammensetzungDlg::OnInitDialog() {
   const int fest = m_stoffl.FesteZeilen();
   for (int r = 0; r < kStofflZeilen; ++r) {
     Zeile& z = m_zeilen[static_cast<std::size_t>(r)];
-    // The classes of the requirement kind are fixed; further rows take a name of their own.
-    if (r < fest) MacheFeldNurLesend(z.name);
+    // The classes of the requirement kind are fixed; further rows take a name of their own. Stored
+    // classes of another kind keep their names.
+    if (r < fest || m_stoffl.fremdeKlassen) MacheFeldNurLesend(z.name);
+    // A row the kind has no class for takes no mass; what is stored there is shown and kept. The
+    // floating particles only count for the 2016 circular.
+    if (!m_stoffl.MasseEingebbar(r)) MacheFeldNurLesend(z.masse);
+    if (r >= m_stoffl.GezaehlteZeilen() || (r == kStofflZeilen - 1 && m_stoffl.typ != kStofflArs2016))
+      MacheFeldNurLesend(z.name);
   }
-  // The floating particles only count for the 2016 circular.
-  if (m_stoffl.typ != kStofflArs2016) {
-    const Zeile& letzte = m_zeilen.back();
-    MacheFeldNurLesend(letzte.masse);
-    MacheFeldNurLesend(letzte.name);
-  }
+  const std::string hinweis = StofflHinweis(m_stoffl);
+  m_hinweisText->setText(GeoText(hinweis));
+  m_hinweisText->setVisible(!hinweis.empty());
   Zeige();
 }
 

@@ -5,6 +5,7 @@
 #include "werk/kornung/ui/DialogLabNr.h"
 #include "werk/kornung/ui/GeoDialogDaten.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace kalmora {
@@ -52,6 +53,7 @@ class CGeo_StofflZusammensetzungDlg : public CDialogLabNr {
   QLineEdit* m_summeMasse;
   QLineEdit* m_summeAnteil;
   CZahlHinweis* m_hinweis;
+  QLabel* m_hinweisText;  // names a record not judged and rows not counted
 };
 
 }  // namespace kalmora

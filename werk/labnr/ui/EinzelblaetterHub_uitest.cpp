@@ -257,7 +257,7 @@ TEST_F(EinzelblaetterHubTest, LossOnIgnitionKeepsItsResultInTheRawData) {
   EXPECT_EQ(AufDerPlatte().at("PC_GLUEHVERLUST_BERECHNUNG"), "[20000.00;21000.00;20950.004;5.0]");
 }
 
-TEST_F(EinzelblaetterHubTest, VoidsGoBackTrialByTrialAndEnterConfirmsWithTheLastValue) {
+TEST_F(EinzelblaetterHubTest, VoidsGoBackOnlyWithTheirMeanAndEnterConfirmsWithTheLastValue) {
   OeffnePruefung(76, [](C_PCDlg_standard* dlg) {
     Blatt(dlg, "berechnen", [](CBerechnungsblattDlg* b) {
       EXPECT_EQ(b->windowTitle(), QStringLiteral("Hohlraumgehalt"));
@@ -267,9 +267,9 @@ TEST_F(EinzelblaetterHubTest, VoidsGoBackTrialByTrialAndEnterConfirmsWithTheLast
       EXPECT_EQ(Text(b, "hohlraum2"), QStringLiteral("56.1"));
       EXPECT_EQ(Text(b, "mittel"), QString());
     });
-    // Two trials only: their values, none for the third; the raw data is kept.
-    EXPECT_EQ(Text(dlg, "einzelwert1"), QStringLiteral("56.1"));
-    EXPECT_EQ(Text(dlg, "einzelwert2"), QStringLiteral("56.1"));
+    // Two trials only: no mean, so no values at all; the raw data is kept.
+    EXPECT_EQ(Text(dlg, "einzelwert1"), QString());
+    EXPECT_EQ(Text(dlg, "einzelwert2"), QString());
     EXPECT_EQ(Text(dlg, "einzelwert3"), QString());
     EXPECT_EQ(dlg->Berechnung(), "[20.00;20.00;][12.00;12.00;][2.70]");
 
@@ -284,6 +284,7 @@ TEST_F(EinzelblaetterHubTest, VoidsGoBackTrialByTrialAndEnterConfirmsWithTheLast
     });
     Klicke(dlg, "berechnen");
     EXPECT_TRUE(gelaufen);
+    EXPECT_EQ(Text(dlg, "einzelwert1"), QStringLiteral("56.1"));
     EXPECT_EQ(Text(dlg, "einzelwert3"), QStringLiteral("56.1"));
     EXPECT_EQ(dlg->Berechnung(), "[20.00;20.00;20.00][12.00;12.00;12.00][2.70]");
     Ok(dlg);

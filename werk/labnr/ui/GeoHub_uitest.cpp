@@ -251,8 +251,9 @@ TEST_F(GeoHubTest, ShellContentSheetRunIntoAZeroLeavesNoEarlierShare) {
     };
     rechne("500", "12", false);
     EXPECT_EQ(dlg->ErgebnisFeld()->text(), QStringLiteral("2"));
+    // A mass emptied: the sheet gives no share, and none stays from the run before.
     rechne("500", "", false);
-    EXPECT_EQ(dlg->ErgebnisFeld()->text(), QStringLiteral("2"));
+    EXPECT_EQ(dlg->ErgebnisFeld()->text(), QString());
     rechne("0", "12", true);
     EXPECT_EQ(dlg->ErgebnisFeld()->text(), QString());
     Ok(dlg);

@@ -15,7 +15,7 @@ namespace {
 // The alkali form: the summary text is its raw data.
 bool AlkaliEingabe(QWidget* parent, const EinzelberechnungsEingabe& eingabe,
                    kalmora::EinzelberechnungsAusgabe& ausgabe) {
-  CPcDlg_B_AlkaliEin dlg(eingabe.rohdaten, parent);
+  CPcDlg_B_AlkaliEin dlg(eingabe.pruefNr, eingabe.rohdaten, parent);
   if (dlg.exec() != QDialog::Accepted) return false;
   ausgabe.rohdaten = dlg.Zusammenfassung();
   return true;

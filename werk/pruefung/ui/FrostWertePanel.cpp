@@ -122,6 +122,7 @@ void CFrostWertePanel::Lade(const CPruefDialog& rahmen) {
   }
   for (std::size_t i = 0; i < m_edits.size(); ++i)
     if (m_edits[i] != nullptr) m_edits[i]->setText(Q(gespeichert.werte[i]));
+  m_weitere = kalmora::FrostWerteNachDenFeldern(e.ergebnis, m_zeilen);
 
   // The lists judge the part tests of the descriptor row; the incineration-ash test has no
   // second fraction.
@@ -141,12 +142,12 @@ void CFrostWertePanel::Lade(const CPruefDialog& rahmen) {
       if (feld->text() == QStringLiteral("-")) feld->clear();
       Sperre(feld);
     }
-    ZeigeUeberzaehlige(m_ueberzaehlig, kalmora::UeberzaehligeFrostWerte(true, gespeichert.werte));
     m_listenLabels[1]->hide();
     m_zeilenLabels[0]->setText(QStringLiteral("<=d/2"));
     m_zeilenLabels[1]->clear();
     m_listenLabels[0]->setText(QStringLiteral("< 4.0 (<= d/2)"));
   }
+  ZeigeUeberzaehlige(m_ueberzaehlig, kalmora::UeberzaehligeFrostWerte(m_ohneZeile2, gespeichert.werte, m_weitere));
   RichteKnopfEin(m_knoepfe[0], m_ohneZeile2 ? kEinwaage : kFrostBlatt);
   if (m_knoepfe[1] != nullptr) RichteKnopfEin(m_knoepfe[1], kEinwaage);
   for (int knopf = 0; knopf < (m_zeilen == 3 ? 2 : 1); ++knopf) LeseGenau(BlattFuer(knopf));
@@ -168,6 +169,7 @@ kalmora::FrostErgebnisEingabe CFrostWertePanel::Eingabe() const {
   for (std::size_t i = 0; i < e.werte.size(); ++i)
     if (m_edits[i] != nullptr) e.werte[i] = m_edits[i]->text().toStdString();
   e.genau = Genau({m_edits.begin(), m_edits.end()});
+  e.weitere = m_weitere;
   e.pruefFluessigkeit = m_fluessigkeit->currentText().toStdString();
   return e;
 }

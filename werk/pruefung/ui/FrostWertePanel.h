@@ -47,6 +47,7 @@ class CFrostWertePanel : public CBlattWertePanel {
   const int m_pruefNr;
   const int m_zeilen;
   bool m_ohneZeile2 = false;
+  std::string m_weitere;  // stored after the fields, kept
   std::string m_feinText;
   // Raw data of the rows-1-2 sheet and of the row-3 sheet, with their keys.
   std::array<std::string, 2> m_roh;
@@ -59,7 +60,7 @@ class CFrostWertePanel : public CBlattWertePanel {
   std::array<QLineEdit*, 9> m_edits{};
   std::array<QLineEdit*, 3> m_mittel{};
   QLineEdit* m_summe = nullptr;
-  QLabel* m_ueberzaehlig = nullptr;  // names values kept in the unused row
+  QLabel* m_ueberzaehlig = nullptr;  // names values kept in the unused row or past the fields
   std::array<QPushButton*, 2> m_knoepfe{};
   std::array<QLabel*, 4> m_listenLabels{};
   std::array<CSollListCtrl_eineAnford*, 4> m_listen{};

@@ -79,6 +79,7 @@ void CProctorWertePanel::Lade(const CPruefDialog& rahmen) {
   m_diagramm = kalmora::ValueOr(e.texte, kDiagrammSchluessel);
   m_werte = LeseProctorErgebnis(e.ergebnis);
   m_werte.rhoGesGenau = ProctorDichteGenau(m_datensatz, m_werte.rhoGes);
+  m_werte.kurveAbgelehnt = ProctorKurveAbgelehnt(m_datensatz);
   ZeigeFelder();
   emit WerteGeaendert();
 }
@@ -101,6 +102,10 @@ void CProctorWertePanel::ZeigeFelder() {
   for (std::size_t i = 0; i < 4; ++i)
     if (!m_werte.unmoeglich[i].empty()) unmoeglich.emplace_back(felder[i], Q(m_werte.unmoeglich[i]));
   m_zahlHinweis->SetzeUnmoeglich(std::move(unmoeglich));
+  m_zahlHinweis->SetzeHinweis(m_werte.kurveAbgelehnt.empty()
+                                  ? QString()
+                                  : QStringLiteral("Proctor-Arbeitsblatt: ") + Q(m_werte.kurveAbgelehnt) +
+                                        QStringLiteral(" Die Werte werden nicht beurteilt."));
   m_zahlHinweis->Aktualisiere();
   m_drucken->setChecked(m_werte.diagrammDrucken);
 }

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/ui/Meldung.h"
 #include "common/ui/ZahlHinweis.h"
 
 namespace kalmora {
@@ -37,8 +38,8 @@ void Zeige(const std::array<QLineEdit*, N>& felder, const std::vector<std::strin
 
 }  // namespace
 
-CPcDlg_B_AlkaliEin::CPcDlg_B_AlkaliEin(std::string zusammenfassung, QWidget* parent)
-    : CWwDialog(parent), m_zusammenfassung(std::move(zusammenfassung)) {
+CPcDlg_B_AlkaliEin::CPcDlg_B_AlkaliEin(int pruefNr, std::string zusammenfassung, QWidget* parent)
+    : CWwDialog(parent), m_pruefNr(pruefNr), m_zusammenfassung(std::move(zusammenfassung)) {
   auto* raster = new QGridLayout;
   for (int c = 0; c < kalmora::kAlkaliKoernungen; ++c)
     raster->addWidget(new QLabel(QString::fromLatin1(kKoernungen[c]) + QStringLiteral(" mm"), this), 0, 2 + c);
@@ -112,8 +113,10 @@ CPcDlg_B_AlkaliEin::CPcDlg_B_AlkaliEin(std::string zusammenfassung, QWidget* par
     m_einstufung[static_cast<std::size_t>(c)] = box;
     raster->addWidget(box, zeile, 2 + c);
   }
+  m_zahlHinweis = new CZahlHinweis(this);
   auto* haupt = new QVBoxLayout(this);
   haupt->addLayout(raster);
+  haupt->addWidget(m_zahlHinweis);
   haupt->addLayout(OkAbbrechenZeile());
 }
 
@@ -136,13 +139,33 @@ void CPcDlg_B_AlkaliEin::OnInitDialog() {
 void CPcDlg_B_AlkaliEin::NormiereWerte() {
   std::vector<std::string> petro = Texte(m_petro);
   std::vector<std::string> naoh = Texte(m_naoh);
-  kalmora::NormiereAlkaliWerte(petro, naoh);
+  const std::vector<std::string> unmoeglich = kalmora::UnmoeglicheAlkaliWerte(petro, naoh, m_pruefNr);
+  kalmora::NormiereAlkaliWerte(petro, naoh, m_pruefNr);
   Zeige(m_petro, petro);
   Zeige(m_naoh, naoh);
+  // A value the test cannot give stays as typed, marked and named.
+  QStringList gruende;
+  for (std::size_t i = 0; i < unmoeglich.size(); ++i) {
+    QLineEdit* feld = i < m_petro.size() ? m_petro[i] : m_naoh[i - m_petro.size()];
+    MarkiereUnmoeglich(feld, Q(unmoeglich[i]));
+    if (!unmoeglich[i].empty()) gruende << Q(unmoeglich[i]);
+  }
+  m_zahlHinweis->SetzeHinweis(gruende.isEmpty() ? QString()
+                                                : QStringLiteral("Nicht möglich: %1. So werden die Werte nicht "
+                                                                 "übernommen; bitte die markierten Eingaben prüfen.")
+                                                      .arg(gruende.join(QStringLiteral("; "))));
 }
 
 void CPcDlg_B_AlkaliEin::accept() {
   NormiereWerte();
+  // A value the test cannot give is never stored; a typo is, as typed (it counts as missing).
+  for (QLineEdit* feld : findChildren<QLineEdit*>()) {
+    if (!IstAlsUnmoeglichMarkiert(feld)) continue;
+    ZeigeMeldung(MeldungZumMarkiertenFeld(feld), windowTitle().trimmed(), QMessageBox::Warning, this);
+    feld->setFocus();
+    feld->selectAll();
+    return;
+  }
   const std::vector<std::string> petro = Texte(m_petro);
   const std::vector<std::string> naoh = Texte(m_naoh);
   std::vector<int> klassen, einstufung;

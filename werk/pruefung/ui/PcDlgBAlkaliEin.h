@@ -12,13 +12,16 @@ class QLineEdit;
 
 namespace kalmora {
 
+class CZahlHinweis;
+
 // The alkali summary values typed as they stand in the test report: the petrographic test, the
 // NaOH test, the classes of each grain class and the "Einstufung" marks. The summary text goes in
 // with the constructor and comes back rebuilt after OK.
 class CPcDlg_B_AlkaliEin : public CWwDialog {
   Q_OBJECT
  public:
-  CPcDlg_B_AlkaliEin(std::string zusammenfassung, QWidget* parent = nullptr);
+  // `pruefNr`: the test whose catalogue entry gives the range of its shares.
+  CPcDlg_B_AlkaliEin(int pruefNr, std::string zusammenfassung, QWidget* parent = nullptr);
   ~CPcDlg_B_AlkaliEin() override;
 
   const std::string& Zusammenfassung() const { return m_zusammenfassung; }
@@ -32,11 +35,14 @@ class CPcDlg_B_AlkaliEin : public CWwDialog {
   // Reads the edits, rounds the values and shows them again.
   void NormiereWerte();
 
+  int m_pruefNr = 0;
   std::string m_zusammenfassung;
   std::array<QLineEdit*, kalmora::kAlkaliPetro> m_petro{};
   std::array<QLineEdit*, kalmora::kAlkaliNaoh> m_naoh{};
   std::array<QButtonGroup*, kalmora::kAlkaliKlassen> m_klassen{};
   std::array<QCheckBox*, kalmora::kAlkaliEinstufungen> m_einstufung{};
+  // Names the values the test cannot give.
+  CZahlHinweis* m_zahlHinweis = nullptr;
 };
 
 }  // namespace kalmora

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/Fields.h"
+#include "common/ui/Meldung.h"
 #include "common/ui/ZahlHinweis.h"
 #include "testing/ui/UiTestHilfen.h"
 #include "werk/basis/MaterialDaten.h"
@@ -119,7 +120,7 @@ TEST(CPcDlg_B_AlkaliRech, TypedWeighingsComputeMarkMissingInputsAndGoBackIntoBot
 }
 
 TEST(CPcDlg_B_AlkaliEin, EnteredValuesAreKeptAsTypedAndTheSummaryIsRebuilt) {
-  CPcDlg_B_AlkaliEin dlg("1000@@@60,04|@@@@@@@@@@@@@@@@@@@@@2527,6|0@2@0@0@0@0@3|0@1");
+  CPcDlg_B_AlkaliEin dlg(64, "1000@@@60,04|@@@@@@@@@@@@@@@@@@@@@2527,6|0@2@0@0@0@0@3|0@1");
   Zeige(dlg);
   const auto edit = [&dlg](const QString& name) { return Kind<QLineEdit>(dlg, name); };
   EXPECT_EQ(edit(QStringLiteral("petro0"))->text(), QStringLiteral("1000.0"));
@@ -223,7 +224,7 @@ TEST(CPcDlg_B_AlkaliRech, TypedTextThatIsNotANumberIsMarkedComputesNothingAndIsK
 
 // Typed with the separators of the summary text, a value is kept as typed and its fields stay.
 TEST(CPcDlg_B_AlkaliEin, TypedTextThatIsNotANumberIsMarkedAndKeptAsTyped) {
-  CPcDlg_B_AlkaliEin dlg("1000@@@60,04|@@@@@@@@@@@@@@@@@@@@@2527,6|0@2@0@0@0@0@3|0@1");
+  CPcDlg_B_AlkaliEin dlg(64, "1000@@@60,04|@@@@@@@@@@@@@@@@@@@@@2527,6|0@2@0@0@0@0@3|0@1");
   Zeige(dlg);
   const auto edit = [&dlg](const QString& name) { return Kind<QLineEdit>(dlg, name); };
   Tippe(edit(QStringLiteral("petro0")), QStringLiteral("1O00"));
@@ -247,6 +248,63 @@ TEST(CPcDlg_B_AlkaliEin, TypedTextThatIsNotANumberIsMarkedAndKeptAsTyped) {
   EXPECT_EQ(naoh[21], "2527.6");
   EXPECT_EQ(kalmora::GetField(summe, '|', 2), "0@2@0@0@0@0@3@0@0@0");
   EXPECT_EQ(kalmora::GetField(summe, '|', 3), "0@1@0@0@0");
+}
+
+// A value the alkali test cannot give, typed into its input form: an Einwaage of -5 g (once taken
+// as "-5.00" unmarked), a share of 150 %, a flint density of 0. It stays as typed, marked and named
+// under the form; OK names it and keeps the form open, so it is never stored. Typed right, OK takes
+// it.
+TEST(CPcDlg_B_AlkaliEin, AValueTheTestCannotGiveIsNamedAndNotTaken) {
+  struct Fall {
+    const char* feld;
+    const char* unmoeglich;
+    const char* grund;
+    const char* moeglich;
+    const char* gespeichert;
+  };
+  const Fall faelle[] = {
+      {"naoh0", "-5", "Einwaage, 1/2 mm „-5“ (möglich: ab 0 g)", "500", "500.0"},
+      {"petro0", "-0,01", "Einwaage, 4/8 mm „-0,01“ (möglich: ab 0 g)", "0", "0.00"},
+      {"petro3", "150", "Alkaliunempfindliche Bestandteile, 4/8 mm „150“ (möglich: 0 bis 100 M.-%)", "15", "15.0"},
+      {"naoh21", "0", "Flintrohdichte, 4/8 mm „0“ (möglich: über 0 kg/m³)", "2527,6", "2527.6"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.feld);
+    std::vector<Meldung> meldungen;
+    CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+      meldungen.push_back(m);
+      return QMessageBox::Ok;
+    });
+    CPcDlg_B_AlkaliEin dlg(64, "|||");
+    Zeige(dlg);
+    QLineEdit* feld = Kind<QLineEdit>(dlg, QString::fromLatin1(f.feld));
+    const QString grund = QString::fromUtf8(f.grund);
+    Tippe(feld, QString::fromUtf8(f.unmoeglich));
+    EXPECT_EQ(feld->text(), QString::fromUtf8(f.unmoeglich)) << "kept as typed";
+    EXPECT_TRUE(IstAlsUnmoeglichMarkiert(feld));
+    EXPECT_TRUE(feld->toolTip().contains(grund)) << feld->toolTip().toStdString();
+    auto* hinweis = Kind<QLabel>(dlg, QStringLiteral("zahlHinweis"));
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().contains(QStringLiteral("Nicht möglich: ") + grund)) << hinweis->text().toStdString();
+    Kind<QPushButton>(dlg, QStringLiteral("ok"))->click();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].text.contains(grund)) << meldungen[0].text.toStdString();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.Zusammenfassung(), "|||") << "nothing taken";
+
+    Tippe(feld, QString::fromUtf8(f.moeglich));
+    EXPECT_FALSE(IstAlsUnmoeglichMarkiert(feld));
+    EXPECT_FALSE(hinweis->isVisible());
+    Kind<QPushButton>(dlg, QStringLiteral("ok"))->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(meldungen.size(), 1u);
+    const std::string summe = dlg.Zusammenfassung();
+    const std::string name = f.feld;
+    const bool petro = name.rfind("petro", 0) == 0;
+    const int i = std::stoi(name.substr(petro ? 5 : 4));
+    EXPECT_EQ(kalmora::LeseListenFeld(summe, petro ? 12 : 30, petro ? 0 : 1)[static_cast<std::size_t>(i)],
+              f.gespeichert);
+  }
 }
 
 // The shares the classes are judged by (opal sandstone WO>4, reactive flint WrF) keep to the range
@@ -381,7 +439,7 @@ TEST(CPcDlg_B_AlkaliRech, TyposAreKeptAsTypedAndMarkedWhenOpenedAgain) {
 TEST(CPcDlg_B_AlkaliEin, TyposAreKeptAsTypedAndMarkedWhenOpenedAgain) {
   std::string text;
   {
-    CPcDlg_B_AlkaliEin dlg("|||");
+    CPcDlg_B_AlkaliEin dlg(64, "|||");
     Zeige(dlg);
     Tippe(Kind<QLineEdit>(dlg, QStringLiteral("petro0")), QStringLiteral("12a"));
     Tippe(Kind<QLineEdit>(dlg, QStringLiteral("naoh0")), QStringLiteral("1,2,3"));
@@ -393,7 +451,7 @@ TEST(CPcDlg_B_AlkaliEin, TyposAreKeptAsTypedAndMarkedWhenOpenedAgain) {
   EXPECT_EQ(kalmora::LeseListenFeld(text, 12, 0)[0], "12a") << text;
   EXPECT_EQ(kalmora::LeseListenFeld(text, 30, 1)[0], "1,2,3") << text;
   EXPECT_EQ(kalmora::LeseListenFeld(text, 30, 1)[5], "--5") << text;
-  CPcDlg_B_AlkaliEin wieder(text);
+  CPcDlg_B_AlkaliEin wieder(64, text);
   Zeige(wieder);
   for (const char* name : {"petro0", "naoh0", "naoh5"})
     EXPECT_TRUE(IstAlsKeineZahlMarkiert(Kind<QLineEdit>(wieder, QString::fromLatin1(name)))) << name;

@@ -746,6 +746,60 @@ TEST_F(GeraetelisteTest, TypedMassesAreKeptAsTypedAndTheWaterContentRoundedOnce)
   EXPECT_EQ(wieder.Ausgabe().ergebnis, dlg.Ausgabe().ergebnis);
 }
 
+// Water contents typed 5.45, 5.4495, 5.4505 and 10.0 % beside dry densities of 2.012, 2.063, 2.113
+// and 2.006: the spline between the near-equal water contents shoots up to a "Proctor density" of
+// about 179 Mg/m³, far above the particle density 2.65, which OK once stored and judged. The
+// worksheet names it and shows no table; OK closes it, the result dialog gets no value, stores
+// none and judges none, and it says why. The typed columns are kept in their order.
+TEST_F(GeraetelisteTest, ACurveThePhysicsForbidsIsNamedAndNothingReachesTheResult) {
+  PruefDialogEingabe e = ProctorEingabe("|1|X|GE_2.00|");
+  CComboTextStore texte;
+  C_PCDlg_proctor dlg(0, e, &texte, dir.path());
+  Zeige(dlg);
+  bool gelaufen = false;
+  BeiModalemDialog<CProctor2>([&](CProctor2* blatt) {
+    gelaufen = true;
+    EXPECT_EQ(Text(*blatt, "tabRho0"), "2.062");
+    uitest::Klicke(Kind<QPushButton>(*blatt, "manuell"));
+    const char* w[] = {"5,45", "5,4495", "5,4505", "10,0"};
+    const char* mzmf[] = {"5833.2", "5879.6", "5925.2", "5906.4"};
+    for (int c = 0; c < 4; ++c) {
+      Tippe(Kind<QLineEdit>(*blatt, QStringLiteral("w_%1").arg(c + 1)), QString::fromLatin1(w[c]));
+      Tippe(Kind<QLineEdit>(*blatt, QStringLiteral("mzmf_%1").arg(c + 1)), QString::fromLatin1(mzmf[c]));
+    }
+    Leere(Kind<QLineEdit>(*blatt, "delta_5"));
+    EXPECT_EQ(Text(*blatt, "rhoD_1"), "2.012");
+    EXPECT_EQ(Text(*blatt, "rhoD_3"), "2.113");
+    auto* hinweis = Kind<QLabel>(*blatt, "hinweis");
+    EXPECT_TRUE(
+        hinweis->text().contains(QStringLiteral("über der Korndichte ρs von 2.650 Mg/m³ (Porenanteil unter 0)")))
+        << hinweis->text().toStdString();
+    EXPECT_TRUE(hinweis->isVisible());
+    for (const char* tabelle : {"tabW0", "tabRho0", "tabWOhne", "tabRhoOhne", "tabW1", "tabN0", "tabNa0"})
+      EXPECT_EQ(Text(*blatt, tabelle), "") << tabelle;
+    uitest::Klicke(Kind<QPushButton>(*blatt, "ok"));
+    EXPECT_EQ(blatt->result(), QDialog::Accepted);
+  });
+  uitest::Klicke(Kind<QPushButton>(dlg, "berechnung"));
+  ASSERT_TRUE(gelaufen);
+  EXPECT_TRUE(antworten.meldungen.empty());
+  for (const char* feld : {"wOhne", "wGes", "rhoOhne", "rhoGes"}) EXPECT_EQ(Text(dlg, feld), "") << feld;
+  auto* grund = Kind<QLabel>(dlg, "zahlHinweis");
+  EXPECT_TRUE(grund->isVisible());
+  EXPECT_TRUE(grund->text().contains(QStringLiteral("über der Korndichte"))) << grund->text().toStdString();
+  const CProctorDatensatz d(dlg.Panel()->Datensatz());
+  for (int feld = 4; feld < 8; ++feld) EXPECT_EQ(d.HoleFeld(3, feld), "") << feld;
+  EXPECT_EQ(d.HoleFeld(2, 3), "545.000@544.950@545.050@1000.000@1360.000") << "the typed order kept";
+  EXPECT_EQ(d.HoleFeld(5, 2), "") << "no curve for the chart";
+  for (QPushButton* knopf : dlg.findChildren<QPushButton*>())
+    if (knopf->text() == QStringLiteral("OK")) uitest::Klicke(knopf);
+  ASSERT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(ErgebnisGruppe(dlg.Ausgabe().ergebnis, 2), "|");
+  EXPECT_EQ(dlg.Ausgabe().proVorschrift.at("01").find("|ja"), std::string::npos)
+      << dlg.Ausgabe().proVorschrift.at("01");
+  EXPECT_NE(dlg.Ausgabe().status, "1");
+}
+
 // A typo in a manual axis bound is kept as typed and marked, never read as a number: OK names the
 // field and the dialog stays open; corrected, it takes the range.
 TEST(ProctorAchsen, TypoInAnAxisBoundIsNamedAndNotTakenAsANumber) {

@@ -146,6 +146,64 @@ TEST(ProctorArbeitsblattBildschirm, ImpossibleWetDensityIsMarkedAndNamed) {
   blatt.reject();
 }
 
+// Near-equal water contents typed by hand (5.45, 5.4495, 5.4505 and 10.0 %): the curve between
+// them would rise to about 179 Mg/m³, above the particle density. The worksheet names it under the
+// grid, its table stays empty and the chart gets no curve.
+TEST(ProctorArbeitsblattBildschirm, ACurveThePhysicsForbidsIsNamed) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  ProctorEingabe e;
+  UebernehmeZylinder(e, ZylinderAusGeraetesatz("999|A|100.0|120.0|300.0|2500|3|25|20.0||4000||||0"));
+  e.manuell = true;
+  const char* w[] = {"5.45", "5.4495", "5.4505", "10.0"};
+  const char* mzmf[] = {"5833.2", "5879.6", "5925.2", "5906.4"};
+  for (std::size_t c = 0; c < 4; ++c) {
+    e.spalten[c].w = w[c];
+    e.spalten[c].delta = "1";
+    e.spalten[c].mzmf = mzmf[c];
+  }
+  e.rhoS = "2.65";
+  CProctorDatensatz d;
+  ProctorDiagrammDaten g;
+  SpeichereProctor(e, BerechneProctor(e, d, g), d);
+  ProctorArbeitsblattEingabe eingabe = FuenfPunkteEingabe();
+  eingabe.datensatz = d.Text();
+  CProctor2 blatt(eingabe);
+  Zeige(blatt);
+  const auto* hinweis = blatt.findChild<QLabel*>(QStringLiteral("hinweis"));
+  EXPECT_TRUE(hinweis->isVisible());
+  EXPECT_TRUE(hinweis->text().contains(QStringLiteral("über der Korndichte ρs"))) << hinweis->text().toStdString();
+  EXPECT_EQ(blatt.findChild<QLabel*>(QStringLiteral("rhoD_3"))->text(), QStringLiteral("2.113"));
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("proctor_x_kurve_abgelehnt.png", {{&blatt, "worksheet"}}));
+  blatt.Reiter()->setCurrentIndex(1);
+  bildschirm::WarteAufBild(&blatt);
+  EXPECT_EQ(blatt.findChild<QLabel*>(QStringLiteral("tabRho0"))->text(), QString());
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("proctor_x_kurve_abgelehnt_grafik.png", {{&blatt, "worksheet"}}));
+  blatt.reject();
+
+  // The result dialog on what an older worksheet stored beside it (178.93 Mg/m³): it says why
+  // nothing is judged.
+  const VorschriftenListe vorschriften = {{"01", "TL SoB-StB", "EN 13242", "Straßenbau", ""}};
+  CMaterialDaten material;
+  material.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=0/32", "GESTEINSKOERNUNG_AUSDRUCK=RC 0/32",
+                                               "VORSCHRIFT_START", "ID=01", "PROCTOR=|1|X|GE_2.00|",
+                                               "VORSCHRIFT_STOPP"});
+  PruefDialogEingabe ergebnis;
+  ergebnis.zeile = FormatierePruefverfahren(SuchePruefverfahren(10));
+  ergebnis.schluessel = GetField(ergebnis.zeile, '|', 3);
+  ergebnis.ergebnis = "[1][x|05.2024|0/32|7.4 7.4 178.93 178.93][7.4|178.93][][][1]";
+  ergebnis.material = &material;
+  ergebnis.vorschriften = &vorschriften;
+  ergebnis.texte["PC_PROCTOR_DATA"] = d.Text();
+  CComboTextStore texte;
+  C_PCDlg_proctor dlg(0, ergebnis, &texte, {});
+  Zeige(dlg);
+  const auto* grund = dlg.findChild<QLabel*>(QStringLiteral("zahlHinweis"));
+  EXPECT_TRUE(grund->isVisible());
+  EXPECT_TRUE(grund->text().contains(QStringLiteral("nicht beurteilt"))) << grund->text().toStdString();
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("proctor_x_ergebnis_kurve_abgelehnt.png", {{&dlg, "Proctor dialog"}}));
+  dlg.reject();
+}
+
 // The chart's axis dialog with a letter in a manual bound: the field marked, the hint under the
 // fields.
 TEST(ProctorArbeitsblattBildschirm, AxisDialogMarksATypo) {

@@ -471,7 +471,7 @@ TEST(PruefDialoge, TwoClassDialogNamesAnImpossibleValueOfItsFirstRow) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
   QLineEdit* wert = Feld(dlg, QStringLiteral("reihe1wert2"));
   EXPECT_TRUE(IstAlsUnmoeglichMarkiert(wert));
-  EXPECT_TRUE(wert->toolTip().contains(QStringLiteral("Einzelwert „-14“ (möglich: ab 0 %)")))
+  EXPECT_TRUE(wert->toolTip().contains(QStringLiteral("Einzelwert „-14“ (möglich: 0 bis 100 %)")))
       << wert->toolTip().toStdString();
   EXPECT_EQ(Feld(dlg, QStringLiteral("mittel1"))->text(), QString());
   EXPECT_EQ(Feld(dlg, QStringLiteral("differenz"))->text(), QString());
@@ -527,6 +527,36 @@ TEST(PruefDialoge, StoredValuesPastTheCountAreNamedAndKept) {
        "2.0",
        "Gespeichert sind weitere Einzelwerte „4.0“, „5.0“, „6.0“: Die Prüfung hat keine zweite Fraktion. Sie zählen "
        "nicht zum Istwert und bleiben beim OK gespeichert."},
+      // The frost dialogs past their nine or six fields; test 51 in its unused row and after it.
+      {47,
+       [](kalmora::PruefDialogEingabe e) { return std::make_unique<C_PCDlg_widerstandfrost>(47, std::move(e)); },
+       "[1][x|03.2024|8/11|||4.5 4.5 4.50 2.4 2.4 2.5 1.0 1.0 1.0 5.5][4.5|2.4|1.0|2.0][][{{SOLL0}}|{{IST0}}|"
+       "{{ERFUELLT0}}|{{SOLL1}}|{{IST1}}|{{ERFUELLT1}}|{{SOLL2}}|{{IST2}}|{{ERFUELLT2}}|{{SOLL3}}|{{IST3}}|"
+       "{{ERFUELLT3}}][Wasser]",
+       {{1, 5}},
+       "mittel1",
+       "4.5",
+       "Gespeichert ist ein weiterer Einzelwert „5.5“: Die Prüfung hat drei Einzelwerte je Fraktion. Er zählt nicht "
+       "zum Istwert und bleibt beim OK gespeichert."},
+      {51,
+       [](kalmora::PruefDialogEingabe e) { return std::make_unique<C_PCDlg_widerstandfrost>(51, std::move(e)); },
+       "[1][x|03.2024|8/11|||1.0 2.0 3.0 9.9 8.8 7.7 7.0 8.0 9.0 6.6][2.0||8.0|9.0][][{{SOLL0}}|{{IST0}}|"
+       "{{ERFUELLT0}}|{{SOLL1}}|{{IST1}}|{{ERFUELLT1}}|{{SOLL2}}|{{IST2}}|{{ERFUELLT2}}|{{SOLL3}}|{{IST3}}|"
+       "{{ERFUELLT3}}][Wasser]",
+       {{1, 5}},
+       "mittel3",
+       "8.0",
+       "Gespeichert sind weitere Einzelwerte „9.9“, „8.8“, „7.7“, „6.6“: Die Prüfung hat keine zweite Fraktion. Die "
+       "Prüfung hat drei Einzelwerte je Fraktion. Sie zählen nicht zum Istwert und bleiben beim OK gespeichert."},
+      {42,
+       [](kalmora::PruefDialogEingabe e) { return std::make_unique<C_PCDlg_widerstandfrostSts>(42, std::move(e)); },
+       "[1][x|03.2024|8/11|||4.4 4.4 4.5 2.5 2.5 2.5 7.7][4.4|2.5][][{{SOLL0}}|{{IST0}}|{{ERFUELLT0}}|{{SOLL1}}|"
+       "{{IST1}}|{{ERFUELLT1}}][Wasser]",
+       {{1, 5}},
+       "mittel2",
+       "2.5",
+       "Gespeichert ist ein weiterer Einzelwert „7.7“: Die Prüfung hat drei Einzelwerte je Fraktion. Er zählt nicht "
+       "zum Istwert und bleibt beim OK gespeichert."},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.nr);
@@ -701,8 +731,30 @@ TEST(PruefDialoge, EveryValueADialogAveragesOrJudgesKeepsToTheRangeOfItsTest) {
        "reihe2wert1",
        "-10",
        "10",
-       "(möglich: ab 0 %)",
+       "(möglich: 0 bis 100 %)",
        "mittel2"},
+      // A CBR value is a per cent of the standard load; 1e9 once gave a mean of 200000032 and a
+      // difference judged "ja", and 4000 typed for 40,00 was judged.
+      {"two classes, CBR after 28 days, far too large",
+       12,
+       zweiKlassen,
+       {"CBRKLASSED28"},
+       {{"reihe1wert1", "40"}, {"reihe2wert2", "40"}, {"reihe2wert3", "40"}, {"reihe2wert4", "40"}},
+       "reihe2wert1",
+       "1e9",
+       "40",
+       "(möglich: 0 bis 100 %)",
+       "mittel2"},
+      {"two classes, CBR at the start, a slip of the decimal point",
+       12,
+       zweiKlassen,
+       {"CBRKLASSE0"},
+       {{"reihe2wert1", "40"}},
+       "reihe1wert1",
+       "4000",
+       "40,00",
+       "(möglich: 0 bis 100 %)",
+       "mittel1"},
   };
   for (const Fall& f : faelle) {
     for (const bool moeglich : {false, true}) {

@@ -189,14 +189,14 @@ TEST(Rechenblaetter, WeighInSheetOfTheFreezeThawTest) {
     Tippe(blatt, "R2", "1940");
     Tippe(blatt, "E3", "2000");
     EXPECT_EQ(Feld(blatt, "mw3")->text(), QString());
-    // Two rows of three: their values come back, the third row gives none, so the 9.9 typed
-    // before goes; the dialog's mean is that of the two.
+    // Two rows of three give no mean: nothing comes back, and the 9.9 typed before goes too;
+    // the dialog judges nothing from the two rows.
     QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
   });
-  EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("2.5"));
-  EXPECT_EQ(ergebnis.Wert(2), QStringLiteral("3.0"));
+  EXPECT_EQ(ergebnis.Wert(1), QString());
+  EXPECT_EQ(ergebnis.Wert(2), QString());
   EXPECT_EQ(ergebnis.Wert(3), QString());
-  EXPECT_EQ(ergebnis.Istwert(), QStringLiteral("2.8"));
+  EXPECT_EQ(ergebnis.Istwert(), QString());
   ergebnis.Berechne([](CBerechnungsblattDlg& blatt) {
     Tippe(blatt, "R3", "1960");
     EXPECT_EQ(Feld(blatt, "mw3")->text(), QStringLiteral("2.5"));
@@ -837,9 +837,9 @@ CMaterialDaten MaterialMit(const std::string& code, const std::string& kategorie
 
 // A valid run is stored; the sheet is opened again on it, one input emptied and confirmed: the
 // dialog's values are what the sheet now gives, never those of the earlier run, and its actual
-// value and verdict follow from them. Voids: trial 3 without its mass leaves trials 1 and 2
-// (68.75 each, a tie: 68.8), their mean 68.8; ring and ball: a row of one trial gives no rise at
-// all, so nothing is judged.
+// value and verdict follow from them. Voids: trial 3 without its mass leaves no mean, so trials 1
+// and 2 come back neither and nothing is judged; ring and ball: a row of one trial gives no rise
+// at all, so nothing is judged.
 TEST(Rechenblaetter, AnEmptiedInputTakesItsValueOutOfTheDialog) {
   static const VorschriftenListe vorschriften = {{"01", "TL Gestein-StB", "EN 13043", "Asphalt", ""}};
   struct Fall {
@@ -866,8 +866,8 @@ TEST(Rechenblaetter, AnEmptiedInputTakesItsValueOutOfTheDialog) {
        "masse3",
        {"68.8", "68.8", "39.6", "59.0"},
        "ja",
-       {"68.8", "68.8", "", "68.8"},
-       "nein",
+       {"", "", "", ""},
+       "",
        "[16.00;16.00;20.00][6.33;6.33;][2.50]"},
       {77,
        MaterialMit("RING_KUGEL_FUELLER", "DRB~<t>~8/16", "8-12"),
@@ -943,9 +943,9 @@ TEST(Rechenblaetter, ANegativeDishMassIsNamedAndGivesNoWaterContent) {
   EXPECT_EQ(aus.status, "9");
 }
 
-// The paired strength dialog and the frost dialog take the weigh-in sheet's rows as they stand
-// too: one weigh-back emptied after a stored run takes that portion's value out of the dialog,
-// and the other portions keep theirs.
+// The paired strength dialog and the frost dialog take the weigh-in sheet's rows only with its
+// mean: one weigh-back emptied after a stored run leaves no mean, and takes every portion's value
+// of that row out of the dialog.
 TEST(Rechenblaetter, OtherResultDialogsFollowAWeighInSheetWithAnInputEmptied) {
   static const CMaterialDaten material;
   struct Fall {
@@ -994,9 +994,9 @@ TEST(Rechenblaetter, OtherResultDialogsFollowAWeighInSheetWithAnInputEmptied) {
     wieder.texte = dlg->Ausgabe().texte;
     std::unique_ptr<CPruefDialog> zweiter = f.oeffne(wieder);
     rechne(*zweiter, [](CBerechnungsblattDlg& blatt) { Leere(blatt, "R2"); });
-    EXPECT_EQ(wert(*zweiter, 1), QStringLiteral("2.5"));
+    EXPECT_EQ(wert(*zweiter, 1), QString());
     EXPECT_EQ(wert(*zweiter, 2), QString());
-    EXPECT_EQ(wert(*zweiter, 3), QStringLiteral("2.0"));
+    EXPECT_EQ(wert(*zweiter, 3), QString());
   }
 }
 

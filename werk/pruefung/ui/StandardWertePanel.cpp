@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
@@ -162,6 +163,22 @@ void CStandardWertePanel::Lade(const CPruefDialog& rahmen) {
   m_ueberzaehlig->setText(Q(ueberzaehlig));
   m_ueberzaehlig->setVisible(!ueberzaehlig.empty());
   GenauAusRohdaten();
+  // Values an earlier build took from a sheet that gives no result from its raw data: not the
+  // test's, so not shown as its values nor judged; named.
+  if (!gespeichert.kleiner &&
+      kalmora::VeralteteBlattwerte(m_pruefNr, m_pruefverfahren, m_berechnung, gespeichert.einzelwerte)) {
+    QStringList alt;
+    for (int i = 0; i < m_anzahlEinzelwerte; ++i) {
+      const QString wert = m_einzelwertEdits[static_cast<std::size_t>(i)]->text().trimmed();
+      if (!wert.isEmpty()) alt << QStringLiteral("„%1“").arg(wert);
+      m_einzelwertEdits[static_cast<std::size_t>(i)]->clear();
+    }
+    m_zahlHinweis->SetzeHinweis(
+        QStringLiteral(
+            "Die gespeicherten Einzelwerte %1 gibt die Berechnung nicht: Aus ihren Rohdaten ergibt sich kein "
+            "Ergebnis. Sie werden weder angezeigt noch bewertet; bitte die Berechnung vervollständigen.")
+            .arg(alt.join(QStringLiteral(", "))));
+  }
 
   if (kalmora::HatEinzelberechnungsKnopf(m_pruefNr)) {
     m_berechnenKnopf->show();
@@ -252,8 +269,10 @@ kalmora::PruefWerte CStandardWertePanel::Werte(const CSollListe_eineAnford& list
   }
   m_zahlHinweis->SetzeUnmoeglich(std::move(unmoeglich));
   m_zahlHinweis->Aktualisiere();
-  m_istwertEdit->setText(Q(ist.istwert));
-  return kalmora::BaueStandardWerte(m_pruefNr, m_pruefverfahren, felder, liste);
+  kalmora::PruefWerte werte = kalmora::BaueStandardWerte(m_pruefNr, m_pruefverfahren, felder, liste);
+  // As stored: with the digits the verdict rests on.
+  m_istwertEdit->setText(Q(werte.zweiterTeil));
+  return werte;
 }
 
 void CStandardWertePanel::BerechneIstwert() { emit WerteGeaendert(); }

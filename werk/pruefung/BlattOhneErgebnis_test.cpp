@@ -1,0 +1,254 @@
+// Generated from the sheet registry: every calculation sheet, a complete run found from its
+// description, then each typed input emptied in turn. Where the sheet gives no value, nothing
+// that follows it holds one: not what it hands back, not the standard dialog's single values and
+// actual value, not the stored result, and not the stored result judged again (the hub's marks,
+// the report and the "Erstellen" question all read that one evaluation).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/Numbers.h"
+#include "werk/basis/PruefDeskriptor.h"
+#include "werk/basis/Pruefverfahren.h"
+#include "werk/pruefung/Berechnungsblatt.h"
+#include "werk/pruefung/Blattverzeichnis.h"
+#include "werk/pruefung/DialogModellTestHilfen.h"
+#include "werk/pruefung/Einzelberechnung.h"
+#include "werk/pruefung/ErgebnisText.h"
+#include "werk/pruefung/GespeicherteBewertung.h"
+#include "werk/pruefung/StandardErgebnis.h"
+
+namespace kalmora {
+
+namespace {
+
+using dialogmodell::kVorschriften;
+
+std::vector<const BlattZelle*> Eingaben(const BlattBeschreibung& b) {
+  std::vector<const BlattZelle*> ids;
+  for (const BlattZelle& z : b.zellen)
+    if (z.art == ZellArt::kEingabe && !z.text) ids.push_back(&z);
+  return ids;
+}
+
+// What a run hands back that holds a value.
+int Gegeben(const EinzelberechnungsAusgabe& a) {
+  int n = a.kornform.empty() ? 0 : 1;
+  for (const std::string& w : a.werte) n += w.empty() ? 0 : 1;
+  return n;
+}
+
+// How complete a run is, from the compute alone (cheap): its computed cells that hold a value
+// their range holds, less those outside it; a value handed back counts ten.
+long Guete(const BlattBeschreibung& b, const BlattWerte& w) {
+  if (!b.rechne) return 0;
+  const BlattWerte r = b.rechne(b, w);
+  long n = 0;
+  for (const BlattZelle& z : b.zellen) {
+    if (z.art != ZellArt::kErgebnis) continue;
+    const std::string text = ZellText(r, z.id);
+    if (text.empty()) continue;
+    const std::optional<double> genau = ReadTypedNumber(ZellText(r, GenauId(z.id)));
+    const std::optional<double> wert = genau ? genau : ReadTypedNumber(text);
+    const bool moeglich = wert && (!z.bereich.Beschraenkt() || Lage(z.bereich, *wert) == BereichsLage::kInnen);
+    const long gewicht = std::find(b.einzelwerte.begin(), b.einzelwerte.end(), z.id) != b.einzelwerte.end() ? 10 : 1;
+    n += moeglich ? gewicht : -gewicht;
+  }
+  return n;
+}
+
+bool Vollstaendig(const BlattBeschreibung& b, const BlattWerte& w) {
+  const EinzelberechnungsAusgabe a = BlattAusgabe(b, w);
+  return !a.keinErgebnis && Gegeben(a) > 0 &&
+         std::none_of(a.werte.begin(), a.werte.end(), [](const std::string& t) { return t.empty(); });
+}
+
+// A complete run, found from the description alone. Weighings of one determination mostly rise
+// or fall in the order the sheet lists them (pycnometer, pycnometer with sample, with water; a
+// weigh-in before its weigh-back): each typed number of a raw-data group takes 100, 200, ... in
+// that order or the reverse. Where neither completes the run, each number in turn takes the value
+// of a few that makes the run most complete, until nothing improves.
+BlattWerte VollerLauf(const BlattBeschreibung& b) {
+  std::vector<BlattWerte> starts(2);
+  std::map<int, int> stelle;
+  std::map<int, int> anzahl;
+  for (const BlattZelle* z : Eingaben(b)) ++anzahl[z->gruppe];
+  for (const BlattZelle* z : Eingaben(b)) {
+    const int i = stelle[z->gruppe]++;
+    starts[0][z->id] = std::to_string(100 * (i + 1));
+    starts[1][z->id] = std::to_string(100 * (anzahl[z->gruppe] - i));
+  }
+  for (const BlattWerte& s : starts)
+    if (Vollstaendig(b, s)) return s;
+  static const char* const kWerte[] = {"1", "10", "50", "90", "110", "200", "500", "1000"};
+  const auto unmoeglich = [&b](const BlattWerte& w) { return RechneBlatt(b, w).unmoeglich.size(); };
+  const auto vorher = [&](const BlattWerte& x, const BlattWerte& y) {
+    return unmoeglich(x) != unmoeglich(y) ? unmoeglich(x) < unmoeglich(y) : Guete(b, x) >= Guete(b, y);
+  };
+  BlattWerte w = vorher(starts[0], starts[1]) ? starts[0] : starts[1];
+  long beste = Guete(b, w);
+  std::size_t benannt = unmoeglich(w);
+  for (int runde = 0; runde < 4 && !Vollstaendig(b, w); ++runde) {
+    bool besser = false;
+    for (const BlattZelle* z : Eingaben(b)) {
+      for (const char* wert : kWerte) {
+        BlattWerte versuch = w;
+        versuch[z->id] = wert;
+        // The cheap measure first; the frame's names only where it rises.
+        const long g = Guete(b, versuch);
+        if (g <= beste) continue;
+        const std::size_t u = unmoeglich(versuch);
+        if (u > benannt) continue;
+        beste = g;
+        benannt = u;
+        w = std::move(versuch);
+        besser = true;
+      }
+    }
+    if (!besser) break;
+  }
+  return w;
+}
+
+// The sheet with every test that opens it from the standard dialog (none: the sheet alone).
+struct Lauf {
+  std::string_view name;
+  int pruefNr;
+  const EINZELBERECHNUNG* zeile;
+};
+
+std::vector<Lauf> Laeufe() {
+  std::vector<Lauf> laeufe;
+  for (const std::string_view name : BlattNamen()) {
+    bool eigen = false;
+    for (const PRUEFDESKRIPTOR& d : PruefDeskriptoren) {
+      if (d.nummer == 0 || !d.HatEinzelberechnung() || d.einzelberechnung.blatt != name) continue;
+      laeufe.push_back({name, d.nummer, &d.einzelberechnung});
+      eigen = true;
+    }
+    if (!eigen) laeufe.push_back({name, 0, nullptr});
+  }
+  return laeufe;
+}
+
+bool HatUrteil(const PruefErgebnis& e) {
+  for (const auto& [id, text] : e.proVorschrift)
+    if (text.find("|ja") != std::string::npos || text.find("|nein") != std::string::npos) return true;
+  return e.status == "1" || e.status == "2";
+}
+
+}  // namespace
+
+TEST(BlattOhneErgebnis, WhereASheetGivesNoValueNothingAfterItHoldsOne) {
+  const CMaterialDaten material = dialogmodell::Material("LE_50");
+  std::set<std::string_view> blaetter;
+  int geleert = 0;
+  int ohneErgebnis = 0;
+  for (const Lauf& l : Laeufe()) {
+    SCOPED_TRACE(std::string(l.name) + " " + std::to_string(l.pruefNr));
+    const std::optional<BlattBeschreibung> b =
+        SucheBlattBeschreibung(l.name, l.pruefNr, l.zeile != nullptr ? l.zeile->portionen : 0);
+    ASSERT_TRUE(b.has_value());
+    blaetter.insert(l.name);
+    const BlattWerte voll = VollerLauf(*b);
+    const EinzelberechnungsAusgabe vollAus = BlattAusgabe(*b, voll);
+    // A sheet that computes nothing for this test (Micro-Deval 34 only keeps what is typed).
+    if (Guete(*b, voll) == 0 && Gegeben(vollAus) == 0) continue;
+    ASSERT_FALSE(vollAus.keinErgebnis);
+    ASSERT_GT(Gegeben(vollAus), 0) << "no complete run found";
+
+    // The standard dialog after the complete run: its values, stored.
+    const std::string zeileText = l.zeile != nullptr ? FormatierePruefverfahren(SuchePruefverfahren(l.pruefNr)) : "";
+    const CSollListe_eineAnford liste = dialogmodell::Liste(material, SuchePruefverfahren(l.pruefNr).code,
+                                                            SuchePruefDeskriptor(l.pruefNr).mitPruefNr ? l.pruefNr : 0);
+    StandardWerte dialogVorher;
+    if (l.zeile != nullptr) {
+      std::string roh;
+      std::string kornform;
+      UebernehmeEinzelberechnung(*l.zeile, vollAus, roh, dialogVorher.einzelwerte, kornform, &dialogVorher.genau);
+    }
+
+    for (const BlattZelle* z : Eingaben(*b)) {
+      SCOPED_TRACE("emptied " + z->id);
+      BlattWerte w = voll;
+      w[z->id].clear();
+      ++geleert;
+      const BlattWerte zellen = AlleZellen(*b, w);
+      const EinzelberechnungsAusgabe aus = BlattAusgabe(*b, w);
+      // The sheet gives no result: a cell of its result empty, or every mean over its rows
+      // empty. Then nothing is handed back at all.
+      const auto leer = [&zellen](const std::string& id) { return ZellText(zellen, id).empty(); };
+      const bool ohne = std::any_of(b->ergebnis.begin(), b->ergebnis.end(), leer) ||
+                        (!b->mittelwerte.empty() && std::all_of(b->mittelwerte.begin(), b->mittelwerte.end(), leer));
+      if (ohne) {
+        ++ohneErgebnis;
+        // The particle shape a sheet gives beside its result stands on its own.
+        EXPECT_EQ(Gegeben(aus) - (aus.kornform.empty() ? 0 : 1), 0);
+      }
+      if (std::any_of(b->ergebnis.begin(), b->ergebnis.end(), leer)) {
+        EXPECT_TRUE(aus.keinErgebnis);
+      }
+      if (aus.keinErgebnis) {
+        EXPECT_EQ(Gegeben(aus), 0);
+      }
+      // Every value handed back is one the sheet shows.
+      std::set<std::string> gezeigt;
+      for (const auto& [id, text] : zellen) {
+        const BlattZelle* c = b->Zelle(id);
+        if (c != nullptr && c->art == ZellArt::kErgebnis && !text.empty()) gezeigt.insert(text);
+      }
+      for (const std::string& wert : aus.werte) {
+        if (!wert.empty()) {
+          EXPECT_EQ(gezeigt.count(wert), 1u) << "handed back, not shown: " << wert;
+        }
+      }
+      if (!aus.kornform.empty()) {
+        EXPECT_EQ(gezeigt.count(aus.kornform), 1u) << aus.kornform;
+      }
+      if (l.zeile == nullptr) continue;
+
+      // The dialog takes exactly what the sheet gives, over the values of the complete run.
+      StandardWerte dialog = dialogVorher;
+      std::string roh;
+      std::string kornform;
+      UebernehmeEinzelberechnung(*l.zeile, aus, roh, dialog.einzelwerte, kornform, &dialog.genau);
+      const int k = std::min(l.zeile->anzahlWerte, kStandardEinzelwerte);
+      bool einer = false;
+      for (int i = 0; i < k; ++i) {
+        const std::size_t j = static_cast<std::size_t>(i);
+        const std::string gegeben = j < aus.werte.size() ? aus.werte[j] : std::string();
+        EXPECT_EQ(dialog.einzelwerte[j], gegeben) << "single value " << i + 1;
+        einer = einer || !gegeben.empty();
+      }
+      const StandardIstwert ist =
+          BerechneStandardIstwert(l.pruefNr, zeileText, dialog.einzelwerte, false, dialog.genau);
+      if (!einer) {
+        EXPECT_EQ(ist.istwert, "");
+      }
+      // The record the dialog stores at OK, and that record judged again.
+      const PruefErgebnis gespeichert =
+          BerechneStandardErgebnis(l.pruefNr, zeileText, dialogmodell::Kopf(material), dialog, liste);
+      const std::optional<PruefErgebnis> wieder =
+          BeurteileGespeichertesErgebnis(l.pruefNr, gespeichert.ergebnis, &material, kVorschriften);
+      ASSERT_TRUE(wieder.has_value());
+      EXPECT_EQ(ErgebnisGruppe(wieder->ergebnis, 2), ErgebnisGruppe(gespeichert.ergebnis, 2));
+      if (ist.istwert.empty()) {
+        EXPECT_EQ(ErgebnisGruppe(gespeichert.ergebnis, 2), "");
+        EXPECT_FALSE(HatUrteil(gespeichert)) << gespeichert.status;
+        EXPECT_FALSE(HatUrteil(*wieder)) << wieder->status;
+      }
+    }
+  }
+  // Every sheet of the registry is in the table.
+  EXPECT_EQ(blaetter.size(), BlattNamen().size());
+  EXPECT_GT(geleert, 100);
+  EXPECT_GT(ohneErgebnis, 0);
+}
+
+}  // namespace kalmora
