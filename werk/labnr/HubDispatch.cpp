@@ -244,7 +244,7 @@ HubErgebnis CHubDispatch::OeffnePruefung(const std::string& zeile, int status, b
   eingabe.material = m_nr.HoleMaterial();
   eingabe.vorschriften = m_nr.HoleVorschriften();
   for (const std::string& text : wahl.texte) eingabe.texte[text] = Wert(m_nr, text);
-  if (wahl.datumsText) eingabe.datumsText = "?datum?|" + Wert(m_nr, "KORNSUMMENLINIE_KLEINER0063");
+  if (wahl.datumsText) eingabe.datumsText = "?datum?|" + FeinanteilDerKornung(m_nr, m_nennkornsiebe);
   if (wahl.auswaagen) eingabe.auswaagen = m_nr.HoleAuswaagen();
 
   PruefDialogAusgabe ausgabe;

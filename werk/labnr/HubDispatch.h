@@ -41,7 +41,7 @@ struct PruefDialogWahl {
   std::vector<std::string> texte;
   // Read-back texts are stored only when not empty (else also when empty).
   bool nurNichtLeereZurueck = false;
-  bool datumsText = false;  // gets "?datum?|" + KORNSUMMENLINIE_KLEINER0063
+  bool datumsText = false;  // gets "?datum?|" + FeinanteilDerKornung
   bool auswaagen = false;   // gets the "AUSWAAGEN" entry of KORNSUMMENLINIE
 };
 

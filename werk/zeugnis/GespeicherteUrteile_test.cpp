@@ -17,10 +17,12 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
+#include "common/Separators.h"
 #include "common/Strings.h"
 #include "common/TextFile.h"
 #include "testing/TestTempDir.h"
@@ -163,14 +165,20 @@ std::set<int> AndereAls(int nr) {
 // The lab number of test `nr` in a file: regulations 01, 02 and 03, the material with the test
 // under 01 asking `bedingung`.
 std::string LaborNrText(int nr, const std::string& bedingung) {
-  // The grading's fines, as the hub hands them to the frost dialog.
-  std::string text =
-      "LABORNUMMER=HO-1\nWERK_ID=w1\nKORNSUMMENLINIE_KLEINER0063=" + std::string(dialogmodell::kFeinanteil) +
-      "\n\nVORSCHRIFTEN_START\n";
+  // A grading whose masses give the fines the frost dialog adds (a rest of 45 g in 1000 g), beside
+  // a stale stored share that no reader may take.
+  static_assert(std::string_view(dialogmodell::kFeinanteil) == "4.5");
+  std::string text = "LABORNUMMER=HO-1\nWERK_ID=w1\nKORNSUMMENLINIE=AUSWAAGEN" + std::string(kSepBF) +
+                     "45;455;500\nKORNSUMMENLINIE_KLEINER0063=0.8\nKORNSUMMENLINIE_ROT_GRUEN_STATUS=9\n";
+  // The fines rows the grading dialog's OK files per regulation.
+  for (const VORSCHRIFT& v : dialogmodell::kVorschriften)
+    for (const char* key : {"#MAX_FEINANTEILE", "#MIN_FEINANTEILE"})
+      text += v.ID + key + "=0.063@|@" + dialogmodell::kFeinanteil + "@0@\n";
+  text += "\nVORSCHRIFTEN_START\n";
   for (const VORSCHRIFT& v : dialogmodell::kVorschriften)
     text += "VORSCHRIFT_START\nID=" + v.ID + "\nNAT_BEZ=" + v.NAT_BEZ +
             "\nEURO_BEZ=\nANWENDUNGSBEREICH=\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=0\nVORSCHRIFT_STOPP\n";
-  text += "VORSCHRIFTEN_STOPP\n\nMATERIALDEF_START\nWERK_ID=w1\n";
+  text += "VORSCHRIFTEN_STOPP\n\nMATERIALDEF_START\nWERK_ID=w1\nSIEBTURM=0.063 2\n";
   for (const std::string& z : MaterialZeilen(bedingung, AndereAls(nr))) {
     text += z + "\n";
     if (StartsWith(z, "ID=")) text += "RELEVANT=1\n";
