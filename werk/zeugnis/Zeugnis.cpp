@@ -2,7 +2,9 @@
 
 #include <ctime>
 
+#include "common/ErlaubteZeichen.h"
 #include "common/Fields.h"
+#include "common/NameCheck.h"
 #include "common/Strings.h"
 
 namespace kalmora {
@@ -94,6 +96,15 @@ std::string NeueZeugnisNummer(const std::string& kunde, const std::string& numme
   const std::string n = kalmora::Trim(nummer);
   if (n.empty()) return {};
   return kunde + "/" + n + "-#/" + kalmora::Right(jahr, 2);
+}
+
+std::string ZeugnisNummerFehler(const std::string& nummer) {
+  const std::string n = kalmora::Trim(nummer);
+  const std::string fremd = ErstesFremdesZeichen(n, kZeugnisNummerZeichen);
+  if (fremd.empty()) return {};
+  return "Die Nummer \"" + kalmora::ShownName(n) + "\" enthält " + ZeichenFuerMeldung(fremd) +
+         ".\n\nDie Nummer eines Prüfberichts besteht aus Ziffern, Buchstaben ohne Umlaute, \"-\", \"_\", \".\" "
+         "und \"/\".";
 }
 
 std::string HeuteAlsText() {

@@ -19,6 +19,7 @@
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/basis/WerkDaten.h"
+#include "werk/labnr/Auswahl.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/LaborNrBestand.h"
 #include "werk/labnr/Neubeurteilung.h"
@@ -812,9 +813,7 @@ PdfZeugnis BaueZeugnisModell(const ZEUGN_ITEM& zeugnis, std::string_view id, con
   std::string frueheste;
   std::string spaeteste;
   const std::string labNummern = v("_LABNUMMERN");
-  for (int i = 0;; ++i) {
-    const std::string gruppe = kalmora::GetBracketGroup(labNummern, '[', ']', i);
-    if (gruppe.empty()) break;
+  for (const std::string& gruppe : AuswahlNummern(labNummern)) {
     const CLaborNr* gefunden = nullptr;
     for (const CLaborNr* nr : labornummern) {
       if (nr && nr->LaborNummer() == gruppe) gefunden = nr;
@@ -855,8 +854,9 @@ PdfZeugnis BaueZeugnisModell(const ZEUGN_ITEM& zeugnis, std::string_view id, con
   const std::string verteiler = v("_DB_VERTEILER");
   for (int i = 0; i < kalmora::CountFields(verteiler, '|'); ++i) {
     const std::string eintrag = kalmora::GetField(verteiler, '|', i);
-    const std::string name = kalmora::GetField(eintrag, '@', 0);
-    if (!kalmora::Trim(name).empty()) m.verteiler.emplace_back(name, kalmora::GetField(eintrag, '@', 1));
+    const std::string name = DemaskiereText(kalmora::GetField(eintrag, '@', 0));
+    if (!kalmora::Trim(name).empty())
+      m.verteiler.emplace_back(name, DemaskiereText(kalmora::GetField(eintrag, '@', 1)));
   }
   return m;
 }

@@ -138,4 +138,20 @@ TEST(Zeugnis, NummerUndAdresseEinesNeuenBerichts) {
   EXPECT_EQ(ZeugnisAdressAnzeige(""), "\n\n \n");
 }
 
+TEST(Zeugnis, NummerMitFremdemZeichenWirdAbgelehnt) {
+  for (const char* gut : {"12", " 7.1/8 ", "A-b_9", ""}) EXPECT_EQ(ZeugnisNummerFehler(gut), "") << gut;
+  struct Fall {
+    const char* nummer;
+    const char* genannt;
+  };
+  for (const Fall& f : {Fall{"7-#/8", "\"#\""}, Fall{"7 8", "ein Leerzeichen"}, Fall{"7\tx", "ein Tabulator"},
+                        Fall{"7\xC2\xAD"
+                             "8",
+                             "U+00AD"},
+                        Fall{"7]8", "\"]\""}, Fall{"\xC3\x84", "\"\xC3\x84\""}}) {
+    const std::string fehler = ZeugnisNummerFehler(f.nummer);
+    EXPECT_NE(fehler.find(f.genannt), std::string::npos) << f.nummer << ": " << fehler;
+  }
+}
+
 }  // namespace kalmora

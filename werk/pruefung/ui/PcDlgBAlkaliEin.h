@@ -8,6 +8,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QGridLayout;
 class QLineEdit;
 
 namespace kalmora {
@@ -27,16 +28,22 @@ class CPcDlg_B_AlkaliEin : public CWwDialog {
 
  protected:
   void OnInitDialog() override;
+  // A pasted or dropped block of cells (tabs, line breaks) goes into the form's cells.
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
   // Reads the edits, rounds the values and shows them again.
   void NormiereWerte();
+  // Spreads a copied block over the cells from `ab` to the right and down, as a spreadsheet does;
+  // a value that meets no cell of the form is named to the user.
+  void VerteileBlock(QLineEdit* ab, const QString& text);
 
   std::string m_zusammenfassung;
   std::array<QLineEdit*, kalmora::kAlkaliPetro> m_petro{};
   std::array<QLineEdit*, kalmora::kAlkaliNaoh> m_naoh{};
   std::array<QButtonGroup*, kalmora::kAlkaliKlassen> m_klassen{};
   std::array<QCheckBox*, kalmora::kAlkaliEinstufungen> m_einstufung{};
+  QGridLayout* m_raster = nullptr;
 };
 
 }  // namespace kalmora

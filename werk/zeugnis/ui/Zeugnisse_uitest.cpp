@@ -329,7 +329,9 @@ TEST_F(ZeugnisTest, NeuerBerichtWirdEingerichtetUndGedruckt) {
   const std::string angaben = z->Wert("V_001_ALLG_ANGABEN");
   EXPECT_EQ(CountFields(angaben, '|'), 21);
   EXPECT_EQ(GetField(angaben, '|', 0), "1");
-  EXPECT_EQ(GetField(angaben, '|', 1), "System 2+;Fremd");
+  // The typed "|" is kept through the escape, and printed as typed.
+  EXPECT_EQ(GetField(angaben, '|', 1), "System 2+{{STR}}Fremd");
+  EXPECT_TRUE(text.contains(QStringLiteral("System 2+|Fremd"))) << text.toStdString();
   EXPECT_EQ(GetField(angaben, '|', 17), "Dr. Neu Mann / Leiter / Labor");
   EXPECT_EQ(z->Wert("DB_PROBENAHMEORT"), "Halde 7");
   EXPECT_EQ(z->Wert("DB_DATUM"), "20250314");
