@@ -27,6 +27,11 @@ std::string BaueAllgemeineAngaben(const AllgemeineAngaben& felder) {
   for (int i = 0; i < kAllgAngabenFelder; ++i) {
     if (i > 0) wert += '|';
     const std::string& feld = felder[i];
+    // Only the multi-line fields hold line breaks, as "{{CR}}"; elsewhere it is typed text.
+    if (i != 3 && i != 16 && i != 20) {
+      wert += MaskiereText(feld);
+      continue;
+    }
     for (std::size_t anfang = 0;;) {
       const std::size_t umbruch = feld.find("{{CR}}", anfang);
       wert += MaskiereText(std::string_view(feld).substr(anfang, umbruch - anfang));

@@ -66,9 +66,12 @@ std::string UnterschriftZeilen(std::string text) {
   return text;
 }
 
+// Line breaks before and after the text are dropped; blanks are typed text and printed.
 std::string MitZeilenumbruch(std::string text) {
   kalmora::ReplaceAll(text, "{{CR}}", "\n");
-  return kalmora::Trim(text);
+  const std::size_t anfang = text.find_first_not_of('\n');
+  if (anfang == std::string::npos) return {};
+  return text.substr(anfang, text.find_last_not_of('\n') - anfang + 1);
 }
 
 // Labels of the general statements as the dialog shows them (fields 1 .. 15, 19).
@@ -840,7 +843,8 @@ PdfZeugnis BaueZeugnisModell(const ZEUGN_ITEM& zeugnis, std::string_view id, con
     const AllgemeineAngaben a = LeseAllgemeineAngaben(angabenWert, {});
     m.allgemeineAngaben.emplace_back(kAngabenTitel[0], a[0] == "1" ? "ja" : "nein");
     for (const int feld : {1, 2, 3, 19, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) {
-      const std::string text = MitZeilenumbruch(a[feld]);
+      // Only field 3 is a multi-line edit; a "{{CR}}" typed elsewhere is text.
+      const std::string text = feld == 3 ? MitZeilenumbruch(a[feld]) : a[feld];
       if (!text.empty()) m.allgemeineAngaben.emplace_back(kAngabenTitel[feld], text);
     }
     m.beurteilung = MitZeilenumbruch(a[16]);

@@ -25,7 +25,7 @@ TEST(Zeugnis, DateiInBeideRichtungenWieImOriginal) {
   ASSERT_TRUE(z);
   EXPECT_EQ(status, ZeugnisLesen::Gelesen);
   EXPECT_EQ(z->pfad, pfad);
-  EXPECT_EQ(z->Wert("DB_PROBENAHMEORT"), "Halde Süd");
+  EXPECT_EQ(z->Wert("DB_PROBENAHMEORT"), "Halde Süd   ");  // blanks are typed text
   EXPECT_EQ(z->keys.count("LEER"), 1u);
   EXPECT_EQ(z->keys.count("ohne Gleich"), 0u);
 
@@ -34,7 +34,7 @@ TEST(Zeugnis, DateiInBeideRichtungenWieImOriginal) {
   ASSERT_TRUE(ReadFileBytes(pfad, geschrieben));
   EXPECT_EQ(geschrieben,
             "DB_PROBENAHMEORT=Halde S\xFC"
-            "d\r\nNR=5/12-#/25\r\nV_001_DB_BEMERKUNG=a{{CR}}b\r\nWERK_ID=w1\r\n\r\n\r\n");
+            "d   \r\nNR=5/12-#/25\r\nV_001_DB_BEMERKUNG=a{{CR}}b\r\nWERK_ID=w1\r\n\r\n\r\n");
 }
 
 // A pasted line break in a typed report value never adds a key, not even a second WERK_ID.
