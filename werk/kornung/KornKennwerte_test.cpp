@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "common/Numbers.h"
 #include "common/Separators.h"
 #include "werk/kornung/KennwertSpeicher.h"
+#include "werk/kornung/Siebkurve.h"
 
 namespace kalmora {
 namespace {
@@ -111,6 +117,111 @@ TEST(KennwertSpeicher, DisplayTextsAndPrintValues) {
   EXPECT_EQ(s.HoleKennwertZahl("kw_U"), -1.0);
   s.Leere();
   EXPECT_EQ(s.HoleKennwertText("kw_Bodengruppe"), "");
+}
+
+}  // namespace
+}  // namespace kalmora
+
+namespace kalmora {
+namespace {
+
+// U of the curve through `durchgaenge` on `turm` (both ";"-separated), or -1 where it has none.
+double UDerKurve(const std::string& turm, const std::string& durchgaenge) {
+  CSiebkurve kurve;
+  kurve.Fuelle(turm, durchgaenge);
+  KornKennwerte k;
+  kurve.KorngroesseBeiDurchgang(10, k.d10);
+  kurve.KorngroesseBeiDurchgang(60, k.d60);
+  k.Berechne();
+  return k.U;
+}
+
+// The largest difference between U of the curve through the passings of `massen` (rows 0, the
+// rest, to the last) and U of the curve through the passings the table shows (row 0 to a tenth,
+// the others whole), over gradings `naechste` makes; `beispiel` names the grading where it lies.
+template <typename Erzeuger>
+double GroessteDifferenzVonU(const std::string& turm, int anzahl, Erzeuger naechste, std::string& beispiel) {
+  double groesste = 0;
+  for (int g = 0; g < anzahl; ++g) {
+    const std::vector<double> massen = naechste();
+    double summe = 0;
+    for (const double m : massen) summe += m;
+    if (summe < 1) continue;
+    std::string genau, gezeigt;
+    double laufend = 0;
+    for (std::size_t k = 0; k + 1 < massen.size(); ++k) {
+      laufend += massen[k];
+      const double p = laufend * 100.0 / summe;
+      genau += FormatDecimalValue(p) + ";";
+      gezeigt += FormatFixed(p, k == 0 ? 1 : 0) + ";";
+    }
+    const double uGenau = UDerKurve(turm, genau);
+    const double uGezeigt = UDerKurve(turm, gezeigt);
+    if (uGenau < 0 || uGezeigt < 0 || std::fabs(uGenau - uGezeigt) <= groesste) continue;
+    groesste = std::fabs(uGenau - uGezeigt);
+    beispiel = "U " + FormatFixed(uGenau, 1) + " of the masses, " + FormatFixed(uGezeigt, 1) + " of " + gezeigt;
+  }
+  return groesste;
+}
+
+// The curve runs through the passings of the masses, not through the whole-number passings the
+// table shows; U read off those shown passings differs. The largest differences over continuous
+// gradings (a power curve to D with some fines, as mixes and sands run) and over gradings of any
+// shape (random masses: single sizes, gaps, flat stretches) are what the README declares; a
+// change of the curve or of U that moves them shows here.
+TEST(KornKennwerte, UOfTheMassesAgainstUOfTheShownPassings) {
+  const std::string turm = "0.063;0.125;0.25;0.5;1;2;4;8;16;31.5";
+  const std::vector<double> siebe = {0.063, 0.125, 0.25, 0.5, 1, 2, 4, 8, 16, 31.5};
+  std::uint32_t zustand = 20240517;
+  const auto zufall = [&zustand] {
+    zustand = zustand * 1664525u + 1013904223u;
+    return (zustand >> 8) / static_cast<double>(1u << 24);
+  };
+  const auto aufZehntel = [](double m) { return std::round(m * 10) / 10; };
+
+  // P(d) = f + (100 - f) (d / D)^n for D from 2 to 31.5 mm, n from 0.25 to 0.8 and fines f of 1
+  // to 12 % below 0.063 mm; masses
+  // of 1000 to 5000 g to a tenth of a gram.
+  std::string stetigBeispiel;
+  const double stetig = GroessteDifferenzVonU(
+      turm, 20000,
+      [&] {
+        const double groesstkorn = siebe[5 + static_cast<std::size_t>(zufall() * 5)];
+        const double n = 0.25 + zufall() * 0.55;
+        const double fein = 1 + zufall() * 11;
+        const double gesamt = 1000 + zufall() * 4000;
+        std::vector<double> massen;
+        double vorher = 0;
+        for (const double d : siebe) {
+          const double p = std::min(100.0, fein + (100 - fein) * std::pow(d / groesstkorn, n));
+          massen.push_back(aufZehntel((p - vorher) * gesamt / 100));
+          vorher = p;
+        }
+        massen.push_back(aufZehntel((100 - vorher) * gesamt / 100));
+        return massen;
+      },
+      stetigBeispiel);
+
+  // Rows 0 (the rest) to 10 (above 31.5) of random masses, a third of them empty.
+  std::string beliebigBeispiel;
+  const double beliebig = GroessteDifferenzVonU(
+      turm, 20000,
+      [&] {
+        std::vector<double> massen(siebe.size() + 1);
+        for (double& m : massen) {
+          const double r = zufall();
+          m = r < 0.3 ? 0.0 : aufZehntel(std::pow(r, 4) * 1000.0);
+        }
+        return massen;
+      },
+      beliebigBeispiel);
+
+  std::cout << "largest difference of U, continuous gradings: " << FormatFixed(stetig, 1) << " (" << stetigBeispiel
+            << ")\nlargest difference of U, gradings of any shape: " << FormatFixed(beliebig, 1) << " ("
+            << beliebigBeispiel << ")\n";
+  // The figures the README states.
+  EXPECT_EQ(FormatFixed(stetig, 1), "106.3");
+  EXPECT_EQ(FormatFixed(beliebig, 1), "171.1");
 }
 
 }  // namespace

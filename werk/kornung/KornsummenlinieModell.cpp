@@ -458,38 +458,6 @@ KornBeurteilung BeurteileKornung(const Siebzeilen& zeilen, const CMaterialDaten*
   return b;
 }
 
-Siebzeilen GespeicherteSiebzeilen(std::string_view kornsummenlinie, const CMaterialDaten& material,
-                                  const VorschriftenListe* vorschriften) {
-  KeyValueMap satz;
-  LeseListeInMap(kornsummenlinie, satz);
-  Siebzeilen z;
-  if (satz.find("SUMPROZ") == satz.end()) {
-    KornsummenlinieModellEingabe eingabe;
-    eingabe.material = &material;
-    eingabe.vorschriften = vorschriften;
-    eingabe.kornsummenlinie = std::string(kornsummenlinie);
-    CKornsummenlinieModell dialog;
-    dialog.Starte(eingabe);
-    z = dialog.Zeilen();
-    if (!dialog.HatErgebnis()) z.anzahl = 0;
-    return z;
-  }
-  const std::string massen = ValueOr(satz, "AUSWAAGEN");
-  const std::string anteile = ValueOr(satz, "PROZ");
-  const std::string durchgaenge = ValueOr(satz, "SUMPROZ");
-  for (int i = 0; i < CKornsummenlinieModell::kZeilen; ++i) {
-    z.massen.push_back(DemaskiereText(GetField(massen, ';', i)));
-    z.anteile.push_back(GetField(anteile, ';', i));
-    z.durchgaenge.push_back(GetField(durchgaenge, ';', i));
-  }
-  z.anzahl =
-      std::max(std::min(CKornsummenlinieModell::AnzahlSiebe(&material), CKornsummenlinieModell::kMaxSiebe), 1) + 1;
-  std::array<std::string, CKornsummenlinieModell::kZeilen> zeilen;
-  std::copy_n(z.massen.begin(), zeilen.size(), zeilen.begin());
-  z.gesamt = GespeicherteTrockenmasse(satz, zeilen, z.anzahl);
-  return z;
-}
-
 bool OeffneGespeicherteKornung(const KornsummenlinieModellEingabe& eingabe, std::string_view hatDaten,
                                CKornsummenlinieModell& modell) {
   if (eingabe.material == nullptr || eingabe.kornsummenlinie.empty() || Trim(hatDaten) == "[0]") return false;
@@ -510,7 +478,9 @@ std::optional<GespeicherteKornung> BeurteileGespeicherteKornung(std::string_view
   CKornsummenlinieModell dialog;
   if (!OeffneGespeicherteKornung(eingabe, hatDaten, dialog)) return std::nullopt;
   GespeicherteKornung g;
-  g.zeilen = GespeicherteSiebzeilen(kornsummenlinie, material, vorschriften);
+  // The shares and passings as the dialog computes them from the stored masses: those stored
+  // beside them are a cache an older build may have left stale.
+  g.zeilen = dialog.Zeilen();
   g.beurteilung = BeurteileKornung(g.zeilen, &material, vorschriften, nennkornsiebe, dialog.OhneUeberkorn());
   return g;
 }

@@ -147,21 +147,15 @@ KornBeurteilung BeurteileKornung(const Siebzeilen& zeilen, const CMaterialDaten*
                                  const VorschriftenListe* vorschriften, const NennkornsiebMap* nennkornsiebe,
                                  bool ohneUeberkorn);
 
-// The sieve table of a stored grading record as its dialog's OK stored it (all rows, the sum row
-// included), for the tower of `material`. A record without stored passings gets them from its
-// masses, as the dialog computes them when it opens.
-Siebzeilen GespeicherteSiebzeilen(std::string_view kornsummenlinie, const CMaterialDaten& material,
-                                  const VorschriftenListe* vorschriften);
-
 // A lab number's stored grading opened as its dialog opens it, `hatDaten` being the lab number's
 // KORNSUMMENLINIE_HATDATEN: false when the dialog computes nothing from it or refuses it, or the lab
 // number keeps it as without data ("[0]"). Then nothing is shown, printed or judged from it.
 bool OeffneGespeicherteKornung(const KornsummenlinieModellEingabe& eingabe, std::string_view hatDaten,
                                CKornsummenlinieModell& modell);
 
-// A stored grading's sieve table (GespeicherteSiebzeilen) and its verdicts against every
-// regulation as the dialog's OK gives them (BeurteileKornung); none where OeffneGespeicherteKornung
-// is false. The one evaluation of a stored grading for the report, the hub and re-judging.
+// A stored grading's sieve table as its dialog computes it from the stored masses, and its
+// verdicts against every regulation as the dialog's OK gives them (BeurteileKornung); none where
+// OeffneGespeicherteKornung is false. The one evaluation of a stored grading for the report, the hub and re-judging.
 struct GespeicherteKornung {
   Siebzeilen zeilen;
   KornBeurteilung beurteilung;

@@ -135,7 +135,7 @@ void BeurteileErgebnisseBeimOeffnen(CLaborNr& nr, const NennkornsiebMap* nennkor
 std::unique_ptr<CLaborNr> BeurteilteKopie(const CLaborNr& nr, const NennkornsiebMap* nennkornsiebe) {
   auto kopie = std::make_unique<CLaborNr>();
   kopie->StelleWiederHer(nr.HoleStand());
-  Beurteile(*kopie, nennkornsiebe, UnlesbareUrteile::OhneUrteil, false, true);
+  Beurteile(*kopie, nennkornsiebe, UnlesbareUrteile::OhneUrteil, true, true);
   return kopie;
 }
 

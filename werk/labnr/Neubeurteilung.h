@@ -44,7 +44,7 @@ void BeurteileErgebnisseBeimOeffnen(CLaborNr& nr, const NennkornsiebMap* nennkor
 
 // A copy of `nr` (material and regulations shared) judged by BeurteileErgebnisseNeu, with the
 // verdicts of records nothing can read dropped: what the report and its question print. The
-// grading stays as stored there: the report judges its rows itself, through the same evaluation.
+// grading's rows there are those of its masses for every regulation, none kept from the record.
 // `nr` stays as it is.
 std::unique_ptr<CLaborNr> BeurteilteKopie(const CLaborNr& nr, const NennkornsiebMap* nennkornsiebe);
 

@@ -3,9 +3,11 @@
 // an impossible mass, residues above the dry mass) and a stale verdict written by hand; then the
 // dialog reopened and confirmed, "Material aktualisieren" with the material unchanged and
 // changed, the hub's mark, the question before "Erstellen" and the report's row give the same
-// verdict.
+// verdict. The same comparisons, with the report's table and curve, run over gradings stored beside
+// rows, shares and passings their masses do not give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -18,12 +20,14 @@
 #include "common/TextFile.h"
 #include "testing/TestTempDir.h"
 #include "werk/anforderung/SollListe.h"
+#include "werk/basis/GepackteListen.h"
 #include "werk/kornung/KornsummenlinieModell.h"
 #include "werk/labnr/HubDispatch.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/Neubeurteilung.h"
 #include "werk/zeugnis/UrteilsTabelleTestHilfen.h"
 #include "werk/zeugnis/ZeugnisBeanstandungen.h"
+#include "werk/zeugnis/ZeugnisDruckauswahl.h"
 #include "werk/zeugnis/ZeugnisModell.h"
 
 namespace kalmora {
@@ -276,7 +280,7 @@ TEST(GespeicherteKornung, TheGradingReadsAsItsDialogEverywhere) {
                    "geometric status " + geo + ", dialog status " + status);
 
     // The report's row and the question.
-    const PdfLabNr bericht = BaueZeugnisLabNr(*nr, "01");
+    const PdfLabNr bericht = BaueZeugnisLabNr(*nr, "01", &kNennkornsiebe);
     const PdfPruefZeile* zeile = nullptr;
     for (const PdfPruefZeile& z : bericht.zeilen)
       if (z.norm == "DIN EN 933-1") zeile = &z;
@@ -418,6 +422,387 @@ TEST(GespeicherteKornung, AGradingItsDialogRefusesIsJudgedNowhere) {
     EXPECT_TRUE(beanstandungen[0].nichtErfuellt.empty());
     EXPECT_FALSE(beanstandungen[0].nichtGeprueft.empty());
   }
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+namespace {
+
+// A 4/8 grit judged under 01 at d/2, d, D, 2 D and on its fines, under 02 at D only; 01 prints
+// its chart.
+const NennkornsiebMap kSplittSiebe = {{"4", "4"}, {"8", "8"}};
+constexpr const char* kSplittFeinanteile = "gg|0|f<t>2<n>|LE_2|[f<t>2<n>@LE_2]|[@@@f<t>2<n>@LE_2]";
+
+struct SplittAnforderungen {
+  std::string unterkornD = "0-15";  // empty: the requirement removed
+  std::string ueberkornD = "85-99";
+};
+
+std::string SplittText(const SplittAnforderungen& a) {
+  std::string text = "LABORNUMMER=HO-2\nWERK_ID=w1\n\nVORSCHRIFTEN_START\n";
+  for (const char* id : {"01", "02"})
+    text += std::string("VORSCHRIFT_START\nID=") + id + "\nNAT_BEZ=TL " + id +
+            "\nEURO_BEZ=\nANWENDUNGSBEREICH=\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=0\nVORSCHRIFT_STOPP\n";
+  text +=
+      "VORSCHRIFTEN_STOPP\n\nMATERIALDEF_START\nGESTEINSKOERNUNG_AUSDRUCK=Splitt 4/8\nKL_D=4\nKL_D_DURCH_2=2\nGR_D=8\n"
+      "GR_D_MAL_14=11.2\nGR_D_MAL_2=16\nSIEBTURM=0.063 2 4 8 11.2 16\nWERK_ID=w1\n"
+      "VORSCHRIFT_START\nID=01\nRELEVANT=1\nDIAGRAMM_DRUCKEN=1\nUNTERK_KL_D_DURCH_2=0-5\n";
+  if (!a.unterkornD.empty()) text += "UNTERK_KL_D=" + a.unterkornD + "\n";
+  return text + "UEBERK_GR_D=" + a.ueberkornD + "\nUEBERK_GR_D_MAL_2=100\nMAX_FEINANTEILE=" + kSplittFeinanteile +
+         "\nVORSCHRIFT_STOPP\nVORSCHRIFT_START\nID=02\nRELEVANT=1\nUEBERK_GR_D=90-99\nVORSCHRIFT_STOPP\n"
+         "MATERIALDEF_STOPP\n";
+}
+
+// The masses typed (dry mass, then 0.063-2, 2-4, 4-8, 8-11.2, 11.2-16, above 16 mm): the first
+// meet every requirement (fines 1.0, passings 3, 10, 90 and 100), the second fail all but 2 D
+// (fines 3.0, passings 7, 17, 100).
+const std::array<std::string, 7> kSplittErfuellt = {"1000", "20", "70", "800", "100", "0", "0"};
+const std::array<std::string, 7> kSplittVerfehlt = {"1000", "40", "100", "830", "0", "0", "0"};
+
+// The grading dialog of the 4/8 grit without its window, typing `massen` when given.
+class SplittDialog : public IKornsummenlinieDialog {
+ public:
+  explicit SplittDialog(std::optional<std::array<std::string, 7>> massen) : m_massen(std::move(massen)) {}
+  bool Ausfuehren(const KornsummenlinieEingabe& eingabe, KornsummenlinieAusgabe& ausgabe) override {
+    CKornsummenlinieModell m;
+    KornsummenlinieModellEingabe e;
+    e.material = eingabe.material;
+    e.vorschriften = eingabe.vorschriften;
+    e.nennkornsiebe = &kSplittSiebe;
+    e.kornsummenlinie = eingabe.kornsummenlinie;
+    m.Starte(e);
+    if (m_massen) {
+      m.trockenmasse = (*m_massen)[0];
+      for (std::size_t i = 1; i < m_massen->size(); ++i) m.masse[i] = (*m_massen)[i];
+      m.Neuberechnung();
+    }
+    const KornsummenlinieModellAusgabe a = m.OK();
+    ausgabe.kornsummenlinie = a.kornsummenlinie;
+    ausgabe.kennwerte = a.kennwerte;
+    ausgabe.kennwertAuswahl = a.kennwertAuswahl;
+    ausgabe.daten = std::string(a.hatDaten ? 1 : 0, '1');
+    ausgabe.stsTabelle = a.stsTabelle;
+    ausgabe.dreiecke = a.dreiecke;
+    ausgabe.schluesselListe = a.ergebnisText;
+    ausgabe.kleiner0063 = a.kleiner0063;
+    ausgabe.status = a.status;
+    return true;
+  }
+
+ private:
+  std::optional<std::array<std::string, 7>> m_massen;
+};
+
+class SplittFabrik : public IHubDialogFabrik {
+ public:
+  explicit SplittFabrik(std::optional<std::array<std::string, 7>> massen = std::nullopt)
+      : m_massen(std::move(massen)) {}
+  bool HatPruefDialog(PruefDialogArt) const override { return true; }
+  bool HatKnopfDialog(HubKnopf) const override { return true; }
+  std::unique_ptr<IPruefDialog> ErzeugePruefDialog(const PruefDialogWahl&) override { return nullptr; }
+  std::unique_ptr<IGeoDialog> ErzeugeGeoDialog(HubKnopf, bool) override { return nullptr; }
+  std::unique_ptr<IKornsummenlinieDialog> ErzeugeKornsummenlinieDialog() override {
+    return std::make_unique<SplittDialog>(m_massen);
+  }
+  std::unique_ptr<IAllgemeinesDialog> ErzeugeAllgemeinesDialog() override { return nullptr; }
+  std::unique_ptr<IBemerkungDialog> ErzeugeBemerkungDialog() override { return nullptr; }
+
+ private:
+  std::optional<std::array<std::string, 7>> m_massen;
+};
+
+std::unique_ptr<CLaborNr> LiesSplitt(const fs::path& pfad, const std::string& text) {
+  EXPECT_TRUE(WriteTextFile(pfad, text));
+  auto nr = std::make_unique<CLaborNr>();
+  EXPECT_TRUE(nr->LeseDatei(pfad, "w1", {}));
+  return nr;
+}
+
+// The file of a grit typed through the hub's dialog.
+std::string Getippt(const fs::path& pfad, const std::array<std::string, 7>& massen) {
+  std::unique_ptr<CLaborNr> nr = LiesSplitt(pfad, SplittText({}));
+  SplittFabrik fabrik(massen);
+  CHubDispatch hub(*nr, fabrik);
+  hub.Oeffne();
+  EXPECT_EQ(hub.OeffneKornsummenlinie(), HubErgebnis::Gespeichert);
+  std::string text;
+  EXPECT_TRUE(ReadTextFile(pfad, text));
+  return text;
+}
+
+std::string ZeileMit(const std::string& text, const std::string& anfang) {
+  for (const std::string& z : SplitLines(text))
+    if (StartsWith(z, anfang)) return z;
+  return {};
+}
+
+// `text` with the line starting `anfang` replaced by `neu` ("": removed).
+std::string MitZeile(const std::string& text, const std::string& anfang, const std::string& neu) {
+  std::string neuerText;
+  bool ersetzt = false;
+  for (const std::string& z : SplitLines(text)) {
+    if (!ersetzt && StartsWith(z, anfang)) {
+      ersetzt = true;
+      if (!neu.empty()) neuerText += neu + "\n";
+      continue;
+    }
+    neuerText += z + "\n";
+  }
+  EXPECT_TRUE(ersetzt) << anfang;
+  return neuerText;
+}
+
+// The per-regulation grading rows of a file ("01#UNTERK_...=", "02#..."), the status beside them.
+std::vector<std::string> KornZeilen(const std::string& text) {
+  std::vector<std::string> zeilen;
+  for (const std::string& z : SplitLines(text))
+    if ((StartsWith(z, "01#") || StartsWith(z, "02#")) && z.find("KORNSUMMENLINIE_DREIECKE") == std::string::npos)
+      zeilen.push_back(z);
+  return zeilen;
+}
+
+// One entry of the stored grading record replaced.
+std::string MitEintrag(const std::string& text, const std::string& schluessel, const std::string& wert) {
+  std::string satz = ZeileMit(text, "KORNSUMMENLINIE=").substr(std::string("KORNSUMMENLINIE=").size());
+  KeyValueMap karte;
+  LeseListeInMap(satz, karte);
+  karte[schluessel] = wert;
+  return MitZeile(text, "KORNSUMMENLINIE=", "KORNSUMMENLINIE=" + BaueListeAusMap(karte));
+}
+std::string Eintrag(const std::string& text, const std::string& schluessel) {
+  KeyValueMap karte;
+  LeseListeInMap(ZeileMit(text, "KORNSUMMENLINIE=").substr(std::string("KORNSUMMENLINIE=").size()), karte);
+  return ValueOr(karte, schluessel);
+}
+
+// What the grading dialog shows when it opens on the stored record: per row of 01 its value and
+// verdict, its passings, the chart of 01, and what its OK stores (rows and status).
+struct DialogBild {
+  bool ergebnis = false;
+  std::vector<std::array<std::string, 4>> zeilen01;  // key, label, value, verdict ("ja", "nein", "")
+  std::vector<std::pair<std::string, std::string>> tabelle;
+  std::vector<LDG_PUNKT> kurve;
+  std::map<std::string, std::string> gespeichert;  // "01#KEY" -> value
+  std::string status;
+};
+
+DialogBild Dialog(const CLaborNr& nr) {
+  DialogBild b;
+  KornsummenlinieModellEingabe e;
+  e.material = nr.HoleMaterial();
+  e.vorschriften = nr.HoleVorschriften();
+  e.nennkornsiebe = &kSplittSiebe;
+  e.kornsummenlinie = nr.Wert("KORNSUMMENLINIE");
+  CKornsummenlinieModell m;
+  m.Starte(e);
+  b.ergebnis = m.HatErgebnis();
+  m.WaehleVorschrift(0);
+  const CSollListe_eineVorsch& liste = m.Liste();
+  for (int i = 0; i < liste.AnzahlZeilen(); ++i) {
+    std::string urteil = liste.Text(i, CSollListe_eineVorsch::kSpalteErfuellt);
+    if (liste.IstUeberkornAusnahme(i)) urteil = "ja";
+    const std::string key = liste.Text(i, CSollListe_eineVorsch::kSpalteArt);
+    b.zeilen01.push_back(
+        {key, Trim(liste.Beschriftung(key)), Trim(liste.Text(i, CSollListe_eineVorsch::kSpalteIstwert)), urteil});
+  }
+  const std::string turm = nr.HoleMaterial()->HoleWert("SIEBTURM");
+  for (int k = 0; k + 1 < m.ZeilenAnzahl(); ++k)
+    if (!m.durchgang[static_cast<std::size_t>(k)].empty())
+      b.tabelle.emplace_back(GetField(turm, ' ', k), m.durchgang[static_cast<std::size_t>(k)]);
+  if (b.ergebnis) b.kurve = m.Diagramm().kurvenPunkte;
+  const KornsummenlinieModellAusgabe a = m.OK();
+  for (int i = 0;; ++i) {
+    const std::string gruppe = GetBracketGroup(a.ergebnisText, '[', ']', i);
+    if (gruppe.empty()) break;
+    b.gespeichert[gruppe.substr(0, gruppe.find('='))] = gruppe.substr(gruppe.find('=') + 1);
+  }
+  b.status = a.status;
+  return b;
+}
+
+std::string Liste(const std::vector<std::pair<std::string, std::string>>& t) {
+  std::string s;
+  for (const auto& [sieb, d] : t) s += sieb + ":" + d + " ";
+  return s;
+}
+
+// Whether a printed row name (with its sieve) is that of the row labelled `name`.
+bool IstZeile(const std::string& gedruckt, const std::string& name) {
+  return gedruckt == name || StartsWith(gedruckt, name + " (");
+}
+
+bool GleicheKurve(const std::vector<LDG_PUNKT>& a, const std::vector<LDG_PUNKT>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].x != b[i].x || a[i].y != b[i].y) return false;
+  return true;
+}
+
+// Whether the stored rows of `nr` are those the dialog's OK stores.
+std::string AndereZeilen(const CLaborNr& nr, const DialogBild& dialog) {
+  std::string anders;
+  for (const auto& [key, wert] : dialog.gespeichert)
+    if (nr.Wert(key) != wert) anders += key + " " + nr.Wert(key) + " (dialog " + wert + ") ";
+  if (nr.Wert("KORNSUMMENLINIE_ROT_GRUEN_STATUS") != dialog.status)
+    anders += "status " + nr.Wert("KORNSUMMENLINIE_ROT_GRUEN_STATUS") + " (dialog " + dialog.status + ")";
+  return anders;
+}
+
+}  // namespace
+
+// Stored gradings as other builds and hands left them beside their masses: per-regulation rows
+// that say met where the masses fail and failed where they meet, no rows at all (a regulation
+// added after the grading was saved), shares and passings of other masses, residues above the dry
+// mass beside the passings of a curve, and a requirement the material no longer has. Whatever the
+// record keeps beside its masses, the dialog reopened, "Material aktualisieren" with the material
+// unchanged and changed, the hub's mark, the question before "Erstellen", the report's rows and
+// its printed table and curve read the masses as the dialog does.
+TEST(GespeicherteKornung, EveryReaderComputesTheGradingFromItsMasses) {
+  TestTempDir dir;
+  const fs::path pfad = dir / "#240401093000.labnr";
+  const std::string erfuellt = Getippt(pfad, kSplittErfuellt);
+  const std::string verfehlt = Getippt(pfad, kSplittVerfehlt);
+  ASSERT_EQ(ZeileMit(erfuellt, "KORNSUMMENLINIE_ROT_GRUEN_STATUS="), "KORNSUMMENLINIE_ROT_GRUEN_STATUS=1");
+  ASSERT_EQ(ZeileMit(verfehlt, "KORNSUMMENLINIE_ROT_GRUEN_STATUS="), "KORNSUMMENLINIE_ROT_GRUEN_STATUS=2");
+
+  // The rows (and status) of one file put into the other.
+  const auto mitZeilenVon = [](std::string text, const std::string& von) {
+    for (const std::string& z : KornZeilen(text)) text = MitZeile(text, z.substr(0, z.find('=') + 1), "");
+    std::string zeilen;
+    for (const std::string& z : KornZeilen(von)) zeilen += z + "\n";
+    text.insert(text.find("\nKORNSUMMENLINIE=") + 1, zeilen);
+    const std::string status = "KORNSUMMENLINIE_ROT_GRUEN_STATUS=";
+    return MitZeile(text, status, ZeileMit(von, status));
+  };
+  const auto ohneZeilen = [](std::string text, const std::string& id) {
+    for (const std::string& z : KornZeilen(text))
+      if (StartsWith(z, id + "#")) text = MitZeile(text, z.substr(0, z.find('=') + 1), "");
+    return text;
+  };
+  std::string abgelehnt = MitEintrag(erfuellt, "AUSWAAGEN", "-10.0;20;70;800;100;0;0;980.0");
+  // The material without its requirement at d: the file as stored under the one with it.
+  const std::string ohneUnterkorn = SplittText({.unterkornD = ""});
+  const auto ohneAnforderung = [&](const std::string& text) {
+    return text.substr(0, text.find("VORSCHRIFTEN_START")) +
+           ohneUnterkorn.substr(ohneUnterkorn.find("VORSCHRIFTEN_START"));
+  };
+  const struct {
+    const char* name;
+    std::string text;
+  } faelle[] = {
+      {"zeilen-veraltet-erfuellt", mitZeilenVon(verfehlt, erfuellt)},
+      {"zeilen-veraltet-verfehlt", mitZeilenVon(erfuellt, verfehlt)},
+      {"ohne-zeilen", ohneZeilen(verfehlt, "01")},
+      {"anteile-veraltet",
+       MitEintrag(MitEintrag(verfehlt, "PROZ", Eintrag(erfuellt, "PROZ")), "SUMPROZ", Eintrag(erfuellt, "SUMPROZ"))},
+      {"anteile-und-zeilen-veraltet", MitEintrag(erfuellt, "AUSWAAGEN", Eintrag(verfehlt, "AUSWAAGEN"))},
+      {"abgelehnt", abgelehnt},
+      {"anforderung-entfernt", ohneAnforderung(verfehlt)},
+      {"anforderung-entfernt-veraltet", ohneAnforderung(mitZeilenVon(erfuellt, verfehlt))},
+  };
+  // The material changed for "Material aktualisieren": D asks another range.
+  const std::string geaendert = SplittText({.ueberkornD = "50-60"});
+
+  urteilstabelle::Tabelle tabelle({});
+  const std::string art = "kornung";
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::unique_ptr<CLaborNr> nr = LiesSplitt(pfad, f.text);
+    const DialogBild dialog = Dialog(*nr);
+    EXPECT_EQ(dialog.ergebnis, std::string(f.name) != "abgelehnt");
+
+    // The dialog reopened and confirmed stores what it shows.
+    {
+      std::unique_ptr<CLaborNr> wieder = LiesSplitt(pfad, f.text);
+      SplittFabrik keine;
+      CHubDispatch hub(*wieder, keine);
+      hub.Oeffne();
+      hub.OeffneKornsummenlinie();
+      const std::string anders = AndereZeilen(*wieder, dialog);
+      tabelle.Pruefe(anders.empty(), "dialog", art, f.name, anders);
+    }
+
+    // "Material aktualisieren" with the material unchanged and changed.
+    {
+      std::unique_ptr<CLaborNr> gleich = LiesSplitt(pfad, f.text);
+      BeurteileErgebnisseNeu(*gleich, &kSplittSiebe);
+      const std::string anders = AndereZeilen(*gleich, dialog);
+      tabelle.Pruefe(anders.empty(), "neubeurteilung-gleich", art, f.name, anders);
+      std::unique_ptr<CLaborNr> neu = LiesSplitt(pfad, f.text.substr(0, f.text.find("VORSCHRIFTEN_START")) +
+                                                           geaendert.substr(geaendert.find("VORSCHRIFTEN_START")));
+      const DialogBild unterNeuem = Dialog(*neu);
+      BeurteileErgebnisseNeu(*neu, &kSplittSiebe);
+      const std::string andersNeu = AndereZeilen(*neu, unterNeuem);
+      tabelle.Pruefe(andersNeu.empty(), "neubeurteilung-geaendert", art, f.name, andersNeu);
+    }
+
+    // The hub's mark.
+    {
+      std::unique_ptr<CLaborNr> kopie = LiesSplitt(pfad, f.text);
+      SplittFabrik keine;
+      CHubDispatch offen(*kopie, keine);
+      offen.SetzeNennkornsiebe(&kSplittSiebe);
+      offen.Oeffne();
+      const std::string geo = offen.GeoStatus();
+      tabelle.Pruefe(geo.size() >= 2 && std::string(1, geo[1]) == dialog.status, "hub", art, f.name,
+                     "geometric status " + geo + ", dialog status " + dialog.status);
+    }
+
+    // The report's rows, table and curve, and the question.
+    PdfLabNr bericht = BaueZeugnisLabNr(*nr, "01", &kSplittSiebe);
+    bericht.druck = BaueDruckauswahl(*nr, "01", kSplittSiebe, dir.path());
+    std::vector<const PdfPruefZeile*> kornzeilen;
+    for (const PdfPruefZeile& z : bericht.zeilen)
+      if (z.norm == "DIN EN 933-1") kornzeilen.push_back(&z);
+    std::size_t gefunden = 0;
+    std::vector<std::string> nein, ungeprueft;
+    for (const auto& [key, name, ist, urteil] : dialog.zeilen01) {
+      const PdfPruefZeile* zeile = nullptr;
+      for (const PdfPruefZeile* z : kornzeilen)
+        if (IstZeile(Klartext(z->pruefung), name)) zeile = z;
+      if (zeile) ++gefunden;
+      if (urteil == "nein") nein.push_back(name);
+      if (urteil.empty()) ungeprueft.push_back(name);
+      const std::string wert = ist.empty() ? "" : ist + " M.-%";
+      tabelle.Pruefe(zeile != nullptr && zeile->ist == wert && zeile->urteil == UrteilLesbar(urteil), "bericht", art,
+                     f.name,
+                     key + ": dialog " + wert + " " + UrteilLesbar(urteil) + ", report " +
+                         (zeile ? zeile->ist + " " + zeile->urteil : std::string("(no row)")));
+    }
+    tabelle.Pruefe(gefunden == kornzeilen.size(), "bericht-zeilen", art, f.name,
+                   std::to_string(kornzeilen.size()) + " grading rows printed, the dialog shows " +
+                       std::to_string(dialog.zeilen01.size()));
+    tabelle.Pruefe(bericht.siebdurchgaenge == dialog.tabelle, "bericht-tabelle", art, f.name,
+                   "report " + Liste(bericht.siebdurchgaenge) + ", dialog " + Liste(dialog.tabelle));
+    tabelle.Pruefe(bericht.druck.sieblinieDrucken == dialog.ergebnis &&
+                       GleicheKurve(bericht.druck.sieblinie.kurvenPunkte, dialog.kurve),
+                   "bericht-kurve", art, f.name,
+                   std::to_string(bericht.druck.sieblinie.kurvenPunkte.size()) + " points printed, the dialog " +
+                       std::to_string(dialog.kurve.size()));
+    PdfZeugnis modell;
+    modell.labornummern.push_back(bericht);
+    std::vector<std::string> frageNein, frageUngeprueft;
+    for (const ZeugnisBeanstandung& b : ZeugnisBeanstandungen(modell)) {
+      frageNein = b.nichtErfuellt;
+      frageUngeprueft = b.nichtGeprueft;
+    }
+    const auto nennt = [](const std::vector<std::string>& frage, const std::vector<std::string>& namen) {
+      if (frage.size() != namen.size()) return false;
+      for (std::size_t i = 0; i < namen.size(); ++i)
+        if (std::count_if(frage.begin(), frage.end(), [&](const std::string& s) { return IstZeile(s, namen[i]); }) == 0)
+          return false;
+      return true;
+    };
+    std::string genannt;
+    for (const std::string& s : frageNein) genannt += s + "; ";
+    tabelle.Pruefe(nennt(frageNein, nein) && nennt(frageUngeprueft, ungeprueft), "frage", art, f.name,
+                   "question names not met: " + genannt + "; " + std::to_string(frageUngeprueft.size()) +
+                       " not judged; the dialog " + std::to_string(nein.size()) + " and " +
+                       std::to_string(ungeprueft.size()));
+  }
+  ::testing::Test::RecordProperty("vergleiche", tabelle.Vergleiche());
 }
 
 }  // namespace kalmora

@@ -101,18 +101,13 @@ const char* const kAngabenTitel[kAllgAngabenFelder] = {
 
 }  // namespace
 
-std::vector<std::pair<std::string, std::string>> Siebdurchgaenge(std::string_view kornsummenlinie,
+std::vector<std::pair<std::string, std::string>> Siebdurchgaenge(const std::vector<std::string>& durchgaenge,
                                                                  std::string_view siebturm) {
-  KeyValueMap satz;
-  LeseListeInMap(kornsummenlinie, satz);
-  // The passing of row k is the passing through the k-th sieve of the tower.
-  const std::string durchgaenge = ValueOr(satz, "SUMPROZ");
   std::vector<std::pair<std::string, std::string>> tabelle;
-  for (int k = 0;; ++k) {
-    const std::string sieb = kalmora::GetField(siebturm, ' ', k);
+  for (std::size_t k = 0; k < durchgaenge.size(); ++k) {
+    const std::string sieb = kalmora::GetField(siebturm, ' ', static_cast<int>(k));
     if (sieb.empty()) break;
-    const std::string durchgang = kalmora::GetField(durchgaenge, ';', k);
-    if (!durchgang.empty()) tabelle.emplace_back(sieb, durchgang);
+    if (!kalmora::Trim(durchgaenge[k]).empty()) tabelle.emplace_back(sieb, durchgaenge[k]);
   }
   return tabelle;
 }
@@ -512,15 +507,15 @@ void SortiereZwischensiebe(std::vector<std::string>& schluessel, const CSollList
   }
 }
 
-// The grading requirements of the regulation, judged again from the actual values the grading
-// dialog stored (its stored flag does not tell a failed row from one not judged). A grading its
-// dialog refuses has none: its rows are printed not judged.
+// The grading requirements of the regulation, judged again from the actual values of the rows of
+// `nr` (its stored flag does not tell a failed row from one not judged): on the judged copy those
+// its masses give (`kornung`), on the record as stored those it keeps, for its stored verdicts. A
+// grading its dialog refuses has none: its rows are printed not judged.
 void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten& material, const std::string& id,
-                                 const NennkornsiebMap* nennkornsiebe) {
+                                 const NennkornsiebMap* nennkornsiebe,
+                                 const std::optional<GespeicherteKornung>& kornung) {
   // Without a grading record re-judging keeps its stored values, and so does the report.
   const bool ohneSatz = nr.Wert("KORNSUMMENLINIE").empty();
-  const std::optional<GespeicherteKornung> kornung = BeurteileGespeicherteKornung(
-      nr.Wert("KORNSUMMENLINIE"), nr.Wert("KORNSUMMENLINIE_HATDATEN"), material, nr.HoleVorschriften(), nennkornsiebe);
   CSollListe_eineVorsch liste;
   liste.SetzeMaterial(&material);
   // The regulation decides which fines category the dialog showed.
@@ -594,10 +589,13 @@ PdfLabNr ZeugnisZeilen(const CLaborNr& nr, const std::string& id, const Nennkorn
   if (!material) return l;
   l.bezeichnung = BezeichnungImDruck(*material, id);
   l.petrographie = material->HoleWert("PETROGRAPHIE");
-  l.siebdurchgaenge = Siebdurchgaenge(nr.Wert("KORNSUMMENLINIE"), material->HoleWert("SIEBTURM"));
+  // The grading as its dialog opens it: its passings from the masses, none of one it refuses.
+  const std::optional<GespeicherteKornung> kornung = BeurteileGespeicherteKornung(
+      nr.Wert("KORNSUMMENLINIE"), nr.Wert("KORNSUMMENLINIE_HATDATEN"), *material, nr.HoleVorschriften(), nennkornsiebe);
+  if (kornung) l.siebdurchgaenge = Siebdurchgaenge(kornung->zeilen.durchgaenge, material->HoleWert("SIEBTURM"));
   FuegePruefungenHinzu(l, nr, *material, id);
   FuegeGeoPruefungenHinzu(l, nr, *material, id);
-  FuegeSiebAnforderungenHinzu(l, nr, *material, id, nennkornsiebe);
+  FuegeSiebAnforderungenHinzu(l, nr, *material, id, nennkornsiebe, kornung);
   return l;
 }
 

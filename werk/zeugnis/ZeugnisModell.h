@@ -71,9 +71,9 @@ struct PdfLabNr {
 PdfLabNr BaueZeugnisLabNr(const CLaborNr& nr, std::string_view vorschriftId,
                           const NennkornsiebMap* nennkornsiebe = nullptr);
 
-// Sieve and passing of a stored grading (the lab number's KORNSUMMENLINIE) for the tower of its
-// material; sieves without a passing are left out.
-std::vector<std::pair<std::string, std::string>> Siebdurchgaenge(std::string_view kornsummenlinie,
+// Sieve and passing for the tower of a grading's material, from the passings of its rows (row k
+// passes sieve k) as its dialog computes them; sieves without a passing are left out.
+std::vector<std::pair<std::string, std::string>> Siebdurchgaenge(const std::vector<std::string>& durchgaenge,
                                                                  std::string_view siebturm);
 
 // The client a report names: the one whose number leads the report number, from the address

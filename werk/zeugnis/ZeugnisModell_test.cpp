@@ -316,14 +316,13 @@ TEST(ZeugnisModell, SiebanforderungOhneSieblinieIstNichtGeprueftUndEinFehlschlag
 
 namespace kalmora {
 
-TEST(ZeugnisModellSieblinie, PassingsOfTheStoredGradingBySieve) {
-  const std::string satz =
-      BaueListeAusMap({{"AUSWAAGEN", "10;20;"}, {"SUMPROZ", "4.2;11.8;35;;100;"}, {"GUI_VORSCHRIFT", "0"}});
+TEST(ZeugnisModellSieblinie, PassingsOfTheGradingBySieve) {
+  const std::vector<std::string> durchgaenge = {"4.2", "11.8", "35", "", "100", "", ""};
   using Tabelle = std::vector<std::pair<std::string, std::string>>;
-  EXPECT_EQ(Siebdurchgaenge(satz, "0.063 0.5 2 4 8"),
+  EXPECT_EQ(Siebdurchgaenge(durchgaenge, "0.063 0.5 2 4 8"),
             (Tabelle{{"0.063", "4.2"}, {"0.5", "11.8"}, {"2", "35"}, {"8", "100"}}));
-  EXPECT_TRUE(Siebdurchgaenge("", "0.063 2").empty());
-  EXPECT_TRUE(Siebdurchgaenge(satz, "").empty());
+  EXPECT_TRUE(Siebdurchgaenge({}, "0.063 2").empty());
+  EXPECT_TRUE(Siebdurchgaenge(durchgaenge, "").empty());
 }
 
 }  // namespace kalmora
@@ -579,23 +578,29 @@ TEST(ZeugnisModell, UrteilJeZeile) {
       {"Überkorn 100 % ohne den Haken", Sieblinie() + "001#UEBERK_GR_D=16@90-99@100@0\n", "UEBERK_GR_D=90-99\n",
        "Überkorn bei D (16 mm)", "100 M.-%", "nicht erfüllt"},
       // A damaged stored passing is judged again as not judged, never as its leading digits, and
-      // not printed: the judge took no value.
-      {"Überkorn kein Zahlwert", Sieblinie() + "001#UEBERK_GR_D=16@90-99@95a@1\n", "UEBERK_GR_D=90-99\n",
-       "Überkorn bei D (16 mm)", "", "nicht geprüft"},
-      {"Überkorn Zahlwert mit Fehler", Sieblinie() + "001#UEBERK_GR_D=16@90-99@9x5@0\n", "UEBERK_GR_D=90-99\n",
+      // not printed: the judge took no value. (Stored without the masses, which would give it.)
+      {"Überkorn kein Zahlwert", "001#UEBERK_GR_D=16@90-99@95a@1\n", "UEBERK_GR_D=90-99\n", "Überkorn bei D (16 mm)",
+       "", "nicht geprüft"},
+      {"Überkorn Zahlwert mit Fehler", "001#UEBERK_GR_D=16@90-99@9x5@0\n", "UEBERK_GR_D=90-99\n",
        "Überkorn bei D (16 mm)", "", "nicht geprüft"},
       // A class is determined only from a passing or modulus its row can give.
-      {"Grobheit bestimmt", Sieblinie() + "001#GROBFEIN=38|CP/MP@\n", "GROBFEIN=1\n", "Grobheit/Feinheit bei 0.5mm",
-       "38 M.-%", "ermittelt"},
-      {"Grobheit über 100", Sieblinie() + "001#GROBFEIN=105|FP@\n", "GROBFEIN=1\n", "Grobheit/Feinheit bei 0.5mm", "",
+      {"Grobheit bestimmt", "001#GROBFEIN=38|CP/MP@\n", "GROBFEIN=1\n", "Grobheit/Feinheit bei 0.5mm", "38 M.-%",
+       "ermittelt"},
+      {"Grobheit über 100", "001#GROBFEIN=105|FP@\n", "GROBFEIN=1\n", "Grobheit/Feinheit bei 0.5mm", "",
        "nicht geprüft"},
-      {"Grobheit kein Zahlwert", Sieblinie() + "001#GROBFEIN=3x|CP@\n", "GROBFEIN=1\n", "Grobheit/Feinheit bei 0.5mm",
-       "", "nicht geprüft"},
+      {"Grobheit kein Zahlwert", "001#GROBFEIN=3x|CP@\n", "GROBFEIN=1\n", "Grobheit/Feinheit bei 0.5mm", "",
+       "nicht geprüft"},
+      // Stored with the masses, the class is that of their passing at 0.5 mm, whatever the row says.
+      {"Grobheit aus den Massen", Sieblinie() + "001#GROBFEIN=38|CP/MP@\n", "GROBFEIN=1\n",
+       "Grobheit/Feinheit bei 0.5mm", "6 M.-%", "ermittelt"},
   };
+  // D of the material is the nominal sieve 16.
+  const NennkornsiebMap nennkornsiebe{{"16", "16"}};
   for (const auto& f : faelle) {
     TestTempDir dir;
     auto nr = PruefLabNr(dir, f.ergebnisse, f.anforderungen);
-    const PdfZeugnis m = BaueZeugnisModell(BerichtMit("[L-1]"), "001", {}, kVorschriften, {nr.get()}, {});
+    const PdfZeugnis m =
+        BaueZeugnisModell(BerichtMit("[L-1]"), "001", {}, kVorschriften, {nr.get()}, {}, &nennkornsiebe);
     ASSERT_EQ(m.labornummern.size(), 1u) << f.fall;
     const PdfPruefZeile* gefunden = nullptr;
     for (const PdfPruefZeile& z : m.labornummern[0].zeilen)
@@ -787,7 +792,10 @@ TEST(ZeugnisModell, SiebUrteilWieImDialogAnRundungsgrenzen) {
     // The report reads the lab number from its file, as the report writer does.
     CLaborNr gespeichert;
     ASSERT_TRUE(gespeichert.LeseDatei(dir / "#s1.labnr", "w1", {})) << f.fall;
-    const PdfZeugnis m = BaueZeugnisModell(BerichtMit("[S-1]"), "001", {}, kVorschriften, {&gespeichert}, {});
+    // With the nominal sieves the dialog had: the report computes the grading as it does.
+    const NennkornsiebMap nennkornsiebe{{"4", "4"}, {"16", "16"}};
+    const PdfZeugnis m =
+        BaueZeugnisModell(BerichtMit("[S-1]"), "001", {}, kVorschriften, {&gespeichert}, {}, &nennkornsiebe);
     ASSERT_EQ(m.labornummern.size(), 1u) << f.fall;
     const PdfLabNr& l = m.labornummern[0];
     for (const auto& [key, name, gedruckt, urteil] : f.zeilen) {

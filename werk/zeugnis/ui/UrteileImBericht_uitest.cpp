@@ -920,3 +920,110 @@ TEST_F(UrteileImBericht, TheAlkaliClassIsThePrintedValue) {
 }
 
 }  // namespace kalmora
+
+namespace kalmora {
+
+namespace {
+
+// A grading of HO-24-004 as a file may hold it: the record and, beside it, what other builds or a
+// hand left (per-regulation rows, a status). Rows 0 ... 10: the rest, the fractions of the tower
+// 0.063 ... 22.4 and the sum.
+struct GespeicherteSieblinie {
+  const char* name;
+  std::string satz;                        // KORNSUMMENLINIE after AUSWAAGEN
+  std::string zeilen;                      // lines beside it
+  int hub;                                 // the dialog's verdict: 1 met, 2 failed, 9 none
+  std::vector<std::string> gedruckt;       // what the PDF prints (after whitespace is simplified)
+  std::vector<std::string> nichtGedruckt;  // and never
+  std::vector<std::string> frage;          // what the question names
+};
+
+std::vector<GespeicherteSieblinie> GespeicherteSieblinien() {
+  const std::string s(kSepBF);
+  // 2000 g: passings 5.5 -> 6 at 4 mm (d/2), 12.5 -> 13 at 8 mm (d), 89.5 -> 90 at 11.2 mm (D),
+  // fines 1.6: d/2, d and the fines fail.
+  const std::string verfehlt = "AUSWAAGEN" + s + "32;10;12;56;40;100;1540;202;8;0;2000|GUI_VORSCHRIFT" + s + "0";
+  // 2000 g: 3 at d/2, 7 at d, 95 at D, 100 at 1.4 D, fines 0.5: everything met.
+  const std::string erfuellt = "AUSWAAGEN" + s + "10;10;10;20;20;60;1770;90;10;0;2000|GUI_VORSCHRIFT" + s + "0";
+  const std::string alteAnteile =
+      "|PROZ" + s + "1.0;1.0;1.0;1.0;1.0;4.0;71.0;19.0;1.0;0.0;100.0|SUMPROZ" + s + "1.0;2;3;4;5;9;80;99;100;100";
+  return {
+      {"rows stored met beside masses that fail",
+       verfehlt,
+       "KORNSUMMENLINIE_HATDATEN=[1]\n001#UNTERK_KL_D_DURCH_2=4@0-5@4@1\n001#UNTERK_KL_D=8@0-10@8@1\n"
+       "001#MAX_FEINANTEILE=0.063@f<t>1<n>|LE_1@0.8@1@f<t>1<n>|LE_1\nKORNSUMMENLINIE_ROT_GRUEN_STATUS=1\n",
+       2,
+       {"6 M.-% nicht erfüllt", "13 M.-% nicht erfüllt", "1.6 M.-%", "4 6", "8 13"},
+       {"4 M.-% erfüllt", "8 M.-% erfüllt", "0.8"},
+       {"nicht erfüllt: Unterkorn bei d/2"}},
+      {"a row stored failed beside masses that meet",
+       erfuellt,
+       "KORNSUMMENLINIE_HATDATEN=[1]\n001#UEBERK_GR_D=11@90-99@100@0\nKORNSUMMENLINIE_ROT_GRUEN_STATUS=2\n",
+       1,
+       {"95 M.-% erfüllt", "11.2 95"},
+       {"100 M.-% nicht erfüllt"},
+       {}},
+      {"no rows (a regulation added since)",
+       erfuellt,
+       "KORNSUMMENLINIE_HATDATEN=[1]\nKORNSUMMENLINIE_ROT_GRUEN_STATUS=1\n",
+       1,
+       {"95 M.-% erfüllt", "3 M.-% erfüllt"},
+       {"nicht geprüft"},
+       {}},
+      {"shares and passings of other masses",
+       erfuellt + alteAnteile,
+       "KORNSUMMENLINIE_HATDATEN=[1]\nKORNSUMMENLINIE_ROT_GRUEN_STATUS=1\n",
+       1,
+       {"95 M.-% erfüllt", "11.2 95"},
+       {"11.2 80"},
+       {}},
+      {"residues above the dry mass",
+       "AUSWAAGEN" + s + "-10;10;10;20;20;60;1770;90;10;0;1980|GUI_VORSCHRIFT" + s + "0" + alteAnteile,
+       "KORNSUMMENLINIE_HATDATEN=[1]\n001#UEBERK_GR_D=11@90-99@95@1\nKORNSUMMENLINIE_ROT_GRUEN_STATUS=1\n",
+       9,
+       {"nicht geprüft"},
+       {"Siebdurchgänge", "95 M.-%", "11.2 80"},
+       {"nicht geprüft: "}},
+  };
+}
+
+}  // namespace
+
+class SieblinieImBericht : public UrteileImBericht, public ::testing::WithParamInterface<std::size_t> {};
+
+// A grading stored beside rows, shares or passings its masses do not give: the hub's mark, the
+// question before "Erstellen" and the PDF's rows and table of passings are those of the masses,
+// as the grading dialog shows them, and a grading its dialog refuses prints no value and no table.
+TEST_P(SieblinieImBericht, TheGradingIsPrintedFromItsMasses) {
+  const GespeicherteSieblinie f = GespeicherteSieblinien().at(GetParam());
+  SCOPED_TRACE(f.name);
+  Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
+          "LABORNUMMER=HO-24-004\nKORNSUMMENLINIE=" + f.satz + "\n" + f.zeilen);
+  Oeffne();
+  {
+    CLabornrDlg hub(*sitzung);
+    hub.SetzeLaborNr(laborNr);
+    hub.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
+    ASSERT_GE(hub.GeoStatus().size(), 2u);
+    EXPECT_EQ(hub.GeoStatus()[1] - '0', f.hub) << hub.GeoStatus();
+  }
+
+  antworten = {QMessageBox::Yes};
+  Erstelle();
+  const std::string frage = fragen.empty() ? std::string() : fragen.front().text.toStdString();
+  for (const std::string& teil : f.frage) EXPECT_NE(frage.find(teil), std::string::npos) << teil << "\n" << frage;
+  ASSERT_TRUE(fs::exists(PdfDatei()));
+  const QString pdf = PdfText(PdfDatei());
+  ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+  // The grading's rows and its table follow the other tests' rows.
+  const QString kornung = pdf.mid(pdf.indexOf(QString::fromUtf8("Unterkorn bei d/2")));
+  for (const std::string& teil : f.gedruckt)
+    EXPECT_TRUE(kornung.contains(QString::fromStdString(teil))) << teil << "\n" << kornung.toStdString();
+  for (const std::string& teil : f.nichtGedruckt)
+    EXPECT_FALSE(kornung.contains(QString::fromStdString(teil))) << teil << "\n" << kornung.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, SieblinieImBericht, ::testing::Range<std::size_t>(0, GespeicherteSieblinien().size()));
+
+}  // namespace kalmora
