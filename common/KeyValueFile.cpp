@@ -5,9 +5,7 @@
 namespace kalmora {
 
 namespace {
-// A blank at the end of a value is typed text ("Halde 7 "): kept. The control characters come
-// from a damaged or hand-edited line and are cut.
-bool IsTrailingSpace(char c) { return c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsTrailingSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 }  // namespace
 
 bool SplitKeyValueLine(std::string_view line, std::string& key, std::string& value) {

@@ -14,8 +14,7 @@ namespace kalmora {
 using KeyValueMap = std::map<std::string, std::string>;
 
 // One line of a key-value file. False for a comment (first character ";") and for a line
-// without "="; otherwise trailing tabs and line-end characters are cut (blanks are typed text and
-// stay) and the line split at its first "=".
+// without "="; otherwise trailing white space is cut and the line split at its first "=".
 // The key is taken as it stands (no trimming at its start, no case folding).
 bool SplitKeyValueLine(std::string_view line, std::string& key, std::string& value);
 

@@ -16,11 +16,10 @@ TEST(KeyValueFile, SplitLine) {
     const char* value;
   } cases[] = {
       {"NAME=Werk Süd", true, "NAME", "Werk Süd"},
-      {";NAME=x", false, "", ""},                   // comment even with "="
-      {" ;NAME=x", true, " ;NAME", "x"},            // blank first: an entry
-      {"FORMEL=a=b+c", true, "FORMEL", "a=b+c"},    // split at the first "="
-      {"WERT=  12 \t ", true, "WERT", "  12 \t "},  // blanks typed at either end kept
-      {"WERT=12\t\r", true, "WERT", "12"},          // control characters at the end cut
+      {";NAME=x", false, "", ""},                 // comment even with "="
+      {" ;NAME=x", true, " ;NAME", "x"},          // blank first: an entry
+      {"FORMEL=a=b+c", true, "FORMEL", "a=b+c"},  // split at the first "="
+      {"WERT=  12 \t ", true, "WERT", "  12"},    // trailing blanks cut, leading kept
       {"OHNE GLEICH", false, "", ""},
       {"", false, "", ""},
       {"LEER=", true, "LEER", ""},

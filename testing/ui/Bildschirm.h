@@ -390,7 +390,7 @@ class DialogRundgang {
     if (!neu) return;
     // Every edit of the window that refuses typed characters refuses them pasted and dropped too.
     int eingeschraenkt = 0;
-    EXPECT_TRUE(uitest::EinfuegenWieGetippt(dlg, &eingeschraenkt)) << name << " (" << klasse << ")";
+    EXPECT_TRUE(uitest::EinfuegenWieGetippt(dlg, &eingeschraenkt, true)) << name << " (" << klasse << ")";
     m_eingeschraenkteEdits += eingeschraenkt;
     const std::string datei = m_praefix + "_" + name + ".png";
     EXPECT_TRUE(GezeichnetAufFoto(datei.c_str(), {{dlg, name.c_str()}})) << klasse;

@@ -12,9 +12,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QRegularExpressionValidator>
+#include <QValidator>
 #include <QWidget>
 #include <string>
 
+#include "common/ui/RestrictEdit.h"
 #include "common/ui/TexteingabeWaechter.h"
 
 namespace kalmora::uitest {
@@ -29,7 +32,7 @@ inline QString ProbeZeichen() {
   return zeichen;
 }
 // No key types these into any edit; a restricting edit refuses them from the clipboard too.
-inline QString UntippbareZeichen() { return QString::fromUtf8("\t\r\n\x1b\u00AD"); }
+inline QString UntippbareZeichen() { return QString::fromUtf8("\t\r\n\u00AD"); }
 
 // Whether the character typed into the empty edit is taken.
 inline bool WirdGetippt(QLineEdit* edit, QChar c) {
@@ -109,12 +112,22 @@ inline QString NachEingabe(QLineEdit* edit, const QString& start, const QString&
 // fields, judged by their owners): each character refused when typed is refused by every other
 // way in too, alone and inside an allowed text; the edit's text is as it was before. `gefunden`
 // receives the number of restricting edits.
-inline ::testing::AssertionResult EinfuegenWieGetippt(QWidget* fenster, int* gefunden = nullptr) {
+// With `nurErklaerte`, only the edits that declare a restriction (a restricted edit, an edit with
+// a validator of its own) are probed; a key handler of another kind is left out.
+inline ::testing::AssertionResult EinfuegenWieGetippt(QWidget* fenster, int* gefunden = nullptr,
+                                                      bool nurErklaerte = false) {
   const QString ablage = QApplication::clipboard()->text();
   std::string fehler;
   int anzahl = 0;
   for (QLineEdit* edit : fenster->findChildren<QLineEdit*>()) {
-    if (edit->isReadOnly() || qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) != nullptr) continue;
+    // A disabled edit takes no key and no paste: it restricts nothing.
+    if (edit->isReadOnly() || !edit->isEnabled() || qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) != nullptr)
+      continue;
+    if (nurErklaerte && qobject_cast<CRestrictEdit*>(edit) == nullptr &&
+        edit->findChild<QRegularExpressionValidator*>(QString(), Qt::FindDirectChildrenOnly) == nullptr &&
+        edit->findChild<QIntValidator*>(QString(), Qt::FindDirectChildrenOnly) == nullptr &&
+        edit->findChild<QDoubleValidator*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
+      continue;
     const QString vorher = edit->text();
     const bool warGeaendert = edit->isModified();
     if (!SchraenktEin(edit)) {

@@ -1,5 +1,6 @@
 #include "werk/zeugnis/Zeugnis.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "common/ErlaubteZeichen.h"
@@ -30,6 +31,14 @@ std::unique_ptr<ZEUGN_ITEM> LeseZeugnisText(std::string_view text, std::string_v
     if (key == "WERK_ID") {
       if (wert != werkId) return nullptr;
       gehoertZumWerk = true;
+    } else {
+      // A report holds typed texts: a blank typed at the end is kept, only control characters
+      // at the end of the line are cut.
+      std::string_view roh = zeile;
+      while (!roh.empty() && (roh.back() == '\t' || roh.back() == '\r' || roh.back() == '\n' || roh.back() == '\v' ||
+                              roh.back() == '\f'))
+        roh.remove_suffix(1);
+      wert.assign(roh.substr(std::min(roh.size(), key.size() + 1)));
     }
     zeugnis->keys[key] = wert;
   }
