@@ -165,6 +165,7 @@ TEST(KontabuBildschirmTest, EveryDialogFitsA1024x768Screen) {
   rundgang.Modal("aendern", [&] { uitest::Klicke(frame->findChild<QPushButton*>(QStringLiteral("aendern"))); });
   rundgang.Modal("debug", [&] { uitest::Klicke(frame->findChild<QPushButton*>(QStringLiteral("debug"))); });
   EXPECT_TRUE(rundgang.AlleGesehen(bildschirm::LeseDialogKlassen(bildschirm::kKontabuFensterOrdner)));
+  EXPECT_GE(rundgang.EingeschraenkteEdits(), 1);  // the client number takes digits only
 
   frame->close();
   app->ExitInstance();

@@ -75,12 +75,9 @@ void TeileUnterschrift(std::string_view eintrag, std::string& z1, std::string& z
 
 int SucheUnterschrift(const std::vector<std::string>& eintraege, std::string_view text) {
   if (text.empty()) return -1;
+  // Only the text itself: an entry it merely begins would be stored at the next OK in its place.
   const auto gleich = std::find(eintraege.begin(), eintraege.end(), text);
-  if (gleich != eintraege.end()) return static_cast<int>(gleich - eintraege.begin());
-  const std::string anfang = LowerCp1252(text);
-  for (std::size_t i = 0; i < eintraege.size(); ++i)
-    if (StartsWith(LowerCp1252(eintraege[i]), anfang)) return static_cast<int>(i);
-  return -1;
+  return gleich != eintraege.end() ? static_cast<int>(gleich - eintraege.begin()) : -1;
 }
 
 std::vector<std::string> FuehreUnterschriftenZusammen(const std::vector<std::string>& vorher,

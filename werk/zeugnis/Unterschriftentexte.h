@@ -31,8 +31,8 @@ std::string BaueUnterschrift(const std::string& z1, const std::string& z2, const
 // The three lines of an entry, blanks cut.
 void TeileUnterschrift(std::string_view eintrag, std::string& z1, std::string& z2, std::string& z3);
 // The entry a stored signature text selects in a list shown in `eintraege`' order: the text itself
-// when it is an entry, else the first entry that begins with it, case ignored; -1 when none does
-// (and for the empty text).
+// when it is an entry; -1 when it is none (and for the empty text): the caller shows the stored
+// text as it stands.
 int SucheUnterschrift(const std::vector<std::string>& eintraege, std::string_view text);
 
 // What is written when the dialog closes: the edited list `neu` in its order, without the entries

@@ -188,7 +188,8 @@ void CZeugnisAllgemeineAngabenDlg::WaehleUnterschrift(QComboBox* liste, const QS
     liste->setCurrentIndex(-1);
     return;
   }
-  // A stored text that an entry begins with selects that entry, so the next OK stores it whole.
+  // Only the entry that is the stored text: any other stays what the report holds until the user
+  // picks one.
   std::vector<std::string> eintraege;
   for (int i = 0; i < liste->count(); ++i) eintraege.push_back(liste->itemText(i).toStdString());
   int index = SucheUnterschrift(eintraege, text.toStdString());
