@@ -473,7 +473,7 @@ TEST(CPcDlg_B_AlkaliEin, APastedBlockOfCellsSpreadsOverTheForm) {
   const QString block = QStringLiteral("1000\t999,5\t998\t997\t996\r\n900\t899\t898,25\t897\t896\r\n");
   std::string getippt;
   {
-    CPcDlg_B_AlkaliEin dlg("|||");
+    CPcDlg_B_AlkaliEin dlg(64, "|||");
     Zeige(dlg);
     const char* const werte[] = {"1000", "999,5", "998", "997", "996", "900", "899", "898,25", "897", "896"};
     for (int i = 0; i < 10; ++i)
@@ -501,7 +501,7 @@ TEST(CPcDlg_B_AlkaliEin, APastedBlockOfCellsSpreadsOverTheForm) {
   };
   for (int art = 0; art < 3; ++art) {
     SCOPED_TRACE(art);
-    CPcDlg_B_AlkaliEin dlg("|||");
+    CPcDlg_B_AlkaliEin dlg(64, "|||");
     Zeige(dlg);
     einfuegen(Kind<QLineEdit>(dlg, QStringLiteral("naoh0")), art);
     EXPECT_TRUE(protokoll.meldungen.empty());
@@ -511,7 +511,7 @@ TEST(CPcDlg_B_AlkaliEin, APastedBlockOfCellsSpreadsOverTheForm) {
     EXPECT_EQ(dlg.Zusammenfassung().find_first_of("\t\r\n"), std::string::npos);
   }
   // Pasted three cells to the right of its start, two values of each row meet no cell.
-  CPcDlg_B_AlkaliEin dlg("|||");
+  CPcDlg_B_AlkaliEin dlg(64, "|||");
   Zeige(dlg);
   einfuegen(Kind<QLineEdit>(dlg, QStringLiteral("naoh3")), 0);
   ASSERT_EQ(protokoll.meldungen.size(), 1u);
