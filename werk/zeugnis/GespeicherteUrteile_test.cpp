@@ -1125,7 +1125,8 @@ std::optional<PdfPruefZeile> BerichtsZeile(const CLaborNr& nr, const char* id, i
 std::string MitMaterial(int nummer, const PruefErgebnis& ergebnis, const std::vector<std::string>& zeilen) {
   std::string text = LaborNrMitErgebnis(nummer, kAlleErfuellt, ergebnis);
   const std::size_t von = text.find("MATERIALDEF_START\n") + std::string("MATERIALDEF_START\n").size();
-  std::string material = "WERK_ID=w1\n";
+  // The sieve tower stays: the frost dialog's fines come from the grading's masses on it.
+  std::string material = "WERK_ID=w1\nSIEBTURM=0.063 2\n";
   for (const std::string& z : zeilen) {
     material += z + "\n";
     if (StartsWith(z, "ID=")) material += "RELEVANT=1\n";
