@@ -45,7 +45,10 @@ void BeurteilePruefungen(CLaborNr& nr, const CMaterialDaten* material, const Vor
     const std::string key = "PC_" + std::string(eintrag.code);
     const std::optional<PruefErgebnis> neu = BeurteileGespeichertesErgebnis(
         nummer, nr.Wert(key), material, vorschriften, nr.Wert("KORNSUMMENLINIE_KLEINER0063"),
-        {{"PC_PROCTOR_DATA", nr.Wert("PC_PROCTOR_DATA")}, {key + "_BERECHNUNG", nr.Wert(key + "_BERECHNUNG")}});
+        {{"PC_PROCTOR_DATA", nr.Wert("PC_PROCTOR_DATA")},
+         {key + "_BERECHNUNG", nr.Wert(key + "_BERECHNUNG")},
+         {key + "_BERECHNUNG1", nr.Wert(key + "_BERECHNUNG1")},
+         {key + "_BERECHNUNG2", nr.Wert(key + "_BERECHNUNG2")}});
     if (neu)
       nr.UebernehmeErgebnis(key, neu->ergebnis, neu->proVorschrift, neu->status);
     else
