@@ -6,6 +6,9 @@
 #include "common/Utf8.h"
 
 #include <fcntl.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -17,6 +20,7 @@
 #include <cstring>
 #include <atomic>
 #include <iterator>
+#include <memory>
 #include <system_error>
 #include <utility>
 #include <cerrno>
@@ -715,43 +719,217 @@ std::string Quoted(std::string_view text) { return "\u201E" + std::string(text) 
 
 }  // namespace
 
-std::string CutBlocks(std::string_view text, const std::vector<const BlockKind*>& outer) {
-  std::vector<const BlockKind*> all;
-  CollectBlockKinds(outer, all);
-  std::vector<const BlockKind*> open;
-  std::string_view last;
-  for (const std::string_view line : SplitLineViews(text)) {
-    if (line.empty() || line.front() == ';') continue;
-    last = line;
-    if (!open.empty() && StartsWith(line, open.back()->stop)) {
-      open.pop_back();
-      continue;
+BlockCheck::BlockCheck(const std::vector<const BlockKind*>& outer) : m_outer(outer) {
+  CollectBlockKinds(outer, m_all);
+  for (const BlockKind* kind : m_all) {
+    for (const std::string_view marker : {kind->start, kind->stop}) {
+      if (marker.empty()) {
+        std::fill(std::begin(m_markerFirst), std::end(m_markerFirst), true);
+      } else {
+        m_markerFirst[static_cast<unsigned char>(marker.front())] = true;
+      }
     }
-    const std::vector<const BlockKind*>& allowed = open.empty() ? outer : open.back()->inner;
-    const auto opens =
-        std::find_if(allowed.begin(), allowed.end(), [line](const BlockKind* k) { return StartsWith(line, k->start); });
-    if (opens != allowed.end()) {
-      open.push_back(*opens);
-      continue;
-    }
-    // Outside every block a stray line is left to the reader; inside one, another block's line
-    // means that this block lost its end.
-    if (open.empty()) continue;
-    const bool marker = std::any_of(all.begin(), all.end(), [line](const BlockKind* k) {
-      return StartsWith(line, k->start) || StartsWith(line, k->stop);
-    });
-    if (marker)
-      return "dem Block ab der Zeile " + Quoted(open.back()->start) + " fehlt vor der Zeile " +
-             Quoted(TrimRightView(line)) + " seine letzte Zeile " + Quoted(open.back()->stop) + ".";
   }
-  if (!open.empty())
-    return "dem Block ab der Zeile " + Quoted(open.back()->start) + " fehlt seine letzte Zeile " +
-           Quoted(open.back()->stop) + ".";
+}
+
+void BlockCheck::Line(std::string_view line) {
+  if (line.empty() || line.front() == ';' || !m_error.empty()) return;
+  // Most lines are values: no start or stop line begins as they do.
+  if (!m_markerFirst[static_cast<unsigned char>(line.front())]) {
+    m_lastClosesBlock = false;
+    return;
+  }
+  m_lastClosesBlock =
+      std::any_of(m_all.begin(), m_all.end(), [line](const BlockKind* k) { return StartsWith(line, k->stop); });
+  if (!m_open.empty() && StartsWith(line, m_open.back()->stop)) {
+    m_open.pop_back();
+    return;
+  }
+  const std::vector<const BlockKind*>& allowed = m_open.empty() ? m_outer : m_open.back()->inner;
+  const auto opens =
+      std::find_if(allowed.begin(), allowed.end(), [line](const BlockKind* k) { return StartsWith(line, k->start); });
+  if (opens != allowed.end()) {
+    m_open.push_back(*opens);
+    return;
+  }
+  // Outside every block a stray line is left to the reader; inside one, another block's line
+  // means that this block lost its end.
+  if (m_open.empty()) return;
+  const bool marker = std::any_of(m_all.begin(), m_all.end(), [line](const BlockKind* k) {
+    return StartsWith(line, k->start) || StartsWith(line, k->stop);
+  });
+  if (marker)
+    m_error = "dem Block ab der Zeile " + Quoted(m_open.back()->start) + " fehlt vor der Zeile " +
+              Quoted(TrimRightView(line)) + " seine letzte Zeile " + Quoted(m_open.back()->stop) + ".";
+}
+
+std::string BlockCheck::Result(bool endsMidLine) const {
+  if (!m_error.empty()) return m_error;
+  if (!m_open.empty())
+    return "dem Block ab der Zeile " + Quoted(m_open.back()->start) + " fehlt seine letzte Zeile " +
+           Quoted(m_open.back()->stop) + ".";
   // A stop line without its line break closes its block all the same.
-  const bool closesBlock =
-      std::any_of(all.begin(), all.end(), [last](const BlockKind* k) { return StartsWith(last, k->stop); });
-  if (EndsMidLine(text) && !closesBlock) return "sie bricht mitten in einer Zeile ab.";
+  if (endsMidLine && !m_lastClosesBlock) return "sie bricht mitten in einer Zeile ab.";
   return {};
+}
+
+std::string CutBlocks(std::string_view text, const std::vector<const BlockKind*>& outer) {
+  BlockCheck check(outer);
+  for (const std::string_view line : SplitLineViews(text)) check.Line(line);
+  return check.Result(EndsMidLine(text));
+}
+
+namespace {
+
+// Position of the first LF, NUL or byte from 0x80 at or after `i`: where a line ends, where a file
+// turns out to be no text, or where a line needs decoding. Sixteen bytes at a time where the
+// processor has SSE2 (every x86-64 has), else eight.
+size_t NextLineSpecial(const char* bytes, size_t i, size_t n) {
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i nul = _mm_setzero_si128();
+  while (i + 16 <= n) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    // The high bit of each byte: set for a byte from 0x80, and by the comparisons for LF and NUL.
+    const unsigned treffer = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(v, _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, nul)))));
+    if (treffer != 0) return i + static_cast<size_t>(__builtin_ctz(treffer));
+    i += 16;
+  }
+#else
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+  constexpr uint64_t kLf = kOnes * '\n';
+  while (i + 8 <= n) {
+    uint64_t w;
+    std::memcpy(&w, bytes + i, 8);
+    const uint64_t x = w ^ kLf;
+    const uint64_t treffer = w | ((x - kOnes) & ~x) | ((w - kOnes) & ~w);
+    if ((treffer & kHighBits) != 0) break;
+    i += 8;
+  }
+#endif
+  while (i < n) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b >= 0x80 || b == '\n' || b == 0) return i;
+    ++i;
+  }
+  return n;
+}
+
+// A read buffer that is never cleared before it is filled: the read overwrites it anyway.
+struct ReadBuffer {
+  std::unique_ptr<char[]> data;
+  size_t capacity = 0;
+  size_t size = 0;
+  void Reserve(size_t n) {
+    if (n <= capacity) return;
+    data.reset(new char[n]);
+    capacity = n;
+  }
+  void Release() {
+    data.reset();
+    capacity = 0;
+    size = 0;
+  }
+};
+
+TextReadStatus ReadInto(const fs::path& path, ReadBuffer& buffer) {
+  buffer.size = 0;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) != 0 && errno == ENOENT ? TextReadStatus::Missing : TextReadStatus::Unreadable;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return TextReadStatus::Unreadable;
+  }
+  // One byte more notices a file that grew meanwhile.
+  buffer.Reserve(static_cast<size_t>(st.st_size) + 1);
+  for (;;) {
+    if (buffer.size == buffer.capacity) {
+      ReadBuffer groesser;
+      groesser.Reserve(buffer.capacity * 2 + 65536);
+      std::memcpy(groesser.data.get(), buffer.data.get(), buffer.size);
+      groesser.size = buffer.size;
+      buffer = std::move(groesser);
+    }
+    const ssize_t n = ::read(fd, buffer.data.get() + buffer.size, buffer.capacity - buffer.size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      buffer.size = 0;
+      return TextReadStatus::Unreadable;
+    }
+    if (n == 0) break;
+    buffer.size += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  return TextReadStatus::Ok;
+}
+
+}  // namespace
+
+TextReadStatus ForEachTextLineImpl(const fs::path& path, TextLineFunction function, void* context) {
+  // Reused per thread: a load reads thousands of files one after the other.
+  thread_local ReadBuffer buffer;
+  thread_local std::string decoded;
+  struct Release {
+    ~Release() {
+      if (buffer.capacity > (size_t{1} << 20)) buffer.Release();
+      if (decoded.capacity() > (size_t{1} << 20)) std::string().swap(decoded);
+    }
+  } release;
+  const TextReadStatus status = ReadInto(path, buffer);
+  if (status != TextReadStatus::Ok) return status;
+  const char* bytes = buffer.data.get();
+  const size_t n = buffer.size;
+
+  if (n > 0 && std::memchr(bytes, '\n', n) == nullptr) {
+    // Lines ending in lone CRs (or a single line): decoded whole first, as ReadTextFileStatus does.
+    if (!DecodeBytesInto<true, true>(std::string_view(bytes, n), decoded)) return TextReadStatus::NotText;
+    const std::string text = std::move(decoded);
+    decoded.clear();
+    const std::vector<std::string_view> lines = SplitLineViews(text);
+    for (size_t i = 0; i < lines.size(); ++i)
+      function(context, lines[i], i + 1 < lines.size() || (!text.empty() && text.back() == '\n'));
+    return TextReadStatus::Ok;
+  }
+
+  size_t pos = 0;
+  while (pos < n) {
+    size_t i = NextLineSpecial(bytes, pos, n);
+    bool high = false;
+    if (i < n && bytes[i] != '\n') {
+      // A line with a byte from 0x80 is decoded in the same scan that looks for its end.
+      if (bytes[i] == 0) return TextReadStatus::NotText;
+      high = true;
+      decoded.assign(bytes + pos, i - pos);
+      for (;;) {
+        const HighForm& f = kHighForms[static_cast<unsigned char>(bytes[i]) - 0x80];
+        decoded.append(f.bytes, f.size);
+        const size_t next = NextLineSpecial(bytes, i + 1, n);
+        decoded.append(bytes + i + 1, next - i - 1);
+        i = next;
+        if (i == n || bytes[i] == '\n') break;
+        if (bytes[i] == 0) return TextReadStatus::NotText;
+      }
+    }
+    const bool ended = i < n;
+    // A CR directly before the LF belongs to the line break; any other CR is part of the line.
+    if (high) {
+      if (ended && !decoded.empty() && decoded.back() == '\r') decoded.pop_back();
+      function(context, decoded, ended);
+    } else {
+      size_t end = i;
+      if (ended && end > pos && bytes[end - 1] == '\r') --end;
+      function(context, std::string_view(bytes + pos, end - pos), ended);
+    }
+    pos = i + 1;
+  }
+  return TextReadStatus::Ok;
 }
 
 FileResult CopyFileOver(const fs::path& from, const fs::path& to, const fs::path& dataFolder) {

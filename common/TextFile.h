@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace kalmora {
@@ -144,6 +145,44 @@ struct BlockKind {
 // cannot have it, or a last line without its line break (unless it closes a block). German, to
 // follow "Die Datei ... ist unvollständig: "; "" when the text is whole.
 std::string CutBlocks(std::string_view text, const std::vector<const BlockKind*>& outer);
+
+// CutBlocks line by line, for a reader that finds the cut in the same pass that parses the lines.
+class BlockCheck {
+ public:
+  explicit BlockCheck(const std::vector<const BlockKind*>& outer);
+  // Every line of the text in order, without its line break; empty and comment lines included.
+  void Line(std::string_view line);
+  // What CutBlocks says of the text; `endsMidLine`: EndsMidLine of the text.
+  std::string Result(bool endsMidLine) const;
+
+ private:
+  std::vector<const BlockKind*> m_outer;
+  std::vector<const BlockKind*> m_all;
+  std::vector<const BlockKind*> m_open;
+  bool m_markerFirst[256] = {};  // first bytes of the start and stop lines: any other line is content
+  std::string m_error;
+  bool m_lastClosesBlock = false;
+};
+
+// How ForEachTextLine hands a line over: program text without its line break (a view valid only
+// during the call), and whether a line break followed it in the file.
+using TextLineFunction = void (*)(void* context, std::string_view line, bool ended);
+TextReadStatus ForEachTextLineImpl(const fs::path& path, TextLineFunction function, void* context);
+
+// Reads a text file and hands over its lines one by one, as SplitLineViews of the text that
+// ReadTextFileStatus gives, in one pass over the bytes: a line of plain ASCII is handed over
+// without a copy, and the check for a NUL byte rides on the same pass. The status is that of
+// ReadTextFileStatus; NotText can come after some lines were handed over, which the caller then
+// discards. `line(std::string_view line, bool ended)`.
+template <typename F>
+TextReadStatus ForEachTextLine(const fs::path& path, F&& line) {
+  return ForEachTextLineImpl(
+      path,
+      [](void* context, std::string_view text, bool ended) {
+        (*static_cast<std::remove_reference_t<F>*>(context))(text, ended);
+      },
+      &line);
+}
 
 // Test seam of PublishNewFile: called after each step ("temp": the temporary file is complete,
 // "linked": a mount without the one-step rename has both names, "published": the final name

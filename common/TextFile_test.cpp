@@ -10,6 +10,7 @@
 #include <csignal>
 #include <ctime>
 
+#include "common/Strings.h"
 #include "testing/FailingWriter.h"
 #include "testing/TestTempDir.h"
 
@@ -620,6 +621,51 @@ TEST(TextFile, CutBlocksFindsTheBlockThatLostItsEnd) {
   EXPECT_FALSE(EndsMidLine("A=1\n \t\r"));
   EXPECT_TRUE(EndsMidLine("A=1"));
   EXPECT_FALSE(EndsMidLine(""));
+}
+
+// The one-pass line reader gives exactly the lines of the whole-file reader, in every form a file
+// reaches the folder: every line end, bytes from 0x80 (the undefined ones included) anywhere in a
+// line and around the sixteen-byte steps of the scan, a NUL anywhere, no line break at the end.
+TEST(TextFile, LineByLineReadsWhatTheWholeFileReads) {
+  const std::string lang(37, 'x');
+  const std::vector<std::string> faelle = {
+      "",
+      "\r\n",
+      "A=1\r\nB=2\r\n",
+      "A=1\nB=2\n",
+      "A=1\r\nB=2",
+      "A=1\r\nB=2\r",
+      "A=1\rB=2\r",
+      "A=1\rB=\xC4rger\r\r",
+      "A=\xC4\r\nB=\x81\x8D\x8F\x90\x9D\r\n\xFF\r\n",
+      "A=1\r\r\nB=2\rC\r\n",
+      "\xE4\r\n" + lang + "\xFC" + lang + "\r\n" + lang + "\r\xE4\n",
+      lang + lang + "\xDF\r\n" + lang.substr(0, 15) + "\xBF\r\n" + lang.substr(0, 16) + "\xA7",
+      std::string("A=1\r\n\0B\r\n", 9),
+      std::string("A=\xE4\0\r\n", 6),
+      lang + lang + std::string(1, '\0'),
+      std::string("\0", 1),
+  };
+  TestTempDir dir;
+  for (const std::string& bytes : faelle) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    ASSERT_TRUE(WriteFileAtomic(dir / "f", bytes));
+    std::string text;
+    const TextReadStatus ganz = ReadTextFileStatus(dir / "f", text);
+    std::vector<std::string> zeilen;
+    bool letzteBeendet = true;
+    const TextReadStatus zeilenweise = ForEachTextLine(dir / "f", [&](std::string_view zeile, bool beendet) {
+      EXPECT_TRUE(letzteBeendet) << "a line after one without line break";
+      zeilen.emplace_back(zeile);
+      letzteBeendet = beendet;
+    });
+    EXPECT_EQ(zeilenweise, ganz);
+    if (ganz != TextReadStatus::Ok) continue;
+    EXPECT_EQ(zeilen, SplitLines(text));
+    EXPECT_EQ(!letzteBeendet && !TrimView(zeilen.back()).empty(), EndsMidLine(text));
+  }
+  EXPECT_EQ(ForEachTextLine(dir / "fehlt", [](std::string_view, bool) {}), TextReadStatus::Missing);
+  EXPECT_EQ(ForEachTextLine(dir.path(), [](std::string_view, bool) {}), TextReadStatus::Unreadable);
 }
 
 }  // namespace kalmora

@@ -28,14 +28,14 @@ cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 # Seeds per target: small real files.
 seeds() {
   case "$1" in
-    fuzz_textfile|fuzz_keyvalue|fuzz_labnr) ls demo/\#daten/\#labornummern/*.labnr werk/labnr/testdata/*.labnr ;;
+    fuzz_textfile|fuzz_keyvalue|fuzz_labnr|fuzz_beurteilung) ls demo/\#daten/\#labornummern/*.labnr werk/labnr/testdata/*.labnr ;;
     fuzz_labnr_index) ls demo/\#daten/\#labornummern/*.werkLabnrs ;;
     fuzz_werk) ls demo/\#daten/\#werke/*.werk werk/basis/testdata/plant.werk ;;
     fuzz_material|fuzz_anforderung|fuzz_numbers) ls demo/\#daten/\#materialien/*.material werk/basis/testdata/*.material ;;
     fuzz_vorschriften) ls werk/basis/testdata/vorschriften demo/\#daten/\#vorschriftenkuerzel ;;
     fuzz_adressen) ls demo/\#daten/\#auftraggeberadressen ;;
     fuzz_markup) ls fuzz/seeds/"$1"/* demo/\#daten/\#materialien/*.material ;;
-    fuzz_combotexte|fuzz_listen|fuzz_geraeteliste|fuzz_proctor) ls fuzz/seeds/"$1"/* ;;
+    fuzz_combotexte|fuzz_listen|fuzz_geraeteliste|fuzz_proctor|fuzz_rohdaten) ls fuzz/seeds/"$1"/* ;;
     fuzz_zeugnis) ls demo/\#daten/\#zeugnisse/*.zeugn ;;
     fuzz_zeugnis_index) ls demo/\#daten/\#werke/*.werkzeugn ;;
     fuzz_unterschriften) ls demo/\#daten/\#unterschriftentexte ;;

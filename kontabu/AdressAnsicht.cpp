@@ -49,6 +49,8 @@ bool NichtLeer(const std::filesystem::path& pfad) {
 
 std::string AdressSpaltenText(const CAdresse& adresse, int spalte) {
   if (adresse.IstZuLang()) return spalte == 1 ? ZuLangText(adresse) : std::string();
+  // The line as it stands: its fields cannot be told apart.
+  if (adresse.IstUnpassend()) return spalte == 0 ? adresse.Nummer() : spalte == 1 ? Trim(adresse.Zeile()) : "";
   std::string text = Feld(adresse, spalte);
   if (spalte >= 1 && spalte <= 4) ReplaceAll(text, kZeilenumbruch, ", ");
   return text;
@@ -58,8 +60,23 @@ std::string AdressDetailText(const CAdresse& adresse) {
   if (adresse.IstZuLang())
     return "Keine Adresse: eine Zeile mit " + std::to_string(adresse.ZeilenLaenge()) +
            " Zeichen.\nSie bleibt in der Datei, wie sie ist.";
+  if (adresse.IstUnpassend()) return UnpassendText() + "\n\n" + Trim(adresse.Zeile());
   return "Nr.:  " + adresse.Nummer() + "\n" + NameAusDatei(adresse.Name()) + "\n" + NameAusDatei(adresse.Strasse()) +
          "\n\n" + NameAusDatei(adresse.PLZ()) + "  " + NameAusDatei(adresse.Ort());
+}
+
+std::string UnpassendText() {
+  return "Diese Zeile passt nicht in die sechs Felder einer Adresse (Nr., Name, Straße, PLZ, Ort, Zeitstempel): "
+         "ein älteres Adressbuch hat ein eingegebenes \"|\" oder \"]\" so gespeichert. Sie wird gezeigt und "
+         "behalten, wie sie in der Datei steht.";
+}
+
+std::string UnpassendAenderText(const CAdresse& adresse) {
+  return "Diese Adresse lässt sich nicht ändern.\n\n" +
+         (adresse.IstZuLang() ? "Ihre Zeile ist mit " + std::to_string(adresse.ZeilenLaenge()) +
+                                    " Zeichen zu lang für eine Adresse. Sie bleibt in der Datei, wie sie ist."
+                              : UnpassendText() + "\n\n" + Trim(adresse.Zeile())) +
+         "\n\nBitte die Adresse neu anlegen und die alte Zeile danach löschen.";
 }
 
 std::string NameAusDatei(const std::string& gespeichert) {

@@ -19,6 +19,11 @@ std::string AdressSpaltenText(const CAdresse& adresse, int spalte);
 // a stored line break of any field is shown as one.
 std::string AdressDetailText(const CAdresse& adresse);
 
+// What the detail box and the change refusal say of a line that does not fit the six fields.
+std::string UnpassendText();
+// Why "Adresse ändern" leaves a line too long or not fitting the six fields alone.
+std::string UnpassendAenderText(const CAdresse& adresse);
+
 // The name between the edit ("\n" or "\r\n" line breaks) and the file ("{{CR}}").
 std::string NameAusDatei(const std::string& gespeichert);
 std::string NameFuerDatei(const std::string& getippt);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <system_error>
 
 #include "common/Dateirechte.h"
@@ -25,6 +26,8 @@ CAdressDatei::Lesestand CAdressDatei::LeseAdressen() {
   m_adressen.clear();
   m_gespeichert.reset();
   m_leseproblem.clear();
+  m_unpassend.clear();
+  m_zeilenNummern.clear();
   // Read as the index readers read: a line longer than a name stays undecoded until it is known to
   // be short enough for an address, so a damaged line of any size costs little more than its read.
   std::vector<kalmora::ListLine> zeilen;
@@ -37,7 +40,9 @@ CAdressDatei::Lesestand CAdressDatei::LeseAdressen() {
   }
   bool gestartet = false;
   bool beendet = false;
+  std::size_t nummer = 0;
   for (kalmora::ListLine& zeile : zeilen) {
+    ++nummer;
     // The beginning of a long line is text as well: enough to tell the start and stop lines.
     if (!gestartet) {
       gestartet = kalmora::StartsWith(zeile.Text(), "START");
@@ -47,16 +52,20 @@ CAdressDatei::Lesestand CAdressDatei::LeseAdressen() {
       beendet = true;
       break;
     }
-    if (!zeile.IsLong()) {
-      FuegeAdresseHinzu(zeile.Text());
-    } else if (zeile.Size() <= kMaxAdressZeile) {
+    if (!zeile.IsLong() || zeile.Size() <= kMaxAdressZeile) {
       std::string ganz;
-      zeile.AppendTo(ganz);
-      FuegeAdresseHinzu(ganz);
+      if (zeile.IsLong())
+        zeile.AppendTo(ganz);
+      else
+        ganz = zeile.Text();
+      const CAdresse& adresse = FuegeAdresseHinzu(ganz);
+      m_zeilenNummern.push_back(nummer);
+      if (adresse.IstUnpassend()) m_unpassend.push_back("Zeile " + std::to_string(nummer) + ": " + ganz);
     } else {
       auto adresse = std::make_unique<CAdresse>();
       adresse->LeseLangeZeile(std::move(zeile));
       m_adressen.push_back(std::move(adresse));
+      m_zeilenNummern.push_back(nummer);
     }
   }
   // Without its stop line the file was cut off: its last address may be a fragment, and those after
@@ -101,6 +110,48 @@ std::string CAdressDatei::LeseProblem() const {
   return m_leseproblem +
          "\n\nDie Adressdatei wurde nicht vollständig gelesen. Sie wird nicht gespeichert, damit keine Adressen "
          "verloren gehen.";
+}
+
+std::string CAdressDatei::UnpassendHinweis() const {
+  if (m_unpassend.empty()) return {};
+  constexpr std::size_t kHoechstens = 12;
+  std::string text =
+      "In der Datei \"" + kalmora::ShownPath(m_pfad) + "\" passen " +
+      (m_unpassend.size() == 1 ? std::string("eine Zeile") : std::to_string(m_unpassend.size()) + " Zeilen") +
+      " nicht in die sechs Felder einer Adresse (Nr., Name, Straße, PLZ, Ort, Zeitstempel):\n";
+  for (std::size_t i = 0; i < m_unpassend.size() && i < kHoechstens; ++i)
+    text += "\n" + kalmora::ShownName(m_unpassend[i]);
+  if (m_unpassend.size() > kHoechstens) text += "\n...";
+  return text +
+         "\n\nEin älteres Adressbuch hat ein eingegebenes \"|\" oder \"]\" so gespeichert. Diese Zeilen werden "
+         "gezeigt, wie sie in der Datei stehen, und unverändert behalten; ändern oder auswählen lassen sie sich "
+         "nicht. Bitte die Adresse im Adressbuch neu anlegen und die alte Zeile danach löschen.";
+}
+
+std::string CAdressDatei::DoppelteNummernHinweis() const {
+  std::map<std::string, std::vector<std::size_t>> zeilen;  // number -> file lines
+  for (std::size_t i = 0; i < m_adressen.size() && i < m_zeilenNummern.size(); ++i) {
+    const std::string nummer = kalmora::Trim(m_adressen[i]->Nummer());
+    if (!nummer.empty() && m_adressen[i]->IstAenderbar()) zeilen[nummer].push_back(m_zeilenNummern[i]);
+  }
+  std::string liste;
+  for (const auto& [nummer, wo] : zeilen) {
+    if (wo.size() < 2) continue;
+    liste += "\nNr. " + kalmora::ShownName(nummer) + ": Zeilen";
+    for (std::size_t k = 0; k < wo.size(); ++k) liste += (k == 0 ? " " : ", ") + std::to_string(wo[k]);
+  }
+  if (liste.empty()) return {};
+  return "In der Datei \"" + kalmora::ShownPath(m_pfad) + "\" haben mehrere Adressen dieselbe Nummer:" + liste +
+         "\n\nEin Prüfbericht findet seinen Auftraggeber über die Nummer; bei zwei Adressen ist nicht zu sagen, "
+         "welche er druckt. Bitte einer der Adressen im Adressbuch eine neue Nummer geben (neu anlegen und die alte "
+         "löschen).";
+}
+
+std::string CAdressDatei::LeseHinweis() const {
+  std::string text = UnpassendHinweis();
+  if (const std::string doppelt = DoppelteNummernHinweis(); !doppelt.empty())
+    text += (text.empty() ? "" : "\n\n") + doppelt;
+  return text;
 }
 
 kalmora::FileResult CAdressDatei::SpeichereAdressen(kalmora::FileWriter* writer) {

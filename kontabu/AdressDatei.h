@@ -62,6 +62,18 @@ class CAdressDatei {
   // Why the last LeseAdressen did not read the file whole (German, naming it, for the start-up
   // message); "" when it did or the file is missing.
   std::string LeseProblem() const;
+  // The same without what follows for the address book (for other readers of the file).
+  const std::string& LeseFehler() const { return m_leseproblem; }
+  // The lines of the last LeseAdressen that do not fit the six fields of an address (German,
+  // naming the file and each line, for the start); "" when every line fits. Such lines are read
+  // whole and kept as they stand, so the file may still be saved.
+  std::string UnpassendHinweis() const;
+  // The client numbers that two or more addresses of the last LeseAdressen share (German, naming
+  // the file, each number and its lines); "" when every number is unique. A report finds its client
+  // by number: with two, which one it prints cannot be told.
+  std::string DoppelteNummernHinweis() const;
+  // Both, for the start of the address book and the client picker; "" when there is nothing.
+  std::string LeseHinweis() const;
   // The file text SpeichereAdressen writes.
   std::string ErzeugeText() const;
 
@@ -83,6 +95,8 @@ class CAdressDatei {
   Lesestand m_lesestand = Lesestand::NichtGelesen;
   std::optional<std::pair<std::size_t, unsigned long long>> m_gespeichert;  // Stand() as last read or written
   std::string m_leseproblem;
+  std::vector<std::string> m_unpassend;      // "Zeile N: ..." of each line that does not fit
+  std::vector<std::size_t> m_zeilenNummern;  // the file line of each address read
 };
 
 }  // namespace kalmora

@@ -8,6 +8,7 @@
 
 #include "testing/FailingWriter.h"
 #include "common/KeyValueFile.h"
+#include "common/Strings.h"
 #include "testing/FeindlicheWerte.h"
 #include "testing/TestTempDir.h"
 #include "testing/Zuteilungen.h"
@@ -343,6 +344,106 @@ TEST_F(AdressDateiTest, DemoAddressFileIsWellFormed) {
   bool gefunden = false;
   for (const auto& a : datei.Adressen()) gefunden = gefunden || a->Zeile() == kunde;
   EXPECT_TRUE(gefunden) << kunde;
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+namespace {
+
+// One address line as an older address book wrote it: the typed fields joined as they were,
+// "|" and "]" included.
+struct AlteZeile {
+  std::string beschreibung;
+  std::vector<std::string> felder;
+  std::string zeile;
+  bool passt;  // no typed "|" or "]": the fields read as typed
+};
+
+std::vector<AlteZeile> AlteZeilen() {
+  const std::vector<std::string> grund = {"3", "Name Drei", "Weg 3", "33333", "Dreistadt", "202612160545C"};
+  const char* const namen[] = {"Nummer", "Name", "Strasse", "PLZ", "Ort", "Zeitstempel"};
+  std::vector<AlteZeile> zeilen;
+  for (std::size_t feld = 0; feld < grund.size(); ++feld) {
+    for (const std::string getippt : {"|", "]", "[", "]x|", "||", "{{CR}}", " | ", "]]"}) {
+      std::vector<std::string> felder = grund;
+      const std::size_t mitte = felder[feld].size() / 2;
+      felder[feld] = felder[feld].substr(0, mitte) + getippt + felder[feld].substr(mitte);
+      std::string zeile = "[";
+      for (std::size_t i = 0; i < felder.size(); ++i) zeile += (i ? "|" : "") + felder[i];
+      zeile += "]";
+      const bool passt = getippt.find_first_of("|]") == std::string::npos;
+      zeilen.push_back({std::string(namen[feld]) + " with \"" + getippt + "\"", felder, zeile, passt});
+    }
+  }
+  // The lines of a shared folder as found, and one that a typed "|" left with fewer fields.
+  zeilen.push_back(
+      {"typed \"]x\" behind the number", {}, "[3]x|Name Drei Klammer|Weg 3|33333|Dreistadt|202612160545C]", false});
+  zeilen.push_back({"typed \"4|4b\"", {}, "[4|4b|Name Vier Strich|Weg 4|44444|Vierstadt|202612160545C]", false});
+  zeilen.push_back(
+      {"typed \"]\" in the name", {}, "[6|Name Sechs]Klammer|Weg 6|66666|Sechsstadt|202612160545C]", false});
+  zeilen.push_back({"blanks around",
+                    {"8", "Acht", "Weg 8", "88888", "Achtstadt", "202401011200N"},
+                    "  [ 8 | Acht |Weg 8| 88888 | Achtstadt | 202401011200N ]  ",
+                    true});
+  zeilen.push_back({"short, as very old files", {"9", "Neun", "", "", "", ""}, "[9|Neun]", true});
+  return zeilen;
+}
+
+}  // namespace
+
+// Every shape of line the older address book wrote: a line that fits the six fields reads as
+// typed; one that does not (a typed "|" or "]") is named, shown as it stands, keeps its number
+// taken, cannot be rebuilt by a change, and stays in the file byte for byte through a save.
+TEST_F(AdressDateiTest, LinesOfOlderAddressBooksAreReadShownAndKept) {
+  const std::vector<AlteZeile> zeilen = AlteZeilen();
+  std::string bytes = "START\r\n";
+  for (const AlteZeile& z : zeilen) bytes += z.zeile + "\r\n";
+  bytes += "STOPP\r\n";
+  SchreibeBytes(bytes);
+  ASSERT_EQ(datei.LeseAdressen(), CAdressDatei::Lesestand::Gelesen);
+  ASSERT_EQ(datei.Adressen().size(), zeilen.size());
+  std::size_t unpassend = 0;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    const AlteZeile& z = zeilen[i];
+    const CAdresse& a = *datei.Adressen()[i];
+    EXPECT_EQ(a.IstUnpassend(), !z.passt) << z.beschreibung << ": " << z.zeile;
+    EXPECT_EQ(a.IstAenderbar(), z.passt) << z.beschreibung;
+    if (z.passt) {
+      const std::vector<std::string> gelesen = {a.Nummer(), a.Name(), a.Strasse(), a.PLZ(), a.Ort(), a.Zeitstempel()};
+      std::vector<std::string> erwartet;
+      for (const std::string& f : z.felder) erwartet.push_back(Trim(f));
+      EXPECT_EQ(gelesen, erwartet) << z.beschreibung;
+      continue;
+    }
+    ++unpassend;
+    // Shown as it stands; its leading number stays taken.
+    EXPECT_EQ(AdressSpaltenText(a, 1), Trim(z.zeile)) << z.beschreibung;
+    for (int spalte = 2; spalte < kAdressSpalten; ++spalte) EXPECT_EQ(AdressSpaltenText(a, spalte), "");
+    EXPECT_NE(AdressDetailText(a).find(Trim(z.zeile)), std::string::npos) << z.beschreibung;
+    const std::string nummer = z.zeile.substr(1, z.zeile.find_first_not_of("0123456789", 1) - 1);
+    EXPECT_EQ(a.Nummer(), nummer) << z.beschreibung;
+    EXPECT_FALSE(datei.IstNummerFrei(nummer)) << z.beschreibung;
+    // The message names the first dozen by line number, as they stand.
+    if (unpassend <= 12) {
+      EXPECT_NE(datei.UnpassendHinweis().find("Zeile " + std::to_string(i + 2) + ": " + Trim(z.zeile)),
+                std::string::npos)
+          << z.beschreibung << "\n"
+          << datei.UnpassendHinweis();
+    }
+  }
+  EXPECT_EQ(unpassend, 39u);  // six of the eight typed texts in each of the six fields, and the three found
+  EXPECT_NE(datei.UnpassendHinweis().find("passen 39 Zeilen nicht in die sechs Felder"), std::string::npos)
+      << datei.UnpassendHinweis();
+
+  // No change, no write; a new address writes every line as it was, in its place.
+  ASSERT_TRUE(datei.SpeichereAdressen());
+  EXPECT_EQ(Bytes(datei.Pfad()), bytes);
+  datei.FuegeAdresseHinzu(BildeAdressZeile("99", "Neu", "Weg 99", "99999", "Neustadt", "202612160600N"));
+  ASSERT_TRUE(datei.SpeichereAdressen());
+  EXPECT_EQ(Bytes(datei.Pfad()),
+            bytes.substr(0, bytes.size() - 7) + "[99|Neu|Weg 99|99999|Neustadt|202612160600N]\r\nSTOPP\r\n");
 }
 
 }  // namespace kalmora

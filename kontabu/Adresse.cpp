@@ -11,6 +11,15 @@ void CAdresse::LeseZeile(const std::string& zeile) {
   if (IstZuLang() || zeile != m_strZeile) ++m_aenderungen;
   m_lang = {};
   m_strZeile = zeile;
+  m_unpassend = !AdressZeilePasst(zeile);
+  if (m_unpassend) {
+    for (std::string* feld : {&m_strName, &m_strStrasse, &m_strPLZ, &m_strOrt, &m_strZeitstempel}) feld->clear();
+    const std::string text = kalmora::Trim(zeile);
+    const std::size_t anfang = text.find_first_not_of(" \t", text.starts_with('[') ? 1 : 0);
+    const std::size_t ende = anfang == std::string::npos ? anfang : text.find_first_not_of("0123456789", anfang);
+    m_strNummer = anfang == std::string::npos ? std::string() : text.substr(anfang, ende - anfang);
+    return;
+  }
   const std::string inhalt = kalmora::GetBracketGroup(zeile, '[', ']', 0);
   auto feld = [&inhalt](int index) { return kalmora::Trim(kalmora::GetField(inhalt, '|', index)); };
   m_strNummer = feld(0);
@@ -24,6 +33,7 @@ void CAdresse::LeseZeile(const std::string& zeile) {
 void CAdresse::LeseLangeZeile(kalmora::ListLine zeile) {
   ++m_aenderungen;
   m_strZeile.clear();
+  m_unpassend = false;
   m_lang = std::move(zeile);
   for (std::string* feld : {&m_strNummer, &m_strName, &m_strStrasse, &m_strPLZ, &m_strOrt, &m_strZeitstempel})
     feld->clear();
@@ -34,6 +44,17 @@ void CAdresse::HaengeZeileAn(std::string& text) const {
     m_lang.AppendTo(text);
   else
     text += m_strZeile;
+}
+
+bool AdressZeilePasst(std::string_view zeile) {
+  const std::string text = kalmora::Trim(zeile);
+  if (text.empty()) return true;
+  if (!text.starts_with('[') || text.find(']') != text.size() - 1) return false;
+  // Empty fields after the sixth hold nothing that a misreading could move or lose.
+  const std::string_view inhalt = std::string_view(text).substr(1, text.size() - 2);
+  for (int feld = 6; feld < kalmora::CountFieldsByChar(inhalt, '|'); ++feld)
+    if (!kalmora::Trim(kalmora::GetField(inhalt, '|', feld)).empty()) return false;
+  return true;
 }
 
 std::string BereinigeAdressFeld(std::string_view feld) {

@@ -13,8 +13,14 @@ namespace kalmora {
 class CAdresse {
  public:
   // Keeps the line as given and takes the six fields from the text between its first "[" and
-  // the first "]" after it, each trimmed; missing fields are empty.
+  // the first "]" after it, each trimmed; missing fields are empty. A line that does not fit the
+  // six fields (AdressZeilePasst) is not taken apart: only its leading number is read, so that the
+  // number stays taken, and the line is shown and written back as it stands.
   void LeseZeile(const std::string& zeile);
+  // The line does not fit the six fields: older files hold typed "|" and "]" unescaped.
+  bool IstUnpassend() const { return m_unpassend; }
+  // Neither too long nor unfitting: the fields are the address, and a change may rebuild the line.
+  bool IstAenderbar() const { return !IstZuLang() && !m_unpassend; }
   // A line too long for an address (a damaged file): it is kept as it was read, undecoded, and
   // written back so; its fields stay empty.
   void LeseLangeZeile(kalmora::ListLine zeile);
@@ -50,10 +56,18 @@ class CAdresse {
   std::string m_strPLZ;
   std::string m_strOrt;
   bool m_bGeloescht = false;
+  bool m_unpassend = false;
   std::string m_strZeile;
   kalmora::ListLine m_lang;
   unsigned m_aenderungen = 0;
 };
+
+// Whether an address line fits the six fields: blanks aside, it is empty, or it begins with "[",
+// its first "]" is its last character and the text between holds at most six fields (more only when
+// they are empty). Older
+// address books wrote a typed "|" or "]" unescaped ("[4|4b|Name|...]", "[6|Name]x|...]"): read
+// field by field such a line gives shifted or cut fields, and rebuilt from them it loses text.
+bool AdressZeilePasst(std::string_view zeile);
 
 // A typed field as it may stand in an address line: "|", "[" and "]" would shift or cut the
 // fields when the line is read again, so they become ";", "(" and ")".

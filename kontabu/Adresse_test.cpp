@@ -59,8 +59,9 @@ TEST(Adresse, ParseTrimsAndToleratesBrokenLines) {
   ErwarteGleich(Lies("Text ohne Klammern"), {}, "no brackets");
   ErwarteGleich(Lies("[nicht geschlossen|x"), {}, "not closed");
   ErwarteGleich(Lies(""), {}, "empty");
-  // Text behind the first "]" is not part of the address.
-  ErwarteGleich(Lies("[1|A|B|C|D|E]|F]"), {"1", "A", "B", "C", "D", "E"}, "after bracket");
+  // Text behind the first "]" is a typed "]" of an older file: the line is not taken apart, only
+  // its number is read.
+  ErwarteGleich(Lies("[1|A|B|C|D|E]|F]"), {"1", "", "", "", "", ""}, "after bracket");
 }
 
 TEST(Adresse, PostcodesInTheFormsPostcodesHave) {

@@ -1,7 +1,9 @@
 #include "sortel/SortelMaterialien.h"
 
 #include <system_error>
+#include <unordered_set>
 
+#include "common/FolderScan.h"
 #include "common/NameCheck.h"
 #include "common/Separators.h"
 #include "common/Strings.h"
@@ -25,6 +27,7 @@ GeladeneMaterialien LadeSortelMaterialien(const fs::path& datenOrdner, const std
   // Its last name would be a fragment, and the names after it are lost.
   if (status == TextReadStatus::Ok && EndsMidLine(text)) status = TextReadStatus::Cut;
   geladen.reihenfolgeFehlt = status == TextReadStatus::Missing;
+  if (status == TextReadStatus::Ok) geladen.reihenfolge = LeseReihenfolge(text);
   if (status != TextReadStatus::Ok && status != TextReadStatus::Missing) {
     geladen.reihenfolgeGesperrt = true;
     geladen.fehler.push_back(ReadProblemText(reihenfolge, status) + " Die Reihenfolge wird nicht verändert.");
@@ -46,11 +49,28 @@ std::string BaueMaterialListeText(const MaterialZeilen& zeilen, const std::vecto
   return text;
 }
 
-std::string BaueReihenfolgeText(const MaterialZeilen& zeilen) {
+std::string BaueReihenfolgeText(const MaterialZeilen& zeilen, const std::vector<std::string>& bisher,
+                                const std::vector<ListLine>& unlesbar) {
+  std::vector<std::string> namen;
+  for (const auto& material : zeilen) namen.push_back(MaterialDateiname(*material));
+  std::unordered_set<std::string> behalten;
+  for (const ListLine& name : unlesbar)
+    if (!name.IsLong()) behalten.insert(FileNameKey(name.Text()));
+  const auto stelle = [&namen](const std::string& name) {
+    for (std::size_t k = 0; k < namen.size(); ++k)
+      if (FileNameKey(namen[k]) == FileNameKey(name)) return static_cast<std::ptrdiff_t>(k);
+    return std::ptrdiff_t{-1};
+  };
+  for (std::size_t i = 0; i < bisher.size(); ++i) {
+    if (behalten.count(FileNameKey(bisher[i])) == 0 || stelle(bisher[i]) >= 0) continue;
+    std::ptrdiff_t nach = -1;
+    for (std::size_t j = i; j-- > 0 && nach < 0;) nach = stelle(bisher[j]);
+    namen.insert(namen.begin() + (nach + 1), bisher[i]);
+  }
   std::string text;
-  for (const auto& material : zeilen) {
+  for (const std::string& name : namen) {
     if (!text.empty()) text += kSepBF;
-    text += MaterialDateiname(*material);
+    text += name;
   }
   return text + "\n";
 }
@@ -61,8 +81,9 @@ FileResult SchreibeMaterialListe(const fs::path& datenOrdner, const std::string&
 }
 
 FileResult SchreibeReihenfolge(const fs::path& datenOrdner, const std::string& werkId, const MaterialZeilen& zeilen,
-                               FileWriter* writer) {
-  return WriteTextFile(ReihenfolgePfad(datenOrdner, werkId), BaueReihenfolgeText(zeilen), writer);
+                               FileWriter* writer, const std::vector<std::string>& bisher,
+                               const std::vector<ListLine>& unlesbar) {
+  return WriteTextFile(ReihenfolgePfad(datenOrdner, werkId), BaueReihenfolgeText(zeilen, bisher, unlesbar), writer);
 }
 
 FileResult LegeMaterialAn(const fs::path& datenOrdner, CMaterialDaten& material, const Uhr& uhr, FileWriter* writer) {

@@ -15,14 +15,15 @@
 namespace kalmora {
 
 struct GeladeneMaterialien {
-  MaterialZeilen zeilen;              // top to bottom
-  std::vector<ListLine> unlesbar;     // listed names whose files could not be read or used
-  std::vector<std::string> fehler;    // German: what was left out, and why
-  bool listeFehlt = false;            // no list file yet
-  bool listeGesperrt = false;         // the list file could not be read: it is never written
-  bool listeZeilenEntfallen = false;  // the list holds lines the rows drop (MaterialListeLesen)
-  bool reihenfolgeFehlt = false;      // no order file yet
-  bool reihenfolgeGesperrt = false;   // the order file could not be read: it is never written
+  MaterialZeilen zeilen;                 // top to bottom
+  std::vector<ListLine> unlesbar;        // listed names whose files could not be read or used
+  std::vector<std::string> fehler;       // German: what was left out, and why
+  bool listeFehlt = false;               // no list file yet
+  bool listeGesperrt = false;            // the list file could not be read: it is never written
+  bool listeZeilenEntfallen = false;     // the list holds lines the rows drop (MaterialListeLesen)
+  bool reihenfolgeFehlt = false;         // no order file yet
+  bool reihenfolgeGesperrt = false;      // the order file could not be read: it is never written
+  std::vector<std::string> reihenfolge;  // the names of the order file as read
 };
 
 // The rows as the list shows them (the workbook's picker reads the same way); listed files that
@@ -34,14 +35,18 @@ std::string MaterialDateiname(const CMaterialDaten& material);
 
 // "v0", the rows' file names in row order, then the unreadable names.
 std::string BaueMaterialListeText(const MaterialZeilen& zeilen, const std::vector<ListLine>& unlesbar);
-// The rows' file names joined by "¿", then a line break.
-std::string BaueReihenfolgeText(const MaterialZeilen& zeilen);
+// The rows' file names joined by "¿", then a line break. A name of `unlesbar` (a material that
+// could not be read) keeps its place of the order as read (`bisher`): after the name it followed
+// there, so that it comes back where it was once its file is mended.
+std::string BaueReihenfolgeText(const MaterialZeilen& zeilen, const std::vector<std::string>& bisher = {},
+                                const std::vector<ListLine>& unlesbar = {});
 
 FileResult SchreibeMaterialListe(const std::filesystem::path& datenOrdner, const std::string& werkId,
                                  const MaterialZeilen& zeilen, const std::vector<ListLine>& unlesbar,
                                  FileWriter* writer = nullptr);
 FileResult SchreibeReihenfolge(const std::filesystem::path& datenOrdner, const std::string& werkId,
-                               const MaterialZeilen& zeilen, FileWriter* writer = nullptr);
+                               const MaterialZeilen& zeilen, FileWriter* writer = nullptr,
+                               const std::vector<std::string>& bisher = {}, const std::vector<ListLine>& unlesbar = {});
 
 // Publishes the material as a new time-stamp file in the materials folder and gives the record
 // its path; the record's path stays unchanged when that fails.

@@ -63,11 +63,43 @@ inline bool SchliesstBlock(std::string_view zeile) {
          (zeile == "STOPP" || (zeile.size() > 6 && zeile.substr(zeile.size() - 6) == "_STOPP"));
 }
 
+// Whether a line opens a block ("START", "VORSCHRIFT_START").
+inline bool OeffnetBlock(std::string_view zeile) {
+  while (!zeile.empty() && (zeile.back() == '\r' || zeile.back() == ' ')) zeile.remove_suffix(1);
+  return zeile.find('=') == std::string_view::npos &&
+         (zeile == "START" || (zeile.size() > 6 && zeile.substr(zeile.size() - 6) == "_START"));
+}
+
 // Every way a file is cut off that its blocks let one tell: in the middle of a line near its middle,
-// at the line end before each line that closes a block, and before each line that begins with one
-// of `auch` (a block the file always holds after another).
-inline std::vector<Schnitt> Schnitte(const std::string& bytes, const std::vector<std::string>& auch = {}) {
+// at the line end nearest its middle where that lies inside a block, before its first block (with
+// `vorErstemBlock`), at the line end before each line that closes a block, and before each line
+// that begins with one of `auch` (a block the file always holds after another).
+inline std::vector<Schnitt> Schnitte(const std::string& bytes, const std::vector<std::string>& auch = {},
+                                     bool vorErstemBlock = true) {
   std::vector<Schnitt> schnitte{{"cut in half", MittenInDerZeileAbgeschnitten(bytes)}};
+  {
+    // The line end at or after the middle, and how many blocks are open there.
+    const std::size_t lf = bytes.find('\n', bytes.size() / 2);
+    const std::size_t schnitt = lf == std::string::npos ? bytes.size() : lf + 1;
+    int offen = 0;
+    bool erster = true;
+    for (std::size_t anfang = 0; anfang < bytes.size();) {
+      std::size_t ende = bytes.find('\n', anfang);
+      if (ende == std::string::npos) ende = bytes.size();
+      const std::string_view zeile = std::string_view(bytes).substr(anfang, ende - anfang);
+      if (OeffnetBlock(zeile)) {
+        if (erster && vorErstemBlock && anfang > 0)
+          schnitte.push_back({"cut before the first block", bytes.substr(0, anfang)});
+        erster = false;
+        if (anfang < schnitt) ++offen;
+      } else if (SchliesstBlock(zeile) && anfang < schnitt) {
+        --offen;
+      }
+      anfang = ende + 1;
+    }
+    if (offen > 0 && schnitt < bytes.size())
+      schnitte.push_back({"cut in half at a line end", bytes.substr(0, schnitt)});
+  }
   for (const std::string& zeile : auch) {
     const std::size_t pos = bytes.find("\n" + zeile);
     if (pos != std::string::npos) schnitte.push_back({"cut before " + zeile, bytes.substr(0, pos + 1)});

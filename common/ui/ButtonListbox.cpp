@@ -128,6 +128,10 @@ void CButtonListbox::PaintItem(QPainter& painter, const QRect& rect, const QStri
       frame = Qt::black;
       fill = QColor(255, 0, 0);
       break;
+    case 8:  // done, without a verdict
+      frame = Qt::black;
+      fill = Qt::white;
+      break;
     case 9:
       frame = QColor(0, 0, 255);
       fill = Qt::white;

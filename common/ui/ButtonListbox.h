@@ -6,7 +6,8 @@ class QPainter;
 namespace kalmora {
 
 // List of buttons-like lines: each item's text is a "|"-separated record whose field 4 is shown,
-// with a status square coloured by the item's status (-1: pale, not available). The item under
+// with a status square coloured by the item's status (-1: pale, not available; 8: done without a
+// verdict, a black frame around white; 9: untouched, a blue one). The item under
 // the mouse is highlighted and stays so after the mouse leaves.
 class CButtonListbox : public QListWidget {
   Q_OBJECT

@@ -1,6 +1,7 @@
 #include "common/ui/DatumEdit.h"
 
 #include <QKeyEvent>
+#include <QRegularExpression>
 
 namespace kalmora {
 
@@ -21,6 +22,15 @@ bool CDatumEdit::event(QEvent* event) {
     }
   }
   return QDateEdit::event(event);
+}
+
+QValidator::State CDatumEdit::validate(QString& input, int& pos) const {
+  static const QRegularExpression kGanz(QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})\\s*$"));
+  const QRegularExpressionMatch teile = kGanz.match(input);
+  if (teile.hasMatch() &&
+      !QDate::isValid(teile.captured(3).toInt(), teile.captured(2).toInt(), teile.captured(1).toInt()))
+    return QValidator::Invalid;
+  return QDateEdit::validate(input, pos);
 }
 
 }  // namespace kalmora

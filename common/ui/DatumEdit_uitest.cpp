@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
@@ -47,4 +48,36 @@ TEST(DatumEdit, TabLeavesTheFieldAndTheArrowsChooseThePart) {
 }
 
 }  // namespace
+}  // namespace kalmora
+
+namespace kalmora {
+
+// A date that does not exist, pasted, dropped or typed whole, is refused as it stands: the field
+// keeps its date and never moves the text to another day.
+TEST(DatumEdit, AnImpossibleDateIsRefusedNotMoved) {
+  for (const char* text : {"31.04.2024", "30.02.2024", "29.02.2023", "00.01.2024", "32.01.2024", "15.13.2024"}) {
+    SCOPED_TRACE(text);
+    CDatumEdit edit;
+    edit.setDate(QDate(2024, 3, 14));
+    edit.show();
+    QLineEdit* zeile = edit.findChild<QLineEdit*>();
+    ASSERT_NE(zeile, nullptr);
+    zeile->selectAll();
+    QApplication::clipboard()->setText(QString::fromLatin1(text));
+    QTest::keyClick(zeile, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&edit, Qt::Key_Tab);
+    EXPECT_EQ(edit.date(), QDate(2024, 3, 14)) << edit.text().toStdString();
+    zeile->selectAll();
+    zeile->insert(QString::fromLatin1(text));
+    EXPECT_EQ(edit.date(), QDate(2024, 3, 14)) << edit.text().toStdString();
+  }
+  CDatumEdit edit;
+  edit.setDate(QDate(2024, 3, 14));
+  QLineEdit* zeile = edit.findChild<QLineEdit*>();
+  zeile->selectAll();
+  QApplication::clipboard()->setText(QStringLiteral("29.02.2024"));
+  QTest::keyClick(zeile, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit.date(), QDate(2024, 2, 29));
+}
+
 }  // namespace kalmora

@@ -188,7 +188,9 @@ void SchuetzeDokument(QWidget* edit, QTextDocument* dokument) {
 QString EinzeiligeEingabe(const QString& text, QString* zeichen) {
   const bool umbruch = text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) ||
                        text.contains(QChar(0x2028)) || text.contains(QChar(0x2029));
-  const QString zeile = umbruch ? QString::fromStdString(ZeilenumbruecheAlsLeerzeichen(text.toStdString())) : text;
+  QString zeile = umbruch ? QString::fromStdString(ZeilenumbruecheAlsLeerzeichen(text.toStdString())) : text;
+  // A pasted tab (a copied spreadsheet cell) is no key a user can type into a one-line field.
+  zeile.replace(QLatin1Char('\t'), QLatin1Char(' '));
   if (zeichen) *zeichen = QString::fromStdString(ErstesZeichenOhneCp1252(zeile.toStdString()));
   return zeile;
 }

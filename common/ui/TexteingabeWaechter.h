@@ -7,7 +7,7 @@ class QWidget;
 namespace kalmora {
 
 // The one place that decides what typed or pasted text may enter an edit of the programs: a
-// one-line edit turns a line break into a blank (it would end the line of the file the value is
+// one-line edit turns a line break or a tab into a blank (it would end the line of the file the value is
 // stored in), and a typed or pasted text with a character without a Windows-1252 form is refused
 // whole, in one-line and multi-line edits alike, with a German hint naming it (the files would
 // hold "?" in its place); the field keeps what it had. A line edit holds a text of any length
@@ -30,7 +30,7 @@ class CTexteingabeWaechter : public QObject {
 // Installs the guard on the running application (once; later calls do nothing).
 void InstalliereTexteingabeWaechter();
 
-// The text a one-line edit keeps of a typed or pasted text: line breaks as blanks. `zeichen`
+// The text a one-line edit keeps of a typed or pasted text: line breaks and tabs as blanks. `zeichen`
 // receives the first character without a Windows-1252 form, empty when there is none (the text is
 // then to be refused whole).
 QString EinzeiligeEingabe(const QString& text, QString* zeichen = nullptr);

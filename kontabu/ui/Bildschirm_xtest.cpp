@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "common/TextFile.h"
+#include "common/ui/Meldung.h"
 #include "kontabu/ui/AendDlg.h"
 #include "kontabu/ui/KontabuApp.h"
 #include "kontabu/ui/KontabuView.h"
@@ -106,6 +107,40 @@ TEST(KontabuBildschirmTest, ALineTooLongForAnAddressIsShownAsOne) {
   CKalmoraApp::Profile()->clear();
 }
 
+// Lines an older address book wrote with a typed "|" or "]" stand in the list as they are in the
+// file, and the detail box says why they are no address to change.
+TEST(KontabuBildschirmTest, OlderLinesWithTypedSeparatorsAreShownAsTheyStand) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  CKalmoraApp::Profile()->clear();
+  TestTempDir dir;
+  LegeDemoAn(dir);
+  const fs::path adressen = dir / "daten" / "#daten" / "#auftraggeberadressen";
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(adressen, bytes));
+  const std::string alt =
+      "[3]x|Name Drei Klammer|Weg 3|33333|Dreistadt|202612160545C]\r\n"
+      "[4|4b|Name Vier Strich|Weg 4|44444|Vierstadt|202612160545C]\r\n"
+      "[6|Name Sechs]Klammer|Weg 6|66666|Sechsstadt|202612160545C]\r\n";
+  ASSERT_TRUE(WriteFileAtomic(adressen, bytes.substr(0, bytes.find("STOPP")) + alt + "STOPP\r\n"));
+  CMeldungsAntwort antwort([](const Meldung&) { return QMessageBox::Ok; });
+  auto* app = qobject_cast<CKontabuApp*>(QCoreApplication::instance());
+  ASSERT_TRUE(app->InitInstance(dir.path()));
+  CMainFrame* frame = app->Hauptfenster();
+  bildschirm::WarteAufBild(frame);
+  QTableWidget* liste = frame->View()->Liste();
+  ASSERT_EQ(liste->rowCount(), 8);
+  EXPECT_EQ(liste->item(6, 1)->text(), QStringLiteral("[4|4b|Name Vier Strich|Weg 4|44444|Vierstadt|202612160545C]"));
+  liste->setCurrentCell(6, 0);
+  bildschirm::WarteAufBild(frame);
+  EXPECT_TRUE(bildschirm::GezeichnetAufFoto("kontabu_alte_zeilen.png", {{frame, "address book"}}));
+  frame->close();
+  app->ExitInstance();
+  std::string nachher;
+  ASSERT_TRUE(ReadFileBytes(adressen, nachher));
+  EXPECT_NE(nachher.find(alt), std::string::npos);
+  CKalmoraApp::Profile()->clear();
+}
+
 // On a 1024x768 screen every dialog of the address book, opened as the user opens it, lies whole
 // on the screen with its buttons; the list of dialogs comes from the code.
 TEST(KontabuBildschirmTest, EveryDialogFitsA1024x768Screen) {
@@ -130,6 +165,7 @@ TEST(KontabuBildschirmTest, EveryDialogFitsA1024x768Screen) {
   rundgang.Modal("aendern", [&] { uitest::Klicke(frame->findChild<QPushButton*>(QStringLiteral("aendern"))); });
   rundgang.Modal("debug", [&] { uitest::Klicke(frame->findChild<QPushButton*>(QStringLiteral("debug"))); });
   EXPECT_TRUE(rundgang.AlleGesehen(bildschirm::LeseDialogKlassen(bildschirm::kKontabuFensterOrdner)));
+  EXPECT_GE(rundgang.EingeschraenkteEdits(), 1);  // the client number takes digits only
 
   frame->close();
   app->ExitInstance();

@@ -145,6 +145,30 @@ INSTANTIATE_TEST_SUITE_P(Schnitte, AdressdateiSchnittTest,
                            return testdaten::TestName(testdaten::Schnitte(Adressvorlage())[info.param].name);
                          });
 
+// Two addresses with the same client number (an older file, or two computers before the lock):
+// the start names the number and its lines, and neither the start nor closing writes anything.
+TEST_F(AdressdateiVariantenTest, ADuplicateNumberIsNamedAndNothingWritesIt) {
+  const fs::path datei = daten() / "#daten/#auftraggeberadressen";
+  std::string bytes = Adressvorlage();
+  bytes.insert(bytes.find("STOPP"), "[7|Zweiter Kreis|Ring 2|35576|Wetzlar|202401151402C]\r\n");
+  ASSERT_TRUE(WriteFileAtomic(datei, bytes));
+  const auto vorher = testdaten::AlleDateien(daten());
+  std::vector<QString> meldungen;
+  CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+    meldungen.push_back(m.text);
+    return QMessageBox::Ok;
+  });
+  ASSERT_TRUE(app()->InitInstance(dir.path()));
+  EXPECT_EQ(app()->Hauptfenster()->View()->Liste()->rowCount(), 6);
+  app()->Hauptfenster()->close();
+  app()->ExitInstance();
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_TRUE(meldungen[0].contains(QStringLiteral("#auftraggeberadressen\" haben mehrere Adressen dieselbe Nummer")))
+      << meldungen[0].toStdString();
+  EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Nr. 7: Zeilen 5, 7"))) << meldungen[0].toStdString();
+  EXPECT_EQ(testdaten::AlleDateien(daten()), vorher);
+}
+
 namespace {
 
 class KontabuDatenpfadTest : public AdressdateiVariantenTest {};

@@ -55,6 +55,8 @@ bool CKontabuApp::InitInstance(const std::optional<std::filesystem::path>& insta
   // A file read only in part is never written; the user learns why before changing anything.
   if (const std::string problem = m_adressen.LeseProblem(); !problem.empty())
     ZeigeMeldung(QString::fromStdString(problem), QString::fromLatin1(kTitel), QMessageBox::Warning);
+  if (const std::string hinweis = m_adressen.LeseHinweis(); !hinweis.empty())
+    ZeigeMeldung(QString::fromStdString(hinweis), QString::fromLatin1(kTitel), QMessageBox::Warning);
   m_hauptfenster = std::make_unique<CMainFrame>(m_adressen, m_debugText);
   m_hauptfenster->show();
   return true;

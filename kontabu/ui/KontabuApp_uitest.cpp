@@ -214,6 +214,61 @@ TEST_F(KontabuAppTest, NewChangeDeleteSortAndCancelReachTheFile) {
   EXPECT_FALSE(CKalmoraApp::Profile()->value(QStringLiteral("WinPos/Adressverwaltung")).toString().isEmpty());
 }
 
+// Address lines as an older address book wrote a typed "|" or "]": the start names them, the list
+// shows them as they stand, "Adresse ändern" leaves them alone, and the file keeps every byte.
+TEST_F(KontabuAppTest, OlderLinesWithTypedSeparatorsAreNamedShownAsTheyStandAndNeverRebuilt) {
+  const std::string text =
+      "START\n[1|Beton AG|Ring 1|11111|Adorf|202401010000N]\n"
+      "[3]x|Name Drei Klammer|Weg 3|33333|Dreistadt|202612160545C]\n"
+      "[4|4b|Name Vier Strich|Weg 4|44444|Vierstadt|202612160545C]\n"
+      "[6|Name Sechs]Klammer|Weg 6|66666|Sechsstadt|202612160545C]\nSTOPP\n";
+  SchreibeAdressen(text);
+  const std::string vorher = Bytes(adressDatei());
+  std::vector<QString> meldungen;
+  {
+    CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+      meldungen.push_back(m.text);
+      return QMessageBox::Ok;
+    });
+    ASSERT_TRUE(app()->InitInstance(dir.path()));
+  }
+  ASSERT_EQ(meldungen.size(), 1u);
+  for (const char* zeile : {"Zeile 3: [3]x|Name Drei", "Zeile 4: [4|4b|Name Vier", "Zeile 5: [6|Name Sechs]Klammer"})
+    EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8(zeile))) << zeile << "\n" << meldungen[0].toStdString();
+  EXPECT_TRUE(meldungen[0].contains(QStringLiteral("#auftraggeberadressen"))) << meldungen[0].toStdString();
+  CKontabuView* view = app()->Hauptfenster()->View();
+  QTableWidget* liste = view->Liste();
+  EXPECT_EQ(Nummern(), (V{"1", "3", "4", "6"}));
+  EXPECT_EQ(liste->item(1, 1)->text(), QStringLiteral("[3]x|Name Drei Klammer|Weg 3|33333|Dreistadt|202612160545C]"));
+  EXPECT_EQ(liste->item(2, 1)->text(), QStringLiteral("[4|4b|Name Vier Strich|Weg 4|44444|Vierstadt|202612160545C]"));
+  EXPECT_EQ(liste->item(2, 3)->text(), QString());  // no field is misread as the postcode
+  EXPECT_EQ(liste->item(3, 1)->text(), QStringLiteral("[6|Name Sechs]Klammer|Weg 6|66666|Sechsstadt|202612160545C]"));
+
+  // "Adresse ändern" on each of them says why not, and opens no dialog that could rebuild it.
+  auto* aendern = Kind<QPushButton>(view, "aendern");
+  for (int zeile = 1; zeile <= 3; ++zeile) {
+    liste->setCurrentCell(zeile, 0);
+    QString antwort;
+    uitest::BeantworteMeldung(QMessageBox::Ok, &antwort);
+    QTest::mouseClick(aendern, Qt::LeftButton);
+    EXPECT_TRUE(antwort.startsWith(QString::fromUtf8("Diese Adresse lässt sich nicht ändern.")))
+        << antwort.toStdString();
+    EXPECT_EQ(Bytes(adressDatei()), vorher) << zeile;
+  }
+  // A change of a whole address writes the file: the older lines stay as they were.
+  liste->setCurrentCell(0, 0);
+  uitest::BeiModalemDialog<CAendDlg>([&](CAendDlg* dlg) {
+    Kind<QLineEdit>(dlg, "ort")->setText(QStringLiteral("Edorf"));
+    QTest::mouseClick(Kind<QPushButton>(dlg, "ok"), Qt::LeftButton);
+  });
+  QTest::mouseClick(aendern, Qt::LeftButton);
+  const std::string nachher = Bytes(adressDatei());
+  EXPECT_NE(nachher.find("|Ring 1|11111|Edorf|"), std::string::npos) << nachher;
+  EXPECT_EQ(nachher.substr(nachher.find("\r\n[3]")), vorher.substr(vorher.find("\r\n[3]"))) << nachher;
+  QTest::mouseClick(Kind<QPushButton>(view, "beenden"), Qt::LeftButton);
+  app()->ExitInstance();
+}
+
 // An address file whose lines end in a lone CR (another tool wrote it): every client is listed,
 // and closing without a change writes neither the file nor its "~" copy.
 TEST_F(KontabuAppTest, LoneCrAddressFileKeepsEveryClientAndCloseWithoutChangeWritesNothing) {

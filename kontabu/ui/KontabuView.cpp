@@ -224,6 +224,12 @@ void CKontabuView::Sortiere(int spalte) {
 void CKontabuView::AendereAdresse() {
   CAdresse* adresse = AdresseDerZeile(m_aktuelleZeile);
   if (adresse == nullptr) return;
+  // Rebuilt from fields it does not have, the line would lose text for good.
+  if (!adresse->IstAenderbar()) {
+    ZeigeMeldung(Q(UnpassendAenderText(*adresse)), QStringLiteral("Adressenverwaltung"), QMessageBox::Information,
+                 this);
+    return;
+  }
   AdressTexte texte{adresse->Nummer(),
                     NameAusDatei(adresse->Name()),
                     FeldAusDatei(adresse->Strasse()),

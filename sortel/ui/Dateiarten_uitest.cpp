@@ -27,6 +27,7 @@
 #include "testing/ui/Datenpfadlauf.h"
 #include "testing/Referenzvarianten.h"
 #include "testing/ui/UiTestHilfen.h"
+#include "werk/basis/MaterialListe.h"
 
 namespace kalmora {
 
@@ -153,18 +154,23 @@ std::string SchnittVorlage(const Schnittart& art) {
   return bytes;
 }
 
+// A material cut before its first regulation is a material without one, as "Neu" makes it.
+bool VorErstemBlock(const Schnittart& art) { return std::string(art.name) != "material"; }
+
 std::vector<Fall> AlleSchnittFaelle() {
   std::vector<Fall> faelle;
   for (std::size_t a = 0; a < Schnittarten().size(); ++a)
-    for (std::size_t s = 0; s < testdaten::Schnitte(SchnittVorlage(Schnittarten()[a])).size(); ++s)
+    for (std::size_t s = 0;
+         s < testdaten::Schnitte(SchnittVorlage(Schnittarten()[a]), {}, VorErstemBlock(Schnittarten()[a])).size(); ++s)
       faelle.push_back({a, s});
   return faelle;
 }
 
 std::string SchnittFallName(const ::testing::TestParamInfo<Fall>& info) {
   const Schnittart& art = Schnittarten()[info.param.art];
-  return testdaten::TestName(std::string(art.name) + "_" +
-                             testdaten::Schnitte(SchnittVorlage(art))[info.param.variante].name);
+  return testdaten::TestName(
+      std::string(art.name) + "_" +
+      testdaten::Schnitte(SchnittVorlage(art), {}, VorErstemBlock(art))[info.param.variante].name);
 }
 
 class SortelSchnittTest : public SortelTestUmgebung, public ::testing::WithParamInterface<Fall> {};
@@ -176,7 +182,8 @@ class SortelSchnittTest : public SortelTestUmgebung, public ::testing::WithParam
 // top row down and back, not "Beenden", not a second start.
 TEST_P(SortelSchnittTest, ACutFileIsNamedAndNothingWritesIt) {
   const Schnittart& art = Schnittarten()[GetParam().art];
-  const testdaten::Schnitt schnitt = testdaten::Schnitte(SchnittVorlage(art))[GetParam().variante];
+  const testdaten::Schnitt schnitt =
+      testdaten::Schnitte(SchnittVorlage(art), {}, VorErstemBlock(art))[GetParam().variante];
   fs::create_directories(daten() / "#daten/#comboboxtexte");
   ASSERT_TRUE(WriteTextFile(daten() / "#daten/#comboboxtexte/240312081530.sortel.comboboxtexte", kComboTexte));
   const fs::path datei = daten() / art.datei;
@@ -220,6 +227,78 @@ TEST_P(SortelSchnittTest, ACutFileIsNamedAndNothingWritesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schnitte, SortelSchnittTest, ::testing::ValuesIn(AlleSchnittFaelle()), SchnittFallName);
+
+namespace {
+
+class SortelReihenfolgeTest : public SortelTestUmgebung {};
+
+}  // namespace
+
+// Reordering the materials while one material file is cut keeps the cut one in the order file,
+// after the material it followed, and in the list; mended, it comes back there.
+TEST_F(SortelReihenfolgeTest, ACutMaterialKeepsItsPlaceWhenTheOthersAreMoved) {
+  const fs::path ordner = daten() / "#daten/#materialien";
+  const fs::path cut = ordner / "#240312091147.material";
+  std::string ganz;
+  ASSERT_TRUE(ReadFileBytes(cut, ganz));
+  const std::string halb = testdaten::MittenInDerZeileAbgeschnitten(ganz);
+  ASSERT_TRUE(WriteFileAtomic(cut, halb));
+  const auto reihenfolge = [&] {
+    std::string text;
+    ReadTextFile(ordner / "#reihenfolge_werkid_240312081530", text);
+    return LeseReihenfolge(text);
+  };
+  const auto zeilen = [&](CMaterialienDlg& dlg) {
+    std::vector<std::string> namen;
+    auto* liste = dlg.findChild<QTreeWidget*>(QStringLiteral("liste"));
+    for (int i = 0; i < liste->topLevelItemCount(); ++i) namen.push_back(liste->topLevelItem(i)->text(3).toStdString());
+    return namen;
+  };
+  std::vector<QString> meldungen;
+  CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+    meldungen.push_back(m.text);
+    return QMessageBox::Ok;
+  });
+  std::vector<std::string> vorher;
+  {
+    ASSERT_TRUE(Starte());
+    CMaterialienDlg dlg(app()->Daten(), app()->ComboTexte());
+    dlg.show();
+    auto* liste = dlg.findChild<QTreeWidget*>(QStringLiteral("liste"));
+    ASSERT_EQ(liste->topLevelItemCount(), 2);
+    vorher = zeilen(dlg);
+    liste->setCurrentItem(liste->topLevelItem(0));
+    uitest::Klicke(dlg.findChild<QPushButton*>(QStringLiteral("runter")));
+    QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("beenden")), Qt::LeftButton);
+    app()->ExitInstance();
+  }
+  ASSERT_FALSE(meldungen.empty());
+  EXPECT_TRUE(meldungen[0].contains(QStringLiteral("#240312091147.material"))) << meldungen[0].toStdString();
+  EXPECT_EQ(reihenfolge(),
+            (std::vector<std::string>{"#240312092308.material", "#240312090512.material", "#240312091147.material"}));
+  std::string liste;
+  ASSERT_TRUE(ReadTextFile(ordner / "#240312081530.werkSortels", liste));
+  EXPECT_NE(liste.find("#240312091147.material"), std::string::npos) << liste;
+  EXPECT_EQ(halb, [&] {
+    std::string b;
+    ReadFileBytes(cut, b);
+    return b;
+  }());
+
+  // Mended, it stands where it stood: after the material it followed.
+  ASSERT_TRUE(WriteFileAtomic(cut, ganz));
+  ASSERT_TRUE(Starte());
+  {
+    CMaterialienDlg dlg(app()->Daten(), app()->ComboTexte());
+    dlg.show();
+    const std::vector<std::string> jetzt = zeilen(dlg);
+    ASSERT_EQ(jetzt.size(), 3u);
+    EXPECT_EQ(jetzt[0], vorher[1]);
+    EXPECT_EQ(jetzt[1], vorher[0]);
+    QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("beenden")), Qt::LeftButton);
+  }
+  app()->ExitInstance();
+}
 
 class SortelListenNamenTest : public SortelTestUmgebung, public ::testing::WithParamInterface<std::size_t> {};
 

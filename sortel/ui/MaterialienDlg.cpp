@@ -126,14 +126,16 @@ void CMaterialienDlg::LadeMaterialien() {
   m_unlesbar = std::move(geladen.unlesbar);
   m_listeGesperrt = geladen.listeGesperrt;
   m_reihenfolgeGesperrt = geladen.reihenfolgeGesperrt;
+  m_reihenfolgeBisher = std::move(geladen.reihenfolge);
   // What the files hold now, in the form they are written: closing writes only what differs. A
   // file that does not exist yet is created (the workbook reads it), one with lines the rows drop
   // is written again.
   m_listeStand = geladen.listeFehlt || geladen.listeZeilenEntfallen
                      ? std::nullopt
                      : std::optional<std::string>(BaueMaterialListeText(m_zeilen, {}));
-  m_reihenfolgeStand =
-      geladen.reihenfolgeFehlt ? std::nullopt : std::optional<std::string>(BaueReihenfolgeText(m_zeilen));
+  m_reihenfolgeStand = geladen.reihenfolgeFehlt
+                           ? std::nullopt
+                           : std::optional<std::string>(BaueReihenfolgeText(m_zeilen, m_reihenfolgeBisher, m_unlesbar));
   m_liste->clear();
   for (std::size_t i = 0; i < m_zeilen.size(); ++i) {
     m_liste->addTopLevelItem(new QTreeWidgetItem);
@@ -155,7 +157,8 @@ bool CMaterialienDlg::ListeZuSchreiben() const {
 }
 
 bool CMaterialienDlg::ReihenfolgeZuSchreiben() const {
-  return !m_reihenfolgeGesperrt && !(m_reihenfolgeStand && *m_reihenfolgeStand == BaueReihenfolgeText(m_zeilen));
+  return !m_reihenfolgeGesperrt &&
+         !(m_reihenfolgeStand && *m_reihenfolgeStand == BaueReihenfolgeText(m_zeilen, m_reihenfolgeBisher, m_unlesbar));
 }
 
 bool CMaterialienDlg::SchreibeListe() {
@@ -168,8 +171,9 @@ bool CMaterialienDlg::SchreibeListe() {
 
 bool CMaterialienDlg::SchreibeReihenfolgeDatei() {
   if (!ReihenfolgeZuSchreiben()) return true;
-  std::string text = BaueReihenfolgeText(m_zeilen);
-  const FileResult r = SchreibeReihenfolge(m_daten.daten, m_daten.werkId, m_zeilen, m_writer);
+  std::string text = BaueReihenfolgeText(m_zeilen, m_reihenfolgeBisher, m_unlesbar);
+  const FileResult r =
+      SchreibeReihenfolge(m_daten.daten, m_daten.werkId, m_zeilen, m_writer, m_reihenfolgeBisher, m_unlesbar);
   if (r) m_reihenfolgeStand = std::move(text);
   return MeldeSchreibfehler(r, this);
 }

@@ -66,7 +66,8 @@ class CMaterialienDlg : public QDialog {
   SortelDaten& m_daten;
   CComboTextStore& m_comboTexte;
   MaterialZeilen m_zeilen;
-  std::vector<ListLine> m_unlesbar;  // fixed from the load on: the list's state compares the rows only
+  std::vector<ListLine> m_unlesbar;              // fixed from the load on: the list's state compares the rows only
+  std::vector<std::string> m_reihenfolgeBisher;  // the order file as read: unreadable names keep their place
   std::optional<std::string> m_listeStand, m_reihenfolgeStand;  // as last read or written
   bool m_listeGesperrt = false, m_reihenfolgeGesperrt = false;
   QTreeWidget* m_liste = nullptr;

@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "common/ui/FensterPlatz.h"
+#include "testing/ui/EinfuegeProbe.h"
 #include "testing/ui/UiTestHilfen.h"
 
 namespace kalmora {
@@ -387,9 +388,16 @@ class DialogRundgang {
       EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg)) << name;
     EXPECT_TRUE(PasstAufDenBildschirm(dlg)) << name << " (" << klasse << ")";
     if (!neu) return;
+    // Every edit of the window that refuses typed characters refuses them pasted and dropped too.
+    int eingeschraenkt = 0;
+    EXPECT_TRUE(uitest::EinfuegenWieGetippt(dlg, &eingeschraenkt, true)) << name << " (" << klasse << ")";
+    m_eingeschraenkteEdits += eingeschraenkt;
     const std::string datei = m_praefix + "_" + name + ".png";
     EXPECT_TRUE(GezeichnetAufFoto(datei.c_str(), {{dlg, name.c_str()}})) << klasse;
   }
+
+  // How many restricting edits the checked windows held.
+  int EingeschraenkteEdits() const { return m_eingeschraenkteEdits; }
 
   // The dialog classes of `klassen` none of the checked dialogs is or is built on.
   ::testing::AssertionResult AlleGesehen(const DialogKlassen& klassen) const {
@@ -415,6 +423,7 @@ class DialogRundgang {
  private:
   std::string m_praefix;
   std::set<std::string> m_gesehen;
+  int m_eingeschraenkteEdits = 0;
   std::set<std::string> m_fotografiert;
 };
 

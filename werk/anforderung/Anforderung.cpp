@@ -1,10 +1,12 @@
 #include "werk/anforderung/Anforderung.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
@@ -29,21 +31,28 @@ bool IstExponentform(std::string_view text) {
   return e != std::string_view::npos && e > 0;
 }
 
-// A condition whose number is written with an exponent ("LT_1e-5", "LE_2.4E-4"): its "-" is no
-// range separator and it names no decimals. The operator code's own letters do not count.
-bool HatExponentform(std::string_view bedingung) {
-  const std::size_t strich = bedingung.find('_');
-  return IstExponentform(strich != std::string_view::npos && strich > 0 ? bedingung.substr(strich + 1) : bedingung);
-}
-
 bool Enthaelt(std::string_view text, std::string_view teil) { return text.find(teil) != std::string_view::npos; }
 
-// A "-" after the first character makes a condition a range ("0.5-2.0"); a leading one is a sign,
-// and so is one after an operator code ("GE_-3").
-bool IstBereich(std::string_view bedingung) {
-  if (bedingung.size() > 2 && bedingung[2] == '_') return false;
-  return bedingung.size() > 1 && bedingung.find('-', 1) != std::string_view::npos;
+// The two bounds of a range condition ("0.5-2.0" gives 0.5 and 2.0, "1e-5-2e-5" 1e-5 and 2e-5):
+// split at the first "-" after the first character that is no exponent's sign; none for a
+// condition with an operator code ("GE_-3") or without such a "-".
+std::optional<std::pair<std::string, std::string>> TeileBereich(std::string_view bedingung) {
+  if (bedingung.size() > 2 && bedingung[2] == '_') return std::nullopt;
+  for (std::size_t i = 1; i < bedingung.size(); ++i) {
+    if (bedingung[i] != '-') continue;
+    const char davor = bedingung[i - 1];
+    // The sign of an exponent ("1e-5"): a digit or point before the "e".
+    if ((davor == 'e' || davor == 'E') && i >= 2 &&
+        (std::isdigit(static_cast<unsigned char>(bedingung[i - 2])) != 0 || bedingung[i - 2] == '.'))
+      continue;
+    return std::make_pair(std::string(bedingung.substr(0, i)), std::string(bedingung.substr(i + 1)));
+  }
+  return std::nullopt;
 }
+
+// A "-" after the first character makes a condition a range ("0.5-2.0"); a leading one is a sign,
+// and so is one after an operator code ("GE_-3") or in an exponent ("1e-5-2e-5").
+bool IstBereich(std::string_view bedingung) { return TeileBereich(bedingung).has_value(); }
 
 // Characters after the last "." of the text without its trailing white space, the count
 // FormatiereWieVorlage rounds to.
@@ -75,8 +84,9 @@ std::optional<double> Messwert(std::string_view vorlage, std::string_view ist) {
 // The measured value of a range, rounded to the finer of the two bounds: rounding to the lower
 // bound alone would fail 0.5 against "0-0.5".
 Urteil PruefeBereich(std::string_view bedingung, std::string_view ist, bool mitToleranz) {
-  const std::string unten = kalmora::GetField(bedingung, '-', 0);
-  const std::string oben = kalmora::GetField(bedingung, '-', 1);
+  const auto grenzen = TeileBereich(bedingung);
+  if (!grenzen) return std::nullopt;
+  const auto& [unten, oben] = *grenzen;
   const std::string& vorlage = Nachkommastellen(oben) > Nachkommastellen(unten) ? oben : unten;
   const std::optional<double> x = Messwert(vorlage, ist);
   const std::optional<double> u = kalmora::ReadTypedNumber(unten);
@@ -187,13 +197,15 @@ bool IstGanzeZahl(std::string_view text, const Wertebereich& bereich, double* we
 // code the checks know.
 bool IstLesbareGrenzform(std::string_view text, const Wertebereich& bereich, bool mitGleich,
                          bool operatorForm = false) {
-  const char trenner = operatorForm ? '_' : '-';
-  if (kalmora::CountFieldsByChar(text, trenner) != 2) return false;
-  const std::string links = kalmora::GetField(text, trenner, 0);
-  const std::string rechts = kalmora::GetField(text, trenner, 1);
   double unten = 0.0, oben = 0.0;
-  if (operatorForm) return IstOperator(links, mitGleich) && IstGanzeZahl(rechts, bereich);
-  return IstGanzeZahl(links, bereich, &unten) && IstGanzeZahl(rechts, bereich, &oben) && unten <= oben;
+  if (!operatorForm) {
+    const auto grenzen = TeileBereich(text);
+    return grenzen && IstGanzeZahl(grenzen->first, bereich, &unten) && IstGanzeZahl(grenzen->second, bereich, &oben) &&
+           unten <= oben;
+  }
+  if (kalmora::CountFieldsByChar(text, '_') != 2) return false;
+  return IstOperator(kalmora::GetField(text, '_', 0), mitGleich) &&
+         IstGanzeZahl(kalmora::GetField(text, '_', 1), bereich);
 }
 
 constexpr std::string_view kBruchSchluessel = "BRUCHFLAECHIGKEIT_KAT";
@@ -305,9 +317,8 @@ bool IstLesbareBedingung(std::string_view bedingung, BedingungsArt art, const We
   }
   if (text == "NURERMITTELN" || Enthaelt(text, "keine Anforderung")) return true;
   if (art == BedingungsArt::Sieb && text == "100") return true;
-  // An exponent's "-" is no range separator (single tests only; the grading check knows none).
-  const bool exponent = art == BedingungsArt::Einzelpruefung && HatExponentform(text);
-  if (!exponent && IstBereich(text)) return IstLesbareGrenzform(text, bereich, false);
+  // An exponent's "-" is no range separator.
+  if (IstBereich(text)) return IstLesbareGrenzform(text, bereich, false);
   return IstLesbareGrenzform(text, bereich, art == BedingungsArt::Sieb, true);
 }
 
@@ -353,16 +364,15 @@ void PruefeAnforderung(std::string_view soll, std::string_view ist, std::string_
     return;
   }
 
-  // "LT_1e-5": the "-" of an exponent is no range and the value is not rounded to the bound.
-  const bool exponent = HatExponentform(wert);
-
-  if (!exponent && IstBereich(wert)) {
+  // "LT_1e-5", "1e-5-2e-5": the "-" of an exponent is no range separator, and a value is not
+  // rounded to a bound in exponent form.
+  if (const auto grenzen = TeileBereich(wert)) {
     if (!kleiner) {
       ergebnis = UrteilCode(PruefeBereich(wert, ist, false));
       return;
     }
-    const std::optional<double> u = kalmora::ReadTypedNumber(kalmora::GetField(wert, '-', 0));
-    const std::optional<double> o = kalmora::ReadTypedNumber(kalmora::GetField(wert, '-', 1));
+    const std::optional<double> u = kalmora::ReadTypedNumber(grenzen->first);
+    const std::optional<double> o = kalmora::ReadTypedNumber(grenzen->second);
     // Wholly under the range it fails; anywhere else the value may lie inside or below it.
     if (u && o && *kleiner <= *u + Toleranz(*u)) ergebnis = kNichtErfuellt;
     return;

@@ -137,6 +137,20 @@ INSTANTIATE_TEST_SUITE_P(
         AnforderungsFall{"|1|x|LT_1e-5|", "0.00002", "X", kNichtErfuellt},
         AnforderungsFall{"|1|x|LE_2.4e-4|", "2.4e-4", "X", kErfuellt},
         AnforderungsFall{"|1|x|LE_2.4e-4|", "3e-4", "X", kNichtErfuellt},
+        // A range with an exponent end: judged as the plain range is, each "-" of an exponent
+        // a sign; a decimal end names the decimals the value is rounded to.
+        AnforderungsFall{"|1|x|1e-5-2e-5|", "1.5e-5", "X", kErfuellt},
+        AnforderungsFall{"|1|x|1e-5-2e-5|", "1e-5", "X", kErfuellt},
+        AnforderungsFall{"|1|x|1e-5-2e-5|", "9.996e-6", "X", kNichtErfuellt},
+        AnforderungsFall{"|1|x|1e-5-2e-5|", "2.01e-5", "X", kNichtErfuellt},
+        AnforderungsFall{"|1|x|1E-5-2E-5|", "1,5e-5", "X", kErfuellt},
+        AnforderungsFall{"|1|x|0.015-2e-2|", "0.0149", "X", kErfuellt},
+        AnforderungsFall{"|1|x|0.015-0.020|", "0.0149", "X", kErfuellt},
+        AnforderungsFall{"|1|x|0.015-2e-2|", "0.0204", "X", kErfuellt},
+        AnforderungsFall{"|1|x|0.015-0.020|", "0.0204", "X", kErfuellt},
+        AnforderungsFall{"|1|x|0.015-2e-2|", "0.0206", "X", kNichtErfuellt},
+        AnforderungsFall{"|1|x|0.015-0.020|", "0.0206", "X", kNichtErfuellt},
+        AnforderungsFall{"|1|x|0.015-2e-2|", "0.0144", "X", kNichtErfuellt},
         // A visual requirement of coarse organic impurities is met by looking, once something was
         // looked at: a share no sample has, or none, is no look.
         AnforderungsFall{"|1|mOL|augenscheinlich frei|", "0.3", "GROBE_ORG_VERUNR", kErfuellt},
@@ -481,6 +495,11 @@ TEST(Anforderung, LesbareBedingungen) {
       {"LE_", A::Einzelpruefung, alles, false},
       {"20-10", A::Einzelpruefung, alles, false},
       {"1-2-3", A::Einzelpruefung, alles, false},
+      {"1e-5-2e-5", A::Einzelpruefung, alles, true},
+      {"1E-5-2E-05", A::Einzelpruefung, alles, true},
+      {"0.015-2e-2", A::Einzelpruefung, alles, true},
+      {"2e-5-1e-5", A::Einzelpruefung, alles, false},
+      {"1e-5-2e-5-3", A::Einzelpruefung, alles, false},
       {"", A::Einzelpruefung, alles, false},
       {"100", A::Einzelpruefung, alles, false},
       {"100", A::Sieb, alles, true},

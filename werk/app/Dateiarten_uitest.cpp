@@ -37,6 +37,11 @@
 #include "werk/zeugnis/ui/PP_2.h"
 #include "werk/zeugnis/ui/ZeugnisDruckFrage.h"
 #include "werk/zeugnis/ui/ZeugnNeuDlg.h"
+#include "werk/zeugnis/ui/UnterschTexteDlg.h"
+#include "werk/zeugnis/Unterschriftentexte.h"
+#include "werk/stammdaten/Auftraggeber.h"
+#include "werk/stammdaten/ui/AuftraggeberDlg.h"
+#include <QLineEdit>
 
 namespace kalmora {
 
@@ -123,8 +128,64 @@ const std::vector<Dateiart>& Dateiarten() {
                 static_cast<int>(LeseGeraeteliste(text).size()) ==
                     static_cast<int>(std::count(text.begin(), text.end(), ']'));
        }},
+      {"signature texts", "#daten/#unterschriftentexte",
+       [](CWerkSitzung&, const std::string& text, const fs::path& daten) {
+         std::vector<std::string> eintraege;
+         return LeseUnterschriften(UnterschriftenDatei(daten), eintraege) &&
+                eintraege == LeseUnterschriftenText(text) &&
+                eintraege.size() == static_cast<std::size_t>(std::count(text.begin(), text.end(), ']'));
+       }},
+      {"client addresses", "#daten/#auftraggeberadressen",
+       [](CWerkSitzung&, const std::string& text, const fs::path& daten) {
+         const AuftraggeberListe liste = LeseAuftraggeberDatei(daten);
+         return liste.geoeffnet && liste.problem.empty() &&
+                liste.eintraege.size() == static_cast<std::size_t>(std::count(text.begin(), text.end(), ']'));
+       }},
   };
   return arten;
+}
+
+// Files the workbook reads only where they are used, not at the start.
+bool ErstBeimGebrauch(const Dateiart& art) {
+  const std::string name = art.name;
+  return name == "extendable lists" || name == "device list" || name == "signature texts" || name == "client addresses";
+}
+
+// Where such a file is used, as a user meets it: its window opened and closed again (for the
+// signature texts with a new entry). True when the user was told about `datei` there.
+bool GebrauchtUndGenannt(const Dateiart& art, CWerkSitzung& sitzung, const fs::path& datei,
+                         std::vector<werktest::Gezeigt>& meldungen) {
+  const std::string name = art.name;
+  const std::size_t vorher = meldungen.size();
+  QObject kontext;
+  if (name == "device list") {
+    CGeraetedatenDlg dlg;
+    dlg.m_listenTyp = CGeraetedatenDlg::kProctorZylinder;
+    dlg.m_spaltenTitel = "Bezeichnung|d1|h1";
+    dlg.m_spaltenBreiten = "120|50|50";
+    dlg.m_datei = datei;
+    dlg.show();
+    dlg.reject();
+  } else if (name == "signature texts") {
+    CUnterschTexteDlg dlg(sitzung.DataFolder());
+    dlg.show();
+    werktest::BeiDialog<CUnterschriftentextBearbeitenDlg>(&kontext, [](CUnterschriftentextBearbeitenDlg* b) {
+      QTest::keyClicks(b->findChild<QLineEdit*>(QStringLiteral("zeile1")), QStringLiteral("Neu"));
+      b->accept();
+    });
+    werktest::Klicke(dlg.Knopf("neu"));
+    werktest::Klicke(dlg.Knopf("schliessen"));
+  } else if (name == "client addresses") {
+    CAuftraggeberDlg dlg(sitzung);
+    dlg.show();
+    dlg.reject();
+  } else {
+    return true;
+  }
+  const QString dateiname = QString::fromStdString(datei.filename().string());
+  for (std::size_t i = vorher; i < meldungen.size(); ++i)
+    if (meldungen[i].text.contains(dateiname)) return true;
+  return false;
 }
 
 struct Fall {
@@ -165,13 +226,15 @@ TEST_P(DateiartenTest, LoadAndExitKeepEveryFileAndEveryRecordOrTellTheUser) {
   const auto vorher = testdaten::AlleDateien(daten());
 
   bool allesDa = false;
+  bool beimGebrauchGesagt = false;
   if (Starte(WerkPfad())) {
     allesDa = art.allesDa(app()->Sitzung(), FileBytesToText(varianteBytes), daten());
+    beimGebrauchGesagt = ErstBeimGebrauch(art) && GebrauchtUndGenannt(art, app()->Sitzung(), datei, meldungen);
     QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
   }
   app()->ExitInstance();
 
-  bool gesagt = false;
+  bool gesagt = beimGebrauchGesagt;
   for (const werktest::Gezeigt& m : meldungen)
     gesagt = gesagt || m.text.contains(QString::fromStdString(datei.filename().string()));
 
@@ -226,23 +289,28 @@ std::vector<std::string> Auch(const Dateiart& art) {
                                                : std::vector<std::string>{};
 }
 
-// Files the workbook reads only where they are used, not at the start.
-bool ErstBeimGebrauch(const Dateiart& art) {
-  return std::string(art.name) == "extendable lists" || std::string(art.name) == "device list";
+// Whether a cut before the first block can be told from a whole file: a list file cut there holds
+// no list at all, as one that never had any. The lab number's is its loader's own test.
+bool VorErstemBlock(const Dateiart& art) {
+  return std::string(art.name) != "extendable lists" && std::string(art.name) != "lab number";
 }
 
 std::vector<Fall> AlleSchnittFaelle() {
   std::vector<Fall> faelle;
   for (std::size_t a = 0; a < Dateiarten().size(); ++a)
-    for (std::size_t s = 0; s < testdaten::Schnitte(Vorlage(Dateiarten()[a]), Auch(Dateiarten()[a])).size(); ++s)
+    for (std::size_t s = 0;
+         s <
+         testdaten::Schnitte(Vorlage(Dateiarten()[a]), Auch(Dateiarten()[a]), VorErstemBlock(Dateiarten()[a])).size();
+         ++s)
       faelle.push_back({a, s});
   return faelle;
 }
 
 std::string SchnittFallName(const ::testing::TestParamInfo<Fall>& info) {
   const Dateiart& art = Dateiarten()[info.param.art];
-  return testdaten::TestName(std::string(art.name) + "_" +
-                             testdaten::Schnitte(Vorlage(art), Auch(art))[info.param.variante].name);
+  return testdaten::TestName(
+      std::string(art.name) + "_" +
+      testdaten::Schnitte(Vorlage(art), Auch(art), VorErstemBlock(art))[info.param.variante].name);
 }
 
 class SchnittTest : public werktest::WerkTestUmgebung, public ::testing::WithParamInterface<Fall> {};
@@ -255,7 +323,8 @@ class SchnittTest : public werktest::WerkTestUmgebung, public ::testing::WithPar
 // adding a value to a list, not a second start.
 TEST_P(SchnittTest, ACutFileIsNamedAndNothingWritesIt) {
   const Dateiart& art = Dateiarten()[GetParam().art];
-  const testdaten::Schnitt schnitt = testdaten::Schnitte(Vorlage(art), Auch(art))[GetParam().variante];
+  const testdaten::Schnitt schnitt =
+      testdaten::Schnitte(Vorlage(art), Auch(art), VorErstemBlock(art))[GetParam().variante];
   fs::create_directories(daten() / "#daten/#comboboxtexte");
   ASSERT_TRUE(WriteTextFile(daten() / "#daten/#comboboxtexte/240312081530.werk.comboboxtexte", kComboTexte));
   ASSERT_TRUE(WriteTextFile(ListFilePath(daten()), kListen));
@@ -274,12 +343,15 @@ TEST_P(SchnittTest, ACutFileIsNamedAndNothingWritesIt) {
         werktest::BeiDialog<CLabornrDlg>(seite, [](CLabornrDlg* hub) { werktest::Klicke(hub->SchliessenKnopf()); });
         werktest::Klicke(seite->BearbeitenButton());
       }
+      bool genannt = false;
+      for (const werktest::Gezeigt& m : meldungen) genannt = genannt || m.text.contains(name);
+      EXPECT_TRUE(genannt || ErstBeimGebrauch(art)) << start << ": the cut file is not named at the start";
+      // Named where it is used, and not written there.
+      EXPECT_TRUE(GebrauchtUndGenannt(art, app()->Sitzung(), datei, meldungen))
+          << start << ": the cut file is not named where it is used";
       QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
     }
     app()->ExitInstance();
-    bool genannt = false;
-    for (const werktest::Gezeigt& m : meldungen) genannt = genannt || m.text.contains(name);
-    EXPECT_TRUE(genannt || ErstBeimGebrauch(art)) << start << ": the cut file is not named";
   }
 
   const ListValueResult neu = AddListValue(ListFilePath(daten()), "WERKDATEN_HALDE", "Halde 9");
@@ -564,6 +636,9 @@ const std::vector<testdaten::Referenzvariante>& KuerzelVarianten() {
                               "B");
                    return t;
                  })});
+    // Which of two abbreviations is meant cannot be told: the user learns of both.
+    v.push_back(
+        {"a duplicate ID with another abbreviation", lege([](const std::string& b) { return b + "001=ANDERS\r\n"; })});
     return v;
   }();
   return varianten;
@@ -587,6 +662,7 @@ Erwartung ErwarteteKuerzel(const std::string& variante) {
     return {alle};
   if (variante == "missing first line") return {alle.substr(alle.find(']') + 1)};  // nothing tells it apart
   if (variante == "missing") return {std::string()};  // an installation without abbreviations
+  if (variante == "a duplicate ID with another abbreviation") return {alle + "[001=ANDERS]", true};
   if (variante == "a second byte-order mark") return {alle.substr(alle.find(']') + 1), true};
   if (variante == "two valid lines and two without an equals sign") return {alle.substr(0, alle.find("[003")), true};
   if (variante == "a lone CR inside an abbreviation" || variante == "a control byte inside an abbreviation")

@@ -38,7 +38,7 @@ enum class RohdatenRueckgabe {
 // What the hub hands the dialog beyond the common input.
 enum class Zusatzeingabe {
   kKeine,
-  kDatumsText,  // "?datum?|" + KORNSUMMENLINIE_KLEINER0063
+  kDatumsText,  // "?datum?|" + the stored grading's fines (FeinanteilDerKornung)
   kAuswaagen,   // the "AUSWAAGEN" entry of KORNSUMMENLINIE
 };
 

@@ -1,6 +1,7 @@
 #include "werk/basis/Vorschrift.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <system_error>
 
@@ -143,8 +144,10 @@ std::string KuerzelFehler(std::string_view id, std::string_view kuerzel) {
 
 }  // namespace
 
-std::string LeseVorschriftenKuerzelText(std::string_view dateiText, std::vector<std::string>* unbrauchbar) {
+std::string LeseVorschriftenKuerzelText(std::string_view dateiText, std::vector<std::string>* unbrauchbar,
+                                        std::vector<std::string>* doppelt) {
   std::string kuerzelText;
+  std::map<std::string, std::pair<int, std::string>> gesehen;  // id -> line and abbreviation
   int nummer = 0;
   for (const std::string& roh : kalmora::SplitLines(dateiText)) {
     ++nummer;
@@ -167,6 +170,15 @@ std::string LeseVorschriftenKuerzelText(std::string_view dateiText, std::vector<
       melde(fehler);
       continue;
     }
+    // Which of two abbreviations is meant cannot be told: the user learns of both.
+    const auto [frueher, neu] = gesehen.try_emplace(id, nummer, kuerzel);
+    if (!neu) {
+      if (frueher->second.second != kuerzel && doppelt)
+        doppelt->push_back("Zeile " + std::to_string(nummer) + ": die ID \"" + id + "\" hat in Zeile " +
+                           std::to_string(frueher->second.first) + " schon das Kürzel \"" + frueher->second.second +
+                           "\"; es gilt \"" + kuerzel + "\" aus der späteren Zeile");
+      frueher->second = {nummer, kuerzel};
+    }
     kuerzelText += "[" + id + "=" + kuerzel + "]";
   }
   return kuerzelText;
@@ -185,8 +197,9 @@ std::string LadeVorschriftenKuerzel(const fs::path& dataFolder, std::string* pro
   kalmora::PruefeZeichensatz(datei);
   // A cut-off last line would give a cut-off abbreviation.
   kalmora::PruefeZeilenende(datei);
-  std::vector<std::string> unbrauchbar;
-  std::string kuerzel = datei.Brauchbar() ? LeseVorschriftenKuerzelText(datei.text, &unbrauchbar) : std::string();
+  std::vector<std::string> unbrauchbar, doppelt;
+  std::string kuerzel =
+      datei.Brauchbar() ? LeseVorschriftenKuerzelText(datei.text, &unbrauchbar, &doppelt) : std::string();
   kalmora::PruefeEintraege(datei, kuerzel.empty() ? 0 : 1);
   std::string zeilen;
   for (const std::string& z : unbrauchbar) zeilen += "\n" + z;
@@ -200,6 +213,14 @@ std::string LadeVorschriftenKuerzel(const fs::path& dataFolder, std::string* pro
                "\n\nDiese Zeilen geben keiner Vorschrift ein Kürzel; neue Prüfberichte nennen eine Vorschrift ohne "
                "Kürzel mit ihrer Nummer. Bitte die Datei in Ordnung bringen (je Zeile \"ID=Kürzel\") und das Werk "
                "neu öffnen.";
+  if (hinweis && !doppelt.empty()) {
+    std::string zeilenDoppelt;
+    for (const std::string& z : doppelt) zeilenDoppelt += "\n" + z;
+    *hinweis += std::string(hinweis->empty() ? "" : "\n\n") + "In der Datei \"" + kalmora::ShownPath(pfad) +
+                "\" steht dieselbe ID mit verschiedenen Kürzeln:" + zeilenDoppelt +
+                "\n\nNeue Prüfberichte nehmen das Kürzel der späteren Zeile. Bitte die Datei in Ordnung bringen "
+                "(je ID eine Zeile \"ID=Kürzel\") und das Werk neu öffnen.";
+  }
   return kuerzel;
 }
 

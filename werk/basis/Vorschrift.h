@@ -59,7 +59,10 @@ VORSCHRIFT HoleVorschrift(const VorschriftenListe& liste, int index);
 // "=", an id with blanks around it, a byte-order mark or a control character in id or abbreviation,
 // a bracket that would end its group. *unbrauchbar (when given) gets one German text for each of
 // these, naming its line by number.
-std::string LeseVorschriftenKuerzelText(std::string_view dateiText, std::vector<std::string>* unbrauchbar = nullptr);
+// *doppelt (when given) gets one German text for each line whose id an earlier line already gave
+// another abbreviation (the later one is used).
+std::string LeseVorschriftenKuerzelText(std::string_view dateiText, std::vector<std::string>* unbrauchbar = nullptr,
+                                        std::vector<std::string>* doppelt = nullptr);
 // The abbreviation text of dataFolder/"#daten/#vorschriftenkuerzel"; empty without the file (then
 // every lookup gives the id itself). A file that is there but cannot be used (a folder, unreadable,
 // no text, empty, without a single abbreviation, saved as UTF-8 without the mark that says so, or
@@ -67,7 +70,8 @@ std::string LeseVorschriftenKuerzelText(std::string_view dateiText, std::vector<
 // *problem names it and what is wrong in German; otherwise *problem is emptied. A byte-order mark
 // in front is dropped and the text after it read as UTF-8 (PruefeZeichensatz). Lines that can never
 // give an abbreviation beside usable ones go to *hinweis (German, naming the file and each line by
-// number; "" when there are none); without a usable line the file is a *problem.
+// number; "" when there are none), and so do ids given two different abbreviations; without a
+// usable line the file is a *problem.
 std::string LadeVorschriftenKuerzel(const std::filesystem::path& dataFolder, std::string* problem = nullptr,
                                     std::string* hinweis = nullptr);
 // The abbreviation of `id` in an abbreviation text (the last matching group wins); without one,

@@ -887,6 +887,99 @@ TEST(StofflZusammensetzung, GroupsPastTheRowsAreKeptAndNamed) {
             "Schlacke;;;500;;0@");
 }
 
+// The sheets' arithmetic on masses and times as the lab types them (decimal commas, more decimals
+// than shown): each result is what a lab computes by hand from the typed numbers, rounded once.
+TEST(GeoBerechnungen, SheetsComputeWithTheValuesAsTyped) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<int, const char*>> r, m;
+    const char* m1;
+    const char* m2;
+    const char* fi;
+  } flakiness[] = {
+      // 205.02 of 1000 is 20.502: 21 (the masses cut to 68.3 gave 20).
+      {"three classes",
+       {{0, "400,00"}, {1, "300,00"}, {2, "300,00"}},
+       {{0, "68,34"}, {1, "68,34"}, {2, "68,34"}},
+       "1000.0",
+       "205.0",
+       "21"},
+      // 81.98 of 400 is 20.495: 20 (82.0 gave 21).
+      {"8/10", {{9, "400"}}, {{9, "81,98"}}, "400.0", "82.0", "20"},
+      // Nothing passed a bar sieve, typed as 0: a sample without flaky grains.
+      {"no flaky grains", {{3, "500"}, {4, "250"}}, {{3, "0"}, {4, "0"}}, "750.0", "0.0", "0"},
+      // Every mass typed 0: nothing was weighed, no index.
+      {"every mass 0", {{3, "0"}, {4, "0,0"}}, {{3, "0"}, {4, "0"}}, "", "0.0", ""},
+  };
+  for (const auto& f : flakiness) {
+    SCOPED_TRACE(f.name);
+    PlattigkeitBlatt b;
+    for (const auto& [i, wert] : f.r) b.r[static_cast<std::size_t>(i)] = wert;
+    for (const auto& [i, wert] : f.m) b.m[static_cast<std::size_t>(i)] = wert;
+    BerechnePlattigkeit(b);
+    EXPECT_EQ(b.m1, f.m1);
+    EXPECT_EQ(b.m2, f.m2);
+    EXPECT_EQ(b.fi, f.fi);
+    for (const auto& [i, wert] : f.r) EXPECT_EQ(b.r[static_cast<std::size_t>(i)], wert) << "kept as typed";
+  }
+  EXPECT_EQ(
+      [] {
+        PlattigkeitBlatt b;
+        b.r[0] = "400,00";
+        b.m[0] = "68,34";
+        BerechnePlattigkeit(b);
+        return b.fl[0];
+      }(),
+      "17.1");  // 17.085
+
+  const struct {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> zeilen;  // poorly, well shaped
+    const char* schlecht;
+    const char* gut;
+    const char* si;
+  } form[] = {
+      // 20.49 of 100 is 20.49 %: 20 (the masses cut to 20.5 and 79.5 gave 21).
+      {"typed decimals", {{"20,49", "79,51"}}, "20.5", "79.5", "20"},
+      // A poorly shaped mass of 1 g or less beside a real sample: a measured index of 0.
+      {"one gram poorly shaped", {{"1", "300"}}, "1.0", "300.0", "0"},
+      {"half a gram in two fractions", {{"0,25", "150"}, {"0,25", "150"}}, "0.5", "300.0", "0"},
+      // Every mass typed 0: nothing was weighed, no index.
+      {"every mass 0", {{"0", "0"}, {"0,0", "0"}}, "", "", ""},
+  };
+  for (const auto& f : form) {
+    SCOPED_TRACE(f.name);
+    KornformBlatt b;
+    for (std::size_t i = 0; i < f.zeilen.size(); ++i) {
+      b.zeilen[i].schlecht = f.zeilen[i].first;
+      b.zeilen[i].gut = f.zeilen[i].second;
+    }
+    BerechneKornform(b);
+    EXPECT_EQ(b.gesamt.schlecht, f.schlecht);
+    EXPECT_EQ(b.gesamt.gut, f.gut);
+    EXPECT_EQ(KornformErgebnis(b), f.si);
+  }
+
+  // Ecse 30 and five times of 32,45 s: each corrected 34.45 s, shown 34.5; their mean 34.45 gives
+  // Ecs 34 (the times rewritten as 32.5 gave 35). The density stays as typed.
+  FliesskoeffizientWerte w;
+  w.ecse = "30";
+  w.rohdichte = "2,655";
+  w.gemessen = {"32,45", "32,45", "32,45", "32,45", "32,45"};
+  BerechneFliesskoeffizient(w);
+  for (const std::string& k : w.korrigiert) EXPECT_EQ(k, "34.5");
+  EXPECT_EQ(w.ecs, "34");
+  EXPECT_EQ(BaueFliesskoeffizientSatz(w),
+            "34.5@34.5@34.5@34.5@34.5@34@2,655@30@{{SOLL}}@{{IST}}@{{ERFUELLT}}@32,45@32,45@32,45@32,45@32,45");
+  // A reference time typed with decimals corrects every time by what was typed.
+  w.ecse = "30,55";
+  w.gemessen = {"33", "33", "33,1", "", ""};
+  BerechneFliesskoeffizient(w);
+  EXPECT_EQ(w.korrigiert[0], "34.5");  // 34.45
+  EXPECT_EQ(w.korrigiert[2], "34.6");  // 34.55
+  EXPECT_EQ(w.ecs, "34");              // 34.483
+}
+
 }  // namespace
 
 }  // namespace kalmora

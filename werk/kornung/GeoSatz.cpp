@@ -25,9 +25,17 @@ std::string GeoDialogTitel(int pruefNr, std::string_view hubTitel) {
 }
 
 std::string BaueGeoBemerkung(const std::vector<std::string>& zeilen) {
-  std::vector<std::string> maskiert;
-  for (const std::string& zeile : zeilen) maskiert.push_back(MaskiereTokenbeginn(Utf8Left(zeile, kMaxEditLineLength)));
-  return EscapeEditLines(maskiert);
+  // Empty lines before and after the text are dropped; the blanks of every line are typed text.
+  std::size_t anfang = 0;
+  std::size_t ende = zeilen.size();
+  while (anfang < ende && zeilen[anfang].empty()) ++anfang;
+  while (ende > anfang && zeilen[ende - 1].empty()) --ende;
+  std::string wert;
+  for (std::size_t i = anfang; i < ende; ++i) {
+    if (i > anfang) wert += kLineBreakEscape;
+    wert += MaskiereTokenbeginn(Utf8Left(zeilen[i], kMaxEditLineLength));
+  }
+  return wert;
 }
 
 std::string LeseGeoBemerkung(std::string_view wert) {

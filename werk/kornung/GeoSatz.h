@@ -13,7 +13,8 @@ namespace kalmora {
 std::string GeoDialogTitel(int pruefNr, std::string_view hubTitel);
 
 // The remark of the geometric tests (GEO_BEMERKUNG) from the lines of its edit: each line cut to
-// 254 characters, the lines joined by "{{CR}}", the whole trimmed; a typed "{" escaped, so that a
+// 254 characters, the lines joined by "{{CR}}", empty lines before and after dropped (the blanks of
+// a line are kept); a typed "{" escaped, so that a
 // typed "{{CR}}" or any other token stays text.
 std::string BaueGeoBemerkung(const std::vector<std::string>& zeilen);
 // Read back with its line breaks as "\n". A remark stored before keeps reading as it did.

@@ -482,6 +482,7 @@ std::optional<GespeicherteKornung> BeurteileGespeicherteKornung(std::string_view
   // beside them are a cache an older build may have left stale.
   g.zeilen = dialog.Zeilen();
   g.beurteilung = BeurteileKornung(g.zeilen, &material, vorschriften, nennkornsiebe, dialog.OhneUeberkorn());
+  g.feinanteil = dialog.Feinanteil();
   return g;
 }
 

@@ -94,6 +94,8 @@ class CKornsummenlinieModell {
 
   int ZeilenAnzahl() const { return m_zeilenAnzahl; }
   bool HatErgebnis() const { return !m_keineZahl && m_unmoeglich.empty() && m_tabelle.HatErgebnis(); }
+  // The passing at 0.063 mm of the curve last drawn, "%.1f" ("-1.0" when the curve gives none).
+  const std::string& Feinanteil() const { return m_feinanteil; }
   // The typed masses below 0, by row (-1: the dry mass), each with what is impossible about it
   // (German): while there is one, nothing is computed or judged.
   const std::vector<std::pair<int, std::string>>& Unmoeglich() const { return m_unmoeglich; }
@@ -159,6 +161,7 @@ bool OeffneGespeicherteKornung(const KornsummenlinieModellEingabe& eingabe, std:
 struct GespeicherteKornung {
   Siebzeilen zeilen;
   KornBeurteilung beurteilung;
+  std::string feinanteil;  // the passing at 0.063 mm as the dialog stores it
 };
 std::optional<GespeicherteKornung> BeurteileGespeicherteKornung(std::string_view kornsummenlinie,
                                                                 std::string_view hatDaten,

@@ -34,3 +34,21 @@ TEST(Auswahl, KeepsThePrintOrderOfLabNumbersThatStaySelected) {
 }
 
 }  // namespace kalmora
+
+namespace kalmora {
+
+// Lab numbers holding the separators of the selection, of the escape and of other layouts: each
+// stays one group through writing, reading and reordering.
+TEST(Auswahl, EveryLabNumberStaysOneGroup) {
+  const std::vector<std::string> nummern = {
+      "HO-24-200]x[y|z;@\xC2\xBF\xC3\x84", "[", "]", "a{{KLZ}}b", "{x}", " HO 1 ", "HO-24-001", "x{{CR}}y"};
+  for (const std::string& n : nummern) {
+    EXPECT_EQ(AuswahlNummern(AuswahlText({n, "B"})), (std::vector<std::string>{n, "B"})) << n;
+    EXPECT_EQ(ErzeugeNeueAuswahl(AuswahlText({"B", n}), {n, "B"}, {}), AuswahlText({"B", n})) << n;
+  }
+  EXPECT_EQ(AuswahlText({"HO-24-200]x[y"}), "[HO-24-200{{KLZ}}x{{KLA}}y]");
+  // A list an older build wrote holds no token and reads as it did.
+  EXPECT_EQ(AuswahlNummern("[HO-24-001][HO 2/x]"), (std::vector<std::string>{"HO-24-001", "HO 2/x"}));
+}
+
+}  // namespace kalmora

@@ -87,6 +87,11 @@ Datum Heute() {
   return Datum{lokal.tm_year + 1900, lokal.tm_mon + 1, lokal.tm_mday};
 }
 
+int HubMarke(const CLaborNr& nr, const std::string& key) {
+  const int status = nr.HoleRotGruenStatus(key);
+  return status == 9 && nr.WertBeginntMitEins(key) ? kHubMarkeOhneUrteil : status;
+}
+
 HubListen BaueHubListen(const CLaborNr& nr, const IHubDialogFabrik& fabrik) {
   HubListen listen;
   std::size_t gruppe = 0;
@@ -99,7 +104,7 @@ HubListen BaueHubListen(const CLaborNr& nr, const IHubDialogFabrik& fabrik) {
     zeile.zeile = kalmora::FormatierePruefverfahren(eintrag);
     zeile.nummer = nummer;
     const std::string key = "PC_" + std::string(eintrag.code);
-    zeile.status = nr.IstEintragRelevant(eintrag) ? nr.HoleRotGruenStatus(key) : -1;
+    zeile.status = nr.IstEintragRelevant(eintrag) ? HubMarke(nr, key) : -1;
     zeile.verfuegbar = fabrik.HatPruefDialog(WaehlePruefDialog(nummer, key).art);
     listen[gruppe].push_back(std::move(zeile));
   }
@@ -239,7 +244,7 @@ HubErgebnis CHubDispatch::OeffnePruefung(const std::string& zeile, int status, b
   eingabe.material = m_nr.HoleMaterial();
   eingabe.vorschriften = m_nr.HoleVorschriften();
   for (const std::string& text : wahl.texte) eingabe.texte[text] = Wert(m_nr, text);
-  if (wahl.datumsText) eingabe.datumsText = "?datum?|" + Wert(m_nr, "KORNSUMMENLINIE_KLEINER0063");
+  if (wahl.datumsText) eingabe.datumsText = "?datum?|" + FeinanteilDerKornung(m_nr, m_nennkornsiebe);
   if (wahl.auswaagen) eingabe.auswaagen = m_nr.HoleAuswaagen();
 
   PruefDialogAusgabe ausgabe;

@@ -41,7 +41,7 @@ struct PruefDialogWahl {
   std::vector<std::string> texte;
   // Read-back texts are stored only when not empty (else also when empty).
   bool nurNichtLeereZurueck = false;
-  bool datumsText = false;  // gets "?datum?|" + KORNSUMMENLINIE_KLEINER0063
+  bool datumsText = false;  // gets "?datum?|" + FeinanteilDerKornung
   bool auswaagen = false;   // gets the "AUSWAAGEN" entry of KORNSUMMENLINIE
 };
 
@@ -187,6 +187,12 @@ class IHubDialogFabrik {
 };
 
 // ---- The hub's lists -------------------------------------------------------------------------
+
+// The mark of a test in the hub: its red-green status, but a complete result that has no verdict
+// (a limit its test only determines against, a condition no judge reads) is marked as done, never
+// as an untouched test.
+constexpr int kHubMarkeOhneUrteil = 8;
+int HubMarke(const CLaborNr& nr, const std::string& key);
 
 struct HubZeile {
   std::string zeile;  // FormatierePruefverfahren of the catalogue entry

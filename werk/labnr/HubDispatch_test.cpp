@@ -360,16 +360,25 @@ TEST_F(HubDispatchTest, RawDataKeysFollowTheirRow) {
   EXPECT_EQ(fabrik.wahl.art, PruefDialogArt::Proctor);
 }
 
+// The frost dialog gets the fines its grading's masses give (a rest of 12 g in 1000 g: 1.2 %), not
+// the stored value an earlier OK left; none where the grading dialog refuses the masses.
 TEST_F(HubDispatchTest, FrostAndAlkaliGetTheirGradingTexts) {
-  nr->SetzeWert("KORNSUMMENLINIE_KLEINER0063", "1.2");
-  nr->SetzeWert("KORNSUMMENLINIE", "SIEBE" + kBF + "0.063;2|AUSWAAGEN" + kBF + "2514.3|");
+  Lade(std::string("SIEBTURM=0.063 2\n") + kMaterial, "KORNSUMMENLINIE_KLEINER0063=4.5\n");
+  nr->SetzeWert("KORNSUMMENLINIE", "SIEBE" + kBF + "0.063;2|AUSWAAGEN" + kBF + "12;488;500|");
   fabrik.ok = false;
   hub->OeffnePruefung(Zeile(47), 9, false);
   EXPECT_EQ(fabrik.pruefEingabe.datumsText, "?datum?|1.2");
   EXPECT_EQ(fabrik.pruefEingabe.auswaagen, "");
   hub->OeffnePruefung(Zeile(64), 9, false);
-  EXPECT_EQ(fabrik.pruefEingabe.auswaagen, "2514.3");
+  EXPECT_EQ(fabrik.pruefEingabe.auswaagen, "12;488;500");
   EXPECT_EQ(fabrik.pruefEingabe.datumsText, "");
+  // The residues exceed the dry mass.
+  nr->SetzeWert("KORNSUMMENLINIE", "SIEBE" + kBF + "0.063;2|AUSWAAGEN" + kBF + "-12;512;500|");
+  hub->OeffnePruefung(Zeile(47), 9, false);
+  EXPECT_EQ(fabrik.pruefEingabe.datumsText, "?datum?|");
+  nr->EntferneWert("KORNSUMMENLINIE");
+  hub->OeffnePruefung(Zeile(42), 9, false);
+  EXPECT_EQ(fabrik.pruefEingabe.datumsText, "?datum?|");
 }
 
 TEST_F(HubDispatchTest, MissingDialogOpensNothing) {

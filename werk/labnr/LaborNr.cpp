@@ -61,84 +61,105 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
                          CMaterialVorrat* vorrat) {
   m_pfad = pfad;
   m_schaden.clear();
-  // Reused per thread: a load reads thousands of files one after the other.
-  thread_local std::string text;
-  thread_local std::vector<std::pair<std::string_view, std::string_view>> paare;
-  thread_local std::vector<std::string_view> materialZeilen;
-  // The large buffer of a large file goes only once the record holds what it needs of it.
+  m_gelesen.clear();
+  m_eintraege.clear();
+  // Reused per thread: a load reads thousands of files one after the other. The values are
+  // gathered here and copied once into a record of their exact size.
+  thread_local std::string werte;
+  thread_local std::vector<Eintrag> eintraege;
+  thread_local std::string materialText;
+  thread_local std::vector<std::pair<std::uint32_t, std::uint32_t>> materialZeilen;
+  thread_local std::string vorschriftenText;
   struct Freigabe {
-    std::string& puffer;
     ~Freigabe() {
-      if (puffer.capacity() > (std::size_t{1} << 20)) std::string().swap(puffer);
+      constexpr std::size_t kGross = std::size_t{1} << 20;
+      for (std::string* puffer : {&werte, &materialText, &vorschriftenText})
+        if (puffer->capacity() > kGross) std::string().swap(*puffer);
+      if (eintraege.capacity() * sizeof(Eintrag) > kGross) std::vector<Eintrag>().swap(eintraege);
+      if (materialZeilen.capacity() * sizeof(materialZeilen[0]) > kGross)
+        decltype(materialZeilen)().swap(materialZeilen);
     }
-  } freigabe{text};
-  if (!kalmora::ReadTextFile(pfad, text)) return false;
+  } freigabe;
+  werte.clear();
+  eintraege.clear();
+  materialText.clear();
+  materialZeilen.clear();
+  vorschriftenText.clear();
 
+  // One pass over the bytes: each line is parsed as it comes, and the check for a cut block
+  // follows the same lines.
+  kalmora::BlockCheck pruefung({&kVorschriftenBlock, &kMaterialBlock});
   bool imMaterial = false;
   bool inVorschriften = false;
   bool hatVorschriften = false;
   bool hatMaterial = false;
-  paare.clear();
-  materialZeilen.clear();
-  std::string vorschriftenText;
-  std::size_t bytes = 0;
-  const std::string_view rest(text);
-  std::size_t start = 0;
-  while (start < rest.size()) {
-    std::size_t ende = rest.find('\n', start);
-    if (ende == std::string_view::npos) ende = rest.size();
-    const std::string_view zeile = rest.substr(start, ende - start);
-    start = ende + 1;
-
-    if (zeile.empty() || zeile.front() == ';') continue;
-    if (zeile.starts_with("MATERIALDEF_START")) {
-      imMaterial = true;
-      hatMaterial = true;
-    } else if (zeile.starts_with("MATERIALDEF_STOPP")) {
-      imMaterial = false;
-    } else if (zeile.starts_with("VORSCHRIFTEN_START")) {
-      inVorschriften = true;
-      hatVorschriften = true;
-    } else if (zeile.starts_with("VORSCHRIFTEN_STOPP")) {
-      inVorschriften = false;
-    } else if (imMaterial) {
-      materialZeilen.push_back(zeile);
+  bool hatFeinanteilSchluessel = false;
+  bool sortiert = true;
+  bool endetMittenInZeile = false;
+  const kalmora::TextReadStatus status = kalmora::ForEachTextLine(pfad, [&](std::string_view zeile, bool beendet) {
+    pruefung.Line(zeile);
+    if (!beendet) endetMittenInZeile = !kalmora::TrimView(zeile).empty();
+    if (zeile.empty() || zeile.front() == ';') return;
+    // Block lines begin with "M" or "V"; no other line needs the four comparisons.
+    if (zeile.front() == 'M' || zeile.front() == 'V') {
+      if (zeile.starts_with("MATERIALDEF_START")) {
+        imMaterial = true;
+        hatMaterial = true;
+        return;
+      }
+      if (zeile.starts_with("MATERIALDEF_STOPP")) {
+        imMaterial = false;
+        return;
+      }
+      if (zeile.starts_with("VORSCHRIFTEN_START")) {
+        inVorschriften = true;
+        hatVorschriften = true;
+        return;
+      }
+      if (zeile.starts_with("VORSCHRIFTEN_STOPP")) {
+        inVorschriften = false;
+        return;
+      }
+    }
+    if (imMaterial) {
+      materialZeilen.emplace_back(static_cast<std::uint32_t>(materialText.size()),
+                                  static_cast<std::uint32_t>(zeile.size()));
+      materialText += zeile;
+      materialText += '\n';
     } else if (inVorschriften) {
+      if (!hatFeinanteilSchluessel)
+        hatFeinanteilSchluessel = zeile.find("FEINANTEILE_KEIN_SOLLIST_VERGLEICH") != std::string_view::npos;
       vorschriftenText += zeile;
       vorschriftenText += '\n';
     } else {
       std::string_view key, value;
-      if (TeileZeile(zeile, key, value) && !value.empty()) {
-        paare.emplace_back(key, value);
-        bytes += key.size() + value.size();
-      }
+      if (!TeileZeile(zeile, key, value) || value.empty()) return;
+      // The writer puts the keys in order: then the table needs no sorting.
+      if (sortiert && !eintraege.empty()) sortiert = KeyBei(werte, eintraege.back()) < key;
+      eintraege.push_back(static_cast<Eintrag>(werte.size()));
+      werte += key;
+      werte += '\0';
+      werte += value;
+      werte += '\0';
     }
-  }
+  });
+  if (status != kalmora::TextReadStatus::Ok) return false;  // unreadable, or no text: nothing read
 
   // One text for all values, a table of positions sorted by key; of equal keys the last line wins.
-  m_gelesen.clear();
-  m_gelesen.reserve(bytes);
-  m_eintraege.clear();
-  m_eintraege.reserve(paare.size());
-  for (const auto& [key, value] : paare) {
-    const auto k = static_cast<std::uint32_t>(m_gelesen.size());
-    m_gelesen += key;
-    const auto w = static_cast<std::uint32_t>(m_gelesen.size());
-    m_gelesen += value;
-    m_eintraege.push_back({k, static_cast<std::uint32_t>(key.size()), w, static_cast<std::uint32_t>(value.size())});
+  m_gelesen.assign(werte);
+  if (!sortiert) {
+    const auto keyVon = [](Eintrag e) { return KeyBei(werte, e); };
+    std::stable_sort(eintraege.begin(), eintraege.end(), [&](Eintrag a, Eintrag b) { return keyVon(a) < keyVon(b); });
+    std::size_t behalten = 0;
+    for (std::size_t i = 0; i < eintraege.size(); ++i) {
+      if (i + 1 < eintraege.size() && keyVon(eintraege[i]) == keyVon(eintraege[i + 1])) continue;
+      eintraege[behalten++] = eintraege[i];
+    }
+    eintraege.resize(behalten);
   }
-  const auto keyVon = [this](const Eintrag& e) { return std::string_view(m_gelesen).substr(e.key, e.keyLaenge); };
-  std::stable_sort(m_eintraege.begin(), m_eintraege.end(),
-                   [&](const Eintrag& a, const Eintrag& b) { return keyVon(a) < keyVon(b); });
-  std::size_t behalten = 0;
-  for (std::size_t i = 0; i < m_eintraege.size(); ++i) {
-    if (i + 1 < m_eintraege.size() && keyVon(m_eintraege[i]) == keyVon(m_eintraege[i + 1])) continue;
-    m_eintraege[behalten++] = m_eintraege[i];
-  }
-  m_eintraege.resize(behalten);
-  m_eintraege.shrink_to_fit();
+  m_eintraege.assign(eintraege.begin(), eintraege.end());
 
-  m_schaden = kalmora::CutBlocks(text, {&kVorschriftenBlock, &kMaterialBlock});
+  m_schaden = pruefung.Result(endetMittenInZeile);
   // The writer puts the material after the regulations: a file that has those but not this was cut
   // right before it.
   if (m_schaden.empty() && hatVorschriften && !hatMaterial)
@@ -146,32 +167,19 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
   if (!m_schaden.empty()) return false;
   if (Wert("WERK_ID") != werkId) return false;
 
+  std::vector<std::string_view> zeilen;
+  zeilen.reserve(materialZeilen.size());
+  for (const auto& [von, laenge] : materialZeilen) zeilen.push_back(std::string_view(materialText).substr(von, laenge));
   if (vorrat != nullptr) {
-    // The block's own text is its key in the pool; its lines usually lie one after the other.
-    bool amStueck = true;
-    for (std::size_t i = 1; i < materialZeilen.size() && amStueck; ++i)
-      amStueck = materialZeilen[i].data() == materialZeilen[i - 1].data() + materialZeilen[i - 1].size() + 1;
-    if (materialZeilen.empty()) {
-      m_material = vorrat->Hole({}, materialZeilen);
-    } else if (amStueck) {
-      const char* anfang = materialZeilen.front().data();
-      const char* ende = materialZeilen.back().data() + materialZeilen.back().size();
-      m_material = vorrat->Hole(std::string_view(anfang, static_cast<std::size_t>(ende - anfang)), materialZeilen);
-    } else {
-      std::string block;
-      for (const std::string_view zeile : materialZeilen) {
-        block += zeile;
-        block += '\n';
-      }
-      m_material = vorrat->Hole(block, materialZeilen);
-    }
+    // The block's own text is its key in the pool: it is parsed once per plant, not once per file.
+    m_material = vorrat->Hole(materialText, zeilen);
   } else {
     auto material = std::make_shared<CMaterialDaten>();
-    material->LeseZeilen(materialZeilen);
+    material->LeseZeilen(zeilen);
     m_material = std::move(material);
   }
 
-  if (!vorschriftenText.empty() && vorschriftenText.find("FEINANTEILE_KEIN_SOLLIST_VERGLEICH") != std::string::npos) {
+  if (hatFeinanteilSchluessel) {
     LeseGespeicherteVorschriften(m_vorschriften, vorschriftenText);
   } else {
     // Files without the key predate stored regulations: judge them by today's list.
@@ -188,17 +196,23 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
   return true;
 }
 
+std::string_view CLaborNr::KeyBei(std::string_view text, Eintrag e) { return std::string_view(text.data() + e); }
+
+std::string_view CLaborNr::WertBei(std::string_view text, Eintrag e) {
+  const char* key = text.data() + e;
+  return std::string_view(key + std::char_traits<char>::length(key) + 1);
+}
+
 std::optional<std::string_view> CLaborNr::Finde(std::string_view key) const {
   if (const auto it = m_geaendert.find(key); it != m_geaendert.end()) {
     if (!it->second) return std::nullopt;
     return std::string_view(*it->second);
   }
   const std::string_view text(m_gelesen);
-  const auto it =
-      std::lower_bound(m_eintraege.begin(), m_eintraege.end(), key,
-                       [&](const Eintrag& e, std::string_view k) { return text.substr(e.key, e.keyLaenge) < k; });
-  if (it == m_eintraege.end() || text.substr(it->key, it->keyLaenge) != key) return std::nullopt;
-  return text.substr(it->wert, it->wertLaenge);
+  const auto it = std::lower_bound(m_eintraege.begin(), m_eintraege.end(), key,
+                                   [&](Eintrag e, std::string_view k) { return KeyBei(text, e) < k; });
+  if (it == m_eintraege.end() || KeyBei(text, *it) != key) return std::nullopt;
+  return WertBei(text, *it);
 }
 
 template <typename F>
@@ -207,9 +221,9 @@ void CLaborNr::FuerJedenWert(F&& f) const {
   auto e = m_eintraege.begin();
   auto g = m_geaendert.begin();
   while (e != m_eintraege.end() || g != m_geaendert.end()) {
-    const std::string_view eKey = e != m_eintraege.end() ? text.substr(e->key, e->keyLaenge) : std::string_view();
+    const std::string_view eKey = e != m_eintraege.end() ? KeyBei(text, *e) : std::string_view();
     if (g == m_geaendert.end() || (e != m_eintraege.end() && eKey < std::string_view(g->first))) {
-      f(eKey, text.substr(e->wert, e->wertLaenge));
+      f(eKey, WertBei(text, *e));
       ++e;
       continue;
     }
@@ -336,6 +350,10 @@ void CLaborNr::UebernehmeErgebnis(const std::string& key, const std::string& wer
 void CLaborNr::UebernehmeErgebnis(const std::string& key, const std::string& wert,
                                   const kalmora::ProVorschrift& proVorschrift, const std::string& status) {
   SetzeWert(key, wert);
+  // A regulation that no longer asks for the test keeps no copy judged against its old requirement.
+  for (const VORSCHRIFT& vorschrift : m_vorschriften)
+    if (proVorschrift.find(vorschrift.ID) == proVorschrift.end() && Finde(vorschrift.ID + "#" + key))
+      EntferneWert(vorschrift.ID + "#" + key);
   for (const auto& [id, text] : proVorschrift) SetzeWert(id + "#" + key, text);
   SetzeRotGruenStatus(key, status);
 }

@@ -24,10 +24,10 @@ inline constexpr std::string_view kLaborNrEndung = ".labnr";
 // One lab number: its general data and test results, the regulations it is judged against, the
 // material definition as it stood when the lab number was made, and the path of its file.
 class CLaborNr {
-  // A value as read: positions of its key and value in the record's text.
-  struct Eintrag {
-    std::uint32_t key, keyLaenge, wert, wertLaenge;
-  };
+  // A value as read: where its key begins in the record's text. Key and value follow each other
+  // there, each ended by a NUL (no text file holds one): a record of short lines keeps little
+  // more than its bytes.
+  using Eintrag = std::uint32_t;
 
  public:
   CLaborNr() = default;
@@ -159,6 +159,8 @@ class CLaborNr {
   std::string m_schaden;
   // The values as read: keys and values one after the other in one text, and a table of their
   // positions sorted by key. Most records are only read, so no map per record.
+  static std::string_view KeyBei(std::string_view text, Eintrag e);
+  static std::string_view WertBei(std::string_view text, Eintrag e);
   std::string m_gelesen;
   std::vector<Eintrag> m_eintraege;
   // Values set or removed since (nullopt: removed); looked up before the table.

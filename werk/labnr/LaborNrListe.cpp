@@ -6,6 +6,7 @@
 #include "common/Strings.h"
 #include "common/TextFile.h"
 #include "werk/kornung/GeoSatz.h"
+#include "werk/labnr/Auswahl.h"
 #include "werk/labnr/LaborNr.h"
 
 namespace kalmora {
@@ -188,8 +189,9 @@ int AuswahlBildIndex(const CLaborNr& nr) {
 }
 
 void SetzeAuswahl(const std::vector<CLaborNr*>& nummern, const std::string& auswahl) {
+  const std::vector<std::string> gewaehlt = AuswahlNummern(auswahl);
   for (CLaborNr* nr : nummern) {
-    const int mark = auswahl.find("[" + nr->LaborNummer() + "]") != std::string::npos ? 1 : 0;
+    const int mark = std::find(gewaehlt.begin(), gewaehlt.end(), nr->LaborNummer()) != gewaehlt.end() ? 1 : 0;
     nr->SetzeAnfangsMarkierung(mark);
     nr->SetzeMarkierung(mark);
   }
@@ -197,11 +199,7 @@ void SetzeAuswahl(const std::vector<CLaborNr*>& nummern, const std::string& ausw
 
 void WechsleAuswahl(CLaborNr& nr) { nr.SetzeMarkierung(nr.Markierung() == 0 ? 1 : 0); }
 
-std::string HoleAuswahl(const std::vector<CLaborNr*>& nummern) {
-  std::string auswahl;
-  for (const std::string& nummer : AngehakteLaborNummern(nummern)) auswahl += "[" + nummer + "]";
-  return auswahl;
-}
+std::string HoleAuswahl(const std::vector<CLaborNr*>& nummern) { return AuswahlText(AngehakteLaborNummern(nummern)); }
 
 std::vector<std::string> AngehakteLaborNummern(const std::vector<CLaborNr*>& nummern) {
   std::vector<std::string> angehakt;

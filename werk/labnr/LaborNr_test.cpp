@@ -220,6 +220,24 @@ TEST(LaborNr, FileOfAnotherPlantOrMissingFileIsRefused) {
   EXPECT_FALSE(ohneWerk.LeseDatei(dir / "#2.labnr", "w0815", {}));
 }
 
+// The values as read: a file in key order needs no sorting; one out of order, or with a key twice
+// (the last line wins), reads the same as the map of its lines.
+TEST(LaborNr, ValuesReadInAnyOrderAsOneMap) {
+  const std::string bloecke = "VORSCHRIFTEN_START\nVORSCHRIFTEN_STOPP\nMATERIALDEF_START\nMATERIALDEF_STOPP\n";
+  TestTempDir dir;
+  for (const std::string& zeilen :
+       {std::string("A=1\nB=\xC3\xA4\nC=3\nWERK_ID=w1\n"), std::string("WERK_ID=w1\nC=3\nA=0\nB=\xC3\xA4\nA=1\n")}) {
+    SCOPED_TRACE(zeilen);
+    ASSERT_TRUE(kalmora::WriteTextFile(dir / "#1.labnr", zeilen + bloecke));
+    CLaborNr nr;
+    ASSERT_TRUE(nr.LeseDatei(dir / "#1.labnr", "w1", {}));
+    EXPECT_EQ(nr.Werte(),
+              (KeyValueMap{{"A", "1"}, {"B", "\xC3\xA4"}, {"C", "3"}, {"PROBENAHME_JAHR", "??"}, {"WERK_ID", "w1"}}));
+    EXPECT_EQ(nr.Wert("B"), "\xC3\xA4");
+    EXPECT_EQ(nr.Wert("AB"), "");
+  }
+}
+
 // The reader keeps its buffers from file to file and gives back one that grew above 1 MiB: only
 // after the record holds its values. A file above that loads whole, and so do those after it.
 TEST(LaborNr, FileAboveOneMebibyteLoadsWhole) {

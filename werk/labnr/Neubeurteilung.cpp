@@ -22,6 +22,13 @@ namespace kalmora {
 
 namespace {
 
+// The fines the frost test adds to its mean 3: the grading's as its dialog computes them from the
+// stored masses; none where it refuses the grading or has none (the stored
+// KORNSUMMENLINIE_KLEINER0063 is a cache of an earlier OK, never read).
+std::string FeinanteilAus(const std::optional<GespeicherteKornung>& kornung) {
+  return kornung ? kornung->feinanteil : std::string();
+}
+
 // A record nothing could read: its per-regulation verdicts dropped, where asked, and where it has any.
 void OhneUrteil(CLaborNr& nr, const std::string& key, const VorschriftenListe& vorschriften,
                 UnlesbareUrteile unlesbar) {
@@ -37,18 +44,18 @@ void OhneUrteil(CLaborNr& nr, const std::string& key, const VorschriftenListe& v
 }
 
 void BeurteilePruefungen(CLaborNr& nr, const CMaterialDaten* material, const VorschriftenListe& vorschriften,
-                         UnlesbareUrteile unlesbar) {
+                         const std::string& feinanteil, UnlesbareUrteile unlesbar) {
   // The tests the hub lists; the hidden ones have no result of their own.
   for (const int nummer : PruefverfahrenReihenfolge) {
     const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(nummer);
     if (eintrag.code.empty() || eintrag.IstVersteckt()) continue;
     const std::string key = "PC_" + std::string(eintrag.code);
-    const std::optional<PruefErgebnis> neu = BeurteileGespeichertesErgebnis(
-        nummer, nr.Wert(key), material, vorschriften, nr.Wert("KORNSUMMENLINIE_KLEINER0063"),
-        {{"PC_PROCTOR_DATA", nr.Wert("PC_PROCTOR_DATA")},
-         {key + "_BERECHNUNG", nr.Wert(key + "_BERECHNUNG")},
-         {key + "_BERECHNUNG1", nr.Wert(key + "_BERECHNUNG1")},
-         {key + "_BERECHNUNG2", nr.Wert(key + "_BERECHNUNG2")}});
+    const std::optional<PruefErgebnis> neu =
+        BeurteileGespeichertesErgebnis(nummer, nr.Wert(key), material, vorschriften, feinanteil,
+                                       {{"PC_PROCTOR_DATA", nr.Wert("PC_PROCTOR_DATA")},
+                                        {key + "_BERECHNUNG", nr.Wert(key + "_BERECHNUNG")},
+                                        {key + "_BERECHNUNG1", nr.Wert(key + "_BERECHNUNG1")},
+                                        {key + "_BERECHNUNG2", nr.Wert(key + "_BERECHNUNG2")}});
     if (neu)
       nr.UebernehmeErgebnis(key, neu->ergebnis, neu->proVorschrift, neu->status);
     else
@@ -86,11 +93,8 @@ void BeurteileGeoPruefungen(CLaborNr& nr, const CMaterialDaten* material, const 
 
 // As the grading dialog judges the stored record.
 void BeurteileKornsummenlinie(CLaborNr& nr, const CMaterialDaten& material, const VorschriftenListe& vorschriften,
-                              const NennkornsiebMap* nennkornsiebe) {
-  const std::string kornsummenlinie = nr.Wert("KORNSUMMENLINIE");
-  if (kornsummenlinie.empty()) return;
-  const std::optional<GespeicherteKornung> g = BeurteileGespeicherteKornung(
-      kornsummenlinie, nr.Wert("KORNSUMMENLINIE_HATDATEN"), material, &vorschriften, nennkornsiebe);
+                              const NennkornsiebMap* nennkornsiebe, const std::optional<GespeicherteKornung>& g) {
+  if (nr.Wert("KORNSUMMENLINIE").empty()) return;
   // A grading the dialog refuses is stored as the dialog stores one without a result: the
   // requirements without a value, not judged.
   Siebzeilen ohneErgebnis;
@@ -115,9 +119,11 @@ void Beurteile(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe, UnlesbareUrte
   const CMaterialDaten* material = nr.HoleMaterial();
   if (material == nullptr) return;
   const VorschriftenListe& vorschriften = *nr.HoleVorschriften();
-  BeurteilePruefungen(nr, material, vorschriften, unlesbar);
+  const std::optional<GespeicherteKornung> kornung = BeurteileGespeicherteKornung(
+      nr.Wert("KORNSUMMENLINIE"), nr.Wert("KORNSUMMENLINIE_HATDATEN"), *material, &vorschriften, nennkornsiebe);
+  BeurteilePruefungen(nr, material, vorschriften, FeinanteilAus(kornung), unlesbar);
   BeurteileGeoPruefungen(nr, material, vorschriften, unlesbar);
-  if (mitKornung) BeurteileKornsummenlinie(nr, *material, vorschriften, nennkornsiebe);
+  if (mitKornung) BeurteileKornsummenlinie(nr, *material, vorschriften, nennkornsiebe, kornung);
   if (!mitStatusTexten) return;
   // The list draws the geometric status as stored; a record without one keeps showing none.
   if (!nr.Wert("STATUS_GEO_V2").empty() || !nr.Wert("STATUS_GEO").empty())
@@ -133,6 +139,13 @@ void BeurteileErgebnisseNeu(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe, 
 
 void BeurteileErgebnisseBeimOeffnen(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe) {
   Beurteile(nr, nennkornsiebe, UnlesbareUrteile::Behalten, true, false);
+}
+
+std::string FeinanteilDerKornung(const CLaborNr& nr, const NennkornsiebMap* nennkornsiebe) {
+  const CMaterialDaten* material = nr.HoleMaterial();
+  if (material == nullptr) return {};
+  return FeinanteilAus(BeurteileGespeicherteKornung(nr.Wert("KORNSUMMENLINIE"), nr.Wert("KORNSUMMENLINIE_HATDATEN"),
+                                                    *material, nr.HoleVorschriften(), nennkornsiebe));
 }
 
 std::unique_ptr<CLaborNr> BeurteilteKopie(const CLaborNr& nr, const NennkornsiebMap* nennkornsiebe) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "werk/basis/Nennkornsiebe.h"
 
@@ -41,6 +42,11 @@ void BeurteileErgebnisseNeu(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe,
 // The hub's opening: BeurteileErgebnisseNeu without the status texts STATUS_GEO_V2 and
 // STATUS_PCFS_V2, which the hub renews when it closes (and writes when they changed).
 void BeurteileErgebnisseBeimOeffnen(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe);
+
+// The share below 0.063 mm the frost test adds to its mean 3: the passing the grading dialog
+// computes from the record's stored masses ("-1.0" when its curve gives none); "" where there are
+// no masses or the dialog refuses them, so that the frost sum stays empty, not judged.
+std::string FeinanteilDerKornung(const CLaborNr& nr, const NennkornsiebMap* nennkornsiebe);
 
 // A copy of `nr` (material and regulations shared) judged by BeurteileErgebnisseNeu, with the
 // verdicts of records nothing can read dropped: what the report and its question print. The

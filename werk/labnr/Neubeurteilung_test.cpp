@@ -188,26 +188,42 @@ TEST(Neubeurteilung, AJudgedCopyLeavesTheRecordAndDropsVerdictsNothingCanRead) {
 }
 
 // The frost test of recycled material adds the share below 0.063 mm of the lab number's grading
-// to mean 3, and its dialog takes that share as it stands when opened. A record summed with a
-// share the grading no longer holds (4.5, 6.5 > 5: "nein"), or with a grading that holds none,
-// is judged as the dialog then judges it; a record that agrees keeps every byte.
-TEST(Neubeurteilung, TheFrostSumFollowsTheFinesTheGradingHoldsNow) {
+// to mean 3: the share its dialog computes from the stored masses, never the stored
+// KORNSUMMENLINIE_KLEINER0063, which an earlier OK left and may be stale. A record summed with a
+// share the masses do not give (4.5, 6.5 > 5: "nein"), a grading the dialog refuses or none at
+// all are judged as the dialog then judges them: without masses there is no sum and no verdict.
+TEST(Neubeurteilung, TheFrostSumFollowsTheFinesOfTheGradingMasses) {
   const std::string werte = "04.2024|0/32|||1.0 2.0 3.0 1.0 1.0 1.0 2.0 2.0 2.0][2.0|1.0|2.0|6.5][][";
   const std::string vorlage =
       "{{SOLL0}}|{{IST0}}|{{ERFUELLT0}}|{{SOLL1}}|{{IST1}}|{{ERFUELLT1}}|{{SOLL2}}|{{IST2}}|"
       "{{ERFUELLT2}}|{{SOLL3}}|{{IST3}}|{{ERFUELLT3}}][Wasser]";
+  const std::string kornung = "KORNSUMMENLINIE=AUSWAAGEN" + kBF;
   const struct {
-    const char* fein;  // KORNSUMMENLINIE_KLEINER0063, none when null
+    const char* name;
+    std::string grading;  // the grading's lines, replacing the file's
     const char* summe;
     const char* urteil;
     int status;
-  } faelle[] = {{"4.5", "6.5", "nein", 2}, {"2.5", "4.5", "ja", 1}, {nullptr, "", "", 9}};
+  } faelle[] = {
+      // Masses of 1000 g with a rest of 45 g: 4.5 %.
+      {"masses 4.5, stored 1.0", kornung + "45;55;200;300;350;50;0\nKORNSUMMENLINIE_KLEINER0063=1.0\n", "6.5", "nein",
+       2},
+      // The file's masses, a rest of 10 g: 1.0 %.
+      {"masses 1.0, stored 4.5", kornung + "10;90;200;300;350;50;0\nKORNSUMMENLINIE_KLEINER0063=4.5\n", "3.0", "ja", 1},
+      // The residues exceed the dry mass: the dialog computes no passing.
+      {"refused, stored 4.5",
+       kornung + "-10;100;200;300;350;60;0\nKORNSUMMENLINIE_HATDATEN=[0]\nKORNSUMMENLINIE_KLEINER0063=4.5\n", "", "",
+       9},
+      {"no masses, stored 4.5", "KORNSUMMENLINIE_KLEINER0063=4.5\n", "", "", 9},
+      {"no grading", "", "", "", 9},
+  };
   for (const auto& f : faelle) {
-    SCOPED_TRACE(f.fein != nullptr ? f.fein : "no fines");
+    SCOPED_TRACE(f.name);
     std::string text = kDatei;
+    const std::size_t von = text.find("KORNSUMMENLINIE=");
+    text.replace(von, text.find('\n', von) + 1 - von, f.grading);
     text.replace(text.find("KORNFORM="), 0,
-                 std::string(f.fein != nullptr ? "KORNSUMMENLINIE_KLEINER0063=" + std::string(f.fein) + "\n" : "") +
-                     "PC_WIDERSTAND_FROST_RC=[1][Splitt{{ERGAENZENDE_BEZ}}|" + werte + vorlage +
+                 "PC_WIDERSTAND_FROST_RC=[1][Splitt{{ERGAENZENDE_BEZ}}|" + werte + vorlage +
                      "\n001#PC_WIDERSTAND_FROST_RC=[1][Splitt |" + werte + "||||||||||max. 5||nein][Wasser]\n" +
                      "PC_WIDERSTAND_FROST_RC_ROT_GRUEN_STATUS=2\n");
     text.replace(text.find("UEBERK_GR_D=98-100"), 0, "WIDERST_FROST_RC_63_63=gg|0|max. 5|LE_5|[max. 5@LE_5]|\n");

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "common/ErlaubteZeichen.h"
 #include "common/NameCheck.h"
 #include "common/Strings.h"
 #include "werk/labnr/AendereUndSpeichere.h"
@@ -53,9 +54,18 @@ LaborNrEingabe PruefeNeueLaborNr(std::string& laborNummer, std::string& interneB
   laborNummer = kalmora::Trim(laborNummer);
   interneBezeichnung = kalmora::Trim(interneBezeichnung);
   if (laborNummer.empty() || interneBezeichnung.empty()) return LaborNrEingabe::Unvollstaendig;
-  if (neu && vorhandene.count(laborNummer) != 0) return LaborNrEingabe::Vergeben;
+  if (!neu) return LaborNrEingabe::Gueltig;
+  if (!ErstesFremdesZeichen(laborNummer, kKennungZeichen).empty()) return LaborNrEingabe::FremdesZeichen;
+  // Older files may hold a lab number with an invisible character: the list would show two alike.
+  const std::string gesehen = OhneUnsichtbareZeichen(laborNummer);
+  const auto gleich = [&](const auto& eintraege) {
+    for (const auto& [nummer, _] : eintraege)
+      if (OhneUnsichtbareZeichen(nummer) == gesehen) return true;
+    return false;
+  };
+  if (gleich(vorhandene)) return LaborNrEingabe::Vergeben;
   // Once that file is mended the plant would have two files of one lab number.
-  if (neu && nichtGeladen.count(laborNummer) != 0) return LaborNrEingabe::VergebenNichtGeladen;
+  if (gleich(nichtGeladen)) return LaborNrEingabe::VergebenNichtGeladen;
   return LaborNrEingabe::Gueltig;
 }
 

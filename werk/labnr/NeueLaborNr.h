@@ -20,12 +20,13 @@ class CLaborNrBestand;
 // dialog, and the checks of the new-lab-number dialog. A record reaches the plant's list only once
 // its file is written; a failed write leaves no new file behind and no changed record in memory.
 
-enum class LaborNrEingabe { Gueltig, Unvollstaendig, Vergeben, VergebenNichtGeladen };
+enum class LaborNrEingabe { Gueltig, Unvollstaendig, FremdesZeichen, Vergeben, VergebenNichtGeladen };
 
 // Cuts white space at both ends of the lab number and the internal material name (in place), then:
-// either empty -> Unvollstaendig; with `neu` set and the lab number already a key of `vorhandene`
-// (exact, case-sensitive) -> Vergeben, or of `nichtGeladen` (a damaged file of the plant holds
-// it) -> VergebenNichtGeladen.
+// either empty -> Unvollstaendig; with `neu` set: a lab number holding a character outside
+// kKennungZeichen (pasted text never met the edit's key filter) -> FremdesZeichen; the lab number
+// already a key of `vorhandene` (case-sensitive; characters a reader cannot see do not count)
+// -> Vergeben, or of `nichtGeladen` (a damaged file of the plant holds it) -> VergebenNichtGeladen.
 LaborNrEingabe PruefeNeueLaborNr(std::string& laborNummer, std::string& interneBezeichnung, bool neu,
                                  const std::map<std::string, std::filesystem::path>& vorhandene,
                                  const std::map<std::string, NichtGeladeneLaborNr>& nichtGeladen = {});

@@ -60,7 +60,10 @@ class NeueLaborNrTest : public ::testing::Test {
 }  // namespace
 
 TEST(NeueLaborNr, ChecksTheEntries) {
-  const std::map<std::string, fs::path> vorhandene = {{"HO-1", "/x/#1.labnr"}};
+  const std::map<std::string, fs::path> vorhandene = {{"HO-1", "/x/#1.labnr"},
+                                                      {"HO-\xC2\xAD"
+                                                       "5",
+                                                       "/x/#5.labnr"}};
   struct Fall {
     std::string nummer, bez;
     bool neu;
@@ -80,9 +83,24 @@ TEST(NeueLaborNr, ChecksTheEntries) {
       {" HO-3 ", "8/11", true, LaborNrEingabe::VergebenNichtGeladen, "HO-3"},
       {"HO-3", "8/11", false, LaborNrEingabe::Gueltig, "HO-3"},
       {"ho-3", "8/11", true, LaborNrEingabe::Gueltig, "ho-3"},
+      // pasted past the edit's key filter
+      {"HO-24-200]x[y|z;@\xC2\xBF\xC3\x84", "8/11", true, LaborNrEingabe::FremdesZeichen,
+       "HO-24-200]x[y|z;@\xC2\xBF\xC3\x84"},
+      {"HO-0\xC2\xAD"
+       "1",
+       "8/11", true, LaborNrEingabe::FremdesZeichen,
+       "HO-0\xC2\xAD"
+       "1"},
+      {"HO 2", "8/11", true, LaborNrEingabe::FremdesZeichen, "HO 2"},
+      // an older file's lab number with a soft hyphen is the same name as the typed one
+      {"HO-5", "8/11", true, LaborNrEingabe::Vergeben, "HO-5"},
+      {"HO-6", "8/11", true, LaborNrEingabe::VergebenNichtGeladen, "HO-6"},
+      // a new material for an existing one keeps its name, whatever it holds
+      {"HO 7", "8/11", false, LaborNrEingabe::Gueltig, "HO 7"},
   };
   const std::map<std::string, NichtGeladeneLaborNr> nichtGeladen = {
-      {"HO-3", {"/x/#3.labnr", "sie enthält Binärdaten statt Text."}}};
+      {"HO-3", {"/x/#3.labnr", "sie enthält Binärdaten statt Text."}},
+      {"HO\xE2\x80\x8B-6", {"/x/#6.labnr", "sie enthält Binärdaten statt Text."}}};
   for (Fall f : faelle) {
     EXPECT_EQ(PruefeNeueLaborNr(f.nummer, f.bez, f.neu, vorhandene, nichtGeladen), f.erwartet) << f.nummer;
     EXPECT_EQ(f.nummer, f.nummerDanach);

@@ -160,6 +160,47 @@ TEST(Alkali, RowsThatTakeTheirSourceFollowItUntilTypedInto) {
   EXPECT_EQ(b.Wert(k48, 13), "55.00");
 }
 
+// A row the tester typed into is theirs whatever its text, also the very value it showed, and so
+// is one read back from a stored worksheet; emptied, either follows its source again.
+TEST(Alkali, ATypedOrStoredRowStaysTheTestersUntilEmptied) {
+  ALKALI_BLATT b;
+  const auto rechne = [](ALKALI_BLATT& blatt, int zeile, const char* text) {
+    blatt.Wert(k48, zeile) = text;
+    BerechneAlkaliwerte(blatt, 64);
+  };
+  rechne(b, 1, "900");
+  rechne(b, 3, "60");
+  rechne(b, 5, "40");
+  ASSERT_EQ(b.Wert(k48, 13), "40.00");
+  ASSERT_EQ(b.Wert(k48, 7), "60.00");
+  // Typed over with the text it showed, as the worksheet marks a cell typed into.
+  b.eigen[k48][13] = true;
+  b.eigen[k48][7] = true;
+  rechne(b, 5, "55");
+  rechne(b, 3, "70");
+  EXPECT_EQ(b.Wert(k48, 13), "40.00");
+  EXPECT_EQ(b.Wert(k48, 7), "60.00");
+  EXPECT_EQ(b.Wert(k48, 15), "");  // no WO>4 weighing yet
+  // Stored, read back: still the tester's, while its source changes.
+  ALKALI_BLATT gelesen = LeseAlkaliArbeitsblatt(PackeAlkaliArbeitsblatt(b));
+  EXPECT_TRUE(gelesen.eigen[k48][13]);
+  rechne(gelesen, 5, "50");
+  EXPECT_EQ(gelesen.Wert(k48, 13), "40.00");
+  EXPECT_EQ(gelesen.Wert(k48, 7), "60.00");
+  // Emptied: each follows its source as it stands now.
+  rechne(gelesen, 13, "");
+  rechne(gelesen, 7, " ");
+  EXPECT_EQ(gelesen.Wert(k48, 13), "50.00");
+  EXPECT_EQ(gelesen.Wert(k48, 7), "70.00");
+  EXPECT_FALSE(gelesen.eigen[k48][13]);
+  rechne(gelesen, 5, "45");
+  EXPECT_EQ(gelesen.Wert(k48, 13), "45.00");
+  // Following again, the rows are not stored.
+  const std::string text = PackeAlkaliArbeitsblatt(gelesen);
+  EXPECT_EQ(text.find("M213:"), std::string::npos) << text;
+  EXPECT_EQ(text.find("M207:"), std::string::npos) << text;
+}
+
 // A flint weighing emptied after a complete run: no volume, density or reactive flint of the run
 // before stays, and the flint class goes with them.
 TEST(Alkali, AnEmptiedFlintWeighingLeavesNothingOfTheRunBefore) {

@@ -5,11 +5,14 @@
 #include <cmath>
 
 #include "common/Fields.h"
+#include "common/Markup.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
 #include "common/Wertebereich.h"
+#include "werk/anforderung/Anforderung.h"
 #include "werk/anforderung/SollListe.h"
 #include "werk/basis/Pruefverfahren.h"
+#include "werk/basis/WerteHilfen.h"
 
 namespace kalmora {
 
@@ -96,6 +99,51 @@ SollBewertung Bewertung(const CSollListe_eineAnford& liste, const std::string& a
   SollBewertung b{&liste, Auswertungswert(liste, anzeige, ungerundet), std::move(suffix)};
   if (b.ist != anzeige) b.anzeige = anzeige;
   return b;
+}
+
+namespace {
+
+// The verdicts of `liste` for a value, row by row.
+std::vector<std::string> Urteile(const CSollListe_eineAnford& liste, const std::string& ist) {
+  CSollListe_eineAnford kopie = liste;
+  kopie.Auswerten(ist, ist);
+  std::vector<std::string> urteile;
+  for (const CSollListe_eineAnford::Zeile& zeile : kopie.Zeilen())
+    urteile.push_back(zeile[CSollListe_eineAnford::kSpalteErfuellt]);
+  return urteile;
+}
+
+}  // namespace
+
+std::string AnzeigeMitUrteilsStellen(const CSollListe_eineAnford& liste, const std::string& anzeige,
+                                     std::optional<double> ungerundet) {
+  if (!ungerundet || anzeige.find_first_of("eE") == std::string::npos || !ReadTypedNumber(anzeige)) return anzeige;
+  const std::vector<std::string> geurteilt = Urteile(liste, Auswertungswert(liste, anzeige, ungerundet));
+  if (Urteile(liste, anzeige) == geurteilt) return anzeige;
+  for (int stellen = 1; stellen <= 9; ++stellen) {
+    const std::string text = FormatiereZahl("e" + std::to_string(stellen), *ungerundet);
+    if (Urteile(liste, text) == geurteilt) return text;
+  }
+  return FormatDecimalValue(*ungerundet);
+}
+
+std::string OhneUrteilHinweis(const CSollListe_eineAnford& liste, bool komplett) {
+  if (!komplett || !IstNurErmittelndePruefung(liste.Schluessel())) return {};
+  std::string grenzen;
+  for (const CSollListe_eineAnford::Zeile& zeile : liste.Zeilen()) {
+    const std::string& soll = zeile[CSollListe_eineAnford::kSpalteSoll];
+    const std::string bedingung = Trim(GetField(soll, '|', 3));
+    if (bedingung.empty() || bedingung.find("NURERMITTELN") != std::string::npos ||
+        bedingung.find("keine Anforderung") != std::string::npos)
+      continue;
+    // The category as the list draws it, without its markup.
+    std::string kategorie;
+    for (const MarkupRun& teil : ParseMarkup(Trim(GetField(soll, '|', 2)))) kategorie += teil.text;
+    grenzen += (grenzen.empty() ? "„" : ", „") + (kategorie.empty() ? bedingung : kategorie) + "“";
+  }
+  if (grenzen.empty()) return {};
+  return "Kein Urteil: die Werte dieser Prüfung werden nur ermittelt und nicht mit der Anforderung " + grenzen +
+         " verglichen. Der Prüfbericht druckt sie mit „nicht geprüft“.";
 }
 
 double HalbeEinheit(std::string_view zahl) {

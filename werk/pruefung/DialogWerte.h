@@ -57,6 +57,17 @@ std::string Auswertungswert(const CSollListe_eineAnford& liste, const std::strin
 SollBewertung Bewertung(const CSollListe_eineAnford& liste, const std::string& anzeige,
                         std::optional<double> ungerundet, std::string suffix);
 
+// The value shown for `anzeige` (rounded once from `ungerundet`) where the verdict of `liste` rests
+// on digits its exponent form drops (9.996e-6 shown as 1.0E-5 fails "GE_1e-5" while 1.0E-5 would
+// meet it): the same form with as many digits as the verdict needs ("9.996E-6"), so that the value
+// shown and printed never contradicts its verdict; `anzeige` otherwise.
+std::string AnzeigeMitUrteilsStellen(const CSollListe_eineAnford& liste, const std::string& anzeige,
+                                     std::optional<double> ungerundet);
+
+// Why a complete result of a test that only determines has no verdict beside a limit of `liste`
+// (German, naming the limits); "" where every row is judged or asks nothing to compare.
+std::string OhneUrteilHinweis(const CSollListe_eineAnford& liste, bool komplett);
+
 // Half a unit of the last digit a number text shows ("0.71" 0.005, "30" 0.5, "1.23E-05" 5e-8): how
 // far the unrounded value behind it may lie.
 double HalbeEinheit(std::string_view zahl);

@@ -125,6 +125,12 @@ DialogBewertung StandardBewertung(const CSollListe_eineAnford& liste, int dialog
                : std::nullopt;
   DialogBewertung b = WieDerDialog(liste, ErgebnisGruppe(ergebnis, 2), neu.istwert, neu.ungerundet, spielraum);
   if (e.kleiner && !b.wert.empty()) b.bewertung = SollBewertung{&liste, KleinerAls(b.wert), ""};
+  // The dialog's value carries the digits its verdict rests on; a stored one that does already
+  // is kept.
+  if (!e.kleiner && b.wert == neu.istwert) {
+    b.wert = AnzeigeMitUrteilsStellen(liste, neu.istwert, neu.ungerundet);
+    b.bewertung = Bewertung(liste, b.wert, neu.ungerundet, "");
+  }
   return b;
 }
 
@@ -335,6 +341,11 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
           WieDerDialog(eigene, ErgebnisFeld(ergebnis, 2, 1), abgelehnt ? std::string() : EinmalGerundet(dichte, 2),
                        genau, std::nullopt);
       SetzeWert(text, 2, 1, b.wert);
+      // The water content beside it is the dialog's too, never a stored copy of an earlier run.
+      ProctorErgebnisWerte getippt = LeseProctorErgebnis(ergebnis);
+      FormatiereProctorWerte(getippt);
+      const bool wasserMoeglich = !IsNotANumber(getippt.wGes) && getippt.unmoeglich[1].empty();
+      SetzeWert(text, 2, 0, wasserMoeglich ? EinmalGerundet(getippt.wGes, 1) : std::string());
       w.bewertungen.push_back(b.bewertung);
       break;
     }

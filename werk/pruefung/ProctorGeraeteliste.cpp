@@ -48,9 +48,12 @@ GeraetelisteLesen LadeGeraeteliste(const fs::path& datei) {
   std::error_code ec;
   if (!fs::exists(datei, ec)) return r;
   std::string text;
+  TextReadStatus status = ReadTextFileStatus(datei, text);
   // A list cut off in a line would lose the record there and those after it with the next change.
-  if (!ReadTextFile(datei, text) || EndsMidLine(text)) {
+  if (status == TextReadStatus::Ok && EndsMidLine(text)) status = TextReadStatus::Cut;
+  if (status != TextReadStatus::Ok) {
     r.ok = false;
+    r.problem = ReadProblemText(datei, status) + " Die Liste wird nicht gezeigt und nicht verändert.";
     return r;
   }
   r.saetze = LeseGeraeteliste(text);

@@ -22,7 +22,8 @@ std::vector<std::string> LeseGeraeteliste(std::string_view text);
 std::string SchreibeGeraeteliste(const std::vector<std::string>& saetze);
 
 struct GeraetelisteLesen {
-  bool ok = true;  // false: the file exists but cannot be read whole (or was cut off in a line)
+  bool ok = true;       // false: the file exists but cannot be read whole (or was cut off in a line)
+  std::string problem;  // German, naming the file: what is wrong with it when not ok
   std::vector<std::string> saetze;
 };
 // A missing file is an empty list.

@@ -214,9 +214,14 @@ PruefWerte BaueStandardWerte(int pruefNr, std::string_view pruefverfahren, const
     einzelwerte[j] = IsNotANumber(wert) || !ist.unmoeglich[j].empty() ? std::string() : wert;
   }
   w.wertteil = BaueStandardWertteil(einzelwerte, werte.weitere);
-  w.zweiterTeil = ist.istwert;
   w.suffix = BaueStandardSuffix(pruefNr, werte.kleiner, werte.rohdichte, werte.kornform, werte.zusatzText);
-  w.bewertungen.push_back(Bewertung(liste, ist.auswertung, ist.ungerundet, ""));
+  if (werte.kleiner) {
+    w.zweiterTeil = ist.istwert;
+    w.bewertungen.push_back(Bewertung(liste, ist.auswertung, ist.ungerundet, ""));
+  } else {
+    w.zweiterTeil = AnzeigeMitUrteilsStellen(liste, ist.istwert, ist.ungerundet);
+    w.bewertungen.push_back(Bewertung(liste, w.zweiterTeil, ist.ungerundet, ""));
+  }
   return w;
 }
 

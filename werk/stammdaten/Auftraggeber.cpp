@@ -22,7 +22,17 @@ AuftraggeberListe LeseAuftraggeberDatei(const std::filesystem::path& datenOrdner
   AuftraggeberListe liste;
   const CAdressDatei::Lesestand stand = datei.LeseAdressen();
   liste.geoeffnet = stand != CAdressDatei::Lesestand::DateiFehlt && stand != CAdressDatei::Lesestand::NichtLesbar;
+  if (const std::string fehler = datei.LeseFehler(); !fehler.empty())
+    liste.problem = fehler +
+                    "\n\nAngeboten werden nur die Adressen, die sich lesen ließen; die übrigen fehlen in der Auswahl. "
+                    "Bitte die Datei im Adressbuch prüfen.";
+  if (const std::string hinweis = datei.LeseHinweis(); !hinweis.empty())
+    liste.problem += (liste.problem.empty() ? "" : "\n\n") + hinweis;
   for (const auto& adresse : datei.Adressen()) {
+    if (adresse->IstUnpassend()) {
+      liste.unpassend.push_back({adresse->Nummer(), kalmora::Trim(adresse->Zeile())});
+      continue;
+    }
     std::string eintrag = kalmora::GetBracketGroup(adresse->Zeile(), '[', ']', 0);
     if (!eintrag.empty()) liste.eintraege.push_back(std::move(eintrag));
   }

@@ -19,12 +19,22 @@ struct AuftraggeberSortierung {
   int Klick(int spalte);
 };
 
+// A line of the address file that does not fit the six fields: shown as it stands, never taken
+// apart into a record.
+struct UnpassendeAdresse {
+  std::string nummer;  // its leading number, "" when none
+  std::string zeile;   // the line as it stands, blanks around it cut
+};
+
 // The address records of the client address file (the text between "[" and "]" of each line
 // after "START" up to "STOPP"; empty records skipped). `geoeffnet` is false when the file cannot
-// be read.
+// be read. `problem` (German, naming the file) says why the file was not read whole, or which of
+// its lines do not fit; "" when there is nothing to say.
 struct AuftraggeberListe {
   bool geoeffnet = false;
   std::vector<std::string> eintraege;
+  std::vector<UnpassendeAdresse> unpassend;
+  std::string problem;
 };
 AuftraggeberListe LeseAuftraggeberDatei(const std::filesystem::path& datenOrdner);
 

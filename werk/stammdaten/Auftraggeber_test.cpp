@@ -31,13 +31,23 @@ TEST(Auftraggeber, FileReadBetweenStartAndStopp) {
       {"no START line", "[1|A|s|1|O|t]\n", {}},
       {"lines before START and after STOPP", "[9|X|||]\nSTART\n[1|A|s|1|O|t]\nSTOPP\n[2|B|s|2|O|t]\n", {"1|A|s|1|O|t"}},
       {"START and STOPP as line beginnings", "STARTxyz\n[1|A]\nSTOPPED\n[2|B]\n", {"1|A"}},
-      {"empty and broken records skipped", "START\n[]\n\nno brackets\n[3|C|s|3|O|t] rest\n", {"3|C|s|3|O|t"}},
+      // Text after the closing "]" is a typed "]" of an older file: no record to offer (it is shown
+      // as it stands, see below).
+      {"empty and broken records skipped", "START\n[]\n\nno brackets\n[3|C|s|3|O|t] rest\n", {}},
       {"name with {{CR}} kept",
        "START\n[2|Tiefbau{{CR}}Wetzlar|P|35573|Wetzlar|x]\nSTOPP\n",
        {"2|Tiefbau{{CR}}Wetzlar|P|35573|Wetzlar|x"}},
-      {"text after the first ] cut", "START\n[1|A]|B]\n", {"1|A"}},
+      {"text after the first ] not read as fields", "START\n[1|A]|B]\n", {}},
   };
   for (const Fall& f : faelle) EXPECT_EQ(Lies(f.text), f.erwartet) << f.name;
+  kalmora::TestTempDir dir;
+  fs::create_directories(dir / "#daten");
+  ASSERT_TRUE(kalmora::WriteTextFile(dir / "#daten" / "#auftraggeberadressen", "START\n[1|A]|B]\nSTOPP\n"));
+  const AuftraggeberListe liste = LeseAuftraggeberDatei(dir.path());
+  ASSERT_EQ(liste.unpassend.size(), 1u);
+  EXPECT_EQ(liste.unpassend[0].nummer, "1");
+  EXPECT_EQ(liste.unpassend[0].zeile, "[1|A]|B]");
+  EXPECT_NE(liste.problem.find("Zeile 2: [1|A]|B]"), std::string::npos) << liste.problem;
 }
 
 TEST(Auftraggeber, MissingFileIsNotOpened) {

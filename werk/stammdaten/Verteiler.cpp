@@ -1,6 +1,7 @@
 #include "werk/stammdaten/Verteiler.h"
 
 #include "common/Fields.h"
+#include "common/Maskierung.h"
 #include "common/NameCheck.h"
 #include "common/Strings.h"
 #include "werk/stammdaten/Stammdaten.h"
@@ -8,20 +9,16 @@
 namespace kalmora {
 
 namespace {
-std::string OhneTrenner(std::string text) {
-  std::string sauber;
-  for (char c : EinzeiligerText(text))
-    if (c != '@' && c != '|') sauber += c;
-  return sauber;
-}
+// A typed "@" or "|" is kept through the escape; it can shift no entry.
+std::string Gespeichert(const std::string& text) { return MaskiereText(EinzeiligerText(text)); }
 }  // namespace
 
 VerteilerTabelle LeseVerteiler(std::string_view wert) {
   VerteilerTabelle zeilen;
   for (int i = 0; i < kVerteilerZeilen; ++i) {
     const std::string eintrag = kalmora::GetField(wert, '|', i);
-    zeilen[i].name = kalmora::GetField(eintrag, '@', 0);
-    zeilen[i].anzahl = kalmora::GetField(eintrag, '@', 1);
+    zeilen[i].name = DemaskiereText(kalmora::GetField(eintrag, '@', 0));
+    zeilen[i].anzahl = DemaskiereText(kalmora::GetField(eintrag, '@', 1));
   }
   return zeilen;
 }
@@ -52,7 +49,7 @@ std::string BaueVerteiler(VerteilerTabelle& zeilen) {
     if (zeile.name.empty()) continue;
     zeile.anzahl = kalmora::Trim(zeile.anzahl);
     if (!wert.empty()) wert += '|';
-    wert += OhneTrenner(zeile.name) + "@" + OhneTrenner(zeile.anzahl);
+    wert += Gespeichert(zeile.name) + "@" + Gespeichert(zeile.anzahl);
   }
   return wert;
 }

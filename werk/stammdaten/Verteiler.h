@@ -26,8 +26,9 @@ int ErsteUngueltigeAnzahl(const VerteilerTabelle& zeilen, const VerteilerTabelle
 std::string AnzahlHinweis(const VerteilerZeile& zeile);
 
 // The stored table: rows in order, names and counts trimmed (the rows too), rows without a name
-// dropped with their count; "@" and "|" removed from what was typed and line breaks turned into
-// blanks, so no text can shift an entry.
+// dropped with their count; line breaks turned into blanks, and each part escaped (MaskiereText),
+// so a typed "@" or "|" reads back as typed and shifts no entry. LeseVerteiler undoes the escape
+// and reads a table of an older build as it always did.
 std::string BaueVerteiler(VerteilerTabelle& zeilen);
 
 }  // namespace kalmora

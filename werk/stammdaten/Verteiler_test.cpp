@@ -43,7 +43,7 @@ TEST(Verteiler, BuildsTheStoredTable) {
       {"name without count", Tabelle({{0, {"Bauamt", ""}}}), "Bauamt@"},
       {"rows 2 and 5 only", Tabelle({{1, {"Zwei", "2"}}, {4, {"Fuenf", "5"}}}), "Zwei@2|Fuenf@5"},
       {"trimmed", Tabelle({{0, {"  Bauamt ", " 2 "}}}), "Bauamt@2"},
-      {"@ and | removed", Tabelle({{0, {"Bau|amt@Nord", "2@|"}}}), "BauamtNord@2"},
+      {"@ and | kept as typed", Tabelle({{0, {"Bau|amt@Nord", "2@|"}}}), "Bau{{STR}}amt{{AT}}Nord@2{{AT}}{{STR}}"},
       {"line breaks become blanks", Tabelle({{0, {"Bau\namt", "1"}}}), "Bau amt@1"},
       // Texts that look like the old internal markers stay as typed.
       {"marker texts kept", Tabelle({{0, {"A§_§B", "ß_ß"}}}), "A§_§B@ß_ß"},
@@ -69,6 +69,18 @@ TEST(Verteiler, OnlyChangedCountsAreJudged) {
       {"letters without a name", Tabelle({{0, {"Bauamt", "2"}}, {3, {"", "x"}}}), -1},
   };
   for (const Fall& f : faelle) EXPECT_EQ(ErsteUngueltigeAnzahl(f.tabelle, gespeichert), f.erwartet) << f.name;
+}
+
+// What was typed reads back as typed, whatever separator of any layout it holds; the names and
+// counts are trimmed, as the table always trimmed them.
+TEST(Verteiler, EveryTypedTextReadsBackAsTyped) {
+  for (const char* kern : {"Bau|amt@Nord", "a;b", "[x]", "{{CR}}", "{{AT}}", "\xC2\xBF\xC2\xA7\xC3\x9F", "a=b"}) {
+    VerteilerTabelle t = Tabelle({{0, {kern, kern}}, {1, {"Labor", "1"}}});
+    const VerteilerTabelle zurueck = LeseVerteiler(BaueVerteiler(t));
+    EXPECT_EQ(zurueck[0].name, kern);
+    EXPECT_EQ(zurueck[0].anzahl, kern);
+    EXPECT_EQ(zurueck[1].name, "Labor");
+  }
 }
 
 TEST(Verteiler, NamesAreTrimmedInTheTable) {

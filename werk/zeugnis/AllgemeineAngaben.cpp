@@ -1,6 +1,8 @@
 #include "werk/zeugnis/AllgemeineAngaben.h"
 
 #include "common/Fields.h"
+#include "common/Maskierung.h"
+#include "common/Strings.h"
 
 namespace kalmora {
 
@@ -15,17 +17,28 @@ AllgemeineAngaben LeseAllgemeineAngaben(std::string_view wert, const kalmora::Ke
     felder[8] = kalmora::ValueOr(werk, "WBK_INTERN_ADRESSE");
     return felder;
   }
-  for (int i = 0; i < kAllgAngabenFelder; ++i) felder[i] = kalmora::GetField(wert, '|', i);
+  // The "{{CR}}" of a multi-line field is no token of the escape: it stays a line break.
+  for (int i = 0; i < kAllgAngabenFelder; ++i) felder[i] = DemaskiereText(kalmora::GetField(wert, '|', i));
   return felder;
 }
 
 std::string BaueAllgemeineAngaben(const AllgemeineAngaben& felder) {
   std::string wert;
   for (int i = 0; i < kAllgAngabenFelder; ++i) {
-    std::string feld = felder[i];
-    kalmora::ReplaceAll(feld, "|", ";");
     if (i > 0) wert += '|';
-    wert += feld;
+    const std::string& feld = felder[i];
+    // Only the multi-line fields hold line breaks, as "{{CR}}"; elsewhere it is typed text.
+    if (i != 3 && i != 16 && i != 20) {
+      wert += MaskiereText(feld);
+      continue;
+    }
+    for (std::size_t anfang = 0;;) {
+      const std::size_t umbruch = feld.find("{{CR}}", anfang);
+      wert += MaskiereText(std::string_view(feld).substr(anfang, umbruch - anfang));
+      if (umbruch == std::string::npos) break;
+      wert += "{{CR}}";
+      anfang = umbruch + 6;
+    }
   }
   return wert;
 }

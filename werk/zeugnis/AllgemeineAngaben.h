@@ -17,7 +17,9 @@ using AllgemeineAngaben = std::array<std::string, kAllgAngabenFelder>;
 // and 8 (ZERTIFIZIERUNGSSTELLEN_CODE, ZERTIFIZIERUNGSSTELLE, WBK_BEAUFTRAGTER, WBK_INTERN,
 // WBK_INTERN_ADRESSE).
 AllgemeineAngaben LeseAllgemeineAngaben(std::string_view wert, const kalmora::KeyValueMap& werk);
-// Joins the fields; a "|" typed into one becomes ";" so the value keeps its 21 fields.
+// Joins the fields. Each field is stored escaped (MaskiereText, line by line around its
+// "{{CR}}"), so a typed "|", ";" or "@" reads back as typed and the value keeps its 21 fields;
+// LeseAllgemeineAngaben undoes it, and reads a value of an older build as it always did.
 std::string BaueAllgemeineAngaben(const AllgemeineAngaben& felder);
 
 // Remembered-text slot of a field (0 .. 15), -1 for fields without a combo.

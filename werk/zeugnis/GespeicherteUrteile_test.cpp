@@ -17,22 +17,27 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
+#include "common/Separators.h"
 #include "common/Strings.h"
 #include "common/TextFile.h"
 #include "testing/TestTempDir.h"
+#include "werk/anforderung/Anforderung.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/labnr/HubDispatch.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/Neubeurteilung.h"
 #include "werk/pruefung/DialogModellTestHilfen.h"
+#include "werk/pruefung/DialogWerte.h"
 #include "werk/pruefung/ErgebnisText.h"
 #include "werk/zeugnis/ZeugnisBeanstandungen.h"
 #include "werk/zeugnis/UrteilsTabelleTestHilfen.h"
+#include "werk/zeugnis/Urteilsaenderungen.h"
 #include "werk/zeugnis/ZeugnisModell.h"
 
 namespace kalmora {
@@ -160,14 +165,20 @@ std::set<int> AndereAls(int nr) {
 // The lab number of test `nr` in a file: regulations 01, 02 and 03, the material with the test
 // under 01 asking `bedingung`.
 std::string LaborNrText(int nr, const std::string& bedingung) {
-  // The grading's fines, as the hub hands them to the frost dialog.
-  std::string text =
-      "LABORNUMMER=HO-1\nWERK_ID=w1\nKORNSUMMENLINIE_KLEINER0063=" + std::string(dialogmodell::kFeinanteil) +
-      "\n\nVORSCHRIFTEN_START\n";
+  // A grading whose masses give the fines the frost dialog adds (a rest of 45 g in 1000 g), beside
+  // a stale stored share that no reader may take.
+  static_assert(std::string_view(dialogmodell::kFeinanteil) == "4.5");
+  std::string text = "LABORNUMMER=HO-1\nWERK_ID=w1\nKORNSUMMENLINIE=AUSWAAGEN" + std::string(kSepBF) +
+                     "45;455;500\nKORNSUMMENLINIE_KLEINER0063=0.8\nKORNSUMMENLINIE_ROT_GRUEN_STATUS=9\n";
+  // The fines rows the grading dialog's OK files per regulation.
+  for (const VORSCHRIFT& v : dialogmodell::kVorschriften)
+    for (const char* key : {"#MAX_FEINANTEILE", "#MIN_FEINANTEILE"})
+      text += v.ID + key + "=0.063@|@" + dialogmodell::kFeinanteil + "@0@\n";
+  text += "\nVORSCHRIFTEN_START\n";
   for (const VORSCHRIFT& v : dialogmodell::kVorschriften)
     text += "VORSCHRIFT_START\nID=" + v.ID + "\nNAT_BEZ=" + v.NAT_BEZ +
             "\nEURO_BEZ=\nANWENDUNGSBEREICH=\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=0\nVORSCHRIFT_STOPP\n";
-  text += "VORSCHRIFTEN_STOPP\n\nMATERIALDEF_START\nWERK_ID=w1\n";
+  text += "VORSCHRIFTEN_STOPP\n\nMATERIALDEF_START\nWERK_ID=w1\nSIEBTURM=0.063 2\n";
   for (const std::string& z : MaterialZeilen(bedingung, AndereAls(nr))) {
     text += z + "\n";
     if (StartsWith(z, "ID=")) text += "RELEVANT=1\n";
@@ -452,9 +463,11 @@ void VergleicheLeser(urteilstabelle::Tabelle& tabelle, const fs::path& pfad, con
                  "status " + dialog.status + " reopens as " + geoeffnet.status + ", 01: " + Text(dialog, "01") +
                      " reopens as " + Text(geoeffnet, "01"));
 
-  // The hub's mark.
+  // The hub's mark: a complete result without a verdict is marked done.
   const int marke = HubMarke(pfad, nr);
-  tabelle.Pruefe(marke == ParseInt(dialog.status), "hub", art, f.fall,
+  const int erwarteteMarke =
+      dialog.status == "9" && StartsWith(dialog.ergebnis, "[1]") ? kHubMarkeOhneUrteil : ParseInt(dialog.status);
+  tabelle.Pruefe(marke == erwarteteMarke, "hub", art, f.fall,
                  "mark " + std::to_string(marke) + ", dialog status " + dialog.status);
 
   // The report's rows and the question before "Erstellen", per regulation that asks.
@@ -1093,6 +1106,273 @@ TEST(GespeicherteUrteile, TheAlkaliClassIsTheValueEveryReaderGives) {
     }
   }
   EXPECT_GT(zeilen, 0);
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+namespace {
+
+// The report's row of test `nummer` for regulation `id`, none where it prints none.
+std::optional<PdfPruefZeile> BerichtsZeile(const CLaborNr& nr, const char* id, int nummer) {
+  for (const PdfPruefZeile& z : BaueZeugnisLabNr(nr, id).zeilen)
+    if (Klartext(z.pruefung) == Beschriftung(nummer)) return z;
+  return std::nullopt;
+}
+
+// The lab-number text of `nummer` with `ergebnis` stored, under material lines `zeilen`.
+std::string MitMaterial(int nummer, const PruefErgebnis& ergebnis, const std::vector<std::string>& zeilen) {
+  std::string text = LaborNrMitErgebnis(nummer, kAlleErfuellt, ergebnis);
+  const std::size_t von = text.find("MATERIALDEF_START\n") + std::string("MATERIALDEF_START\n").size();
+  std::string material = "WERK_ID=w1\n";
+  for (const std::string& z : zeilen) {
+    material += z + "\n";
+    if (StartsWith(z, "ID=")) material += "RELEVANT=1\n";
+  }
+  return text.replace(von, text.find("MATERIALDEF_STOPP") - von, material);
+}
+
+}  // namespace
+
+// A Proctor record whose stored water content and dry density beside the values are those of an
+// earlier run: the dialog shows w 7.3 and ρd 2.10 from the values, and so do re-judging, the hub,
+// the question and the report; the stale 9.9 and 1.50 are printed nowhere.
+TEST(GespeicherteUrteile, AProctorRecordPrintsTheValuesItsDialogShows) {
+  TestTempDir dir;
+  const fs::path pfad = dir / "#240401093000.labnr";
+  urteilstabelle::Tabelle tabelle({});
+  const int nr = ProctorPruefNr();
+  const std::vector<std::string> getippt = {"7.3", "7.3", "2.10", "2.10"};
+  const struct {
+    const char* name;
+    const char* bedingung;
+    Aenderung veraltet;
+  } faelle[] = {
+      {"w und rho veraltet", kAlleErfuellt, {{{2, 0}, "9.9"}, {{2, 1}, "1.50"}}},
+      {"w veraltet", kAlleErfuellt, {{{2, 0}, "9.9"}}},
+      {"rho veraltet", kKeinerErfuellt, {{{2, 1}, "1.50"}}},
+      {"w veraltet, nicht erfuellt", kKeinerErfuellt, {{{2, 0}, "9.9"}}},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Fallzeile f;
+    f.nr = nr;
+    f.fall = fall.name;
+    f.bedingung = fall.bedingung;
+    f.erwartet = DialogUnter(nr, f.bedingung, getippt);
+    ASSERT_EQ(ErgebnisGruppe(f.erwartet.ergebnis, 2), "7.3|2.10");
+    f.gespeichert = Geaendert(f.erwartet, fall.veraltet);
+    f.vonHand = true;
+    for (const auto& [stelle, wert] : fall.veraltet) f.abgelehnt.insert(wert);
+    VergleicheLeser(tabelle, pfad, f);
+    // The printed value is the dialog's, both of its numbers.
+    const std::unique_ptr<CLaborNr> labNr = LiesLaborNr(pfad, LaborNrMitErgebnis(nr, f.bedingung, f.gespeichert));
+    const std::optional<PdfPruefZeile> zeile = BerichtsZeile(*BeurteilteKopie(*labNr, nullptr), "01", nr);
+    ASSERT_TRUE(zeile.has_value());
+    EXPECT_EQ(zeile->ist, "w = 7.3 %, ρd = 2.10 Mg/m³");
+  }
+}
+
+// A complete result of a test that only determines its values, under a limit of numbers: not
+// judged, yet a result. The report prints its values with "nicht geprüft", the hub marks it done,
+// the dialog says why there is no verdict; and no complete result of any kind is missing from the
+// report where its row has no verdict.
+TEST(GespeicherteUrteile, ACompleteResultWithoutAVerdictIsPrintedAndMarkedDone) {
+  TestTempDir dir;
+  const fs::path pfad = dir / "#240401093000.labnr";
+  std::set<PruefDialogArt> ohneUrteil;
+  int zeilen = 0;
+  for (const int nr : HubPruefungen()) {
+    const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nr);
+    for (const char* bedingung : {kAlleErfuellt, kKeinerErfuellt, "LE_3", "0.5-2.0", "max. 25"}) {
+      SCOPED_TRACE(std::to_string(nr) + " " + bedingung);
+      const PruefErgebnis dialog = DialogUnter(nr, bedingung);
+      if (!StartsWith(dialog.ergebnis, "[1]")) continue;
+      ++zeilen;
+      // What the report prints of the same values where they are only determined.
+      const PruefErgebnis ermittelt = DialogUnter(nr, "NURERMITTELN");
+      const std::unique_ptr<CLaborNr> nurErmittelt =
+          LiesLaborNr(pfad, LaborNrMitErgebnis(nr, "NURERMITTELN", ermittelt));
+      const std::unique_ptr<CLaborNr> ermittelteKopie = BeurteilteKopie(*nurErmittelt, nullptr);
+      const std::unique_ptr<CLaborNr> labNr = LiesLaborNr(pfad, LaborNrMitErgebnis(nr, bedingung, dialog));
+      const std::unique_ptr<CLaborNr> kopie = BeurteilteKopie(*labNr, nullptr);
+      for (const Zeile& z : GeurteilteZeilen(nr)) {
+        const std::optional<PdfPruefZeile> zeile = BerichtsZeile(*kopie, "01", z.nummer);
+        const std::optional<PdfPruefZeile> wert = BerichtsZeile(*ermittelteKopie, "01", z.nummer);
+        if (!zeile || !wert || zeile->urteil != UrteilLesbar("")) continue;
+        EXPECT_EQ(zeile->ist, wert->ist) << Beschriftung(z.nummer) << " beside \"nicht geprüft\"";
+      }
+      if (dialog.status != "9") continue;
+      EXPECT_EQ(HubMarke(pfad, nr), kHubMarkeOhneUrteil) << "the hub marks a complete result as untouched";
+      if (!IstNurErmittelndePruefung(SuchePruefverfahren(nr).code) || std::string(bedingung) == "max. 25") continue;
+      ohneUrteil.insert(d.dialog);
+      const CMaterialDaten material = dialogmodell::Material(bedingung, AndereAls(nr));
+      const dialogmodell::DialogListen listen(nr, material);
+      EXPECT_NE(OhneUrteilHinweis(listen.eigene, true).find("nur ermittelt"), std::string::npos);
+      EXPECT_EQ(OhneUrteilHinweis(listen.eigene, false), "");
+    }
+  }
+  EXPECT_GT(zeilen, 100);
+  EXPECT_EQ(ohneUrteil, (std::set<PruefDialogArt>{PruefDialogArt::Affinitaet, PruefDialogArt::Alkali,
+                                                  PruefDialogArt::DreiRohWasser, PruefDialogArt::ABeachafFueller,
+                                                  PruefDialogArt::StabiIndexFueller, PruefDialogArt::Schuettelabrieb}));
+
+  // Shaking abrasion of sand, both series typed: means 2.8 (E) and 3.4 (F) against "SA 3" (LE_3);
+  // of filler, one series: mean 6.0 against LE_5. Printed, not judged.
+  const struct {
+    int nr;
+    const char* bedingung;
+    std::vector<std::string> werte;
+    std::vector<const char*> gedruckt;
+  } schuettel[] = {
+      {99,
+       "LE_3",
+       {"1.0", "1.0", "1.0", "2.0", "2.0", "2.0", "2.7", "2.8", "2.9", "1.0", "1.0", "1.0", "2.0", "2.0", "2.0", "3.3",
+        "3.4", "3.5"},
+       {"2.8", "3.4"}},
+      {83, "LE_5", {"1.0", "1.0", "1.0", "2.0", "2.0", "2.0", "6.0", "6.0", "6.0"}, {"6.0"}},
+  };
+  for (const auto& s : schuettel) {
+    SCOPED_TRACE(s.nr);
+    const PruefErgebnis dialog = DialogUnter(s.nr, s.bedingung, s.werte);
+    ASSERT_EQ(dialog.status, "9");
+    const std::unique_ptr<CLaborNr> labNr = LiesLaborNr(pfad, LaborNrMitErgebnis(s.nr, s.bedingung, dialog));
+    const std::optional<PdfPruefZeile> zeile = BerichtsZeile(*BeurteilteKopie(*labNr, nullptr), "01", s.nr);
+    ASSERT_TRUE(zeile.has_value());
+    EXPECT_EQ(zeile->urteil, UrteilLesbar(""));
+    for (const char* wert : s.gedruckt) EXPECT_TRUE(Zeigt(zeile->ist, wert)) << zeile->ist;
+    EXPECT_EQ(HubMarke(pfad, s.nr), kHubMarkeOhneUrteil);
+  }
+}
+
+// A regulation's requirement removed from the material of a result it judged: re-judged, no copy
+// per regulation keeps a verdict against it, and the message of "Material aktualisieren" names the
+// verdict that is gone ("bisher erfüllt, jetzt keine Anforderung"). For every test of the hub.
+TEST(GespeicherteUrteile, ARemovedRequirementLeavesNoVerdictAndIsNamed) {
+  TestTempDir dir;
+  const fs::path pfad = dir / "#240401093000.labnr";
+  int genannt = 0;
+  for (const int nr : HubPruefungen()) {
+    SCOPED_TRACE(nr);
+    const std::string key = "PC_" + std::string(SuchePruefverfahren(nr).code);
+    const PruefErgebnis dialog = DialogUnter(nr, kAlleErfuellt);
+    // Regulation 01 asks for none of the dialog's codes any more.
+    std::set<std::string> codes;
+    for (const int teil : {nr, SuchePruefDeskriptor(nr).partner})
+      codes.insert(std::string(SuchePruefverfahren(teil).code));
+    for (const int teil : FrostTeilpruefungen(nr)) codes.insert(std::string(SuchePruefverfahren(teil).code));
+    std::vector<std::string> ohne;
+    bool in01 = false;
+    for (const std::string& z : MaterialZeilen(kAlleErfuellt, AndereAls(nr))) {
+      if (z == "ID=01") in01 = true;
+      if (z == "VORSCHRIFT_STOPP") in01 = false;
+      if (in01 && codes.count(z.substr(0, z.find('='))) != 0) continue;
+      ohne.push_back(z);
+    }
+    const std::unique_ptr<CLaborNr> vorher = LiesLaborNr(pfad, LaborNrMitErgebnis(nr, kAlleErfuellt, dialog));
+    const std::vector<GedrucktesUrteil> urteileVorher = GedruckteUrteile(*vorher);
+    const std::unique_ptr<CLaborNr> nachher = LiesLaborNr(pfad, MitMaterial(nr, dialog, ohne));
+    BeurteileErgebnisseNeu(*nachher, nullptr);
+    EXPECT_EQ(nachher->Wert("01#" + key), "") << "a verdict kept against a requirement that is gone";
+    EXPECT_EQ(nachher->Wert("02#" + key), Text(dialog, "02"));
+    const std::string meldung = UrteilsAenderungen("HO-1", urteileVorher, GedruckteUrteile(*nachher));
+    for (const GedrucktesUrteil& u : urteileVorher) {
+      if (u.vorschriftId != "01" || u.urteil == UrteilLesbar("")) continue;
+      ++genannt;
+      EXPECT_NE(meldung.find(u.pruefung + ": bisher " + u.urteil + ", jetzt keine Anforderung"), std::string::npos)
+          << meldung;
+    }
+    // Written and read back, the record keeps none either.
+    ASSERT_TRUE(nachher->SchreibeDatei().ok);
+    CLaborNr gelesen;
+    ASSERT_TRUE(gelesen.LeseDatei(pfad, "w1", {}));
+    EXPECT_EQ(gelesen.Wert("01#" + key), "");
+  }
+  EXPECT_GT(genannt, 50);
+}
+
+// Rows a slip in reading a record would turn: a bound written with a capital "E" means the same
+// decimals as with a small one (12.54 of test 2 shown 12.5 meets "LE_1.25E1"); values stored
+// after an empty fifth field are seen (tests 6 and 36: "10.0" four times, an empty fifth, "10.5":
+// shown, never counted, so the stored mean 10.1 that counted it is stale and 10.0 meets "LE_10.0").
+TEST(GespeicherteUrteile, BoundsWithACapitalExponentAndValuesAfterAnEmptyField) {
+  TestTempDir dir;
+  const fs::path pfad = dir / "#240401093000.labnr";
+  urteilstabelle::Tabelle tabelle({});
+  for (const char* bedingung : {"LE_1.25e1", "LE_1.25E1", "LE_12.5"}) {
+    SCOPED_TRACE(bedingung);
+    Fallzeile f;
+    f.nr = 2;
+    f.fall = std::string("12.54 ") + bedingung;
+    f.bedingung = bedingung;
+    f.erwartet = DialogUnter(2, bedingung, {"12.54"});
+    EXPECT_EQ(Trim(ErgebnisFeld(Text(f.erwartet, "01"), 4, 2)), "ja") << Text(f.erwartet, "01");
+    f.gespeichert = f.erwartet;
+    f.unterAnderer = DialogUnter(2, std::string("GT_") + (bedingung + 3), {"12.54"});
+    VergleicheLeser(tabelle, pfad, f);
+  }
+  for (const int nr : {6, 36}) {
+    SCOPED_TRACE(nr);
+    Fallzeile f;
+    f.nr = nr;
+    f.fall = "nach leerem fuenftem Feld";
+    f.bedingung = "LE_10.0";
+    f.erwartet = Geaendert(DialogUnter(nr, f.bedingung, {"10.0", "10.0", "10.0", "10.0"}), {{{1, 3, 5}, "10.5"}});
+    EXPECT_EQ(ErgebnisGruppe(f.erwartet.ergebnis, 2), "10.0");
+    EXPECT_EQ(Trim(ErgebnisFeld(Text(f.erwartet, "01"), 4, 2)), "ja");
+    f.gespeichert = MitVeraltetemUrteil(nr, Geaendert(f.erwartet, {{{2}, "10.1"}}));
+    f.vonHand = true;
+    f.abgelehnt = {"10.1"};
+    VergleicheLeser(tabelle, pfad, f);
+    const std::unique_ptr<CLaborNr> labNr = LiesLaborNr(pfad, LaborNrMitErgebnis(nr, f.bedingung, f.gespeichert));
+    BeurteileErgebnisseNeu(*labNr, nullptr);
+    EXPECT_EQ(ErgebnisGruppe(labNr->Wert("PC_" + std::string(SuchePruefverfahren(nr).code)), 2), "10.0");
+  }
+}
+
+// Water permeability 9,996e-6 against "GE_1e-5": not met, and the value shown, stored and printed
+// carries the digits that verdict rests on, never "1.0E-5" beside "nicht erfüllt"; a value whose
+// verdict the shown digits give keeps the short form.
+TEST(GespeicherteUrteile, APrintedValueNeverContradictsItsVerdict) {
+  TestTempDir dir;
+  const fs::path pfad = dir / "#240401093000.labnr";
+  urteilstabelle::Tabelle tabelle({});
+  const struct {
+    const char* wert;
+    const char* bedingung;
+    const char* ist;
+    const char* urteil;
+  } faelle[] = {
+      {"9,996e-6", "GE_1e-5", "9.996E-6", "nein"},   {"9.996e-6", "LT_1e-5", "9.996E-6", "ja"},
+      {"1.0004e-5", "LE_1e-5", "1.0004E-5", "nein"}, {"9.996e-6", "GE_9e-6", "1.0E-5", "ja"},
+      {"2.4e-5", "GE_1e-5", "2.4E-5", "ja"},         {"1.5e-5", "1e-5-2e-5", "1.5E-5", "ja"},
+      {"9.996e-6", "1e-5-2e-5", "9.996E-6", "nein"}, {"2.4e-5", "1e-5-2e-5", "2.4E-5", "nein"},
+  };
+  for (const auto& w : faelle) {
+    SCOPED_TRACE(std::string(w.wert) + " " + w.bedingung);
+    Fallzeile f;
+    f.nr = 14;
+    f.fall = std::string(w.wert) + " " + w.bedingung;
+    f.bedingung = w.bedingung;
+    f.erwartet = DialogUnter(14, w.bedingung, {w.wert});
+    EXPECT_EQ(ErgebnisGruppe(f.erwartet.ergebnis, 2), w.ist);
+    EXPECT_EQ(Trim(ErgebnisFeld(Text(f.erwartet, "01"), 4, 2)), w.urteil);
+    f.gespeichert = f.erwartet;
+    VergleicheLeser(tabelle, pfad, f);
+    const std::unique_ptr<CLaborNr> labNr = LiesLaborNr(pfad, LaborNrMitErgebnis(14, f.bedingung, f.gespeichert));
+    const std::optional<PdfPruefZeile> zeile = BerichtsZeile(*BeurteilteKopie(*labNr, nullptr), "01", 14);
+    ASSERT_TRUE(zeile.has_value());
+    EXPECT_TRUE(Zeigt(zeile->ist, w.ist)) << zeile->ist;
+    // Stored by an earlier build with the short form: re-judged, the digits come back.
+    if (std::string(w.ist).size() > 6) {
+      Fallzeile alt = f;
+      alt.fall += " kurz gespeichert";
+      alt.gespeichert = Geaendert(f.erwartet, {{{2}, "1.0E-5"}});
+      alt.vonHand = true;
+      VergleicheLeser(tabelle, pfad, alt);
+    }
+  }
 }
 
 }  // namespace kalmora

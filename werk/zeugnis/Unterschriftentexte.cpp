@@ -29,9 +29,20 @@ std::vector<std::string> LeseUnterschriftenText(std::string_view text) {
   return eintraege;
 }
 
-bool LeseUnterschriften(const fs::path& datei, std::vector<std::string>& eintraege) {
+kalmora::TextReadStatus LeseUnterschriftenDatei(const fs::path& datei, std::string& text) {
+  const kalmora::TextReadStatus status = kalmora::ReadTextFileStatus(datei, text);
+  return status == kalmora::TextReadStatus::Ok && kalmora::EndsMidLine(text) ? kalmora::TextReadStatus::Cut : status;
+}
+
+bool LeseUnterschriften(const fs::path& datei, std::vector<std::string>& eintraege, std::string* problem) {
   std::string text;
-  if (!kalmora::ReadTextFile(datei, text)) return false;
+  const kalmora::TextReadStatus status = LeseUnterschriftenDatei(datei, text);
+  if (problem) problem->clear();
+  if (status != kalmora::TextReadStatus::Ok) {
+    if (problem && status != kalmora::TextReadStatus::Missing)
+      *problem = kalmora::ReadProblemText(datei, status) + " Die Unterschriftentexte werden nicht angeboten.";
+    return false;
+  }
   eintraege = LeseUnterschriftenText(text);
   return true;
 }
@@ -64,12 +75,9 @@ void TeileUnterschrift(std::string_view eintrag, std::string& z1, std::string& z
 
 int SucheUnterschrift(const std::vector<std::string>& eintraege, std::string_view text) {
   if (text.empty()) return -1;
+  // Only the text itself: an entry it merely begins would be stored at the next OK in its place.
   const auto gleich = std::find(eintraege.begin(), eintraege.end(), text);
-  if (gleich != eintraege.end()) return static_cast<int>(gleich - eintraege.begin());
-  const std::string anfang = LowerCp1252(text);
-  for (std::size_t i = 0; i < eintraege.size(); ++i)
-    if (StartsWith(LowerCp1252(eintraege[i]), anfang)) return static_cast<int>(i);
-  return -1;
+  return gleich != eintraege.end() ? static_cast<int>(gleich - eintraege.begin()) : -1;
 }
 
 std::vector<std::string> FuehreUnterschriftenZusammen(const std::vector<std::string>& vorher,
@@ -92,7 +100,7 @@ kalmora::FileResult SpeichereUnterschriften(const fs::path& datei, const std::ve
   // texts at once must not write over each other.
   return kalmora::WithFileLockCreating(datei, [&]() -> kalmora::FileResult {
     std::string text;
-    const kalmora::TextReadStatus status = kalmora::ReadTextFileStatus(datei, text);
+    const kalmora::TextReadStatus status = LeseUnterschriftenDatei(datei, text);
     if (status != kalmora::TextReadStatus::Ok && status != kalmora::TextReadStatus::Missing) {
       // What the file holds is unknown: writing the list over it could lose other users' entries.
       kalmora::FileResult r;

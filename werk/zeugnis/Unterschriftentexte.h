@@ -14,8 +14,13 @@ std::filesystem::path UnterschriftenDatei(const std::filesystem::path& datenOrdn
 
 // The non-empty bracket texts of the file's lines, in file order (lines without one are dropped).
 std::vector<std::string> LeseUnterschriftenText(std::string_view text);
-// False when the file cannot be read (the list is left alone).
-bool LeseUnterschriften(const std::filesystem::path& datei, std::vector<std::string>& eintraege);
+// Reads the file's text; Cut when its last line has no line break (a copy that broke off: its
+// last entry is torn, and those after it are lost).
+kalmora::TextReadStatus LeseUnterschriftenDatei(const std::filesystem::path& datei, std::string& text);
+// False when the file cannot be read whole (the list is left alone); `problem` then says why
+// (German, naming the file), and stays empty for a missing file.
+bool LeseUnterschriften(const std::filesystem::path& datei, std::vector<std::string>& eintraege,
+                        std::string* problem = nullptr);
 std::string SchreibeUnterschriftenText(const std::vector<std::string>& eintraege);
 
 // A typed signature line as stored: "/" would split the entry and becomes a blank, brackets
@@ -26,8 +31,8 @@ std::string BaueUnterschrift(const std::string& z1, const std::string& z2, const
 // The three lines of an entry, blanks cut.
 void TeileUnterschrift(std::string_view eintrag, std::string& z1, std::string& z2, std::string& z3);
 // The entry a stored signature text selects in a list shown in `eintraege`' order: the text itself
-// when it is an entry, else the first entry that begins with it, case ignored; -1 when none does
-// (and for the empty text).
+// when it is an entry; -1 when it is none (and for the empty text): the caller shows the stored
+// text as it stands.
 int SucheUnterschrift(const std::vector<std::string>& eintraege, std::string_view text);
 
 // What is written when the dialog closes: the edited list `neu` in its order, without the entries

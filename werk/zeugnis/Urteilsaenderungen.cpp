@@ -1,5 +1,7 @@
 #include "werk/zeugnis/Urteilsaenderungen.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -37,26 +39,39 @@ std::vector<GedrucktesUrteil> GedruckteUrteile(const CLaborNr& nr, const Nennkor
 std::string UrteilsAenderungen(std::string_view labornummer, const std::vector<GedrucktesUrteil>& vorher,
                                const std::vector<GedrucktesUrteil>& nachher) {
   const std::map<ZeilenSchluessel, std::string> alt = NachZeile(vorher);
+  const std::map<ZeilenSchluessel, std::string> neu = NachZeile(nachher);
+  // The changed rows per regulation, in the order the regulations come first.
+  std::vector<std::pair<const GedrucktesUrteil*, std::vector<std::string>>> proVorschrift;
+  const auto nenne = [&proVorschrift](const GedrucktesUrteil& u, std::string text) {
+    auto it = std::find_if(proVorschrift.begin(), proVorschrift.end(),
+                           [&u](const auto& p) { return p.first->vorschriftId == u.vorschriftId; });
+    if (it == proVorschrift.end()) {
+      proVorschrift.emplace_back(&u, std::vector<std::string>{});
+      it = std::prev(proVorschrift.end());
+    }
+    it->second.push_back("   " + u.pruefung + ": " + std::move(text));
+  };
   std::map<std::pair<std::string, std::string>, int> gezaehlt;
-  std::vector<std::string> zeilen;
-  std::string vorschrift;
   for (const GedrucktesUrteil& u : nachher) {
     const auto bisher = alt.find({u.vorschriftId, u.pruefung, gezaehlt[{u.vorschriftId, u.pruefung}]++});
-    std::string text;
     if (bisher == alt.end()) {
       // Newly required: worth a word only when the stored result gives it a verdict.
-      if (u.urteil == UrteilLesbar("")) continue;
-      text = "bisher nicht gefordert, jetzt " + u.urteil;
+      if (u.urteil != UrteilLesbar("")) nenne(u, "bisher nicht gefordert, jetzt " + u.urteil);
     } else if (bisher->second != u.urteil) {
-      text = "bisher " + bisher->second + ", jetzt " + u.urteil;
-    } else {
-      continue;
+      nenne(u, "bisher " + bisher->second + ", jetzt " + u.urteil);
     }
-    if (u.vorschriftId != vorschrift) {
-      vorschrift = u.vorschriftId;
-      zeilen.push_back("\n" + (u.vorschrift.empty() ? u.vorschriftId : u.vorschrift) + ":");
-    }
-    zeilen.push_back("   " + u.pruefung + ": " + text);
+  }
+  // A requirement removed: a verdict the report printed is gone from it.
+  gezaehlt.clear();
+  for (const GedrucktesUrteil& u : vorher) {
+    const int n = gezaehlt[{u.vorschriftId, u.pruefung}]++;
+    if (u.urteil != UrteilLesbar("") && neu.find({u.vorschriftId, u.pruefung, n}) == neu.end())
+      nenne(u, "bisher " + u.urteil + ", jetzt keine Anforderung");
+  }
+  std::vector<std::string> zeilen;
+  for (const auto& [u, texte] : proVorschrift) {
+    zeilen.push_back("\n" + (u->vorschrift.empty() ? u->vorschriftId : u->vorschrift) + ":");
+    zeilen.insert(zeilen.end(), texte.begin(), texte.end());
   }
   if (zeilen.empty()) return {};
   std::string meldung = "Die gespeicherten Ergebnisse der Labornummer " + std::string(labornummer) +

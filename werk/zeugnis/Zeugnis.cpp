@@ -1,8 +1,11 @@
 #include "werk/zeugnis/Zeugnis.h"
 
+#include <algorithm>
 #include <ctime>
 
+#include "common/ErlaubteZeichen.h"
 #include "common/Fields.h"
+#include "common/NameCheck.h"
 #include "common/Strings.h"
 
 namespace kalmora {
@@ -28,6 +31,14 @@ std::unique_ptr<ZEUGN_ITEM> LeseZeugnisText(std::string_view text, std::string_v
     if (key == "WERK_ID") {
       if (wert != werkId) return nullptr;
       gehoertZumWerk = true;
+    } else {
+      // A report holds typed texts: a blank typed at the end is kept, only control characters
+      // at the end of the line are cut.
+      std::string_view roh = zeile;
+      while (!roh.empty() && (roh.back() == '\t' || roh.back() == '\r' || roh.back() == '\n' || roh.back() == '\v' ||
+                              roh.back() == '\f'))
+        roh.remove_suffix(1);
+      wert.assign(roh.substr(std::min(roh.size(), key.size() + 1)));
     }
     zeugnis->keys[key] = wert;
   }
@@ -94,6 +105,15 @@ std::string NeueZeugnisNummer(const std::string& kunde, const std::string& numme
   const std::string n = kalmora::Trim(nummer);
   if (n.empty()) return {};
   return kunde + "/" + n + "-#/" + kalmora::Right(jahr, 2);
+}
+
+std::string ZeugnisNummerFehler(const std::string& nummer) {
+  const std::string n = kalmora::Trim(nummer);
+  const std::string fremd = ErstesFremdesZeichen(n, kZeugnisNummerZeichen);
+  if (fremd.empty()) return {};
+  return "Die Nummer \"" + kalmora::ShownName(n) + "\" enthält " + ZeichenFuerMeldung(fremd) +
+         ".\n\nDie Nummer eines Prüfberichts besteht aus Ziffern, Buchstaben ohne Umlaute, \"-\", \"_\", \".\" "
+         "und \"/\".";
 }
 
 std::string HeuteAlsText() {

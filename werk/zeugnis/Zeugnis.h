@@ -66,6 +66,10 @@ std::string ZeugnisAdressAnzeige(const std::string& adresse);
 // The number of a new report from client number, number (blanks cut) and year; empty without a
 // number.
 std::string NeueZeugnisNummer(const std::string& kunde, const std::string& nummer, const std::string& jahr);
+// The German refusal of a typed number (blanks at its ends cut) holding a character outside
+// kZeugnisNummerZeichen: a "#" would add a second place for the regulation's abbreviation, and a
+// pasted text never met the edit's key filter. Empty when the number may be taken.
+std::string ZeugnisNummerFehler(const std::string& nummer);
 
 // Today's local date as "%Y%m%d".
 std::string HeuteAlsText();

@@ -6,6 +6,7 @@
 #include "werk/basis/MaterialDaten.h"
 #include "werk/kornung/KornsummenlinieModell.h"
 #include "werk/labnr/LaborNr.h"
+#include "werk/pruefung/ProctorAuswertung.h"
 #include "werk/pruefung/ProctorDatensatz.h"
 #include "werk/pruefung/ProctorDiagramm.h"
 #include "werk/pruefung/ProctorErgebnis.h"
@@ -55,9 +56,17 @@ void Sieblinie(const CLaborNr& nr, std::string_view id, const NennkornsiebMap& n
   }
 }
 
-// The chart text the worksheet left: the lab number's chart summary ("@" stored as blanks), else
-// section 5 of the Proctor record.
+// The chart the worksheet draws from the inputs of the Proctor record as they stand; only for a
+// record that gives none, the chart summary it left: the lab number's ("@" stored as blanks), else
+// section 5 of the record.
 std::string ProctorDiagrammText(const CLaborNr& nr) {
+  if (!Trim(nr.Wert("PC_PROCTOR_DATA")).empty()) {
+    CProctorDatensatz arbeitsblatt(nr.Wert("PC_PROCTOR_DATA"));
+    ProctorEingabe eingabe = LadeProctorEingabe(arbeitsblatt);
+    ProctorDiagrammDaten diagramm;
+    BerechneProctor(eingabe, arbeitsblatt, diagramm);
+    if (diagramm.zeichenbar) return BildeProctorDiagrammText(diagramm, arbeitsblatt);
+  }
   std::string text = nr.Wert("PC_PROCTOR_DIA");
   if (!Trim(text).empty()) {
     ReplaceAll(text, " ", "@");

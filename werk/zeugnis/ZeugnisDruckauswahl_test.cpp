@@ -8,6 +8,7 @@
 #include "werk/basis/GepackteListen.h"
 #include "werk/kornung/KornsummenlinieModell.h"
 #include "werk/labnr/LaborNr.h"
+#include "werk/pruefung/ProctorTestHilfen.h"
 #include "werk/zeugnis/ZeugnisModell.h"
 
 namespace kalmora {
@@ -130,6 +131,28 @@ TEST(ZeugnisDruckauswahl, ProctorDiagrammNurMitHaken) {
   EXPECT_TRUE(BaueDruckauswahl(*mit, "002", kNennkornsiebe, dir.path()).proctorDiagramm.empty());
   auto ohne = LaborNr(dir, {"", "#", "0"});
   EXPECT_TRUE(BaueDruckauswahl(*ohne, "001", kNennkornsiebe, dir.path()).proctorDiagramm.empty());
+}
+
+// A record with the worksheet's inputs prints the chart the worksheet draws from them, never a
+// chart summary stored beside them by an earlier run.
+TEST(ZeugnisDruckauswahl, ProctorDiagrammAusDenEingabenDesArbeitsblatts) {
+  TestTempDir dir;
+  auto nr = LaborNr(dir, {"", "#", "1"});
+  const std::string datensatz = proctortest::FuenfPunkteDatensatz();
+  nr->SetzeWert("PC_PROCTOR_DATA", datensatz);
+  CProctorDatensatz arbeitsblatt(datensatz);
+  ProctorEingabe eingabe = LadeProctorEingabe(arbeitsblatt);
+  ProctorDiagrammDaten diagramm;
+  BerechneProctor(eingabe, arbeitsblatt, diagramm);
+  ASSERT_TRUE(diagramm.zeichenbar);
+  const std::string erwartet = BildeProctorDiagrammText(diagramm, arbeitsblatt);
+  const std::string gedruckt = BaueDruckauswahl(*nr, "001", kNennkornsiebe, dir.path()).proctorDiagramm;
+  EXPECT_EQ(gedruckt, erwartet);
+  EXPECT_EQ(gedruckt.find("2.00@2.05@2.10@2.15"), std::string::npos) << "the stored summary of an earlier run";
+  // Inputs that give no curve: the stored summary, as before.
+  nr->SetzeWert("PC_PROCTOR_DATA", "{}{}{||||}");
+  EXPECT_NE(BaueDruckauswahl(*nr, "001", kNennkornsiebe, dir.path()).proctorDiagramm.find("2.00@2.05@2.10@2.15"),
+            std::string::npos);
 }
 
 TEST(ZeugnisDruckauswahl, ZeugnisModellNimmtDieAuswahlJeLabornummer) {

@@ -3,6 +3,7 @@
 #include "common/Escapes.h"
 #include "common/Fields.h"
 #include "common/Strings.h"
+#include "werk/labnr/Auswahl.h"
 
 namespace kalmora {
 
@@ -96,21 +97,9 @@ void SchreibeEinstellungen(ZEUGN_ITEM& zeugnis, std::string_view id, const Zeugn
   setze("_ANZ_ANLAGEN", e.anlagen);
 }
 
-std::vector<std::string> LabNrGruppen(std::string_view auswahl) {
-  std::vector<std::string> gruppen;
-  for (int i = 0;; ++i) {
-    std::string g = kalmora::GetBracketGroup(auswahl, '[', ']', i);
-    if (g.empty()) break;
-    gruppen.push_back(std::move(g));
-  }
-  return gruppen;
-}
+std::vector<std::string> LabNrGruppen(std::string_view auswahl) { return AuswahlNummern(auswahl); }
 
-std::string BaueLabNrAuswahl(const std::vector<std::string>& gruppen) {
-  std::string text;
-  for (const std::string& g : gruppen) text += "[" + g + "]";
-  return text;
-}
+std::string BaueLabNrAuswahl(const std::vector<std::string>& gruppen) { return AuswahlText(gruppen); }
 
 int VerschiebeLabNr(std::string& auswahl, int zeile, int schritt) {
   std::vector<std::string> gruppen = LabNrGruppen(auswahl);

@@ -126,7 +126,7 @@ TEST(AllgemeineAngaben, FelderVorgabenUndSchluessel) {
   const std::string wert = BaueAllgemeineAngaben(a);
   EXPECT_EQ(CountFields(wert, '|'), 21);
   const AllgemeineAngaben zurueck = LeseAllgemeineAngaben(wert, werk);
-  EXPECT_EQ(zurueck[1], "System 2+;Fremd");
+  EXPECT_EQ(zurueck[1], "System 2+|Fremd");  // as typed
   EXPECT_EQ(zurueck[2], "0769");
   EXPECT_EQ(zurueck[17], "Dr. A / Leiter / Labor");
   // A stored value is never replaced by the plant's defaults.

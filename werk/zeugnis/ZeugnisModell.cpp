@@ -19,6 +19,7 @@
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/basis/WerkDaten.h"
+#include "werk/labnr/Auswahl.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/LaborNrBestand.h"
 #include "werk/labnr/Neubeurteilung.h"
@@ -65,9 +66,12 @@ std::string UnterschriftZeilen(std::string text) {
   return text;
 }
 
+// Line breaks before and after the text are dropped; blanks are typed text and printed.
 std::string MitZeilenumbruch(std::string text) {
   kalmora::ReplaceAll(text, "{{CR}}", "\n");
-  return kalmora::Trim(text);
+  const std::size_t anfang = text.find_first_not_of('\n');
+  if (anfang == std::string::npos) return {};
+  return text.substr(anfang, text.find_last_not_of('\n') - anfang + 1);
 }
 
 // Labels of the general statements as the dialog shows them (fields 1 .. 15, 19).
@@ -292,7 +296,9 @@ void FuegePruefungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten&
     const std::string anforderung = material.HoleVorschriftWert(id, code);
     if (!anforderung.empty() && !KeineAnforderung(anforderung)) {
       l.zeilen.push_back(PruefZeile(eintrag, anforderung, GedruckteMesswerte(nummer, ergebnis), ergebnis, 4));
-      OhneUrteilOhneWert(l.zeilen.back(), BedingungLesbar(anforderung, eintrag.code));
+      // A test that only determines judges no limit: its complete result is printed all the same.
+      const bool ermittelt = IstNurErmittelndePruefung(eintrag.code) && ErgebnisGruppe(ergebnis, 0) == "1";
+      OhneUrteilOhneWert(l.zeilen.back(), BedingungLesbar(anforderung, eintrag.code) && !ermittelt);
     }
 
     // The paired strength tests judge the mass loss against their partner's requirement, the CBR
@@ -810,9 +816,7 @@ PdfZeugnis BaueZeugnisModell(const ZEUGN_ITEM& zeugnis, std::string_view id, con
   std::string frueheste;
   std::string spaeteste;
   const std::string labNummern = v("_LABNUMMERN");
-  for (int i = 0;; ++i) {
-    const std::string gruppe = kalmora::GetBracketGroup(labNummern, '[', ']', i);
-    if (gruppe.empty()) break;
+  for (const std::string& gruppe : AuswahlNummern(labNummern)) {
     const CLaborNr* gefunden = nullptr;
     for (const CLaborNr* nr : labornummern) {
       if (nr && nr->LaborNummer() == gruppe) gefunden = nr;
@@ -839,7 +843,8 @@ PdfZeugnis BaueZeugnisModell(const ZEUGN_ITEM& zeugnis, std::string_view id, con
     const AllgemeineAngaben a = LeseAllgemeineAngaben(angabenWert, {});
     m.allgemeineAngaben.emplace_back(kAngabenTitel[0], a[0] == "1" ? "ja" : "nein");
     for (const int feld : {1, 2, 3, 19, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) {
-      const std::string text = MitZeilenumbruch(a[feld]);
+      // Only field 3 is a multi-line edit; a "{{CR}}" typed elsewhere is text.
+      const std::string text = feld == 3 ? MitZeilenumbruch(a[feld]) : a[feld];
       if (!text.empty()) m.allgemeineAngaben.emplace_back(kAngabenTitel[feld], text);
     }
     m.beurteilung = MitZeilenumbruch(a[16]);
@@ -853,8 +858,9 @@ PdfZeugnis BaueZeugnisModell(const ZEUGN_ITEM& zeugnis, std::string_view id, con
   const std::string verteiler = v("_DB_VERTEILER");
   for (int i = 0; i < kalmora::CountFields(verteiler, '|'); ++i) {
     const std::string eintrag = kalmora::GetField(verteiler, '|', i);
-    const std::string name = kalmora::GetField(eintrag, '@', 0);
-    if (!kalmora::Trim(name).empty()) m.verteiler.emplace_back(name, kalmora::GetField(eintrag, '@', 1));
+    const std::string name = DemaskiereText(kalmora::GetField(eintrag, '@', 0));
+    if (!kalmora::Trim(name).empty())
+      m.verteiler.emplace_back(name, DemaskiereText(kalmora::GetField(eintrag, '@', 1)));
   }
   return m;
 }

@@ -27,8 +27,11 @@
 #include "werk/pruefung/PruefErgebnis.h"
 #include "werk/pruefung/ZweiKlassenErgebnis.h"
 #include "werk/basis/GepackteListen.h"
+#include "werk/zeugnis/AllgemeineAngaben.h"
 #include "werk/zeugnis/ZeugnisBeanstandungen.h"
+#include "werk/zeugnis/ZeugnisEinstellungen.h"
 #include "common/Fields.h"
+#include "common/Maskierung.h"
 #include "common/Separators.h"
 #include "common/Strings.h"
 
@@ -1396,6 +1399,90 @@ TEST(ZeugnisModell, KeineZeileDrucktEinenVerworfenenWert) {
   EXPECT_EQ(siebGruppen, (std::set<SiebGruppe>{SiebGruppe::UnterUeberkorn, SiebGruppe::Zwischensieb,
                                                SiebGruppe::Feinanteile, SiebGruppe::Klasse}));
   EXPECT_GT(faelle, kStellenJeArt > 1 ? 150 : 100);
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+namespace {
+
+// Typed texts built from every separator the files use, alone, between words, and with blanks
+// before and after it.
+std::vector<std::string> GetippteTexte() {
+  const char* const trenner[] = {"|",        ";",        "@",        "[",  "]",      "{",       "}",
+                                 "\xC2\xBF", "\xC2\xA7", "\xC3\x9F", "=",  "{{CR}}", "{{STR}}", "{{GKA}}",
+                                 "#",        "-#/",      "/",        "\\", "<t>",    ",",       "."};
+  std::vector<std::string> texte;
+  for (const char* t : trenner) {
+    const std::string kern = std::string("Bau") + t + "amt " + t + "Nord";
+    for (const std::string& text : {std::string(t), kern, " " + kern, kern + " ", "  " + kern + "  "})
+      texte.push_back(text);
+  }
+  return texte;
+}
+
+}  // namespace
+
+// Each report text, stored through the record file, opened again and printed, is what was typed:
+// the general statements, the cover-page texts of the regulation, the Verteiler and the signature
+// texts, the cover page of the report.
+TEST(ZeugnisModell, EveryTypedReportTextIsStoredReopenedAndPrintedAsTyped) {
+  TestTempDir dir;
+  const fs::path datei = dir / "#240101000000.zeugn";
+  for (const std::string& text : GetippteTexte()) {
+    SCOPED_TRACE("\"" + text + "\"");
+    ZEUGN_ITEM z = NeuesZeugnis("5/17-#/24", "w1", "[001=TL]", "20240610");
+    z.pfad = datei;
+    ZeugnisEinstellungen e = LeseEinstellungen(z, "001", {});
+    e.art = 1;
+    e.teilnehmer = text;
+    e.erstpruefung = text;
+    e.zeitraumUeberw = text;
+    e.werksunabhGesteinsart = text;
+    e.hwLaender = text;
+    e.hwLaenderAn = true;
+    e.verteiler = MaskiereText(text) + "@2";  // as the Verteiler dialog stores it
+    AllgemeineAngaben a{};
+    a[0] = "1";
+    for (int feld = 1; feld < kAllgAngabenFelder; ++feld) a[static_cast<std::size_t>(feld)] = text;
+    e.allgAngaben = BaueAllgemeineAngaben(a);
+    SchreibeEinstellungen(z, "001", e);
+    UebernehmeDeckblatt(z, Deckblatt{text, text, "20240610"}, "20240610");
+    ASSERT_TRUE(z.Speichere());
+
+    const auto wieder = LeseZeugnisDatei(datei, "w1");
+    ASSERT_TRUE(wieder);
+    const ZeugnisEinstellungen g = LeseEinstellungen(*wieder, "001", {});
+    EXPECT_EQ(g.teilnehmer, text);
+    EXPECT_EQ(g.erstpruefung, text);
+    EXPECT_EQ(g.hwLaender, text);
+    const AllgemeineAngaben ga = LeseAllgemeineAngaben(g.allgAngaben, {});
+    for (int feld = 1; feld < kAllgAngabenFelder; ++feld) EXPECT_EQ(ga[static_cast<std::size_t>(feld)], text) << feld;
+    const Deckblatt d = LeseDeckblatt(*wieder, "20250101");
+    EXPECT_EQ(d.teilnehmer, text);
+    EXPECT_EQ(d.ort, text);
+
+    const PdfZeugnis m = BaueZeugnisModell(*wieder, "001", {}, kVorschriften, {}, {});
+    const auto gedruckt = [&m](const std::string& titel) {
+      for (const auto& [t, inhalt] : m.deckblatt)
+        if (t == titel) return inhalt;
+      return std::string("(nicht gedruckt)");
+    };
+    EXPECT_EQ(gedruckt("Ort der Probenahme"), text);
+    EXPECT_EQ(gedruckt("Überwachungszeitraum"), text);
+    EXPECT_EQ(gedruckt("Werksunabhängige Gesteinsart"), text);
+    ASSERT_EQ(m.verteiler.size(), 1u);
+    EXPECT_EQ(m.verteiler[0].first, text);
+    ASSERT_GE(m.allgemeineAngaben.size(), 2u);
+    EXPECT_EQ(m.allgemeineAngaben[1].second, text);
+    // A multi-line field's edit gives its line breaks as "{{CR}}": printed as line breaks.
+    std::string mehrzeilig = text;
+    ReplaceAll(mehrzeilig, "{{CR}}", "\n");
+    while (!mehrzeilig.empty() && mehrzeilig.back() == '\n') mehrzeilig.pop_back();
+    while (!mehrzeilig.empty() && mehrzeilig.front() == '\n') mehrzeilig.erase(0, 1);
+    EXPECT_EQ(m.beurteilung, mehrzeilig);
+  }
 }
 
 }  // namespace kalmora

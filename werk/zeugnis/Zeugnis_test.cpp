@@ -25,7 +25,7 @@ TEST(Zeugnis, DateiInBeideRichtungenWieImOriginal) {
   ASSERT_TRUE(z);
   EXPECT_EQ(status, ZeugnisLesen::Gelesen);
   EXPECT_EQ(z->pfad, pfad);
-  EXPECT_EQ(z->Wert("DB_PROBENAHMEORT"), "Halde Süd");
+  EXPECT_EQ(z->Wert("DB_PROBENAHMEORT"), "Halde Süd   ");  // blanks are typed text
   EXPECT_EQ(z->keys.count("LEER"), 1u);
   EXPECT_EQ(z->keys.count("ohne Gleich"), 0u);
 
@@ -34,7 +34,7 @@ TEST(Zeugnis, DateiInBeideRichtungenWieImOriginal) {
   ASSERT_TRUE(ReadFileBytes(pfad, geschrieben));
   EXPECT_EQ(geschrieben,
             "DB_PROBENAHMEORT=Halde S\xFC"
-            "d\r\nNR=5/12-#/25\r\nV_001_DB_BEMERKUNG=a{{CR}}b\r\nWERK_ID=w1\r\n\r\n\r\n");
+            "d   \r\nNR=5/12-#/25\r\nV_001_DB_BEMERKUNG=a{{CR}}b\r\nWERK_ID=w1\r\n\r\n\r\n");
 }
 
 // A pasted line break in a typed report value never adds a key, not even a second WERK_ID.
@@ -136,6 +136,22 @@ TEST(Zeugnis, NummerUndAdresseEinesNeuenBerichts) {
   EXPECT_EQ(ZeugnisAdressAnzeige("2|Tiefbau Müller GmbH{{CR}}Niederlassung|Postfach 1204|35573|Wetzlar|x"),
             "Tiefbau Müller GmbH\nNiederlassung\nPostfach 1204\n35573 Wetzlar\n");
   EXPECT_EQ(ZeugnisAdressAnzeige(""), "\n\n \n");
+}
+
+TEST(Zeugnis, NummerMitFremdemZeichenWirdAbgelehnt) {
+  for (const char* gut : {"12", " 7.1/8 ", "A-b_9", ""}) EXPECT_EQ(ZeugnisNummerFehler(gut), "") << gut;
+  struct Fall {
+    const char* nummer;
+    const char* genannt;
+  };
+  for (const Fall& f : {Fall{"7-#/8", "\"#\""}, Fall{"7 8", "ein Leerzeichen"}, Fall{"7\tx", "ein Tabulator"},
+                        Fall{"7\xC2\xAD"
+                             "8",
+                             "U+00AD"},
+                        Fall{"7]8", "\"]\""}, Fall{"\xC3\x84", "\"\xC3\x84\""}}) {
+    const std::string fehler = ZeugnisNummerFehler(f.nummer);
+    EXPECT_NE(fehler.find(f.genannt), std::string::npos) << f.nummer << ": " << fehler;
+  }
 }
 
 }  // namespace kalmora

@@ -125,11 +125,22 @@ void CWerkeDlg::SpeichereEinstellungen() {
 }
 
 void CWerkeDlg::LadeWerke(const std::string& endung) {
+  QStringList unlesbar;
   for (const fs::path& pfad : FindeWerkDateien(WerkeOrdner(m_datenOrdner), endung)) {
     auto werk = std::make_unique<CWerkDaten>();
-    // Unreadable plant files are left out without a word.
-    if (werk->LeseDatei(pfad)) m_liste->FuegeWerkEin(std::move(werk));
+    // A plant file cut off or unreadable is named, as the workbook refuses to open it; listed, it
+    // would show a fragment as the plant.
+    kalmora::TextReadStatus status = kalmora::TextReadStatus::Ok;
+    if (werk->LeseDatei(pfad, &status) && status == kalmora::TextReadStatus::Ok)
+      m_liste->FuegeWerkEin(std::move(werk));
+    else
+      unlesbar << Text(kalmora::ReadProblemText(pfad, status));
   }
+  if (!unlesbar.isEmpty())
+    ZeigeMeldung(QString::fromUtf8("Nicht alle Werksdateien konnten gelesen werden. Diese Werke werden nicht "
+                                   "aufgeführt, und ihre Dateien werden nicht verändert:\n\n") +
+                     unlesbar.join(QStringLiteral("\n")),
+                 QString::fromLatin1(kTitel), QMessageBox::Warning, this);
 }
 
 void CWerkeDlg::AktualisiereAnsicht() {

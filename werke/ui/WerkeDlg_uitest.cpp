@@ -25,6 +25,7 @@
 #include "testing/ui/UiTestHilfen.h"
 #include "common/ui/DialogMass.h"
 #include "common/ui/KalmoraApp.h"
+#include "common/ui/Meldung.h"
 #include "werk/basis/WerkDaten.h"
 #include "werke/WerkeDateien.h"
 #include "werke/ui/WerkdatenDlg.h"
@@ -89,6 +90,32 @@ class WerkeDlgTest : public ::testing::Test {
 };
 
 }  // namespace
+
+// A plant file cut in half, and one that is no text, are named when the list is loaded, as the
+// workbook refuses to open them; they are not listed as if whole, and nothing writes them.
+TEST_F(WerkeDlgTest, ACutOrUnreadablePlantFileIsNamedAndNotListedAsWhole) {
+  Werk("#240101000001.werk", "ID=240101000001\nNAME=Basaltwerk\n");
+  std::string ganz =
+      "\r\nID=240101000002\r\nNAME=Kiesgrube S\xFC"
+      "d\r\nPETROGR_TYP=Kies\r\n";
+  const std::string halb = ganz.substr(0, ganz.find("Kiesgrube") + 4);
+  ASSERT_TRUE(kalmora::WriteFileAtomic(Werke() / "#240101000002.werk", halb));
+  const std::string binaer("ID=3\0\x01\x02NAME=x\r\n", 16);
+  ASSERT_TRUE(kalmora::WriteFileAtomic(Werke() / "#240101000003.werk", binaer));
+  std::vector<Meldung> meldungen;
+  CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+    meldungen.push_back(m);
+    return QMessageBox::Ok;
+  });
+  CWerkeDlg dlg(dir.path());
+  EXPECT_EQ(Spalte(dlg, 1), (QStringList{"Basaltwerk"}));
+  ASSERT_EQ(meldungen.size(), 1u);
+  const std::string text = meldungen[0].text.toStdString();
+  EXPECT_NE(text.find("#240101000002.werk\" ist unvollständig"), std::string::npos) << text;
+  EXPECT_NE(text.find("#240101000003.werk\" ist beschädigt"), std::string::npos) << text;
+  EXPECT_EQ(Bytes(Werke() / "#240101000002.werk"), halb);
+  EXPECT_EQ(Bytes(Werke() / "#240101000003.werk"), binaer);
+}
 
 TEST_F(WerkeDlgTest, StartsSortedByNameWithTheClientColumns) {
   Werk("#240101000001.werk",

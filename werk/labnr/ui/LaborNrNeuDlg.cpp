@@ -10,6 +10,7 @@
 #include "common/ui/Meldung.h"
 #include "common/ui/NurLesen.h"
 #include "common/ui/RestrictEdit.h"
+#include "common/ErlaubteZeichen.h"
 #include "common/NameCheck.h"
 #include "werk/labnr/LaborNrBestand.h"
 #include "werk/labnr/NeueLaborNr.h"
@@ -112,11 +113,20 @@ void CLaborNrNeuDlg::OnOK() {
     case LaborNrEingabe::Unvollstaendig:
       text = QString::fromUtf8("Angaben sind unvollständig!");
       break;
+    case LaborNrEingabe::FremdesZeichen:
+      text = QString::fromStdString(
+          "Die Labornummer \"" + kalmora::ShownName(m_laborNummer) + "\" enthält " +
+          ZeichenFuerMeldung(ErstesFremdesZeichen(m_laborNummer, kKennungZeichen)) +
+          ".\n\nEine Labornummer besteht aus Ziffern, Buchstaben ohne Umlaute, \"-\" und \"_\".");
+      break;
     case LaborNrEingabe::Vergeben:
       text = QStringLiteral("Die Labornummer ist bereits vergeben!");
       break;
     case LaborNrEingabe::VergebenNichtGeladen: {
-      const NichtGeladeneLaborNr& datei = bestand.NichtGeladene().at(m_laborNummer);
+      // The file's name may differ from the typed one by characters nobody sees.
+      NichtGeladeneLaborNr datei;
+      for (const auto& [nummer, eintrag] : bestand.NichtGeladene())
+        if (OhneUnsichtbareZeichen(nummer) == OhneUnsichtbareZeichen(m_laborNummer)) datei = eintrag;
       text = QString::fromStdString(
           "Die Labornummer ist bereits vergeben!\n\nSie steht in der Datei \"" + kalmora::ShownPath(datei.datei) +
           "\", die beim Start nicht geladen wurde, denn " + datei.grund +

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "testing/TestTempDir.h"
+#include "testing/ui/EinfuegeProbe.h"
 #include "common/TextFile.h"
 #include "common/ui/DialogMass.h"
 #include "common/ui/RestrictEdit.h"
@@ -223,6 +224,48 @@ TEST_F(LaborNrSeiteTest, NewLabNumberForADemoMaterialIsWrittenAndIndexed) {
   EXPECT_NE(Lies(geloescht).find("LABORNUMMER=HO-24-006\n"), std::string::npos);
   EXPECT_EQ(Lies(ordner() / kIndex).find(datei.filename().string()), std::string::npos);
   EXPECT_EQ(meldungen.size(), 2u);
+}
+
+// A lab number that comes pasted or dropped meets the same rule as a typed one: the edit refuses a
+// text with a character it would not take typed, and a text the program put there is refused at OK
+// with a message naming the character; a soft hyphen makes no second "HO-24-001". Nothing is
+// written in either case.
+TEST_F(LaborNrSeiteTest, APastedLabNumberIsCheckedAsATypedOne) {
+  const std::vector<fs::path> vorher = LabnrDateien();
+  BeiDialog<CLaborNrNeuDlg>(seite.get(), [this](CLaborNrNeuDlg* dlg) {
+    CRestrictEdit* edit = dlg->LaborNrEdit();
+    int gefunden = 0;
+    EXPECT_TRUE(uitest::EinfuegenWieGetippt(dlg, &gefunden));
+    EXPECT_EQ(gefunden, 1);
+    for (const QString& text :
+         {QString::fromUtf8("HO-24-200]x[y|z;@¿Ä"), QString::fromUtf8("HO-24-0\u00AD01"), QStringLiteral("HO 24")}) {
+      for (const uitest::Weg weg : {uitest::Weg::Zwischenablage, uitest::Weg::Shift_Einfg, uitest::Weg::Ablegen}) {
+        EXPECT_EQ(uitest::NachEingabe(edit, QString(), text, weg), QString()) << text.toStdString();
+      }
+    }
+    WaehleMaterial(dlg, 0);
+    Klicke(dlg->MaterialButton());
+    const struct {
+      QString nummer;
+      const char* genannt;
+    } faelle[] = {
+        {QString::fromUtf8("HO-24-200]x[y|z;@¿Ä"), "enthält \"]\""},
+        {QString::fromUtf8("HO-24-0\u00AD01"), "unsichtbarer Trennstrich (U+00AD)"},
+        {QString::fromUtf8("HO-24-0\u200B01"), "U+200B"},
+    };
+    for (const auto& f : faelle) {
+      meldungen.clear();
+      edit->setText(f.nummer);
+      Klicke(dlg->OkButton());
+      ASSERT_EQ(meldungen.size(), 1u) << f.nummer.toStdString();
+      EXPECT_NE(meldungen[0].text.toStdString().find(f.genannt), std::string::npos) << meldungen[0].text.toStdString();
+      EXPECT_TRUE(dlg->isVisible());
+    }
+    dlg->reject();
+  });
+  Klicke(seite->NeuButton());
+  EXPECT_EQ(LabnrDateien().size(), vorher.size());
+  EXPECT_EQ(ZeileVon("HO-24-200]x[y|z;@\xC2\xBF\xC3\x84"), -1);
 }
 
 // HO-24-001's file is damaged, so the workbook does not load it: "Neu" and "Duplizieren" refuse its

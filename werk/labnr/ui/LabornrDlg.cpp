@@ -251,7 +251,7 @@ void CLabornrDlg::OeffnePruefung(CButtonListbox& liste) {
       AktiviereTestKnoepfe(false);
       return;
     default:
-      liste.SetStatus(row, m_pLaborNr->HoleRotGruenStatus(kalmora::GetField(zeile, '|', 3)));
+      liste.SetStatus(row, HubMarke(*m_pLaborNr, kalmora::GetField(zeile, '|', 3)));
       liste.viewport()->update();
       return;
   }

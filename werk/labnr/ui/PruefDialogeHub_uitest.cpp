@@ -13,6 +13,8 @@
 #include <memory>
 
 #include "common/Fields.h"
+#include "common/Numbers.h"
+#include "common/Separators.h"
 #include "common/Strings.h"
 #include "common/ui/ButtonListbox.h"
 #include "werk/basis/MaterialDaten.h"
@@ -90,6 +92,7 @@ class PruefDialogeHubTest : public labnrtest::LaborNrTestUmgebung {
   void Fordere(const std::vector<std::pair<std::string, std::string>>& anforderungen) {
     auto material = std::make_unique<CMaterialDaten>(*Nr()->HoleMaterial());
     for (const auto& [key, wert] : anforderungen) material->Vorschriften()["001"][key] = wert;
+    material->Werte()["SIEBTURM"] = "0.063 2";
     ASSERT_TRUE(Nr()->SetzeMaterial(std::move(material), sitzung->SystemDataFolder()));
   }
   kalmora::KeyValueMap AufDerPlatte() const { return LaborNrAufDerPlatte(daten() / kLaborNrDatei); }
@@ -208,12 +211,23 @@ TEST_F(PruefDialogeHubTest, ParticleDensityDialogStoresValuesAndMeans) {
   EXPECT_EQ(platte.at("PC_3ROHDICHTEWASSER_ROT_GRUEN_STATUS"), "0");
 }
 
+// A grading of 1000 g on the sieves 0.063 and 2 whose rest gives `fein` % below 0.063 mm (none:
+// no masses), beside a stored share no reader may take.
+void SetzeKornung(CLaborNr& nr, const std::string& fein) {
+  const std::string bf(kalmora::kSepBF);
+  const double rest = fein.empty() ? 0.0 : kalmora::ParseNumber(fein) * 10.0;
+  nr.SetzeWert("KORNSUMMENLINIE", fein.empty() ? std::string()
+                                               : "AUSWAAGEN" + bf + kalmora::FormatFixed(rest, 1) + ";" +
+                                                     kalmora::FormatFixed(500.0 - rest, 1) + ";500");
+  nr.SetzeWert("KORNSUMMENLINIE_KLEINER0063", "7.7");
+}
+
 TEST_F(PruefDialogeHubTest, FrostDialogAddsTheFinesOfTheGrading) {
   Fordere({{"WIDERST_FROST_RC_4", "gg|0|F4 4|LE_4||"},
            {"WIDERST_FROST_RC_71", "gg|0|F71 2|LE_2||"},
            {"WIDERST_FROST_RC_63", "gg|0|F63 1|LE_1||"},
            {"WIDERST_FROST_RC_63_63", "gg|0|S 2|LE_2||"}});
-  Nr()->SetzeWert("KORNSUMMENLINIE_KLEINER0063", "2.5");
+  SetzeKornung(*Nr(), "2.5");
   Pruefe<C_PCDlg_widerstandfrost>(
       47,
       [](C_PCDlg_widerstandfrost* d) {
@@ -235,8 +249,9 @@ TEST_F(PruefDialogeHubTest, FrostDialogAddsTheFinesOfTheGrading) {
 }
 
 // A frost record summed with a share below 0.063 mm of 4.5 (0.4 + 4.5 = 4.9 > 2: "nein"); the
-// grading now holds 1.0, or none. The dialog opened and confirmed unchanged sums with the share as
-// it stands, and "Material aktualisieren" gives the same sum, verdicts and status.
+// grading's masses now give 1.0, or there are none. The dialog opened and confirmed unchanged sums
+// with the share the masses give, never the stored one, and "Material aktualisieren" gives the same
+// sum, verdicts and status.
 TEST_F(PruefDialogeHubTest, FrostSumOfTheDialogAndOfTheStoredRecordAgree) {
   const struct {
     const char* fein;
@@ -257,7 +272,7 @@ TEST_F(PruefDialogeHubTest, FrostSumOfTheDialogAndOfTheStoredRecordAgree) {
     Nr()->SetzeWert("001#PC_WIDERSTAND_FROST_RC",
                     "[1][Splitt " + werte + "F4 4||ja|F71 2||ja|F63 1||ja|S 2||nein][Wasser]");
     Nr()->SetzeRotGruenStatus("PC_WIDERSTAND_FROST_RC", "2");
-    Nr()->SetzeWert("KORNSUMMENLINIE_KLEINER0063", f.fein);
+    SetzeKornung(*Nr(), f.fein);
     const std::unique_ptr<CLaborNr> neu = BeurteilteKopie(*Nr(), nullptr);
     const std::string summe = f.summe;
     Pruefe<C_PCDlg_widerstandfrost>(

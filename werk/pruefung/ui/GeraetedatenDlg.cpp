@@ -94,8 +94,7 @@ void CGeraetedatenDlg::OnInitDialog() {
   const GeraetelisteLesen gelesen = LadeGeraeteliste(m_datei);
   if (!gelesen.ok) {
     const QString pfad = QString::fromStdString(kalmora::ShownPath(m_datei));
-    ZeigeMeldung(QStringLiteral(" Die Datei \"%1\" konnte nicht geöffnet werden!").arg(pfad), pfad,
-                 QMessageBox::Critical, this);
+    ZeigeMeldung(Q(gelesen.problem), pfad, QMessageBox::Critical, this);
     QTimer::singleShot(0, this, &CGeraetedatenDlg::reject);
     return;
   }

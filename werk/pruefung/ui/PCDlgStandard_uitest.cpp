@@ -372,9 +372,10 @@ CMaterialDaten LaMaterial() {
   return material;
 }
 
-// The permeability (test 14, values in exponent form): "9,996e-6" stays as typed, is never shown or
-// stored as 1.0E-5, and is judged by its value: below "GE_1e-5", not met. Reopened, the value
-// shows as stored and an unchanged OK changes no byte.
+// The permeability (test 14, values in exponent form): "9,996e-6" stays as typed and is judged by
+// its value: below "GE_1e-5", not met. The actual value shown and stored carries the digits that
+// verdict rests on (9.996E-6), never 1.0E-5 beside "nicht erfüllt". Reopened, the value shows as
+// stored and an unchanged OK changes no byte.
 TEST(C_PCDlg_standard, PermeabilityTypedInExponentFormIsKeptAndJudgedAsTyped) {
   CMaterialDaten material;
   material.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=0/32", "VORSCHRIFT_START", "ID=01",
@@ -387,12 +388,12 @@ TEST(C_PCDlg_standard, PermeabilityTypedInExponentFormIsKeptAndJudgedAsTyped) {
   Zeige(dlg);
   Tippe(Einzelwert(dlg, 1), QStringLiteral("9,996e-6"));
   EXPECT_EQ(Einzelwert(dlg, 1)->text(), QStringLiteral("9.996e-6"));
-  EXPECT_EQ(Kind<QLineEdit>(dlg, "istwert")->text(), QStringLiteral("1.0E-5"));
+  EXPECT_EQ(Kind<QLineEdit>(dlg, "istwert")->text(), QStringLiteral("9.996E-6"));
   QTest::mouseClick(OkKnopf(dlg), Qt::LeftButton);
   ASSERT_EQ(dlg.result(), QDialog::Accepted);
   const std::string gespeichert = dlg.Ausgabe().ergebnis;
   EXPECT_EQ(kalmora::ErgebnisFeld(gespeichert, 1, 3), "9.996e-6");
-  EXPECT_EQ(kalmora::ErgebnisGruppe(gespeichert, 2), "1.0E-5");
+  EXPECT_EQ(kalmora::ErgebnisGruppe(gespeichert, 2), "9.996E-6");
   EXPECT_EQ(dlg.Ausgabe().status, "2");
   EXPECT_NE(dlg.Ausgabe().proVorschrift.at("01").find("|nein]"), std::string::npos)
       << dlg.Ausgabe().proVorschrift.at("01");

@@ -2,12 +2,18 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "common/Strings.h"
+#include "common/Tabellentext.h"
 #include "common/ui/Meldung.h"
 #include "common/ui/ZahlHinweis.h"
 
@@ -41,6 +47,7 @@ void Zeige(const std::array<QLineEdit*, N>& felder, const std::vector<std::strin
 CPcDlg_B_AlkaliEin::CPcDlg_B_AlkaliEin(int pruefNr, std::string zusammenfassung, QWidget* parent)
     : CWwDialog(parent), m_pruefNr(pruefNr), m_zusammenfassung(std::move(zusammenfassung)) {
   auto* raster = new QGridLayout;
+  m_raster = raster;
   for (int c = 0; c < kalmora::kAlkaliKoernungen; ++c)
     raster->addWidget(new QLabel(QString::fromLatin1(kKoernungen[c]) + QStringLiteral(" mm"), this), 0, 2 + c);
   int zeile = 1;
@@ -48,6 +55,7 @@ CPcDlg_B_AlkaliEin::CPcDlg_B_AlkaliEin(int pruefNr, std::string zusammenfassung,
     auto* e = new QLineEdit(this);
     e->setObjectName(name);
     connect(e, &QLineEdit::editingFinished, this, &CPcDlg_B_AlkaliEin::NormiereWerte);
+    e->installEventFilter(this);
     raster->addWidget(e, r, 2 + c);
     return e;
   };
@@ -154,6 +162,64 @@ void CPcDlg_B_AlkaliEin::NormiereWerte() {
                                                 : QStringLiteral("Nicht möglich: %1. So werden die Werte nicht "
                                                                  "übernommen; bitte die markierten Eingaben prüfen.")
                                                       .arg(gruende.join(QStringLiteral("; "))));
+}
+
+namespace {
+bool IstBlock(const QString& text) {
+  return text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+}  // namespace
+
+bool CPcDlg_B_AlkaliEin::eventFilter(QObject* objekt, QEvent* ereignis) {
+  auto* edit = qobject_cast<QLineEdit*>(objekt);
+  if (edit == nullptr || edit->isReadOnly()) return CWwDialog::eventFilter(objekt, ereignis);
+  const QEvent::Type art = ereignis->type();
+  if (art == QEvent::ShortcutOverride || art == QEvent::KeyPress) {
+    auto* taste = static_cast<QKeyEvent*>(ereignis);
+    const QString text = HoleZwischenablageText();
+    if (taste->matches(QKeySequence::Paste) && IstBlock(text)) {
+      taste->accept();
+      if (art == QEvent::KeyPress) VerteileBlock(edit, text);
+      return true;
+    }
+  } else if (art == QEvent::Drop) {
+    auto* fallen = static_cast<QDropEvent*>(ereignis);
+    if (fallen->mimeData() != nullptr && IstBlock(fallen->mimeData()->text())) {
+      fallen->acceptProposedAction();
+      VerteileBlock(edit, fallen->mimeData()->text());
+      return true;
+    }
+  }
+  return CWwDialog::eventFilter(objekt, ereignis);
+}
+
+void CPcDlg_B_AlkaliEin::VerteileBlock(QLineEdit* ab, const QString& text) {
+  int zeile = 0, spalte = 0, hoehe = 0, breite = 0;
+  m_raster->getItemPosition(m_raster->indexOf(ab), &zeile, &spalte, &hoehe, &breite);
+  const auto istZelle = [this](const QWidget* w) {
+    return std::find(m_petro.begin(), m_petro.end(), w) != m_petro.end() ||
+           std::find(m_naoh.begin(), m_naoh.end(), w) != m_naoh.end();
+  };
+  int ohneZelle = 0;
+  const auto block = kalmora::TabellenZellen(text.toStdString());
+  for (std::size_t i = 0; i < block.size(); ++i) {
+    for (std::size_t j = 0; j < block[i].size(); ++j) {
+      QLayoutItem* ziel = m_raster->itemAtPosition(zeile + static_cast<int>(i), spalte + static_cast<int>(j));
+      auto* zelle = ziel != nullptr ? qobject_cast<QLineEdit*>(ziel->widget()) : nullptr;
+      if (zelle == nullptr || !istZelle(zelle)) {
+        if (!kalmora::Trim(block[i][j]).empty()) ++ohneZelle;
+        continue;
+      }
+      zelle->setText(Q(block[i][j]));
+      zelle->setModified(true);
+    }
+  }
+  NormiereWerte();
+  if (ohneZelle > 0)
+    ZeigeMeldung(QString::fromUtf8("%1 eingefügte Werte liegen außerhalb der Eingabefelder des Formulars und wurden "
+                                   "nicht übernommen.")
+                     .arg(ohneZelle),
+                 windowTitle(), QMessageBox::Warning, this);
 }
 
 void CPcDlg_B_AlkaliEin::accept() {

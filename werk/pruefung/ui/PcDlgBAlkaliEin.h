@@ -8,6 +8,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QGridLayout;
 class QLineEdit;
 
 namespace kalmora {
@@ -30,10 +31,15 @@ class CPcDlg_B_AlkaliEin : public CWwDialog {
 
  protected:
   void OnInitDialog() override;
+  // A pasted or dropped block of cells (tabs, line breaks) goes into the form's cells.
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
   // Reads the edits, rounds the values and shows them again.
   void NormiereWerte();
+  // Spreads a copied block over the cells from `ab` to the right and down, as a spreadsheet does;
+  // a value that meets no cell of the form is named to the user.
+  void VerteileBlock(QLineEdit* ab, const QString& text);
 
   int m_pruefNr = 0;
   std::string m_zusammenfassung;
@@ -43,6 +49,7 @@ class CPcDlg_B_AlkaliEin : public CWwDialog {
   std::array<QCheckBox*, kalmora::kAlkaliEinstufungen> m_einstufung{};
   // Names the values the test cannot give.
   CZahlHinweis* m_zahlHinweis = nullptr;
+  QGridLayout* m_raster = nullptr;
 };
 
 }  // namespace kalmora

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include "common/Fields.h"
 #include "common/ui/Meldung.h"
 #include "common/ui/ZahlHinweis.h"
+#include "testing/ui/MeldungsProtokoll.h"
 #include "testing/ui/UiTestHilfen.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/Pruefverfahren.h"
@@ -459,6 +462,69 @@ TEST(CPcDlg_B_AlkaliEin, TyposAreKeptAsTypedAndMarkedWhenOpenedAgain) {
   Kind<QPushButton>(wieder, QStringLiteral("ok"))->click();
   ASSERT_EQ(wieder.result(), QDialog::Accepted);
   EXPECT_EQ(wieder.Zusammenfassung(), text);
+}
+
+// A block copied from a spreadsheet (tabs between cells, CR LF between rows) goes into the form's
+// cells from the one it is pasted or dropped into, as a spreadsheet takes it: each cell as if typed
+// there, no tab or line break in any value or in the stored summary. Values beyond the form's cells
+// are named to the user, not put anywhere.
+TEST(CPcDlg_B_AlkaliEin, APastedBlockOfCellsSpreadsOverTheForm) {
+  uitest::MeldungsProtokoll protokoll;
+  const QString block = QStringLiteral("1000\t999,5\t998\t997\t996\r\n900\t899\t898,25\t897\t896\r\n");
+  std::string getippt;
+  {
+    CPcDlg_B_AlkaliEin dlg("|||");
+    Zeige(dlg);
+    const char* const werte[] = {"1000", "999,5", "998", "997", "996", "900", "899", "898,25", "897", "896"};
+    for (int i = 0; i < 10; ++i)
+      Tippe(Kind<QLineEdit>(dlg, QStringLiteral("naoh%1").arg(i)), QString::fromLatin1(werte[i]));
+    Kind<QPushButton>(dlg, QStringLiteral("ok"))->click();
+    getippt = dlg.Zusammenfassung();
+  }
+  const auto einfuegen = [&](QLineEdit* zelle, int art) {
+    zelle->setFocus();
+    if (art == 0) {
+      QGuiApplication::clipboard()->setText(block);
+      QTest::keyClick(zelle, Qt::Key_V, Qt::ControlModifier);
+    } else if (art == 1) {
+      QGuiApplication::clipboard()->setText(block);
+      QTest::keyClick(zelle, Qt::Key_Insert, Qt::ShiftModifier);
+    } else {
+      QMimeData daten;
+      daten.setText(block);
+      const QPoint mitte = zelle->rect().center();
+      QDragEnterEvent hinein(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(zelle, &hinein);
+      QDropEvent fallen(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(zelle, &fallen);
+    }
+  };
+  for (int art = 0; art < 3; ++art) {
+    SCOPED_TRACE(art);
+    CPcDlg_B_AlkaliEin dlg("|||");
+    Zeige(dlg);
+    einfuegen(Kind<QLineEdit>(dlg, QStringLiteral("naoh0")), art);
+    EXPECT_TRUE(protokoll.meldungen.empty());
+    Kind<QPushButton>(dlg, QStringLiteral("ok"))->click();
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.Zusammenfassung(), getippt);
+    EXPECT_EQ(dlg.Zusammenfassung().find_first_of("\t\r\n"), std::string::npos);
+  }
+  // Pasted three cells to the right of its start, two values of each row meet no cell.
+  CPcDlg_B_AlkaliEin dlg("|||");
+  Zeige(dlg);
+  einfuegen(Kind<QLineEdit>(dlg, QStringLiteral("naoh3")), 0);
+  ASSERT_EQ(protokoll.meldungen.size(), 1u);
+  EXPECT_TRUE(protokoll.meldungen[0].text.startsWith(QStringLiteral("6 eingefügte Werte")))
+      << protokoll.meldungen[0].text.toStdString();
+  EXPECT_EQ(Kind<QLineEdit>(dlg, QStringLiteral("naoh4"))->text(), QStringLiteral("999.5"));
+  EXPECT_EQ(Kind<QLineEdit>(dlg, QStringLiteral("naoh8"))->text(), QStringLiteral("900.0"));
+  // A single value copied with its line break is one value.
+  QGuiApplication::clipboard()->setText(QStringLiteral("12,5\r\n"));
+  Kind<QLineEdit>(dlg, QStringLiteral("petro0"))->setFocus();
+  QTest::keyClick(Kind<QLineEdit>(dlg, QStringLiteral("petro0")), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Kind<QLineEdit>(dlg, QStringLiteral("petro0"))->text(), QStringLiteral("12.50"));
+  EXPECT_EQ(Kind<QLineEdit>(dlg, QStringLiteral("petro3"))->text(), QString());
 }
 
 // The NaOH weigh-in of 8/16 typed with exactly the opal sandstone mass it shows is the tester's

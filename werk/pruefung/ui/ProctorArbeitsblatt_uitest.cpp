@@ -129,6 +129,27 @@ using proctortest::Punkt;
 
 }  // namespace
 
+// A device list cut off in a line opened, and is cut: the message says so and names the file,
+// instead of saying it could not be opened; nothing writes it.
+TEST_F(GeraetelisteTest, ACutListIsNamedAsCutAndKeepsItsBytes) {
+  const std::string bytes = "\r\n[999|Zylinder A|100.0|120.0|300.0|2500|3|25|20.0||2300|||0]\r\n[999|Zylin";
+  ASSERT_TRUE(WriteFileAtomic(Datei(), bytes));
+  CGeraetedatenDlg dlg;
+  dlg.m_listenTyp = CGeraetedatenDlg::kProctorZylinder;
+  dlg.m_datei = Datei();
+  dlg.m_spaltenTitel = "Bezeichnung|Form";
+  dlg.m_spaltenBreiten = "200|50";
+  dlg.show();
+  ASSERT_EQ(antworten.meldungen.size(), 1u);
+  const QString text = antworten.meldungen[0].text;
+  EXPECT_TRUE(text.contains(QString::fromUtf8("gd_proctor.db\" ist unvollständig"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("nicht geöffnet"))) << text.toStdString();
+  QTest::qWait(10);
+  std::string nachher;
+  ASSERT_TRUE(ReadFileBytes(Datei(), nachher));
+  EXPECT_EQ(nachher, bytes);
+}
+
 TEST_F(GeraetelisteTest, NewChangeDeleteOnAnEmptyDataFolder) {
   CGeraetedatenDlg dlg;
   dlg.m_listenTyp = CGeraetedatenDlg::kProctorZylinder;

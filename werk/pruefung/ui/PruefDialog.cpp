@@ -19,6 +19,7 @@
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/basis/WerteHilfen.h"
+#include "werk/pruefung/DialogWerte.h"
 #include "werk/pruefung/ErgebnisText.h"
 #include "werk/pruefung/ui/PruefWertePanel.h"
 
@@ -59,6 +60,10 @@ CPruefDialog::CPruefDialog(int pruefNr, kalmora::PruefDialogEingabe eingabe, CCo
   }
   m_sollListe = new CSollListCtrl_eineAnford(this);
   m_sollListe->setObjectName(QStringLiteral("sollListe"));
+  m_ohneUrteil = new QLabel(this);
+  m_ohneUrteil->setObjectName(QStringLiteral("ohneUrteil"));
+  m_ohneUrteil->setWordWrap(true);
+  m_ohneUrteil->hide();
   m_knoepfe = new QDialogButtonBox(this);
   m_okKnopf = m_knoepfe->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   m_okKnopf->setDefault(true);
@@ -93,6 +98,7 @@ void CPruefDialog::BaueLayout() {
   haupt->addLayout(bemerkungKopf);
   haupt->addWidget(m_bemerkungEdit);
   haupt->addWidget(m_sollListe, 1);
+  haupt->addWidget(m_ohneUrteil);
   haupt->addWidget(m_knoepfe);
   SetzeAbmessungen();
 }
@@ -159,6 +165,9 @@ void CPruefDialog::ZeigeBewertung() {
   const kalmora::PruefWerte werte = m_panel->Werte(m_sollListe->Liste());
   for (const kalmora::SollBewertung& b : werte.bewertungen)
     if (b.auswerten && b.liste == &m_sollListe->Liste()) m_sollListe->Auswerten(b.ist, b.anzeige);
+  const std::string hinweis = kalmora::OhneUrteilHinweis(m_sollListe->Liste(), werte.komplett);
+  m_ohneUrteil->setText(Q(hinweis));
+  m_ohneUrteil->setVisible(!hinweis.empty() && m_sollListe->isVisibleTo(this));
 }
 
 kalmora::PruefKopf CPruefDialog::LeseKopf() {

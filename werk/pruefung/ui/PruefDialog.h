@@ -78,6 +78,7 @@ class CPruefDialog : public CKalmoraDialog {
   MyEdit* m_bemerkungEdit = nullptr;
   CRecentComboBox* m_bemerkungsVerlauf = nullptr;  // nullptr without a history
   CSollListCtrl_eineAnford* m_sollListe = nullptr;
+  QLabel* m_ohneUrteil = nullptr;  // why a complete result has no verdict
   QDialogButtonBox* m_knoepfe = nullptr;
   QPushButton* m_okKnopf = nullptr;
   QVBoxLayout* m_panelPlatz = nullptr;

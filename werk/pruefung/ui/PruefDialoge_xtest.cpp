@@ -183,6 +183,17 @@ TEST(PruefDialogeAufDemBildschirm, EveryDialogIsDrawnWithItsValuesAndLists) {
        [](const CMaterialDaten& m, CComboTextStore* t) {
          return std::make_unique<C_PCDlg_schuettelabrieb>(99, false, Eingabe(99, m, ""), t);
        }},
+      // Both series complete against "Kat2 <=2" of regulation 01: the test only determines, so the
+      // dialog names why there is no verdict beside its means.
+      {"pruefdialog_schuettelabrieb_ohne_urteil.png",
+       [](const CMaterialDaten& m, CComboTextStore* t) {
+         return std::make_unique<C_PCDlg_schuettelabrieb>(
+             99, false,
+             Eingabe(99, m,
+                     "[1][x|03.2024|0/2|1.0;1.0;1.0;2.0;2.0;2.0;;2.7;2.8;2.9;1.0;1.0;1.0;2.0;2.0;2.0;;3.3;3.4;3.5;]"
+                     "[1.0;2.0;;2.8;1.0;2.0;;3.4;][][{{SOLL}}|{{IST}}|{{ERFUELLT}}]"),
+             t);
+       }},
       // An abrasion above 100 % in series F; the swelling below 0 of series E is possible.
       {"pruefdialog_schuettelabrieb_unmoeglich.png",
        [](const CMaterialDaten& m, CComboTextStore* t) {
@@ -280,6 +291,19 @@ TEST(PruefDialogeAufDemBildschirm, EveryDialogIsDrawnWithItsValuesAndLists) {
        [](const CMaterialDaten& m, CComboTextStore* t) {
          return std::make_unique<C_PCDlg_widerstandfrostSts>(
              42, Eingabe(42, m, "[1][x|04.2024|0/32|||4.4 4.4 4.5 2.5 2.5 2.5 7.7][][][][Wasser]"), t);
+       }},
+      // The same permeability against "kf >= 1e-5": not met, and the actual value shows the digits
+      // that verdict rests on.
+      {"pruefdialog_wasserdurchlaessigkeit_stellen.png",
+       [](const CMaterialDaten&, CComboTextStore* t) {
+         static const CMaterialDaten kf = [] {
+           CMaterialDaten m;
+           m.LeseZeilen(std::vector<std::string>{"GESTEINSKOERNUNG_AUSDRUCK=RC 0/32", "VORSCHRIFT_START", "ID=01",
+                                                 "WASSERDU=gg|0|k 1e-5|GE_1e-5||", "VORSCHRIFT_STOPP"});
+           return m;
+         }();
+         return std::make_unique<C_PCDlg_standard>(
+             14, Eingabe(14, kf, "[1][x|05.2024|0/32|9.996e-6][1.0E-5][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]"), t);
        }},
       // "Zerfall festgestellt?" answered "Ja": judged against both regulations.
       {"pruefdialog_ja_nein.png",

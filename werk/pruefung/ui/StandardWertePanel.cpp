@@ -269,8 +269,10 @@ kalmora::PruefWerte CStandardWertePanel::Werte(const CSollListe_eineAnford& list
   }
   m_zahlHinweis->SetzeUnmoeglich(std::move(unmoeglich));
   m_zahlHinweis->Aktualisiere();
-  m_istwertEdit->setText(Q(ist.istwert));
-  return kalmora::BaueStandardWerte(m_pruefNr, m_pruefverfahren, felder, liste);
+  kalmora::PruefWerte werte = kalmora::BaueStandardWerte(m_pruefNr, m_pruefverfahren, felder, liste);
+  // As stored: with the digits the verdict rests on.
+  m_istwertEdit->setText(Q(werte.zweiterTeil));
+  return werte;
 }
 
 void CStandardWertePanel::BerechneIstwert() { emit WerteGeaendert(); }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/DialogMass.h"
+#include "common/ui/Meldung.h"
 #include "werk/sitzung/WerkSitzung.h"
 #include "werk/stammdaten/Auftraggeber.h"
 #include "werk/stammdaten/ui/AuftraggeberadressenListCtrl.h"
@@ -46,7 +47,10 @@ void CAuftraggeberDlg::OnInitDialog() {
   AuftraggeberListe liste = LeseAuftraggeberDatei(m_sitzung.DataFolder());
   m_dateiGelesen = liste.geoeffnet;
   SortiereAuftraggeber(liste.eintraege, 0);
-  m_liste->SetzeEintraege(liste.eintraege);
+  m_liste->SetzeEintraege(liste.eintraege, liste.unpassend);
+  // A cut file hides clients, an unfitting line would be misread: the user learns which file.
+  if (!liste.problem.empty())
+    ZeigeMeldung(QString::fromStdString(liste.problem), windowTitle(), QMessageBox::Warning, this);
 }
 
 void CAuftraggeberDlg::OnSpaltenKlick(int spalte) {
@@ -56,6 +60,14 @@ void CAuftraggeberDlg::OnSpaltenKlick(int spalte) {
 void CAuftraggeberDlg::accept() {
   const QList<QTreeWidgetItem*> auswahl = m_liste->selectedItems();
   if (auswahl.isEmpty()) return;
+  if (CAuftraggeberadressenListCtrl::IstUnpassend(auswahl.first())) {
+    ZeigeMeldung(QString::fromUtf8("Diese Zeile der Adressdatei passt nicht in die sechs Felder einer Adresse und "
+                                   "kann nicht ausgewählt werden:\n\n") +
+                     auswahl.first()->text(1) +
+                     QString::fromUtf8("\n\nBitte die Adresse im Adressbuch neu anlegen und dann auswählen."),
+                 windowTitle(), QMessageBox::Information, this);
+    return;
+  }
   m_ergebnis.adresse = CAuftraggeberadressenListCtrl::Eintrag(auswahl.first());
   QDialog::accept();
 }

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/TextFile.h"
 #include "werk/stammdaten/ui/AuftraggeberadressenListCtrl.h"
 #include "werk/stammdaten/ui/StammdatenTestUmgebung.h"
 
@@ -36,6 +37,68 @@ TEST_F(AuftraggeberDlgTest, ListsTheDemoAddressesByNumberAsText) {
   EXPECT_TRUE(dlg.Liste()->isColumnHidden(2));
   EXPECT_TRUE(dlg.Liste()->isColumnHidden(5));
   Screenshot(&dlg, "auftraggeber_dlg.png");
+}
+
+// The demo's address file cut inside client 7: the picker names the file and what is wrong with it
+// instead of offering clients 1, 2 and 5 as if they were all; the file stays as it is.
+TEST_F(AuftraggeberDlgTest, ACutAddressFileIsNamedWhenThePickerOpens) {
+  const fs::path datei = daten() / "#daten/#auftraggeberadressen";
+  std::string ganz;
+  ASSERT_TRUE(ReadFileBytes(datei, ganz));
+  const std::string bytes = ganz.substr(0, ganz.find("Fachdienst"));
+  ASSERT_TRUE(WriteFileAtomic(datei, bytes));
+  CAuftraggeberDlg dlg(*sitzung);
+  Zeige(dlg);
+  ASSERT_EQ(meldungen.size(), 1u);
+  const std::string text = meldungen[0].text.toStdString();
+  EXPECT_NE(text.find("#auftraggeberadressen\" ist unvollständig"), std::string::npos) << text;
+  EXPECT_NE(text.find("die übrigen fehlen in der Auswahl"), std::string::npos) << text;
+  // The torn line of client 7 shows as it stands, and cannot be chosen.
+  EXPECT_EQ(Spalte(dlg, 0), (QStringList{"1", "2", "5", "7"}));
+  EXPECT_EQ(Spalte(dlg, 1)[3], QStringLiteral("[7|Lahn-Dill-Kreis{{CR}}"));
+  dlg.Liste()->setCurrentItem(dlg.Liste()->topLevelItem(3));
+  Klicke(dlg.AuswaehlenButton());
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_EQ(meldungen.size(), 2u);
+  dlg.reject();
+  std::string nachher;
+  ASSERT_TRUE(ReadFileBytes(datei, nachher));
+  EXPECT_EQ(nachher, bytes);
+}
+
+// Lines an older address book wrote with a typed "|" or "]" are named, listed as they stand after
+// the addresses (also after a sort), and cannot be chosen: nothing misread reaches the plant.
+TEST_F(AuftraggeberDlgTest, OlderLinesWithTypedSeparatorsAreNamedShownAsTheyStandAndNotChosen) {
+  const fs::path datei = daten() / "#daten/#auftraggeberadressen";
+  ASSERT_TRUE(WriteTextFile(datei,
+                            "START\n[1|Beton AG|Ring 1|11111|Adorf|202401010000N]\n"
+                            "[3]x|Name Drei Klammer|Weg 3|33333|Dreistadt|202612160545C]\n"
+                            "[4|4b|Name Vier Strich|Weg 4|44444|Vierstadt|202612160545C]\n"
+                            "[6|Name Sechs]Klammer|Weg 6|66666|Sechsstadt|202612160545C]\nSTOPP\n"));
+  CAuftraggeberDlg dlg(*sitzung);
+  Zeige(dlg);
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("passen 3 Zeilen nicht in die sechs Felder")))
+      << meldungen[0].text.toStdString();
+  const QStringList alsStehen = {"Beton AG", "[3]x|Name Drei Klammer|Weg 3|33333|Dreistadt|202612160545C]",
+                                 "[4|4b|Name Vier Strich|Weg 4|44444|Vierstadt|202612160545C]",
+                                 "[6|Name Sechs]Klammer|Weg 6|66666|Sechsstadt|202612160545C]"};
+  EXPECT_EQ(Spalte(dlg, 0), (QStringList{"1", "3", "4", "6"}));
+  EXPECT_EQ(Spalte(dlg, 1), alsStehen);
+  EXPECT_EQ(Spalte(dlg, 3), (QStringList{"11111", "", "", ""}));
+  KlickeSpalte(dlg.Liste()->header(), 1);
+  KlickeSpalte(dlg.Liste()->header(), 1);
+  EXPECT_EQ(Spalte(dlg, 1), alsStehen);
+  dlg.Liste()->setCurrentItem(dlg.Liste()->topLevelItem(2));
+  Klicke(dlg.AuswaehlenButton());
+  EXPECT_TRUE(dlg.isVisible());
+  ASSERT_EQ(meldungen.size(), 2u);
+  EXPECT_TRUE(meldungen[1].text.contains(QStringLiteral("kann nicht ausgewählt werden")))
+      << meldungen[1].text.toStdString();
+  dlg.Liste()->setCurrentItem(dlg.Liste()->topLevelItem(0));
+  Klicke(dlg.AuswaehlenButton());
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(dlg.Ergebnis().adresse, "1|Beton AG|Ring 1|11111|Adorf|202401010000N");
 }
 
 TEST_F(AuftraggeberDlgTest, ChoosingARowReturnsItsRecordWithStoredLineBreaks) {

@@ -47,7 +47,7 @@ TEST(VerteilerDlg, TypedRowsBecomeTheValueOnOk) {
   lauf.Tippe(lauf.dlg.NameEdit(9), QStringLiteral("Archiv"));
   lauf.Ok();
   EXPECT_EQ(lauf.dlg.result(), QDialog::Accepted);
-  EXPECT_EQ(lauf.dlg.Ergebnis().wert, "Labor@1|BauamtNord@3|Archiv@");
+  EXPECT_EQ(lauf.dlg.Ergebnis().wert, "Labor@1|Bau{{STR}}amt{{AT}}Nord@3|Archiv@");  // kept as typed
   EXPECT_EQ(lauf.dlg.NameEdit(4)->text(), "Bau|amt@Nord");
 }
 

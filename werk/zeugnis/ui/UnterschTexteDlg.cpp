@@ -48,7 +48,7 @@ QPushButton* CUnterschTexteDlg::Knopf(const char* name) const {
 
 void CUnterschTexteDlg::OnInitDialog() {
   std::string text;
-  const TextReadStatus status = ReadTextFileStatus(m_datei, text);
+  const TextReadStatus status = LeseUnterschriftenDatei(m_datei, text);
   m_unlesbar = status != TextReadStatus::Ok && status != TextReadStatus::Missing;
   if (m_unlesbar) {
     ZeigeMeldung(Q(ReadProblemText(m_datei, status) + " Sie wird nicht überschrieben."), QStringLiteral("Kalmora"),

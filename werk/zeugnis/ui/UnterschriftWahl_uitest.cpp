@@ -54,46 +54,47 @@ std::string Eintraege(const QComboBox* liste) {
 
 }  // namespace
 
-// A stored text that is the beginning of an entry (case ignored) selects that entry, and OK
-// stores the entry; the text itself when it is an entry; a text no entry begins with shows as
-// the selected first item and is stored again as it was.
-TEST_F(UnterschriftWahl, StoredTextSelectsTheEntryItBegins) {
+// A stored text that is an entry selects it; any other stored text (the beginning of an entry,
+// an entry in other case, one the file no longer has) shows as the selected first item of its own
+// and OK stores it again as it was: a report's signature changes only when the user picks another.
+TEST_F(UnterschriftWahl, StoredTextIsShownAndStoredAsItWas) {
   const std::string sortiert = std::string(kBerg) + "\n" + kBrenner + "\n" + kWeisshaupt;
   struct Fall {
     const char* gespeichert;
-    const char* gewaehlt;  // shown and stored after OK
-    bool eigenerEintrag;   // shown as a first item of its own
+    bool eigenerEintrag;  // shown as a first item of its own
   };
   const Fall faelle[] = {
-      {"K. Weißhaupt / WPK", kWeisshaupt, false},
-      {"k. weisshaupt", "k. weisshaupt", true},  // "ss" is no "ß"
-      {"k. WEIßHAUPT / wpk-beauftragte", kWeisshaupt, false},
-      {"Jürgen Brenner / Laborleiter / Werkslabor Hohenfels", kBrenner, false},
-      {"JÜRGEN", kBrenner, false},
-      {"Dr. A. Berg / Prüfstellenleiter / Labor Nord / alt", "Dr. A. Berg / Prüfstellenleiter / Labor Nord / alt",
-       true},
-      {"M. Unbekannt / Prüfer / Labor", "M. Unbekannt / Prüfer / Labor", true},
+      {"K. Weißhaupt / WPK-Beauftragte", true},
+      {"K. Weißhaupt / WPK", true},
+      {"k. weisshaupt", true},
+      {"k. WEIßHAUPT / wpk-beauftragte / hohenfelser hartsteinwerke", true},
+      {"Jürgen Brenner / Laborleiter / Werkslabor Hohenfels", false},
+      {"JÜRGEN", true},
+      {"Dr. A. Berg / Prüfstellenleiter / Labor Nord / alt", true},
+      {"M. Unbekannt / Prüfer / Labor", true},
+      {"Bau|amt; Nord@1 / x ", true},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.gespeichert);
     AllgemeineAngaben felder;
     felder[0] = "1";
     felder[17] = f.gespeichert;
-    felder[18] = "Dr. A. Berg";
+    felder[18] = kBerg;
     CZeugnisAllgemeineAngabenDlg dlg(*sitzung);
     dlg.m_wert = BaueAllgemeineAngaben(felder);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     QComboBox* links = dlg.UnterschriftLinks();
     QComboBox* rechts = dlg.UnterschriftRechts();
-    EXPECT_EQ(links->currentText().toStdString(), f.gewaehlt);
+    EXPECT_EQ(links->currentText().toStdString(), f.gespeichert);
     EXPECT_EQ(Eintraege(links), f.eigenerEintrag ? std::string(f.gespeichert) + "\n" + sortiert : sortiert);
     EXPECT_EQ(rechts->currentText().toStdString(), kBerg);
     EXPECT_EQ(Eintraege(rechts), sortiert);
     QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(GetField(dlg.m_wert, '|', 17), f.gewaehlt);
-    EXPECT_EQ(GetField(dlg.m_wert, '|', 18), kBerg);
+    const AllgemeineAngaben gespeichert = LeseAllgemeineAngaben(dlg.m_wert, {});
+    EXPECT_EQ(gespeichert[17], f.gespeichert);
+    EXPECT_EQ(gespeichert[18], kBerg);
   }
 }
 

@@ -3,6 +3,7 @@
 // paired strength tests. Driven as a user drives the windows, on a copy of the demo plant.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "testing/TestTempDir.h"
 #include "testing/ui/MeldungsProtokoll.h"
 #include "testing/ui/UiTestHilfen.h"
+#include "werk/labnr/HubDispatch.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/LaborNrListe.h"
 #include "werk/labnr/ui/LabNrListCtrl.h"
@@ -688,7 +690,8 @@ TEST_F(UrteileImBericht, AnAffinityLimitTheTestCannotBeJudgedAgainstGetsNoVerdic
   EXPECT_TRUE(zeile.contains(QString::fromUtf8("nicht geprüft"))) << zeile.toStdString() << "\n" << pdf.toStdString();
 
   SieheDialog(52, [](CPruefDialog* d) { EXPECT_EQ(DialogUrteil(d), ""); });
-  EXPECT_EQ(HubMarke(52), 9);
+  // Complete, without a verdict: marked done, not as an untouched test; the status stays "9".
+  EXPECT_EQ(HubMarke(52), kHubMarkeOhneUrteil);
 }
 
 // Limits written without an operator, from files made elsewhere: "max. 25" for the Los Angeles
@@ -722,8 +725,8 @@ TEST_F(UrteileImBericht, LimitsWithoutAnOperatorAreNotJudged) {
 
   SieheDialog(15, [](CPruefDialog* d) { EXPECT_EQ(DialogUrteil(d), ""); });
   SieheDialog(37, [](CPruefDialog* d) { EXPECT_EQ(DialogUrteil(d), ""); });
-  EXPECT_EQ(HubMarke(15), 9);
-  EXPECT_EQ(HubMarke(37), 9);
+  EXPECT_EQ(HubMarke(15), kHubMarkeOhneUrteil);
+  EXPECT_EQ(HubMarke(37), kHubMarkeOhneUrteil);
 
   AktualisiereMaterial();
   EXPECT_EQ(laborNr->HoleRotGruenStatus("PC_LA_SPLITT"), 9);
@@ -821,6 +824,7 @@ struct GedruckterWertFall {
   const char* naechste;     // the name of the row after it
   std::vector<const char*> nie;
   const char* urteil;
+  std::vector<const char*> auch = {};  // printed in the row
 };
 
 const GedruckterWertFall kGedruckteWerte[] = {
@@ -838,6 +842,44 @@ const GedruckterWertFall kGedruckteWerte[] = {
      "Widerstand gegen",
      {"0.00", "ρd", "6.5"},
      "nicht geprüft"},
+    // Water content and dry density stored beside the values by an earlier run: the dialog shows
+    // w 7.3 and ρd 2.10 from the values, and so does the PDF.
+    {"ProctorVeraltet",
+     "PC_PROCTOR=[1]" + kKopf + "04.2024|0/32|7.3 7.3 2.10 2.10][9.9|1.50][]" + kPlatzhalter +
+         "[0]\n001#PC_PROCTOR=[1]" + kGedruckt +
+         "04.2024|0/32|7.3 7.3 2.10 2.10][9.9|1.50][][D 2,0||ja][0]\nPC_PROCTOR_ROT_GRUEN_STATUS=1\n",
+     "PROCTOR=gg|0|D 2,0|GE_2.0|[D 2,0@GE_2.0]|\n",
+     "Optimaler Wassergehalt",
+     "Widerstand gegen",
+     {"9.9", "1.50"},
+     "erfüllt",
+     {"w = 7.3 %", "ρd = 2.10"}},
+    // A permeability of 9,996e-6 fails "kf ≥ 1e-5": printed with the digits the verdict rests on,
+    // never as 1.0E-5 beside "nicht erfüllt".
+    {"DurchlaessigkeitMitStellen",
+     "PC_WASSERDU=[1]" + kKopf + "04.2024|0/32|9.996e-6][1.0E-5][]" + kPlatzhalter + "[]\n001#PC_WASSERDU=[1]" +
+         kGedruckt + "04.2024|0/32|9.996e-6][1.0E-5][][k 1e-5||nein][]\nPC_WASSERDU_ROT_GRUEN_STATUS=2\n",
+     "WASSERDU=gg|0|k 1e-5|GE_1e-5||\n",
+     "Wasserdurchlässigkeit",
+     "Widerstand gegen",
+     {"1.0E-5"},
+     "nicht erfüllt",
+     {"9.996E-6"}},
+    // Shaking abrasion of sand, both series, against a numeric limit files made elsewhere hold: the
+    // test only determines, so no verdict, and its means are printed beside "nicht geprüft".
+    {"SchuettelabriebOhneUrteil",
+     "PC_SCHUETTELABRIEB_SAND=[1]" + kKopf +
+         "04.2024|0/2|1.00;1.00;1.00;2.00;2.00;2.00;;2.70;2.80;2.90;1.00;1.00;1.00;2.00;2.00;2.00;;3.30;3.40;3.50;]"
+         "[1.0;2.0;;2.8;1.0;2.0;;3.4;][]" +
+         kPlatzhalter + "\n001#PC_SCHUETTELABRIEB_SAND=[1]" + kGedruckt +
+         "04.2024|0/2|1.00;1.00;1.00;2.00;2.00;2.00;;2.70;2.80;2.90;1.00;1.00;1.00;2.00;2.00;2.00;;3.30;3.40;3.50;]"
+         "[1.0;2.0;;2.8;1.0;2.0;;3.4;][][SA 3||]\nPC_SCHUETTELABRIEB_SAND_ROT_GRUEN_STATUS=9\n",
+     "SCHUETTELABRIEB_SAND=gg|0|SA 3|LE_3||\n",
+     "Schüttelabrieb",
+     "Widerstand gegen",
+     {},
+     "nicht geprüft",
+     {"2.8", "3.4"}},
     // Totally and partly crushed 0 + 0: no sum, so no totally rounded share either.
     {"GebrochenOhneSumme",
      "BRUCHFLAECHIGKEIT=0@0@100@@@{{SOLL}}@{{IST}}@{{ERFUELLT}}@\n"
@@ -874,6 +916,8 @@ TEST_P(GedruckteWerte, ThePdfPrintsNoValueTheJudgeRefused) {
   EXPECT_TRUE(zeile.contains(QString::fromUtf8(f.urteil))) << zeile.toStdString();
   for (const char* text : f.nie)
     EXPECT_FALSE(zeile.contains(QString::fromUtf8(text))) << text << " in: " << zeile.toStdString();
+  for (const char* text : f.auch)
+    EXPECT_TRUE(zeile.contains(QString::fromUtf8(text))) << text << " not in: " << zeile.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, GedruckteWerte, ::testing::ValuesIn(kGedruckteWerte),
@@ -917,6 +961,55 @@ TEST_F(UrteileImBericht, TheAlkaliClassIsThePrintedValue) {
   const QString pdf = PdfText(PdfDatei());
   ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
   EXPECT_TRUE(pdf.contains(QString::fromUtf8("nur ermitteln E III-S ermittelt"))) << pdf.toStdString();
+}
+
+// Shaking abrasion of sand with both series typed, against "SA 3" (LE_3) that files made elsewhere
+// hold: the test only determines its values, so there is no verdict; the hub marks the complete
+// result done (not as an untouched test), and the dialog opened from it says why it has no verdict.
+TEST_F(UrteileImBericht, ACompleteResultWithoutAVerdictIsMarkedDoneAndExplained) {
+  const std::string werte =
+      "04.2024|0/2|1.00;1.00;1.00;2.00;2.00;2.00;;2.70;2.80;2.90;1.00;1.00;1.00;2.00;2.00;2.00;;3.30;3.40;3.50;]"
+      "[1.0;2.0;;2.8;1.0;2.0;;3.4;][]";
+  SpeichereErgebnis("PC_SCHUETTELABRIEB_SAND", "[1]" + kKopf + werte + kPlatzhalter,
+                    "[1]" + kGedruckt + werte + "[SA 3||]", 9);
+  Ersetze(daten() / kLaborNrDatei, "GEOSEITE_IDS=", "SCHUETTELABRIEB_SAND=gg|0|SA 3|LE_3||\nGEOSEITE_IDS=");
+  Oeffne();
+  EXPECT_EQ(HubMarke(99), kHubMarkeOhneUrteil);
+  bool gesehen = false;
+  SieheDialog(99, [&gesehen](CPruefDialog* d) {
+    gesehen = true;
+    auto* hinweis = d->findChild<QLabel*>(QStringLiteral("ohneUrteil"));
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().contains(QString::fromUtf8("nur ermittelt"))) << hinweis->text().toStdString();
+    EXPECT_TRUE(hinweis->text().contains(QString::fromUtf8("„SA 3“"))) << hinweis->text().toStdString();
+    EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("mittel3"))->text(), QStringLiteral("2.8"));
+    EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("mittel7"))->text(), QStringLiteral("3.4"));
+  });
+  EXPECT_TRUE(gesehen);
+}
+
+// HO-24-004 holds a water absorption of 0.3 judged "erfüllt" against WA<t>cm<n>0,5. Its material no
+// longer asks for it, and "Material aktualisieren" gives it that material: the page names the
+// verdict that is gone, and no copy per regulation keeps it.
+TEST_F(UrteileImBericht, ARemovedRequirementIsNamedAndLeavesNoVerdictBehind) {
+  SpeichereErgebnis("PC_WASSERAUFNAHME_VERWITTERUNG", "[1]" + kKopf + "04.2024|8/11|0.3][0.3][]" + kPlatzhalter + "[]",
+                    "[1]" + kGedruckt + "04.2024|8/11|0.3][0.3][][WA<t>cm<n>0,5||ja][]", 1);
+  Ersetze(daten() / kEdelsplitt, "WASSERAUFNAHME_VERWITTERUNG=gg|1|WA<t>cm<n>0,5|0-0.5||[@@@WA<t>cm<n>0,5@0-0.5]\n",
+          "");
+  Oeffne();
+  ASSERT_EQ(HubMarke(36), 1);
+
+  AktualisiereMaterial();
+
+  EXPECT_EQ(meldungen.size(), 1u);
+  for (const Meldung& m : meldungen)
+    EXPECT_TRUE(m.text.contains(
+        QString::fromUtf8("Wasseraufnahme (für Verwitterungsbeständigkeit): bisher erfüllt, jetzt keine Anforderung")))
+        << m.text.toStdString();
+  const std::string platte = Lies(daten() / kLaborNrDatei);
+  EXPECT_EQ(platte.find("001#PC_WASSERAUFNAHME_VERWITTERUNG="), std::string::npos) << platte;
+  EXPECT_EQ(laborNr->Wert("001#PC_WASSERAUFNAHME_VERWITTERUNG"), "");
 }
 
 }  // namespace kalmora

@@ -105,6 +105,11 @@ void CZeugnNeuDlg::accept() {
     m_nummerEdit->setFocus();
     return;
   }
+  if (const std::string fehler = ZeugnisNummerFehler(m_nummer); !fehler.empty()) {
+    ZeigeMeldung(Q(fehler), QStringLiteral("Neuer Prüfbericht"), QMessageBox::Critical, this);
+    m_nummerEdit->setFocus();
+    return;
+  }
   QDialog::accept();
 }
 

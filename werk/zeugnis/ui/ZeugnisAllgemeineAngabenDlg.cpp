@@ -11,6 +11,7 @@
 
 #include "common/Fields.h"
 #include "common/ui/EditEscape.h"
+#include "common/ui/Meldung.h"
 #include "common/ui/RecentComboBox.h"
 #include "werk/sitzung/WerkSitzung.h"
 #include "werk/zeugnis/AllgemeineAngaben.h"
@@ -167,7 +168,11 @@ void CZeugnisAllgemeineAngabenDlg::AktualisiereFreigabe() {
 
 void CZeugnisAllgemeineAngabenDlg::FuelleUnterschriften() {
   std::vector<std::string> eintraege;
-  if (!LeseUnterschriften(UnterschriftenDatei(m_sitzung.DataFolder()), eintraege)) return;
+  std::string problem;
+  if (!LeseUnterschriften(UnterschriftenDatei(m_sitzung.DataFolder()), eintraege, &problem)) {
+    if (!problem.empty()) ZeigeMeldung(Q(problem), windowTitle(), QMessageBox::Warning, this);
+    return;
+  }
   QStringList texte;
   for (const std::string& e : eintraege) texte << Q(e);
   texte.sort(Qt::CaseInsensitive);
@@ -183,7 +188,8 @@ void CZeugnisAllgemeineAngabenDlg::WaehleUnterschrift(QComboBox* liste, const QS
     liste->setCurrentIndex(-1);
     return;
   }
-  // A stored text that an entry begins with selects that entry, so the next OK stores it whole.
+  // Only the entry that is the stored text: any other stays what the report holds until the user
+  // picks one.
   std::vector<std::string> eintraege;
   for (int i = 0; i < liste->count(); ++i) eintraege.push_back(liste->itemText(i).toStdString());
   int index = SucheUnterschrift(eintraege, text.toStdString());

@@ -64,9 +64,9 @@ TEST(AllgemeineAngabenBildschirm, DialogWithTheSignatureTextsIsDrawn) {
   dlg.move(10, 10);
   dlg.show();
   bildschirm::WarteAufBild(&dlg);
-  EXPECT_EQ(dlg.UnterschriftLinks()->currentText(),
-            QStringLiteral("Dipl.-Ing. Karin Weißhaupt / WPK-Beauftragte / Hohenfelser Hartsteinwerke"));
-  EXPECT_EQ(dlg.UnterschriftLinks()->count(), 2);
+  // A stored text that is no entry is shown as it stands, as a first item of its own.
+  EXPECT_EQ(dlg.UnterschriftLinks()->currentText(), QStringLiteral("Dipl.-Ing. Karin Weißhaupt / WPK"));
+  EXPECT_EQ(dlg.UnterschriftLinks()->count(), 3);
   EXPECT_TRUE(bildschirm::GezeichnetAufFoto("allgemeine_angaben_x.png", {{&dlg, "general statements"}}));
   dlg.reject();
 }

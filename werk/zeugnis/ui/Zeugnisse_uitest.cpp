@@ -159,8 +159,8 @@ TEST_F(ZeugnisTest, SeiteZeigtDieBerichteUndSortiert) {
   // The last report loaded stands at the top; "/" is shown spaced, dates with dashes.
   EXPECT_EQ(l->Text(0, 1), QStringLiteral("5 / 18-# / 24"));
   EXPECT_EQ(l->Text(1, 3), QStringLiteral("2024-06-10"));
-  // The reader cuts trailing white space, as the old one did.
-  EXPECT_EQ(l->Text(1, 5), QStringLiteral("TLG-Asph - - - - - - -"));
+  // Blanks at the end of a value are kept as they were written.
+  EXPECT_EQ(l->Text(1, 5), QStringLiteral("TLG-Asph - - - - - - - "));
   EXPECT_FALSE(seite.AlleErzeugenButton()->isVisible());  // hidden mode only
   Screenshot(&seite, "zeugnisse_seite.png");
 
@@ -329,11 +329,13 @@ TEST_F(ZeugnisTest, NeuerBerichtWirdEingerichtetUndGedruckt) {
   const std::string angaben = z->Wert("V_001_ALLG_ANGABEN");
   EXPECT_EQ(CountFields(angaben, '|'), 21);
   EXPECT_EQ(GetField(angaben, '|', 0), "1");
-  EXPECT_EQ(GetField(angaben, '|', 1), "System 2+;Fremd");
+  // The typed "|" is kept through the escape, and printed as typed.
+  EXPECT_EQ(GetField(angaben, '|', 1), "System 2+{{STR}}Fremd");
+  EXPECT_TRUE(text.contains(QStringLiteral("System 2+|Fremd"))) << text.toStdString();
   EXPECT_EQ(GetField(angaben, '|', 17), "Dr. Neu Mann / Leiter / Labor");
   EXPECT_EQ(z->Wert("DB_PROBENAHMEORT"), "Halde 7");
   EXPECT_EQ(z->Wert("DB_DATUM"), "20250314");
-  EXPECT_EQ(z->Wert("TMP_VORSCHRIFTEN"), "TLG-Asph - - - - - - -");
+  EXPECT_EQ(z->Wert("TMP_VORSCHRIFTEN"), "TLG-Asph - - - - - - - ");
   EXPECT_EQ(seite.Liste()->Text(0, 5), QStringLiteral("TLG-Asph - - - - - - - "));
   std::string unterschriften;
   ASSERT_TRUE(ReadTextFile(daten() / "#daten/#unterschriftentexte", unterschriften));
@@ -925,6 +927,39 @@ TEST(Unterschriftentexte, UnlesbareDateiWirdGemeldetUndNichtUeberschrieben) {
     ASSERT_TRUE(ReadFileBytes(datei, bytes));
     EXPECT_EQ(bytes, beschaedigt);
   }
+}
+
+// A signature file cut off in the middle of its last entry (a copy that broke off) is named when
+// the dialog opens, and a new entry does not write the file without the torn one.
+TEST(Unterschriftentexte, AbgeschnitteneDateiWirdGenanntUndNichtGekuerzt) {
+  uitest::MeldungsProtokoll protokoll;
+  QObject kontext;
+  TestTempDir dir;
+  fs::create_directories(dir / "#daten");
+  const fs::path datei = UnterschriftenDatei(dir.path());
+  const std::string abgeschnitten = "[Dr. A / Leiter / Labor]\r\n[Dipl.-Ing. B / Pr\xFC";
+  ASSERT_TRUE(WriteFileAtomic(datei, abgeschnitten));
+  CUnterschTexteDlg dlg(dir.path());
+  dlg.show();
+  ASSERT_EQ(protokoll.meldungen.size(), 1u);
+  EXPECT_NE(protokoll.meldungen[0].text.indexOf(QString::fromUtf8("#unterschriftentexte\" ist unvollständig")), -1)
+      << protokoll.meldungen[0].text.toStdString();
+  BeiDialog<CUnterschriftentextBearbeitenDlg>(&kontext, [](CUnterschriftentextBearbeitenDlg* b) {
+    QTest::keyClicks(b->findChild<QLineEdit*>(QStringLiteral("zeile1")), QStringLiteral("Neu"));
+    b->accept();
+  });
+  Klicke(dlg.Knopf("neu"));
+  Klicke(dlg.Knopf("schliessen"));
+  ASSERT_EQ(protokoll.meldungen.size(), 2u);
+  EXPECT_NE(protokoll.meldungen[1].text.indexOf(QStringLiteral("nicht überschrieben")), -1);
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes));
+  EXPECT_EQ(bytes, abgeschnitten);
+  // Where the texts are offered, the file is named as well.
+  std::vector<std::string> eintraege;
+  std::string problem;
+  EXPECT_FALSE(LeseUnterschriften(datei, eintraege, &problem));
+  EXPECT_NE(problem.find("ist unvollständig"), std::string::npos) << problem;
 }
 
 // A report number and a plant name of 300 characters each: the PDF is made under a name a file
