@@ -50,9 +50,12 @@ void BeurteilePruefungen(CLaborNr& nr, const CMaterialDaten* material, const Vor
     const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(nummer);
     if (eintrag.code.empty() || eintrag.IstVersteckt()) continue;
     const std::string key = "PC_" + std::string(eintrag.code);
-    const std::optional<PruefErgebnis> neu = BeurteileGespeichertesErgebnis(
-        nummer, nr.Wert(key), material, vorschriften, feinanteil,
-        {{"PC_PROCTOR_DATA", nr.Wert("PC_PROCTOR_DATA")}, {key + "_BERECHNUNG", nr.Wert(key + "_BERECHNUNG")}});
+    const std::optional<PruefErgebnis> neu =
+        BeurteileGespeichertesErgebnis(nummer, nr.Wert(key), material, vorschriften, feinanteil,
+                                       {{"PC_PROCTOR_DATA", nr.Wert("PC_PROCTOR_DATA")},
+                                        {key + "_BERECHNUNG", nr.Wert(key + "_BERECHNUNG")},
+                                        {key + "_BERECHNUNG1", nr.Wert(key + "_BERECHNUNG1")},
+                                        {key + "_BERECHNUNG2", nr.Wert(key + "_BERECHNUNG2")}});
     if (neu)
       nr.UebernehmeErgebnis(key, neu->ergebnis, neu->proVorschrift, neu->status);
     else

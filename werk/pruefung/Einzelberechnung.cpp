@@ -28,14 +28,13 @@ void UebernehmeEinzelberechnung(const EINZELBERECHNUNG& zeile, const Einzelberec
   }
 }
 
-bool VeralteteBlattwerte(int pruefNr, std::string_view pruefverfahren, std::string_view rohdaten,
-                         const StandardEinzelwerte& werte) {
-  const EINZELBERECHNUNG* zeile = SucheEinzelberechnung(pruefNr);
-  if (zeile == nullptr || rohdaten.empty()) return false;
-  const std::optional<BlattBeschreibung> blatt = SucheBlattBeschreibung(zeile->blatt, pruefNr, zeile->portionen);
-  if (!blatt || !RohdatenLesbar(*blatt, rohdaten)) return false;
+std::optional<std::vector<std::string>> BlattwerteOhneErgebnis(std::string_view blattName, int pruefNr, int portionen,
+                                                               std::string_view rohdaten) {
+  if (rohdaten.empty()) return std::nullopt;
+  const std::optional<BlattBeschreibung> blatt = SucheBlattBeschreibung(blattName, pruefNr, portionen);
+  if (!blatt || !RohdatenLesbar(*blatt, rohdaten)) return std::nullopt;
   const BlattWerte eingaben = LeseRohdaten(*blatt, rohdaten);
-  if (!BlattAusgabe(*blatt, eingaben).keinErgebnis) return false;
+  if (!BlattAusgabe(*blatt, eingaben).keinErgebnis) return std::nullopt;
   // What the sheet shows for the cells it hands back, as an earlier build took them.
   const BlattWerte zellen = AlleZellen(*blatt, eingaben);
   EinzelberechnungsAusgabe gezeigt;
@@ -44,11 +43,21 @@ bool VeralteteBlattwerte(int pruefNr, std::string_view pruefverfahren, std::stri
   } else {
     for (const std::string& id : blatt->einzelwerte) GibZurueck(zellen, id, gezeigt);
   }
+  return gezeigt.werte;
+}
+
+bool VeralteteBlattwerte(int pruefNr, std::string_view pruefverfahren, std::string_view rohdaten,
+                         const StandardEinzelwerte& werte) {
+  const EINZELBERECHNUNG* zeile = SucheEinzelberechnung(pruefNr);
+  if (zeile == nullptr) return false;
+  const std::optional<std::vector<std::string>> gezeigt =
+      BlattwerteOhneErgebnis(zeile->blatt, pruefNr, zeile->portionen, rohdaten);
+  if (!gezeigt) return false;
   const std::size_t k = static_cast<std::size_t>(std::clamp(zeile->anzahlWerte, 0, kStandardEinzelwerte));
   bool einer = false;
   for (std::size_t i = 0; i < k; ++i) {
     const std::string gespeichert = Trim(werte[i]);
-    const std::string vomBlatt = i < gezeigt.werte.size() ? gezeigt.werte[i] : std::string();
+    const std::string vomBlatt = i < gezeigt->size() ? (*gezeigt)[i] : std::string();
     if (FormatiereNachKatalog(pruefverfahren, gespeichert, 0) != FormatiereNachKatalog(pruefverfahren, vomBlatt, 0))
       return false;
     einer = einer || !gespeichert.empty();

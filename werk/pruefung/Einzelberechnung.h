@@ -43,6 +43,11 @@ void UebernehmeEinzelberechnung(const EINZELBERECHNUNG& zeile, const Einzelberec
                                 std::string& rohdaten, StandardEinzelwerte& werte, std::string& kornform,
                                 StandardGenau* genau = nullptr);
 
+// What sheet `blattName` shows for the cells it hands back when the stored raw data `rohdaten`
+// gives no result; nullopt where it gives one, or the raw data is empty or not its layout.
+std::optional<std::vector<std::string>> BlattwerteOhneErgebnis(std::string_view blattName, int pruefNr, int portionen,
+                                                               std::string_view rohdaten);
+
 // Stored single values of test `pruefNr` (catalogue line `pruefverfahren`) that an earlier build
 // took from a sheet which gives no result from the stored raw data `rohdaten`: exactly what the
 // sheet shows for its rows (the rows left of a mean it does not give). They are not the test's:

@@ -1,9 +1,13 @@
 #include "werk/pruefung/FrostErgebnis.h"
 
+#include <optional>
+#include <vector>
+
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
 #include "werk/pruefung/DialogWerte.h"
+#include "werk/pruefung/Einzelberechnung.h"
 #include "werk/pruefung/ErgebnisText.h"
 
 namespace kalmora {
@@ -83,6 +87,39 @@ std::string UeberzaehligeFrostWerte(bool ohneZeile2, const FrostWerte& werte, st
   std::string grund = inZeile2 ? "Die Prüfung hat keine zweite Fraktion." : "";
   if (nachDenFeldern) grund += std::string(inZeile2 ? " " : "") + "Die Prüfung hat drei Einzelwerte je Fraktion.";
   return NichtGezaehlteEinzelwerte(liste, grund);
+}
+
+std::array<bool, 9> VeralteteFrostWerte(int pruefNr, const FrostWerte& werte, int zeilen, bool ohneZeile2,
+                                        const FrostRohdaten& rohdaten) {
+  std::array<bool, 9> veraltet{};
+  struct Teil {
+    std::string_view blatt;
+    int portionen;
+    std::size_t von;
+    std::size_t anzahl;
+  };
+  std::vector<Teil> teile = {ohneZeile2 ? Teil{kFrostEinwaageBlatt, 3, 0, 3} : Teil{kFrostBlatt, 0, 0, 6}};
+  if (zeilen == 3) teile.push_back(Teil{kFrostEinwaageBlatt, 3, 6, 3});
+  const auto Gezeigt = [](std::string_view wert) {
+    const std::string t = Trim(wert);
+    return t == "-" ? std::string() : FormatTypedValue(t, 1);
+  };
+  for (std::size_t t = 0; t < teile.size(); ++t) {
+    const Teil& teil = teile[t];
+    const std::optional<std::vector<std::string>> blatt =
+        BlattwerteOhneErgebnis(teil.blatt, pruefNr, teil.portionen, rohdaten[t]);
+    if (!blatt) continue;
+    bool gleich = true;
+    bool einer = false;
+    for (std::size_t k = 0; k < teil.anzahl; ++k) {
+      const std::string gespeichert = Gezeigt(werte[teil.von + k]);
+      gleich = gleich && gespeichert == Gezeigt(k < blatt->size() ? (*blatt)[k] : std::string());
+      einer = einer || !gespeichert.empty();
+    }
+    if (gleich && einer)
+      for (std::size_t k = 0; k < teil.anzahl; ++k) veraltet[teil.von + k] = true;
+  }
+  return veraltet;
 }
 
 PruefWerte BaueFrostWerte(const FrostErgebnisEingabe& e, const FrostListen& listen) {

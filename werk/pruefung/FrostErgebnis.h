@@ -59,6 +59,18 @@ FrostIstwerte BerechneFrost(int pruefNr, const FrostWerte& werte, int zeilen, bo
 // "" when there are none.
 std::string UeberzaehligeFrostWerte(bool ohneZeile2, const FrostWerte& werte, std::string_view weitere = {});
 
+// The sheets behind the rows: rows 1-2 come from the frost sheet (the incineration-ash test: row 1
+// from the weigh-in sheet), row 3 from the weigh-in sheet.
+inline constexpr std::string_view kFrostBlatt = "C_B_PCDlg_FrostBerech2";
+inline constexpr std::string_view kFrostEinwaageBlatt = "C_B_PCDlg_EinwaageRueckwaage";
+// Raw data of rows 1-2 and of row 3 (the two-row dialog: rows 1-2 only).
+using FrostRohdaten = std::array<std::string, 2>;
+// Per value: one an earlier build took from a sheet whose stored raw data gives no result,
+// exactly as the sheet shows it. Such values are not the test's: no field, mean or verdict takes
+// them. Values typed by hand over the sheet, or beside raw data that gives a result, stand.
+std::array<bool, 9> VeralteteFrostWerte(int pruefNr, const FrostWerte& werte, int zeilen, bool ohneZeile2,
+                                        const FrostRohdaten& rohdaten);
+
 // The lists in the order of their placeholder suffixes "0" to "3"; null where a list is unused.
 using FrostListen = std::array<const CSollListe_eineAnford*, 4>;
 

@@ -267,8 +267,16 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
       // Means 1, 2, 3 and the sum, each against its part test; every row may come from a sheet.
       const int zeilen = d.dialog == PruefDialogArt::WiderstandFrost ? 3 : 2;
       const bool ohneZeile2 = zeilen == 3 && d.relevanzTeile[3] == 0;
-      const FrostIstwerte neu =
-          BerechneFrost(pruefNr, LeseFrostErgebnis(ergebnis).werte, zeilen, ohneZeile2, "|" + feinanteil.value_or(""));
+      FrostWerte werte = LeseFrostErgebnis(ergebnis).werte;
+      // Values an earlier build took from a sheet that gives none: the dialog takes none of them.
+      const std::string roh = "PC_" + std::string(eintrag.code) + "_BERECHNUNG";
+      const std::array<bool, 9> veraltet = VeralteteFrostWerte(
+          pruefNr, werte, zeilen, ohneZeile2,
+          zeilen == 3 ? FrostRohdaten{ValueOr(nebenwerte, roh + "2"), ValueOr(nebenwerte, roh + "1")}
+                      : FrostRohdaten{ValueOr(nebenwerte, roh), {}});
+      for (std::size_t i = 0; i < werte.size(); ++i)
+        if (veraltet[i]) werte[i].clear();
+      const FrostIstwerte neu = BerechneFrost(pruefNr, werte, zeilen, ohneZeile2, "|" + feinanteil.value_or(""));
       std::array<std::string, 4> gespeichert;
       for (std::size_t i = 0; i < gespeichert.size(); ++i)
         gespeichert[i] = ErgebnisFeld(ergebnis, 2, static_cast<int>(i));

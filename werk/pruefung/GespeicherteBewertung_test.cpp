@@ -281,3 +281,53 @@ TEST(GespeicherteBewertung, ValuesOfASheetThatGivesNoResultAreNotJudged) {
 }
 
 }  // namespace kalmora
+
+namespace kalmora {
+
+// Frost rows an earlier build took from a weigh-in sheet that gives no mean from the stored raw
+// data (portion 2 without its Einwaage): the row gets no mean and no verdict when judged again;
+// the same values beside raw data that gives them, or typed by hand over the sheet, stand.
+TEST(GespeicherteBewertung, FrostRowsOfASheetThatGivesNoResultAreNotJudged) {
+  const CMaterialDaten material = Material("LE_50");
+  const std::string ohneMittel = "[2000.0;1979.0;;1979.0;2000.0;1979.0;]";
+  const std::string komplett = "[2000.0;1979.0;2000.0;1979.0;2000.0;1979.0;]";
+  struct Fall {
+    int nr;
+    std::string schluessel;  // the raw data's key after "PC_" + code
+    std::size_t zeile;       // the row the sheet fills
+    std::vector<std::string> zeilenwerte;
+    std::string rohdaten;
+    std::string mittel;  // after judging again
+  };
+  const Fall faelle[] = {
+      {47, "_BERECHNUNG1", 2, {"1.1", "", "1.1"}, ohneMittel, ""},
+      {47, "_BERECHNUNG1", 2, {"1.1", "", "1.1"}, "", "1.1"},             // no raw data: as typed
+      {47, "_BERECHNUNG1", 2, {"1.1", "1.0", "1.1"}, ohneMittel, "1.1"},  // typed by hand
+      {47, "_BERECHNUNG1", 2, {"1.1", "1.1", "1.1"}, komplett, "1.1"},
+      {51, "_BERECHNUNG2", 0, {"1.1", "", "1.1"}, ohneMittel, ""},
+      {51, "_BERECHNUNG2", 0, {"1.1", "1.1", "1.1"}, komplett, "1.1"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.nr) + " " + f.rohdaten + " " + f.zeilenwerte[1]);
+    std::vector<std::string> werte = {"2.0", "2.0", "2.0", "1.0", "1.0", "1.0", "0.5", "0.5", "0.5"};
+    if (f.nr == 51) werte[3] = werte[4] = werte[5] = "";
+    for (std::size_t k = 0; k < 3; ++k) werte[f.zeile * 3 + k] = f.zeilenwerte[k];
+    const PruefErgebnis gespeichert = WieDerDialog(f.nr, material, werte);
+    ASSERT_EQ(ErgebnisFeld(gespeichert.ergebnis, 2, static_cast<int>(f.zeile)), "1.1");
+    const std::string key = "PC_" + std::string(SuchePruefverfahren(f.nr).code) + f.schluessel;
+    const std::optional<PruefErgebnis> neu = BeurteileGespeichertesErgebnis(
+        f.nr, gespeichert.ergebnis, &material, kVorschriften, std::nullopt, {{key, f.rohdaten}});
+    ASSERT_TRUE(neu.has_value());
+    EXPECT_EQ(ErgebnisFeld(neu->ergebnis, 2, static_cast<int>(f.zeile)), f.mittel);
+    // The row's list judges nothing without the mean.
+    bool urteil = false;
+    for (const auto& [id, text] : neu->proVorschrift) {
+      urteil = urteil || text.find("|1.1|ja") != std::string::npos || text.find("|1.1|nein") != std::string::npos;
+    }
+    if (f.mittel.empty()) {
+      EXPECT_FALSE(urteil);
+    }
+  }
+}
+
+}  // namespace kalmora

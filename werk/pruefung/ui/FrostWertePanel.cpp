@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "common/Numbers.h"
@@ -20,8 +21,7 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-constexpr std::string_view kFrostBlatt = "C_B_PCDlg_FrostBerech2";
-constexpr std::string_view kEinwaage = "C_B_PCDlg_EinwaageRueckwaage";
+constexpr std::string_view kEinwaage = kFrostEinwaageBlatt;
 
 }  // namespace
 
@@ -85,6 +85,9 @@ CFrostWertePanel::CFrostWertePanel(int pruefNr, int zeilen, QWidget* parent)
   haupt->addWidget(NeuerZahlHinweis());
   m_ueberzaehlig = NeuerUeberzaehligHinweis();
   haupt->addWidget(m_ueberzaehlig);
+  m_veraltet = NeuerUeberzaehligHinweis();
+  m_veraltet->setObjectName(QStringLiteral("veraltet"));
+  haupt->addWidget(m_veraltet);
 
   auto* listen = new QGridLayout;
   const QString listenLabels[] = {QStringLiteral("< 4,0 mm"), QStringLiteral("< 0,71 mm"), QStringLiteral("< 0,063 mm"),
@@ -122,12 +125,30 @@ void CFrostWertePanel::Lade(const CPruefDialog& rahmen) {
   }
   for (std::size_t i = 0; i < m_edits.size(); ++i)
     if (m_edits[i] != nullptr) m_edits[i]->setText(Q(gespeichert.werte[i]));
+  m_ohneZeile2 = m_zeilen == 3 && kalmora::SuchePruefDeskriptor(m_pruefNr).relevanzTeile[3] == 0;
+  // Values an earlier build took from a sheet that gives no result from its raw data: not the
+  // test's, so neither shown as its values nor judged; named.
+  const std::array<bool, 9> veraltet =
+      kalmora::VeralteteFrostWerte(m_pruefNr, gespeichert.werte, m_zeilen, m_ohneZeile2, m_roh);
+  QStringList alt;
+  for (std::size_t i = 0; i < m_edits.size(); ++i) {
+    if (!veraltet[i] || m_edits[i] == nullptr) continue;
+    const QString wert = m_edits[i]->text().trimmed();
+    if (!wert.isEmpty() && wert != QStringLiteral("-")) alt << QStringLiteral("„%1“").arg(wert);
+    m_edits[i]->clear();
+  }
+  ZeigeUeberzaehlige(m_veraltet, alt.isEmpty()
+                                     ? std::string()
+                                     : QStringLiteral("Die gespeicherten Einzelwerte %1 gibt die Berechnung nicht: Aus "
+                                                      "ihren Rohdaten ergibt sich kein Ergebnis. Sie werden weder "
+                                                      "angezeigt noch bewertet; bitte die Berechnung vervollständigen.")
+                                           .arg(alt.join(QStringLiteral(", ")))
+                                           .toStdString());
   m_weitere = kalmora::FrostWerteNachDenFeldern(e.ergebnis, m_zeilen);
 
   // The lists judge the part tests of the descriptor row; the incineration-ash test has no
   // second fraction.
   const std::array<int, 4> teile = kalmora::FrostTeilpruefungen(m_pruefNr);
-  m_ohneZeile2 = m_zeilen == 3 && kalmora::SuchePruefDeskriptor(m_pruefNr).relevanzTeile[3] == 0;
   for (std::size_t i = 0; i < m_listen.size(); ++i) {
     if (m_listen[i] == nullptr) continue;
     if (teile[i] != 0)
