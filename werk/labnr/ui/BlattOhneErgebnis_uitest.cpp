@@ -59,33 +59,6 @@ class BlattOhneErgebnisTest : public labnrtest::LaborNrTestUmgebung {
   }
 
   KeyValueMap AufDerPlatte() const { return LaborNrAufDerPlatte(daten() / kLaborNrDatei); }
-
-  // Opens test `nummer` (or the geometric button `knopf`) from the hub of HO-24-001 and runs
-  // `imDialog` on its result dialog.
-  void Oeffne(int nummer, const std::function<void(QDialog*)>& imDialog, std::optional<HubKnopf> knopf = std::nullopt) {
-    CLabornrDlg hub(*sitzung);
-    hub.SetzeLaborNr(LaborNr("HO-24-001"));
-    hub.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
-    bool gelaufen = false;
-    BeiModalemDialog<QDialog>([&](QDialog* dlg) {
-      gelaufen = true;
-      ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
-      imDialog(dlg);
-      if (dlg->isVisible()) dlg->reject();
-    });
-    if (knopf) {
-      uitest::Klicke(hub.Knopf(*knopf));
-    } else {
-      for (int l = 0; l < kHubListen && !gelaufen; ++l) {
-        CButtonListbox* liste = hub.Liste(l);
-        const int zeile = Zeile(liste, nummer);
-        if (zeile >= 0) Waehle(liste, zeile);
-      }
-    }
-    EXPECT_TRUE(gelaufen) << nummer;
-    hub.reject();
-  }
 };
 
 QLineEdit* Feld(QWidget* w, const QString& name) {
@@ -178,7 +151,7 @@ const std::vector<QString> kEinzelwerte = {"einzelwert1", "einzelwert2", "einzel
 // gives no mean, and the dialog, the file and the verdicts hold none of the trials left.
 TEST_F(BlattOhneErgebnisTest, VoidsWithATrialEmptiedHandBackNothing) {
   const std::string key = "PC_" + Code(76);
-  Oeffne(76, [](QDialog* dlg) {
+  OeffneAusDemHub(76, [](QDialog* dlg) {
     TippeBlatt(dlg, "berechnen",
                {{"dichte1", "2.7"},
                 {"hoehe1", "20"},
@@ -191,7 +164,7 @@ TEST_F(BlattOhneErgebnisTest, VoidsWithATrialEmptiedHandBackNothing) {
     Ok(dlg);
   });
   ASSERT_NE(AufDerPlatte()[key].find("45.1 45.1 45.0"), std::string::npos) << AufDerPlatte()[key];
-  Oeffne(76, [](QDialog* dlg) {
+  OeffneAusDemHub(76, [](QDialog* dlg) {
     Blatt(dlg, "berechnen", [](CBerechnungsblattDlg* b) {
       Tippe(b, {{"masse3", ""}});
       EXPECT_EQ(Text(b, "hohlraum1"), QStringLiteral("45.1"));
@@ -214,7 +187,7 @@ TEST_F(BlattOhneErgebnisTest, VoidsWithATrialEmptiedHandBackNothing) {
 // (the hub's marks, the report) they give no verdict either.
 TEST_F(BlattOhneErgebnisTest, VoidsStoredByAnEarlierBuildWithoutTheirMeanAreNotTheTests) {
   const std::string key = "PC_" + Code(76);
-  Oeffne(76, [](QDialog* dlg) {
+  OeffneAusDemHub(76, [](QDialog* dlg) {
     TippeBlatt(dlg, "berechnen",
                {{"dichte1", "2.7"},
                 {"hoehe1", "20"},
@@ -239,7 +212,7 @@ TEST_F(BlattOhneErgebnisTest, VoidsStoredByAnEarlierBuildWithoutTheirMeanAreNotT
   ASSERT_NE(beurteilt, nullptr);
   EXPECT_EQ(ErgebnisGruppe(beurteilt->Wert(key), 2), "") << beurteilt->Wert(key);
   EXPECT_NE(beurteilt->Wert(key + "_ROT_GRUEN_STATUS"), "1");
-  Oeffne(76, [](QDialog* dlg) {
+  OeffneAusDemHub(76, [](QDialog* dlg) {
     EXPECT_EQ(Texte(dlg, kEinzelwerte), (std::vector<QString>{"", "", ""}));
     EXPECT_EQ(Text(dlg, "istwert"), QString());
     EXPECT_TRUE(Hinweis(dlg).contains(QStringLiteral("„45.1“, „45.1“"))) << Hinweis(dlg).toStdString();
@@ -255,13 +228,13 @@ TEST_F(BlattOhneErgebnisTest, VoidsStoredByAnEarlierBuildWithoutTheirMeanAreNotT
 // two specimens left.
 TEST_F(BlattOhneErgebnisTest, WeighInWithAnEinwaageEmptiedHandsBackNothing) {
   const std::string key = "PC_" + Code(37);
-  Oeffne(37, [](QDialog* dlg) {
+  OeffneAusDemHub(37, [](QDialog* dlg) {
     TippeBlatt(dlg, "berechnen",
                {{"E1", "2000"}, {"R1", "1968"}, {"E2", "2000"}, {"R2", "1968"}, {"E3", "2000"}, {"R3", "1968"}});
     EXPECT_EQ(Texte(dlg, kEinzelwerte), (std::vector<QString>{"1.6", "1.6", "1.6"}));
     Ok(dlg);
   });
-  Oeffne(37, [](QDialog* dlg) {
+  OeffneAusDemHub(37, [](QDialog* dlg) {
     Blatt(dlg, "berechnen", [](CBerechnungsblattDlg* b) {
       Tippe(b, {{"E2", ""}});
       EXPECT_EQ(Text(b, "mw3"), QString());
@@ -288,14 +261,14 @@ TEST_F(BlattOhneErgebnisTest, FrostWeighInSheetsWithAnEinwaageEmptiedHandBackNot
     const std::vector<QString> felder = {QStringLiteral("wert%1_1").arg(f.zeile),
                                          QStringLiteral("wert%1_2").arg(f.zeile),
                                          QStringLiteral("wert%1_3").arg(f.zeile)};
-    Oeffne(f.nr, [&](QDialog* dlg) {
+    OeffneAusDemHub(f.nr, [&](QDialog* dlg) {
       TippeBlatt(dlg, f.knopf,
                  {{"E1", "2000"}, {"R1", "1979"}, {"E2", "2000"}, {"R2", "1979"}, {"E3", "2000"}, {"R3", "1979"}});
       EXPECT_EQ(Texte(dlg, felder), (std::vector<QString>{"1.1", "1.1", "1.1"}));
       Ok(dlg);
     });
     ASSERT_NE(AufDerPlatte()[key].find("1.1"), std::string::npos) << AufDerPlatte()[key];
-    Oeffne(f.nr, [&](QDialog* dlg) {
+    OeffneAusDemHub(f.nr, [&](QDialog* dlg) {
       Blatt(dlg, f.knopf, [](CBerechnungsblattDlg* b) {
         Tippe(b, {{"E2", ""}});
         EXPECT_EQ(Text(b, "mw3"), QString());
@@ -316,7 +289,7 @@ TEST_F(BlattOhneErgebnisTest, ShellContentWithAMassEmptiedHoldsNoShare) {
   const std::string key = "MUSCHELSCHALENGEHALT";
   for (const Eingaben& leeren : {Eingaben{{"M2", ""}}, Eingaben{{"M1", ""}, {"M2", ""}}}) {
     SCOPED_TRACE(leeren.size());
-    Oeffne(
+    OeffneAusDemHub(
         241,
         [](QDialog* dlg) {
           TippeBlatt(dlg, "rechnen", {{"M1", "800"}, {"M2", "83,96"}});
@@ -325,7 +298,7 @@ TEST_F(BlattOhneErgebnisTest, ShellContentWithAMassEmptiedHoldsNoShare) {
         },
         HubKnopf::Muschelschalengehalt);
     ASSERT_NE(Urteile(AufDerPlatte(), key).find("ja"), std::string::npos);
-    Oeffne(
+    OeffneAusDemHub(
         241,
         [&](QDialog* dlg) {
           TippeBlatt(dlg, "rechnen", leeren);
@@ -355,7 +328,7 @@ TEST_F(BlattOhneErgebnisTest, AWaterAbsorptionJustBelowZeroCountsAsZeroOrIsNamed
   // The basket sheet of test 8: dry, under water, wet surface-dry per column.
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string("basket, wet ") + f.nass);
-    Oeffne(8, [&](QDialog* dlg) {
+    OeffneAusDemHub(8, [&](QDialog* dlg) {
       Blatt(dlg, "berechnen", [&](CBerechnungsblattDlg* b) {
         Tippe(b, {{"d4_1", "1000"},
                   {"d5_1", "620"},
@@ -379,7 +352,7 @@ TEST_F(BlattOhneErgebnisTest, AWaterAbsorptionJustBelowZeroCountsAsZeroOrIsNamed
   // The water-absorption sheet of test 36: dry, wet per column.
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string("water absorption, wet ") + f.nass);
-    Oeffne(36, [&](QDialog* dlg) {
+    OeffneAusDemHub(36, [&](QDialog* dlg) {
       Blatt(dlg, "berechnen", [&](CBerechnungsblattDlg* b) {
         Tippe(b, {{"M_I", "500"},
                   {"M1_I", "502"},

@@ -2,9 +2,12 @@
 // Test support for the lab-number window tests (included by *_uitest.cpp only).
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QMessageBox>
 #include <QTest>
 #include <deque>
+#include <functional>
+#include <optional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +19,7 @@
 #include "testing/TestTempDir.h"
 #include "testing/ui/UiTestHilfen.h"
 #include "werk/labnr/LaborNr.h"
+#include "werk/labnr/ui/LabornrDlg.h"
 #include "werk/sitzung/WerkSitzung.h"
 #include "testing/ui/MeldungsProtokoll.h"
 
@@ -68,6 +72,34 @@ class LaborNrTestUmgebung : public ::testing::Test, protected uitest::MeldungsPr
   }
   static void Waehle(CButtonListbox* liste, int zeile) {
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(zeile)).center());
+  }
+
+  // Opens test `nummer` (or the geometric button `knopf`) from the hub of HO-24-001 and runs
+  // `imDialog` on its result dialog; a dialog still open afterwards is cancelled.
+  void OeffneAusDemHub(int nummer, const std::function<void(QDialog*)>& imDialog,
+                       std::optional<HubKnopf> knopf = std::nullopt) {
+    CLabornrDlg hub(*sitzung);
+    hub.SetzeLaborNr(LaborNr("HO-24-001"));
+    hub.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
+    bool gelaufen = false;
+    uitest::BeiModalemDialog<QDialog>([&](QDialog* dlg) {
+      gelaufen = true;
+      ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+      imDialog(dlg);
+      if (dlg->isVisible()) dlg->reject();
+    });
+    if (knopf) {
+      uitest::Klicke(hub.Knopf(*knopf));
+    } else {
+      for (int l = 0; l < kHubListen && !gelaufen; ++l) {
+        CButtonListbox* liste = hub.Liste(l);
+        const int zeile = Zeile(liste, nummer);
+        if (zeile >= 0) Waehle(liste, zeile);
+      }
+    }
+    EXPECT_TRUE(gelaufen) << nummer;
+    hub.reject();
   }
 
   kalmora::TestTempDir dir;

@@ -67,33 +67,6 @@ class RohdatenTest : public labnrtest::LaborNrTestUmgebung {
     nr->SetzeWert(key, wert);
     ASSERT_TRUE(nr->SchreibeDatei().ok);
   }
-
-  // Opens test `nummer` (or the geometric button `knopf`) from the hub of HO-24-001 and runs
-  // `imDialog` on its result dialog, which must end there.
-  void Oeffne(int nummer, const std::function<void(QDialog*)>& imDialog, std::optional<HubKnopf> knopf = std::nullopt) {
-    CLabornrDlg hub(*sitzung);
-    hub.SetzeLaborNr(LaborNr("HO-24-001"));
-    hub.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
-    bool gelaufen = false;
-    BeiModalemDialog<QDialog>([&](QDialog* dlg) {
-      gelaufen = true;
-      ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
-      imDialog(dlg);
-      if (dlg->isVisible()) dlg->reject();
-    });
-    if (knopf) {
-      uitest::Klicke(hub.Knopf(*knopf));
-    } else {
-      for (int l = 0; l < kHubListen && !gelaufen; ++l) {
-        CButtonListbox* liste = hub.Liste(l);
-        const int zeile = Zeile(liste, nummer);
-        if (zeile >= 0) Waehle(liste, zeile);
-      }
-    }
-    EXPECT_TRUE(gelaufen) << nummer;
-    hub.reject();
-  }
 };
 
 QLineEdit* Feld(QWidget* w, const QString& name) {
@@ -316,7 +289,7 @@ TEST_F(RohdatenTest, EverySheetKindKeepsItsTypedTextsThroughDialogAndFile) {
         if (IstBlattKnopf(b) && b->isVisibleTo(dlg) && b->isEnabled()) namen.push_back(b->objectName());
       return namen;
     };
-    Oeffne(
+    OeffneAusDemHub(
         nr,
         [&](QDialog* dlg) {
           const std::vector<QString> namen = knoepfe(dlg);
@@ -337,7 +310,7 @@ TEST_F(RohdatenTest, EverySheetKindKeepsItsTypedTextsThroughDialogAndFile) {
         },
         geo);
     const std::string gespeichert = Datei();
-    Oeffne(
+    OeffneAusDemHub(
         nr,
         [&](QDialog* dlg) {
           for (const QString& knopf : knoepfe(dlg)) {
@@ -360,7 +333,7 @@ TEST_F(RohdatenTest, EverySheetKindKeepsItsTypedTextsThroughDialogAndFile) {
 TEST_F(RohdatenTest, ATypedSeparatorReachesTheFileAndComesBackAsTyped) {
   for (const Fall& f : Faelle()) {
     SCOPED_TRACE(f.name);
-    Oeffne(
+    OeffneAusDemHub(
         f.nr,
         [&](QDialog* dlg) {
           Blatt(dlg, f.knopf, [&](CBerechnungsblattDlg* blatt) {
@@ -374,7 +347,7 @@ TEST_F(RohdatenTest, ATypedSeparatorReachesTheFileAndComesBackAsTyped) {
     EXPECT_EQ(AufDerPlatte()[f.schluessel], f.roh);
 
     // Opened again and confirmed: not a byte changes; the sheet shows what was typed.
-    Oeffne(
+    OeffneAusDemHub(
         f.nr,
         [&](QDialog* dlg) {
           EXPECT_EQ(Text(dlg, f.wertFeld), f.wert);
@@ -396,7 +369,7 @@ TEST_F(RohdatenTest, ATypedSeparatorReachesTheFileAndComesBackAsTyped) {
     // typed keeps it; the stored values stand as stored.
     Speichere(f.schluessel, f.alt);
     const std::string alt = Datei();
-    Oeffne(
+    OeffneAusDemHub(
         f.nr,
         [&](QDialog* dlg) {
           // The shell-content dialog computes nothing from the raw data: its sheet names it.
@@ -415,7 +388,7 @@ TEST_F(RohdatenTest, ATypedSeparatorReachesTheFileAndComesBackAsTyped) {
         f.geo);
     EXPECT_EQ(AufDerPlatte()[f.schluessel], f.alt);
     // Typed anew, the raw data is the sheet's again.
-    Oeffne(
+    OeffneAusDemHub(
         f.nr,
         [&](QDialog* dlg) {
           Blatt(dlg, f.knopf, [&](CBerechnungsblattDlg* blatt) {
