@@ -334,7 +334,8 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
       // Beside a worksheet whose curve gives no result (a maximum the physics forbids), none.
       const std::string datensatz = ValueOr(nebenwerte, "PC_PROCTOR_DATA");
       const bool abgelehnt = !ProctorKurveAbgelehnt(datensatz).empty();
-      const std::string dichte = LeseProctorErgebnis(ergebnis).rhoGes;
+      ProctorErgebnisWerte getippt = LeseProctorErgebnis(ergebnis);
+      const std::string dichte = getippt.rhoGes;
       std::optional<double> genau = ProctorDichteGenau(datensatz, dichte);
       if (!genau) genau = ReadTypedNumber(dichte);
       const DialogBewertung b =
@@ -342,7 +343,6 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
                        genau, std::nullopt);
       SetzeWert(text, 2, 1, b.wert);
       // The water content beside it is the dialog's too, never a stored copy of an earlier run.
-      ProctorErgebnisWerte getippt = LeseProctorErgebnis(ergebnis);
       FormatiereProctorWerte(getippt);
       const bool wasserMoeglich = !IsNotANumber(getippt.wGes) && getippt.unmoeglich[1].empty();
       SetzeWert(text, 2, 0, wasserMoeglich ? EinmalGerundet(getippt.wGes, 1) : std::string());
