@@ -126,6 +126,18 @@ std::shared_ptr<const CMaterialDaten> CMaterialVorrat::Hole(std::string_view tex
   return m_bloecke.try_emplace(std::string(text), std::move(material)).first->second;
 }
 
+std::shared_ptr<const VorschriftenListe> CMaterialVorrat::HoleVorschriften(std::string_view text) {
+  {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_vorschriften.find(text);
+    if (it != m_vorschriften.end()) return it->second;
+  }
+  auto liste = std::make_shared<VorschriftenListe>();
+  LeseGespeicherteVorschriften(*liste, text);
+  const std::lock_guard<std::mutex> lock(m_mutex);
+  return m_vorschriften.try_emplace(std::string(text), std::move(liste)).first->second;
+}
+
 std::size_t CMaterialVorrat::Anzahl() const {
   const std::lock_guard<std::mutex> lock(m_mutex);
   return m_bloecke.size();

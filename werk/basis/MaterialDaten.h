@@ -10,6 +10,7 @@
 
 #include "common/KeyValueFile.h"
 #include "common/TextFile.h"
+#include "werk/basis/Vorschrift.h"
 
 namespace kalmora {
 
@@ -88,13 +89,17 @@ class CMaterialDaten {
 };
 
 // Parsed material blocks, one per distinct block text, shared read-only by the lab numbers that
-// carry it: a plant's thousands of lab numbers hold a handful of materials. Safe to use from
-// several threads at once.
+// carry it: a plant's thousands of lab numbers hold a handful of materials. The regulation blocks
+// beside them are shared the same way. Safe to use from several threads at once.
 class CMaterialVorrat {
  public:
   // The material parsed from `zeilen`, the same object for every call with the same `text` (the
   // block's text, from which `zeilen` are taken).
   std::shared_ptr<const CMaterialDaten> Hole(std::string_view text, const std::vector<std::string_view>& zeilen);
+  // The stored regulations of a lab-number file's regulation block (LeseGespeicherteVorschriften),
+  // the same list for every call with the same text.
+  std::shared_ptr<const VorschriftenListe> HoleVorschriften(std::string_view text);
+  // The number of distinct material blocks.
   std::size_t Anzahl() const;
 
  private:
@@ -104,6 +109,7 @@ class CMaterialVorrat {
   };
   mutable std::mutex m_mutex;
   std::unordered_map<std::string, std::shared_ptr<const CMaterialDaten>, Hash, std::equal_to<>> m_bloecke;
+  std::unordered_map<std::string, std::shared_ptr<const VorschriftenListe>, Hash, std::equal_to<>> m_vorschriften;
 };
 
 }  // namespace kalmora

@@ -179,14 +179,18 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
     m_material = std::move(material);
   }
 
-  if (hatFeinanteilSchluessel) {
-    LeseGespeicherteVorschriften(m_vorschriften, vorschriftenText);
+  if (hatFeinanteilSchluessel && vorrat != nullptr && !m_eigeneVorschriften) {
+    // Most files of a plant carry the same few blocks: each is parsed once per load.
+    m_vorschriften = vorrat->HoleVorschriften(vorschriftenText);
+  } else if (hatFeinanteilSchluessel) {
+    LeseGespeicherteVorschriften(EigeneVorschriften(), vorschriftenText);
   } else {
     // Files without the key predate stored regulations: judge them by today's list.
-    m_vorschriften = werkVorschriften;
+    VorschriftenListe& liste = EigeneVorschriften();
+    liste = werkVorschriften;
     std::vector<std::string> ids;
     m_material->HoleRelevanteVorschriften(ids);
-    BehalteVorschriften(m_vorschriften, ids);
+    BehalteVorschriften(liste, ids);
   }
 
   if (Wert("PROBENAHME_JAHR").empty()) {
@@ -194,6 +198,23 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
     SetzeWert("PROBENAHME_JAHR", datum.empty() ? std::string("??") : kalmora::Utf8Mid(datum, 2, 2));
   }
   return true;
+}
+
+const VorschriftenListe* CLaborNr::HoleVorschriften() const {
+  static const VorschriftenListe kKeine;
+  return m_vorschriften ? m_vorschriften.get() : &kKeine;
+}
+
+VorschriftenListe* CLaborNr::HoleVorschriften() { return &EigeneVorschriften(); }
+
+VorschriftenListe& CLaborNr::EigeneVorschriften() {
+  if (!m_eigeneVorschriften) {
+    m_eigeneVorschriften =
+        m_vorschriften ? std::make_shared<VorschriftenListe>(*m_vorschriften) : std::make_shared<VorschriftenListe>();
+    m_frueherGeteilt = std::move(m_vorschriften);
+    m_vorschriften = m_eigeneVorschriften;
+  }
+  return *m_eigeneVorschriften;
 }
 
 std::string_view CLaborNr::KeyBei(std::string_view text, Eintrag e) { return std::string_view(text.data() + e); }
@@ -254,7 +275,7 @@ std::string CLaborNr::ErzeugeText() const {
   text += "\n\n";
   text += "\nVORSCHRIFTEN_START";
   text += "\n";
-  text += SchreibeVorschriftenText(m_vorschriften);
+  text += SchreibeVorschriftenText(*HoleVorschriften());
   text += "\nVORSCHRIFTEN_STOPP";
   text += "\n\n";
   text += "\n\n";
@@ -273,7 +294,7 @@ kalmora::FileResult CLaborNr::SchreibeDatei(kalmora::FileWriter* writer) {
 
 void CLaborNr::BereinigeErgebnisse() {
   if (!m_material) return;
-  for (const VORSCHRIFT& vorschrift : m_vorschriften) {
+  for (const VORSCHRIFT& vorschrift : *HoleVorschriften()) {
     for (std::size_t i = 0; i < kBereinigungsSchluessel.size(); ++i) {
       const std::string key(kBereinigungsSchluessel[i]);
       const std::string anforderung = m_material->HoleVorschriftWert(vorschrift.ID, key);
@@ -351,7 +372,7 @@ void CLaborNr::UebernehmeErgebnis(const std::string& key, const std::string& wer
                                   const kalmora::ProVorschrift& proVorschrift, const std::string& status) {
   SetzeWert(key, wert);
   // A regulation that no longer asks for the test keeps no copy judged against its old requirement.
-  for (const VORSCHRIFT& vorschrift : m_vorschriften)
+  for (const VORSCHRIFT& vorschrift : *HoleVorschriften())
     if (proVorschrift.find(vorschrift.ID) == proVorschrift.end() && Finde(vorschrift.ID + "#" + key))
       EntferneWert(vorschrift.ID + "#" + key);
   for (const auto& [id, text] : proVorschrift) SetzeWert(id + "#" + key, text);
@@ -377,7 +398,11 @@ CLaborNr::Stand CLaborNr::HoleStand() const {
   stand.eintraege = m_eintraege;
   stand.geaendert = m_geaendert;
   stand.material = m_material;
-  stand.vorschriften = m_vorschriften;
+  // The record's own list may still change through a pointer handed out: the snapshot copies it.
+  if (m_eigeneVorschriften)
+    stand.vorschriften = std::make_shared<const VorschriftenListe>(*m_eigeneVorschriften);
+  else
+    stand.vorschriften = m_vorschriften;
   stand.pfad = m_pfad;
   stand.anfangsMarkierung = m_nAnfangsMarkierung;
   stand.markierung = m_nMarkierung;
@@ -389,7 +414,10 @@ void CLaborNr::StelleWiederHer(Stand stand) {
   m_eintraege = std::move(stand.eintraege);
   m_geaendert = std::move(stand.geaendert);
   m_material = std::move(stand.material);
-  m_vorschriften = std::move(stand.vorschriften);
+  if (m_eigeneVorschriften)
+    *m_eigeneVorschriften = stand.vorschriften ? *stand.vorschriften : VorschriftenListe();
+  else
+    m_vorschriften = std::move(stand.vorschriften);
   m_pfad = std::move(stand.pfad);
   m_nAnfangsMarkierung = stand.anfangsMarkierung;
   m_nMarkierung = stand.markierung;
@@ -405,7 +433,7 @@ bool CLaborNr::SetzeMaterial(std::unique_ptr<CMaterialDaten> material, const fs:
   std::vector<std::string> ids;
   m_material->HoleRelevanteVorschriften(ids);
   BehalteVorschriften(alle, ids);
-  m_vorschriften = std::move(alle);
+  EigeneVorschriften() = std::move(alle);
   return true;
 }
 
@@ -413,7 +441,7 @@ bool CLaborNr::HatAnforderung(int nr) const {
   if (!m_material) return false;
   const std::string code(kalmora::SuchePruefverfahren(nr).code);
   if (code.empty()) return false;  // group headings and unknown numbers
-  for (const VORSCHRIFT& vorschrift : m_vorschriften) {
+  for (const VORSCHRIFT& vorschrift : *HoleVorschriften()) {
     if (!m_material->HoleVorschriftWert(vorschrift.ID, code).empty()) return true;
   }
   return false;

@@ -100,8 +100,9 @@ class CLaborNr {
   // Read-only: the block may be shared with other records.
   const CMaterialDaten* HoleMaterial() const { return m_material.get(); }
   const std::shared_ptr<const CMaterialDaten>& GeteiltesMaterial() const { return m_material; }
-  VorschriftenListe* HoleVorschriften() { return &m_vorschriften; }
-  const VorschriftenListe* HoleVorschriften() const { return &m_vorschriften; }
+  // Changing the list through this pointer changes this record only.
+  VorschriftenListe* HoleVorschriften();
+  const VorschriftenListe* HoleVorschriften() const;
   const std::filesystem::path& HoleDateipfad() const { return m_pfad; }
   void SetzeDateipfad(const std::filesystem::path& pfad) { m_pfad = pfad; }
 
@@ -134,8 +135,8 @@ class CLaborNr {
     std::string gelesen;
     std::vector<Eintrag> eintraege;
     std::map<std::string, std::optional<std::string>, std::less<>> geaendert;
-    std::shared_ptr<const CMaterialDaten> material;  // read-only, so keeping the pointer keeps it
-    VorschriftenListe vorschriften;
+    std::shared_ptr<const CMaterialDaten> material;         // read-only, so keeping the pointer keeps it
+    std::shared_ptr<const VorschriftenListe> vorschriften;  // read-only too
     std::filesystem::path pfad;
     int anfangsMarkierung = 0;
     int markierung = 0;
@@ -154,7 +155,13 @@ class CLaborNr {
   int m_nAnfangsMarkierung = 0;
   int m_nMarkierung = 0;
   std::shared_ptr<const CMaterialDaten> m_material;
-  VorschriftenListe m_vorschriften;
+  // The regulations, shared read-only with the records loaded with the same block. A caller that
+  // asks to change them gets the record's own copy (m_eigeneVorschriften), which stays at the same
+  // place from then on; the shared list is kept meanwhile, so no pointer handed out before dangles.
+  VorschriftenListe& EigeneVorschriften();
+  std::shared_ptr<const VorschriftenListe> m_vorschriften;
+  std::shared_ptr<VorschriftenListe> m_eigeneVorschriften;
+  std::shared_ptr<const VorschriftenListe> m_frueherGeteilt;
   std::filesystem::path m_pfad;
   std::string m_schaden;
   // The values as read: keys and values one after the other in one text, and a table of their
