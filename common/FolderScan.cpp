@@ -42,17 +42,19 @@ struct Scan {
 // One pass over the folder; only the names asked for are kept.
 Scan ScanFolder(const fs::path& folder, std::string_view ending, std::string_view asideSuffix = {}) {
   Scan scan;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+  ForEachFolderEntry(folder, [&](std::string_view name, FolderEntryKind kind) {
+    const bool wanted = HasEndingNoCase(name, ending);
+    const bool aside = !wanted && !asideSuffix.empty() && HasEndingNoCase(name, asideSuffix);
+    if (!wanted && !aside) return;
+    if (kind == FolderEntryKind::Other) return;
     std::error_code typeError;
-    if (!it->is_regular_file(typeError)) continue;
-    std::string name = it->path().filename().string();
-    if (HasEndingNoCase(name, ending)) {
-      scan.names.push_back(std::move(name));
-    } else if (!asideSuffix.empty() && HasEndingNoCase(name, asideSuffix)) {
+    if (kind == FolderEntryKind::Unknown && !fs::is_regular_file(folder / name, typeError)) return;
+    if (wanted) {
+      scan.names.emplace_back(name);
+    } else {
       scan.asideKeys.push_back(FileNameKey(name));
     }
-  }
+  });
   std::sort(scan.names.begin(), scan.names.end(), ListingOrder);
   return scan;
 }

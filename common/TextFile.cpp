@@ -5,6 +5,7 @@
 #include "common/Strings.h"
 #include "common/Utf8.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -478,18 +479,34 @@ bool IsTemporaryFileName(std::string_view name) {
   return rest.empty();
 }
 
+void ForEachFolderEntry(const fs::path& folder, const std::function<void(std::string_view, FolderEntryKind)>& f) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name(entry->d_name);
+    if (name == "." || name == "..") continue;
+    FolderEntryKind kind = FolderEntryKind::Other;
+    if (entry->d_type == DT_REG) {
+      kind = FolderEntryKind::Regular;
+    } else if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+      kind = FolderEntryKind::Unknown;
+    }
+    f(name, kind);
+  }
+  ::closedir(dir);
+}
+
 int RemoveStaleTemporaryFiles(const fs::path& folder, long long maxAgeSeconds) {
   int removed = 0;
   const long long now = static_cast<long long>(std::time(nullptr));
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (!IsTemporaryFileName(name)) continue;
+  ForEachFolderEntry(folder, [&](std::string_view name, FolderEntryKind) {
+    if (!IsTemporaryFileName(name)) return;
+    const fs::path path = folder / name;
     struct stat st {};
-    if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    if (now - static_cast<long long>(st.st_mtime) <= maxAgeSeconds) continue;  // may be a save in progress
-    if (::unlink(it->path().c_str()) == 0) ++removed;
-  }
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    if (now - static_cast<long long>(st.st_mtime) <= maxAgeSeconds) return;  // may be a save in progress
+    if (::unlink(path.c_str()) == 0) ++removed;
+  });
   return removed;
 }
 

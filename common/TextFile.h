@@ -208,6 +208,13 @@ FileResult WithFileLock(const fs::path& file, const std::function<FileResult()>&
 // created to be locked.
 FileResult WithFileLockCreating(const fs::path& file, const std::function<FileResult()>& change);
 
+// What a folder listing tells of an entry without asking the file system again.
+enum class FolderEntryKind { Regular, Other, Unknown };  // Unknown: a link, or a listing that does not say
+// Calls f(name, kind) for every entry of `folder` but "." and "..", in the order of the listing.
+// Nothing for a missing or unreadable folder. Builds no path per entry: a folder of 20,000 lab
+// numbers is listed at every start.
+void ForEachFolderEntry(const fs::path& folder, const std::function<void(std::string_view, FolderEntryKind)>& f);
+
 // True for a name WriteFileAtomic or PublishNewFile gives its temporary files.
 bool IsTemporaryFileName(std::string_view name);
 // Removes the temporary files (IsTemporaryFileName) in `folder` whose last change is more than

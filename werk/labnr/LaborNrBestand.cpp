@@ -172,7 +172,7 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
       gelesenerStand += namen[i].IsLong() ? LangeZeileMarke(m_behalteneZeilen.size()) : namen[i].Text();
       gelesenerStand += '\n';
       if (geoeffnet && gelesen[naechste]) {
-        m_pfade[gelesen[naechste]->LaborNummer()] = dateien[naechste];
+        TrageInPfadeEin(gelesen[naechste]->LaborNummer(), std::move(dateien[naechste]));
         m_laborNummern.push_back(std::move(gelesen[naechste]));
       } else if (geoeffnet || abgewiesen) {
         if (geoeffnet) {
@@ -212,6 +212,14 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
     m_laborNummern.push_back(std::move(gelesen[i]));
   }
   return true;
+}
+
+void CLaborNrBestand::TrageInPfadeEin(std::string laborNummer, fs::path pfad) {
+  if (m_pfade.empty() || std::prev(m_pfade.end())->first < laborNummer) {
+    m_pfade.emplace_hint(m_pfade.end(), std::move(laborNummer), std::move(pfad));
+  } else {
+    m_pfade.insert_or_assign(std::move(laborNummer), std::move(pfad));
+  }
 }
 
 void CLaborNrBestand::MeldeNichtGeladen(const fs::path& datei, const std::string& schaden) {

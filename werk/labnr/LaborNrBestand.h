@@ -101,6 +101,9 @@ class CLaborNrBestand {
   const std::string& WerkId() const { return m_werkId; }
 
  private:
+  // m_pfade[laborNummer] = pfad; a plant's index mostly lists its numbers in order, so such a
+  // number is put at the end without a search.
+  void TrageInPfadeEin(std::string laborNummer, std::filesystem::path pfad);
   // `schaden`: why the file did not load (NimmAbgelehnteAuf), "" when that is not known yet.
   void MeldeNichtGeladen(const std::filesystem::path& datei, const std::string& schaden);
   // A file cut off that may be this plant's (its WERK_ID, as far as it is there, is the plant's or
