@@ -112,34 +112,39 @@ std::string CMaterialDaten::HoleBasisturmEintrag(const std::string& name) const 
   }
 }
 
-std::shared_ptr<const CMaterialDaten> CMaterialVorrat::Hole(std::string_view text,
-                                                            const std::vector<std::string_view>& zeilen) {
+template <typename T, typename Parse>
+std::shared_ptr<const T> CMaterialVorrat::HoleAus(Bloecke<T>& bloecke, std::string_view text, Parse&& parse) {
+  const Gehasht schluessel{text, Hash{}(text)};
   {
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    const auto it = m_bloecke.find(text);
-    if (it != m_bloecke.end()) return it->second;
+    const std::shared_lock<std::shared_mutex> lock(m_mutex);
+    const auto it = bloecke.find(schluessel);
+    if (it != bloecke.end()) return it->second;
   }
   // Parsed outside the lock; when another thread was quicker its block is the one kept.
-  auto material = std::make_shared<CMaterialDaten>();
-  material->LeseZeilen(zeilen);
-  const std::lock_guard<std::mutex> lock(m_mutex);
-  return m_bloecke.try_emplace(std::string(text), std::move(material)).first->second;
+  std::shared_ptr<const T> neu = parse();
+  const std::unique_lock<std::shared_mutex> lock(m_mutex);
+  return bloecke.try_emplace(std::string(text), std::move(neu)).first->second;
+}
+
+std::shared_ptr<const CMaterialDaten> CMaterialVorrat::Hole(std::string_view text,
+                                                            const std::vector<std::string_view>& zeilen) {
+  return HoleAus(m_bloecke, text, [&] {
+    auto material = std::make_shared<CMaterialDaten>();
+    material->LeseZeilen(zeilen);
+    return material;
+  });
 }
 
 std::shared_ptr<const VorschriftenListe> CMaterialVorrat::HoleVorschriften(std::string_view text) {
-  {
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    const auto it = m_vorschriften.find(text);
-    if (it != m_vorschriften.end()) return it->second;
-  }
-  auto liste = std::make_shared<VorschriftenListe>();
-  LeseGespeicherteVorschriften(*liste, text);
-  const std::lock_guard<std::mutex> lock(m_mutex);
-  return m_vorschriften.try_emplace(std::string(text), std::move(liste)).first->second;
+  return HoleAus(m_vorschriften, text, [&] {
+    auto liste = std::make_shared<VorschriftenListe>();
+    LeseGespeicherteVorschriften(*liste, text);
+    return liste;
+  });
 }
 
 std::size_t CMaterialVorrat::Anzahl() const {
-  const std::lock_guard<std::mutex> lock(m_mutex);
+  const std::shared_lock<std::shared_mutex> lock(m_mutex);
   return m_bloecke.size();
 }
 

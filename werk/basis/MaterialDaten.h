@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -103,13 +104,31 @@ class CMaterialVorrat {
   std::size_t Anzahl() const;
 
  private:
+  // A block's text with its hash, reckoned before the lock is taken: the threads of a load meet
+  // there for every file, and a block is several KB.
+  struct Gehasht {
+    std::string_view text;
+    std::size_t hash;
+  };
   struct Hash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    std::size_t operator()(const Gehasht& g) const { return g.hash; }
   };
-  mutable std::mutex m_mutex;
-  std::unordered_map<std::string, std::shared_ptr<const CMaterialDaten>, Hash, std::equal_to<>> m_bloecke;
-  std::unordered_map<std::string, std::shared_ptr<const VorschriftenListe>, Hash, std::equal_to<>> m_vorschriften;
+  struct Gleich {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+    bool operator()(const Gehasht& a, std::string_view b) const { return a.text == b; }
+    bool operator()(std::string_view a, const Gehasht& b) const { return a == b.text; }
+  };
+  template <typename T>
+  using Bloecke = std::unordered_map<std::string, std::shared_ptr<const T>, Hash, Gleich>;
+  template <typename T, typename Parse>
+  std::shared_ptr<const T> HoleAus(Bloecke<T>& bloecke, std::string_view text, Parse&& parse);
+
+  mutable std::shared_mutex m_mutex;
+  Bloecke<CMaterialDaten> m_bloecke;
+  Bloecke<VorschriftenListe> m_vorschriften;
 };
 
 }  // namespace kalmora

@@ -101,11 +101,12 @@ std::string CLaborNrBestand::NimmAbgelehnteAuf(const fs::path& datei, const CLab
 }
 
 std::vector<std::unique_ptr<CLaborNr>> CLaborNrBestand::LeseParallel(
-    const std::vector<fs::path>& dateien, const VorschriftenListe& werkVorschriften,
+    const std::vector<fs::path>& dateien, const VorschriftenListe& werkVorschriften, std::vector<std::string>& nummern,
     std::vector<std::unique_ptr<CLaborNr>>* abgelehnt) const {
   // The files are independent: each thread takes the next free position and fills that slot,
   // so the result stands in the given order however the threads run.
   std::vector<std::unique_ptr<CLaborNr>> gelesen(dateien.size());
+  nummern.assign(dateien.size(), std::string());
   if (abgelehnt) abgelehnt->resize(dateien.size());
   CMaterialVorrat vorrat;
   std::atomic<std::size_t> naechste{0};
@@ -115,6 +116,7 @@ std::vector<std::unique_ptr<CLaborNr>> CLaborNrBestand::LeseParallel(
       if (i >= dateien.size()) return;
       auto nr = std::make_unique<CLaborNr>();
       if (nr->LeseDatei(dateien[i], m_werkId, werkVorschriften, &vorrat)) {
+        nummern[i] = nr->LaborNummer();
         gelesen[i] = std::move(nr);
       } else if (abgelehnt && (!nr->Schaden().empty() || nr->Wert("WERK_ID").empty())) {
         (*abgelehnt)[i] = std::move(nr);
@@ -161,10 +163,13 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
     }
     for (const std::size_t f : abgleich.match.unnamed) m_ungelistet.push_back(std::move(abgleich.files[f]));
     std::vector<std::unique_ptr<CLaborNr>> abgelehnt;
-    std::vector<std::unique_ptr<CLaborNr>> gelesen = LeseParallel(dateien, werkVorschriften, &abgelehnt);
+    std::vector<std::string> nummern;
+    std::vector<std::unique_ptr<CLaborNr>> gelesen = LeseParallel(dateien, werkVorschriften, nummern, &abgelehnt);
     m_laborNummern.reserve(m_laborNummern.size() + gelesen.size());
     std::size_t naechste = 0;
     std::string gelesenerStand = "v0\n";
+    std::vector<std::pair<std::string, fs::path>> pfade;
+    pfade.reserve(gelesen.size());
     for (std::size_t i = 0; i < namen.size(); ++i) {
       const bool geoeffnet = naechste < zuName.size() && zuName[naechste] == i;
       const bool abgewiesen = abgleich.match.kind[i] == kalmora::ListedName::Refused;
@@ -172,7 +177,7 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
       gelesenerStand += namen[i].IsLong() ? LangeZeileMarke(m_behalteneZeilen.size()) : namen[i].Text();
       gelesenerStand += '\n';
       if (geoeffnet && gelesen[naechste]) {
-        TrageInPfadeEin(gelesen[naechste]->LaborNummer(), std::move(dateien[naechste]));
+        pfade.emplace_back(std::move(nummern[naechste]), std::move(dateien[naechste]));
         m_laborNummern.push_back(std::move(gelesen[naechste]));
       } else if (geoeffnet || abgewiesen) {
         if (geoeffnet) {
@@ -188,6 +193,7 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
     // The index as it stands, in the form IndexStand gives it: lines dropped at this load make the
     // exit write it.
     m_indexStand = std::move(gelesenerStand);
+    TrageInPfadeEin(std::move(pfade));
     return true;
   }
   if (indexGelesen != kalmora::TextReadStatus::Missing) {
@@ -201,24 +207,34 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
   // gave), keeping those of this plant.
   const std::vector<fs::path> dateien = kalmora::FilesWithEnding(ordner, kLaborNrEndung);
   std::vector<std::unique_ptr<CLaborNr>> abgelehnt;
-  std::vector<std::unique_ptr<CLaborNr>> gelesen = LeseParallel(dateien, werkVorschriften, &abgelehnt);
+  std::vector<std::string> nummern;
+  std::vector<std::unique_ptr<CLaborNr>> gelesen = LeseParallel(dateien, werkVorschriften, nummern, &abgelehnt);
+  std::vector<std::pair<std::string, fs::path>> pfade;
+  pfade.reserve(gelesen.size());
   for (std::size_t i = 0; i < gelesen.size(); ++i) {
     if (abgelehnt[i]) {
       if (std::string grund = NimmAbgelehnteAuf(dateien[i], *abgelehnt[i], false); !grund.empty())
         m_lesefehler.push_back(std::move(grund));
     }
     if (!gelesen[i]) continue;
-    m_pfade[gelesen[i]->LaborNummer()] = dateien[i];
+    pfade.emplace_back(std::move(nummern[i]), dateien[i]);
     m_laborNummern.push_back(std::move(gelesen[i]));
   }
+  TrageInPfadeEin(std::move(pfade));
   return true;
 }
 
-void CLaborNrBestand::TrageInPfadeEin(std::string laborNummer, fs::path pfad) {
-  if (m_pfade.empty() || std::prev(m_pfade.end())->first < laborNummer) {
-    m_pfade.emplace_hint(m_pfade.end(), std::move(laborNummer), std::move(pfad));
-  } else {
-    m_pfade.insert_or_assign(std::move(laborNummer), std::move(pfad));
+void CLaborNrBestand::TrageInPfadeEin(std::vector<std::pair<std::string, fs::path>> pfade) {
+  // Sorted first, the table is built from the end without a search per number; of equal numbers
+  // the one listed last wins, as one assignment after the other would give.
+  std::stable_sort(pfade.begin(), pfade.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < pfade.size(); ++i) {
+    if (i + 1 < pfade.size() && pfade[i + 1].first == pfade[i].first) continue;
+    if (m_pfade.empty() || std::prev(m_pfade.end())->first < pfade[i].first) {
+      m_pfade.emplace_hint(m_pfade.end(), std::move(pfade[i].first), std::move(pfade[i].second));
+    } else {
+      m_pfade.insert_or_assign(std::move(pfade[i].first), std::move(pfade[i].second));
+    }
   }
 }
 

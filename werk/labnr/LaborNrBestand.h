@@ -101,9 +101,8 @@ class CLaborNrBestand {
   const std::string& WerkId() const { return m_werkId; }
 
  private:
-  // m_pfade[laborNummer] = pfad; a plant's index mostly lists its numbers in order, so such a
-  // number is put at the end without a search.
-  void TrageInPfadeEin(std::string laborNummer, std::filesystem::path pfad);
+  // m_pfade[laborNummer] = pfad for each pair in turn.
+  void TrageInPfadeEin(std::vector<std::pair<std::string, std::filesystem::path>> pfade);
   // `schaden`: why the file did not load (NimmAbgelehnteAuf), "" when that is not known yet.
   void MeldeNichtGeladen(const std::filesystem::path& datei, const std::string& schaden);
   // A file cut off that may be this plant's (its WERK_ID, as far as it is there, is the plant's or
@@ -117,10 +116,11 @@ class CLaborNrBestand {
   std::string NimmAbgelehnteAuf(const std::filesystem::path& datei, const CLaborNr& nr, bool gelistet);
   // Reads the files on all cores; slot i holds the record of file i, null where it did not load.
   // *abgelehnt (when given) gets the record of each file that did not load because it is cut off
-  // or read no plant (what it read), null for the others.
+  // or read no plant (what it read), null for the others. nummern[i] is the LABORNUMMER of the
+  // record of slot i, taken by the thread that read it, while its values are at hand.
   std::vector<std::unique_ptr<CLaborNr>> LeseParallel(
       const std::vector<std::filesystem::path>& dateien, const VorschriftenListe& werkVorschriften,
-      std::vector<std::unique_ptr<CLaborNr>>* abgelehnt = nullptr) const;
+      std::vector<std::string>& nummern, std::vector<std::unique_ptr<CLaborNr>>* abgelehnt = nullptr) const;
   std::map<std::string, std::string> m_beschaedigt;
   std::map<std::string, NichtGeladeneLaborNr> m_nichtGeladen;
 
