@@ -59,7 +59,7 @@ bool TeileZeile(std::string_view zeile, std::string_view& key, std::string_view&
 
 bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const VorschriftenListe& werkVorschriften,
                          CMaterialVorrat* vorrat) {
-  m_pfad = pfad;
+  m_pfad = pfad.string();
   m_schaden.clear();
   m_gelesen.clear();
   m_eintraege.clear();
@@ -217,6 +217,11 @@ VorschriftenListe& CLaborNr::EigeneVorschriften() {
   return *m_eigeneVorschriften;
 }
 
+std::string_view CLaborNr::HoleDateiname() const {
+  const std::size_t schnitt = m_pfad.rfind('/');
+  return schnitt == std::string::npos ? std::string_view(m_pfad) : std::string_view(m_pfad).substr(schnitt + 1);
+}
+
 std::string_view CLaborNr::KeyBei(std::string_view text, Eintrag e) { return std::string_view(text.data() + e); }
 
 std::string_view CLaborNr::WertBei(std::string_view text, Eintrag e) {
@@ -289,7 +294,7 @@ std::string CLaborNr::ErzeugeText() const {
 
 kalmora::FileResult CLaborNr::SchreibeDatei(kalmora::FileWriter* writer) {
   BereinigeErgebnisse();
-  return kalmora::WriteTextFile(m_pfad, ErzeugeText(), writer);
+  return kalmora::WriteTextFile(HoleDateipfad(), ErzeugeText(), writer);
 }
 
 void CLaborNr::BereinigeErgebnisse() {

@@ -103,8 +103,10 @@ class CLaborNr {
   // Changing the list through this pointer changes this record only.
   VorschriftenListe* HoleVorschriften();
   const VorschriftenListe* HoleVorschriften() const;
-  const std::filesystem::path& HoleDateipfad() const { return m_pfad; }
-  void SetzeDateipfad(const std::filesystem::path& pfad) { m_pfad = pfad; }
+  std::filesystem::path HoleDateipfad() const { return m_pfad; }
+  // The file name alone (the part after the last "/").
+  std::string_view HoleDateiname() const;
+  void SetzeDateipfad(const std::filesystem::path& pfad) { m_pfad = pfad.string(); }
 
   // Whether a regulation of this lab number asks for test `nr`, by the test's relevance rule (the
   // combined tests through their part tests).
@@ -137,7 +139,7 @@ class CLaborNr {
     std::map<std::string, std::optional<std::string>, std::less<>> geaendert;
     std::shared_ptr<const CMaterialDaten> material;         // read-only, so keeping the pointer keeps it
     std::shared_ptr<const VorschriftenListe> vorschriften;  // read-only too
-    std::filesystem::path pfad;
+    std::string pfad;
     int anfangsMarkierung = 0;
     int markierung = 0;
   };
@@ -162,7 +164,9 @@ class CLaborNr {
   std::shared_ptr<const VorschriftenListe> m_vorschriften;
   std::shared_ptr<VorschriftenListe> m_eigeneVorschriften;
   std::shared_ptr<const VorschriftenListe> m_frueherGeteilt;
-  std::filesystem::path m_pfad;
+  // As text: a path object keeps each of its parts apart, which for 20,000 records at start-up
+  // costs more than the file's values.
+  std::string m_pfad;
   std::string m_schaden;
   // The values as read: keys and values one after the other in one text, and a table of their
   // positions sorted by key. Most records are only read, so no map per record.

@@ -255,9 +255,8 @@ void CLaborNrBestand::MeldeNichtGeladen(const fs::path& datei, const std::string
 }
 
 std::vector<bool> CLaborNrBestand::AbgewieseneGenannt() const {
-  return kalmora::RefusedLinesNamedElsewhere(m_behalteneZeilen, m_laborNummern, [](const CLaborNr& nr) {
-    return kalmora::BareFileName(nr.HoleDateipfad().string());
-  });
+  return kalmora::RefusedLinesNamedElsewhere(
+      m_behalteneZeilen, m_laborNummern, [](const CLaborNr& nr) { return kalmora::BareFileName(nr.HoleDateiname()); });
 }
 
 std::vector<std::string> CLaborNrBestand::Lesefehler() const {
@@ -297,7 +296,7 @@ std::string CLaborNrBestand::BaueIndexText(bool langeZeilenAlsMarke) const {
   };
   schreibeBehaltene(nullptr);
   for (const auto& nr : m_laborNummern) {
-    text += kalmora::BareFileName(nr->HoleDateipfad().string());
+    text += kalmora::BareFileName(nr->HoleDateiname());
     text += '\n';
     if (!behalteneNach.empty()) schreibeBehaltene(nr.get());
   }
