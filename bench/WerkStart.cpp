@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <thread>
@@ -79,5 +81,7 @@ int main(int argc, char** argv) {
   std::cout << "Sperre frei nach dem Schliessen: " << Ms(geschlossen, frei)
             << " ms\nBeenden gesamt: " << Ms(geschlossen, ende) << " ms\nMeldungen: " << meldungen << ", die laengste "
             << laengste << " Zeichen" << std::endl;
-  return 0;
+  // As werk ends after ExitInstance.
+  std::fflush(nullptr);
+  std::_Exit(0);
 }

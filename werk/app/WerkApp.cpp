@@ -1,6 +1,7 @@
 #include "werk/app/WerkApp.h"
 
 #include <QStringList>
+#include <utility>
 
 #include "common/TextFile.h"
 #include "common/ui/CrashHandler.h"
@@ -124,7 +125,7 @@ int CWerkApp::ExitInstance() {
   if (m_lock.IsHeld()) m_lock.Unlock();
   m_instanz.reset();
   m_mainFrame.reset();
-  m_sitzung = std::make_unique<CWerkSitzung>();
+  m_beendeteSitzung = std::exchange(m_sitzung, std::make_unique<CWerkSitzung>());
   const bool gestartet = m_gestartet;
   m_gestartet = false;
   return gestartet ? 0 : 1;

@@ -59,6 +59,9 @@ class CWerkApp : public CKalmoraApp {
 
   kalmora::CLock m_lock;
   std::unique_ptr<CWerkSitzung> m_sitzung;
+  // The plant of the last ExitInstance: saved and unlocked, freed with the application only, so a
+  // program that ends right after ExitInstance need not free a large plant record by record.
+  std::unique_ptr<CWerkSitzung> m_beendeteSitzung;
   std::unique_ptr<CMainFrame> m_mainFrame;
   std::unique_ptr<CCrashHandler> m_crashHandler;
   std::unique_ptr<CSingleInstance> m_instanz;
