@@ -252,6 +252,16 @@ TEST(LaborNr, AFileCutBeforeItsMaterialBlockIsCut) {
   CLaborNr leer;
   EXPECT_TRUE(leer.LeseDatei(pfad, "w1", {}));
   EXPECT_EQ(leer.Schaden(), "");
+
+  // A file of no bytes at all (or only blank lines) is named as empty, not as missing its blocks
+  // after values it does not have.
+  for (const char* nichts : {"", "\n\n", "\r\n"}) {
+    ASSERT_TRUE(kalmora::WriteFileAtomic(pfad, nichts));
+    CLaborNr keine;
+    EXPECT_FALSE(keine.LeseDatei(pfad, "w1", {}));
+    EXPECT_EQ(keine.Schaden(),
+              "es fehlen die Werte, die Vorschriften und die Materialdefinition (die Datei ist leer).");
+  }
 }
 
 TEST(LaborNr, FileOfAnotherPlantOrMissingFileIsRefused) {
