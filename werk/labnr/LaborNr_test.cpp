@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "testing/FailingWriter.h"
 #include "testing/LaborNrText.h"
 #include "common/Separators.h"
@@ -688,6 +690,59 @@ TEST(LaborNr, RecordsOfOnePoolShareTheirMaterialUntilItIsUpdated) {
   EXPECT_EQ(a.HoleMaterial()->HoleWert("BEZEICHNUNG"), "Neu");
   EXPECT_EQ(b.GeteiltesMaterial(), alt);
   EXPECT_EQ(b.HoleMaterial()->ErzeugeText(), alterText);
+}
+
+TEST(LaborNr, RecordsOfOnePoolShareTheirRegulationsUntilOneChangesThem) {
+  TestTempDir dir;
+  const std::string material = "BEZEICHNUNG=Splitt\n" + Block("001", "FROST=gg|0|F1|LE_1|\n");
+  const auto schreibe = [&](const std::string& name, const VorschriftenListe& vorschriften) {
+    const std::string text = "WERK_ID=w1\nLABORNUMMER=" + name + "\n\n\nVORSCHRIFTEN_START\n" +
+                             SchreibeVorschriftenText(vorschriften) +
+                             "\nVORSCHRIFTEN_STOPP\n\n\n\n\nMATERIALDEF_START\n" + material + "MATERIALDEF_STOPP\n\n";
+    EXPECT_TRUE(kalmora::WriteTextFile(dir / name, text));
+    return dir / name;
+  };
+  const VorschriftenListe zwei = {Vorschrift("001"), Vorschrift("002", "1")};
+  CMaterialVorrat vorrat;
+  auto a = std::make_unique<CLaborNr>();
+  auto b = std::make_unique<CLaborNr>();
+  CLaborNr c, ohne;
+  ASSERT_TRUE(a->LeseDatei(schreibe("a", zwei), "w1", {}, &vorrat));
+  ASSERT_TRUE(b->LeseDatei(schreibe("b", zwei), "w1", {}, &vorrat));
+  ASSERT_TRUE(c.LeseDatei(schreibe("c", {Vorschrift("003")}), "w1", {}, &vorrat));
+  ASSERT_TRUE(ohne.LeseDatei(dir / "a", "w1", {}));
+  const CLaborNr& konstA = *a;
+  const CLaborNr& konstB = *b;
+  EXPECT_EQ(konstA.HoleVorschriften(), konstB.HoleVorschriften());
+  EXPECT_EQ(*konstA.HoleVorschriften(), zwei);
+  EXPECT_EQ(*std::as_const(c).HoleVorschriften(), VorschriftenListe{Vorschrift("003")});
+  EXPECT_EQ(*std::as_const(ohne).HoleVorschriften(), zwei);
+  EXPECT_EQ(a->ErzeugeText(), ohne.ErzeugeText());
+
+  // A change through the pointer for changing reaches that record only; what was handed out before
+  // stays readable after the records that shared it are gone.
+  const VorschriftenListe* vorher = konstB.HoleVorschriften();
+  b->HoleVorschriften()->front().NAT_BEZ = "neu";
+  EXPECT_EQ(konstB.HoleVorschriften()->front().NAT_BEZ, "neu");
+  EXPECT_EQ(*konstA.HoleVorschriften(), zwei);
+  a.reset();
+  EXPECT_EQ(*vorher, zwei);
+
+  // The own list keeps its place through a failed change undone.
+  const VorschriftenListe* eigene = b->HoleVorschriften();
+  const CLaborNr::Stand stand = b->HoleStand();
+  b->HoleVorschriften()->clear();
+  b->StelleWiederHer(stand);
+  EXPECT_EQ(konstB.HoleVorschriften(), eigene);
+  ASSERT_EQ(eigene->size(), 2u);
+  EXPECT_EQ(eigene->front().NAT_BEZ, "neu");
+
+  // A shared list comes back as it was too; the others never see the change.
+  const CLaborNr::Stand standC = c.HoleStand();
+  ASSERT_TRUE(c.SetzeMaterial(Material("BEZEICHNUNG=Neu\n"), dir.path()));
+  EXPECT_TRUE(std::as_const(c).HoleVorschriften()->empty());
+  c.StelleWiederHer(standC);
+  EXPECT_EQ(*std::as_const(c).HoleVorschriften(), VorschriftenListe{Vorschrift("003")});
 }
 
 }  // namespace kalmora
