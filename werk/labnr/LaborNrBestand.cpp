@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <thread>
 #include <system_error>
+#include <iterator>
 #include <unordered_map>
+#include <utility>
 
 #include "common/FolderScan.h"
 #include "common/NameCheck.h"
@@ -56,6 +58,15 @@ Kennung LeseKennung(const fs::path& datei) {
   return kennung;
 }
 
+void NimmPfadeAuf(std::vector<std::pair<std::string, std::string>>& offen,
+                  std::vector<std::pair<std::string, std::string>> neu) {
+  if (offen.empty()) {
+    offen = std::move(neu);
+  } else {
+    offen.insert(offen.end(), std::make_move_iterator(neu.begin()), std::make_move_iterator(neu.end()));
+  }
+}
+
 }  // namespace
 
 CLaborNrBestand::CLaborNrBestand(fs::path datenOrdner, std::string werkId)
@@ -69,7 +80,7 @@ std::unique_ptr<CLaborNr> CLaborNrBestand::LeseLaborNrDatei(const fs::path& pfad
                                                             const VorschriftenListe& werkVorschriften) {
   auto nr = std::make_unique<CLaborNr>();
   if (!nr->LeseDatei(pfad, m_werkId, werkVorschriften)) return nullptr;
-  m_pfade[nr->LaborNummer()] = pfad;
+  Pfade()[nr->LaborNummer()] = pfad;
   return nr;
 }
 
@@ -168,7 +179,7 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
     m_laborNummern.reserve(m_laborNummern.size() + gelesen.size());
     std::size_t naechste = 0;
     std::string gelesenerStand = "v0\n";
-    std::vector<std::pair<std::string, fs::path>> pfade;
+    std::vector<std::pair<std::string, std::string>> pfade;
     pfade.reserve(gelesen.size());
     for (std::size_t i = 0; i < namen.size(); ++i) {
       const bool geoeffnet = naechste < zuName.size() && zuName[naechste] == i;
@@ -177,7 +188,7 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
       gelesenerStand += namen[i].IsLong() ? LangeZeileMarke(m_behalteneZeilen.size()) : namen[i].Text();
       gelesenerStand += '\n';
       if (geoeffnet && gelesen[naechste]) {
-        pfade.emplace_back(std::move(nummern[naechste]), std::move(dateien[naechste]));
+        pfade.emplace_back(std::move(nummern[naechste]), dateien[naechste].string());
         m_laborNummern.push_back(std::move(gelesen[naechste]));
       } else if (geoeffnet || abgewiesen) {
         if (geoeffnet) {
@@ -193,7 +204,7 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
     // The index as it stands, in the form IndexStand gives it: lines dropped at this load make the
     // exit write it.
     m_indexStand = std::move(gelesenerStand);
-    TrageInPfadeEin(std::move(pfade));
+    NimmPfadeAuf(m_offenePfade, std::move(pfade));
     return true;
   }
   if (indexGelesen != kalmora::TextReadStatus::Missing) {
@@ -209,7 +220,7 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
   std::vector<std::unique_ptr<CLaborNr>> abgelehnt;
   std::vector<std::string> nummern;
   std::vector<std::unique_ptr<CLaborNr>> gelesen = LeseParallel(dateien, werkVorschriften, nummern, &abgelehnt);
-  std::vector<std::pair<std::string, fs::path>> pfade;
+  std::vector<std::pair<std::string, std::string>> pfade;
   pfade.reserve(gelesen.size());
   for (std::size_t i = 0; i < gelesen.size(); ++i) {
     if (abgelehnt[i]) {
@@ -217,25 +228,28 @@ bool CLaborNrBestand::LadeLaborNummern(const VorschriftenListe& werkVorschriften
         m_lesefehler.push_back(std::move(grund));
     }
     if (!gelesen[i]) continue;
-    pfade.emplace_back(std::move(nummern[i]), dateien[i]);
+    pfade.emplace_back(std::move(nummern[i]), dateien[i].string());
     m_laborNummern.push_back(std::move(gelesen[i]));
   }
-  TrageInPfadeEin(std::move(pfade));
+  NimmPfadeAuf(m_offenePfade, std::move(pfade));
   return true;
 }
 
-void CLaborNrBestand::TrageInPfadeEin(std::vector<std::pair<std::string, fs::path>> pfade) {
+std::map<std::string, fs::path>& CLaborNrBestand::Pfade() const {
+  if (m_offenePfade.empty()) return m_pfade;
   // Sorted first, the table is built from the end without a search per number; of equal numbers
-  // the one listed last wins, as one assignment after the other would give.
+  // the one entered last wins, as one assignment after the other would give.
+  std::vector<std::pair<std::string, std::string>> pfade = std::exchange(m_offenePfade, {});
   std::stable_sort(pfade.begin(), pfade.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 0; i < pfade.size(); ++i) {
     if (i + 1 < pfade.size() && pfade[i + 1].first == pfade[i].first) continue;
     if (m_pfade.empty() || std::prev(m_pfade.end())->first < pfade[i].first) {
-      m_pfade.emplace_hint(m_pfade.end(), std::move(pfade[i].first), std::move(pfade[i].second));
+      m_pfade.emplace_hint(m_pfade.end(), std::move(pfade[i].first), fs::path(std::move(pfade[i].second)));
     } else {
-      m_pfade.insert_or_assign(std::move(pfade[i].first), std::move(pfade[i].second));
+      m_pfade.insert_or_assign(std::move(pfade[i].first), fs::path(std::move(pfade[i].second)));
     }
   }
+  return m_pfade;
 }
 
 void CLaborNrBestand::MeldeNichtGeladen(const fs::path& datei, const std::string& schaden) {
@@ -317,7 +331,7 @@ kalmora::FileResult CLaborNrBestand::SchreibeLaborNrIndexWennGeaendert() {
 
 kalmora::FileResult CLaborNrBestand::FuegeLaborNrHinzu(std::unique_ptr<CLaborNr> nr) {
   if (!nr) return {};
-  m_pfade[nr->LaborNummer()] = nr->HoleDateipfad();
+  Pfade()[nr->LaborNummer()] = nr->HoleDateipfad();
   m_laborNummern.push_back(std::move(nr));
   return SchreibeLaborNrIndex();
 }
@@ -339,7 +353,7 @@ kalmora::FileResult CLaborNrBestand::LoescheLaborNr(CLaborNr* nr) {
   // A file that is already gone (deleted on another computer) does not keep the record alive.
   if (!verschoben && fs::exists(pfad, ec)) return verschoben;
 
-  m_pfade.erase(nr->LaborNummer());
+  Pfade().erase(nr->LaborNummer());
   // Kept index lines that followed this record now follow its predecessor.
   const CLaborNr* vorgaenger = it == m_laborNummern.begin() ? nullptr : std::prev(it)->get();
   for (BehalteneZeile& b : m_behalteneZeilen) {
@@ -395,7 +409,7 @@ std::size_t CLaborNrBestand::NimmUngelisteteAuf(const VorschriftenListe& werkVor
         m_lesefehler.push_back(std::move(grund));
       continue;
     }
-    m_pfade[nr->LaborNummer()] = datei;
+    Pfade()[nr->LaborNummer()] = datei;
     m_laborNummern.push_back(std::move(nr));
     ++aufgenommen;
   }

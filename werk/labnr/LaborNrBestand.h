@@ -97,12 +97,12 @@ class CLaborNrBestand {
   CLaborNr* Hole(std::size_t index) const { return m_laborNummern.at(index).get(); }
   const std::vector<std::unique_ptr<CLaborNr>>& LaborNummern() const { return m_laborNummern; }
   // LABORNUMMER -> file path of every loaded or added lab number.
-  const std::map<std::string, std::filesystem::path>& LaborNrPfade() const { return m_pfade; }
+  const std::map<std::string, std::filesystem::path>& LaborNrPfade() const { return Pfade(); }
   const std::string& WerkId() const { return m_werkId; }
 
  private:
-  // m_pfade[laborNummer] = pfad for each pair in turn.
-  void TrageInPfadeEin(std::vector<std::pair<std::string, std::filesystem::path>> pfade);
+  // The number-to-file table, with the pairs of the last load entered first.
+  std::map<std::string, std::filesystem::path>& Pfade() const;
   // `schaden`: why the file did not load (NimmAbgelehnteAuf), "" when that is not known yet.
   void MeldeNichtGeladen(const std::filesystem::path& datei, const std::string& schaden);
   // A file cut off that may be this plant's (its WERK_ID, as far as it is there, is the plant's or
@@ -127,7 +127,10 @@ class CLaborNrBestand {
   std::filesystem::path m_datenOrdner;
   std::string m_werkId;
   std::vector<std::unique_ptr<CLaborNr>> m_laborNummern;
-  std::map<std::string, std::filesystem::path> m_pfade;
+  // A load keeps its number-file pairs as text until the table is first asked for: a path object
+  // takes several times the memory of its text, and most runs never ask.
+  mutable std::vector<std::pair<std::string, std::string>> m_offenePfade;
+  mutable std::map<std::string, std::filesystem::path> m_pfade;
   // An index line whose file did not load, after the record that preceded it in the index (null:
   // before the first one). A refused line (no plain file name) goes once another line names the
   // file it points at.
