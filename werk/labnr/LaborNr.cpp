@@ -157,7 +157,7 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
     }
     eintraege.resize(behalten);
   }
-  m_eintraege.assign(eintraege.begin(), eintraege.end());
+  m_eintraege.Setze(eintraege);
 
   m_schaden = pruefung.Result(endetMittenInZeile);
   // Every lab-number file ends with the material block, even an empty one: a file without it was cut
@@ -205,6 +205,15 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
   return true;
 }
 
+void CLaborNr::Positionen::Setze(const std::vector<Eintrag>& positionen) {
+  clear();
+  if (positionen.empty() || *std::max_element(positionen.begin(), positionen.end()) <= 0xFFFF) {
+    m_kurz.assign(positionen.begin(), positionen.end());
+  } else {
+    m_lang.assign(positionen.begin(), positionen.end());
+  }
+}
+
 const VorschriftenListe* CLaborNr::HoleVorschriften() const {
   static const VorschriftenListe kKeine;
   return m_vorschriften ? m_vorschriften.get() : &kKeine;
@@ -240,25 +249,33 @@ std::optional<std::string_view> CLaborNr::Finde(std::string_view key) const {
     return std::string_view(*it->second);
   }
   const std::string_view text(m_gelesen);
-  const auto it = std::lower_bound(m_eintraege.begin(), m_eintraege.end(), key,
-                                   [&](Eintrag e, std::string_view k) { return KeyBei(text, e) < k; });
-  if (it == m_eintraege.end() || KeyBei(text, *it) != key) return std::nullopt;
-  return WertBei(text, *it);
+  std::size_t von = 0;
+  std::size_t bis = m_eintraege.size();
+  while (von < bis) {
+    const std::size_t mitte = von + (bis - von) / 2;
+    if (KeyBei(text, m_eintraege[mitte]) < key)
+      von = mitte + 1;
+    else
+      bis = mitte;
+  }
+  if (von == m_eintraege.size() || KeyBei(text, m_eintraege[von]) != key) return std::nullopt;
+  return WertBei(text, m_eintraege[von]);
 }
 
 template <typename F>
 void CLaborNr::FuerJedenWert(F&& f) const {
   const std::string_view text(m_gelesen);
-  auto e = m_eintraege.begin();
+  const std::size_t anzahl = m_eintraege.size();
+  std::size_t e = 0;
   auto g = m_geaendert.begin();
-  while (e != m_eintraege.end() || g != m_geaendert.end()) {
-    const std::string_view eKey = e != m_eintraege.end() ? KeyBei(text, *e) : std::string_view();
-    if (g == m_geaendert.end() || (e != m_eintraege.end() && eKey < std::string_view(g->first))) {
-      f(eKey, WertBei(text, *e));
+  while (e != anzahl || g != m_geaendert.end()) {
+    const std::string_view eKey = e != anzahl ? KeyBei(text, m_eintraege[e]) : std::string_view();
+    if (g == m_geaendert.end() || (e != anzahl && eKey < std::string_view(g->first))) {
+      f(eKey, WertBei(text, m_eintraege[e]));
       ++e;
       continue;
     }
-    if (e != m_eintraege.end() && eKey == std::string_view(g->first)) ++e;  // the change replaces it
+    if (e != anzahl && eKey == std::string_view(g->first)) ++e;  // the change replaces it
     if (g->second) f(std::string_view(g->first), std::string_view(*g->second));
     ++g;
   }

@@ -28,6 +28,23 @@ class CLaborNr {
   // there, each ended by a NUL (no text file holds one): a record of short lines keeps little
   // more than its bytes.
   using Eintrag = std::uint32_t;
+  // The positions of the values, sorted by key: two bytes each while the text is shorter than
+  // 64 KB, as nearly every record's is, else four.
+  class Positionen {
+   public:
+    void Setze(const std::vector<Eintrag>& positionen);
+    void clear() {
+      m_kurz.clear();
+      m_lang.clear();
+    }
+    std::size_t size() const { return m_lang.empty() ? m_kurz.size() : m_lang.size(); }
+    bool empty() const { return size() == 0; }
+    Eintrag operator[](std::size_t i) const { return m_lang.empty() ? m_kurz[i] : m_lang[i]; }
+
+   private:
+    std::vector<std::uint16_t> m_kurz;
+    std::vector<Eintrag> m_lang;
+  };
 
  public:
   CLaborNr() = default;
@@ -135,7 +152,7 @@ class CLaborNr {
   // failed write can be undone (AendereUndSpeichere).
   struct Stand {
     std::string gelesen;
-    std::vector<Eintrag> eintraege;
+    Positionen eintraege;
     std::map<std::string, std::optional<std::string>, std::less<>> geaendert;
     std::shared_ptr<const CMaterialDaten> material;         // read-only, so keeping the pointer keeps it
     std::shared_ptr<const VorschriftenListe> vorschriften;  // read-only too
@@ -173,7 +190,7 @@ class CLaborNr {
   static std::string_view KeyBei(std::string_view text, Eintrag e);
   static std::string_view WertBei(std::string_view text, Eintrag e);
   std::string m_gelesen;
-  std::vector<Eintrag> m_eintraege;
+  Positionen m_eintraege;
   // Values set or removed since (nullopt: removed); looked up before the table.
   std::map<std::string, std::optional<std::string>, std::less<>> m_geaendert;
 };

@@ -745,4 +745,24 @@ TEST(LaborNr, RecordsOfOnePoolShareTheirRegulationsUntilOneChangesThem) {
   EXPECT_EQ(*std::as_const(c).HoleVorschriften(), VorschriftenListe{Vorschrift("003")});
 }
 
+TEST(LaborNr, ValuesBeyondTheFirst64KBAreFoundAndWrittenBack) {
+  TestTempDir dir;
+  for (const std::size_t laenge : {std::size_t{10}, std::size_t{65530}, std::size_t{70000}}) {
+    const std::string gross(laenge, 'x');
+    const std::string werte = "A=1\nB=" + gross + "\nC=3\nWERK_ID=w1\nZ=letzter\n";
+    ASSERT_TRUE(kalmora::WriteTextFile(dir / "n", testdaten::LaborNrText(werte)));
+    CLaborNr nr;
+    ASSERT_TRUE(nr.LeseDatei(dir / "n", "w1", {})) << laenge;
+    EXPECT_EQ(nr.Wert("A"), "1") << laenge;
+    EXPECT_EQ(nr.Wert("B"), gross) << laenge;
+    EXPECT_EQ(nr.Wert("C"), "3") << laenge;
+    EXPECT_EQ(nr.Wert("Z"), "letzter") << laenge;
+    EXPECT_EQ(nr.Wert("Y"), "") << laenge;
+    const std::string text = nr.ErzeugeText();
+    EXPECT_EQ(text.substr(0, text.find("\n\n\n")),
+              "A=1\nB=" + gross + "\nC=3\nPROBENAHME_JAHR=??\nWERK_ID=w1\nZ=letzter")
+        << laenge;
+  }
+}
+
 }  // namespace kalmora
