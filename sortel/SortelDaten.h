@@ -25,6 +25,7 @@ struct SortelDaten {
 
   Nennkornsiebe nennkornsiebe;
   VorschriftenListe vorschriften;
+  std::string vorschriftenHinweis;  // German: the regulations file names a regulation twice
   BasisturmListe basistuerme;
   std::vector<std::string> kategorieTexte;
   std::map<std::string, std::string> gesteinsarten;

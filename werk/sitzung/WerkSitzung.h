@@ -66,6 +66,8 @@ class CWerkSitzung {
   // Lines of the abbreviation file that give no abbreviation, beside usable ones: German, naming
   // each by number; "" when there are none.
   const std::string& VorschriftenKuerzelHinweis() const { return m_vorschriftenKuerzelHinweis; }
+  // The regulations file names a regulation twice (German; "" when not).
+  const std::string& VorschriftenHinweis() const { return m_vorschriftenHinweis; }
   const VorschriftenListe& Vorschriften() const { return m_vorschriften; }
   CLaborNrBestand& LaborNummern() { return m_laborNummern; }
   const CLaborNrBestand& LaborNummern() const { return m_laborNummern; }
@@ -84,6 +86,7 @@ class CWerkSitzung {
   std::string m_vorschriftenKuerzel;
   std::string m_vorschriftenKuerzelProblem;
   std::string m_vorschriftenKuerzelHinweis;
+  std::string m_vorschriftenHinweis;
   VorschriftenListe m_vorschriften;
   CLaborNrBestand m_laborNummern;
   CZeugnisBestand m_zeugnisse;

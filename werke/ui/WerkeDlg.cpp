@@ -131,10 +131,12 @@ void CWerkeDlg::LadeWerke(const std::string& endung) {
     // A plant file cut off or unreadable is named, as the workbook refuses to open it; listed, it
     // would show a fragment as the plant.
     kalmora::TextReadStatus status = kalmora::TextReadStatus::Ok;
-    if (werk->LeseDatei(pfad, &status) && status == kalmora::TextReadStatus::Ok)
-      m_liste->FuegeWerkEin(std::move(werk));
-    else
+    if (!werk->LeseDatei(pfad, &status) || status != kalmora::TextReadStatus::Ok)
       unlesbar << Text(kalmora::ReadProblemText(pfad, status));
+    else if (const std::string doppelt = werk->DoppelteIdMeldung(); !doppelt.empty())
+      unlesbar << Text(doppelt);  // the workbook refuses to open it
+    else
+      m_liste->FuegeWerkEin(std::move(werk));
   }
   if (!unlesbar.isEmpty())
     ZeigeMeldung(QString::fromUtf8("Nicht alle Werksdateien konnten gelesen werden. Diese Werke werden nicht "

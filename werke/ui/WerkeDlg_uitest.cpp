@@ -293,6 +293,48 @@ TEST_F(WerkeDlgTest, PastedNameWithALineBreakKeepsThePlantsId) {
   EXPECT_EQ(Spalte(dlg, 1), QStringList{QStringLiteral("Kieswerk ID=999")});
 }
 
+// A name typed with blanks at its start and end is the plant's name as typed: in the file, in the
+// list, and in the list opened again.
+TEST_F(WerkeDlgTest, ANameTypedWithBlanksIsKeptAsTyped) {
+  const QString getippt = QStringLiteral("  Kieswerk Nord ");
+  {
+    CWerkeDlg dlg(dir.path());
+    BeimNaechstenDialog([&getippt](QWidget* w) {
+      QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("name")), getippt);
+      QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    });
+    QTest::mouseClick(Knopf(&dlg, "neu"), Qt::LeftButton);
+    EXPECT_EQ(Spalte(dlg, 1), QStringList{getippt});
+  }
+  const std::vector<fs::path> dateien = FindeWerkDateien(Werke(), "werk");
+  ASSERT_EQ(dateien.size(), 1u);
+  EXPECT_NE(Bytes(dateien[0]).find("\r\nNAME=  Kieswerk Nord \r\n"), std::string::npos) << Bytes(dateien[0]);
+  CWerkeDlg wieder(dir.path());
+  EXPECT_EQ(Spalte(wieder, 1), QStringList{getippt});
+}
+
+// A plant file naming its ID twice is named at the start, not listed (the workbook refuses to
+// open it), and left as it is.
+TEST_F(WerkeDlgTest, APlantFileWithTwoIdsIsNamedAndNotListed) {
+  Werk("#w1.werk", "ID=w1\nNAME=Eins\n");
+  const fs::path doppelt = Werk("#w2.werk", "ID=w2\nNAME=Zwei\nID=w9\n");
+  const std::string bytes = Bytes(doppelt);
+  QStringList texte;
+  {
+    CMeldungsAntwort antwort([&texte](const Meldung& m) {
+      texte << m.text;
+      return QMessageBox::Ok;
+    });
+    CWerkeDlg dlg(dir.path());
+    EXPECT_EQ(Spalte(dlg, 1), QStringList{QStringLiteral("Eins")});
+  }
+  ASSERT_EQ(texte.size(), 1);
+  EXPECT_TRUE(
+      texte[0].contains(QString::fromStdString(ShownPath(doppelt) + "\" nennt die Werks-ID zweimal (Zeilen 1 und 3)")))
+      << texte[0].toStdString();
+  EXPECT_EQ(Bytes(doppelt), bytes);
+}
+
 // A new plant's id keeps to the one id rule as every program trims and checks it: the workbook and
 // the material program open it under that same id.
 TEST_F(WerkeDlgTest, NewPlantsIdKeepsToTheOneIdRule) {
