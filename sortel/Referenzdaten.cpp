@@ -72,9 +72,10 @@ void LeseNennkornsiebeBeide(std::string_view text, Nennkornsiebe& siebe) {
   }
 }
 
-bool LadeNennkornsiebeBeide(const std::filesystem::path& systemDataFolder, Nennkornsiebe& siebe, std::string* problem) {
+bool LadeNennkornsiebeBeide(const std::filesystem::path& systemDataFolder, Nennkornsiebe& siebe, std::string* problem,
+                            std::string* hinweis) {
   std::vector<std::pair<std::string, std::string>> paare;
-  if (!LadeNennkornsiebPaare(systemDataFolder, paare, problem)) return false;
+  if (!LadeNennkornsiebPaare(systemDataFolder, paare, problem, hinweis)) return false;
   for (const auto& [schluessel, wert] : paare) {
     siebe.nachSchluessel[schluessel] = wert;
     siebe.nachWert[wert] = schluessel;

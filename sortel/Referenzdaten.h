@@ -43,8 +43,9 @@ struct Nennkornsiebe {
 };
 void LeseNennkornsiebeBeide(std::string_view text, Nennkornsiebe& siebe);
 // False, maps unchanged, when the file cannot be used (LadeNennkornsiebPaare).
+// A nominal size on two lines: *hinweis (when given) names it (LadeNennkornsiebPaare).
 bool LadeNennkornsiebeBeide(const std::filesystem::path& systemDataFolder, Nennkornsiebe& siebe,
-                            std::string* problem = nullptr);
+                            std::string* problem = nullptr, std::string* hinweis = nullptr);
 
 // Every line of a category-text file is an entry, trailing white space cut (empty and ";" lines
 // too).

@@ -22,7 +22,8 @@ Ladefehler LadeReferenzdaten(SortelDaten& daten, std::string& problem) {
                         &daten.vorschriftenHinweis))
     return Ladefehler::Vorschriften;
   if (!LadeBasistuerme(daten.systemDaten, daten.basistuerme, &problem)) return Ladefehler::Basistuerme;
-  if (!LadeNennkornsiebeBeide(daten.systemDaten, daten.nennkornsiebe, &problem)) return Ladefehler::Nennkornsiebe;
+  if (!LadeNennkornsiebeBeide(daten.systemDaten, daten.nennkornsiebe, &problem, &daten.nennkornsiebeHinweis))
+    return Ladefehler::Nennkornsiebe;
   return Ladefehler::Keiner;
 }
 

@@ -25,7 +25,8 @@ struct SortelDaten {
 
   Nennkornsiebe nennkornsiebe;
   VorschriftenListe vorschriften;
-  std::string vorschriftenHinweis;  // German: the regulations file names a regulation twice
+  std::string vorschriftenHinweis;   // German: the regulations file names a regulation twice
+  std::string nennkornsiebeHinweis;  // German: the nominal-sieve file names a size twice
   BasisturmListe basistuerme;
   std::vector<std::string> kategorieTexte;
   std::map<std::string, std::string> gesteinsarten;

@@ -568,4 +568,31 @@ TEST_F(SortelDoppelteIdTest, ARegulationTwiceInTheShippedListIsNamedAtTheStart) 
   EXPECT_EQ(nachher, bytes);
 }
 
+// The nominal sieves naming a size on two lines: the material program starts with the later
+// line's sieve and names the file, the size and both lines.
+TEST_F(SortelDoppelteIdTest, ANominalSizeOnTwoLinesIsNamedAtTheStart) {
+  const fs::path datei = systemDaten() / "#nennkornsiebe";
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes));
+  const std::size_t stopp = bytes.find("NENNKORN_SIEB_STOPP");
+  const std::size_t zweite = static_cast<std::size_t>(std::count(bytes.begin(), bytes.begin() + stopp, '\n')) + 1;
+  bytes.insert(stopp, "32=33\r\n");
+  ASSERT_TRUE(WriteFileAtomic(datei, bytes));
+  std::vector<QString> meldungen;
+  CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+    meldungen.push_back(m.text);
+    return QMessageBox::Ok;
+  });
+  ASSERT_TRUE(Starte());
+  EXPECT_EQ(app()->Daten().nennkornsiebe.nachSchluessel.at("32"), "33");
+  app()->ExitInstance();
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_TRUE(meldungen[0].contains(QStringLiteral("\" nennt das Nennkorn \"32\" zweimal (Zeilen ")) &&
+              meldungen[0].contains(QString::fromStdString(" und " + std::to_string(zweite) + ")")))
+      << meldungen[0].toStdString();
+  std::string nachher;
+  ASSERT_TRUE(ReadFileBytes(datei, nachher));
+  EXPECT_EQ(nachher, bytes);
+}
+
 }  // namespace kalmora

@@ -742,14 +742,14 @@ namespace kalmora {
 
 namespace {
 
-class DoppelteVorschriftTest : public werktest::WerkTestUmgebung {};
+class DoppelteIdTest : public werktest::WerkTestUmgebung {};
 
 }  // namespace
 
 // The shipped regulations naming one regulation twice: the workbook opens with both entries, as
 // the list keeps them, names the file, the regulation and both lines at the start, and leaves the
 // file as it is.
-TEST_F(DoppelteVorschriftTest, ARegulationTwiceIsNamedAtTheStart) {
+TEST_F(DoppelteIdTest, ARegulationTwiceIsNamedAtTheStart) {
   const fs::path datei = dir / "#systemdaten" / std::string(kVorschriftenDatei);
   std::string bytes;
   ASSERT_TRUE(ReadFileBytes(datei, bytes));
@@ -781,7 +781,7 @@ namespace kalmora {
 
 // The plant file naming its ID twice: the workbook names the file and both lines, does not open
 // the plant, and leaves the file as it is.
-TEST_F(DoppelteVorschriftTest, APlantFileWithTwoIdsIsNamedAndNotOpened) {
+TEST_F(DoppelteIdTest, APlantFileWithTwoIdsIsNamedAndNotOpened) {
   const fs::path datei = daten() / werktest::kWerkDatei;
   std::string bytes;
   ASSERT_TRUE(ReadFileBytes(datei, bytes));
@@ -815,7 +815,7 @@ namespace kalmora {
 
 // The remembered texts naming a key on two lines: named at the start with both lines, the later
 // list offered, and the file left as it is after "Beenden", though a text was remembered.
-TEST_F(DoppelteVorschriftTest, ARememberedTextKeyOnTwoLinesIsNamedAndTheFileKept) {
+TEST_F(DoppelteIdTest, ARememberedTextKeyOnTwoLinesIsNamedAndTheFileKept) {
   fs::create_directories(daten() / "#daten/#comboboxtexte");
   const fs::path datei = daten() / "#daten/#comboboxtexte/240312081530.werk.comboboxtexte";
   const std::string bytes = TextToFileBytes(std::string(kComboTexte) + "[LASTBEM_PC_FROST][stark verwittert]\n");
@@ -843,7 +843,7 @@ namespace kalmora {
 // HO-24-001 whose material names a regulation in a second block: named at the start with the
 // lines, not offered on the lab-number page, named by its report's question, and left as it is by
 // opening and closing every hub and "Beenden".
-TEST_F(DoppelteVorschriftTest, ALabNumberWithARegulationTwiceInItsMaterialIsNamedAndKept) {
+TEST_F(DoppelteIdTest, ALabNumberWithARegulationTwiceInItsMaterialIsNamedAndKept) {
   const fs::path datei = daten() / "#daten/#labornummern/#240405101233.labnr";
   std::string bytes;
   ASSERT_TRUE(ReadFileBytes(datei, bytes));
@@ -876,6 +876,72 @@ TEST_F(DoppelteVorschriftTest, ALabNumberWithARegulationTwiceInItsMaterialIsName
     werktest::BeiDialog<CLabornrDlg>(seite, [](CLabornrDlg* hub) { werktest::Klicke(hub->SchliessenKnopf()); });
     werktest::Klicke(seite->BearbeitenButton());
   }
+  QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+  app()->ExitInstance();
+  std::string nachher;
+  ASSERT_TRUE(ReadFileBytes(datei, nachher));
+  EXPECT_EQ(nachher, bytes);
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// A report naming its number on two lines: named at the start with both lines, not shown, and
+// left as it is by "Beenden"; its index line stays.
+TEST_F(DoppelteIdTest, AReportWithItsNumberTwiceIsNamedAndKept) {
+  const fs::path datei = daten() / "#daten/#zeugnisse/#240610090000.zeugn";
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes));
+  const std::size_t zweite = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+  bytes += "NR=99/1-#/24\r\n";
+  ASSERT_TRUE(WriteFileAtomic(datei, bytes));
+  const fs::path index = daten() / "#daten/#werke/#240312081530.werkzeugn";
+  std::string indexVorher;
+  ASSERT_TRUE(ReadFileBytes(index, indexVorher));
+  ASSERT_TRUE(StarteDemoWerk());
+  EXPECT_EQ(app()->Sitzung().Zeugnisse().Anzahl(), 1u);
+  bool genannt = false;
+  for (const werktest::Gezeigt& m : meldungen)
+    genannt =
+        genannt || (m.text.contains(QStringLiteral("#240610090000.zeugn")) &&
+                    m.text.contains(QString::fromStdString("nennt die Nummer des Prüfberichts zweimal (Zeilen ")) &&
+                    m.text.contains(QString::fromStdString(" und " + std::to_string(zweite) + ").")));
+  EXPECT_TRUE(genannt) << (meldungen.empty() ? std::string() : meldungen[0].text.toStdString());
+  QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+  app()->ExitInstance();
+  std::string nachher;
+  ASSERT_TRUE(ReadFileBytes(datei, nachher));
+  EXPECT_EQ(nachher, bytes);
+  std::string indexNachher;
+  ASSERT_TRUE(ReadFileBytes(index, indexNachher));
+  EXPECT_EQ(indexNachher, indexVorher);
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// The nominal sieves naming a size on two lines: the workbook opens with the later line's sieve,
+// names the file, the size and both lines, and leaves the file as it is.
+TEST_F(DoppelteIdTest, ANominalSizeOnTwoLinesIsNamedAtTheStart) {
+  const fs::path datei = dir / "#systemdaten" / std::string(kNennkornsiebeDatei);
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes));
+  const std::size_t stopp = bytes.find("NENNKORN_SIEB_STOPP");
+  const std::size_t zweite = static_cast<std::size_t>(std::count(bytes.begin(), bytes.begin() + stopp, '\n')) + 1;
+  const std::size_t erste =
+      static_cast<std::size_t>(std::count(bytes.begin(), bytes.begin() + bytes.find("\n32=") + 1, '\n')) + 1;
+  bytes.insert(stopp, "32=33\r\n");
+  ASSERT_TRUE(WriteFileAtomic(datei, bytes));
+  ASSERT_TRUE(StarteDemoWerk());
+  EXPECT_EQ(app()->Sitzung().Nennkornsiebe().at("32"), "33");
+  bool genannt = false;
+  for (const werktest::Gezeigt& m : meldungen)
+    genannt = genannt || m.text.contains(
+                             QString::fromStdString(ShownPath(datei) + "\" nennt das Nennkorn \"32\" zweimal (Zeilen " +
+                                                    std::to_string(erste) + " und " + std::to_string(zweite) + ")"));
+  EXPECT_TRUE(genannt) << (meldungen.empty() ? std::string() : meldungen[0].text.toStdString());
   QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
   app()->ExitInstance();
   std::string nachher;

@@ -81,7 +81,7 @@ bool CWerkApp::Starte(const QString& commandLine, const std::optional<std::files
   if (!meldung.empty())
     ZeigeMeldung(QString::fromStdString(meldung), QString::fromLatin1(kTitel), QMessageBox::Critical);
   for (const std::string* text : {&m_sitzung->VorschriftenKuerzelProblem(), &m_sitzung->VorschriftenKuerzelHinweis(),
-                                  &m_sitzung->VorschriftenHinweis()})
+                                  &m_sitzung->VorschriftenHinweis(), &m_sitzung->NennkornsiebeHinweis()})
     if (!text->empty()) ZeigeMeldung(QString::fromStdString(*text), QString::fromLatin1(kTitel), QMessageBox::Warning);
   LadeLaborNummern();
   MeldeSchreibfehler(RaeumeBeimStartAuf(DataFolder(), m_sitzung->LaborNummern(), m_sitzung->Vorschriften()).index);

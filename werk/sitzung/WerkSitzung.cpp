@@ -16,7 +16,7 @@ bool CWerkSitzung::OeffneWerk(const std::filesystem::path& werkDatei, std::strin
     return scheitere(
         "Auf der Befehlszeile ist keine Werksdatei angegeben. Ein Werk wird aus der Werkeverwaltung geöffnet.");
   }
-  if (std::string problem; !LadeNennkornsiebe(SystemDataFolder(), m_nennkornsiebe, &problem))
+  if (std::string problem; !LadeNennkornsiebe(SystemDataFolder(), m_nennkornsiebe, &problem, &m_nennkornsiebeHinweis))
     return scheitere("Die Liste der Nennkornsiebe ist nicht zu gebrauchen.\n" + problem +
                      "\n\nOhne sie lassen sich keine Kornsummenlinien auswerten; das Programm wird beendet.");
   m_vorschriftenKuerzel =
