@@ -1,5 +1,7 @@
 // The lab-number index of a plant and the start-up mending that follows its loading.
+#include "common/TextFile.h"
 #include "fuzz/FuzzInput.h"
+#include "testing/LaborNrText.h"
 #include "werk/labnr/LaborNrBestand.h"
 
 using namespace kalmora;
@@ -9,8 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CLaborNrBestand bestand(daten, "w1");
   static const bool angelegt = [&] {
     // Two lab numbers the index may name, one of another plant.
-    kalmora::fuzz::PutFile("index/#daten/#labornummern/#a.labnr", "WERK_ID=w1\r\nLABORNUMMER=A\r\n");
-    kalmora::fuzz::PutFile("index/#daten/#labornummern/#b.labnr", "WERK_ID=w2\r\nLABORNUMMER=B\r\n");
+    kalmora::fuzz::PutFile("index/#daten/#labornummern/#a.labnr",
+                           kalmora::TextToFileBytes(kalmora::testdaten::LaborNrText("WERK_ID=w1\nLABORNUMMER=A")));
+    kalmora::fuzz::PutFile("index/#daten/#labornummern/#b.labnr",
+                           kalmora::TextToFileBytes(kalmora::testdaten::LaborNrText("WERK_ID=w2\nLABORNUMMER=B")));
     return true;
   }();
   (void)angelegt;

@@ -2,7 +2,9 @@
 
 #include <regex>
 
+#include "common/ErlaubteZeichen.h"
 #include "common/Fields.h"
+#include "common/NameCheck.h"
 #include "common/Strings.h"
 
 namespace kalmora {
@@ -88,6 +90,18 @@ std::string PostleitzahlHinweis(std::string_view plz) {
          "\" ist keine Postleitzahl.\n\nDie PLZ besteht aus Ziffern, wie \"35789\", auf Wunsch mit der "
          "Länderkennung davor (\"D-35789\", \"A-1010\", \"CH-8000\"); andere Länder schreiben sie so: "
          "\"1234 AB\", \"00-950\", \"123 45\", \"SW1A 1AA\". Das Feld darf auch leer bleiben.";
+}
+
+namespace {
+constexpr std::string_view kZiffern = "0123456789";
+}  // namespace
+
+bool IstAdressNummer(std::string_view nummer) { return ErstesFremdesZeichen(nummer, kZiffern).empty(); }
+
+std::string AdressNummerHinweis(std::string_view nummer) {
+  return "Die Nummer \"" + ShownName(nummer) + "\" enthält " +
+         ZeichenFuerMeldung(ErstesFremdesZeichen(nummer, kZiffern)) +
+         ".\n\nDie Nummer einer Adresse besteht nur aus Ziffern.";
 }
 
 std::string BildeAdressZeile(std::string_view nummer, std::string_view name, std::string_view strasse,

@@ -80,6 +80,13 @@ bool IstPostleitzahl(std::string_view plz);
 // The German refusal of a postcode that is none, naming the forms the field takes.
 std::string PostleitzahlHinweis(std::string_view plz);
 
+// The number of a new address: digits only. The field refuses every other character, typed or
+// pasted; a text that reached it another way meets the same rule at OK. Empty is the field's own
+// business (the number test of the dialog).
+bool IstAdressNummer(std::string_view nummer);
+// The German refusal of such a number, naming the first character that is no digit.
+std::string AdressNummerHinweis(std::string_view nummer);
+
 // "[" Nummer "|" Name "|" Strasse "|" PLZ "|" Ort "|" Zeitstempel "]", every field cleaned with
 // BereinigeAdressFeld. The caller stores the name's line breaks as "{{CR}}" first.
 std::string BildeAdressZeile(std::string_view nummer, std::string_view name, std::string_view strasse,

@@ -76,6 +76,27 @@ TEST(Adresse, PostcodesInTheFormsPostcodesHave) {
   EXPECT_NE(hinweis.find("\"D-35789\", \"A-1010\", \"CH-8000\""), std::string::npos) << hinweis;
 }
 
+// A new address's number holds digits only, whatever way a text came into the field; the refusal
+// names the first other character, an invisible one by its name.
+TEST(Adresse, ANewNumberHoldsDigitsOnly) {
+  for (const char* nummer : {"", "7", "0012", "1234567890"}) EXPECT_TRUE(IstAdressNummer(nummer)) << nummer;
+  struct Fall {
+    const char* nummer;
+    const char* genannt;
+  };
+  for (const Fall& f :
+       {Fall{"1a", "\"a\""}, Fall{" 12", "ein Leerzeichen"},
+        Fall{"1\xC2\xAD"
+             "2",
+             "U+00AD"},
+        Fall{"3]x", "\"]\""}, Fall{"4|4b", "\"|\""}, Fall{"1\t2", "ein Tabulator"}, Fall{"-1", "\"-\""}}) {
+    EXPECT_FALSE(IstAdressNummer(f.nummer)) << f.nummer;
+    const std::string hinweis = AdressNummerHinweis(f.nummer);
+    EXPECT_NE(hinweis.find(f.genannt), std::string::npos) << hinweis;
+    EXPECT_NE(hinweis.find("nur aus Ziffern"), std::string::npos) << hinweis;
+  }
+}
+
 TEST(Adresse, DeletedFlag) {
   CAdresse a;
   EXPECT_FALSE(a.IstGeloescht());

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <optional>
 
 namespace kalmora {
 
@@ -24,13 +25,39 @@ bool CDatumEdit::event(QEvent* event) {
   return QDateEdit::event(event);
 }
 
-QValidator::State CDatumEdit::validate(QString& input, int& pos) const {
+namespace {
+
+// The date a whole "d.M.yyyy" text names, days and months with one or two digits; an invalid QDate
+// for a date that does not exist, nothing for another text.
+std::optional<QDate> GanzerTag(const QString& text) {
   static const QRegularExpression kGanz(QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})\\s*$"));
-  const QRegularExpressionMatch teile = kGanz.match(input);
-  if (teile.hasMatch() &&
-      !QDate::isValid(teile.captured(3).toInt(), teile.captured(2).toInt(), teile.captured(1).toInt()))
-    return QValidator::Invalid;
-  return QDateEdit::validate(input, pos);
+  const QRegularExpressionMatch teile = kGanz.match(text);
+  if (!teile.hasMatch()) return std::nullopt;
+  return QDate(teile.captured(3).toInt(), teile.captured(2).toInt(), teile.captured(1).toInt());
+}
+
+}  // namespace
+
+QValidator::State CDatumEdit::validate(QString& input, int& pos) const {
+  const std::optional<QDate> tag = GanzerTag(input);
+  if (!tag) return QDateEdit::validate(input, pos);
+  if (!tag->isValid()) return QValidator::Invalid;
+  if (*tag < minimumDate() || *tag > maximumDate()) return QDateEdit::validate(input, pos);
+  // Written out in the field's own form and read by dateTimeFromText below.
+  const QString ganz = tag->toString(displayFormat());
+  if (ganz != input) {
+    input = ganz;
+    pos = static_cast<int>(ganz.size());
+  }
+  return QValidator::Acceptable;
+}
+
+QDateTime CDatumEdit::dateTimeFromText(const QString& text) const {
+  const std::optional<QDate> tag = GanzerTag(text);
+  if (!tag || !tag->isValid() || *tag < minimumDate() || *tag > maximumDate()) return QDateEdit::dateTimeFromText(text);
+  QDateTime wert = dateTime();
+  wert.setDate(*tag);
+  return wert;
 }
 
 }  // namespace kalmora

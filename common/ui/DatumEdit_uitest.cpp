@@ -80,4 +80,32 @@ TEST(DatumEdit, AnImpossibleDateIsRefusedNotMoved) {
   EXPECT_EQ(edit.date(), QDate(2024, 2, 29));
 }
 
+// A real date in short form (one-digit day or month), pasted or inserted, is the date it names:
+// taken as it is, not shown half-read and then dropped when the field is left.
+TEST(DatumEdit, ARealDateInShortFormIsTaken) {
+  for (const auto& [text, tag] :
+       {std::pair{"1.2.2024", QDate(2024, 2, 1)}, std::pair{"9.11.2024", QDate(2024, 11, 9)},
+        std::pair{"05.3.2024", QDate(2024, 3, 5)}, std::pair{" 7.7.2024 ", QDate(2024, 7, 7)}}) {
+    SCOPED_TRACE(text);
+    for (const bool einfuegen : {false, true}) {
+      CDatumEdit edit;
+      edit.setDate(QDate(2024, 3, 14));
+      edit.show();
+      QLineEdit* zeile = edit.findChild<QLineEdit*>();
+      ASSERT_NE(zeile, nullptr);
+      zeile->selectAll();
+      if (einfuegen) {
+        zeile->insert(QString::fromLatin1(text));
+      } else {
+        QApplication::clipboard()->setText(QString::fromLatin1(text));
+        QTest::keyClick(zeile, Qt::Key_V, Qt::ControlModifier);
+      }
+      QTest::keyClick(&edit, Qt::Key_Tab);
+      edit.clearFocus();
+      EXPECT_EQ(edit.date(), tag) << edit.text().toStdString();
+      EXPECT_EQ(edit.text(), tag.toString(QStringLiteral("dd.MM.yyyy")));
+    }
+  }
+}
+
 }  // namespace kalmora

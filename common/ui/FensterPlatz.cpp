@@ -175,6 +175,10 @@ void HalteImBildschirm(QDialog& dialog) {
   if (!vomLayout && dialog.minimumSize().boundedTo(frei) != dialog.minimumSize())
     dialog.setMinimumSize(dialog.minimumSize().boundedTo(frei));
   QSize groesse = gewollt;
+  // A wrapped text OnInitDialog filled in needs its lines at the dialog's width; the size the
+  // dialog took before it was filled squeezes the other rows instead.
+  if (layout != nullptr && layout->hasHeightForWidth())
+    groesse.setHeight(std::max(groesse.height(), layout->totalHeightForWidth(groesse.width())));
   const QSize braucht = dialog.minimumSizeHint();
   if (layout != nullptr && (braucht.width() > frei.width() || braucht.height() > frei.height()) &&
       dialog.findChild<QScrollArea*>(QStringLiteral("rollbereich"), Qt::FindDirectChildrenOnly) == nullptr) {

@@ -16,6 +16,7 @@
 #include "common/ui/Meldung.h"
 #include "testing/Dateivarianten.h"
 #include "testing/TestTempDir.h"
+#include "testing/ui/EinfuegeProbe.h"
 #include "testing/ui/ProgrammLauf.h"
 #include "testing/ui/UiTestHilfen.h"
 #include "kontabu/ui/AendDlg.h"
@@ -489,5 +490,36 @@ TEST_F(KontabuAppTest, SecondProgramBringsTheFirstWindowToTheFrontAndEnds) {
 }
 
 }  // namespace
+
+// The number of a new address is digits only however it came into the field: pasted, dropped or
+// inserted, the field refuses a text with another character; a text the program put there is
+// refused at OK with a message naming the character, and no address is made of it.
+TEST_F(KontabuAppTest, ANewNumberIsCheckedAtOkAsWhereTyped) {
+  SchreibeAdressen("START\n[1|Beton AG|Ring 1|11111|Adorf|202401010000N]\nSTOPP\n");
+  ASSERT_TRUE(app()->InitInstance(dir.path()));
+  CKontabuView* view = app()->Hauptfenster()->View();
+  QStringList meldungen;
+  CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+    meldungen << m.text;
+    return QMessageBox::Ok;
+  });
+  uitest::BeiModalemDialog<CNeuDlg>([&](CNeuDlg* dlg) {
+    auto* nummer = Kind<QLineEdit>(dlg, "nummer");
+    for (const uitest::Weg weg :
+         {uitest::Weg::Zwischenablage, uitest::Weg::Shift_Einfg, uitest::Weg::Ablegen, uitest::Weg::Einfuegen})
+      EXPECT_EQ(uitest::NachEingabe(nummer, QStringLiteral("2"), QString::fromUtf8("1\u00AD2"), weg).toStdString(), "2")
+          << uitest::WegName(weg);
+    Kind<QPlainTextEdit>(dlg, "name")->setPlainText(QStringLiteral("Kies Nord"));
+    nummer->setText(QString::fromUtf8("1\u00AD2"));
+    QTest::mouseClick(Kind<QPushButton>(dlg, "ok"), Qt::LeftButton);
+    EXPECT_TRUE(dlg->isVisible());
+    QTest::mouseClick(Kind<QPushButton>(dlg, "abbrechen"), Qt::LeftButton);
+  });
+  QTest::mouseClick(Kind<QPushButton>(view, "neu"), Qt::LeftButton);
+  ASSERT_EQ(meldungen.size(), 1);
+  EXPECT_TRUE(meldungen[0].contains(QStringLiteral("U+00AD"))) << meldungen[0].toStdString();
+  const std::string datei = Bytes(adressDatei());
+  EXPECT_EQ(datei.find("Kies Nord"), std::string::npos) << datei;
+}
 
 }  // namespace kalmora

@@ -6,6 +6,7 @@
 #include "common/ui/Meldung.h"
 #include "kontabu/AdressAnsicht.h"
 #include "kontabu/AdressDatei.h"
+#include "kontabu/Adresse.h"
 
 namespace kalmora {
 
@@ -13,6 +14,12 @@ CNeuDlg::CNeuDlg(const AdressTexte& eingabe, const CAdressDatei& adressen, QWidg
     : CAdressEingabeDlg(QStringLiteral("Neue Adresse"), eingabe, parent), m_adressen(adressen) {}
 
 bool CNeuDlg::OnOK(AdressTexte& texte) {
+  if (!IstAdressNummer(texte.nummer)) {
+    ZeigeMeldung(QString::fromStdString(AdressNummerHinweis(texte.nummer)), QStringLiteral("Fehler"),
+                 QMessageBox::Critical, this);
+    m_nummer->setFocus();
+    return false;
+  }
   if (!m_adressen.IstNummerFrei(texte.nummer)) {
     ZeigeMeldung(QString::fromUtf8("Die Nummer ist bereits vergeben!\nWählen Sie bitte eine andere."),
                  QStringLiteral("Fehler"), QMessageBox::Critical, this);

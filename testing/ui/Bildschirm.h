@@ -390,14 +390,20 @@ class DialogRundgang {
     if (!neu) return;
     // Every edit of the window that refuses typed characters refuses them pasted and dropped too.
     int eingeschraenkt = 0;
-    EXPECT_TRUE(uitest::EinfuegenWieGetippt(dlg, &eingeschraenkt, true)) << name << " (" << klasse << ")";
+    EXPECT_TRUE(uitest::EinfuegenWieGetippt(dlg, &eingeschraenkt)) << name << " (" << klasse << ")";
     m_eingeschraenkteEdits += eingeschraenkt;
+    // Every date field refuses a date that does not exist, however it comes in.
+    int datumsFelder = 0;
+    EXPECT_TRUE(uitest::DatumWieGetippt(dlg, &datumsFelder)) << name << " (" << klasse << ")";
+    m_datumsFelder += datumsFelder;
     const std::string datei = m_praefix + "_" + name + ".png";
     EXPECT_TRUE(GezeichnetAufFoto(datei.c_str(), {{dlg, name.c_str()}})) << klasse;
   }
 
   // How many restricting edits the checked windows held.
   int EingeschraenkteEdits() const { return m_eingeschraenkteEdits; }
+  // How many date fields (spin boxes) the checked windows held.
+  int DatumsFelder() const { return m_datumsFelder; }
 
   // The dialog classes of `klassen` none of the checked dialogs is or is built on.
   ::testing::AssertionResult AlleGesehen(const DialogKlassen& klassen) const {
@@ -424,6 +430,7 @@ class DialogRundgang {
   std::string m_praefix;
   std::set<std::string> m_gesehen;
   int m_eingeschraenkteEdits = 0;
+  int m_datumsFelder = 0;
   std::set<std::string> m_fotografiert;
 };
 

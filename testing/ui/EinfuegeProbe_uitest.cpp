@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateEdit>
 #include <QDialog>
 #include <QSignalSpy>
 #include <QTest>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "common/ui/DatumEdit.h"
+#include "common/ui/MonatComboBox.h"
 #include "common/ui/RestrictEdit.h"
 
 namespace kalmora {
@@ -77,6 +80,57 @@ TEST(EinfuegeProbe, ARestrictedEditRefusesAPastedTextWhole) {
   EXPECT_EQ(verweigert.count(), 4);
   edit.setText(QStringLiteral("HO 24/1"));  // from a file: shown, judged by the model at OK
   EXPECT_EQ(edit.text(), QStringLiteral("HO 24/1"));
+}
+
+// An editable combo box completes a typed character to one of its items: that is no restriction,
+// and its edit is probed like any free edit.
+TEST(EinfuegeProbe, AComboBoxThatCompletesWhatIsTypedRestrictsNothing) {
+  QDialog fenster;
+  auto* layout = new QVBoxLayout(&fenster);
+  auto* monat = new CMonatComboBox(&fenster);
+  monat->setObjectName(QStringLiteral("pruefDatum"));
+  monat->FillMonths(2024);
+  layout->addWidget(monat);
+  fenster.show();
+  // The combo box completes only while it has the focus, as when the user types into it.
+  fenster.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+  monat->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([monat] { return monat->lineEdit()->hasFocus(); }));
+  ASSERT_TRUE(uitest::WirdGetippt(monat->lineEdit(), QLatin1Char('1')));
+  EXPECT_EQ(monat->lineEdit()->text(), QStringLiteral("12.2024"));  // completed, "1" typed
+  int gefunden = -1;
+  EXPECT_TRUE(uitest::EinfuegenWieGetippt(&fenster, &gefunden));
+  EXPECT_EQ(gefunden, 0);
+}
+
+// The date probe finds every date field and tells one that refuses an impossible date from Qt's
+// own, which moves 31.04. to 30.04. without a word.
+TEST(EinfuegeProbe, ADateFieldRefusesAnImpossibleDateHoweverItComesIn) {
+  QDialog fenster;
+  auto* layout = new QVBoxLayout(&fenster);
+  auto* datum = new CDatumEdit(&fenster);
+  datum->setObjectName(QStringLiteral("datum"));
+  datum->setDate(QDate(2024, 3, 14));
+  layout->addWidget(datum);
+  fenster.show();
+  int gefunden = 0;
+  EXPECT_TRUE(uitest::DatumWieGetippt(&fenster, &gefunden));
+  EXPECT_EQ(gefunden, 1);
+  EXPECT_EQ(datum->date(), QDate(2024, 3, 14));  // left as it was
+
+  auto* qt = new QDateEdit(&fenster);
+  qt->setObjectName(QStringLiteral("qt"));
+  qt->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  qt->setDate(QDate(2024, 3, 14));
+  layout->addWidget(qt);
+  const ::testing::AssertionResult ergebnis = uitest::DatumWieGetippt(&fenster, &gefunden);
+  ASSERT_FALSE(ergebnis);
+  EXPECT_EQ(gefunden, 2);
+  EXPECT_NE(std::string(ergebnis.message()).find("qt (QDateEdit): \"31.04.2024\" by Ctrl+V"), std::string::npos)
+      << ergebnis.message();
+  EXPECT_EQ(std::string(ergebnis.message()).find("datum (kalmora::CDatumEdit)"), std::string::npos)
+      << ergebnis.message();
 }
 
 }  // namespace kalmora

@@ -246,6 +246,28 @@ TEST_F(BildschirmTest, RegulationsMessageAtStartIsDrawn) {
   EXPECT_TRUE(text.contains(QStringLiteral("ohne Vorschriften"))) << text.toStdString();
 }
 
+// HO-24-002 cut right before its regulations: the message at the start names it as cut, as the user
+// sees it, and the lab-number page offers the other four.
+TEST_F(BildschirmTest, LabNumberCutBeforeItsRegulationsIsNamedAtStart) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  const fs::path datei = daten() / "#daten/#labornummern/#240418133507.labnr";
+  std::string bytes;
+  ASSERT_TRUE(kalmora::ReadFileBytes(datei, bytes));
+  ASSERT_TRUE(kalmora::WriteFileAtomic(datei, bytes.substr(0, bytes.find("VORSCHRIFTEN_START"))));
+  CMeldungsAntwort aufDemBildschirm{MeldungsAntwort{}};
+  QString text;
+  uitest::BeiModalemDialog<QMessageBox>([&text](QMessageBox *box) {
+    bildschirm::WarteAufBild(box);
+    EXPECT_TRUE(
+        bildschirm::GezeichnetAufFoto("werk_labornummer_vor_vorschriften_abgeschnitten.png", {{box, "message"}}));
+    text = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  ASSERT_TRUE(StarteDemoWerk());
+  EXPECT_TRUE(text.contains(QStringLiteral("#240418133507.labnr\" ist unvollständig"))) << text.toStdString();
+  EXPECT_EQ(app()->Sitzung().LaborNummern().Anzahl(), 4u);
+}
+
 // A damaged abbreviation file: the message at the start, then "Neu" on the reports page, which
 // makes no report without the abbreviations, as the user sees them.
 TEST_F(BildschirmTest, AbbreviationsMessagesAreDrawn) {

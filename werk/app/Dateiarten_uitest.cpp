@@ -291,10 +291,8 @@ std::vector<std::string> Auch(const Dateiart& art) {
 }
 
 // Whether a cut before the first block can be told from a whole file: a list file cut there holds
-// no list at all, as one that never had any. The lab number's is its loader's own test.
-bool VorErstemBlock(const Dateiart& art) {
-  return std::string(art.name) != "extendable lists" && std::string(art.name) != "lab number";
-}
+// no list at all, as one that never had any; a lab-number file is always written with its blocks.
+bool VorErstemBlock(const Dateiart& art) { return std::string(art.name) != "extendable lists"; }
 
 std::vector<Fall> AlleSchnittFaelle() {
   std::vector<Fall> faelle;
@@ -406,6 +404,55 @@ TEST_F(BeschaedigteLabornummerTest, ItIsNamedAtStartAndByItsReport) {
     std::string nachher;
     ASSERT_TRUE(ReadFileBytes(datei, nachher));
     EXPECT_EQ(nachher, bytes);
+  }
+}
+
+// HO-24-002 cut right before "VORSCHRIFTEN_START": every value line is still in it, the blocks are
+// gone. Named at the start as cut, not offered, named by the question before its report's PDF; the
+// hub's "Schließen" on every lab number, "Beenden" and a second start leave its bytes alone.
+TEST_F(BeschaedigteLabornummerTest, ACutBeforeTheRegulationsIsNamedAndNeverWritten) {
+  const fs::path datei = daten() / "#daten/#labornummern/#240418133507.labnr";
+  std::string ganz;
+  ASSERT_TRUE(ReadFileBytes(datei, ganz));
+  const std::size_t vorschriften = ganz.find("VORSCHRIFTEN_START");
+  ASSERT_NE(vorschriften, std::string::npos);
+  const std::string bytes = ganz.substr(0, vorschriften);
+  ASSERT_NE(bytes.find("LABORNUMMER=HO-24-002\r\n"), std::string::npos);
+  ASSERT_TRUE(WriteFileAtomic(datei, bytes));
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start);
+    meldungen.clear();
+    ASSERT_TRUE(StarteDemoWerk());
+    bool genannt = false;
+    for (const werktest::Gezeigt& m : meldungen)
+      genannt = genannt || m.text.contains(QStringLiteral("#240418133507.labnr\" ist unvollständig"));
+    EXPECT_TRUE(genannt) << "the cut file is not named at the start";
+    EXPECT_EQ(meldungen.size(), 1u);
+    CWerkSitzung& sitzung = app()->Sitzung();
+    EXPECT_EQ(sitzung.LaborNummern().LaborNrPfade().count("HO-24-002"), 0u);
+    auto* seite = qobject_cast<CPP_1*>(app()->MainFrame()->View()->Seite(1));
+    ASSERT_NE(seite, nullptr);
+    EXPECT_EQ(seite->Liste()->Zeilen(), 4);
+    for (int zeile = 0; zeile < seite->Liste()->Zeilen(); ++zeile) {
+      seite->Liste()->WaehleZeile(zeile);
+      werktest::BeiDialog<CLabornrDlg>(seite, [](CLabornrDlg* hub) { werktest::Klicke(hub->SchliessenKnopf()); });
+      werktest::Klicke(seite->BearbeitenButton());
+    }
+    meldungen.clear();
+    const ZEUGN_ITEM* zeugnis = nullptr;
+    for (std::size_t i = 0; i < sitzung.Zeugnisse().Anzahl(); ++i)
+      if (sitzung.Zeugnisse().Hole(i)->pfad.filename() == "#240702141500.zeugn") zeugnis = sitzung.Zeugnisse().Hole(i);
+    ASSERT_NE(zeugnis, nullptr);
+    EXPECT_FALSE(FrageVorDemDruck(sitzung, *zeugnis, "002", nullptr));
+    genannt = false;
+    for (const werktest::Gezeigt& m : meldungen)
+      genannt = genannt || m.text.contains(QStringLiteral("Labornummer HO-24-002: ihre Datei ist unvollständig"));
+    EXPECT_TRUE(genannt) << "the report's question does not name the cut file";
+    QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+    app()->ExitInstance();
+    std::string nachher;
+    ASSERT_TRUE(ReadFileBytes(datei, nachher));
+    EXPECT_EQ(nachher, bytes) << "the cut file was written";
   }
 }
 

@@ -159,6 +159,8 @@ TEST_F(DialogeTest, PageDialogsFitA1024x768Screen) {
   EXPECT_TRUE(rundgang.AlleGesehen(bildschirm::LeseDialogKlassen(bildschirm::kWerkSeitenOrdner)));
   // The lab number, the report number and the Verteiler counts refuse characters.
   EXPECT_GE(rundgang.EingeschraenkteEdits(), 3);
+  // The sampling date and the cover page's date.
+  EXPECT_GE(rundgang.DatumsFelder(), 2);
 }
 
 // The hub of a lab number whose material asks for every test of the catalogue: the result

@@ -9,6 +9,7 @@
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Separators.h"
+#include "werk/anforderung/SollListe.h"
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/kornung/Bruchflaechigkeit.h"
@@ -782,6 +783,51 @@ std::string StofflGetippt(const CMaterialDaten& material, const std::vector<int>
     if (d.MasseEingebbar(r)) d.zeilen[static_cast<std::size_t>(r)].masse = std::to_string(100 + 7 * r);
   BerechneStoffl(d);
   return BaueStofflSatz(d);
+}
+
+// The material with constituents requirement `erste` in regulation 01 and `zweite` in 02.
+CMaterialDaten MaterialMitZwei(const std::string& erste, const std::string& zweite) {
+  CMaterialDaten m;
+  std::vector<std::string> zeilen{"BEZEICHNUNG=RC 0/32"};
+  for (const auto& [id, anforderung] : {std::pair{"01", erste}, std::pair{"02", zweite}}) {
+    zeilen.push_back("VORSCHRIFT_START");
+    zeilen.push_back(std::string("ID=") + id);
+    if (!anforderung.empty()) zeilen.push_back("STOFFL_ZUSAMMENSETZUNG=" + anforderung);
+    zeilen.push_back("VORSCHRIFT_STOPP");
+  }
+  m.LeseZeilen(zeilen);
+  return m;
+}
+
+// Two regulations asking for constituents: under each the record is judged as if that regulation
+// stood alone, so one type's classes and verdicts never stand under a regulation asking for
+// another, and the record as a whole is met only when it is met under both.
+TEST(StofflZusammensetzung, EachRegulationJudgesTheRecordUnderItsOwnType) {
+  const auto& anforderungen = StofflAnforderungen();
+  for (const auto& [nameA, a] : anforderungen) {
+    for (const auto& [nameB, b] : anforderungen) {
+      if (a.empty() || b.empty()) continue;
+      const CMaterialDaten beide = MaterialMitZwei(a, b);
+      const CMaterialDaten nurA = MaterialMitZwei(a, "");
+      const CMaterialDaten nurB = MaterialMitZwei("", b);
+      const std::string satz = StofflGetippt(nurA, {0, 1, 2, 3, 4, 5, 11});
+      const std::string fall = std::string(nameA) + " then " + nameB + ": " + satz;
+      const std::optional<StofflBeurteilung> zwei = BeurteileStofflSatz(satz, &beide, &kVorschriften);
+      const std::optional<StofflBeurteilung> alleinA = BeurteileStofflSatz(satz, &nurA, &kVorschriften);
+      const std::optional<StofflBeurteilung> alleinB = BeurteileStofflSatz(satz, &nurB, &kVorschriften);
+      ASSERT_TRUE(zwei && alleinA && alleinB) << fall;
+      // The dialog shows and stores the record under the first regulation.
+      EXPECT_EQ(zwei->satz, alleinA->satz) << fall;
+      EXPECT_EQ(zwei->ergebnisListe, alleinA->ergebnisListe + alleinB->ergebnisListe) << fall;
+      EXPECT_EQ(zwei->status, FasseStatusZusammen(alleinA->status + alleinB->status)) << fall;
+      // The same from the open dialog, which names a regulation of another type.
+      const StofflDaten offen = StofflBeimOeffnen(satz, &beide, &kVorschriften);
+      EXPECT_EQ(StofflErgebnisListe(offen, &beide, &kVorschriften), zwei->ergebnisListe) << fall;
+      EXPECT_EQ(StofflStatus(offen, &beide, &kVorschriften), zwei->status) << fall;
+      const std::string andere = StofflAndereVorschriften(offen, &beide, &kVorschriften);
+      EXPECT_EQ(andere.find("Die Vorschrift (02)") == 0, StofflTypAus(a) != StofflTypAus(b)) << fall << "\n" << andere;
+    }
+  }
 }
 
 // Every mass typed under every type, in each row its dialog takes one and in all of them at once:

@@ -338,16 +338,59 @@ std::string StofflHinweis(const StofflDaten& d) {
   return text;
 }
 
+namespace {
+
+// The record as judged under each regulation with a constituents requirement: the dialog's own
+// judgement under every regulation of its type, and the record opened under that regulation alone
+// where it asks for another type (its classes are then not that type's, so nothing is judged
+// there). One type's verdicts never stand under a regulation that asks for another.
+template <typename Je>
+void JeVorschrift(const StofflDaten& d, const CMaterialDaten* material, const VorschriftenListe* vorschriften,
+                  Je&& je) {
+  if (material == nullptr || vorschriften == nullptr) return;
+  std::string ganz;
+  for (const VORSCHRIFT& v : *vorschriften) {
+    const std::string anforderung = material->HoleVorschriftWert(v.ID, std::string(kSchluessel));
+    if (anforderung.empty()) continue;
+    if (StofflTypAus(anforderung) == d.typ) {
+      je(v, d);
+      continue;
+    }
+    if (ganz.empty()) ganz = BaueStofflSatz(d);
+    const VorschriftenListe nurDiese{v};
+    je(v, StofflBeimOeffnen(ganz, material, &nurDiese));
+  }
+}
+
+}  // namespace
+
 std::string StofflErgebnisListe(const StofflDaten& d, const CMaterialDaten* material,
                                 const VorschriftenListe* vorschriften) {
   std::string liste;
-  if (material == nullptr || vorschriften == nullptr) return liste;
-  // The rows the dialog judges; what it keeps past them belongs to the record alone.
-  const std::string satz = BaueStofflSatz(d, false);
-  for (const VORSCHRIFT& v : *vorschriften)
-    if (!material->HoleVorschriftWert(v.ID, std::string(kSchluessel)).empty())
-      liste += UmschliesseErgebnisZeile(v.ID, satz);
+  // The rows judged; what the dialog keeps past them belongs to the record alone.
+  JeVorschrift(d, material, vorschriften, [&liste](const VORSCHRIFT& v, const StofflDaten& unter) {
+    liste += UmschliesseErgebnisZeile(v.ID, BaueStofflSatz(unter, false));
+  });
   return liste;
+}
+
+std::string StofflStatus(const StofflDaten& d, const CMaterialDaten* material, const VorschriftenListe* vorschriften) {
+  std::string ziffern = StofflStatus(d);
+  JeVorschrift(d, material, vorschriften,
+               [&ziffern](const VORSCHRIFT&, const StofflDaten& unter) { ziffern += StofflStatus(unter); });
+  return FasseStatusZusammen(ziffern);
+}
+
+std::string StofflAndereVorschriften(const StofflDaten& d, const CMaterialDaten* material,
+                                     const VorschriftenListe* vorschriften) {
+  std::string text;
+  JeVorschrift(d, material, vorschriften, [&](const VORSCHRIFT& v, const StofflDaten& unter) {
+    if (unter.typ == d.typ) return;
+    text += std::string(text.empty() ? "" : "\n") + "Die Vorschrift (" + v.ID + ") " + v.ErzeugeAnzeigeText() +
+            " verlangt die Klassen der „" + std::string(StofflTypText(unter.typ)) +
+            "“: nach ihr werden die Klassen dieses Dialogs nicht beurteilt.";
+  });
+  return text;
 }
 
 StofflDaten StofflBeimOeffnen(std::string_view satz, const CMaterialDaten* material,
@@ -371,7 +414,7 @@ std::optional<StofflBeurteilung> BeurteileStofflSatz(std::string_view satz, cons
   }
   b.satz = unlesbar ? std::string(satz) : BaueStofflSatz(b.daten);
   b.ergebnisListe = StofflErgebnisListe(b.daten, material, vorschriften);
-  b.status = StofflStatus(b.daten);
+  b.status = StofflStatus(b.daten, material, vorschriften);
   return b;
 }
 

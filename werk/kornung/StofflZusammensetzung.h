@@ -90,9 +90,17 @@ std::string StofflStatus(const StofflDaten& d);
 // What the dialog tells of a record it does not judge, or of stored rows it does not count
 // (German); "" when there is nothing to tell.
 std::string StofflHinweis(const StofflDaten& d);
-// The whole record for every regulation with a constituents requirement, as the hub files it.
+// The whole record for every regulation with a constituents requirement, as the hub files it,
+// judged under each regulation's type.
 std::string StofflErgebnisListe(const StofflDaten& d, const CMaterialDaten* material,
                                 const VorschriftenListe* vorschriften);
+// The status over every regulation with a constituents requirement: a regulation of another type
+// than the dialog's judges nothing, so the record is not met as a whole.
+std::string StofflStatus(const StofflDaten& d, const CMaterialDaten* material, const VorschriftenListe* vorschriften);
+// Names each regulation that asks for another type than the one the dialog judges (German); ""
+// when there is none.
+std::string StofflAndereVorschriften(const StofflDaten& d, const CMaterialDaten* material,
+                                     const VorschriftenListe* vorschriften);
 
 // A stored record judged again as its dialog judges it when reopened and confirmed without a
 // change: regulation, classes and limits as RichteStofflEin sets them, shares and verdicts

@@ -238,10 +238,15 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
   m_eintraege.assign(eintraege.begin(), eintraege.end());
 
   m_schaden = pruefung.Result(endetMittenInZeile);
-  // The writer puts the material after the regulations: a file that has those but not this was cut
-  // right before it.
-  if (m_schaden.empty() && hatVorschriften && !hatMaterial)
-    m_schaden = "nach den Vorschriften fehlt die Materialdefinition (Zeile \u201EMATERIALDEF_START\u201C).";
+  // Every lab-number file ends with the material block, even an empty one: a file without it was cut
+  // right before it, or before the regulations with every result line still whole.
+  if (m_schaden.empty() && !hatMaterial) {
+    m_schaden =
+        hatVorschriften ? "nach den Vorschriften fehlt die Materialdefinition (Zeile \u201EMATERIALDEF_START\u201C)."
+        : m_eintraege.empty() ? "es fehlen die Werte, die Vorschriften und die Materialdefinition (die Datei ist leer)."
+                              : "nach den Werten fehlen die Vorschriften und die Materialdefinition (Zeilen "
+                                "\u201EVORSCHRIFTEN_START\u201C und \u201EMATERIALDEF_START\u201C).";
+  }
   if (!m_schaden.empty()) return false;
   if (Wert("WERK_ID") != werkId) return false;
 

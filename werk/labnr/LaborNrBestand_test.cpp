@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "testing/FailingWriter.h"
+#include "testing/LaborNrText.h"
 #include "testing/TestTempDir.h"
 #include "common/Fields.h"
 #include "common/TextFile.h"
@@ -26,7 +27,8 @@ class Datenordner {
 
   // A minimal lab-number file of plant `werk`.
   void Labnr(const std::string& name, const std::string& labornummer, const std::string& werk = "w1") const {
-    ASSERT_TRUE(kalmora::WriteTextFile(Ordner() / name, "LABORNUMMER=" + labornummer + "\nWERK_ID=" + werk + "\n"));
+    ASSERT_TRUE(kalmora::WriteTextFile(Ordner() / name,
+                                       testdaten::LaborNrText("LABORNUMMER=" + labornummer + "\nWERK_ID=" + werk)));
   }
   void Schreibe(const std::string& name, const std::string& text) const {
     ASSERT_TRUE(kalmora::WriteTextFile(Ordner() / name, text));
@@ -109,7 +111,8 @@ TEST(LaborNrBestand, IndexLinesAreBareFileNames) {
   d.Labnr("#a.labnr", "A");
   d.Labnr("#b.labnr", "B");
   fs::create_directories(d.Pfad() / "anderswo");
-  ASSERT_TRUE(kalmora::WriteTextFile(d.Pfad() / "anderswo" / "#c.labnr", "LABORNUMMER=C\nWERK_ID=w1\n"));
+  ASSERT_TRUE(
+      kalmora::WriteTextFile(d.Pfad() / "anderswo" / "#c.labnr", testdaten::LaborNrText("LABORNUMMER=C\nWERK_ID=w1")));
   d.Schreibe("#w1.werkLabnrs",
              "v0\n#a.labnr\nC:\\daten\\#daten\\#labornummern\\#a.labnr\n../../anderswo/#c.labnr\nsub/#b.labnr\n");
 
@@ -231,7 +234,7 @@ TEST(LaborNrBestand, DeletingMovesTheFileAside) {
 
   ASSERT_TRUE(bestand.LoescheLaborNr(bestand.Hole(0)));
   EXPECT_FALSE(fs::exists(d.Ordner() / "#a.labnr"));
-  EXPECT_EQ(d.Lies("#a.labnr.DELETED"), "LABORNUMMER=A\nWERK_ID=w1\n");  // the older twin is replaced
+  EXPECT_EQ(d.Lies("#a.labnr.DELETED"), testdaten::LaborNrText("LABORNUMMER=A\nWERK_ID=w1"));  // the older twin goes
   EXPECT_EQ(Labornummern(bestand), (std::vector<std::string>{"B", "C"}));
   EXPECT_EQ(bestand.LaborNrPfade().count("A"), 0u);
   EXPECT_EQ(d.Lies("#w1.werkLabnrs"), "v0\n#b.labnr\n#c.labnr\n");
@@ -457,12 +460,11 @@ namespace kalmora {
 
 // The fixture cut at every line end and in the middle of every line: a cut that loses anything of
 // its blocks (or leaves half a line) is not loaded, is named as cut off, keeps its index line and
-// its lab number is known as damaged; nothing writes the file or the index. A cut at a line end
-// before the first block leaves a file without blocks, which older files are: that one loads.
+// its lab number is known as damaged; nothing writes the file or the index. So is a cut at a line
+// end before the first block: every file is written with its blocks, even empty ones.
 TEST(LaborNrBestand, ACutFileIsNamedAndKeptAsItIs) {
   std::string ganz;
   ASSERT_TRUE(kalmora::ReadFileBytes(fs::path(KALMORA_TESTDATA) / "#240401093000.labnr", ganz));
-  const std::size_t ersterBlock = ganz.find("VORSCHRIFTEN_START");
   std::vector<std::size_t> schnitte;
   for (std::size_t ende = ganz.find('\n'); ende != std::string::npos; ende = ganz.find('\n', ende + 1)) {
     schnitte.push_back(ende + 1);
@@ -481,9 +483,7 @@ TEST(LaborNrBestand, ACutFileIsNamedAndKeptAsItIs) {
   };
   for (const std::size_t schnitt : schnitte) {
     const std::string bytes = ganz.substr(0, schnitt);
-    const bool nurLeeresFehlt = ganz.substr(schnitt).find_first_not_of("\r\n") == std::string::npos;
-    const bool vorDemErstenBlock = schnitt <= ersterBlock && (bytes.empty() || bytes.back() == '\n');
-    const bool ganzGenug = nurLeeresFehlt || vorDemErstenBlock;
+    const bool ganzGenug = ganz.substr(schnitt).find_first_not_of("\r\n") == std::string::npos;
     SCOPED_TRACE(bytes.substr(bytes.size() > 60 ? bytes.size() - 60 : 0));
     const std::string index = "v0\r\n#240401093000.labnr\r\n";
     lege("#240401093000.labnr", bytes);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/FailingWriter.h"
+#include "testing/LaborNrText.h"
 #include "common/Separators.h"
 #include "testing/FeindlicheWerte.h"
 #include "testing/GetippteTexte.h"
@@ -202,6 +203,68 @@ TEST(LaborNr, RegulationsOfOlderFilesComeFromThePlantList) {
   }
 }
 
+// Every lab-number file is written with its regulation block and then its material block, both even
+// when empty. The fixture cut at every line end before its material block (before the regulations
+// with every value line still whole, inside them, or between them and the material) does not load
+// and says what is missing; the values read stay for the caller to name the file by.
+TEST(LaborNr, AFileCutBeforeItsMaterialBlockIsCut) {
+  std::string ganz;
+  ASSERT_TRUE(kalmora::ReadFileBytes(kFixture, ganz));
+  const std::size_t vorschriften = ganz.find("VORSCHRIFTEN_START");
+  const std::size_t material = ganz.find("MATERIALDEF_START");
+  ASSERT_NE(vorschriften, std::string::npos);
+  ASSERT_NE(material, std::string::npos);
+  const std::string ohneBeide =
+      "nach den Werten fehlen die Vorschriften und die Materialdefinition (Zeilen \u201EVORSCHRIFTEN_START\u201C und "
+      "\u201EMATERIALDEF_START\u201C).";
+  const std::string ohneMaterial =
+      "nach den Vorschriften fehlt die Materialdefinition (Zeile \u201EMATERIALDEF_START\u201C).";
+  TestTempDir dir;
+  const fs::path pfad = dir / "#240401093000.labnr";
+  int vorDenVorschriften = 0;
+  int danach = 0;
+  for (std::size_t ende = ganz.find('\n'); ende != std::string::npos && ende < material;
+       ende = ganz.find('\n', ende + 1)) {
+    const std::string bytes = ganz.substr(0, ende + 1);
+    SCOPED_TRACE(bytes.substr(bytes.size() > 60 ? bytes.size() - 60 : 0));
+    ASSERT_TRUE(kalmora::WriteFileAtomic(pfad, bytes));
+    CLaborNr nr;
+    EXPECT_FALSE(nr.LeseDatei(pfad, "w0815", WerkVorschriften()));
+    EXPECT_EQ(nr.HoleMaterial(), nullptr);
+    EXPECT_EQ(nr.LaborNummer(), "L-2024/017");
+    if (ende < vorschriften) {
+      EXPECT_EQ(nr.Schaden(), ohneBeide);
+      ++vorDenVorschriften;
+    } else if (ende > ganz.find("VORSCHRIFTEN_STOPP")) {
+      EXPECT_EQ(nr.Schaden(), ohneMaterial);
+      ++danach;
+    } else {
+      EXPECT_NE(nr.Schaden(), "");
+    }
+  }
+  EXPECT_EQ(vorDenVorschriften, 21);  // the value lines, a comment and the blank lines after them
+  EXPECT_EQ(danach, 5);
+
+  // The smallest file the program writes, as the tests' fixtures write it: both blocks empty.
+  CLaborNr neu;
+  neu.SetzeWert("WERK_ID", "w1");
+  EXPECT_EQ(neu.ErzeugeText(), testdaten::LaborNrText("WERK_ID=w1"));
+  ASSERT_TRUE(kalmora::WriteTextFile(pfad, neu.ErzeugeText()));
+  CLaborNr leer;
+  EXPECT_TRUE(leer.LeseDatei(pfad, "w1", {}));
+  EXPECT_EQ(leer.Schaden(), "");
+
+  // A file of no bytes at all (or only blank lines) is named as empty, not as missing its blocks
+  // after values it does not have.
+  for (const char* nichts : {"", "\n\n", "\r\n"}) {
+    ASSERT_TRUE(kalmora::WriteFileAtomic(pfad, nichts));
+    CLaborNr keine;
+    EXPECT_FALSE(keine.LeseDatei(pfad, "w1", {}));
+    EXPECT_EQ(keine.Schaden(),
+              "es fehlen die Werte, die Vorschriften und die Materialdefinition (die Datei ist leer).");
+  }
+}
+
 TEST(LaborNr, FileOfAnotherPlantOrMissingFileIsRefused) {
   CLaborNr fremd;
   EXPECT_FALSE(fremd.LeseDatei(kFixture, "w0816", WerkVorschriften()));
@@ -216,7 +279,7 @@ TEST(LaborNr, FileOfAnotherPlantOrMissingFileIsRefused) {
   EXPECT_EQ(fehlt.HoleDateipfad(), dir / "#fehlt.labnr");
 
   // A file without WERK_ID belongs to no plant but the one with the empty id.
-  ASSERT_TRUE(kalmora::WriteTextFile(dir / "#2.labnr", "LABORNUMMER=X\n"));
+  ASSERT_TRUE(kalmora::WriteTextFile(dir / "#2.labnr", testdaten::LaborNrText("LABORNUMMER=X")));
   CLaborNr ohneWerk;
   EXPECT_FALSE(ohneWerk.LeseDatei(dir / "#2.labnr", "w0815", {}));
 }
@@ -285,7 +348,7 @@ TEST(LaborNr, KeyLinesAndSamplingYear) {
   TestTempDir dir;
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    ASSERT_TRUE(kalmora::WriteTextFile(dir / "#1.labnr", "WERK_ID=w1\n" + f.zeilen));
+    ASSERT_TRUE(kalmora::WriteTextFile(dir / "#1.labnr", testdaten::LaborNrText("WERK_ID=w1\n" + f.zeilen)));
     CLaborNr nr;
     ASSERT_TRUE(nr.LeseDatei(dir / "#1.labnr", "w1", {}));
     KeyValueMap erwartet = f.erwartet;

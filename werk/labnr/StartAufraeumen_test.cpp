@@ -6,6 +6,7 @@
 
 #include <ctime>
 
+#include "testing/LaborNrText.h"
 #include "testing/TestTempDir.h"
 
 namespace kalmora {
@@ -27,8 +28,8 @@ void Alt(const fs::path& pfad, std::string_view inhalt) {
 TEST(StartAufraeumen, RemovesOldTemporaryCopiesAndAddsUnlistedLabNumbers) {
   kalmora::TestTempDir dir;
   const fs::path labnr = dir / "#daten/#labornummern";
-  Alt(labnr / "#a.labnr", "WERK_ID=w1\r\nLABORNUMMER=A\r\n");
-  Alt(labnr / "#b.labnr", "WERK_ID=w1\r\nLABORNUMMER=B\r\n");
+  Alt(labnr / "#a.labnr", kalmora::TextToFileBytes(kalmora::testdaten::LaborNrText("WERK_ID=w1\nLABORNUMMER=A")));
+  Alt(labnr / "#b.labnr", kalmora::TextToFileBytes(kalmora::testdaten::LaborNrText("WERK_ID=w1\nLABORNUMMER=B")));
   Alt(labnr / "#w1.werkLabnrs", "v0\r\n#a.labnr\r\n");
   Alt(labnr / "#b.labnr.tmp77_0_12", "WERK_ID=w1\r\nLABORNUMMER=B\r\n");
   Alt(dir / "#lock/#1.werk.lck.tmp77_1_13", "x");

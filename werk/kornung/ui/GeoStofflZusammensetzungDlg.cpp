@@ -103,6 +103,9 @@ void CGeo_StofflZusammensetzungDlg::OnInitDialog() {
   m_stoffl = StofflBeimOeffnen(m_daten.Text("STOFFL_ZUSAMMENSETZUNG"), m_daten.material, m_daten.vorschriften);
   m_vorschrift->setText(GeoText(m_stoffl.vorschriftText));
   m_typ->setText(GeoText(StofflTypText(m_stoffl.typ)));
+  // A text longer than its field shows its beginning, where the regulation's ID stands.
+  m_vorschrift->setCursorPosition(0);
+  m_typ->setCursorPosition(0);
   const int fest = m_stoffl.FesteZeilen();
   for (int r = 0; r < kStofflZeilen; ++r) {
     Zeile& z = m_zeilen[static_cast<std::size_t>(r)];
@@ -115,7 +118,9 @@ void CGeo_StofflZusammensetzungDlg::OnInitDialog() {
     if (r >= m_stoffl.GezaehlteZeilen() || (r == kStofflZeilen - 1 && m_stoffl.typ != kStofflArs2016))
       MacheFeldNurLesend(z.name);
   }
-  const std::string hinweis = StofflHinweis(m_stoffl);
+  std::string hinweis = StofflHinweis(m_stoffl);
+  const std::string andere = StofflAndereVorschriften(m_stoffl, m_daten.material, m_daten.vorschriften);
+  if (!andere.empty()) hinweis += (hinweis.empty() ? "" : "\n") + andere;
   m_hinweisText->setText(GeoText(hinweis));
   m_hinweisText->setVisible(!hinweis.empty());
   Zeige();
@@ -162,7 +167,7 @@ void CGeo_StofflZusammensetzungDlg::accept() {
   Neuberechnung();
   m_daten.texte["STOFFL_ZUSAMMENSETZUNG"] = BaueStofflSatz(m_stoffl);
   m_daten.ergebnisListe = StofflErgebnisListe(m_stoffl, m_daten.material, m_daten.vorschriften);
-  m_daten.status = StofflStatus(m_stoffl);
+  m_daten.status = StofflStatus(m_stoffl, m_daten.material, m_daten.vorschriften);
   CDialogLabNr::accept();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/TextFile.h"
+#include "testing/LaborNrText.h"
 #include "testing/TestTempDir.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/LaborNrBestand.h"
@@ -32,7 +33,7 @@ std::vector<std::unique_ptr<CLaborNr>> Nummern(const TestTempDir& dir) {
   std::vector<std::unique_ptr<CLaborNr>> nummern;
   for (std::size_t i = 0; i < daten.size(); ++i) {
     const fs::path pfad = dir / ("#" + std::to_string(i) + ".labnr");
-    EXPECT_TRUE(kalmora::WriteTextFile(pfad, "WERK_ID=w1\n" + daten[i] + "\n"));
+    EXPECT_TRUE(kalmora::WriteTextFile(pfad, testdaten::LaborNrText("WERK_ID=w1\n" + daten[i])));
     auto nr = std::make_unique<CLaborNr>();
     EXPECT_TRUE(nr->LeseDatei(pfad, "w1", {}));
     nr->SetzeMarkierung(static_cast<int>(i % 2));

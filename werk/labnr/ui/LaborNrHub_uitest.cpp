@@ -14,6 +14,7 @@
 
 #include "common/Fields.h"
 #include "testing/TestTempDir.h"
+#include "testing/ui/EinfuegeProbe.h"
 #include "common/TextFile.h"
 #include "common/ui/ButtonListbox.h"
 #include "werk/labnr/LaborNr.h"
@@ -164,6 +165,35 @@ TEST_F(LaborNrHubTest, GeneralDataThroughTheHub) {
   EXPECT_EQ(platte.at("PROBENAHME_STELLE"), "Halde 4");
   EXPECT_EQ(platte.at("ALLGEMEINES_ROT_GRUEN_STATUS"), "0");
   EXPECT_EQ(hub.GeoStatus(), "0999");
+  hub.reject();
+}
+
+// A sampling date that does not exist, pasted, dropped or inserted, is refused as it stands: the
+// field keeps the stored date, never moves 31.04. to 30.04., and OK stores the date as it was.
+TEST_F(LaborNrHubTest, AnImpossibleSamplingDatePastedIsRefusedAndNotStored) {
+  CLaborNr* nr = LaborNr("HO-24-001");
+  ASSERT_NE(nr, nullptr);
+  CLabornrDlg hub(*sitzung);
+  hub.SetzeLaborNr(nr);
+  hub.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
+  bool gelaufen = false;
+  BeiModalemDialog<CLaborNrAllgemeinesDlg>([&](CLaborNrAllgemeinesDlg* dlg) {
+    gelaufen = true;
+    for (const uitest::Weg weg :
+         {uitest::Weg::Zwischenablage, uitest::Weg::Shift_Einfg, uitest::Weg::Ablegen, uitest::Weg::Einfuegen}) {
+      for (const char* text : {"31.04.2024", "29.02.2023"}) {
+        uitest::NachFeldEingabe(dlg->DatumEdit(), QString::fromLatin1(text), weg);
+        EXPECT_EQ(dlg->DatumEdit()->date().toString(Qt::ISODate).toStdString(), "2024-04-03")
+            << text << " by " << uitest::WegName(weg);
+      }
+    }
+    uitest::NachFeldEingabe(dlg->DatumEdit(), QStringLiteral("31.04.2024"), uitest::Weg::Zwischenablage);
+    uitest::Klicke(dlg->findChild<QPushButton*>(QStringLiteral("ok")));
+  });
+  QTest::mouseClick(hub.Knopf(HubKnopf::Allgemeines), Qt::LeftButton);
+  ASSERT_TRUE(gelaufen);
+  EXPECT_EQ(AufDerPlatte().at("PROBENAHME_DATUM"), "20240403");
   hub.reject();
 }
 

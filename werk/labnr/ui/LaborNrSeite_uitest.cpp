@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -266,6 +267,30 @@ TEST_F(LaborNrSeiteTest, APastedLabNumberIsCheckedAsATypedOne) {
   Klicke(seite->NeuButton());
   EXPECT_EQ(LabnrDateien().size(), vorher.size());
   EXPECT_EQ(ZeileVon("HO-24-200]x[y|z;@\xC2\xBF\xC3\x84"), -1);
+}
+
+// A soft hyphen pasted into "HO-24-001" makes no second lab number that reads "HO-24-001" in the list,
+// the question and the report: the edit refuses it, and nothing is written.
+TEST_F(LaborNrSeiteTest, APastedSoftHyphenMakesNoSecondLabNumber) {
+  const std::vector<fs::path> vorher = LabnrDateien();
+  BeiDialog<CLaborNrNeuDlg>(seite.get(), [](CLaborNrNeuDlg* dlg) {
+    WaehleMaterial(dlg, 0);
+    Klicke(dlg->MaterialButton());
+    QApplication::clipboard()->setText(QString::fromUtf8("HO-24-0\u00AD01"));
+    dlg->LaborNrEdit()->setFocus();
+    QTest::keyClick(dlg->LaborNrEdit(), Qt::Key_V, Qt::ControlModifier);
+    Klicke(dlg->OkButton());
+    if (dlg->isVisible()) dlg->reject();
+  });
+  Klicke(seite->NeuButton());
+  EXPECT_EQ(LabnrDateien().size(), vorher.size());
+  int gleich = 0;
+  for (int i = 0; i < liste()->Zeilen(); ++i) {
+    std::string nummer = liste()->LaborNr(i)->HoleWert("LABORNUMMER");
+    for (std::size_t p; (p = nummer.find("\xC2\xAD")) != std::string::npos;) nummer.erase(p, 2);
+    if (nummer == "HO-24-001") ++gleich;
+  }
+  EXPECT_EQ(gleich, 1);
 }
 
 // HO-24-001's file is damaged, so the workbook does not load it: "Neu" and "Duplizieren" refuse its

@@ -88,6 +88,9 @@ CFrostWertePanel::CFrostWertePanel(int pruefNr, int zeilen, QWidget* parent)
   m_veraltet = NeuerUeberzaehligHinweis();
   m_veraltet->setObjectName(QStringLiteral("veraltet"));
   haupt->addWidget(m_veraltet);
+  m_ohneFein = NeuerUeberzaehligHinweis();
+  m_ohneFein->setObjectName(QStringLiteral("ohneFeinanteil"));
+  haupt->addWidget(m_ohneFein);
 
   auto* listen = new QGridLayout;
   const QString listenLabels[] = {QStringLiteral("< 4,0 mm"), QStringLiteral("< 0,71 mm"), QStringLiteral("< 0,063 mm"),
@@ -145,6 +148,12 @@ void CFrostWertePanel::Lade(const CPruefDialog& rahmen) {
                                            .arg(alt.join(QStringLiteral(", ")))
                                            .toStdString());
   m_weitere = kalmora::FrostWerteNachDenFeldern(e.ergebnis, m_zeilen);
+  // The sum takes the fines the grading's masses give; without them it is neither guessed nor judged.
+  ZeigeUeberzaehlige(m_ohneFein, m_summe == nullptr || !kalmora::FeinanteilSiebung(m_feinText).empty()
+                                     ? std::string()
+                                     : "Die Korngrößenverteilung der Labornummer gibt keinen Anteil < 0,063 mm "
+                                       "(keine Massen, oder sie ergeben kein Ergebnis). Die Summe bleibt leer und wird "
+                                       "nicht beurteilt.");
 
   // The lists judge the part tests of the descriptor row; the incineration-ash test has no
   // second fraction.

@@ -62,6 +62,7 @@ class CFrostWertePanel : public CBlattWertePanel {
   QLineEdit* m_summe = nullptr;
   QLabel* m_ueberzaehlig = nullptr;  // names values kept in the unused row or past the fields
   QLabel* m_veraltet = nullptr;      // names values taken from a sheet that gives no result
+  QLabel* m_ohneFein = nullptr;      // says why the sum stays empty when the grading gives no fines
   std::array<QPushButton*, 2> m_knoepfe{};
   std::array<QLabel*, 4> m_listenLabels{};
   std::array<CSollListCtrl_eineAnford*, 4> m_listen{};

@@ -15,6 +15,7 @@
 #include "common/ComboTextStore.h"
 #include "common/Fields.h"
 #include "common/ui/ZahlHinweis.h"
+#include "testing/ui/Bildschirm.h"
 #include "testing/ui/MeldungsProtokoll.h"
 #include "werk/anforderung/Anforderung.h"
 #include "werk/anforderung/SollListe.h"
@@ -574,6 +575,32 @@ TEST(PruefDialoge, StoredValuesPastTheCountAreNamedAndKept) {
     for (const auto& [gruppe, feld] : f.stellen)
       EXPECT_EQ(ErgebnisFeld(dlg->Ausgabe().ergebnis, gruppe, feld), ErgebnisFeld(f.ergebnis, gruppe, feld))
           << dlg->Ausgabe().ergebnis;
+  }
+}
+
+// The frost sum adds the grading's fines: where the grading gives none (no masses, or a grading
+// its dialog refuses), the dialog says why the sum stays empty and unjudged.
+TEST(PruefDialoge, FrostWithoutFinesOfTheGradingSaysWhyItsSumIsEmpty) {
+  CMaterialDaten material;
+  CComboTextStore texte;
+  for (const auto& [fein, genannt] : {std::pair{"?datum?|", true}, std::pair{"?datum?|x", true},
+                                      std::pair{"?datum?|1.0", false}, std::pair{"?datum?|0.0", false}}) {
+    SCOPED_TRACE(fein);
+    kalmora::PruefDialogEingabe e = Eingabe(47, material);
+    e.datumsText = fein;
+    C_PCDlg_widerstandfrost dlg(47, e, &texte);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    const auto* hinweis = dlg.findChild<QLabel*>(QStringLiteral("ohneFeinanteil"));
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_EQ(hinweis->isVisible(), genannt);
+    if (genannt) {
+      EXPECT_TRUE(hinweis->text().contains(QString::fromUtf8("Die Summe bleibt leer")))
+          << hinweis->text().toStdString();
+      EXPECT_TRUE(bildschirm::PasstAufDenBildschirm(&dlg));
+      EXPECT_TRUE(bildschirm::GezeichnetAufFoto("frost_ohne_feinanteil.png", {{&dlg, "Frost"}}));
+    }
+    dlg.reject();
   }
 }
 

@@ -15,6 +15,7 @@
 #include "common/ui/Label.h"
 #include "common/TextFile.h"
 #include "testing/TestTempDir.h"
+#include "testing/ui/Bildschirm.h"
 #include "testing/ui/MeldungsProtokoll.h"
 #include "testing/ui/UiTestHilfen.h"
 #include "werk/kornung/ui/GeoStofflZusammensetzungDlg.h"
@@ -265,6 +266,54 @@ INSTANTIATE_TEST_SUITE_P(Typen, StofflNachTypwechsel, ::testing::Values("HMVA", 
                          [](const ::testing::TestParamInfo<std::string>& i) {
                            return i.param.empty() ? std::string("Keine") : i.param.substr(0, 4);
                          });
+
+// Regulation 001 asks for the recycled-material classes, a second regulation 002 of the lab number
+// for bottom ash. The dialog judges under 001 and says that 002 asks for other classes; the copy
+// under 002 carries no class limit and no verdict of 001, and the record is not met as a whole.
+TEST_F(StofflFenster, ASecondRegulationOfAnotherTypeJudgesNothingOfTheFirst) {
+  Verlange(daten() / kLaborNrDatei, "RC_BAUSTOFFE");
+  Verlange(daten() / kEdelsplitt, "RC_BAUSTOFFE");
+  for (const char* datei : {kLaborNrDatei, kEdelsplitt}) {
+    std::string text = Lies(daten() / datei);
+    // The regulation in the lab number's list, and its requirements in the material block.
+    const std::string liste = "VORSCHRIFT_STOPP\n\nVORSCHRIFTEN_STOPP";
+    if (text.find(liste) != std::string::npos)
+      text.replace(text.find(liste), liste.size(),
+                   "VORSCHRIFT_STOPP\n\nVORSCHRIFT_START\nID=002\nNAT_BEZ=Schlackenerlass\nEURO_BEZ=EN 13242\n"
+                   "ANWENDUNGSBEREICH=Wegebau\nVORSCHRIFT_STOPP\n\nVORSCHRIFTEN_STOPP");
+    const std::string material = "MATERIALDEF_STOPP";
+    const std::string block =
+        "VORSCHRIFT_START\nID=002\nGEOSEITE_IDS=STOFFL_ZUSAMMENSETZUNG\n"
+        "STOFFL_ZUSAMMENSETZUNG=HMVA\nVORSCHRIFT_STOPP\n\n";
+    if (text.find(material) != std::string::npos)
+      text.insert(text.find(material), block);
+    else
+      text += "\n" + block;
+    Schreibe(daten() / datei, text);
+  }
+  Oeffne();
+  ImDialog([&](CGeo_StofflZusammensetzungDlg* dlg) {
+    EXPECT_TRUE(Hinweis(dlg)->isVisible());
+    EXPECT_TRUE(Hinweis(dlg)->text().contains(QStringLiteral("Die Vorschrift (002)")))
+        << Hinweis(dlg)->text().toStdString();
+    EXPECT_TRUE(bildschirm::PasstAufDenBildschirm(dlg));
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("stoffl_zwei_vorschriften.png", {{dlg, "Stoffl. Zusammensetzung"}}));
+    for (const auto& [r, masse] : std::map<int, const char*>{{0, "20"}, {1, "30"}, {2, "10"}, {5, "940"}})
+      Tippe(dlg->Masse(r), QString::fromLatin1(masse));
+    Klicke(dlg->findChild<QPushButton*>(QStringLiteral("ok")));
+  });
+  const std::string unter001 = AufDerPlatte("001#" + std::string(kSchluessel));
+  const std::string unter002 = AufDerPlatte("002#" + std::string(kSchluessel));
+  EXPECT_NE(unter001.find("Ausbauasphalt;2.0;<= 30;20;<= 30;1@"), std::string::npos) << unter001;
+  ASSERT_NE(unter002, "(none)");
+  // Each class keeps its name, mass and shown limit as stored, but nothing is compared or judged.
+  for (int g = 0; g < CountFields(unter002.substr(3), '@') - 1; ++g) {
+    const std::string gruppe = GetField(unter002.substr(3), '@', g);
+    EXPECT_EQ(GetField(gruppe, ';', 4), "") << g << " " << unter002;
+    EXPECT_EQ(GetField(gruppe, ';', 5), "0") << g << " " << unter002;
+  }
+  EXPECT_EQ(AufDerPlatte("STOFFL_ZUSAMMENSETZUNG_ROT_GRUEN_STATUS"), "9");
+}
 
 // A record holding a thirteenth group from elsewhere: the dialog names it, and OK keeps it.
 TEST_F(StofflFenster, AThirteenthGroupIsNamedAndKept) {

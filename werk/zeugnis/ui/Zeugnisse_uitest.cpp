@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include <QCheckBox>
@@ -30,6 +31,7 @@
 #include "werk/labnr/ui/LabNrListCtrl.h"
 #include "common/ui/Meldung.h"
 #include "testing/TestTempDir.h"
+#include "testing/ui/EinfuegeProbe.h"
 #include "testing/ui/UiTestHilfen.h"
 #include "werk/sitzung/WerkSitzung.h"
 #include "werk/stammdaten/ui/AuftraggeberDlg.h"
@@ -531,6 +533,134 @@ TEST_F(ZeugnisTest, DeckblattAbbrechenSchreibtNichts) {
   ASSERT_TRUE(ReadFileBytes(z->pfad, nachher));
   EXPECT_EQ(nachher, vorher);
   EXPECT_EQ(z->Wert("DB_DATUM"), "");
+}
+
+// A cover-page date that does not exist, pasted, dropped or inserted, is refused as it stands, and
+// OK stores the date as it was.
+TEST_F(ZeugnisTest, DeckblattNimmtKeinenUnmoeglichenTagAn) {
+  ZEUGN_ITEM* z = sitzung->Zeugnisse().Hole(0);
+  z->keys["DB_DATUM"] = "20240314";
+  ASSERT_TRUE(z->Speichere());
+  CZeugnisDlg dlg(*sitzung, *z);
+  dlg.show();
+  bool gelaufen = false;
+  BeiDialog<CDeckblattZeugnisDlg>(&kontext, [&gelaufen](CDeckblattZeugnisDlg* d) {
+    gelaufen = true;
+    ASSERT_EQ(d->DatumFeld()->date(), QDate(2024, 3, 14));
+    for (const uitest::Weg weg :
+         {uitest::Weg::Zwischenablage, uitest::Weg::Shift_Einfg, uitest::Weg::Ablegen, uitest::Weg::Einfuegen}) {
+      for (const char* text : {"31.04.2024", "29.02.2023"}) {
+        uitest::NachFeldEingabe(d->DatumFeld(), QString::fromLatin1(text), weg);
+        EXPECT_EQ(d->DatumFeld()->date().toString(Qt::ISODate).toStdString(), "2024-03-14")
+            << text << " by " << uitest::WegName(weg);
+      }
+    }
+    uitest::NachFeldEingabe(d->DatumFeld(), QStringLiteral("31.04.2024"), uitest::Weg::Zwischenablage);
+    d->accept();
+  });
+  Klicke(dlg.DeckblattButton());
+  ASSERT_TRUE(gelaufen);
+  auto gespeichert = LeseZeugnisDatei(z->pfad, kWerkId);
+  ASSERT_TRUE(gespeichert);
+  EXPECT_EQ(gespeichert->Wert("DB_DATUM"), "20240314");
+}
+
+// A lab number holding "]" and "[" (an older file's, or one pasted before the edit refused it) stays
+// one lab number when it is ticked for a report: the settings list it once, as it is, and so does
+// the report opened again; nothing else is made of its parts.
+TEST_F(ZeugnisTest, EineLabornummerMitKlammernBleibtEineImBericht) {
+  const std::string seltsam = "HO-24-200]x[y|z;@\xC2\xBF\xC3\x84";
+  const fs::path datei = daten() / "#daten/#labornummern/#240516140022.labnr";
+  std::string text;
+  ASSERT_TRUE(ReadTextFile(datei, text));
+  ASSERT_NE(text.find("LABORNUMMER=HO-24-004\n"), std::string::npos);
+  text.replace(text.find("LABORNUMMER=HO-24-004\n"), 22, "LABORNUMMER=" + seltsam + "\n");
+  ASSERT_TRUE(WriteTextFile(datei, text));
+  CWerkSitzung wieder(kalmora::AppFolders{dir / "#systemdaten", dir.path(), daten(), false});
+  std::string meldung;
+  ASSERT_TRUE(wieder.OeffneWerk(daten() / kWerkDatei, meldung));
+  wieder.LadeLaborNummern();
+  wieder.LadeZeugnisse();
+  ZEUGN_ITEM* z = wieder.Zeugnisse().Hole(0);
+
+  // Ticked in "Labornummern auswählen", shown by the settings, stored with OK.
+  const auto einstellungen = [&](const std::function<void(CEinstellungenZeugnisDlg*)>& darin) {
+    CZeugnisDlg dlg(wieder, *z);
+    dlg.show();
+    bool gelaufen = false;
+    BeiDialog<CEinstellungenZeugnisDlg>(&kontext, [&](CEinstellungenZeugnisDlg* e) {
+      gelaufen = true;
+      darin(e);
+    });
+    KlickeZelle(dlg.Liste(), 0, CZeugnisBefundListCtrl::kEinstellungen);
+    EXPECT_TRUE(gelaufen);
+  };
+  // The rows of the report's lab numbers, without the year in front.
+  const auto zeilen = [](CEinstellungenZeugnisDlg* e) {
+    std::vector<std::string> texte;
+    for (int i = 0; i < e->LabNrListe()->topLevelItemCount(); ++i) {
+      const std::string zeile = e->LabNrListe()->topLevelItem(i)->text(0).toStdString();
+      texte.push_back(zeile.substr(zeile.find('/') + 1));
+    }
+    return texte;
+  };
+  std::vector<std::string> vorher;
+  einstellungen([&](CEinstellungenZeugnisDlg* e) {
+    // HO-24-004 is no more: the selection drops it.
+    vorher = zeilen(e);
+    std::erase(vorher, std::string("HO-24-004"));
+    qobject_cast<QRadioButton*>(e->Feld("art1"))->click();
+    BeiDialog<CLabNrAuswahlDlg>(&kontext, [&](CLabNrAuswahlDlg* a) {
+      CLabNrListCtrl* liste = a->Liste();
+      int zeile = -1;
+      for (int i = 0; i < liste->Zeilen(); ++i)
+        if (liste->LaborNr(i)->LaborNummer() == seltsam) zeile = i;
+      EXPECT_GE(zeile, 0);
+      if (zeile < 0) return a->reject();
+      liste->scrollTo(liste->model()->index(zeile, 0));
+      const QRect zelle = liste->visualRect(liste->model()->index(zeile, 0));
+      QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, zelle.topLeft() + QPoint(8, 6));
+      a->accept();
+    });
+    Klicke(e->Knopf("auswaehlen"));
+    std::vector<std::string> erwartet = vorher;
+    erwartet.push_back(seltsam);
+    EXPECT_EQ(zeilen(e), erwartet);
+    e->accept();
+  });
+  einstellungen([&](CEinstellungenZeugnisDlg* e) {
+    std::vector<std::string> erwartet = vorher;
+    erwartet.push_back(seltsam);
+    EXPECT_EQ(zeilen(e), erwartet);
+    e->reject();
+  });
+}
+
+// A report number that comes pasted or dropped meets the rule of a typed one: "#", the place of the
+// regulation's abbreviation, is refused by the field, and refused at OK with a message where the
+// program put it there. No report is made.
+TEST_F(ZeugnisTest, EingefuegteNummerWirdWieEineGetippteGeprueft) {
+  CPP_2 seite(*sitzung);
+  seite.show();
+  const std::size_t vorher = sitzung->Zeugnisse().Anzahl();
+  bool gelaufen = false;
+  BeiDialog<CZeugnNeuDlg>(&kontext, [&](CZeugnNeuDlg* dlg) {
+    gelaufen = true;
+    for (const uitest::Weg weg :
+         {uitest::Weg::Zwischenablage, uitest::Weg::Shift_Einfg, uitest::Weg::Ablegen, uitest::Weg::Einfuegen})
+      EXPECT_EQ(uitest::NachEingabe(dlg->NummerFeld(), QString(), QStringLiteral("7-#/8"), weg).toStdString(), "")
+          << uitest::WegName(weg);
+    dlg->NummerFeld()->setText(QStringLiteral("7-#/8"));
+    meldungen.clear();
+    dlg->accept();
+    EXPECT_TRUE(dlg->isVisible());
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("enthält \"#\""))) << meldungen[0].text.toStdString();
+    dlg->reject();
+  });
+  Klicke(seite.NeuButton());
+  ASSERT_TRUE(gelaufen);
+  EXPECT_EQ(sitzung->Zeugnisse().Anzahl(), vorher);
 }
 
 TEST_F(ZeugnisTest, PdfFehlerUndAbbruchLassenDasAltePdf) {
