@@ -21,7 +21,8 @@ Ladefehler LadeReferenzdaten(SortelDaten& daten, std::string& problem) {
   if (!LadeVorschriften(daten.vorschriften, daten.systemDaten, kVorschriftenDatei, &problem,
                         &daten.vorschriftenHinweis))
     return Ladefehler::Vorschriften;
-  if (!LadeBasistuerme(daten.systemDaten, daten.basistuerme, &problem)) return Ladefehler::Basistuerme;
+  if (!LadeBasistuerme(daten.systemDaten, daten.basistuerme, &problem, &daten.basistuermeHinweis))
+    return Ladefehler::Basistuerme;
   if (!LadeNennkornsiebeBeide(daten.systemDaten, daten.nennkornsiebe, &problem, &daten.nennkornsiebeHinweis))
     return Ladefehler::Nennkornsiebe;
   return Ladefehler::Keiner;

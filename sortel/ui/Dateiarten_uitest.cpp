@@ -595,4 +595,29 @@ TEST_F(SortelDoppelteIdTest, ANominalSizeOnTwoLinesIsNamedAtTheStart) {
   EXPECT_EQ(nachher, bytes);
 }
 
+// The base towers naming one tower twice: the material program starts with both and names the
+// file, the tower and both lines.
+TEST_F(SortelDoppelteIdTest, ATowerNameTwiceIsNamedAtTheStart) {
+  const fs::path datei = systemDaten() / "#basistuerme";
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes));
+  const std::size_t zweite = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 2;
+  bytes += "TURM_START\r\nBEZEICHUNG=Grundsiebsatz + 1\r\nSIEBE=1 2 4\r\nTURM_STOPP\r\n";
+  ASSERT_TRUE(WriteFileAtomic(datei, bytes));
+  std::vector<QString> meldungen;
+  CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+    meldungen.push_back(m.text);
+    return QMessageBox::Ok;
+  });
+  ASSERT_TRUE(Starte());
+  app()->ExitInstance();
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_TRUE(meldungen[0].contains(QString::fromStdString(
+      "\" nennt den Basis-Siebturm \"Grundsiebsatz + 1\" zweimal (Zeilen 6 und " + std::to_string(zweite) + ")")))
+      << meldungen[0].toStdString();
+  std::string nachher;
+  ASSERT_TRUE(ReadFileBytes(datei, nachher));
+  EXPECT_EQ(nachher, bytes);
+}
+
 }  // namespace kalmora
