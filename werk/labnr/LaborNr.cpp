@@ -123,6 +123,22 @@ bool HatDoppelteId(const VorschriftenListe& liste) {
 
 }  // namespace
 
+bool CLaborNr::NenntDoppelt(const fs::path& pfad, std::string_view werkId) {
+  std::string text;
+  if (!kalmora::ReadTextFile(pfad, text)) return false;
+  if (!werkId.empty()) {
+    bool diesesWerk = false;
+    for (const std::string_view zeile : kalmora::SplitLineViews(text)) {
+      std::string_view key, value;
+      diesesWerk = diesesWerk || (TeileZeile(zeile, key, value) && key == "WERK_ID" && value == werkId);
+    }
+    if (!diesesWerk) return false;
+  }
+  m_schaden = DoppelteIdAussage(text);
+  m_schadenDoppelt = !m_schaden.empty();
+  return m_schadenDoppelt;
+}
+
 std::string CLaborNr::SchadenAussage() const {
   if (m_schaden.empty()) return {};
   return m_schadenDoppelt ? m_schaden : "ist unvollständig: " + m_schaden;
@@ -248,6 +264,9 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
                                 "\u201EVORSCHRIFTEN_START\u201C und \u201EMATERIALDEF_START\u201C).";
   }
   if (!m_schaden.empty()) return false;
+  // Two plant IDs, one of them this plant's: the file may be this plant's, and passed over as
+  // another plant's file it would be lost without a word.
+  if (idDoppelt && Wert("WERK_ID") != werkId && NenntDoppelt(pfad, werkId)) return false;
   if (Wert("WERK_ID") != werkId) return false;
 
   std::vector<std::string_view> zeilen;
@@ -273,14 +292,9 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
   }
 
   // An ID twice: which is meant cannot be told, and written back the file would lose one of them.
-  if (idDoppelt || m_material->Doppelt() != nullptr || (hatFeinanteilSchluessel && HatDoppelteId(m_vorschriften))) {
-    std::string text;
-    if (kalmora::ReadTextFile(pfad, text)) m_schaden = DoppelteIdAussage(text);
-    if (!m_schaden.empty()) {
-      m_schadenDoppelt = true;
-      return false;
-    }
-  }
+  if ((idDoppelt || m_material->Doppelt() != nullptr || (hatFeinanteilSchluessel && HatDoppelteId(m_vorschriften))) &&
+      NenntDoppelt(pfad))
+    return false;
 
   if (Wert("PROBENAHME_JAHR").empty()) {
     const std::string datum = Wert("PROBENAHME_DATUM");

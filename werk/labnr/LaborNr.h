@@ -148,6 +148,9 @@ class CLaborNr {
   void StelleWiederHer(Stand stand);
 
  private:
+  // Reads the file at `pfad` again to name the ID it gives twice in m_schaden; with `werkId`, only
+  // where one of its WERK_ID lines is that plant's. True when something was named.
+  bool NenntDoppelt(const std::filesystem::path& pfad, std::string_view werkId = {});
   // Step "any other test" of the relevance rules: a regulation has a requirement for its code.
   bool HatAnforderung(int nr) const;
   std::optional<std::string_view> Finde(std::string_view key) const;

@@ -794,6 +794,22 @@ TEST(LaborNr, AnIdTwiceIsNamedWithItsLinesAndNotTaken) {
   CLaborNr einmal;
   EXPECT_TRUE(einmal.LeseDatei(vorlage->HoleDateipfad(), "w1", {}));
   EXPECT_EQ(einmal.SchadenAussage(), "");
+
+  // Two plant IDs, this plant's first or last: the file may be this plant's, so it is named here,
+  // not passed over as another plant's file. Two IDs of other plants are none of this plant's business.
+  const std::size_t leer = ganz.find("\n\n");
+  for (const auto& [erste, zweite, genannt] :
+       {std::tuple{"w1", "w2", true}, std::tuple{"w2", "w1", true}, std::tuple{"w2", "w3", false}}) {
+    SCOPED_TRACE(std::string(erste) + " " + zweite);
+    std::string text = ganz;
+    text.replace(text.find("WERK_ID=w1"), 10, std::string("WERK_ID=") + erste);
+    text.insert(leer, std::string("\nWERK_ID=") + zweite);
+    const fs::path pfad = dir / "#240101000010.labnr";
+    ASSERT_TRUE(kalmora::WriteTextFile(pfad, text));
+    CLaborNr nr;
+    EXPECT_FALSE(nr.LeseDatei(pfad, "w1", {}));
+    EXPECT_EQ(nr.SchadenAussage(), genannt ? "nennt die Werks-ID zweimal (Zeilen 1 und 3)." : "");
+  }
 }
 
 }  // namespace kalmora
