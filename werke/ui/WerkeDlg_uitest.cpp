@@ -410,6 +410,38 @@ TEST_F(WerkeDlgTest, ActivationRefreshesThePlantOpenedLastOnce) {
   EXPECT_EQ(dlg.Liste()->topLevelItem(0)->text(1), QStringLiteral("Nachher"));
 }
 
+// The plant file of the row opened last, cut, no text or naming two IDs by the time the workbook
+// ends: named as at start and taken off the list, not shown as an empty plant; its bytes stay.
+TEST_F(WerkeDlgTest, ARowReadAgainFromADamagedFileIsNamedAndLeavesTheList) {
+  const std::string binaer("ID=1\0\x01\x02NAME=x\r\n", 16);
+  for (const auto& [bytes, aussage] : {std::pair{std::string("ID=1\r\nNAME=Vorh"), std::string("ist unvollständig")},
+                                       std::pair{binaer, std::string("ist beschädigt")},
+                                       std::pair{std::string("ID=1\nNAME=Vorher\nID=9\n"),
+                                                 std::string("nennt die Werks-ID zweimal (Zeilen 1 und 3)")}}) {
+    SCOPED_TRACE(aussage);
+    const fs::path werk = Werk("#1.werk", "ID=1\nNAME=Vorher\n");
+    Werk("#2.werk", "ID=2\nNAME=Zweites\n");
+    CWerkeDlg dlg(dir.path());
+    dlg.SetzeWerkProgramm(dir / "gibt-es-nicht");
+    Waehle(dlg, 0);
+    BeantworteMeldung(QMessageBox::Ok);
+    QTest::mouseClick(Knopf(&dlg, "oeffnen"), Qt::LeftButton);
+    ASSERT_TRUE(kalmora::WriteFileAtomic(werk, bytes));
+    std::vector<Meldung> meldungen;
+    {
+      CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+        meldungen.push_back(m);
+        return QMessageBox::Ok;
+      });
+      dlg.OnActivate();
+    }
+    EXPECT_EQ(Spalte(dlg, 1), (QStringList{"Zweites"}));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].text.contains(QString::fromStdString(aussage))) << meldungen[0].text.toStdString();
+    EXPECT_EQ(Bytes(werk), bytes);
+  }
+}
+
 TEST_F(WerkeDlgTest, RestoresAndSavesColumnWidthsAndPosition) {
   {
     const auto profil = CKalmoraApp::Profile();
