@@ -1,5 +1,6 @@
 #include "common/ComboTextStore.h"
 
+#include <map>
 #include <system_error>
 
 #include "common/Fields.h"
@@ -54,6 +55,22 @@ bool CComboTextStore::Load(const fs::path& dataFolder, std::string_view name) {
     return false;
   }
   kalmora::ParseComboTextFile(text, m_entries);
+  // A key on two lines: the later list is used, and a save, which writes each key once, would
+  // drop the earlier line; so the file is named and never written.
+  std::map<std::string, std::size_t> zeilen;
+  std::size_t nummer = 0;
+  for (const std::string_view line : SplitLineViews(text)) {
+    ++nummer;
+    const std::string key = GetBracketGroup(line, '[', ']', 0);
+    if (key.empty()) continue;
+    const auto [frueher, neu] = zeilen.try_emplace(key, nummer);
+    if (neu) continue;
+    m_unreadable = true;
+    m_readProblem = "Die Datei \"" + ShownPath(m_filePath) + "\" nennt den Schlüssel \"" + ShownName(key) +
+                    "\" zweimal (Zeilen " + std::to_string(frueher->second) + " und " + std::to_string(nummer) +
+                    "); es gilt die spätere Zeile.";
+    break;
+  }
   return true;
 }
 

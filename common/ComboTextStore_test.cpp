@@ -5,6 +5,7 @@
 #include "testing/FailingWriter.h"
 #include "testing/TestTempDir.h"
 #include "testing/ZweiProzesse.h"
+#include "common/NameCheck.h"
 #include "common/TextFile.h"
 
 namespace kalmora {
@@ -330,6 +331,28 @@ TEST(ComboTextFile, ListOfAnEditedText) {
       {"|\n", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(EditorTextToComboList(c.text), c.list) << c.text;
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// A key on two lines: the later list is used, the file and both lines are named, and no save
+// writes the file, which would lose the earlier line.
+TEST_F(ComboTextStoreTest, AKeyOnTwoLinesIsNamedAndTheFileNeverWritten) {
+  fs::create_directories(FileOf("W1.werk").parent_path());
+  const std::string bytes = "[A][alt|x]\r\n[B][b]\r\n[A][neu]\r\n";
+  ASSERT_TRUE(WriteFileAtomic(FileOf("W1.werk"), bytes));
+  CComboTextStore store;
+  ASSERT_TRUE(store.Load(dir.path(), "W1.werk"));
+  EXPECT_EQ(store.Get("A"), "neu");
+  EXPECT_EQ(store.Get("B"), "b");
+  EXPECT_EQ(store.ReadProblem(),
+            "Die Datei \"" + ShownPath(FileOf("W1.werk")) +
+                "\" nennt den Schlüssel \"A\" zweimal (Zeilen 1 und 3); es gilt die spätere Zeile.");
+  store.Prepend("B", "c");
+  EXPECT_FALSE(store.Save().ok);
+  EXPECT_EQ(Bytes(FileOf("W1.werk")), bytes);
 }
 
 }  // namespace kalmora

@@ -1,8 +1,11 @@
 #include "sortel/Referenzdaten.h"
 
+#include <map>
 #include <optional>
+#include <utility>
 
 #include "common/KeyValueFile.h"
+#include "common/NameCheck.h"
 #include "common/Referenzdatei.h"
 #include "common/Strings.h"
 #include "common/TextFile.h"
@@ -53,7 +56,40 @@ BasisturmListe LeseBasistuermeText(std::string_view text) {
   return tuerme;
 }
 
-bool LadeBasistuerme(const std::filesystem::path& systemDataFolder, BasisturmListe& tuerme, std::string* problem) {
+namespace {
+
+// The first tower name that a closed block gives a second time, as the end of a sentence about the
+// file; "" when each stands once. The name is the block's last BEZEICHUNG line, as the reader takes it.
+std::string DoppelterTurm(std::string_view text) {
+  std::map<std::string, std::size_t> zeilen;
+  std::optional<std::pair<std::string, std::size_t>> offen;
+  std::size_t nummer = 0;
+  std::string key, value;
+  for (const std::string& zeile : SplitLines(text)) {
+    ++nummer;
+    if (StartsWith(zeile, ";")) continue;
+    if (StartsWith(zeile, "TURM_START")) {
+      offen.emplace(std::string(), nummer);
+    } else if (StartsWith(zeile, "TURM_STOPP")) {
+      if (offen) {
+        const auto [frueher, neu] = zeilen.try_emplace(offen->first, offen->second);
+        if (!neu)
+          return "nennt den Basis-Siebturm \"" + ShownName(offen->first) + "\" zweimal (Zeilen " +
+                 std::to_string(frueher->second) + " und " + std::to_string(offen->second) + ").";
+      }
+      offen.reset();
+    } else if (offen && TeileZeile(zeile, key, value) && key == "BEZEICHUNG") {
+      *offen = {value, nummer};
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+bool LadeBasistuerme(const std::filesystem::path& systemDataFolder, BasisturmListe& tuerme, std::string* problem,
+                     std::string* hinweis) {
+  if (hinweis) hinweis->clear();
   Referenzdatei datei = LeseReferenzdatei(systemDataFolder / kBasistuermeDatei);
   BasisturmListe gelesen;
   if (datei.Brauchbar()) gelesen = LeseBasistuermeText(datei.text);
@@ -62,6 +98,10 @@ bool LadeBasistuerme(const std::filesystem::path& systemDataFolder, BasisturmLis
   if (problem) *problem = datei.problem;
   if (!datei.Brauchbar()) return false;
   tuerme = std::move(gelesen);
+  if (hinweis != nullptr)
+    if (const std::string doppelt = DoppelterTurm(datei.text); !doppelt.empty())
+      *hinweis = "Die Datei \"" + ShownPath(systemDataFolder / kBasistuermeDatei) + "\" " + doppelt +
+                 " Beide bleiben in der Liste der Basis-Siebtürme; bitte die Datei in Ordnung bringen.";
   return true;
 }
 
@@ -72,9 +112,10 @@ void LeseNennkornsiebeBeide(std::string_view text, Nennkornsiebe& siebe) {
   }
 }
 
-bool LadeNennkornsiebeBeide(const std::filesystem::path& systemDataFolder, Nennkornsiebe& siebe, std::string* problem) {
+bool LadeNennkornsiebeBeide(const std::filesystem::path& systemDataFolder, Nennkornsiebe& siebe, std::string* problem,
+                            std::string* hinweis) {
   std::vector<std::pair<std::string, std::string>> paare;
-  if (!LadeNennkornsiebPaare(systemDataFolder, paare, problem)) return false;
+  if (!LadeNennkornsiebPaare(systemDataFolder, paare, problem, hinweis)) return false;
   for (const auto& [schluessel, wert] : paare) {
     siebe.nachSchluessel[schluessel] = wert;
     siebe.nachWert[wert] = schluessel;

@@ -33,8 +33,10 @@ BasisturmListe LeseBasistuermeText(std::string_view text);
 // systemDataFolder/"#basistuerme" into `tuerme` (replaced). False, list unchanged, when the file
 // cannot be used (missing, unreadable, no text, empty, cut off, no tower); *problem then says why
 // in German, naming the file.
+// Two towers of one name both stay in the list; *hinweis (when given) then names the file, the
+// name and the lines of both names.
 bool LadeBasistuerme(const std::filesystem::path& systemDataFolder, BasisturmListe& tuerme,
-                     std::string* problem = nullptr);
+                     std::string* problem = nullptr, std::string* hinweis = nullptr);
 
 // Nominal sieves both ways: name -> sieve size and sieve size -> name; a later pair wins in each.
 struct Nennkornsiebe {
@@ -43,8 +45,9 @@ struct Nennkornsiebe {
 };
 void LeseNennkornsiebeBeide(std::string_view text, Nennkornsiebe& siebe);
 // False, maps unchanged, when the file cannot be used (LadeNennkornsiebPaare).
+// A nominal size on two lines: *hinweis (when given) names it (LadeNennkornsiebPaare).
 bool LadeNennkornsiebeBeide(const std::filesystem::path& systemDataFolder, Nennkornsiebe& siebe,
-                            std::string* problem = nullptr);
+                            std::string* problem = nullptr, std::string* hinweis = nullptr);
 
 // Every line of a category-text file is an entry, trailing white space cut (empty and ";" lines
 // too).

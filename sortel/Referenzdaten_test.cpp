@@ -74,3 +74,26 @@ TEST(KategorieTexte, JedeZeileEinEintrag) {
 
 }  // namespace
 }  // namespace kalmora
+
+namespace kalmora {
+
+// Two towers of one name both stay, as before; the hint names the file, the name and the lines of
+// both names. The shipped file gives none.
+TEST(Basistuerme, EinNameZweimalWirdGenannt) {
+  TestTempDir dir;
+  ASSERT_TRUE(WriteTextFile(dir / "#basistuerme",
+                            "; Türme\nTURM_START\nBEZEICHUNG=A\nSIEBE=1 2\nTURM_STOPP\n"
+                            "TURM_START\nBEZEICHUNG=B\nTURM_STOPP\n"
+                            "TURM_START\nSIEBE=4 8\nBEZEICHUNG=A\nTURM_STOPP\n"));
+  BasisturmListe tuerme;
+  std::string problem, hinweis;
+  ASSERT_TRUE(LadeBasistuerme(dir.path(), tuerme, &problem, &hinweis)) << problem;
+  EXPECT_EQ(tuerme.size(), 3u);
+  EXPECT_EQ(hinweis, "Die Datei \"" + (dir / "#basistuerme").string() +
+                         "\" nennt den Basis-Siebturm \"A\" zweimal (Zeilen 3 und 11). Beide bleiben in der Liste "
+                         "der Basis-Siebtürme; bitte die Datei in Ordnung bringen.");
+  ASSERT_TRUE(LadeBasistuerme(std::filesystem::path(KALMORA_SOURCE_DIR) / "sysdata", tuerme, &problem, &hinweis));
+  EXPECT_EQ(hinweis, "");
+}
+
+}  // namespace kalmora

@@ -18,10 +18,13 @@ Ladefehler LadeReferenzdaten(SortelDaten& daten, std::string& problem) {
     problem = ReadProblemText(datei, status == TextReadStatus::Ok ? TextReadStatus::Unreadable : status);
     return Ladefehler::Spaltenbreiten;
   }
-  if (!LadeVorschriften(daten.vorschriften, daten.systemDaten, kVorschriftenDatei, &problem))
+  if (!LadeVorschriften(daten.vorschriften, daten.systemDaten, kVorschriftenDatei, &problem,
+                        &daten.vorschriftenHinweis))
     return Ladefehler::Vorschriften;
-  if (!LadeBasistuerme(daten.systemDaten, daten.basistuerme, &problem)) return Ladefehler::Basistuerme;
-  if (!LadeNennkornsiebeBeide(daten.systemDaten, daten.nennkornsiebe, &problem)) return Ladefehler::Nennkornsiebe;
+  if (!LadeBasistuerme(daten.systemDaten, daten.basistuerme, &problem, &daten.basistuermeHinweis))
+    return Ladefehler::Basistuerme;
+  if (!LadeNennkornsiebeBeide(daten.systemDaten, daten.nennkornsiebe, &problem, &daten.nennkornsiebeHinweis))
+    return Ladefehler::Nennkornsiebe;
   return Ladefehler::Keiner;
 }
 

@@ -25,6 +25,9 @@ struct SortelDaten {
 
   Nennkornsiebe nennkornsiebe;
   VorschriftenListe vorschriften;
+  std::string vorschriftenHinweis;   // German: the regulations file names a regulation twice
+  std::string nennkornsiebeHinweis;  // German: the nominal-sieve file names a size twice
+  std::string basistuermeHinweis;    // German: the base-tower file names a tower twice
   BasisturmListe basistuerme;
   std::vector<std::string> kategorieTexte;
   std::map<std::string, std::string> gesteinsarten;

@@ -18,6 +18,7 @@ GeladeneMaterialien LadeSortelMaterialien(const fs::path& datenOrdner, const std
   geladen.zeilen = LadeWerkMaterialien(datenOrdner, werkId, &lesen);
   geladen.unlesbar = std::move(lesen.unlesbar);
   geladen.fehler = std::move(lesen.fehler);
+  geladen.hinweise = std::move(lesen.hinweise);
   geladen.listeFehlt = lesen.listeFehlt;
   geladen.listeGesperrt = lesen.listeGesperrt;
   geladen.listeZeilenEntfallen = lesen.zeilenEntfallen;

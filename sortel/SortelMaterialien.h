@@ -18,6 +18,7 @@ struct GeladeneMaterialien {
   MaterialZeilen zeilen;                 // top to bottom
   std::vector<ListLine> unlesbar;        // listed names whose files could not be read or used
   std::vector<std::string> fehler;       // German: what was left out, and why
+  std::vector<std::string> hinweise;     // German: materials shown that are never written, and why
   bool listeFehlt = false;               // no list file yet
   bool listeGesperrt = false;            // the list file could not be read: it is never written
   bool listeZeilenEntfallen = false;     // the list holds lines the rows drop (MaterialListeLesen)

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "sortel/ui/MaterialienDlg.h"
 #include "sortel/ui/SortelTestUmgebung.h"
 #include "testing/Dateivarianten.h"
+#include "common/NameCheck.h"
 #include "common/Strings.h"
 #include "sortel/Anforderungseingabe.h"
 #include "sortel/Referenzdaten.h"
@@ -473,5 +475,149 @@ TEST_P(SortelReferenzdateiTest, StartUsesTheWholeFileOrSaysWhatIsWrongAndWhatFol
 
 INSTANTIATE_TEST_SUITE_P(Referenzdaten, SortelReferenzdateiTest,
                          ::testing::ValuesIn(testdaten::AlleReferenzfaelle(Referenzarten().size())), ReferenzName);
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+namespace {
+
+class SortelDoppelteIdTest : public SortelTestUmgebung {};
+
+}  // namespace
+
+// A material file holding the block of regulation 001 twice (the second with another requirement)
+// is named at the start with the regulation and both lines, shown as its later block has it, and
+// nothing the user does writes it: not "Ändern" with OK on every material, not moving the rows,
+// not "Beenden", not a second start.
+TEST_F(SortelDoppelteIdTest, ARegulationTwiceIsNamedAndNothingWritesTheFile) {
+  const fs::path datei = materialien() / "#240312090512.material";
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes));
+  bytes += "VORSCHRIFT_START\r\nID=001\r\nLA_SPLITT=gg|0|LA<t>30<n>|LE_30||\r\nRELEVANT=1\r\nVORSCHRIFT_STOPP\r\n\r\n";
+  ASSERT_TRUE(WriteFileAtomic(datei, bytes));
+  const std::size_t zweite = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) - 4;
+
+  for (int start = 1; start <= 2; ++start) {
+    std::vector<QString> meldungen;
+    CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+      meldungen.push_back(m.text);
+      return QMessageBox::Ok;
+    });
+    ASSERT_TRUE(Starte());
+    {
+      CMaterialienDlg dlg(app()->Daten(), app()->ComboTexte());
+      dlg.show();
+      auto* liste = dlg.findChild<QTreeWidget*>(QStringLiteral("liste"));
+      ASSERT_EQ(liste->topLevelItemCount(), 3) << start;
+      for (const auto& m : dlg.Zeilen()) {
+        if (m->HoleDateipfad() == datei) {
+          EXPECT_EQ(m->HoleVorschriftWert("001", "LA_SPLITT"), "gg|0|LA<t>30<n>|LE_30||");
+        }
+      }
+      for (int zeile = 0; zeile < liste->topLevelItemCount(); ++zeile) {
+        liste->clearSelection();
+        liste->setCurrentItem(liste->topLevelItem(zeile));
+        liste->topLevelItem(zeile)->setSelected(true);
+        uitest::BeiDialog<CMaterialDlg>(
+            &dlg, [](CMaterialDlg* m) { uitest::Klicke(m->findChild<QPushButton*>(QStringLiteral("ok"))); });
+        uitest::Klicke(dlg.findChild<QPushButton*>(QStringLiteral("aendern")));
+      }
+      liste->setCurrentItem(liste->topLevelItem(0));
+      uitest::Klicke(dlg.findChild<QPushButton*>(QStringLiteral("runter")));
+      uitest::Klicke(dlg.findChild<QPushButton*>(QStringLiteral("hoch")));
+      QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("beenden")), Qt::LeftButton);
+    }
+    app()->ExitInstance();
+    ASSERT_FALSE(meldungen.empty()) << start;
+    const QString erwartet = QString::fromStdString(
+        "#240312090512.material\" nennt die Vorschrift \"001\" zweimal (Zeilen 23 und " + std::to_string(zweite) + ")");
+    EXPECT_TRUE(meldungen[0].contains(erwartet)) << start << ": " << meldungen[0].toStdString();
+  }
+  std::string nachher;
+  ASSERT_TRUE(ReadFileBytes(datei, nachher));
+  EXPECT_EQ(nachher, bytes) << "the file was written";
+}
+
+// The shipped regulations naming one regulation twice: the material program starts with both
+// entries, as the list keeps them, and names the file, the regulation and both lines.
+TEST_F(SortelDoppelteIdTest, ARegulationTwiceInTheShippedListIsNamedAtTheStart) {
+  const fs::path datei = systemDaten() / "#vorschriften";
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes));
+  const std::size_t zeilen = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+  bytes +=
+      "VORSCHRIFT_START\r\nID=001\r\nNAT_BEZ=zweimal\r\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=0\r\nVORSCHRIFT_STOPP\r\n";
+  ASSERT_TRUE(WriteFileAtomic(datei, bytes));
+  std::vector<QString> meldungen;
+  CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+    meldungen.push_back(m.text);
+    return QMessageBox::Ok;
+  });
+  ASSERT_TRUE(Starte());
+  VorschriftenListe erwartet;
+  LeseVorschriftenText(erwartet, FileBytesToText(bytes));
+  EXPECT_EQ(app()->Daten().vorschriften, erwartet);
+  app()->ExitInstance();
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_TRUE(meldungen[0].contains(QString::fromStdString(
+      ShownPath(datei) + "\" nennt die Vorschrift \"001\" zweimal (Zeilen 6 und " + std::to_string(zeilen + 2) + ")")))
+      << meldungen[0].toStdString();
+  std::string nachher;
+  ASSERT_TRUE(ReadFileBytes(datei, nachher));
+  EXPECT_EQ(nachher, bytes);
+}
+
+// The nominal sieves naming a size on two lines: the material program starts with the later
+// line's sieve and names the file, the size and both lines.
+TEST_F(SortelDoppelteIdTest, ANominalSizeOnTwoLinesIsNamedAtTheStart) {
+  const fs::path datei = systemDaten() / "#nennkornsiebe";
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes));
+  const std::size_t stopp = bytes.find("NENNKORN_SIEB_STOPP");
+  const std::size_t zweite = static_cast<std::size_t>(std::count(bytes.begin(), bytes.begin() + stopp, '\n')) + 1;
+  bytes.insert(stopp, "32=33\r\n");
+  ASSERT_TRUE(WriteFileAtomic(datei, bytes));
+  std::vector<QString> meldungen;
+  CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+    meldungen.push_back(m.text);
+    return QMessageBox::Ok;
+  });
+  ASSERT_TRUE(Starte());
+  EXPECT_EQ(app()->Daten().nennkornsiebe.nachSchluessel.at("32"), "33");
+  app()->ExitInstance();
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_TRUE(meldungen[0].contains(QStringLiteral("\" nennt das Nennkorn \"32\" zweimal (Zeilen ")) &&
+              meldungen[0].contains(QString::fromStdString(" und " + std::to_string(zweite) + ")")))
+      << meldungen[0].toStdString();
+  std::string nachher;
+  ASSERT_TRUE(ReadFileBytes(datei, nachher));
+  EXPECT_EQ(nachher, bytes);
+}
+
+// The base towers naming one tower twice: the material program starts with both and names the
+// file, the tower and both lines.
+TEST_F(SortelDoppelteIdTest, ATowerNameTwiceIsNamedAtTheStart) {
+  const fs::path datei = systemDaten() / "#basistuerme";
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes));
+  const std::size_t zweite = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 2;
+  bytes += "TURM_START\r\nBEZEICHUNG=Grundsiebsatz + 1\r\nSIEBE=1 2 4\r\nTURM_STOPP\r\n";
+  ASSERT_TRUE(WriteFileAtomic(datei, bytes));
+  std::vector<QString> meldungen;
+  CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+    meldungen.push_back(m.text);
+    return QMessageBox::Ok;
+  });
+  ASSERT_TRUE(Starte());
+  app()->ExitInstance();
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_TRUE(meldungen[0].contains(QString::fromStdString(
+      "\" nennt den Basis-Siebturm \"Grundsiebsatz + 1\" zweimal (Zeilen 6 und " + std::to_string(zweite) + ")")))
+      << meldungen[0].toStdString();
+  std::string nachher;
+  ASSERT_TRUE(ReadFileBytes(datei, nachher));
+  EXPECT_EQ(nachher, bytes);
+}
 
 }  // namespace kalmora

@@ -148,6 +148,12 @@ void CMaterialienDlg::LadeMaterialien() {
     for (const std::string& f : geladen.fehler) text += QStringLiteral("\n") + ToQString(f);
     ZeigeMeldung(text, QString::fromLatin1(kProgrammTitel), QMessageBox::Warning, this);
   }
+  if (!geladen.hinweise.empty()) {
+    QString text;
+    for (const std::string& h : geladen.hinweise)
+      text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + ToQString(h);
+    ZeigeMeldung(text, QString::fromLatin1(kProgrammTitel), QMessageBox::Warning, this);
+  }
 }
 
 bool CMaterialienDlg::ListeZuSchreiben() const {

@@ -345,6 +345,46 @@ TEST_F(MaterialienDlgTest, EingefuegterNameMitZeilenumbruchBleibtEineZeile) {
             QStringLiteral("Splitt 2/8 VORSCHRIFT_START ID=999 VORSCHRIFT_STOPP"));
 }
 
+// Names typed with blanks at either end are stored as typed, and the material program started
+// again shows them as typed in the list and in the material dialog.
+TEST_F(MaterialienDlgTest, NamenMitLeerzeichenAmRandBleibenWieGetippt) {
+  const QString name = QStringLiteral(" Splitt 2/8 ");
+  const QString druckname = QStringLiteral("Edelsplitt 2/8  ");
+  fs::path datei;
+  {
+    ASSERT_TRUE(Starte());
+    CMaterialienDlg dlg(app()->Daten(), app()->ComboTexte());
+    dlg.show();
+    Waehle(dlg.Liste(), 0);
+    datei = dlg.Zeilen()[0]->HoleDateipfad();
+    BeiDialog<CMaterialDlg>(&dlg, [&](CMaterialDlg* m) {
+      Kind<QLineEdit>(m, "bezeichnung")->clear();
+      QTest::keyClicks(Kind<QLineEdit>(m, "bezeichnung"), name);
+      Kind<QLineEdit>(m, "druckname")->clear();
+      QTest::keyClicks(Kind<QLineEdit>(m, "druckname"), druckname);
+      Klicke(Kind(m, "ok"));
+    });
+    Klicke(Kind(&dlg, "aendern"));
+    EXPECT_NE(Bytes(datei).find("BEZEICHNUNG= Splitt 2/8 \r\n"), std::string::npos) << Bytes(datei);
+    app()->ExitInstance();
+  }
+  ASSERT_TRUE(Starte());
+  CMaterialienDlg dlg(app()->Daten(), app()->ComboTexte());
+  dlg.show();
+  const int zeile = ZeileMit(dlg.Liste(), name);
+  EXPECT_EQ(dlg.Zeilen()[zeile]->HoleDateipfad(), datei);
+  Waehle(dlg.Liste(), zeile);
+  bool gesehen = false;
+  BeiDialog<CMaterialDlg>(&dlg, [&](CMaterialDlg* m) {
+    gesehen = true;
+    EXPECT_EQ(Kind<QLineEdit>(m, "bezeichnung")->text(), name);
+    EXPECT_EQ(Kind<QLineEdit>(m, "druckname")->text(), druckname);
+    Klicke(Kind(m, "abbrechen"));
+  });
+  Klicke(Kind(&dlg, "aendern"));
+  EXPECT_TRUE(gesehen);
+}
+
 // Names longer than their fields open showing their beginning, as a user reads them: the printed
 // name, the internal name, the rock type and the composition.
 TEST_F(MaterialienDlgTest, LangeNamenZeigenIhrenAnfang) {

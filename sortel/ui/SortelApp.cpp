@@ -75,6 +75,10 @@ bool CSortelApp::BereiteVor(const QString& kommandozeile, const std::optional<st
     case Ladefehler::Nennkornsiebe:
       return KannNichtStarten("Die Liste der Nennkornsiebe ist nicht zu gebrauchen.", problem);
   }
+  for (const std::string* hinweis :
+       {&m_daten.vorschriftenHinweis, &m_daten.nennkornsiebeHinweis, &m_daten.basistuermeHinweis})
+    if (!hinweis->empty())
+      ZeigeMeldung(QString::fromStdString(*hinweis), QString::fromLatin1(kTitel), QMessageBox::Warning);
   if (!LadeKategorieTexte(problem)) return KannNichtStarten("Die Kategorietexte sind nicht zu gebrauchen.", problem);
 
   const SortelKommandozeile befehl = LeseKommandozeile(kommandozeile.toStdString());

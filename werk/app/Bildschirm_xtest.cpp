@@ -303,6 +303,28 @@ TEST_F(BildschirmTest, AbbreviationsMessagesAreDrawn) {
   EXPECT_EQ(app()->Sitzung().Zeugnisse().Anzahl(), 2u);
 }
 
+// A lab number whose material names a regulation twice: the start's message names the file, the
+// regulation and both lines, drawn on the screen.
+TEST_F(BildschirmTest, ARegulationTwiceInALabNumberIsNamedOnTheScreen) {
+  ASSERT_TRUE(bildschirm::AufEchtemBildschirm());
+  const fs::path datei = daten() / "#daten/#labornummern/#240405101233.labnr";
+  std::string bytes;
+  ASSERT_TRUE(kalmora::ReadFileBytes(datei, bytes));
+  bytes.insert(bytes.find("MATERIALDEF_STOPP"), "VORSCHRIFT_START\r\nID=001\r\nRELEVANT=1\r\nVORSCHRIFT_STOPP\r\n");
+  ASSERT_TRUE(kalmora::WriteFileAtomic(datei, bytes));
+  CMeldungsAntwort aufDemBildschirm{MeldungsAntwort{}};
+  QString text;
+  uitest::BeiModalemDialog<QMessageBox>([&text](QMessageBox *box) {
+    bildschirm::WarteAufBild(box);
+    EXPECT_TRUE(bildschirm::GezeichnetAufFoto("werk_labornummer_vorschrift_zweimal.png", {{box, "message"}}));
+    text = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  ASSERT_TRUE(StarteDemoWerk());
+  EXPECT_TRUE(text.contains(QStringLiteral("nennt in ihrer Materialdefinition die Vorschrift \"001\" zweimal")))
+      << text.toStdString();
+}
+
 // A "datenpfad.txt" of 50 MB: the refusal names the start and the end of the path, and its box is
 // drawn at once.
 TEST_F(BildschirmTest, HugeDataPathMessageIsDrawn) {

@@ -17,6 +17,7 @@
 #include "common/Fields.h"
 #include "common/FolderScan.h"
 #include "common/ListFile.h"
+#include "common/NameCheck.h"
 #include "common/ui/RestrictEdit.h"
 #include "common/TextFile.h"
 #include "testing/Dateivarianten.h"
@@ -781,5 +782,218 @@ TEST_P(KuerzelTest, NewReportKeepsWhatTheFileHoldsOrNoneIsMadeAndTheUserIsTold) 
 
 INSTANTIATE_TEST_SUITE_P(Kuerzel, KuerzelTest, ::testing::Range<std::size_t>(0, KuerzelVarianten().size()),
                          KuerzelFallName);
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+namespace {
+
+class DoppelteIdTest : public werktest::WerkTestUmgebung {};
+
+}  // namespace
+
+// The shipped regulations naming one regulation twice: the workbook opens with both entries, as
+// the list keeps them, names the file, the regulation and both lines at the start, and leaves the
+// file as it is.
+TEST_F(DoppelteIdTest, ARegulationTwiceIsNamedAtTheStart) {
+  const fs::path datei = dir / "#systemdaten" / std::string(kVorschriftenDatei);
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes));
+  const std::size_t zeilen = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+  bytes +=
+      "VORSCHRIFT_START\r\nID=001\r\nNAT_BEZ=zweimal\r\nFEINANTEILE_KEIN_SOLLIST_VERGLEICH=0\r\nVORSCHRIFT_STOPP\r\n";
+  ASSERT_TRUE(WriteFileAtomic(datei, bytes));
+  VorschriftenListe erwartet;
+  LeseVorschriftenText(erwartet, FileBytesToText(bytes));
+
+  ASSERT_TRUE(StarteDemoWerk());
+  EXPECT_EQ(app()->Sitzung().Vorschriften(), erwartet);
+  bool genannt = false;
+  for (const werktest::Gezeigt& m : meldungen)
+    genannt = genannt || m.text.contains(QString::fromStdString(
+                             ShownPath(datei) + "\" nennt die Vorschrift \"001\" zweimal (Zeilen 6 und " +
+                             std::to_string(zeilen + 2) + ")"));
+  EXPECT_TRUE(genannt) << (meldungen.empty() ? std::string() : meldungen[0].text.toStdString());
+  QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+  app()->ExitInstance();
+  std::string nachher;
+  ASSERT_TRUE(ReadFileBytes(datei, nachher));
+  EXPECT_EQ(nachher, bytes);
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// The plant file naming its ID twice: the workbook names the file and both lines, does not open
+// the plant, and leaves the file as it is.
+TEST_F(DoppelteIdTest, APlantFileWithTwoIdsIsNamedAndNotOpened) {
+  const fs::path datei = daten() / werktest::kWerkDatei;
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes));
+  const std::size_t erste = [&] {
+    std::size_t nummer = 1;
+    for (const std::string& z : SplitLines(FileBytesToText(bytes))) {
+      if (z.rfind("ID=", 0) == 0) return nummer;
+      ++nummer;
+    }
+    return std::size_t{0};
+  }();
+  ASSERT_NE(erste, 0u);
+  const std::size_t zweite = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+  bytes += "ID=240312081531\r\n";
+  ASSERT_TRUE(WriteFileAtomic(datei, bytes));
+  EXPECT_FALSE(Starte(WerkPfad()));
+  app()->ExitInstance();
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_TRUE(meldungen[0].text.contains(
+      QString::fromStdString(ShownPath(datei) + "\" nennt die Werks-ID zweimal (Zeilen " + std::to_string(erste) +
+                             " und " + std::to_string(zweite) + ")")))
+      << meldungen[0].text.toStdString();
+  std::string nachher;
+  ASSERT_TRUE(ReadFileBytes(datei, nachher));
+  EXPECT_EQ(nachher, bytes);
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// The remembered texts naming a key on two lines: named at the start with both lines, the later
+// list offered, and the file left as it is after "Beenden", though a text was remembered.
+TEST_F(DoppelteIdTest, ARememberedTextKeyOnTwoLinesIsNamedAndTheFileKept) {
+  fs::create_directories(daten() / "#daten/#comboboxtexte");
+  const fs::path datei = daten() / "#daten/#comboboxtexte/240312081530.werk.comboboxtexte";
+  const std::string bytes = TextToFileBytes(std::string(kComboTexte) + "[LASTBEM_PC_FROST][stark verwittert]\n");
+  ASSERT_TRUE(WriteFileAtomic(datei, bytes));
+  ASSERT_TRUE(StarteDemoWerk());
+  EXPECT_EQ(app()->Sitzung().ComboTexte().Get("LASTBEM_PC_FROST"), "stark verwittert");
+  app()->Sitzung().ComboTexte().Prepend("PRUEFKOERNUNG_PC_LA_SPLITT", "4/8");
+  bool genannt = false;
+  for (const werktest::Gezeigt& m : meldungen)
+    genannt =
+        genannt || m.text.contains(QString::fromStdString(
+                       ShownPath(datei) + "\" nennt den Schlüssel \"LASTBEM_PC_FROST\" zweimal (Zeilen 1 und 4)"));
+  EXPECT_TRUE(genannt);
+  QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+  app()->ExitInstance();
+  std::string nachher;
+  ASSERT_TRUE(ReadFileBytes(datei, nachher));
+  EXPECT_EQ(nachher, bytes);
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// HO-24-001 whose material names a regulation in a second block: named at the start with the
+// lines, not offered on the lab-number page, named by its report's question, and left as it is by
+// opening and closing every hub and "Beenden".
+TEST_F(DoppelteIdTest, ALabNumberWithARegulationTwiceInItsMaterialIsNamedAndKept) {
+  const fs::path datei = daten() / "#daten/#labornummern/#240405101233.labnr";
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes));
+  const std::string block = "VORSCHRIFT_START\r\nID=001\r\nRELEVANT=1\r\nVORSCHRIFT_STOPP\r\n";
+  bytes.insert(bytes.find("MATERIALDEF_STOPP"), block);
+  ASSERT_TRUE(WriteFileAtomic(datei, bytes));
+  ASSERT_TRUE(StarteDemoWerk());
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_TRUE(
+      meldungen[0].text.contains(QStringLiteral("#240405101233.labnr\" nennt in ihrer Materialdefinition "
+                                                "die Vorschrift \"001\" zweimal (Zeilen ")))
+      << meldungen[0].text.toStdString();
+  CWerkSitzung& sitzung = app()->Sitzung();
+  EXPECT_EQ(sitzung.LaborNummern().Anzahl(), 4u);
+  meldungen.clear();
+  const ZEUGN_ITEM* zeugnis = nullptr;
+  for (std::size_t i = 0; i < sitzung.Zeugnisse().Anzahl(); ++i)
+    if (sitzung.Zeugnisse().Hole(i)->pfad.filename() == "#240610090000.zeugn") zeugnis = sitzung.Zeugnisse().Hole(i);
+  ASSERT_NE(zeugnis, nullptr);
+  EXPECT_FALSE(FrageVorDemDruck(sitzung, *zeugnis, "001", nullptr));
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_TRUE(
+      meldungen[0].text.contains(QStringLiteral("Labornummer HO-24-001: ihre Datei nennt in ihrer "
+                                                "Materialdefinition die Vorschrift \"001\" zweimal")))
+      << meldungen[0].text.toStdString();
+  auto* seite = qobject_cast<CPP_1*>(app()->MainFrame()->View()->Seite(1));
+  ASSERT_NE(seite, nullptr);
+  for (int zeile = 0; zeile < seite->Liste()->Zeilen(); ++zeile) {
+    seite->Liste()->WaehleZeile(zeile);
+    werktest::BeiDialog<CLabornrDlg>(seite, [](CLabornrDlg* hub) { werktest::Klicke(hub->SchliessenKnopf()); });
+    werktest::Klicke(seite->BearbeitenButton());
+  }
+  QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+  app()->ExitInstance();
+  std::string nachher;
+  ASSERT_TRUE(ReadFileBytes(datei, nachher));
+  EXPECT_EQ(nachher, bytes);
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// A report naming its number on two lines: named at the start with both lines, not shown, and
+// left as it is by "Beenden"; its index line stays.
+TEST_F(DoppelteIdTest, AReportWithItsNumberTwiceIsNamedAndKept) {
+  const fs::path datei = daten() / "#daten/#zeugnisse/#240610090000.zeugn";
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes));
+  const std::size_t zweite = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+  bytes += "NR=99/1-#/24\r\n";
+  ASSERT_TRUE(WriteFileAtomic(datei, bytes));
+  const fs::path index = daten() / "#daten/#werke/#240312081530.werkzeugn";
+  std::string indexVorher;
+  ASSERT_TRUE(ReadFileBytes(index, indexVorher));
+  ASSERT_TRUE(StarteDemoWerk());
+  EXPECT_EQ(app()->Sitzung().Zeugnisse().Anzahl(), 1u);
+  bool genannt = false;
+  for (const werktest::Gezeigt& m : meldungen)
+    genannt =
+        genannt || (m.text.contains(QStringLiteral("#240610090000.zeugn")) &&
+                    m.text.contains(QString::fromStdString("nennt die Nummer des Prüfberichts zweimal (Zeilen ")) &&
+                    m.text.contains(QString::fromStdString(" und " + std::to_string(zweite) + ").")));
+  EXPECT_TRUE(genannt) << (meldungen.empty() ? std::string() : meldungen[0].text.toStdString());
+  QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+  app()->ExitInstance();
+  std::string nachher;
+  ASSERT_TRUE(ReadFileBytes(datei, nachher));
+  EXPECT_EQ(nachher, bytes);
+  std::string indexNachher;
+  ASSERT_TRUE(ReadFileBytes(index, indexNachher));
+  EXPECT_EQ(indexNachher, indexVorher);
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// The nominal sieves naming a size on two lines: the workbook opens with the later line's sieve,
+// names the file, the size and both lines, and leaves the file as it is.
+TEST_F(DoppelteIdTest, ANominalSizeOnTwoLinesIsNamedAtTheStart) {
+  const fs::path datei = dir / "#systemdaten" / std::string(kNennkornsiebeDatei);
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(datei, bytes));
+  const std::size_t stopp = bytes.find("NENNKORN_SIEB_STOPP");
+  const std::size_t zweite = static_cast<std::size_t>(std::count(bytes.begin(), bytes.begin() + stopp, '\n')) + 1;
+  const std::size_t erste =
+      static_cast<std::size_t>(std::count(bytes.begin(), bytes.begin() + bytes.find("\n32=") + 1, '\n')) + 1;
+  bytes.insert(stopp, "32=33\r\n");
+  ASSERT_TRUE(WriteFileAtomic(datei, bytes));
+  ASSERT_TRUE(StarteDemoWerk());
+  EXPECT_EQ(app()->Sitzung().Nennkornsiebe().at("32"), "33");
+  bool genannt = false;
+  for (const werktest::Gezeigt& m : meldungen)
+    genannt = genannt || m.text.contains(
+                             QString::fromStdString(ShownPath(datei) + "\" nennt das Nennkorn \"32\" zweimal (Zeilen " +
+                                                    std::to_string(erste) + " und " + std::to_string(zweite) + ")"));
+  EXPECT_TRUE(genannt) << (meldungen.empty() ? std::string() : meldungen[0].text.toStdString());
+  QTest::mouseClick(app()->MainFrame()->View()->BeendenButton(), Qt::LeftButton);
+  app()->ExitInstance();
+  std::string nachher;
+  ASSERT_TRUE(ReadFileBytes(datei, nachher));
+  EXPECT_EQ(nachher, bytes);
+}
 
 }  // namespace kalmora

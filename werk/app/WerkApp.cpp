@@ -81,7 +81,8 @@ bool CWerkApp::Starte(const QString& commandLine, const std::optional<std::files
   LadeZeugnisse();
   if (!meldung.empty())
     ZeigeMeldung(QString::fromStdString(meldung), QString::fromLatin1(kTitel), QMessageBox::Critical);
-  for (const std::string* text : {&m_sitzung->VorschriftenKuerzelProblem(), &m_sitzung->VorschriftenKuerzelHinweis()})
+  for (const std::string* text : {&m_sitzung->VorschriftenKuerzelProblem(), &m_sitzung->VorschriftenKuerzelHinweis(),
+                                  &m_sitzung->VorschriftenHinweis(), &m_sitzung->NennkornsiebeHinweis()})
     if (!text->empty()) ZeigeMeldung(QString::fromStdString(*text), QString::fromLatin1(kTitel), QMessageBox::Warning);
   LadeLaborNummern();
   MeldeSchreibfehler(RaeumeBeimStartAuf(DataFolder(), m_sitzung->LaborNummern(), m_sitzung->Vorschriften()).index);

@@ -5,6 +5,7 @@
 #include "common/Fields.h"
 #include "common/NameCheck.h"
 #include "common/Strings.h"
+#include "common/TypedValue.h"
 
 namespace kalmora {
 
@@ -36,30 +37,56 @@ bool CMaterialDaten::LeseDatei(const std::filesystem::path& pfad, std::string* p
   return true;
 }
 
+namespace {
+// Keys whose whole value is typed text (the names of the material dialog, the test rule, a
+// regulation's supplementary designation): read as typed, blanks and tabs at either end kept.
+// Grain sizes, IDs, flags and requirements are read with their end cut, as before.
+bool IstGetippterText(std::string_view key) {
+  return key == "BEZEICHNUNG" || key == "WERKUNABH_GESTEINSART" || key == "GESTEINSKOERNUNG_AUSDRUCK" ||
+         key == "KGV_DIN" || key == "ERGAENZENDE_BEZ";
+}
+}  // namespace
+
 template <typename Zeile>
 void CMaterialDaten::LeseZeilenImpl(const std::vector<Zeile>& zeilen) {
   std::optional<CMaterialVorschriftDaten> block;
   std::string key, value;
+  // The line of each filed block's "ID" (of its start line when it has none), to name a regulation
+  // that stands twice.
+  std::map<std::string, std::size_t> idZeilen;
+  std::size_t idZeile = 0;
+  std::size_t nummer = 0;
   for (const Zeile& zeile : zeilen) {
+    ++nummer;
     const std::string_view z(zeile);
     if (z.starts_with(';')) continue;
     if (z.starts_with("VORSCHRIFT_START")) {
       block.emplace();  // an unfinished earlier block is dropped
+      idZeile = nummer;
       continue;
     }
     if (z.starts_with("VORSCHRIFT_STOPP")) {
       if (block) {
         const std::string id = (*block)["ID"];  // a block without "ID" is filed under ""
+        const auto [frueher, neu] = idZeilen.try_emplace(id, idZeile);
+        if (!neu) {
+          if (Doppelt() == nullptr) m_doppelt = {id, frueher->second, idZeile};
+          frueher->second = idZeile;
+        }
         m_vorschriften[id] = std::move(*block);
         block.reset();
       }
       continue;
     }
-    if (!kalmora::SplitKeyValueLine(z, key, value) || value.empty()) continue;
-    if (block)
+    if (!kalmora::SplitKeyValueLine(z, key, value)) continue;
+    if (IstGetippterText(key)) value.assign(kalmora::TypedValueOfLine(z));
+    if (value.empty()) continue;
+    if (block) {
+      if (key == "ID") idZeile = nummer;
       (*block)[key] = value;
-    else
+    } else {
       m_werte[key] = value;
+    }
   }
   // A block still open at the end is dropped.
 }
@@ -80,7 +107,15 @@ std::string CMaterialDaten::ErzeugeText() const {
 }
 
 kalmora::FileResult CMaterialDaten::SchreibeDatei(kalmora::FileWriter* writer) const {
+  if (Doppelt() != nullptr) return {false, DoppeltMeldung()};
   return kalmora::WriteTextFile(m_pfad, ErzeugeText(), writer);
+}
+
+std::string CMaterialDaten::DoppeltMeldung() const {
+  if (Doppelt() == nullptr) return {};
+  return "Die Datei \"" + kalmora::ShownPath(m_pfad) + "\" nennt die Vorschrift \"" + m_doppelt.id +
+         "\" zweimal (Zeilen " + std::to_string(m_doppelt.ersteZeile) + " und " +
+         std::to_string(m_doppelt.zweiteZeile) + "); es gilt die spätere. Die Datei wird nicht verändert.";
 }
 
 std::string CMaterialDaten::HoleWert(const std::string& key) const { return kalmora::ValueOr(m_werte, key); }

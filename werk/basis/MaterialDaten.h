@@ -58,7 +58,21 @@ class CMaterialDaten {
   // "VORSCHRIFT_STOPP" and an empty line. Empty values are left out.
   std::string ErzeugeText() const;
   // Writes ErzeugeText as the whole file at the record's path (atomic; `writer` is the test seam).
+  // Refused for a record read from lines that held two blocks of one regulation: written again, the
+  // earlier block would be lost.
   kalmora::FileResult SchreibeDatei(kalmora::FileWriter* writer = nullptr) const;
+
+  // Two blocks of one regulation in the lines read: the later one is filed. The regulation ID and
+  // the lines (from 1, of the lines read) of both blocks' "ID" lines.
+  struct DoppelteVorschrift {
+    std::string id;
+    std::size_t ersteZeile = 0;
+    std::size_t zweiteZeile = 0;
+  };
+  // The first regulation that stood twice in the lines read; nullptr when none did.
+  const DoppelteVorschrift* Doppelt() const { return m_doppelt.zweiteZeile == 0 ? nullptr : &m_doppelt; }
+  // The German text naming that regulation in the file ("" when none stood twice).
+  std::string DoppeltMeldung() const;
 
   // General value, "" when absent.
   std::string HoleWert(const std::string& key) const;
@@ -87,6 +101,7 @@ class CMaterialDaten {
   std::filesystem::path m_pfad;  // empty for the copy inside a lab-number file
   kalmora::KeyValueMap m_werte;
   VorschriftMap m_vorschriften;
+  DoppelteVorschrift m_doppelt;
 };
 
 // Parsed material blocks, one per distinct block text, shared read-only by the lab numbers that

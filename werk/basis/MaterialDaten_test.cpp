@@ -4,7 +4,9 @@
 
 #include "testing/FailingWriter.h"
 #include "testing/FeindlicheWerte.h"
+#include "testing/GetippteTexte.h"
 #include "testing/TestTempDir.h"
+#include "common/NameCheck.h"
 #include "common/TextFile.h"
 
 namespace kalmora {
@@ -242,6 +244,90 @@ TEST(MaterialDaten, CopiesAreIndependent) {
   block["ALT"] = "1";
   block = KeyValueMap{{"ID", "7"}, {"LEER", ""}};
   EXPECT_EQ(block.ErzeugeText(), "ID=7\n");
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// The material's typed texts (the names and the designation of the material dialog, the test rule,
+// a regulation's supplementary designation) are read back from the file as written, blanks and
+// tabs at either end and every separator included; the regulation ID, the relevance flag and the
+// grain sizes are read as before, and a CR an older writer left before the line break is cut.
+TEST(MaterialDaten, TypedTextsAreReadBackAsTyped) {
+  kalmora::TestTempDir dir;
+  const fs::path pfad = dir / "#1.material";
+  const char* const allgemein[] = {"BEZEICHNUNG", "WERKUNABH_GESTEINSART", "GESTEINSKOERNUNG_AUSDRUCK", "KGV_DIN"};
+  for (const std::string& text : kalmora::GetippteTexte()) {
+    CMaterialDaten m = AusText("KL_D=0\nGR_D=32\nVORSCHRIFT_START\nID=001\nRELEVANT=1\nVORSCHRIFT_STOPP\n");
+    for (const char* key : allgemein) m.Werte()[key] = text;
+    m.Vorschriften()["001"]["ERGAENZENDE_BEZ"] = text;
+    m.SetzeDateipfad(pfad);
+    ASSERT_TRUE(m.SchreibeDatei());
+    CMaterialDaten wieder;
+    ASSERT_TRUE(wieder.LeseDatei(pfad));
+    for (const char* key : allgemein) EXPECT_EQ(wieder.HoleWert(key), text) << key << " \"" << text << "\"";
+    EXPECT_EQ(wieder.HoleVorschriftWert("001", "ERGAENZENDE_BEZ"), text) << "\"" << text << "\"";
+    // Read through a lab number's copy of the material as well.
+    CMaterialDaten kopie = AusText(m.ErzeugeText());
+    EXPECT_EQ(kopie.HoleWert("BEZEICHNUNG"), text) << "\"" << text << "\"";
+    EXPECT_EQ(wieder.Vorschriften().size(), 1u);
+  }
+
+  ASSERT_TRUE(kalmora::WriteFileAtomic(pfad,
+                                       "BEZEICHNUNG=Splitt \r\r\nKL_D=2 \r\nGR_D=8\t\r\n\r\n\r\n"
+                                       "VORSCHRIFT_START\r\nID=001 \r\nRELEVANT=1 \r\n"
+                                       "ERGAENZENDE_BEZ= (gewaschen) \r\r\nVORSCHRIFT_STOPP\r\n\r\n"));
+  CMaterialDaten alt;
+  ASSERT_TRUE(alt.LeseDatei(pfad));
+  EXPECT_EQ(alt.HoleWert("BEZEICHNUNG"), "Splitt ");
+  EXPECT_EQ(alt.HoleWert("KL_D"), "2");
+  EXPECT_EQ(alt.HoleWert("GR_D"), "8");
+  EXPECT_EQ(alt.HoleVorschriftWert("001", "ERGAENZENDE_BEZ"), " (gewaschen) ");
+  std::vector<std::string> relevant;
+  alt.HoleRelevanteVorschriften(relevant);
+  EXPECT_EQ(relevant, std::vector<std::string>{"001"});
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// Two blocks of one regulation: the later one is filed, as before; the record names the regulation
+// and the lines of both "ID" lines, and refuses to write the file, which would lose the earlier one.
+TEST(MaterialDaten, ARegulationTwiceIsNamedAndTheFileNeverWritten) {
+  kalmora::TestTempDir dir;
+  const fs::path pfad = dir / "#1.material";
+  const std::string bytes =
+      "BEZEICHNUNG=Splitt\r\n\r\n\r\nVORSCHRIFT_START\r\nID=001\r\nLA_SPLITT=||LA20|LE_20||\r\nVORSCHRIFT_STOPP\r\n\r\n"
+      "VORSCHRIFT_START\r\nID=002\r\nVORSCHRIFT_STOPP\r\n\r\n"
+      "VORSCHRIFT_START\r\nLA_SPLITT=||LA30|LE_30||\r\nID=001\r\nVORSCHRIFT_STOPP\r\n\r\n";
+  ASSERT_TRUE(kalmora::WriteFileAtomic(pfad, bytes));
+  CMaterialDaten m;
+  std::string problem;
+  ASSERT_TRUE(m.LeseDatei(pfad, &problem)) << problem;
+  EXPECT_EQ(m.HoleVorschriftWert("001", "LA_SPLITT"), "||LA30|LE_30||");
+  ASSERT_NE(m.Doppelt(), nullptr);
+  EXPECT_EQ(m.Doppelt()->id, "001");
+  EXPECT_EQ(m.Doppelt()->ersteZeile, 5u);
+  EXPECT_EQ(m.Doppelt()->zweiteZeile, 15u);
+  EXPECT_EQ(m.DoppeltMeldung(), "Die Datei \"" + kalmora::ShownPath(pfad) +
+                                    "\" nennt die Vorschrift \"001\" zweimal (Zeilen 5 und 15); es gilt die "
+                                    "spätere. Die Datei wird nicht verändert.");
+  const kalmora::FileResult r = m.SchreibeDatei();
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, m.DoppeltMeldung());
+  std::string nachher;
+  ASSERT_TRUE(kalmora::ReadFileBytes(pfad, nachher));
+  EXPECT_EQ(nachher, bytes);
+
+  // Each regulation once, blocks without an ID once: nothing to name.
+  const CMaterialDaten einmal = AusText(
+      "VORSCHRIFT_START\nID=001\nVORSCHRIFT_STOPP\nVORSCHRIFT_START\nX=1\n"
+      "VORSCHRIFT_STOPP\nVORSCHRIFT_START\nID=002\nVORSCHRIFT_STOPP\n");
+  EXPECT_EQ(einmal.Doppelt(), nullptr);
+  EXPECT_EQ(AusText("VORSCHRIFT_START\nX=1\nVORSCHRIFT_STOPP\nVORSCHRIFT_START\nY=1\nVORSCHRIFT_STOPP\n").Doppelt()->id,
+            "");
 }
 
 }  // namespace kalmora

@@ -112,6 +112,8 @@ MaterialZeilen LadeWerkMaterialien(const fs::path& datenOrdner, const std::strin
     }
   }
   SortiereNachReihenfolge(zeilen, ReihenfolgePfad(datenOrdner, werkId));
+  for (const auto& material : zeilen)
+    if (material->Doppelt() != nullptr) l.hinweise.push_back(material->DoppeltMeldung());
   return zeilen;
 }
 

@@ -24,8 +24,11 @@ std::filesystem::path ReihenfolgePfad(const std::filesystem::path& datenOrdner, 
 struct MaterialListeLesen {
   std::vector<ListLine> unlesbar;   // listed names not shown (unreadable file, unsafe name), kept
   std::vector<std::string> fehler;  // German, one text per file or name left out, and why
-  bool listeFehlt = false;          // there was no list: the folder was searched
-  bool listeGesperrt = false;       // the list exists but could not be read: it is never written
+  // German, one text per material shown that names a regulation twice: shown as the later block
+  // has it, and never written.
+  std::vector<std::string> hinweise;
+  bool listeFehlt = false;     // there was no list: the folder was searched
+  bool listeGesperrt = false;  // the list exists but could not be read: it is never written
   // Lines the rows do not keep: a second line for a file, the line of a deleted material (moved
   // aside with "~"), a refused line whose file another line names. The next write drops them.
   bool zeilenEntfallen = false;

@@ -287,3 +287,32 @@ TEST_F(MaterialListeTest, ACutMaterialIsNamedAndLeftOut) {
 }
 
 }  // namespace kalmora
+
+namespace kalmora {
+
+// A material naming a regulation twice is shown as its later block has it, with the list or
+// without, and named once.
+TEST_F(MaterialListeTest, AMaterialNamingARegulationTwiceIsShownAndNamed) {
+  Material("#1.material", "w1", "eins");
+  ASSERT_TRUE(kalmora::WriteTextFile(MaterialOrdner(dir.path()) / "#2.material",
+                                     "BEZEICHNUNG=zwei\nWERK_ID=w1\n\n\nVORSCHRIFT_START\nID=001\nRELEVANT=1\n"
+                                     "VORSCHRIFT_STOPP\n\nVORSCHRIFT_START\nID=001\nRELEVANT=0\nVORSCHRIFT_STOPP\n\n"));
+  for (const bool mitListe : {false, true}) {
+    if (mitListe) Liste("v0\n#1.material\n#2.material\n");
+    MaterialListeLesen lesen;
+    const MaterialZeilen zeilen = LadeWerkMaterialien(dir.path(), "w1", &lesen);
+    ASSERT_EQ(zeilen.size(), 2u) << mitListe;
+    EXPECT_TRUE(lesen.fehler.empty()) << mitListe;
+    ASSERT_EQ(lesen.hinweise.size(), 1u) << mitListe;
+    EXPECT_NE(lesen.hinweise[0].find("#2.material\" nennt die Vorschrift \"001\" zweimal (Zeilen 6 und 11)"),
+              std::string::npos)
+        << lesen.hinweise[0];
+    for (const auto& m : zeilen) {
+      if (m->HoleWert("BEZEICHNUNG") == "zwei") {
+        EXPECT_EQ(m->HoleVorschriftWert("001", "RELEVANT"), "0");
+      }
+    }
+  }
+}
+
+}  // namespace kalmora

@@ -25,12 +25,15 @@ void LeseNennkornsiebeText(std::string_view text, NennkornsiebMap& siebe);
 // The pairs of systemDataFolder/"#nennkornsiebe". False, `paare` untouched, when the file cannot
 // be used (missing, unreadable, no text, empty, cut off, no pair); *problem then says why in
 // German, naming the file.
+// A nominal size on two lines is used as the later one gives it, and *hinweis (when given) names
+// the file, the size and both lines.
 bool LadeNennkornsiebPaare(const std::filesystem::path& systemDataFolder,
-                           std::vector<std::pair<std::string, std::string>>& paare, std::string* problem = nullptr);
+                           std::vector<std::pair<std::string, std::string>>& paare, std::string* problem = nullptr,
+                           std::string* hinweis = nullptr);
 
 // Reads systemDataFolder/"#nennkornsiebe" into the map. False, map untouched, when the file
 // cannot be used (LadeNennkornsiebPaare).
 bool LadeNennkornsiebe(const std::filesystem::path& systemDataFolder, NennkornsiebMap& siebe,
-                       std::string* problem = nullptr);
+                       std::string* problem = nullptr, std::string* hinweis = nullptr);
 
 }  // namespace kalmora

@@ -56,3 +56,24 @@ TEST(Nennkornsiebe, ShippedListNamesTheSieveSizes) {
 }
 
 }  // namespace kalmora
+
+namespace kalmora {
+
+// A nominal size on two lines: the later line is used, as before, and the hint names the file,
+// the size and both lines; the shipped list gives none.
+TEST(Nennkornsiebe, ASizeOnTwoLinesIsUsedAndNamed) {
+  TestTempDir dir;
+  const std::filesystem::path datei = dir / std::string(kNennkornsiebeDatei);
+  ASSERT_TRUE(WriteTextFile(datei, "; Liste\nNENNKORN_SIEB_START\n2=2\n32=31.5\n4=4\n32=32\nNENNKORN_SIEB_STOPP\n"));
+  NennkornsiebMap siebe;
+  std::string problem, hinweis;
+  ASSERT_TRUE(LadeNennkornsiebe(dir.path(), siebe, &problem, &hinweis)) << problem;
+  EXPECT_EQ(siebe.at("32"), "32");
+  EXPECT_EQ(hinweis, "Die Datei \"" + datei.string() +
+                         "\" nennt das Nennkorn \"32\" zweimal (Zeilen 4 und 6); es gilt die spätere Zeile.");
+  NennkornsiebMap geliefert;
+  ASSERT_TRUE(LadeNennkornsiebe(std::filesystem::path(KALMORA_SOURCE_DIR) / "sysdata", geliefert, &problem, &hinweis));
+  EXPECT_EQ(hinweis, "");
+}
+
+}  // namespace kalmora

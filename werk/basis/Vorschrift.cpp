@@ -38,8 +38,9 @@ void SetzeFeld(VORSCHRIFT& v, const std::string& key, const std::string& value) 
 std::string VORSCHRIFT::ErzeugeAnzeigeText() const { return NAT_BEZ + " / " + EURO_BEZ + " / " + ANWENDUNGSBEREICH; }
 
 bool LadeVorschriften(VorschriftenListe& liste, const fs::path& systemDataFolder, std::string_view name,
-                      std::string* meldung) {
+                      std::string* meldung, std::string* hinweis) {
   if (meldung) meldung->clear();
+  if (hinweis) hinweis->clear();
   const fs::path pfad = systemDataFolder / fs::path(std::string(name));
   const auto abgelehnt = [meldung](std::string grund) {
     if (meldung) *meldung = std::move(grund);
@@ -56,7 +57,41 @@ bool LadeVorschriften(VorschriftenListe& liste, const fs::path& systemDataFolder
   kalmora::PruefeEintraege(datei, gelesen.size());
   if (!datei.Brauchbar()) return abgelehnt(datei.problem);
   liste = std::move(gelesen);
+  if (hinweis == nullptr) return true;
+  if (const DoppelteVorschriftId doppelt = SucheDoppelteVorschrift(datei.text); doppelt.zweiteZeile != 0)
+    *hinweis = "Die Datei \"" + kalmora::ShownPath(pfad) + "\" nennt die Vorschrift \"" + doppelt.id +
+               "\" zweimal (Zeilen " + std::to_string(doppelt.ersteZeile) + " und " +
+               std::to_string(doppelt.zweiteZeile) +
+               "). Beide Einträge bleiben in der Liste der Vorschriften; bitte die Datei in Ordnung bringen.";
   return true;
+}
+
+DoppelteVorschriftId SucheDoppelteVorschrift(std::string_view text) {
+  std::map<std::string, std::size_t, std::less<>> gesehen;
+  std::string id;
+  std::size_t idZeile = 0;
+  std::size_t nummer = 0;
+  bool imBlock = false;
+  std::string key, value;
+  for (const std::string_view zeile : kalmora::SplitLineViews(text)) {
+    ++nummer;
+    if (zeile.starts_with(';')) continue;
+    if (kalmora::IsBlockStart(zeile, "VORSCHRIFT")) {
+      imBlock = true;
+      id.clear();
+      idZeile = nummer;
+    } else if (kalmora::IsBlockStop(zeile, "VORSCHRIFT")) {
+      if (imBlock) {
+        const auto [frueher, neu] = gesehen.try_emplace(id, idZeile);
+        if (!neu) return {id, frueher->second, idZeile};
+      }
+      imBlock = false;
+    } else if (imBlock && kalmora::SplitKeyValueLine(zeile, key, value) && key == "ID") {
+      id = value;
+      idZeile = nummer;
+    }
+  }
+  return {};
 }
 
 namespace {

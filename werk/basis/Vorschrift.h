@@ -34,8 +34,19 @@ inline constexpr std::string_view kVorschriftenKuerzelDatei = "#daten/#vorschrif
 // Reads systemDataFolder/name into the list (emptied first). When the file cannot be used (it is
 // missing, cannot be read, holds no text, is empty, cut off, too large, or has no regulation) the
 // list stays unchanged, false is returned and *meldung says why in German, naming the file.
+// A list that names one regulation in two blocks is used with both (as the lists keep them), and
+// *hinweis (when given) names the file, the regulation and the lines of both "ID" lines.
 bool LadeVorschriften(VorschriftenListe& liste, const std::filesystem::path& systemDataFolder, std::string_view name,
-                      std::string* meldung = nullptr);
+                      std::string* meldung = nullptr, std::string* hinweis = nullptr);
+
+// The first regulation whose ID a closed block of `text` gives a second time, with the line
+// numbers (from 1) of both "ID" lines; an empty `id` and no lines when every ID stands once.
+struct DoppelteVorschriftId {
+  std::string id;
+  std::size_t ersteZeile = 0;
+  std::size_t zweiteZeile = 0;
+};
+DoppelteVorschriftId SucheDoppelteVorschrift(std::string_view text);
 
 // Empties the list and fills it from the blocks "VORSCHRIFT_START" ... "VORSCHRIFT_STOPP" of a
 // regulations text; an unfinished block is dropped. Always true.

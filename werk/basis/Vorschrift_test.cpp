@@ -338,3 +338,33 @@ TEST(VorschriftenKuerzel, LinesThatCanNeverMatchAreNamedByNumber) {
 }
 
 }  // namespace kalmora
+
+namespace kalmora {
+
+// A list naming a regulation in two blocks is used with both, as before, and the hint names the
+// file, the regulation and both "ID" lines; a list with each regulation once gives none.
+TEST(Vorschrift, ARegulationTwiceIsUsedAndNamed) {
+  std::string text;
+  ASSERT_TRUE(ReadTextFile(fs::path(KALMORA_TESTDATA) / "vorschriften", text));
+  text = text.substr(0, text.rfind("VORSCHRIFT_START"));
+  TestTempDir dir;
+  ASSERT_TRUE(WriteTextFile(dir / "#vorschriften", text));
+  VorschriftenListe liste;
+  std::string meldung, hinweis;
+  ASSERT_TRUE(LadeVorschriften(liste, dir.path(), "#vorschriften", &meldung, &hinweis));
+  EXPECT_EQ(liste.size(), 3u);
+  EXPECT_EQ(hinweis, "Die Datei \"" + (dir.path() / "#vorschriften").string() +
+                         "\" nennt die Vorschrift \"002\" zweimal (Zeilen 17 und 23). Beide Einträge bleiben in der "
+                         "Liste der Vorschriften; bitte die Datei in Ordnung bringen.");
+
+  ASSERT_TRUE(LadeVorschriften(liste, fs::path(KALMORA_TESTDATA) / ".." / ".." / ".." / "sysdata", "#vorschriften",
+                               &meldung, &hinweis));
+  EXPECT_EQ(hinweis, "");
+  // A block without its stop line, and one opened again, give no ID.
+  EXPECT_EQ(SucheDoppelteVorschrift("VORSCHRIFT_START\nID=1\nVORSCHRIFT_START\nID=2\nVORSCHRIFT_STOPP\n"
+                                    "VORSCHRIFT_START\nID=1\n")
+                .zweiteZeile,
+            0u);
+}
+
+}  // namespace kalmora

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "common/KeyValueFile.h"
 #include "common/TextFile.h"
@@ -26,6 +27,11 @@ class CWerkDaten {
   std::string HoleWert(const std::string& key);
 
   const std::string& WerkId() const { return m_strWerkId; }
+  // The lines (from 1) of the first two "ID" lines of the file read; {0, 0} when it had one or
+  // none. The later one gives the plant ID; written back, the file would lose the earlier one.
+  std::pair<std::size_t, std::size_t> DoppelteId() const { return m_doppelteId; }
+  // German: the file names the plant ID twice, and on which lines; "" when it does not.
+  std::string DoppelteIdMeldung() const;
   const std::filesystem::path& Pfad() const { return m_pfad; }
   long long ModZeit() const { return m_modZeit; }
   kalmora::KeyValueMap& Werte() { return m_werte; }
@@ -36,6 +42,7 @@ class CWerkDaten {
   long long m_modZeit = 0;
   std::filesystem::path m_pfad;
   kalmora::KeyValueMap m_werte;
+  std::pair<std::size_t, std::size_t> m_doppelteId{0, 0};
 };
 
 }  // namespace kalmora

@@ -11,6 +11,7 @@
 #include "common/Numbers.h"
 #include "common/Separators.h"
 #include "common/Strings.h"
+#include "common/TypedValue.h"
 #include "werk/basis/GepackteListen.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
@@ -55,12 +56,99 @@ bool TeileZeile(std::string_view zeile, std::string_view& key, std::string_view&
   return true;
 }
 
+// Keys whose whole value is typed text (the internal material name, the general data, the
+// geometric remark): read as typed, blanks and tabs at either end kept. Results, statuses, the
+// plant ID and the lab number are read with their end cut, as before.
+bool IstGetippterText(std::string_view key) {
+  return key == "MATERIALBEZEICHNUNG" || key == "MATERIALBEZEICHNUNG_NUR_ZUSATZ" || key == "PROBENAHME_STELLE" ||
+         key == "DEKLARATION" || key == "GEO_BEMERKUNG";
+}
+
+// The first ID that the lab-number file `text` gives twice, as the end of a sentence about the
+// file: its lab number or plant on two lines, or one regulation in two blocks of its regulations or
+// of its material. "" when each stands once.
+std::string DoppelteIdAussage(std::string_view text) {
+  std::size_t nummer = 0;
+  std::size_t laborNummer = 0;
+  std::size_t werkId = 0;
+  std::size_t blockStart = 0;
+  std::string_view blockName;
+  const auto zweimal = [](std::string_view was, std::size_t erste, std::size_t zweite) {
+    return "nennt " + std::string(was) + " zweimal (Zeilen " + std::to_string(erste) + " und " +
+           std::to_string(zweite) + ").";
+  };
+  const std::vector<std::string_view> zeilen = kalmora::SplitLineViews(text);
+  for (const std::string_view zeile : zeilen) {
+    ++nummer;
+    if (zeile.starts_with(';')) continue;
+    if (blockName.empty()) {
+      if (zeile.starts_with("VORSCHRIFTEN_START") || zeile.starts_with("MATERIALDEF_START")) {
+        blockName = zeile.starts_with("V") ? "VORSCHRIFTEN_STOPP" : "MATERIALDEF_STOPP";
+        blockStart = nummer;
+        continue;
+      }
+      std::string_view key, value;
+      if (!TeileZeile(zeile, key, value) || value.empty()) continue;
+      std::size_t* frueher = key == "LABORNUMMER" ? &laborNummer : key == "WERK_ID" ? &werkId : nullptr;
+      if (frueher == nullptr) continue;
+      if (*frueher != 0) return zweimal(key == "LABORNUMMER" ? "die Labornummer" : "die Werks-ID", *frueher, nummer);
+      *frueher = nummer;
+      continue;
+    }
+    if (!zeile.starts_with(blockName)) continue;
+    // The block's lines, counted from the line after its start.
+    std::string block;
+    for (std::size_t i = blockStart; i + 1 < nummer; ++i) {
+      block += zeilen[i];
+      block += '\n';
+    }
+    const DoppelteVorschriftId doppelt = SucheDoppelteVorschrift(block);
+    if (doppelt.zweiteZeile != 0)
+      return "nennt " +
+             std::string(blockName.starts_with("V") ? "in ihren Vorschriften" : "in ihrer Materialdefinition") +
+             " die Vorschrift \"" + doppelt.id + "\" zweimal (Zeilen " +
+             std::to_string(blockStart + doppelt.ersteZeile) + " und " +
+             std::to_string(blockStart + doppelt.zweiteZeile) + ").";
+    blockName = {};
+  }
+  return {};
+}
+
+bool HatDoppelteId(const VorschriftenListe& liste) {
+  for (std::size_t i = 0; i < liste.size(); ++i)
+    for (std::size_t k = i + 1; k < liste.size(); ++k)
+      if (liste[i].ID == liste[k].ID) return true;
+  return false;
+}
+
 }  // namespace
+
+bool CLaborNr::NenntDoppelt(const fs::path& pfad, std::string_view werkId) {
+  std::string text;
+  if (!kalmora::ReadTextFile(pfad, text)) return false;
+  if (!werkId.empty()) {
+    bool diesesWerk = false;
+    for (const std::string_view zeile : kalmora::SplitLineViews(text)) {
+      std::string_view key, value;
+      diesesWerk = diesesWerk || (TeileZeile(zeile, key, value) && key == "WERK_ID" && value == werkId);
+    }
+    if (!diesesWerk) return false;
+  }
+  m_schaden = DoppelteIdAussage(text);
+  m_schadenDoppelt = !m_schaden.empty();
+  return m_schadenDoppelt;
+}
+
+std::string CLaborNr::SchadenAussage() const {
+  if (m_schaden.empty()) return {};
+  return m_schadenDoppelt ? m_schaden : "ist unvollständig: " + m_schaden;
+}
 
 bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const VorschriftenListe& werkVorschriften,
                          CMaterialVorrat* vorrat) {
   m_pfad = pfad.string();
   m_schaden.clear();
+  m_schadenDoppelt = false;
   m_gelesen.clear();
   m_eintraege.clear();
   // Reused per thread: a load reads thousands of files one after the other. The values are
@@ -133,7 +221,9 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
       vorschriftenText += '\n';
     } else {
       std::string_view key, value;
-      if (!TeileZeile(zeile, key, value) || value.empty()) return;
+      if (!TeileZeile(zeile, key, value)) return;
+      if (IstGetippterText(key)) value = kalmora::TypedValueOfLine(zeile);
+      if (value.empty()) return;
       // The writer puts the keys in order: then the table needs no sorting.
       if (sortiert && !eintraege.empty()) sortiert = KeyBei(werte, eintraege.back()) < key;
       eintraege.push_back(static_cast<Eintrag>(werte.size()));
@@ -146,13 +236,17 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
   if (status != kalmora::TextReadStatus::Ok) return false;  // unreadable, or no text: nothing read
 
   // One text for all values, a table of positions sorted by key; of equal keys the last line wins.
+  bool idDoppelt = false;
   m_gelesen.assign(werte);
   if (!sortiert) {
     const auto keyVon = [](Eintrag e) { return KeyBei(werte, e); };
     std::stable_sort(eintraege.begin(), eintraege.end(), [&](Eintrag a, Eintrag b) { return keyVon(a) < keyVon(b); });
     std::size_t behalten = 0;
     for (std::size_t i = 0; i < eintraege.size(); ++i) {
-      if (i + 1 < eintraege.size() && keyVon(eintraege[i]) == keyVon(eintraege[i + 1])) continue;
+      if (i + 1 < eintraege.size() && keyVon(eintraege[i]) == keyVon(eintraege[i + 1])) {
+        idDoppelt = idDoppelt || keyVon(eintraege[i]) == "LABORNUMMER" || keyVon(eintraege[i]) == "WERK_ID";
+        continue;
+      }
       eintraege[behalten++] = eintraege[i];
     }
     eintraege.resize(behalten);
@@ -170,6 +264,9 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
                                 "\u201EVORSCHRIFTEN_START\u201C und \u201EMATERIALDEF_START\u201C).";
   }
   if (!m_schaden.empty()) return false;
+  // Two plant IDs, one of them this plant's: the file may be this plant's, and passed over as
+  // another plant's file it would be lost without a word.
+  if (idDoppelt && Wert("WERK_ID") != werkId && NenntDoppelt(pfad, werkId)) return false;
   if (Wert("WERK_ID") != werkId) return false;
 
   std::vector<std::string_view> zeilen;
@@ -197,6 +294,12 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
     m_material->HoleRelevanteVorschriften(ids);
     BehalteVorschriften(liste, ids);
   }
+
+  // An ID twice: which is meant cannot be told, and written back the file would lose one of them.
+  if ((idDoppelt || m_material->Doppelt() != nullptr ||
+       (hatFeinanteilSchluessel && HatDoppelteId(*HoleVorschriften()))) &&
+      NenntDoppelt(pfad))
+    return false;
 
   if (Wert("PROBENAHME_JAHR").empty()) {
     const std::string datum = Wert("PROBENAHME_DATUM");

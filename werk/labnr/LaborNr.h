@@ -63,6 +63,10 @@ class CLaborNr {
   // unvollständig: "; "" when it was whole. Such a record is never judged or written back: what was
   // lost after the cut (its material, its regulations, results) would be lost for good.
   const std::string& Schaden() const { return m_schaden; }
+  // What the last LeseDatei found wrong with the file, to follow "Die Datei ...": "ist
+  // unvollständig: " and Schaden, or for a file that names its lab number, its plant or one
+  // regulation of a block twice, which lines do (written back, it would lose one of them).
+  std::string SchadenAussage() const;
   // BereinigeErgebnisse, then rewrites the whole file at the stored path (atomic).
   kalmora::FileResult SchreibeDatei(kalmora::FileWriter* writer = nullptr);
   // The file text as SchreibeDatei writes it (without pruning first).
@@ -164,6 +168,9 @@ class CLaborNr {
   void StelleWiederHer(Stand stand);
 
  private:
+  // Reads the file at `pfad` again to name the ID it gives twice in m_schaden; with `werkId`, only
+  // where one of its WERK_ID lines is that plant's. True when something was named.
+  bool NenntDoppelt(const std::filesystem::path& pfad, std::string_view werkId = {});
   // Step "any other test" of the relevance rules: a regulation has a requirement for its code.
   bool HatAnforderung(int nr) const;
   std::optional<std::string_view> Finde(std::string_view key) const;
@@ -185,6 +192,7 @@ class CLaborNr {
   // costs more than the file's values.
   std::string m_pfad;
   std::string m_schaden;
+  bool m_schadenDoppelt = false;  // m_schaden names an ID that stands twice
   // The values as read: keys and values one after the other in one text, and a table of their
   // positions sorted by key. Most records are only read, so no map per record.
   static std::string_view KeyBei(std::string_view text, Eintrag e);

@@ -89,10 +89,10 @@ std::string CLaborNrBestand::NimmSchadenAuf(const fs::path& datei, const CLaborN
   const std::string werk = nr.Wert("WERK_ID");
   if (!werk.empty() && werk != m_werkId) return {};
   if (!nr.LaborNummer().empty()) {
-    m_beschaedigt[nr.LaborNummer()] = nr.Schaden();
-    m_nichtGeladen[nr.LaborNummer()] = {datei, "sie ist unvollständig: " + nr.Schaden()};
+    m_beschaedigt[nr.LaborNummer()] = nr.SchadenAussage();
+    m_nichtGeladen[nr.LaborNummer()] = {datei, "sie " + nr.SchadenAussage()};
   }
-  return "Die Datei \"" + kalmora::ShownPath(datei) + "\" ist unvollständig: " + nr.Schaden();
+  return "Die Datei \"" + kalmora::ShownPath(datei) + "\" " + nr.SchadenAussage();
 }
 
 std::string CLaborNrBestand::NimmBinaereAuf(const fs::path& datei, const CLaborNr& nr, bool gelistet) {

@@ -86,8 +86,9 @@ class CLaborNrBestand {
   // and the failure is returned. A record not in the list is left alone.
   kalmora::FileResult LoescheLaborNr(CLaborNr* nr);
 
-  // LABORNUMMER -> what is cut off, of the plant's lab-number files that were not loaded because
-  // they were cut off: a report that prints such a lab number names the damage.
+  // LABORNUMMER -> what is wrong with the file, to follow "Die Datei ..." (CLaborNr::SchadenAussage),
+  // of the plant's lab-number files that were not loaded because they were cut off or name an ID
+  // twice: a report that prints such a lab number names the damage.
   const std::map<std::string, std::string>& Beschaedigte() const { return m_beschaedigt; }
   // LABORNUMMER -> file, of every file of the plant the load did not take because it is cut off
   // or no text, as far as its LABORNUMMER line is whole: no new lab number takes such a number.

@@ -8,6 +8,7 @@
 #include "testing/LaborNrText.h"
 #include "common/Separators.h"
 #include "testing/FeindlicheWerte.h"
+#include "testing/GetippteTexte.h"
 #include "testing/TestTempDir.h"
 #include "common/TextFile.h"
 #include "werk/basis/Pruefverfahren.h"
@@ -762,6 +763,127 @@ TEST(LaborNr, ValuesBeyondTheFirst64KBAreFoundAndWrittenBack) {
     EXPECT_EQ(text.substr(0, text.find("\n\n\n")),
               "A=1\nB=" + gross + "\nC=3\nPROBENAHME_JAHR=??\nWERK_ID=w1\nZ=letzter")
         << laenge;
+  }
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// The lab number's typed texts (the internal material name, the sampling place and declaration of
+// the general data, the geometric remark) are read back from the file as written, blanks and tabs
+// at either end and every separator included; the plant ID, the lab number and the stored results
+// are read as before, and a CR an older writer left before the line break is cut.
+TEST(LaborNr, TypedTextsAreReadBackAsTyped) {
+  TestTempDir dir;
+  const char* const getippt[] = {"MATERIALBEZEICHNUNG", "MATERIALBEZEICHNUNG_NUR_ZUSATZ", "PROBENAHME_STELLE",
+                                 "DEKLARATION", "GEO_BEMERKUNG"};
+  std::unique_ptr<CLaborNr> vorlage =
+      LaborNrMit(dir, "LABORNUMMER=HO-1\n", {Vorschrift("001", "0")}, Block("001", "LA_SPLITT=||LA20|LE_20||\n"));
+  ASSERT_NE(vorlage->HoleMaterial(), nullptr);
+  const fs::path pfad = dir / "#240101000001.labnr";
+  vorlage->SetzeDateipfad(pfad);
+  for (const std::string& text : GetippteTexte()) {
+    for (const char* key : getippt) vorlage->SetzeWert(key, text);
+    ASSERT_TRUE(vorlage->SchreibeDatei());
+    CLaborNr wieder;
+    ASSERT_TRUE(wieder.LeseDatei(pfad, "w1", {}));
+    for (const char* key : getippt) EXPECT_EQ(wieder.Wert(key), text) << key << " \"" << text << "\"";
+    EXPECT_EQ(wieder.Wert("LABORNUMMER"), "HO-1");
+  }
+
+  std::string bytes;
+  ASSERT_TRUE(kalmora::ReadFileBytes(pfad, bytes));
+  bytes =
+      "WERK_ID=w1 \r\nLABORNUMMER=HO-2 \r\nPROBENAHME_STELLE= Band 3 \r\r\nDEKLARATION=Kies\t\r\n"
+      "PC_LA_SPLITT=[1]18.4|LA20|ja  \r\nPC_LA_SPLITT_ROT_GRUEN_STATUS=1 \r\n" +
+      bytes.substr(bytes.find("\r\n\r\n"));
+  ASSERT_TRUE(kalmora::WriteFileAtomic(pfad, bytes));
+  CLaborNr alt;
+  ASSERT_TRUE(alt.LeseDatei(pfad, "w1", {}));
+  EXPECT_EQ(alt.Wert("LABORNUMMER"), "HO-2");
+  EXPECT_EQ(alt.Wert("PROBENAHME_STELLE"), " Band 3 ");
+  EXPECT_EQ(alt.Wert("DEKLARATION"), "Kies\t");
+  EXPECT_EQ(alt.Wert("PC_LA_SPLITT"), "[1]18.4|LA20|ja");
+  EXPECT_EQ(alt.HoleRotGruenStatus("PC_LA_SPLITT"), 1);
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// A file naming its lab number or plant on two lines, or one regulation in two blocks of its
+// regulations or of its material, is not taken: which entry is meant cannot be told, and written
+// back it would lose one. The reason names the lines.
+TEST(LaborNr, AnIdTwiceIsNamedWithItsLinesAndNotTaken) {
+  TestTempDir dir;
+  std::unique_ptr<CLaborNr> vorlage =
+      LaborNrMit(dir, "LABORNUMMER=HO-1\n", {Vorschrift("001", "0")}, Block("001", "LA_SPLITT=||LA20|LE_20||\n"));
+  std::string ganz;
+  ASSERT_TRUE(kalmora::ReadTextFile(vorlage->HoleDateipfad(), ganz));
+  const std::vector<std::string> zeilen = kalmora::SplitLines(ganz);
+  // The line number (from 1) of the first line equal to `zeile` at or after line `ab`.
+  const auto zeileVon = [&zeilen](const std::string& zeile, std::size_t ab = 1) {
+    for (std::size_t i = ab - 1; i < zeilen.size(); ++i)
+      if (zeilen[i] == zeile) return i + 1;
+    return std::size_t{0};
+  };
+  const std::size_t material = zeileVon("MATERIALDEF_START");
+  const std::size_t materialId = zeileVon("ID=001", material);
+  const std::size_t vorschriftId = zeileVon("ID=001");
+  const struct {
+    const char* name;
+    std::string text;
+    std::string aussage;
+  } faelle[] = {
+      {"lab number twice", "LABORNUMMER=HO-9\n" + ganz,
+       "nennt die Labornummer zweimal (Zeilen 1 und " + std::to_string(zeileVon("LABORNUMMER=HO-1") + 1) + ")."},
+      {"plant twice", ganz.substr(0, ganz.find("\n\n")) + "\nWERK_ID=w1" + ganz.substr(ganz.find("\n\n")),
+       "nennt die Werks-ID zweimal (Zeilen 1 und 3)."},
+      {"regulation twice",
+       [&] {
+         std::string t = ganz;
+         t.insert(t.find("\nVORSCHRIFTEN_STOPP") + 1, SchreibeVorschriftenText({Vorschrift("001", "0")}).substr(1));
+         return t;
+       }(),
+       "nennt in ihren Vorschriften die Vorschrift \"001\" zweimal (Zeilen " + std::to_string(vorschriftId) + " und " +
+           std::to_string(zeileVon("VORSCHRIFTEN_STOPP") + 1) + ")."},
+      {"material block twice",
+       [&] {
+         std::string t = ganz;
+         t.insert(t.find("MATERIALDEF_STOPP"), Block("001", "LA_SPLITT=||LA30|LE_30||\n"));
+         return t;
+       }(),
+       "nennt in ihrer Materialdefinition die Vorschrift \"001\" zweimal (Zeilen " + std::to_string(materialId) +
+           " und " + std::to_string(zeileVon("MATERIALDEF_STOPP") + 1) + ")."},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const fs::path pfad = dir / "#240101000009.labnr";
+    ASSERT_TRUE(kalmora::WriteTextFile(pfad, f.text));
+    CLaborNr nr;
+    EXPECT_FALSE(nr.LeseDatei(pfad, "w1", {}));
+    EXPECT_EQ(nr.Schaden(), f.aussage);
+    EXPECT_EQ(nr.SchadenAussage(), f.aussage);
+  }
+  CLaborNr einmal;
+  EXPECT_TRUE(einmal.LeseDatei(vorlage->HoleDateipfad(), "w1", {}));
+  EXPECT_EQ(einmal.SchadenAussage(), "");
+
+  // Two plant IDs, this plant's first or last: the file may be this plant's, so it is named here,
+  // not passed over as another plant's file. Two IDs of other plants are none of this plant's business.
+  const std::size_t leer = ganz.find("\n\n");
+  for (const auto& [erste, zweite, genannt] :
+       {std::tuple{"w1", "w2", true}, std::tuple{"w2", "w1", true}, std::tuple{"w2", "w3", false}}) {
+    SCOPED_TRACE(std::string(erste) + " " + zweite);
+    std::string text = ganz;
+    text.replace(text.find("WERK_ID=w1"), 10, std::string("WERK_ID=") + erste);
+    text.insert(leer, std::string("\nWERK_ID=") + zweite);
+    const fs::path pfad = dir / "#240101000010.labnr";
+    ASSERT_TRUE(kalmora::WriteTextFile(pfad, text));
+    CLaborNr nr;
+    EXPECT_FALSE(nr.LeseDatei(pfad, "w1", {}));
+    EXPECT_EQ(nr.SchadenAussage(), genannt ? "nennt die Werks-ID zweimal (Zeilen 1 und 3)." : "");
   }
 }
 

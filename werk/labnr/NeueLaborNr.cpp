@@ -99,7 +99,7 @@ std::unique_ptr<CLaborNr> LeseDuplikat(const CLaborNr& quelle, const std::string
   if (!kopie->LeseDatei(quelle.HoleDateipfad(), werkId, werkVorschriften)) {
     // A copy without its material and plant would be a broken record: better none.
     meldung = "Die Datei \"" + kalmora::ShownPath(quelle.HoleDateipfad()) + "\" der Labornummer " +
-              (kopie->Schaden().empty() ? "konnte nicht gelesen werden." : "ist unvollständig: " + kopie->Schaden()) +
+              (kopie->Schaden().empty() ? "konnte nicht gelesen werden." : kopie->SchadenAussage()) +
               " Die Labornummer wird nicht dupliziert.";
     return nullptr;
   }

@@ -16,7 +16,7 @@ bool CWerkSitzung::OeffneWerk(const std::filesystem::path& werkDatei, std::strin
     return scheitere(
         "Auf der Befehlszeile ist keine Werksdatei angegeben. Ein Werk wird aus der Werkeverwaltung geöffnet.");
   }
-  if (std::string problem; !LadeNennkornsiebe(SystemDataFolder(), m_nennkornsiebe, &problem))
+  if (std::string problem; !LadeNennkornsiebe(SystemDataFolder(), m_nennkornsiebe, &problem, &m_nennkornsiebeHinweis))
     return scheitere("Die Liste der Nennkornsiebe ist nicht zu gebrauchen.\n" + problem +
                      "\n\nOhne sie lassen sich keine Kornsummenlinien auswerten; das Programm wird beendet.");
   m_vorschriftenKuerzel =
@@ -33,6 +33,9 @@ bool CWerkSitzung::OeffneWerk(const std::filesystem::path& werkDatei, std::strin
   if (!m_werk.LeseDatei(werkDatei, &gelesen) || gelesen != kalmora::TextReadStatus::Ok)
     return scheitere(kalmora::ReadProblemText(werkDatei, gelesen) +
                      (gelesen == kalmora::TextReadStatus::Cut ? " Sie wird nicht verändert." : ""));
+  // Written back by the first change of master data, the file would lose one of its IDs.
+  if (const std::string doppelt = m_werk.DoppelteIdMeldung(); !doppelt.empty())
+    return scheitere(doppelt + " Sie wird nicht verändert.");
   // The id names the plant's files in the shared folder.
   if (!kalmora::IsValidId(m_werk.WerkId())) {
     const std::string datei = "Die Werksdatei \"" + kalmora::ShownPath(werkDatei) + "\"";
@@ -44,7 +47,8 @@ bool CWerkSitzung::OeffneWerk(const std::filesystem::path& werkDatei, std::strin
   m_werkGelesen = true;
   m_zeugnisse = CZeugnisBestand(DataFolder(), werkDatei, m_werk.WerkId());
 
-  if (!LadeVorschriften(m_vorschriften, SystemDataFolder(), kVorschriftenDatei, &vorschriftenMeldung))
+  if (!LadeVorschriften(m_vorschriften, SystemDataFolder(), kVorschriftenDatei, &vorschriftenMeldung,
+                        &m_vorschriftenHinweis))
     vorschriftenMeldung +=
         "\n\nDas Werk wird ohne Vorschriften geöffnet: kein Prüfergebnis wird gegen Anforderungen "
         "beurteilt.";

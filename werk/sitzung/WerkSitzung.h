@@ -66,6 +66,10 @@ class CWerkSitzung {
   // Lines of the abbreviation file that give no abbreviation, beside usable ones: German, naming
   // each by number; "" when there are none.
   const std::string& VorschriftenKuerzelHinweis() const { return m_vorschriftenKuerzelHinweis; }
+  // The regulations file names a regulation twice (German; "" when not).
+  const std::string& VorschriftenHinweis() const { return m_vorschriftenHinweis; }
+  // The nominal-sieve file names a size twice (German; "" when not).
+  const std::string& NennkornsiebeHinweis() const { return m_nennkornsiebeHinweis; }
   const VorschriftenListe& Vorschriften() const { return m_vorschriften; }
   CLaborNrBestand& LaborNummern() { return m_laborNummern; }
   const CLaborNrBestand& LaborNummern() const { return m_laborNummern; }
@@ -84,6 +88,8 @@ class CWerkSitzung {
   std::string m_vorschriftenKuerzel;
   std::string m_vorschriftenKuerzelProblem;
   std::string m_vorschriftenKuerzelHinweis;
+  std::string m_vorschriftenHinweis;
+  std::string m_nennkornsiebeHinweis;
   VorschriftenListe m_vorschriften;
   CLaborNrBestand m_laborNummern;
   CZeugnisBestand m_zeugnisse;

@@ -46,7 +46,32 @@ std::unique_ptr<ZEUGN_ITEM> LeseZeugnisText(std::string_view text, std::string_v
   return zeugnis;
 }
 
-std::unique_ptr<ZEUGN_ITEM> LeseZeugnisDatei(const fs::path& pfad, std::string_view werkId, ZeugnisLesen* status) {
+namespace {
+
+// Which of the report's IDs (its number, its plant) stands on two lines, as the end of a sentence
+// about the file; "" when each stands once.
+std::string DoppelteZeugnisId(std::string_view text) {
+  std::size_t nr = 0;
+  std::size_t werk = 0;
+  std::size_t nummer = 0;
+  std::string key, wert;
+  for (const std::string_view zeile : kalmora::SplitLineViews(text)) {
+    ++nummer;
+    if (!kalmora::SplitKeyValueLine(zeile, key, wert)) continue;
+    std::size_t* frueher = key == "NR" ? &nr : key == "WERK_ID" ? &werk : nullptr;
+    if (frueher == nullptr) continue;
+    if (*frueher != 0)
+      return std::string("nennt ") + (key == "NR" ? "die Nummer des Prüfberichts" : "die Werks-ID") +
+             " zweimal (Zeilen " + std::to_string(*frueher) + " und " + std::to_string(nummer) + ").";
+    *frueher = nummer;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::unique_ptr<ZEUGN_ITEM> LeseZeugnisDatei(const fs::path& pfad, std::string_view werkId, ZeugnisLesen* status,
+                                             std::string* doppelt) {
   std::string text;
   const kalmora::TextReadStatus gelesen = kalmora::ReadTextFileStatus(pfad, text);
   if (gelesen != kalmora::TextReadStatus::Ok) {
@@ -59,6 +84,13 @@ std::unique_ptr<ZEUGN_ITEM> LeseZeugnisDatei(const fs::path& pfad, std::string_v
   if (zeugnis && kalmora::EndsMidLine(text)) {
     if (status) *status = ZeugnisLesen::Abgeschnitten;
     return nullptr;
+  }
+  if (zeugnis) {
+    if (const std::string id = DoppelteZeugnisId(text); !id.empty()) {
+      if (status) *status = ZeugnisLesen::IdDoppelt;
+      if (doppelt) *doppelt = id;
+      return nullptr;
+    }
   }
   if (status) *status = zeugnis ? ZeugnisLesen::Gelesen : ZeugnisLesen::Fremd;
   if (zeugnis) zeugnis->pfad = pfad;

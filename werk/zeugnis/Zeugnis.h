@@ -36,13 +36,17 @@ enum class ZeugnisLesen {
   NichtLesbar,    // missing or unreadable
   Fremd,          // no WERK_ID line, or another plant's
   Abgeschnitten,  // its last line has no line break: cut off, never to be written back
+  IdDoppelt,      // names its number or its plant on two lines: which is meant cannot be told
 };
 
 // Reads a report file of the plant `werkId`; null unless it has a WERK_ID line with that id
 // (reading stops at a foreign id). Lines beginning with ";" and lines without "=" are skipped;
 // empty values are kept. `status` (optional) tells why nothing came back.
+// A file naming its number ("NR") or its plant on two lines is not taken (written back it would
+// lose one of them): `status` IdDoppelt, and `doppelt` (optional) gets which lines, in German, to
+// follow "Die Datei ...".
 std::unique_ptr<ZEUGN_ITEM> LeseZeugnisDatei(const std::filesystem::path& pfad, std::string_view werkId,
-                                             ZeugnisLesen* status = nullptr);
+                                             ZeugnisLesen* status = nullptr, std::string* doppelt = nullptr);
 // The same on a file's text (after the 1252 decoding).
 std::unique_ptr<ZEUGN_ITEM> LeseZeugnisText(std::string_view text, std::string_view werkId);
 

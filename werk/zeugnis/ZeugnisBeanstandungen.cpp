@@ -56,7 +56,7 @@ std::string ZeugnisDruckFrage(const PdfZeugnis& modell) {
     text += "\n\nLabornummer " + kalmora::ShownName(b.labornummer);
     if (b.fehlt)
       text += b.schaden.empty() ? ": im Werk nicht mehr vorhanden"
-                                : ": ihre Datei ist unvollständig und wird nicht gelesen (" + b.schaden + ")";
+                                : ": ihre Datei " + b.schaden + " Sie wird nicht gelesen.";
     if (b.ohnePruefung) text += ": für diese Vorschrift ist keine Prüfung gefordert";
     if (!b.nichtErfuellt.empty()) text += "\n   nicht erfüllt: " + Liste(b.nichtErfuellt);
     if (!b.nichtGeprueft.empty()) text += "\n   nicht geprüft: " + Liste(b.nichtGeprueft);

@@ -13,7 +13,7 @@ namespace kalmora {
 struct ZeugnisBeanstandung {
   std::string labornummer;
   bool fehlt = false;                      // the plant no longer has it
-  std::string schaden;                     // or has it with its file cut off: what is missing
+  std::string schaden;                     // or has it with its file damaged: what is wrong
   bool ohnePruefung = false;               // the regulation asks no test of its material
   std::vector<std::string> nichtErfuellt;  // row names (plain text)
   std::vector<std::string> nichtGeprueft;

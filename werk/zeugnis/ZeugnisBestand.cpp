@@ -81,12 +81,13 @@ void CZeugnisBestand::LadeZeugnisse() {
                                  ? abgleich.files[abgleich.match.file[i]]
                                  : ZeugnisOrdner() / namen[i].Text();
       ZeugnisLesen grund = ZeugnisLesen::Fremd;
-      if (auto zeugnis = LeseZeugnisDatei(datei, m_werkId, &grund)) {
+      std::string doppelt;
+      if (auto zeugnis = LeseZeugnisDatei(datei, m_werkId, &grund, &doppelt)) {
         m_zeugnisse.push_back(std::move(zeugnis));
       } else {
         // A report out of reach, damaged, or read with a damaged plant file is not dropped from
         // the index for good.
-        m_nichtGeladen.push_back({namen[i].Text(), grund});
+        m_nichtGeladen.push_back({namen[i].Text(), grund, doppelt});
         m_behalteneZeilen.push_back({vorgaenger, std::move(namen[i]), false});
       }
     }
@@ -116,9 +117,13 @@ std::size_t CZeugnisBestand::NimmUngelisteteAuf(kalmora::FileResult* fehler) {
 
 std::unique_ptr<ZEUGN_ITEM> CZeugnisBestand::LeseUngelistet(const fs::path& datei) {
   ZeugnisLesen grund = ZeugnisLesen::Fremd;
-  auto zeugnis = LeseZeugnisDatei(datei, m_werkId, &grund);
+  std::string doppelt;
+  auto zeugnis = LeseZeugnisDatei(datei, m_werkId, &grund, &doppelt);
   if (grund == ZeugnisLesen::Abgeschnitten)
     m_abgeschnitten.push_back(kalmora::ReadProblemText(datei, kalmora::TextReadStatus::Cut) +
+                              " Sie wird nicht verändert.");
+  if (grund == ZeugnisLesen::IdDoppelt)
+    m_abgeschnitten.push_back("Die Datei \"" + kalmora::ShownPath(datei) + "\" " + doppelt +
                               " Sie wird nicht verändert.");
   return zeugnis;
 }
@@ -150,8 +155,9 @@ std::string CZeugnisBestand::NichtGeladenMeldung() const {
     text += b.grund == ZeugnisLesen::NichtLesbar ? "Die Datei fehlt oder ist nicht lesbar."
             : b.grund == ZeugnisLesen::Abgeschnitten
                 ? "Die Datei ist unvollständig: sie bricht mitten in einer Zeile ab."
-                : "Die Datei ist beschädigt oder gehört nicht zu diesem Werk "
-                  "(WERK_ID fehlt oder weicht ab).";
+            : b.grund == ZeugnisLesen::IdDoppelt ? "Die Datei " + b.doppelt
+                                                 : "Die Datei ist beschädigt oder gehört nicht zu diesem Werk "
+                                                   "(WERK_ID fehlt oder weicht ab).";
     text += "\n";
   }
   if (m_nichtGeladen.size() > kHoechstens)

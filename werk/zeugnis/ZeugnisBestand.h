@@ -16,6 +16,7 @@ namespace kalmora {
 struct NichtGeladenerBericht {
   std::string name;  // the bare file name as the index gives it, trimmed
   ZeugnisLesen grund = ZeugnisLesen::NichtLesbar;
+  std::string doppelt;  // IdDoppelt: which lines, in German
 };
 
 // The reports of the open plant: the records (owned, in load order) and the per-plant index, the

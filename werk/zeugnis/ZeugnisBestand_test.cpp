@@ -428,3 +428,43 @@ TEST(ZeugnisBestand, AbgeschnitteneDateienWerdenGenanntUndBleiben) {
 }
 
 }  // namespace kalmora
+
+namespace kalmora {
+
+// A report naming its number or its plant on two lines is not loaded, listed or not: the
+// message names the file and both lines, its index line stays, and the file is never written.
+TEST(ZeugnisBestand, EinBerichtMitEinerIdAufZweiZeilenWirdGenanntUndNichtGeschrieben) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string aussage;
+  } faelle[] = {
+      {"number twice", "NR=9/1-#/25\r\nWERK_ID=w1\r\nNR=9/2-#/25\r\n",
+       "nennt die Nummer des Prüfberichts zweimal (Zeilen 1 und 3)."},
+      {"plant twice", "WERK_ID=w1\r\nNR=9/1-#/25\r\nTYP=1\r\nWERK_ID=w1\r\n",
+       "nennt die Werks-ID zweimal (Zeilen 1 und 4)."},
+  };
+  for (const auto& f : faelle) {
+    for (const bool gelistet : {true, false}) {
+      SCOPED_TRACE(std::string(f.name) + (gelistet ? ", listed" : ", not listed"));
+      Umgebung u;
+      u.Bericht("#a.zeugn", "w1", "A");
+      ASSERT_TRUE(WriteFileAtomic(u.ordner / "#x.zeugn", f.bytes));
+      ASSERT_TRUE(WriteTextFile(u.Index(), gelistet ? "#zeugnisse\n#a.zeugn\n#x.zeugn\n" : "#zeugnisse\n#a.zeugn\n"));
+      CZeugnisBestand b = u.Bestand();
+      b.LadeZeugnisse();
+      EXPECT_EQ(b.NimmUngelisteteAuf(), 0u);
+      EXPECT_EQ(Nummern(b), std::vector<std::string>{"A"});
+      if (gelistet) {
+        ASSERT_EQ(b.NichtGeladene().size(), 1u);
+        EXPECT_EQ(b.NichtGeladene()[0].grund, ZeugnisLesen::IdDoppelt);
+      }
+      EXPECT_NE(b.NichtGeladenMeldung().find(f.aussage), std::string::npos) << b.NichtGeladenMeldung();
+      std::string nachher;
+      ASSERT_TRUE(ReadFileBytes(u.ordner / "#x.zeugn", nachher));
+      EXPECT_EQ(nachher, f.bytes);
+    }
+  }
+}
+
+}  // namespace kalmora

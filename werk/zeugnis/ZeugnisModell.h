@@ -49,7 +49,7 @@ struct PdfPruefZeile {
 struct PdfLabNr {
   std::string labornummer;
   bool gefunden = false;        // the plant has this lab number
-  std::string schaden;          // not found because its file is cut off: what is missing (German)
+  std::string schaden;          // not loaded because its file is damaged: what is wrong (German)
   std::string probenahmeDatum;  // "TT.MM.JJJJ"
   std::string probenahmeStelle;
   std::string bezeichnung;  // the material's printed designation (never its internal name)

@@ -124,17 +124,28 @@ void CWerkeDlg::SpeichereEinstellungen() {
   profil->setValue(QString::fromLatin1(kSpaltenSchluessel), Text(kalmora::FormatColumnNumbers(breiten)));
 }
 
+namespace {
+
+// Reads the plant file at `pfad` into `werk`; what is wrong with it, or "" when it was read whole.
+// A plant file cut off, unreadable or naming two IDs is named, as the workbook refuses to open it;
+// listed, it would show a fragment as the plant.
+std::string LeseWerk(CWerkDaten& werk, const fs::path& pfad) {
+  kalmora::TextReadStatus status = kalmora::TextReadStatus::Ok;
+  if (!werk.LeseDatei(pfad, &status) || status != kalmora::TextReadStatus::Ok)
+    return kalmora::ReadProblemText(pfad, status);
+  return werk.DoppelteIdMeldung();
+}
+
+}  // namespace
+
 void CWerkeDlg::LadeWerke(const std::string& endung) {
   QStringList unlesbar;
   for (const fs::path& pfad : FindeWerkDateien(WerkeOrdner(m_datenOrdner), endung)) {
     auto werk = std::make_unique<CWerkDaten>();
-    // A plant file cut off or unreadable is named, as the workbook refuses to open it; listed, it
-    // would show a fragment as the plant.
-    kalmora::TextReadStatus status = kalmora::TextReadStatus::Ok;
-    if (werk->LeseDatei(pfad, &status) && status == kalmora::TextReadStatus::Ok)
-      m_liste->FuegeWerkEin(std::move(werk));
+    if (const std::string problem = LeseWerk(*werk, pfad); !problem.empty())
+      unlesbar << Text(problem);
     else
-      unlesbar << Text(kalmora::ReadProblemText(pfad, status));
+      m_liste->FuegeWerkEin(std::move(werk));
   }
   if (!unlesbar.isEmpty())
     ZeigeMeldung(QString::fromUtf8("Nicht alle Werksdateien konnten gelesen werden. Diese Werke werden nicht "
@@ -221,8 +232,17 @@ void CWerkeDlg::LiesZeileNeu(QTreeWidgetItem* zeile) {
   if (!alt) return;
   if (alt == m_zuletztGeoeffnet) m_zuletztGeoeffnet = nullptr;
   auto neu = std::make_unique<CWerkDaten>();
-  // A failed read leaves the texts of an empty record until the view is loaded again.
-  neu->LeseDatei(alt->Pfad());
+  const std::string problem = LeseWerk(*neu, alt->Pfad());
+  if (!problem.empty()) {
+    // As at start: a file that can no longer be read whole leaves the list rather than show a
+    // fragment as the plant; nothing writes it.
+    EntferneZeile(zeile);
+    ZeigeMeldung(QString::fromUtf8("Die Werksdatei konnte nicht gelesen werden. Das Werk wird nicht mehr aufgeführt, "
+                                   "und seine Datei wird nicht verändert:\n\n") +
+                     Text(problem),
+                 QString::fromLatin1(kTitel), QMessageBox::Warning, this);
+    return;
+  }
   m_liste->ErsetzeWerk(zeile, std::move(neu));
 }
 

@@ -293,6 +293,48 @@ TEST_F(WerkeDlgTest, PastedNameWithALineBreakKeepsThePlantsId) {
   EXPECT_EQ(Spalte(dlg, 1), QStringList{QStringLiteral("Kieswerk ID=999")});
 }
 
+// A name typed with blanks at its start and end is the plant's name as typed: in the file, in the
+// list, and in the list opened again.
+TEST_F(WerkeDlgTest, ANameTypedWithBlanksIsKeptAsTyped) {
+  const QString getippt = QStringLiteral("  Kieswerk Nord ");
+  {
+    CWerkeDlg dlg(dir.path());
+    BeimNaechstenDialog([&getippt](QWidget* w) {
+      QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("name")), getippt);
+      QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    });
+    QTest::mouseClick(Knopf(&dlg, "neu"), Qt::LeftButton);
+    EXPECT_EQ(Spalte(dlg, 1), QStringList{getippt});
+  }
+  const std::vector<fs::path> dateien = FindeWerkDateien(Werke(), "werk");
+  ASSERT_EQ(dateien.size(), 1u);
+  EXPECT_NE(Bytes(dateien[0]).find("\r\nNAME=  Kieswerk Nord \r\n"), std::string::npos) << Bytes(dateien[0]);
+  CWerkeDlg wieder(dir.path());
+  EXPECT_EQ(Spalte(wieder, 1), QStringList{getippt});
+}
+
+// A plant file naming its ID twice is named at the start, not listed (the workbook refuses to
+// open it), and left as it is.
+TEST_F(WerkeDlgTest, APlantFileWithTwoIdsIsNamedAndNotListed) {
+  Werk("#w1.werk", "ID=w1\nNAME=Eins\n");
+  const fs::path doppelt = Werk("#w2.werk", "ID=w2\nNAME=Zwei\nID=w9\n");
+  const std::string bytes = Bytes(doppelt);
+  QStringList texte;
+  {
+    CMeldungsAntwort antwort([&texte](const Meldung& m) {
+      texte << m.text;
+      return QMessageBox::Ok;
+    });
+    CWerkeDlg dlg(dir.path());
+    EXPECT_EQ(Spalte(dlg, 1), QStringList{QStringLiteral("Eins")});
+  }
+  ASSERT_EQ(texte.size(), 1);
+  EXPECT_TRUE(
+      texte[0].contains(QString::fromStdString(ShownPath(doppelt) + "\" nennt die Werks-ID zweimal (Zeilen 1 und 3)")))
+      << texte[0].toStdString();
+  EXPECT_EQ(Bytes(doppelt), bytes);
+}
+
 // A new plant's id keeps to the one id rule as every program trims and checks it: the workbook and
 // the material program open it under that same id.
 TEST_F(WerkeDlgTest, NewPlantsIdKeepsToTheOneIdRule) {
@@ -366,6 +408,38 @@ TEST_F(WerkeDlgTest, ActivationRefreshesThePlantOpenedLastOnce) {
   Werk("#1.werk", "NAME=Noch später\n");
   dlg.OnActivate();
   EXPECT_EQ(dlg.Liste()->topLevelItem(0)->text(1), QStringLiteral("Nachher"));
+}
+
+// The plant file of the row opened last, cut, no text or naming two IDs by the time the workbook
+// ends: named as at start and taken off the list, not shown as an empty plant; its bytes stay.
+TEST_F(WerkeDlgTest, ARowReadAgainFromADamagedFileIsNamedAndLeavesTheList) {
+  const std::string binaer("ID=1\0\x01\x02NAME=x\r\n", 16);
+  for (const auto& [bytes, aussage] : {std::pair{std::string("ID=1\r\nNAME=Vorh"), std::string("ist unvollständig")},
+                                       std::pair{binaer, std::string("ist beschädigt")},
+                                       std::pair{std::string("ID=1\nNAME=Vorher\nID=9\n"),
+                                                 std::string("nennt die Werks-ID zweimal (Zeilen 1 und 3)")}}) {
+    SCOPED_TRACE(aussage);
+    const fs::path werk = Werk("#1.werk", "ID=1\nNAME=Vorher\n");
+    Werk("#2.werk", "ID=2\nNAME=Zweites\n");
+    CWerkeDlg dlg(dir.path());
+    dlg.SetzeWerkProgramm(dir / "gibt-es-nicht");
+    Waehle(dlg, 0);
+    BeantworteMeldung(QMessageBox::Ok);
+    QTest::mouseClick(Knopf(&dlg, "oeffnen"), Qt::LeftButton);
+    ASSERT_TRUE(kalmora::WriteFileAtomic(werk, bytes));
+    std::vector<Meldung> meldungen;
+    {
+      CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+        meldungen.push_back(m);
+        return QMessageBox::Ok;
+      });
+      dlg.OnActivate();
+    }
+    EXPECT_EQ(Spalte(dlg, 1), (QStringList{"Zweites"}));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].text.contains(QString::fromStdString(aussage))) << meldungen[0].text.toStdString();
+    EXPECT_EQ(Bytes(werk), bytes);
+  }
 }
 
 TEST_F(WerkeDlgTest, RestoresAndSavesColumnWidthsAndPosition) {

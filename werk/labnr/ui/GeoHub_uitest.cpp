@@ -225,8 +225,8 @@ TEST_F(GeoHubTest, FlakinessFlowCoefficientShellsConstituentsAndRemark) {
     QTest::keyClicks(dlg->Feld(), QStringLiteral("zweite|Zeile  "));
     Ok(dlg);
   });
-  // Kept as typed, the leading blanks included, its line break escaped.
-  EXPECT_EQ(Wert("GEO_BEMERKUNG"), "  Probe [nass]{{CR}}zweite|Zeile");
+  // Kept as typed, the blanks at either end included, its line break escaped.
+  EXPECT_EQ(Wert("GEO_BEMERKUNG"), "  Probe [nass]{{CR}}zweite|Zeile  ");
   EXPECT_EQ(AufDerPlatte().count("STATUS_GEO_V2"), 1u);
 }
 

@@ -80,6 +80,12 @@ void CMaterialienWDlg::LadeWerkMaterialien() {
     for (const std::string& f : lesen.fehler) text += QStringLiteral("\n") + QString::fromStdString(f);
     ZeigeMeldung(text, QStringLiteral("Kalmora"), QMessageBox::Warning, this);
   }
+  if (!lesen.hinweise.empty()) {
+    QString text;
+    for (const std::string& h : lesen.hinweise)
+      text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + QString::fromStdString(h);
+    ZeigeMeldung(text, QStringLiteral("Kalmora"), QMessageBox::Warning, this);
+  }
 }
 
 void CMaterialienWDlg::OnOK() {

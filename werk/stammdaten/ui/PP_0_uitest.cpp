@@ -149,6 +149,42 @@ TEST_F(PP0Test, ChangeDialogWritesItsKeysAndRecyclingPlantControlsTheEnvironment
   EXPECT_EQ(Anzeige(13), "Nein");
 }
 
+// Names typed with blanks at either end are stored as typed, and the plant opened again shows
+// them as typed on its page and in the change dialog.
+TEST_F(PP0Test, TextsTypedWithBlanksAreKeptWhenThePlantIsOpenedAgain) {
+  const QString name = QString::fromUtf8("Steinbruch Süd ");
+  const QString handelsname = QStringLiteral("  Diabas 0/2 ");
+  BeiDialog<CAenderDlg>(seite.get(), [&](CAenderDlg* dlg) {
+    Tippe(dlg->Edit("name"), name);
+    Tippe(dlg->Edit("handelsname"), handelsname);
+    Klicke(Knopf(dlg, "ok"));
+  });
+  Klicke(Knopf(seite.get(), "aendern"));
+  EXPECT_NE(Bytes().find("\r\nNAME=Steinbruch S\xFC"
+                         "d \r\n"),
+            std::string::npos)
+      << Bytes();
+
+  seite.reset();
+  sitzung = std::make_unique<CWerkSitzung>(kalmora::AppFolders{dir / "#systemdaten", dir.path(), daten(), false});
+  std::string meldung;
+  ASSERT_TRUE(sitzung->OeffneWerk(werkDatei(), meldung)) << meldung;
+  seite = std::make_unique<CPP_0>(*sitzung);
+  seite->Aktualisiere();
+  seite->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(seite.get()));
+  EXPECT_EQ(Anzeige(0), name);
+  bool gesehen = false;
+  BeiDialog<CAenderDlg>(seite.get(), [&](CAenderDlg* dlg) {
+    gesehen = true;
+    EXPECT_EQ(dlg->Edit("name")->text(), name);
+    EXPECT_EQ(dlg->Edit("handelsname")->text(), handelsname);
+    Klicke(Knopf(dlg, "abbrechen"));
+  });
+  Klicke(Knopf(seite.get(), "aendern"));
+  EXPECT_TRUE(gesehen);
+}
+
 // A paste with a character the plant file cannot hold is refused whole: the multi-line field
 // keeps its lines, and OK stores them as they were.
 TEST_F(PP0Test, EnvironmentalBasisRefusesAForeignPasteWhole) {
