@@ -296,8 +296,7 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
   }
 
   // An ID twice: which is meant cannot be told, and written back the file would lose one of them.
-  if ((idDoppelt || m_material->Doppelt() != nullptr ||
-       (hatFeinanteilSchluessel && HatDoppelteId(*HoleVorschriften()))) &&
+  if ((idDoppelt || m_material->Doppelt() != nullptr || (hatFeinanteilSchluessel && HatDoppelteId(Vorschriften()))) &&
       NenntDoppelt(pfad))
     return false;
 
@@ -405,7 +404,7 @@ std::string CLaborNr::ErzeugeText() const {
   text += "\n\n";
   text += "\nVORSCHRIFTEN_START";
   text += "\n";
-  text += SchreibeVorschriftenText(*HoleVorschriften());
+  text += SchreibeVorschriftenText(Vorschriften());
   text += "\nVORSCHRIFTEN_STOPP";
   text += "\n\n";
   text += "\n\n";
@@ -424,7 +423,7 @@ kalmora::FileResult CLaborNr::SchreibeDatei(kalmora::FileWriter* writer) {
 
 void CLaborNr::BereinigeErgebnisse() {
   if (!m_material) return;
-  for (const VORSCHRIFT& vorschrift : *HoleVorschriften()) {
+  for (const VORSCHRIFT& vorschrift : Vorschriften()) {
     for (std::size_t i = 0; i < kBereinigungsSchluessel.size(); ++i) {
       const std::string key(kBereinigungsSchluessel[i]);
       const std::string anforderung = m_material->HoleVorschriftWert(vorschrift.ID, key);
@@ -502,7 +501,7 @@ void CLaborNr::UebernehmeErgebnis(const std::string& key, const std::string& wer
                                   const kalmora::ProVorschrift& proVorschrift, const std::string& status) {
   SetzeWert(key, wert);
   // A regulation that no longer asks for the test keeps no copy judged against its old requirement.
-  for (const VORSCHRIFT& vorschrift : *HoleVorschriften())
+  for (const VORSCHRIFT& vorschrift : Vorschriften())
     if (proVorschrift.find(vorschrift.ID) == proVorschrift.end() && Finde(vorschrift.ID + "#" + key))
       EntferneWert(vorschrift.ID + "#" + key);
   for (const auto& [id, text] : proVorschrift) SetzeWert(id + "#" + key, text);
@@ -571,7 +570,7 @@ bool CLaborNr::HatAnforderung(int nr) const {
   if (!m_material) return false;
   const std::string code(kalmora::SuchePruefverfahren(nr).code);
   if (code.empty()) return false;  // group headings and unknown numbers
-  for (const VORSCHRIFT& vorschrift : *HoleVorschriften()) {
+  for (const VORSCHRIFT& vorschrift : Vorschriften()) {
     if (!m_material->HoleVorschriftWert(vorschrift.ID, code).empty()) return true;
   }
   return false;

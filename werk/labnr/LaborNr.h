@@ -185,6 +185,8 @@ class CLaborNr {
   // asks to change them gets the record's own copy (m_eigeneVorschriften), which stays at the same
   // place from then on; the shared list is kept meanwhile, so no pointer handed out before dangles.
   VorschriftenListe& EigeneVorschriften();
+  // For reading inside the record: never makes the own copy.
+  const VorschriftenListe& Vorschriften() const { return *HoleVorschriften(); }
   std::shared_ptr<const VorschriftenListe> m_vorschriften;
   std::shared_ptr<VorschriftenListe> m_eigeneVorschriften;
   std::shared_ptr<const VorschriftenListe> m_frueherGeteilt;

@@ -714,10 +714,14 @@ TEST(LaborNr, RecordsOfOnePoolShareTheirRegulationsUntilOneChangesThem) {
   ASSERT_TRUE(ohne.LeseDatei(dir / "a", "w1", {}));
   const CLaborNr& konstA = *a;
   const CLaborNr& konstB = *b;
+  // Storing a result and pruning read the regulations only.
+  a->UebernehmeErgebnis("PC_FROST", "[1]", kalmora::ProVorschrift{{"001", "x"}}, "1");
+  a->BereinigeErgebnisse();
   EXPECT_EQ(konstA.HoleVorschriften(), konstB.HoleVorschriften());
   EXPECT_EQ(*konstA.HoleVorschriften(), zwei);
   EXPECT_EQ(*std::as_const(c).HoleVorschriften(), VorschriftenListe{Vorschrift("003")});
   EXPECT_EQ(*std::as_const(ohne).HoleVorschriften(), zwei);
+  ohne.UebernehmeErgebnis("PC_FROST", "[1]", kalmora::ProVorschrift{{"001", "x"}}, "1");
   EXPECT_EQ(a->ErzeugeText(), ohne.ErzeugeText());
 
   // A change through the pointer for changing reaches that record only; what was handed out before
