@@ -1,8 +1,8 @@
 #include "common/ComboTextStore.h"
 
-#include <map>
 #include <system_error>
 
+#include "common/ErsteDoppelte.h"
 #include "common/Fields.h"
 #include "common/NameCheck.h"
 
@@ -57,18 +57,15 @@ bool CComboTextStore::Load(const fs::path& dataFolder, std::string_view name) {
   kalmora::ParseComboTextFile(text, m_entries);
   // A key on two lines: the later list is used, and a save, which writes each key once, would
   // drop the earlier line; so the file is named and never written.
-  std::map<std::string, std::size_t> zeilen;
+  ErsteDoppelte doppelt;
   std::size_t nummer = 0;
   for (const std::string_view line : SplitLineViews(text)) {
     ++nummer;
     const std::string key = GetBracketGroup(line, '[', ']', 0);
-    if (key.empty()) continue;
-    const auto [frueher, neu] = zeilen.try_emplace(key, nummer);
-    if (neu) continue;
+    if (key.empty() || !doppelt.Sieh(key, nummer)) continue;
     m_unreadable = true;
-    m_readProblem = "Die Datei \"" + ShownPath(m_filePath) + "\" nennt den Schlüssel \"" + ShownName(key) +
-                    "\" zweimal (Zeilen " + std::to_string(frueher->second) + " und " + std::to_string(nummer) +
-                    "); es gilt die spätere Zeile.";
+    m_readProblem = "Die Datei \"" + ShownPath(m_filePath) + "\" nennt den Schlüssel \"" + ShownName(key) + "\" " +
+                    doppelt.Zweimal() + "; es gilt die spätere Zeile.";
     break;
   }
   return true;

@@ -1,9 +1,9 @@
 #include "sortel/Referenzdaten.h"
 
-#include <map>
 #include <optional>
 #include <utility>
 
+#include "common/ErsteDoppelte.h"
 #include "common/KeyValueFile.h"
 #include "common/NameCheck.h"
 #include "common/Referenzdatei.h"
@@ -61,7 +61,7 @@ namespace {
 // The first tower name that a closed block gives a second time, as the end of a sentence about the
 // file; "" when each stands once. The name is the block's last BEZEICHUNG line, as the reader takes it.
 std::string DoppelterTurm(std::string_view text) {
-  std::map<std::string, std::size_t> zeilen;
+  ErsteDoppelte doppelt;
   std::optional<std::pair<std::string, std::size_t>> offen;
   std::size_t nummer = 0;
   std::string key, value;
@@ -71,12 +71,8 @@ std::string DoppelterTurm(std::string_view text) {
     if (StartsWith(zeile, "TURM_START")) {
       offen.emplace(std::string(), nummer);
     } else if (StartsWith(zeile, "TURM_STOPP")) {
-      if (offen) {
-        const auto [frueher, neu] = zeilen.try_emplace(offen->first, offen->second);
-        if (!neu)
-          return "nennt den Basis-Siebturm \"" + ShownName(offen->first) + "\" zweimal (Zeilen " +
-                 std::to_string(frueher->second) + " und " + std::to_string(offen->second) + ").";
-      }
+      if (offen && doppelt.Sieh(offen->first, offen->second))
+        return "nennt den Basis-Siebturm \"" + ShownName(offen->first) + "\" " + doppelt.Zweimal() + ".";
       offen.reset();
     } else if (offen && TeileZeile(zeile, key, value) && key == "BEZEICHUNG") {
       *offen = {value, nummer};

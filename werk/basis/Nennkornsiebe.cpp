@@ -1,7 +1,6 @@
 #include "werk/basis/Nennkornsiebe.h"
 
-#include <map>
-
+#include "common/ErsteDoppelte.h"
 #include "common/KeyValueFile.h"
 #include "common/NameCheck.h"
 #include "common/Referenzdatei.h"
@@ -35,7 +34,7 @@ namespace {
 // The first nominal size that a block line gives a second time, as the end of a sentence about the
 // file; "" when each stands once.
 std::string DoppeltesNennkorn(std::string_view text) {
-  std::map<std::string, std::size_t> zeilen;
+  kalmora::ErsteDoppelte doppelt;
   bool imBlock = false;
   std::size_t nummer = 0;
   std::string key, value;
@@ -46,11 +45,9 @@ std::string DoppeltesNennkorn(std::string_view text) {
       imBlock = true;
     } else if (kalmora::IsBlockStop(zeile, "NENNKORN_SIEB")) {
       imBlock = false;
-    } else if (imBlock && kalmora::SplitKeyValueLine(zeile, key, value)) {
-      const auto [frueher, neu] = zeilen.try_emplace(key, nummer);
-      if (!neu)
-        return "nennt das Nennkorn \"" + kalmora::ShownName(key) + "\" zweimal (Zeilen " +
-               std::to_string(frueher->second) + " und " + std::to_string(nummer) + "); es gilt die spätere Zeile.";
+    } else if (imBlock && kalmora::SplitKeyValueLine(zeile, key, value) && doppelt.Sieh(key, nummer)) {
+      return "nennt das Nennkorn \"" + kalmora::ShownName(key) + "\" " + doppelt.Zweimal() +
+             "; es gilt die spätere Zeile.";
     }
   }
   return {};

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "common/ErsteDoppelte.h"
 #include "common/KeyValueFile.h"
 #include "common/NameCheck.h"
 #include "common/Referenzdatei.h"
@@ -67,7 +68,7 @@ bool LadeVorschriften(VorschriftenListe& liste, const fs::path& systemDataFolder
 }
 
 DoppelteVorschriftId SucheDoppelteVorschrift(std::string_view text) {
-  std::map<std::string, std::size_t, std::less<>> gesehen;
+  kalmora::ErsteDoppelte doppelt;
   std::string id;
   std::size_t idZeile = 0;
   std::size_t nummer = 0;
@@ -81,10 +82,7 @@ DoppelteVorschriftId SucheDoppelteVorschrift(std::string_view text) {
       id.clear();
       idZeile = nummer;
     } else if (kalmora::IsBlockStop(zeile, "VORSCHRIFT")) {
-      if (imBlock) {
-        const auto [frueher, neu] = gesehen.try_emplace(id, idZeile);
-        if (!neu) return {id, frueher->second, idZeile};
-      }
+      if (imBlock && doppelt.Sieh(id, idZeile)) return {id, doppelt.ErsteZeile(), doppelt.ZweiteZeile()};
       imBlock = false;
     } else if (imBlock && kalmora::SplitKeyValueLine(zeile, key, value) && key == "ID") {
       id = value;

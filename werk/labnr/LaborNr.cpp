@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "common/ErsteDoppelte.h"
 #include "common/Escapes.h"
 #include "common/Fields.h"
 #include "common/Numbers.h"
@@ -69,14 +70,9 @@ bool IstGetippterText(std::string_view key) {
 // of its material. "" when each stands once.
 std::string DoppelteIdAussage(std::string_view text) {
   std::size_t nummer = 0;
-  std::size_t laborNummer = 0;
-  std::size_t werkId = 0;
+  kalmora::ErsteDoppelte doppelteId;
   std::size_t blockStart = 0;
   std::string_view blockName;
-  const auto zweimal = [](std::string_view was, std::size_t erste, std::size_t zweite) {
-    return "nennt " + std::string(was) + " zweimal (Zeilen " + std::to_string(erste) + " und " +
-           std::to_string(zweite) + ").";
-  };
   const std::vector<std::string_view> zeilen = kalmora::SplitLineViews(text);
   for (const std::string_view zeile : zeilen) {
     ++nummer;
@@ -88,11 +84,10 @@ std::string DoppelteIdAussage(std::string_view text) {
         continue;
       }
       std::string_view key, value;
-      if (!TeileZeile(zeile, key, value) || value.empty()) continue;
-      std::size_t* frueher = key == "LABORNUMMER" ? &laborNummer : key == "WERK_ID" ? &werkId : nullptr;
-      if (frueher == nullptr) continue;
-      if (*frueher != 0) return zweimal(key == "LABORNUMMER" ? "die Labornummer" : "die Werks-ID", *frueher, nummer);
-      *frueher = nummer;
+      if (!TeileZeile(zeile, key, value) || value.empty() || (key != "LABORNUMMER" && key != "WERK_ID")) continue;
+      if (doppelteId.Sieh(key, nummer))
+        return "nennt " + std::string(key == "LABORNUMMER" ? "die Labornummer" : "die Werks-ID") + " " +
+               doppelteId.Zweimal() + ".";
       continue;
     }
     if (!zeile.starts_with(blockName)) continue;

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "common/ErlaubteZeichen.h"
+#include "common/ErsteDoppelte.h"
 #include "common/Fields.h"
 #include "common/NameCheck.h"
 #include "common/Strings.h"
@@ -51,19 +52,15 @@ namespace {
 // Which of the report's IDs (its number, its plant) stands on two lines, as the end of a sentence
 // about the file; "" when each stands once.
 std::string DoppelteZeugnisId(std::string_view text) {
-  std::size_t nr = 0;
-  std::size_t werk = 0;
+  kalmora::ErsteDoppelte doppelt;
   std::size_t nummer = 0;
   std::string key, wert;
   for (const std::string_view zeile : kalmora::SplitLineViews(text)) {
     ++nummer;
-    if (!kalmora::SplitKeyValueLine(zeile, key, wert)) continue;
-    std::size_t* frueher = key == "NR" ? &nr : key == "WERK_ID" ? &werk : nullptr;
-    if (frueher == nullptr) continue;
-    if (*frueher != 0)
-      return std::string("nennt ") + (key == "NR" ? "die Nummer des Prüfberichts" : "die Werks-ID") +
-             " zweimal (Zeilen " + std::to_string(*frueher) + " und " + std::to_string(nummer) + ").";
-    *frueher = nummer;
+    if (!kalmora::SplitKeyValueLine(zeile, key, wert) || (key != "NR" && key != "WERK_ID")) continue;
+    if (doppelt.Sieh(key, nummer))
+      return std::string("nennt ") + (key == "NR" ? "die Nummer des Prüfberichts" : "die Werks-ID") + " " +
+             doppelt.Zweimal() + ".";
   }
   return {};
 }
