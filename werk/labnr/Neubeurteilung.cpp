@@ -43,12 +43,17 @@ void OhneUrteil(CLaborNr& nr, const std::string& key, const VorschriftenListe& v
   if (entfernt || !nr.Wert(key + "_ROT_GRUEN_STATUS").empty()) nr.SetzeRotGruenStatus(key, "9");
 }
 
+// Whether test `nummer`'s result takes a value of another record of the lab number: the frost
+// tests add the grading's fines to their mean 3.
+bool NimmtDieKornung(int nummer) { return SuchePruefDeskriptor(nummer).zusatzeingabe == Zusatzeingabe::kDatumsText; }
+
 void BeurteilePruefungen(CLaborNr& nr, const CMaterialDaten* material, const VorschriftenListe& vorschriften,
-                         const std::string& feinanteil, UnlesbareUrteile unlesbar) {
+                         const std::string& feinanteil, UnlesbareUrteile unlesbar, bool nurDieDerKornung = false) {
   // The tests the hub lists; the hidden ones have no result of their own.
   for (const int nummer : PruefverfahrenReihenfolge) {
     const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(nummer);
     if (eintrag.code.empty() || eintrag.IstVersteckt()) continue;
+    if (nurDieDerKornung && !NimmtDieKornung(nummer)) continue;
     const std::string key = "PC_" + std::string(eintrag.code);
     const std::optional<PruefErgebnis> neu =
         BeurteileGespeichertesErgebnis(nummer, nr.Wert(key), material, vorschriften, feinanteil,
@@ -139,6 +144,13 @@ void BeurteileErgebnisseNeu(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe, 
 
 void BeurteileErgebnisseBeimOeffnen(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe) {
   Beurteile(nr, nennkornsiebe, UnlesbareUrteile::Behalten, true, false);
+}
+
+void BeurteileNutzerDerKornungNeu(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe) {
+  const CMaterialDaten* material = nr.HoleMaterial();
+  if (material == nullptr) return;
+  BeurteilePruefungen(nr, material, *nr.HoleVorschriften(), FeinanteilDerKornung(nr, nennkornsiebe),
+                      UnlesbareUrteile::Behalten, true);
 }
 
 std::string FeinanteilDerKornung(const CLaborNr& nr, const NennkornsiebMap* nennkornsiebe) {

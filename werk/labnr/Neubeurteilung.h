@@ -43,6 +43,11 @@ void BeurteileErgebnisseNeu(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe,
 // STATUS_PCFS_V2, which the hub renews when it closes (and writes when they changed).
 void BeurteileErgebnisseBeimOeffnen(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe);
 
+// After the grading is saved: the results that take a value of it (the frost sums, which add its
+// fines) judged again from their stored values, as BeurteileErgebnisseNeu judges them; the
+// others stay as they are. In memory only; the write that stores the grading takes it along.
+void BeurteileNutzerDerKornungNeu(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe);
+
 // The share below 0.063 mm the frost test adds to its mean 3: the passing the grading dialog
 // computes from the record's stored masses ("-1.0" when its curve gives none); "" where there are
 // no masses or the dialog refuses them, so that the frost sum stays empty, not judged.
