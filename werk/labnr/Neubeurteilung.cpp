@@ -1,5 +1,6 @@
 #include "werk/labnr/Neubeurteilung.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -13,9 +14,13 @@
 #include "werk/kornung/GeoBeurteilung.h"
 #include "werk/kornung/GeoSatz.h"
 #include "werk/kornung/KornsummenlinieModell.h"
+#include "werk/kornung/PlattigkeitBerechnung.h"
 #include "werk/kornung/StofflZusammensetzung.h"
 #include "werk/labnr/HubDispatch.h"
 #include "werk/labnr/LaborNr.h"
+#include "common/Numbers.h"
+#include "werk/pruefung/Berechnungsblatt.h"
+#include "werk/pruefung/Blattverzeichnis.h"
 #include "werk/pruefung/GespeicherteBewertung.h"
 
 namespace kalmora {
@@ -87,7 +92,11 @@ void BeurteileGeoPruefungen(CLaborNr& nr, const CMaterialDaten* material, const 
     KeyValueMap nebenwerte;
     for (const std::string_view text : d->geo.texte)
       if (!text.empty()) nebenwerte[std::string(text)] = nr.Wert(std::string(text));
-    const std::optional<GeoBeurteilung> neu = BeurteileGeoSatz(d->nummer, satz, material, vorschriften, nebenwerte);
+    // A value an older build took from a sheet that gives none is judged as no value.
+    const std::size_t wertEnde = satz.find('@');
+    const bool veraltet = wertEnde != std::string::npos && !VeralteterGeoWert(d->nummer, satz, nebenwerte).empty();
+    const std::optional<GeoBeurteilung> neu =
+        BeurteileGeoSatz(d->nummer, veraltet ? satz.substr(wertEnde) : satz, material, vorschriften, nebenwerte);
     // The record stays as stored; each regulation gets it as the dialog would store it.
     if (neu)
       nr.UebernehmeErgebnis(key, satz, neu->ergebnisListe, neu->status);
@@ -144,6 +153,41 @@ void BeurteileErgebnisseNeu(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe, 
 
 void BeurteileErgebnisseBeimOeffnen(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe) {
   Beurteile(nr, nennkornsiebe, UnlesbareUrteile::Behalten, true, false);
+}
+
+std::string VeralteterGeoWert(int pruefNr, std::string_view satz, const KeyValueMap& nebenwerte) {
+  const std::string wert = Trim(EinzelwertAusSatz(satz));
+  if (wert.empty()) return {};
+  if (pruefNr == GeoPruefNummer(HubKnopf::Muschelschalengehalt)) {
+    // The raw data keep the share the sheet showed beside its masses.
+    const std::string roh = ValueOr(nebenwerte, "MUSCHELSCHALENGEHALT_BERECHNUNG");
+    const std::optional<BlattBeschreibung> blatt = SucheBlattBeschreibung("C_B_PCDlg_Muschelgehalt", pruefNr, 0);
+    if (!blatt || roh.empty() || !RohdatenLesbar(*blatt, roh)) return {};
+    const EinzelberechnungsAusgabe gegeben = RechneRohdaten(*blatt, roh);
+    if (!gegeben.keinErgebnis &&
+        std::any_of(gegeben.werte.begin(), gegeben.werte.end(), [](const std::string& w) { return !Trim(w).empty(); }))
+      return {};
+    const BlattWerte zellen = LeseRohdaten(*blatt, roh);
+    for (const std::string& id : blatt->einzelwerte) {
+      const std::optional<double> vomBlatt = ReadTypedNumber(Trim(ZellText(zellen, id)));
+      const std::optional<double> gespeichert = ReadTypedNumber(wert);
+      if (vomBlatt && gespeichert && *vomBlatt == *gespeichert) return wert;
+    }
+    return {};
+  }
+  if (pruefNr == GeoPruefNummer(HubKnopf::Plattigkeit)) {
+    if (ValueOr(nebenwerte, "PLATTIGKEITSKENNZAHL_B_BOOL") != "1") return {};
+    PlattigkeitBlatt blatt = LesePlattigkeit(ValueOr(nebenwerte, "PLATTIGKEITSKENNZAHL_B"));
+    bool eingegeben = false;
+    for (int i = 0; i < kPlattigkeitZeilen; ++i) {
+      const auto z = static_cast<std::size_t>(i);
+      eingegeben = eingegeben || !Trim(blatt.r[z]).empty() || !Trim(blatt.m[z]).empty();
+    }
+    if (!eingegeben) return {};
+    BerechnePlattigkeit(blatt);
+    return blatt.fi.empty() ? wert : std::string();
+  }
+  return {};
 }
 
 void BeurteileNutzerDerKornungNeu(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe) {

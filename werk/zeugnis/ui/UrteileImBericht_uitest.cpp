@@ -17,6 +17,7 @@
 #include "testing/TestTempDir.h"
 #include "testing/ui/MeldungsProtokoll.h"
 #include "testing/ui/UiTestHilfen.h"
+#include "werk/kornung/ui/GeoEinzelwertDlg.h"
 #include "werk/labnr/HubDispatch.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/LaborNrListe.h"
@@ -1118,5 +1119,139 @@ TEST_P(SieblinieImBericht, TheGradingIsPrintedFromItsMasses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, SieblinieImBericht, ::testing::Range<std::size_t>(0, GespeicherteSieblinien().size()));
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+namespace {
+
+// A flakiness or shell-content record of HO-24-004 beside its sheet's raw data, regulation 001 of
+// its material asking FI20 and SC10; `urteil` the verdict an older build stored beside it.
+struct AelterGeoSatz {
+  const char* name;
+  const char* schluessel;  // the record key
+  std::string satz;
+  std::vector<std::pair<std::string, std::string>> nebenwerte;  // raw data, sheet flag
+  const char* wert;                                             // the value in the record
+  bool getippt;                                                 // a value of its own: judged as it stands
+};
+
+// Flakiness: masses of two classes, nothing passing the bar sieves typed.
+std::string PlattigkeitOhneDurchgang() {
+  std::string roh;
+  for (int i = 0; i < 36; ++i) roh += std::string(i == 8 ? "600" : i == 9 ? "400" : "") + "|";
+  return roh;
+}
+
+std::vector<AelterGeoSatz> AeltereGeoSaetze() {
+  const std::string muschel = "@{{SOLL}}@{{IST}}@{{ERFUELLT}}";
+  const std::string platt = "@{{SOLL}}@{{IST}}@{{ERFUELLT}}@04.2024";
+  return {
+      {"shell content 9 from 1000;;9;",
+       "MUSCHELSCHALENGEHALT",
+       "9" + muschel,
+       {{"MUSCHELSCHALENGEHALT_BERECHNUNG", "1000;;9;"}},
+       "9",
+       false},
+      {"shell content 10 from 800;;10;",
+       "MUSCHELSCHALENGEHALT",
+       "10" + muschel,
+       {{"MUSCHELSCHALENGEHALT_BERECHNUNG", "800;;10;"}},
+       "10",
+       false},
+      {"shell content 7 typed beside 1000;;9;",
+       "MUSCHELSCHALENGEHALT",
+       "7" + muschel,
+       {{"MUSCHELSCHALENGEHALT_BERECHNUNG", "1000;;9;"}},
+       "7",
+       true},
+      {"flakiness 19 with its sheet",
+       "PLATTIGKEITSKENNZAHL",
+       "19" + platt,
+       {{"PLATTIGKEITSKENNZAHL_B", PlattigkeitOhneDurchgang()}, {"PLATTIGKEITSKENNZAHL_B_BOOL", "1"}},
+       "19",
+       false},
+      {"flakiness 19 typed beside its sheet",
+       "PLATTIGKEITSKENNZAHL",
+       "19" + platt,
+       {{"PLATTIGKEITSKENNZAHL_B", PlattigkeitOhneDurchgang()}, {"PLATTIGKEITSKENNZAHL_B_BOOL", "0"}},
+       "19",
+       true},
+  };
+}
+
+}  // namespace
+
+// Records of an older build whose value is the one its sheet stored beside inputs that give none
+// (shell content 9 beside "1000;;9;", 10 beside "800;;10;", a flakiness index of 19 with its sheet
+// on and no mass passing a bar sieve): not the test's, so judged nowhere: the hub marks no verdict,
+// the question names the row not judged, the PDF prints neither the value nor "erfüllt", and the
+// dialog names the value and does not show it. A value of its own beside the same sheet was typed
+// and stands.
+TEST_F(UrteileImBericht, AnOlderGeometricValueItsSheetGivesNoneOfIsNotJudged) {
+  const std::string anforderungen =
+      "MUSCHELSCHALENGEHALT_KAT=gg|0|SC<t>10<n>|LE_10|[SC<t>10<n>@LE_10]|[@@@SC<t>10<n>@LE_10]\n"
+      "PLATTIGKEIT_KAT=gg|0|FI<t>20<n>|LE_20|[FI<t>20<n>@LE_20]|[@@@FI<t>20<n>@LE_20]\n";
+  const fs::path datei = daten() / kLaborNrDatei;
+  const std::string original = Lies(datei);
+  for (const AelterGeoSatz& f : AeltereGeoSaetze()) {
+    SCOPED_TRACE(f.name);
+    ASSERT_TRUE(WriteTextFile(datei, original));
+    const std::string key = f.schluessel;
+    const bool muschel = key == "MUSCHELSCHALENGEHALT";
+    std::string zeilen = key + "=" + f.satz + "\n001#" + key + "=" + f.wert +
+                         (muschel ? "@SC<t>10<n>@SC<t>10<n>@ja" : "@FI<t>20<n>@FI<t>20<n>@ja@04.2024") + "\n" + key +
+                         "_ROT_GRUEN_STATUS=1\n";
+    for (const auto& [k, w] : f.nebenwerte) zeilen += k + "=" + w + "\n";
+    Ersetze(datei, "LABORNUMMER=HO-24-004\n", "LABORNUMMER=HO-24-004\n" + zeilen);
+    Ersetze(datei, "KORNFORM_KORNFORM BRUCHFLAECHIGKEIT\nID=001\n",
+            "KORNFORM_KORNFORM BRUCHFLAECHIGKEIT KORNFORM_PLATT MUSCHELSCHALENGEHALT\nID=001\n" + anforderungen);
+    Oeffne();
+    const std::string beschriftung = muschel ? "Muschelschalengehalt" : "Plattigkeitskennzahl";
+
+    // The hub's mark, and its dialog.
+    {
+      CLabornrDlg hub(*sitzung);
+      hub.SetzeLaborNr(laborNr);
+      hub.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
+      EXPECT_EQ(laborNr->HoleRotGruenStatus(key), f.getippt ? 1 : 9);
+      bool gesehen = false;
+      BeiModalemDialog<CGeoEinzelwertDlg>([&](CGeoEinzelwertDlg* d) {
+        gesehen = true;
+        EXPECT_EQ(d->ErgebnisFeld()->text().toStdString(), f.getippt ? f.wert : "");
+        bool genannt = false;
+        for (const QLabel* l : d->findChildren<QLabel*>())
+          genannt = genannt || (l->isVisible() && l->text().contains(QString::fromUtf8("„%1“").arg(f.wert)));
+        EXPECT_EQ(genannt, !f.getippt) << "the dialog names the value it does not take";
+        d->reject();
+      });
+      Klicke(hub.Knopf(muschel ? HubKnopf::Muschelschalengehalt : HubKnopf::Plattigkeit));
+      EXPECT_TRUE(gesehen);
+      hub.reject();
+    }
+
+    // The question before "Erstellen" and the PDF.
+    antworten = {QMessageBox::Yes};
+    Erstelle();
+    ASSERT_EQ(fragen.size(), 1u);
+    const std::string frage = fragen.back().text.toStdString();
+    fragen.clear();
+    antworten.clear();
+    const bool alsUngeprueft = frage.find("nicht geprüft: ") != std::string::npos &&
+                               frage.find(beschriftung, frage.find("nicht geprüft: ")) != std::string::npos;
+    EXPECT_EQ(alsUngeprueft, !f.getippt) << frage;
+    ASSERT_TRUE(fs::exists(PdfDatei()));
+    const QString pdf = PdfText(PdfDatei());
+    ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+    const qsizetype anfang = pdf.indexOf(QString::fromStdString(beschriftung));
+    ASSERT_GE(anfang, 0) << pdf.toStdString();
+    const QString zeile = pdf.mid(anfang, 120);
+    EXPECT_EQ(zeile.contains(QString::fromUtf8(" erfüllt")), f.getippt) << zeile.toStdString();
+    EXPECT_EQ(zeile.contains(QStringLiteral(" %1 ").arg(QString::fromUtf8(f.wert))), f.getippt) << zeile.toStdString();
+    fs::remove(PdfDatei());
+  }
+}
 
 }  // namespace kalmora
