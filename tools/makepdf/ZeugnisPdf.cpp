@@ -336,8 +336,8 @@ void Setze(Setzer& s, const PdfZeugnis& m) {
     if (!l.gefunden) {
       s.Ueberschrift(titel);
       s.Text(l.schaden.empty() ? QStringLiteral("Diese Labornummer ist im Werk nicht mehr vorhanden.")
-                               : QStringLiteral("Die Datei dieser Labornummer ist unvollständig; ihre Ergebnisse "
-                                                "werden nicht gedruckt."));
+                               : QStringLiteral("Die Datei dieser Labornummer ") + Q(l.schaden) +
+                                     QStringLiteral(" Ihre Ergebnisse werden nicht gedruckt."));
       continue;
     }
     std::vector<std::pair<QString, QString>> angaben{

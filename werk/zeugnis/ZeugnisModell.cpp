@@ -865,10 +865,17 @@ PdfZeugnis BaueZeugnisModell(const ZEUGN_ITEM& zeugnis, std::string_view id, con
   return m;
 }
 
-void VermerkeBeschaedigte(PdfZeugnis& modell, const std::map<std::string, std::string>& beschaedigt) {
+void VermerkeBeschaedigte(PdfZeugnis& modell, const std::map<std::string, std::string>& beschaedigt,
+                          const std::vector<std::string>& ohneNummer) {
   for (PdfLabNr& l : modell.labornummern) {
+    if (l.gefunden) continue;
     const auto it = beschaedigt.find(l.labornummer);
-    if (!l.gefunden && it != beschaedigt.end()) l.schaden = it->second;
+    if (it != beschaedigt.end()) {
+      l.schaden = it->second;
+    } else if (!ohneNummer.empty()) {
+      // A damaged file whose number is cut off may be this one: never "no longer in the plant".
+      for (const std::string& aussage : ohneNummer) l.schaden += (l.schaden.empty() ? "" : " Oder sie ") + aussage;
+    }
   }
 }
 
@@ -922,7 +929,7 @@ bool LadeZeugnisModell(const fs::path& zeugnisDatei, std::string_view id, const 
     return false;
   }
   modell = BaueZeugnisModell(*zeugnis, id, werk.Werte(), vorschriften, nummern, adressbuch, &nennkornsiebe);
-  VermerkeBeschaedigte(modell, bestand.Beschaedigte());
+  VermerkeBeschaedigte(modell, bestand.Beschaedigte(), bestand.BeschaedigteOhneNummer());
   ErgaenzeDruckauswahl(modell, id, nummern, nennkornsiebe, datenOrdner);
   return true;
 }

@@ -144,7 +144,8 @@ PdfZeugnis BaueZeugnisModell(const ZEUGN_ITEM& zeugnis, std::string_view vorschr
 
 // Names, on each lab number of the model the plant does not have, the damage of its file where the
 // plant's lab numbers left it out as cut off (LABORNUMMER -> what is missing).
-void VermerkeBeschaedigte(PdfZeugnis& modell, const std::map<std::string, std::string>& beschaedigt);
+void VermerkeBeschaedigte(PdfZeugnis& modell, const std::map<std::string, std::string>& beschaedigt,
+                          const std::vector<std::string>& ohneNummer = {});
 
 // Everything from the files: the report file, the plant file of its WERK_ID in
 // datenOrdner/"#daten/#werke", the regulations of systemDatenOrdner, the plant's lab numbers; the

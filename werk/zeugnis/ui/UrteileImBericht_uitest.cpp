@@ -1255,3 +1255,57 @@ TEST_F(UrteileImBericht, AnOlderGeometricValueItsSheetGivesNoneOfIsNotJudged) {
 }
 
 }  // namespace kalmora
+
+namespace kalmora {
+
+// HO-24-004's file damaged: its lab number on two lines (the same, or another one after it), or
+// cut in the middle of a line (before its lab number, in it, after it). The question before
+// "Erstellen" and the PDF name the file damaged, never the lab number as gone from the plant.
+TEST_F(UrteileImBericht, ADamagedLabNumberFileIsNamedDamagedByTheQuestionAndThePdf) {
+  const fs::path datei = daten() / kLaborNrDatei;
+  std::string ganz;
+  ASSERT_TRUE(ReadFileBytes(datei, ganz));
+  const std::string zeile = "LABORNUMMER=HO-24-004\r\n";
+  const std::size_t nummer = ganz.find(zeile);
+  ASSERT_NE(nummer, std::string::npos);
+  const std::size_t werk = ganz.find("WERK_ID=");
+  const struct {
+    const char* name;
+    std::string bytes;
+  } faelle[] = {
+      {"number twice", ganz.substr(0, nummer) + zeile + ganz.substr(nummer)},
+      {"another number after it",
+       ganz.substr(0, nummer) + zeile + "LABORNUMMER=HO-24-044\r\n" + ganz.substr(nummer + zeile.size())},
+      {"cut before the number", ganz.substr(0, nummer - 4)},
+      {"cut in the number", ganz.substr(0, nummer + 16)},
+      {"cut after the plant", ganz.substr(0, werk + 12)},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    ASSERT_TRUE(WriteFileAtomic(datei, f.bytes));
+    meldungen.clear();
+    fragen.clear();
+    sitzung = std::make_unique<CWerkSitzung>(AppFolders{dir / "#systemdaten", dir.path(), daten(), false});
+    bericht = OeffneDemoBericht(*sitzung, "[HO-24-004]");
+    ASSERT_NE(bericht, nullptr);
+    ASSERT_EQ(sitzung->LaborNummern().LaborNrPfade().count("HO-24-004"), 0u);
+
+    antworten = {QMessageBox::Yes};
+    Erstelle();
+    ASSERT_EQ(fragen.size(), 1u);
+    const std::string frage = fragen.front().text.toStdString();
+    EXPECT_NE(frage.find("Labornummer HO-24-004: ihre Datei "), std::string::npos) << frage;
+    EXPECT_EQ(frage.find("nicht mehr vorhanden"), std::string::npos) << frage;
+    ASSERT_TRUE(fs::exists(PdfDatei()));
+    const QString pdf = PdfText(PdfDatei());
+    ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Die Datei dieser Labornummer"))) << pdf.toStdString();
+    EXPECT_FALSE(pdf.contains(QStringLiteral("nicht mehr vorhanden"))) << pdf.toStdString();
+    fs::remove(PdfDatei());
+    std::string nachher;
+    ASSERT_TRUE(ReadFileBytes(datei, nachher));
+    EXPECT_EQ(nachher, f.bytes) << "the damaged file was written";
+  }
+}
+
+}  // namespace kalmora
