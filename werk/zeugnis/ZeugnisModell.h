@@ -58,6 +58,9 @@ struct PdfLabNr {
   // Judged rows of requirements in force that the report does not print (intermediate sieves
   // the material keeps off the printed pages); they count like printed ones.
   std::vector<PdfPruefZeile> nichtGedruckt;
+  // Rows the record stored a verdict for that the report no longer has (a constituent class of a
+  // record nothing reads now): not printed, named by the question with the verdict they lost.
+  std::vector<PdfPruefZeile> entfallen;
   // Sieve size and passing in % of the lab number's grading.
   std::vector<std::pair<std::string, std::string>> siebdurchgaenge;
   PdfDruckauswahl druck;  // charts and print values chosen for the report

@@ -1309,3 +1309,24 @@ TEST_F(UrteileImBericht, ADamagedLabNumberFileIsNamedDamagedByTheQuestionAndTheP
 }
 
 }  // namespace kalmora
+
+namespace kalmora {
+
+// HO-24-004's grading, refused by its dialog, kept "erfüllt" for the oversize at D by an older
+// build: the question names the row as judged otherwise than stored, not only as not judged.
+TEST_F(UrteileImBericht, TheQuestionNamesAGradingRowWhoseStoredVerdictIsGone) {
+  const std::string s(kSepBF);
+  Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
+          "LABORNUMMER=HO-24-004\nKORNSUMMENLINIE=AUSWAAGEN" + s + "5;5;5;5;10;20;900;50;0;0;1000|GUI_VORSCHRIFT" + s +
+              "0\nKORNSUMMENLINIE_HATDATEN=[0]\n001#UEBERK_GR_D=11@90-99@95@1\nKORNSUMMENLINIE_ROT_GRUEN_STATUS=1\n");
+  Oeffne();
+  antworten = {QMessageBox::No};
+  Erstelle();
+  ASSERT_EQ(fragen.size(), 1u);
+  const std::string frage = fragen.front().text.toStdString();
+  EXPECT_NE(frage.find("anders als gespeichert beurteilt: "), std::string::npos) << frage;
+  EXPECT_NE(frage.find("Überkorn bei D (11 mm) (gespeichert erfüllt, jetzt nicht geprüft)"), std::string::npos)
+      << frage;
+}
+
+}  // namespace kalmora
