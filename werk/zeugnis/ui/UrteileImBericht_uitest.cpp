@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <cstdlib>
 
 #include "common/Fields.h"
 #include "common/Separators.h"
@@ -18,6 +19,7 @@
 #include "testing/ui/MeldungsProtokoll.h"
 #include "testing/ui/UiTestHilfen.h"
 #include "werk/kornung/ui/GeoEinzelwertDlg.h"
+#include "werk/pruefung/ProctorTestHilfen.h"
 #include "werk/labnr/HubDispatch.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/LaborNrListe.h"
@@ -1327,6 +1329,48 @@ TEST_F(UrteileImBericht, TheQuestionNamesAGradingRowWhoseStoredVerdictIsGone) {
   EXPECT_NE(frage.find("anders als gespeichert beurteilt: "), std::string::npos) << frage;
   EXPECT_NE(frage.find("Überkorn bei D (11 mm) (gespeichert erfüllt, jetzt nicht geprüft)"), std::string::npos)
       << frage;
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// HO-24-004 asks the Proctor test and prints its chart; its worksheet's curve peaks at 2.06 with
+// 10.2 %. A density of 1.90 typed over it prints beside that curve only with the report saying
+// which is which; the worksheet's own values print without such a line.
+TEST_F(UrteileImBericht, AProctorResultTypedOverItsWorksheetIsNamedBesideTheCurve) {
+  const fs::path datei = daten() / kLaborNrDatei;
+  const std::string original = Lies(datei);
+  for (const char* dichte : {"1.90", "2.06"}) {
+    SCOPED_TRACE(dichte);
+    ASSERT_TRUE(WriteTextFile(datei, original));
+    const std::string d = dichte;
+    Ersetze(datei, "LABORNUMMER=HO-24-004\n",
+            "LABORNUMMER=HO-24-004\nPC_PROCTOR=[1][Edelsplitt{{ERGAENZENDE_BEZ}}|05.06.2024|8/11|10.2 10.2 " + d + " " +
+                d + "][10.2|" + d +
+                "][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][1]\nPC_PROCTOR_DATA=" + proctortest::FuenfPunkteDatensatz() + "\n");
+    Ersetze(datei, "KORNFORM_KORNFORM BRUCHFLAECHIGKEIT\nID=001\n",
+            "KORNFORM_KORNFORM BRUCHFLAECHIGKEIT\nID=001\nPROCTOR=||NURERMITTELN|NURERMITTELN|\n");
+    Oeffne();
+    antworten = {QMessageBox::Yes};
+    Erstelle();
+    fragen.clear();
+    antworten.clear();
+    ASSERT_TRUE(fs::exists(PdfDatei()));
+    const QString pdf = PdfText(PdfDatei());
+    ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+    ASSERT_TRUE(pdf.contains(QString::fromUtf8("Proctorkurve"))) << pdf.toStdString();
+    EXPECT_EQ(pdf.contains(QStringLiteral("von Hand eingegeben")), d == "1.90") << pdf.toStdString();
+    if (d == "1.90") {
+      EXPECT_TRUE(pdf.contains(QString::fromUtf8("Auswertung des Arbeitsblatts (2.06 g/cm³, 10.2 M.-%)")))
+          << pdf.toStdString();
+      ASSERT_EQ(
+          std::system(
+              ("pdftoppm -png -r 50 '" + PdfDatei().string() + "' '" KALMORA_SCREENSHOTS "/proctor_von_hand'").c_str()),
+          0);
+    }
+    fs::remove(PdfDatei());
+  }
 }
 
 }  // namespace kalmora
