@@ -336,8 +336,8 @@ void Setze(Setzer& s, const PdfZeugnis& m) {
     if (!l.gefunden) {
       s.Ueberschrift(titel);
       s.Text(l.schaden.empty() ? QStringLiteral("Diese Labornummer ist im Werk nicht mehr vorhanden.")
-                               : QStringLiteral("Die Datei dieser Labornummer ist unvollständig; ihre Ergebnisse "
-                                                "werden nicht gedruckt."));
+                               : QStringLiteral("Die Datei dieser Labornummer ") + Q(l.schaden) +
+                                     QStringLiteral(" Ihre Ergebnisse werden nicht gedruckt."));
       continue;
     }
     std::vector<std::pair<QString, QString>> angaben{
@@ -398,6 +398,7 @@ void Setze(Setzer& s, const PdfZeugnis& m) {
       s.Abstand(6);
       s.Zeichnung(QString::fromUtf8("Proctorkurve – ") + titel, s.Breite() * 0.8, s.Breite() * 0.42,
                   [&t = l.druck.proctorDiagramm](QPainter& p, const QRectF& r) { DruckeProctorDiagramm(p, t, r); });
+      if (!l.druck.proctorHinweis.empty()) s.Text(Q(l.druck.proctorHinweis));
     }
   }
   s.SetzeFortsetzung({});

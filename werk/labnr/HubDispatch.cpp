@@ -333,6 +333,8 @@ HubErgebnis CHubDispatch::OeffneKornsummenlinie() {
     }
     nr.SetzeWert("KORNSUMMENLINIE_KLEINER0063", ausgabe.kleiner0063);
     nr.SetzeRotGruenStatus("KORNSUMMENLINIE", ausgabe.status);
+    // The frost sums add the fines of this grading: their verdicts go into the same write.
+    BeurteileNutzerDerKornungNeu(nr, m_nennkornsiebe);
   });
   if (ergebnis == HubErgebnis::Gespeichert) ErneuereGeoStatus();
   return ergebnis;

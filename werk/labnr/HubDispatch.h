@@ -280,6 +280,8 @@ class CHubDispatch {
   // The buttons. A geometric button's read-only state is IstNurLesend of its code. Geometric,
   // grading and general-data dialogs that stored rebuild the geometric status.
   HubErgebnis OeffneGeoDialog(HubKnopf knopf);
+  // After a stored grading the results that take its values are judged again too (their marks
+  // change, see BeurteileNutzerDerKornungNeu).
   HubErgebnis OeffneKornsummenlinie();
   HubErgebnis OeffneAllgemeines(bool recyclingWerk);
   HubErgebnis OeffneBemerkung();

@@ -58,6 +58,32 @@ Kennung LeseKennung(const fs::path& datei) {
   return kennung;
 }
 
+// The lab numbers a damaged file names on whole general lines (a line cut at the file's end
+// names none); `unvollstaendig` tells that its number line is cut or missing, so the file may be
+// any lab number's.
+std::vector<std::string> GanzGenannteNummern(const fs::path& datei, bool& unvollstaendig) {
+  std::vector<std::string> nummern;
+  unvollstaendig = true;
+  std::string text;
+  if (!kalmora::ReadTextFile(datei, text)) return nummern;
+  bool imBlock = false;
+  std::string_view rest(text);
+  while (!rest.empty()) {
+    const std::size_t ende = rest.find('\n');
+    const std::string_view zeile = rest.substr(0, ende);
+    rest = ende == std::string_view::npos ? std::string_view() : rest.substr(ende + 1);
+    if (zeile.starts_with("MATERIALDEF_START") || zeile.starts_with("VORSCHRIFTEN_START")) imBlock = true;
+    if (zeile.starts_with("MATERIALDEF_STOPP") || zeile.starts_with("VORSCHRIFTEN_STOPP")) imBlock = false;
+    if (imBlock || !zeile.starts_with("LABORNUMMER=")) continue;
+    if (ende == std::string_view::npos) return nummern;  // cut in this line
+    const std::string nummer = kalmora::Trim(std::string(zeile.substr(12)));
+    if (!nummer.empty() && std::find(nummern.begin(), nummern.end(), nummer) == nummern.end())
+      nummern.push_back(nummer);
+  }
+  unvollstaendig = nummern.empty();
+  return nummern;
+}
+
 void NimmPfadeAuf(std::vector<std::pair<std::string, std::string>>& offen,
                   std::vector<std::pair<std::string, std::string>> neu) {
   if (offen.empty()) {
@@ -84,14 +110,20 @@ std::unique_ptr<CLaborNr> CLaborNrBestand::LeseLaborNrDatei(const fs::path& pfad
   return nr;
 }
 
-std::string CLaborNrBestand::NimmSchadenAuf(const fs::path& datei, const CLaborNr& nr) {
+std::string CLaborNrBestand::NimmSchadenAuf(const fs::path& datei, const CLaborNr& nr, bool gelistet) {
   if (nr.Schaden().empty()) return {};
   const std::string werk = nr.Wert("WERK_ID");
-  if (!werk.empty() && werk != m_werkId) return {};
-  if (!nr.LaborNummer().empty()) {
-    m_beschaedigt[nr.LaborNummer()] = nr.SchadenAussage();
-    m_nichtGeladen[nr.LaborNummer()] = {datei, "sie " + nr.SchadenAussage()};
-  }
+  // Listed in this plant's index, a file cut inside its WERK_ID line is taken as this plant's.
+  if (!werk.empty() && werk != m_werkId && !(gelistet && m_werkId.starts_with(werk))) return {};
+  if (!nr.LaborNummer().empty()) m_nichtGeladen[nr.LaborNummer()] = {datei, "sie " + nr.SchadenAussage()};
+  // Every number it names whole, so that a report names the damage whichever it prints.
+  bool unvollstaendig = false;
+  for (const std::string& nummer : GanzGenannteNummern(datei, unvollstaendig))
+    m_beschaedigt[nummer] = nr.SchadenAussage();
+  // Its number cut off: of this plant by its index (or its WERK_ID), it may be any missing one.
+  if (unvollstaendig && (gelistet || werk == m_werkId))
+    m_ohneNummer.push_back("ist vielleicht die Datei \"" + kalmora::ShownPath(datei) + "\"; diese " +
+                           nr.SchadenAussage());
   return "Die Datei \"" + kalmora::ShownPath(datei) + "\" " + nr.SchadenAussage();
 }
 
@@ -107,7 +139,7 @@ std::string CLaborNrBestand::NimmBinaereAuf(const fs::path& datei, const CLaborN
 }
 
 std::string CLaborNrBestand::NimmAbgelehnteAuf(const fs::path& datei, const CLaborNr& nr, bool gelistet) {
-  std::string grund = NimmSchadenAuf(datei, nr);
+  std::string grund = NimmSchadenAuf(datei, nr, gelistet);
   return grund.empty() ? NimmBinaereAuf(datei, nr, gelistet) : grund;
 }
 

@@ -90,6 +90,9 @@ class CLaborNrBestand {
   // of the plant's lab-number files that were not loaded because they were cut off or name an ID
   // twice: a report that prints such a lab number names the damage.
   const std::map<std::string, std::string>& Beschaedigte() const { return m_beschaedigt; }
+  // Of such files of the plant whose lab number is cut off or missing: what a report that misses a
+  // lab number says of its file ("ist vielleicht die Datei ...; diese ist unvollständig: ...").
+  const std::vector<std::string>& BeschaedigteOhneNummer() const { return m_ohneNummer; }
   // LABORNUMMER -> file, of every file of the plant the load did not take because it is cut off
   // or no text, as far as its LABORNUMMER line is whole: no new lab number takes such a number.
   const std::map<std::string, NichtGeladeneLaborNr>& NichtGeladene() const { return m_nichtGeladen; }
@@ -108,7 +111,7 @@ class CLaborNrBestand {
   void MeldeNichtGeladen(const std::filesystem::path& datei, const std::string& schaden);
   // A file cut off that may be this plant's (its WERK_ID, as far as it is there, is the plant's or
   // missing): the German text naming it, and its lab number goes into m_beschaedigt; else "".
-  std::string NimmSchadenAuf(const std::filesystem::path& datei, const CLaborNr& nr);
+  std::string NimmSchadenAuf(const std::filesystem::path& datei, const CLaborNr& nr, bool gelistet);
   // A file that did not load and read no plant (`nr`): when it is no text and of this plant (its
   // WERK_ID line names it, or, with `gelistet`, the index does and the line is damaged), its lab
   // number goes into m_nichtGeladen and the German text naming it is returned; else "".
@@ -123,6 +126,7 @@ class CLaborNrBestand {
       const std::vector<std::filesystem::path>& dateien, const VorschriftenListe& werkVorschriften,
       std::vector<std::string>& nummern, std::vector<std::unique_ptr<CLaborNr>>* abgelehnt = nullptr) const;
   std::map<std::string, std::string> m_beschaedigt;
+  std::vector<std::string> m_ohneNummer;
   std::map<std::string, NichtGeladeneLaborNr> m_nichtGeladen;
 
   std::filesystem::path m_datenOrdner;

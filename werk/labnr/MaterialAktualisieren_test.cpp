@@ -105,3 +105,41 @@ TEST(MaterialAktualisieren, RenewsTheGeometricStatusSavedUnderEitherKey) {
 }
 
 }  // namespace kalmora
+
+namespace kalmora {
+
+// A lab number judged under 001 and 002 gets its material again, which now has 002 no more: the
+// copies judged under 002 go with the regulation (none is left beside a verdict nobody shows); the
+// record's own values and the copies under 001 stay.
+TEST(MaterialAktualisieren, ARegulationTheMaterialDroppedTakesItsCopiesAlong) {
+  TestTempDir dir;
+  const fs::path pfad = dir / "#240401093000.labnr";
+  std::string text = LaborNrText("STATUS_GEO_V2=911");
+  const std::string regel002 =
+      "VORSCHRIFT_START\nID=002\nNAT_BEZ=TL B\nEURO_BEZ=\nANWENDUNGSBEREICH=\n"
+      "FEINANTEILE_KEIN_SOLLIST_VERGLEICH=0\nVORSCHRIFT_STOPP\n";
+  text.replace(text.find("VORSCHRIFTEN_STOPP"), 0, regel002);
+  const std::string material002 =
+      "VORSCHRIFT_START\nID=002\nRELEVANT=1\nGEOSEITE_IDS=KORNFORM_KORNFORM\n"
+      "KORNFORM_KAT=gg|0|SI<t>25<n>|LE_25|[SI<t>25<n>@LE_25]|\nVORSCHRIFT_STOPP\n";
+  text.replace(text.find("MATERIALDEF_STOPP"), 0, material002);
+  text.replace(text.find("KORNFORM_ROT_GRUEN_STATUS"), 0, "002#KORNFORM=21@SI<t>25<n>@SI<t>25<n>@ja@04.2024\n");
+  ASSERT_TRUE(WriteTextFile(pfad, text));
+  CLaborNr nr;
+  ASSERT_TRUE(nr.LeseDatei(pfad, "w1", {}));
+  ASSERT_EQ(nr.HoleVorschriften()->size(), 2u);
+
+  LaborNrUmgebung umgebung;
+  umgebung.laborNrOrdner = dir.path();
+  umgebung.systemDatenOrdner = fs::path(KALMORA_TESTDATA) / "systemdaten";
+  umgebung.werkId = "w1";
+  ASSERT_TRUE(AktualisiereMaterial(nr, {"HO-1", "8/11 Splitt", StrengeresMaterial()}, umgebung));
+
+  CLaborNr gelesen;
+  ASSERT_TRUE(gelesen.LeseDatei(pfad, "w1", {}));
+  for (const auto& [key, wert] : gelesen.Werte()) EXPECT_FALSE(key.starts_with("002#")) << key << "=" << wert;
+  EXPECT_EQ(gelesen.Wert("KORNFORM"), "21@{{SOLL}}@{{IST}}@{{ERFUELLT}}@04.2024");
+  EXPECT_EQ(gelesen.Wert("001#KORNFORM"), "21@SI<t>20<n>@SI<t>25<n>@nein@04.2024");
+}
+
+}  // namespace kalmora

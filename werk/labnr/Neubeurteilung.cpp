@@ -1,5 +1,6 @@
 #include "werk/labnr/Neubeurteilung.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -13,9 +14,13 @@
 #include "werk/kornung/GeoBeurteilung.h"
 #include "werk/kornung/GeoSatz.h"
 #include "werk/kornung/KornsummenlinieModell.h"
+#include "werk/kornung/PlattigkeitBerechnung.h"
 #include "werk/kornung/StofflZusammensetzung.h"
 #include "werk/labnr/HubDispatch.h"
 #include "werk/labnr/LaborNr.h"
+#include "common/Numbers.h"
+#include "werk/pruefung/Berechnungsblatt.h"
+#include "werk/pruefung/Blattverzeichnis.h"
 #include "werk/pruefung/GespeicherteBewertung.h"
 
 namespace kalmora {
@@ -43,12 +48,17 @@ void OhneUrteil(CLaborNr& nr, const std::string& key, const VorschriftenListe& v
   if (entfernt || !nr.Wert(key + "_ROT_GRUEN_STATUS").empty()) nr.SetzeRotGruenStatus(key, "9");
 }
 
+// Whether test `nummer`'s result takes a value of another record of the lab number: the frost
+// tests add the grading's fines to their mean 3.
+bool NimmtDieKornung(int nummer) { return SuchePruefDeskriptor(nummer).zusatzeingabe == Zusatzeingabe::kDatumsText; }
+
 void BeurteilePruefungen(CLaborNr& nr, const CMaterialDaten* material, const VorschriftenListe& vorschriften,
-                         const std::string& feinanteil, UnlesbareUrteile unlesbar) {
+                         const std::string& feinanteil, UnlesbareUrteile unlesbar, bool nurDieDerKornung = false) {
   // The tests the hub lists; the hidden ones have no result of their own.
   for (const int nummer : PruefverfahrenReihenfolge) {
     const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(nummer);
     if (eintrag.code.empty() || eintrag.IstVersteckt()) continue;
+    if (nurDieDerKornung && !NimmtDieKornung(nummer)) continue;
     const std::string key = "PC_" + std::string(eintrag.code);
     const std::optional<PruefErgebnis> neu =
         BeurteileGespeichertesErgebnis(nummer, nr.Wert(key), material, vorschriften, feinanteil,
@@ -82,7 +92,11 @@ void BeurteileGeoPruefungen(CLaborNr& nr, const CMaterialDaten* material, const 
     KeyValueMap nebenwerte;
     for (const std::string_view text : d->geo.texte)
       if (!text.empty()) nebenwerte[std::string(text)] = nr.Wert(std::string(text));
-    const std::optional<GeoBeurteilung> neu = BeurteileGeoSatz(d->nummer, satz, material, vorschriften, nebenwerte);
+    // A value an older build took from a sheet that gives none is judged as no value.
+    const std::size_t wertEnde = satz.find('@');
+    const bool veraltet = wertEnde != std::string::npos && !VeralteterGeoWert(d->nummer, satz, nebenwerte).empty();
+    const std::optional<GeoBeurteilung> neu =
+        BeurteileGeoSatz(d->nummer, veraltet ? satz.substr(wertEnde) : satz, material, vorschriften, nebenwerte);
     // The record stays as stored; each regulation gets it as the dialog would store it.
     if (neu)
       nr.UebernehmeErgebnis(key, satz, neu->ergebnisListe, neu->status);
@@ -139,6 +153,48 @@ void BeurteileErgebnisseNeu(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe, 
 
 void BeurteileErgebnisseBeimOeffnen(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe) {
   Beurteile(nr, nennkornsiebe, UnlesbareUrteile::Behalten, true, false);
+}
+
+std::string VeralteterGeoWert(int pruefNr, std::string_view satz, const KeyValueMap& nebenwerte) {
+  const std::string wert = Trim(EinzelwertAusSatz(satz));
+  if (wert.empty()) return {};
+  if (pruefNr == GeoPruefNummer(HubKnopf::Muschelschalengehalt)) {
+    // The raw data keep the share the sheet showed beside its masses.
+    const std::string roh = ValueOr(nebenwerte, "MUSCHELSCHALENGEHALT_BERECHNUNG");
+    const std::optional<BlattBeschreibung> blatt = SucheBlattBeschreibung("C_B_PCDlg_Muschelgehalt", pruefNr, 0);
+    if (!blatt || roh.empty() || !RohdatenLesbar(*blatt, roh)) return {};
+    const EinzelberechnungsAusgabe gegeben = RechneRohdaten(*blatt, roh);
+    if (!gegeben.keinErgebnis &&
+        std::any_of(gegeben.werte.begin(), gegeben.werte.end(), [](const std::string& w) { return !Trim(w).empty(); }))
+      return {};
+    const BlattWerte zellen = LeseRohdaten(*blatt, roh);
+    for (const std::string& id : blatt->einzelwerte) {
+      const std::optional<double> vomBlatt = ReadTypedNumber(Trim(ZellText(zellen, id)));
+      const std::optional<double> gespeichert = ReadTypedNumber(wert);
+      if (vomBlatt && gespeichert && *vomBlatt == *gespeichert) return wert;
+    }
+    return {};
+  }
+  if (pruefNr == GeoPruefNummer(HubKnopf::Plattigkeit)) {
+    if (ValueOr(nebenwerte, "PLATTIGKEITSKENNZAHL_B_BOOL") != "1") return {};
+    PlattigkeitBlatt blatt = LesePlattigkeit(ValueOr(nebenwerte, "PLATTIGKEITSKENNZAHL_B"));
+    bool eingegeben = false;
+    for (int i = 0; i < kPlattigkeitZeilen; ++i) {
+      const auto z = static_cast<std::size_t>(i);
+      eingegeben = eingegeben || !Trim(blatt.r[z]).empty() || !Trim(blatt.m[z]).empty();
+    }
+    if (!eingegeben) return {};
+    BerechnePlattigkeit(blatt);
+    return blatt.fi.empty() ? wert : std::string();
+  }
+  return {};
+}
+
+void BeurteileNutzerDerKornungNeu(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe) {
+  const CMaterialDaten* material = nr.HoleMaterial();
+  if (material == nullptr) return;
+  BeurteilePruefungen(nr, material, *nr.HoleVorschriften(), FeinanteilDerKornung(nr, nennkornsiebe),
+                      UnlesbareUrteile::Behalten, true);
 }
 
 std::string FeinanteilDerKornung(const CLaborNr& nr, const NennkornsiebMap* nennkornsiebe) {

@@ -1,6 +1,9 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "common/KeyValueFile.h"
 
 #include "werk/basis/Nennkornsiebe.h"
 
@@ -42,6 +45,19 @@ void BeurteileErgebnisseNeu(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe,
 // The hub's opening: BeurteileErgebnisseNeu without the status texts STATUS_GEO_V2 and
 // STATUS_PCFS_V2, which the hub renews when it closes (and writes when they changed).
 void BeurteileErgebnisseBeimOeffnen(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe);
+
+// The value of a shell-content or flakiness record that an older build took from its sheet, where
+// the sheet now gives none from the stored raw data: the share the shell-content sheet stored
+// beside its inputs, or a flakiness index stored with its sheet on ("Berechnen", the field then
+// takes nothing typed) beside masses that give none. Not the test's: no reader judges it, and its
+// dialog names it. "" for a value of its own (typed, or what the sheet gives). `nebenwerte` holds
+// the raw data and the "_BOOL" flag ("1") by key, as the lab number keeps them.
+std::string VeralteterGeoWert(int pruefNr, std::string_view satz, const KeyValueMap& nebenwerte);
+
+// After the grading is saved: the results that take a value of it (the frost sums, which add its
+// fines) judged again from their stored values, as BeurteileErgebnisseNeu judges them; the
+// others stay as they are. In memory only; the write that stores the grading takes it along.
+void BeurteileNutzerDerKornungNeu(CLaborNr& nr, const NennkornsiebMap* nennkornsiebe);
 
 // The share below 0.063 mm the frost test adds to its mean 3: the passing the grading dialog
 // computes from the record's stored masses ("-1.0" when its curve gives none); "" where there are

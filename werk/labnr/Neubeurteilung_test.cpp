@@ -6,6 +6,7 @@
 #include "common/Separators.h"
 #include "common/TextFile.h"
 #include "testing/TestTempDir.h"
+#include "werk/basis/PruefDeskriptor.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/pruefung/ErgebnisText.h"
 #include "werk/pruefung/ProctorTestHilfen.h"
@@ -234,6 +235,59 @@ TEST(Neubeurteilung, TheFrostSumFollowsTheFinesOfTheGradingMasses) {
     EXPECT_EQ(ErgebnisFeld(nr.Wert("001#PC_WIDERSTAND_FROST_RC"), 4, 11), f.urteil)
         << nr.Wert("001#PC_WIDERSTAND_FROST_RC");
     EXPECT_EQ(nr.HoleRotGruenStatus("PC_WIDERSTAND_FROST_RC"), f.status);
+  }
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// Which stored geometric values an older build took from a sheet that gives none: only a value
+// equal to the share the shell-content sheet stored beside masses that give none, and a flakiness
+// index stored with its sheet on beside masses that give none.
+TEST(VeralteterGeoWert, OnlyTheSheetsOwnValueBesideInputsThatGiveNone) {
+  const int muschel = GeoPruefNummer(HubKnopf::Muschelschalengehalt);
+  const int platt = GeoPruefNummer(HubKnopf::Plattigkeit);
+  std::string ohneDurchgang, mitDurchgang;
+  for (int i = 0; i < 36; ++i) {
+    ohneDurchgang += std::string(i == 8 ? "600" : i == 9 ? "400" : "") + "|";
+    mitDurchgang += std::string(i == 8 ? "600" : i == 9 ? "400" : i == 21 ? "100" : "") + "|";
+  }
+  const struct {
+    int nr;
+    std::string satz;
+    KeyValueMap neben;
+    std::string veraltet;
+  } faelle[] = {
+      {muschel, "9@{{SOLL}}@{{IST}}@{{ERFUELLT}}", {{"MUSCHELSCHALENGEHALT_BERECHNUNG", "1000;;9;"}}, "9"},
+      {muschel, "10@{{SOLL}}@{{IST}}@{{ERFUELLT}}", {{"MUSCHELSCHALENGEHALT_BERECHNUNG", "800;;10;"}}, "10"},
+      {muschel, "9.0@{{SOLL}}@{{IST}}@{{ERFUELLT}}", {{"MUSCHELSCHALENGEHALT_BERECHNUNG", "1000;;9;"}}, "9.0"},
+      {muschel, "7@{{SOLL}}@{{IST}}@{{ERFUELLT}}", {{"MUSCHELSCHALENGEHALT_BERECHNUNG", "1000;;9;"}}, ""},
+      {muschel, "9@{{SOLL}}@{{IST}}@{{ERFUELLT}}", {{"MUSCHELSCHALENGEHALT_BERECHNUNG", "1000;90;9;"}}, ""},
+      {muschel, "9@{{SOLL}}@{{IST}}@{{ERFUELLT}}", {}, ""},
+      {muschel, "@{{SOLL}}@{{IST}}@{{ERFUELLT}}", {{"MUSCHELSCHALENGEHALT_BERECHNUNG", "1000;;9;"}}, ""},
+      {platt,
+       "19@{{SOLL}}@{{IST}}@{{ERFUELLT}}@04.2024",
+       {{"PLATTIGKEITSKENNZAHL_B", ohneDurchgang}, {"PLATTIGKEITSKENNZAHL_B_BOOL", "1"}},
+       "19"},
+      {platt,
+       "19@{{SOLL}}@{{IST}}@{{ERFUELLT}}@04.2024",
+       {{"PLATTIGKEITSKENNZAHL_B", ohneDurchgang}, {"PLATTIGKEITSKENNZAHL_B_BOOL", "0"}},
+       ""},
+      {platt,
+       "19@{{SOLL}}@{{IST}}@{{ERFUELLT}}@04.2024",
+       {{"PLATTIGKEITSKENNZAHL_B", mitDurchgang}, {"PLATTIGKEITSKENNZAHL_B_BOOL", "1"}},
+       ""},
+      {platt, "19@{{SOLL}}@{{IST}}@{{ERFUELLT}}@04.2024", {{"PLATTIGKEITSKENNZAHL_B_BOOL", "1"}}, ""},
+      {GeoPruefNummer(HubKnopf::Kornform),
+       "19@{{SOLL}}@{{IST}}@{{ERFUELLT}}@04.2024",
+       {{"KORNFORM_B", ""}, {"KORNFORM_B_BOOL", "1"}},
+       ""},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.satz + " " + ValueOr(f.neben, "MUSCHELSCHALENGEHALT_BERECHNUNG") +
+                 ValueOr(f.neben, "PLATTIGKEITSKENNZAHL_B_BOOL"));
+    EXPECT_EQ(VeralteterGeoWert(f.nr, f.satz, f.neben), f.veraltet);
   }
 }
 

@@ -1,6 +1,8 @@
 #include "werk/labnr/NeueLaborNr.h"
 
+#include <algorithm>
 #include <system_error>
+#include <vector>
 
 #include "common/ErlaubteZeichen.h"
 #include "common/NameCheck.h"
@@ -19,7 +21,16 @@ namespace {
 void UebernimmAngaben(CLaborNr& nr, LaborNrAngaben& angaben, const LaborNrUmgebung& umgebung,
                       std::string* vorschriftenMeldung) {
   if (angaben.material) {
+    std::vector<std::string> bisher;
+    for (const VORSCHRIFT& v : *nr.HoleVorschriften()) bisher.push_back(v.ID);
     nr.SetzeMaterial(std::move(angaben.material), umgebung.systemDatenOrdner, vorschriftenMeldung);
+    // A regulation the material dropped takes its per-regulation copies along: verdicts nobody shows.
+    for (const std::string& id : bisher) {
+      const VorschriftenListe& neu = *nr.HoleVorschriften();
+      if (std::any_of(neu.begin(), neu.end(), [&id](const VORSCHRIFT& v) { return v.ID == id; })) continue;
+      for (const auto& [key, wert] : nr.Werte())
+        if (key.starts_with(id + "#")) nr.EntferneWert(key);
+    }
     // The stored verdicts were given against the old material's requirements.
     BeurteileErgebnisseNeu(nr, umgebung.nennkornsiebe);
   }

@@ -38,6 +38,9 @@ std::vector<ZeugnisBeanstandung> ZeugnisBeanstandungen(const PdfZeugnis& modell)
     b.ohnePruefung = l.gefunden && l.zeilen.empty() && l.nichtGedruckt.empty();
     for (const PdfPruefZeile& z : l.zeilen) Zaehle(b, z, true);
     for (const PdfPruefZeile& z : l.nichtGedruckt) Zaehle(b, z, false);
+    for (const PdfPruefZeile& z : l.entfallen)
+      b.andersAlsGespeichert.push_back(Klartext(z.pruefung) + " (gespeichert " + z.gespeichertesUrteil + ", jetzt " +
+                                       z.urteil + ")");
     if (b.fehlt || b.ohnePruefung || !b.nichtErfuellt.empty() || !b.nichtGeprueft.empty() ||
         !b.andersAlsGespeichert.empty())
       liste.push_back(std::move(b));

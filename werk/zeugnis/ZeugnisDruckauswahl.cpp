@@ -1,6 +1,7 @@
 #include "werk/zeugnis/ZeugnisDruckauswahl.h"
 
 #include "common/Fields.h"
+#include "common/Numbers.h"
 #include "common/Separators.h"
 #include "common/Strings.h"
 #include "werk/basis/MaterialDaten.h"
@@ -81,6 +82,26 @@ std::string ProctorDiagrammText(const CLaborNr& nr) {
   return text;
 }
 
+// The result typed over a worksheet whose curve gives other values: the chart shows the
+// worksheet's, so the report says which holds. "" where they agree or no worksheet gives any.
+std::string ProctorHinweis(const CLaborNr& nr) {
+  const std::string datensatz = nr.Wert("PC_PROCTOR_DATA");
+  if (Trim(datensatz).empty()) return {};
+  ProctorErgebnisWerte blatt;
+  UebernehmeProctorArbeitsblatt(CProctorDatensatz(datensatz), blatt);
+  if (!blatt.kurveAbgelehnt.empty() || blatt.rhoGes.empty()) return {};
+  const ProctorErgebnisWerte ergebnis = LeseProctorErgebnis(nr.Wert("PC_PROCTOR"));
+  const auto anders = [](const std::string& getippt, const std::string& vomBlatt, int stellen) {
+    const std::optional<double> a = ReadTypedNumber(Trim(getippt));
+    const std::optional<double> b = ReadTypedNumber(vomBlatt);
+    return a && b && FormatFixed(*a, stellen) != FormatFixed(*b, stellen);
+  };
+  if (!anders(ergebnis.rhoGes, blatt.rhoGes, 2) && !anders(ergebnis.wGes, blatt.wGes, 1)) return {};
+  return "Das Ergebnis (Proctordichte " + Trim(ergebnis.rhoGes) + " g/cm³, optimaler Wassergehalt " +
+         Trim(ergebnis.wGes) + " M.-%) ist von Hand eingegeben; die Proctorkurve zeigt die Auswertung des " +
+         "Arbeitsblatts (" + blatt.rhoGes + " g/cm³, " + blatt.wGes + " M.-%).";
+}
+
 void Proctor(const CLaborNr& nr, std::string_view id, PdfDruckauswahl& druck) {
   const CMaterialDaten* material = nr.HoleMaterial();
   // Only where the regulation asks for the test, as its result row.
@@ -90,6 +111,7 @@ void Proctor(const CLaborNr& nr, std::string_view id, PdfDruckauswahl& druck) {
   // A chart without two ticks on each axis draws nothing: nothing to print then.
   if (BaueProctorDiagrammImBereich(text, 10000, 6000).linien.empty()) return;
   druck.proctorDiagramm = text;
+  druck.proctorHinweis = ProctorHinweis(nr);
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ struct PdfDruckauswahl {
   CLogDia_generic sieblinie;  // the grading chart as the grading dialog shows it for the regulation
   std::vector<std::pair<std::string, std::string>> kennwerte;  // label, value
   std::string proctorDiagramm;                                 // the Proctor chart text ("@"-lists); empty: no chart
+  // Printed with the chart where the result typed differs from the worksheet's curve.
+  std::string proctorHinweis;
 };
 
 // The choices of one lab number for regulation `vorschriftId`. `datenOrdner` holds the defaults

@@ -515,7 +515,7 @@ void SortiereZwischensiebe(std::vector<std::string>& schluessel, const CSollList
 // grading its dialog refuses has none: its rows are printed not judged.
 void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten& material, const std::string& id,
                                  const NennkornsiebMap* nennkornsiebe,
-                                 const std::optional<GespeicherteKornung>& kornung) {
+                                 const std::optional<GespeicherteKornung>& kornung, bool alsGespeichert) {
   // Without a grading record re-judging keeps its stored values, and so does the report.
   const bool ohneSatz = nr.Wert("KORNSUMMENLINIE").empty();
   CSollListe_eineVorsch liste;
@@ -556,7 +556,8 @@ void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMateria
     }
     if (gruppe == SiebGruppe::Klasse && kalmora::Trim(soll) != "1") continue;
     schluessel.push_back(key);
-    const std::string gespeichert = kornung || ohneSatz ? nr.Wert(id + "#" + key) : std::string();
+    // The record as stored keeps its rows' values even where the dialog now refuses its masses.
+    const std::string gespeichert = kornung || ohneSatz || alsGespeichert ? nr.Wert(id + "#" + key) : std::string();
     const std::string ist =
         gruppe == SiebGruppe::Klasse ? kalmora::GetField(gespeichert, '@', 0) : kalmora::GetField(gespeichert, '@', 2);
     const bool gleich = beurteilt.Text(ZeileDes(beurteilt, key), CSollListe_eineVorsch::kSpalteIstwert) == ist;
@@ -581,7 +582,8 @@ void FuegeSiebAnforderungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMateria
 namespace {
 
 // The rows of `nr` as its records stand, their verdicts as stored.
-PdfLabNr ZeugnisZeilen(const CLaborNr& nr, const std::string& id, const NennkornsiebMap* nennkornsiebe) {
+PdfLabNr ZeugnisZeilen(const CLaborNr& nr, const std::string& id, const NennkornsiebMap* nennkornsiebe,
+                       bool alsGespeichert) {
   PdfLabNr l;
   l.labornummer = nr.LaborNummer();
   l.gefunden = true;
@@ -597,20 +599,30 @@ PdfLabNr ZeugnisZeilen(const CLaborNr& nr, const std::string& id, const Nennkorn
   if (kornung) l.siebdurchgaenge = Siebdurchgaenge(kornung->zeilen.durchgaenge, material->HoleWert("SIEBTURM"));
   FuegePruefungenHinzu(l, nr, *material, id);
   FuegeGeoPruefungenHinzu(l, nr, *material, id);
-  FuegeSiebAnforderungenHinzu(l, nr, *material, id, nennkornsiebe, kornung);
+  FuegeSiebAnforderungenHinzu(l, nr, *material, id, nennkornsiebe, kornung, alsGespeichert);
   return l;
 }
 
 // Each row's stored verdict from the row of the same name (and the same count of that name
 // before it) among the rows as stored.
-void SetzeGespeicherteUrteile(std::vector<PdfPruefZeile>& zeilen, const std::vector<PdfPruefZeile>& gespeichert) {
-  std::map<std::pair<std::string, int>, std::string> urteile;
+// Stored rows that no row of `zeilen` matches and that held a verdict go to `entfallen`.
+void SetzeGespeicherteUrteile(std::vector<PdfPruefZeile>& zeilen, const std::vector<PdfPruefZeile>& gespeichert,
+                              std::vector<PdfPruefZeile>& entfallen) {
+  std::map<std::pair<std::string, int>, const PdfPruefZeile*> urteile;
   std::map<std::string, int> gezaehlt;
-  for (const PdfPruefZeile& z : gespeichert) urteile[{z.pruefung, gezaehlt[z.pruefung]++}] = z.urteil;
+  for (const PdfPruefZeile& z : gespeichert) urteile[{z.pruefung, gezaehlt[z.pruefung]++}] = &z;
   gezaehlt.clear();
   for (PdfPruefZeile& z : zeilen) {
     const auto it = urteile.find({z.pruefung, gezaehlt[z.pruefung]++});
-    z.gespeichertesUrteil = it != urteile.end() ? it->second : UrteilLesbar("");
+    z.gespeichertesUrteil = it != urteile.end() ? it->second->urteil : UrteilLesbar("");
+    if (it != urteile.end()) urteile.erase(it);
+  }
+  for (const auto& [name, z] : urteile) {
+    if (z->urteil == UrteilLesbar("")) continue;
+    PdfPruefZeile weg = *z;
+    weg.gespeichertesUrteil = z->urteil;
+    weg.urteil = UrteilLesbar("");
+    entfallen.push_back(std::move(weg));
   }
 }
 
@@ -620,10 +632,10 @@ PdfLabNr BaueZeugnisLabNr(const CLaborNr& nr, std::string_view vorschriftId, con
   const std::string id(vorschriftId);
   // A stored verdict is a cache: the rows are judged again, on a copy, so printing writes nothing.
   const std::unique_ptr<CLaborNr> beurteilt = BeurteilteKopie(nr, nennkornsiebe);
-  PdfLabNr l = ZeugnisZeilen(*beurteilt, id, nennkornsiebe);
-  const PdfLabNr gespeichert = ZeugnisZeilen(nr, id, nennkornsiebe);
-  SetzeGespeicherteUrteile(l.zeilen, gespeichert.zeilen);
-  SetzeGespeicherteUrteile(l.nichtGedruckt, gespeichert.nichtGedruckt);
+  PdfLabNr l = ZeugnisZeilen(*beurteilt, id, nennkornsiebe, false);
+  const PdfLabNr gespeichert = ZeugnisZeilen(nr, id, nennkornsiebe, true);
+  SetzeGespeicherteUrteile(l.zeilen, gespeichert.zeilen, l.entfallen);
+  SetzeGespeicherteUrteile(l.nichtGedruckt, gespeichert.nichtGedruckt, l.entfallen);
   return l;
 }
 
@@ -865,10 +877,17 @@ PdfZeugnis BaueZeugnisModell(const ZEUGN_ITEM& zeugnis, std::string_view id, con
   return m;
 }
 
-void VermerkeBeschaedigte(PdfZeugnis& modell, const std::map<std::string, std::string>& beschaedigt) {
+void VermerkeBeschaedigte(PdfZeugnis& modell, const std::map<std::string, std::string>& beschaedigt,
+                          const std::vector<std::string>& ohneNummer) {
   for (PdfLabNr& l : modell.labornummern) {
+    if (l.gefunden) continue;
     const auto it = beschaedigt.find(l.labornummer);
-    if (!l.gefunden && it != beschaedigt.end()) l.schaden = it->second;
+    if (it != beschaedigt.end()) {
+      l.schaden = it->second;
+    } else if (!ohneNummer.empty()) {
+      // A damaged file whose number is cut off may be this one: never "no longer in the plant".
+      for (const std::string& aussage : ohneNummer) l.schaden += (l.schaden.empty() ? "" : " Oder sie ") + aussage;
+    }
   }
 }
 
@@ -922,7 +941,7 @@ bool LadeZeugnisModell(const fs::path& zeugnisDatei, std::string_view id, const 
     return false;
   }
   modell = BaueZeugnisModell(*zeugnis, id, werk.Werte(), vorschriften, nummern, adressbuch, &nennkornsiebe);
-  VermerkeBeschaedigte(modell, bestand.Beschaedigte());
+  VermerkeBeschaedigte(modell, bestand.Beschaedigte(), bestand.BeschaedigteOhneNummer());
   ErgaenzeDruckauswahl(modell, id, nummern, nennkornsiebe, datenOrdner);
   return true;
 }

@@ -58,6 +58,9 @@ struct PdfLabNr {
   // Judged rows of requirements in force that the report does not print (intermediate sieves
   // the material keeps off the printed pages); they count like printed ones.
   std::vector<PdfPruefZeile> nichtGedruckt;
+  // Rows the record stored a verdict for that the report no longer has (a constituent class of a
+  // record nothing reads now): not printed, named by the question with the verdict they lost.
+  std::vector<PdfPruefZeile> entfallen;
   // Sieve size and passing in % of the lab number's grading.
   std::vector<std::pair<std::string, std::string>> siebdurchgaenge;
   PdfDruckauswahl druck;  // charts and print values chosen for the report
@@ -144,7 +147,8 @@ PdfZeugnis BaueZeugnisModell(const ZEUGN_ITEM& zeugnis, std::string_view vorschr
 
 // Names, on each lab number of the model the plant does not have, the damage of its file where the
 // plant's lab numbers left it out as cut off (LABORNUMMER -> what is missing).
-void VermerkeBeschaedigte(PdfZeugnis& modell, const std::map<std::string, std::string>& beschaedigt);
+void VermerkeBeschaedigte(PdfZeugnis& modell, const std::map<std::string, std::string>& beschaedigt,
+                          const std::vector<std::string>& ohneNummer = {});
 
 // Everything from the files: the report file, the plant file of its WERK_ID in
 // datenOrdner/"#daten/#werke", the regulations of systemDatenOrdner, the plant's lab numbers; the

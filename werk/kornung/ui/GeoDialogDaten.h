@@ -21,6 +21,9 @@ struct GeoDialogDaten {
   std::map<std::string, bool> flags;
   const CMaterialDaten* material = nullptr;
   const VorschriftenListe* vorschriften = nullptr;
+  // The stored value an older build took from the sheet, which gives none from its raw data: not
+  // shown, not judged, named (shell content and flakiness).
+  std::string veralteterWert;
   std::string ergebnisListe;
   std::string status;
 

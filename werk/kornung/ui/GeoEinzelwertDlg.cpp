@@ -76,6 +76,14 @@ void CGeoEinzelwertDlg::OnInitDialog() {
   CDialogLabNr::OnInitDialog();
   const std::string satz = m_daten.Text(m_art.satzSchluessel);
   m_ergebnis->setText(GeoText(EinzelwertAusSatz(satz)));
+  if (!m_daten.veralteterWert.empty()) {
+    // Taken by an older build from a sheet that gives none from these inputs: not the test's.
+    m_ergebnis->clear();
+    m_hinweis->SetzeHinweis(
+        QStringLiteral("Den gespeicherten Wert „%1“ gibt die Berechnung nicht: Aus ihren Rohdaten ergibt sich kein "
+                       "Ergebnis. Er wird weder angezeigt noch bewertet; bitte die Berechnung vervollständigen.")
+            .arg(GeoText(m_daten.veralteterWert)));
+  }
   if (m_datum != nullptr) {
     m_datum->FillMonths(QDate::currentDate().year());
     m_datum->setCurrentText(GeoText(DatumAusSatz(satz)));
@@ -116,6 +124,7 @@ void CGeoEinzelwertDlg::Berechne() {
   std::string ergebnis;
   if (!RechneBlatt(roh, ergebnis)) return;
   m_rohdaten = roh;
+  if (!ergebnis.empty()) m_hinweis->SetzeHinweis({});
   m_ergebnis->setText(GeoText(ergebnis));
   Neuberechnung();
 }

@@ -11,6 +11,7 @@
 #include "werk/kornung/ui/GeoPlattigkeitDlg.h"
 #include "werk/kornung/ui/GeoStofflZusammensetzungDlg.h"
 #include "werk/kornung/ui/Geo_KornsummenlinieDlg.h"
+#include "werk/labnr/Neubeurteilung.h"
 #include "werk/labnr/ui/LaborNrAllgemeinesDlg.h"
 #include "werk/labnr/ui/LabornrDlg.h"
 #include "werk/pruefung/ui/PCDlg3RohWasser.h"
@@ -153,6 +154,10 @@ class GeoDialog : public IGeoDialog {
     daten.flags = eingabe.flags;
     daten.material = eingabe.material;
     daten.vorschriften = eingabe.vorschriften;
+    KeyValueMap nebenwerte = eingabe.texte;
+    for (const auto& [key, an] : eingabe.flags) nebenwerte.insert_or_assign(key, std::string(1, an ? '1' : '0'));
+    const std::string satzSchluessel(StatusSchluessel(m_knopf));
+    daten.veralteterWert = VeralteterGeoWert(GeoPruefNr(m_knopf), ValueOr(eingabe.texte, satzSchluessel), nebenwerte);
     switch (m_knopf) {
       case HubKnopf::Kornform:
         return Laufe<CGeo_KornformDlg>(ausgabe, m_nurLesen, std::move(daten), m_hub);

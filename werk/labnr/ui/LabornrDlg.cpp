@@ -271,8 +271,22 @@ void CLabornrDlg::OnAllgemeines() {
 
 void CLabornrDlg::OnKorngroessenverteilung() {
   if (!m_dispatch) return;
-  if (m_dispatch->OeffneKornsummenlinie() == HubErgebnis::Gespeichert) AktualisiereGeoStatus();
+  if (m_dispatch->OeffneKornsummenlinie() == HubErgebnis::Gespeichert) {
+    AktualisiereGeoStatus();
+    AktualisiereListenMarken();
+  }
   AktiviereTestKnoepfe(false);
+}
+
+void CLabornrDlg::AktualisiereListenMarken() {
+  for (CButtonListbox* liste : m_listen) {
+    for (int i = 0; i < liste->count(); ++i) {
+      // Pale lines (not required, or no dialog) keep their -1.
+      if (liste->Status(i) == -1) continue;
+      liste->SetStatus(i, HubMarke(*m_pLaborNr, kalmora::GetField(liste->item(i)->text().toStdString(), '|', 3)));
+    }
+    liste->viewport()->update();
+  }
 }
 
 void CLabornrDlg::OnFliesskoeffizient() { OeffneGeo(HubKnopf::Fliesskoeffizient); }

@@ -44,6 +44,8 @@ class CLabornrDlg : public CKalmoraDialog {
   bool IstNurLesend(const char* key) const;
   // Rebuilds the geometric status and the buttons' icons.
   void AktualisiereGeoStatus();
+  // Every required line's mark from the record again (after a save that judged others anew).
+  void AktualisiereListenMarken();
   // The chosen line of a list opens its test.
   void OeffnePruefung(CButtonListbox& liste);
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <cstdlib>
 
 #include "common/Fields.h"
 #include "common/Separators.h"
@@ -17,6 +18,8 @@
 #include "testing/TestTempDir.h"
 #include "testing/ui/MeldungsProtokoll.h"
 #include "testing/ui/UiTestHilfen.h"
+#include "werk/kornung/ui/GeoEinzelwertDlg.h"
+#include "werk/pruefung/ProctorTestHilfen.h"
 #include "werk/labnr/HubDispatch.h"
 #include "werk/labnr/LaborNr.h"
 #include "werk/labnr/LaborNrListe.h"
@@ -1118,5 +1121,256 @@ TEST_P(SieblinieImBericht, TheGradingIsPrintedFromItsMasses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, SieblinieImBericht, ::testing::Range<std::size_t>(0, GespeicherteSieblinien().size()));
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+namespace {
+
+// A flakiness or shell-content record of HO-24-004 beside its sheet's raw data, regulation 001 of
+// its material asking FI20 and SC10; `urteil` the verdict an older build stored beside it.
+struct AelterGeoSatz {
+  const char* name;
+  const char* schluessel;  // the record key
+  std::string satz;
+  std::vector<std::pair<std::string, std::string>> nebenwerte;  // raw data, sheet flag
+  const char* wert;                                             // the value in the record
+  bool getippt;                                                 // a value of its own: judged as it stands
+};
+
+// Flakiness: masses of two classes, nothing passing the bar sieves typed.
+std::string PlattigkeitOhneDurchgang() {
+  std::string roh;
+  for (int i = 0; i < 36; ++i) roh += std::string(i == 8 ? "600" : i == 9 ? "400" : "") + "|";
+  return roh;
+}
+
+std::vector<AelterGeoSatz> AeltereGeoSaetze() {
+  const std::string muschel = "@{{SOLL}}@{{IST}}@{{ERFUELLT}}";
+  const std::string platt = "@{{SOLL}}@{{IST}}@{{ERFUELLT}}@04.2024";
+  return {
+      {"shell content 9 from 1000;;9;",
+       "MUSCHELSCHALENGEHALT",
+       "9" + muschel,
+       {{"MUSCHELSCHALENGEHALT_BERECHNUNG", "1000;;9;"}},
+       "9",
+       false},
+      {"shell content 10 from 800;;10;",
+       "MUSCHELSCHALENGEHALT",
+       "10" + muschel,
+       {{"MUSCHELSCHALENGEHALT_BERECHNUNG", "800;;10;"}},
+       "10",
+       false},
+      {"shell content 7 typed beside 1000;;9;",
+       "MUSCHELSCHALENGEHALT",
+       "7" + muschel,
+       {{"MUSCHELSCHALENGEHALT_BERECHNUNG", "1000;;9;"}},
+       "7",
+       true},
+      {"flakiness 19 with its sheet",
+       "PLATTIGKEITSKENNZAHL",
+       "19" + platt,
+       {{"PLATTIGKEITSKENNZAHL_B", PlattigkeitOhneDurchgang()}, {"PLATTIGKEITSKENNZAHL_B_BOOL", "1"}},
+       "19",
+       false},
+      {"flakiness 19 typed beside its sheet",
+       "PLATTIGKEITSKENNZAHL",
+       "19" + platt,
+       {{"PLATTIGKEITSKENNZAHL_B", PlattigkeitOhneDurchgang()}, {"PLATTIGKEITSKENNZAHL_B_BOOL", "0"}},
+       "19",
+       true},
+  };
+}
+
+}  // namespace
+
+// Records of an older build whose value is the one its sheet stored beside inputs that give none
+// (shell content 9 beside "1000;;9;", 10 beside "800;;10;", a flakiness index of 19 with its sheet
+// on and no mass passing a bar sieve): not the test's, so judged nowhere: the hub marks no verdict,
+// the question names the row not judged, the PDF prints neither the value nor "erfüllt", and the
+// dialog names the value and does not show it. A value of its own beside the same sheet was typed
+// and stands.
+TEST_F(UrteileImBericht, AnOlderGeometricValueItsSheetGivesNoneOfIsNotJudged) {
+  const std::string anforderungen =
+      "MUSCHELSCHALENGEHALT_KAT=gg|0|SC<t>10<n>|LE_10|[SC<t>10<n>@LE_10]|[@@@SC<t>10<n>@LE_10]\n"
+      "PLATTIGKEIT_KAT=gg|0|FI<t>20<n>|LE_20|[FI<t>20<n>@LE_20]|[@@@FI<t>20<n>@LE_20]\n";
+  const fs::path datei = daten() / kLaborNrDatei;
+  const std::string original = Lies(datei);
+  for (const AelterGeoSatz& f : AeltereGeoSaetze()) {
+    SCOPED_TRACE(f.name);
+    ASSERT_TRUE(WriteTextFile(datei, original));
+    const std::string key = f.schluessel;
+    const bool muschel = key == "MUSCHELSCHALENGEHALT";
+    std::string zeilen = key + "=" + f.satz + "\n001#" + key + "=" + f.wert +
+                         (muschel ? "@SC<t>10<n>@SC<t>10<n>@ja" : "@FI<t>20<n>@FI<t>20<n>@ja@04.2024") + "\n" + key +
+                         "_ROT_GRUEN_STATUS=1\n";
+    for (const auto& [k, w] : f.nebenwerte) zeilen += k + "=" + w + "\n";
+    Ersetze(datei, "LABORNUMMER=HO-24-004\n", "LABORNUMMER=HO-24-004\n" + zeilen);
+    Ersetze(datei, "KORNFORM_KORNFORM BRUCHFLAECHIGKEIT\nID=001\n",
+            "KORNFORM_KORNFORM BRUCHFLAECHIGKEIT KORNFORM_PLATT MUSCHELSCHALENGEHALT\nID=001\n" + anforderungen);
+    Oeffne();
+    const std::string beschriftung = muschel ? "Muschelschalengehalt" : "Plattigkeitskennzahl";
+
+    // The hub's mark, and its dialog.
+    {
+      CLabornrDlg hub(*sitzung);
+      hub.SetzeLaborNr(laborNr);
+      hub.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
+      EXPECT_EQ(laborNr->HoleRotGruenStatus(key), f.getippt ? 1 : 9);
+      bool gesehen = false;
+      BeiModalemDialog<CGeoEinzelwertDlg>([&](CGeoEinzelwertDlg* d) {
+        gesehen = true;
+        EXPECT_EQ(d->ErgebnisFeld()->text().toStdString(), f.getippt ? f.wert : "");
+        bool genannt = false;
+        for (const QLabel* l : d->findChildren<QLabel*>())
+          genannt = genannt || (l->isVisible() && l->text().contains(QString::fromUtf8("„%1“").arg(f.wert)));
+        EXPECT_EQ(genannt, !f.getippt) << "the dialog names the value it does not take";
+        d->reject();
+      });
+      Klicke(hub.Knopf(muschel ? HubKnopf::Muschelschalengehalt : HubKnopf::Plattigkeit));
+      EXPECT_TRUE(gesehen);
+      hub.reject();
+    }
+
+    // The question before "Erstellen" and the PDF.
+    antworten = {QMessageBox::Yes};
+    Erstelle();
+    ASSERT_EQ(fragen.size(), 1u);
+    const std::string frage = fragen.back().text.toStdString();
+    fragen.clear();
+    antworten.clear();
+    const bool alsUngeprueft = frage.find("nicht geprüft: ") != std::string::npos &&
+                               frage.find(beschriftung, frage.find("nicht geprüft: ")) != std::string::npos;
+    EXPECT_EQ(alsUngeprueft, !f.getippt) << frage;
+    ASSERT_TRUE(fs::exists(PdfDatei()));
+    const QString pdf = PdfText(PdfDatei());
+    ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+    const qsizetype anfang = pdf.indexOf(QString::fromStdString(beschriftung));
+    ASSERT_GE(anfang, 0) << pdf.toStdString();
+    const QString zeile = pdf.mid(anfang, 120);
+    EXPECT_EQ(zeile.contains(QString::fromUtf8(" erfüllt")), f.getippt) << zeile.toStdString();
+    EXPECT_EQ(zeile.contains(QStringLiteral(" %1 ").arg(QString::fromUtf8(f.wert))), f.getippt) << zeile.toStdString();
+    fs::remove(PdfDatei());
+  }
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// HO-24-004's file damaged: its lab number on two lines (the same, or another one after it), or
+// cut in the middle of a line (before its lab number, in it, after it). The question before
+// "Erstellen" and the PDF name the file damaged, never the lab number as gone from the plant.
+TEST_F(UrteileImBericht, ADamagedLabNumberFileIsNamedDamagedByTheQuestionAndThePdf) {
+  const fs::path datei = daten() / kLaborNrDatei;
+  std::string ganz;
+  ASSERT_TRUE(ReadFileBytes(datei, ganz));
+  const std::string zeile = "LABORNUMMER=HO-24-004\r\n";
+  const std::size_t nummer = ganz.find(zeile);
+  ASSERT_NE(nummer, std::string::npos);
+  const std::size_t werk = ganz.find("WERK_ID=");
+  const struct {
+    const char* name;
+    std::string bytes;
+  } faelle[] = {
+      {"number twice", ganz.substr(0, nummer) + zeile + ganz.substr(nummer)},
+      {"another number after it",
+       ganz.substr(0, nummer) + zeile + "LABORNUMMER=HO-24-044\r\n" + ganz.substr(nummer + zeile.size())},
+      {"cut before the number", ganz.substr(0, nummer - 4)},
+      {"cut in the number", ganz.substr(0, nummer + 16)},
+      {"cut after the plant", ganz.substr(0, werk + 12)},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    ASSERT_TRUE(WriteFileAtomic(datei, f.bytes));
+    meldungen.clear();
+    fragen.clear();
+    sitzung = std::make_unique<CWerkSitzung>(AppFolders{dir / "#systemdaten", dir.path(), daten(), false});
+    bericht = OeffneDemoBericht(*sitzung, "[HO-24-004]");
+    ASSERT_NE(bericht, nullptr);
+    ASSERT_EQ(sitzung->LaborNummern().LaborNrPfade().count("HO-24-004"), 0u);
+
+    antworten = {QMessageBox::Yes};
+    Erstelle();
+    ASSERT_EQ(fragen.size(), 1u);
+    const std::string frage = fragen.front().text.toStdString();
+    EXPECT_NE(frage.find("Labornummer HO-24-004: ihre Datei "), std::string::npos) << frage;
+    EXPECT_EQ(frage.find("nicht mehr vorhanden"), std::string::npos) << frage;
+    ASSERT_TRUE(fs::exists(PdfDatei()));
+    const QString pdf = PdfText(PdfDatei());
+    ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Die Datei dieser Labornummer"))) << pdf.toStdString();
+    EXPECT_FALSE(pdf.contains(QStringLiteral("nicht mehr vorhanden"))) << pdf.toStdString();
+    fs::remove(PdfDatei());
+    std::string nachher;
+    ASSERT_TRUE(ReadFileBytes(datei, nachher));
+    EXPECT_EQ(nachher, f.bytes) << "the damaged file was written";
+  }
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// HO-24-004's grading, refused by its dialog, kept "erfüllt" for the oversize at D by an older
+// build: the question names the row as judged otherwise than stored, not only as not judged.
+TEST_F(UrteileImBericht, TheQuestionNamesAGradingRowWhoseStoredVerdictIsGone) {
+  const std::string s(kSepBF);
+  Ersetze(daten() / kLaborNrDatei, "LABORNUMMER=HO-24-004\n",
+          "LABORNUMMER=HO-24-004\nKORNSUMMENLINIE=AUSWAAGEN" + s + "5;5;5;5;10;20;900;50;0;0;1000|GUI_VORSCHRIFT" + s +
+              "0\nKORNSUMMENLINIE_HATDATEN=[0]\n001#UEBERK_GR_D=11@90-99@95@1\nKORNSUMMENLINIE_ROT_GRUEN_STATUS=1\n");
+  Oeffne();
+  antworten = {QMessageBox::No};
+  Erstelle();
+  ASSERT_EQ(fragen.size(), 1u);
+  const std::string frage = fragen.front().text.toStdString();
+  EXPECT_NE(frage.find("anders als gespeichert beurteilt: "), std::string::npos) << frage;
+  EXPECT_NE(frage.find("Überkorn bei D (11 mm) (gespeichert erfüllt, jetzt nicht geprüft)"), std::string::npos)
+      << frage;
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// HO-24-004 asks the Proctor test and prints its chart; its worksheet's curve peaks at 2.06 with
+// 10.2 %. A density of 1.90 typed over it prints beside that curve only with the report saying
+// which is which; the worksheet's own values print without such a line.
+TEST_F(UrteileImBericht, AProctorResultTypedOverItsWorksheetIsNamedBesideTheCurve) {
+  const fs::path datei = daten() / kLaborNrDatei;
+  const std::string original = Lies(datei);
+  for (const char* dichte : {"1.90", "2.06"}) {
+    SCOPED_TRACE(dichte);
+    ASSERT_TRUE(WriteTextFile(datei, original));
+    const std::string d = dichte;
+    Ersetze(datei, "LABORNUMMER=HO-24-004\n",
+            "LABORNUMMER=HO-24-004\nPC_PROCTOR=[1][Edelsplitt{{ERGAENZENDE_BEZ}}|05.06.2024|8/11|10.2 10.2 " + d + " " +
+                d + "][10.2|" + d +
+                "][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][1]\nPC_PROCTOR_DATA=" + proctortest::FuenfPunkteDatensatz() + "\n");
+    Ersetze(datei, "KORNFORM_KORNFORM BRUCHFLAECHIGKEIT\nID=001\n",
+            "KORNFORM_KORNFORM BRUCHFLAECHIGKEIT\nID=001\nPROCTOR=||NURERMITTELN|NURERMITTELN|\n");
+    Oeffne();
+    antworten = {QMessageBox::Yes};
+    Erstelle();
+    fragen.clear();
+    antworten.clear();
+    ASSERT_TRUE(fs::exists(PdfDatei()));
+    const QString pdf = PdfText(PdfDatei());
+    ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
+    ASSERT_TRUE(pdf.contains(QString::fromUtf8("Proctorkurve"))) << pdf.toStdString();
+    EXPECT_EQ(pdf.contains(QStringLiteral("von Hand eingegeben")), d == "1.90") << pdf.toStdString();
+    if (d == "1.90") {
+      EXPECT_TRUE(pdf.contains(QString::fromUtf8("Auswertung des Arbeitsblatts (2.06 g/cm³, 10.2 M.-%)")))
+          << pdf.toStdString();
+      ASSERT_EQ(
+          std::system(
+              ("pdftoppm -png -r 50 '" + PdfDatei().string() + "' '" KALMORA_SCREENSHOTS "/proctor_von_hand'").c_str()),
+          0);
+    }
+    fs::remove(PdfDatei());
+  }
+}
 
 }  // namespace kalmora

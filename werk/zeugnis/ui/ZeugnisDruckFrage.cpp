@@ -19,7 +19,7 @@ bool FrageVorDemDruck(const CWerkSitzung& sitzung, const ZEUGN_ITEM& zeugnis, co
   PdfZeugnis modell =
       BaueZeugnisModell(zeugnis, vorschriftId, sitzung.WerkDaten().Werte(), sitzung.Vorschriften(), nummern,
                         LeseAuftraggeberDatei(sitzung.DataFolder()).eintraege, &sitzung.Nennkornsiebe());
-  VermerkeBeschaedigte(modell, sitzung.LaborNummern().Beschaedigte());
+  VermerkeBeschaedigte(modell, sitzung.LaborNummern().Beschaedigte(), sitzung.LaborNummern().BeschaedigteOhneNummer());
   const std::string text = ZeugnisDruckFrage(modell);
   if (text.empty()) return true;
   return ZeigeMeldung(ZeugnisDruckFrageMeldung(QString::fromStdString(text), eltern)) == QMessageBox::Yes;
