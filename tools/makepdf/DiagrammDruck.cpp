@@ -22,6 +22,10 @@ constexpr double kSieblinieBreiteMm = 148;
 constexpr double kFein = 10;
 // Left edge of the Proctor chart's vertical caption (0.01 mm from the frame).
 constexpr int kSenkrechteBeschriftungX = 250;
+// A printed chart stands alone, so its percentage axis is labelled up to its top line; the chart
+// moves this far down and right inside its frame to leave that label room.
+constexpr double kSieblinieObenMm = 2;
+constexpr double kSieblinieLinksMm = 3;
 
 void Rahmen(QPainter& painter, const QRectF& rahmen, const QColor& farbe) {
   painter.setPen(QPen(farbe, 0.5));
@@ -32,12 +36,19 @@ void Rahmen(QPainter& painter, const QRectF& rahmen, const QColor& farbe) {
 }  // namespace
 
 void DruckeSieblinie(QPainter& painter, const CLogDia_generic& diagramm, const QRectF& rahmen) {
+  CLogDia_generic mitHundert = diagramm;
+  if (std::none_of(diagramm.yTexte.begin(), diagramm.yTexte.end(),
+                   [](const LDG_ACHSENTEXT& t) { return t.text == "100"; }))
+    mitHundert.FuegeYAchsenTextHinzu(100, "100");
   painter.save();
-  painter.translate(rahmen.topLeft());
   const double punkteProMm = kPunkteProZoll / 25.4;
   const double massstab = std::min(1.0, rahmen.width() / (kSieblinieBreiteMm * punkteProMm));
+  const QPointF rand(kSieblinieLinksMm * punkteProMm * massstab, kSieblinieObenMm * punkteProMm * massstab);
+  painter.fillRect(rahmen, Qt::white);
+  painter.translate(rahmen.topLeft() + rand);
   painter.scale(1 / kFein, 1 / kFein);
-  ZeichneKornDiagramm(painter, diagramm, rahmen.size() * kFein, punkteProMm * massstab * kFein);
+  ZeichneKornDiagramm(painter, mitHundert, (rahmen.size() - QSizeF(rand.x(), rand.y())) * kFein,
+                      punkteProMm * massstab * kFein);
   painter.restore();
   painter.save();
   Rahmen(painter, rahmen, QColor(127, 127, 127));

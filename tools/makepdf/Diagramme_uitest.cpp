@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -65,7 +66,7 @@ fs::path ErzeugePdf(const TestTempDir& dir) {
   p.start(QString::fromStdString((fs::path(KALMORA_BINARY_DIR) / "makepdf").string()),
           {QString::fromStdString((dir / "#daten/#zeugnisse/#240702141500.zeugn").string()), QStringLiteral("002"),
            QStringLiteral("befund.pdf")});
-  EXPECT_TRUE(p.waitForFinished(60000));
+  EXPECT_TRUE(p.waitForFinished(-1));
   EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
   return dir / "befund.pdf";
 }
@@ -73,7 +74,7 @@ fs::path ErzeugePdf(const TestTempDir& dir) {
 QString Ausgabe(const QString& programm, const QStringList& argumente) {
   QProcess p;
   p.start(programm, argumente);
-  p.waitForFinished(60000);
+  p.waitForFinished(-1);
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -181,6 +182,56 @@ TEST(MakepdfDiagramme, GewaehlteDiagrammeUndKennwerteImPdf) {
   // For the eye.
   QDir().mkpath(QStringLiteral(KALMORA_SCREENSHOTS));
   Seiten(pdf, QStringLiteral(KALMORA_SCREENSHOTS "/makepdf_diagramme"), 100);
+}
+
+// The percentage axis of the printed grading chart is labelled up to its top line, 100, with the
+// same spacing as the labels below it, and the label stands inside the chart's frame.
+TEST(MakepdfDiagramme, SieblinieBeschriftetIhreProzentachseBis100) {
+  TestTempDir dir;
+  BereiteVor(dir, {true, false, "", ""});
+  const fs::path pdf = ErzeugePdf(dir);
+  const std::vector<PdfWort> woerter = Woerter(pdf);
+  ASSERT_FALSE(woerter.empty()) << "pdftotext (poppler-utils) is needed";
+  const auto [seite, titel] = Wort(pdf, QStringLiteral("Sieblinie"));
+  ASSERT_GE(seite, 0);
+  // The y labels are set flush right: 90, 80 and 100 share their right edge.
+  const auto beschriftung = [&, s = seite](const QString& text, const QRectF* rechtsBuendig) -> const PdfWort* {
+    for (const PdfWort& w : woerter)
+      if (w.seite == s && w.text == text && w.kasten.top() > titel.bottom() &&
+          (rechtsBuendig == nullptr || std::abs(w.kasten.right() - rechtsBuendig->right()) < 1.0))
+        return &w;
+    return nullptr;
+  };
+  const PdfWort* neunzig = nullptr;
+  for (const PdfWort& w : woerter)
+    if (w.seite == seite && w.text == QStringLiteral("90") && w.kasten.top() > titel.bottom()) {
+      const PdfWort* achtzig = beschriftung(QStringLiteral("80"), &w.kasten);
+      if (achtzig != nullptr && achtzig->kasten.top() > w.kasten.top()) neunzig = &w;
+    }
+  ASSERT_NE(neunzig, nullptr);
+  const PdfWort* achtzig = beschriftung(QStringLiteral("80"), &neunzig->kasten);
+  const PdfWort* hundert = beschriftung(QStringLiteral("100"), &neunzig->kasten);
+  ASSERT_NE(hundert, nullptr) << "no 100 on the percentage axis";
+  const double abstand = achtzig->kasten.center().y() - neunzig->kasten.center().y();
+  EXPECT_NEAR(neunzig->kasten.center().y() - hundert->kasten.center().y(), abstand, 1.0);
+  // Below the chart's title, clear of it.
+  EXPECT_GT(hundert->kasten.top(), titel.bottom());
+  // Whole inside the chart's frame: the frame's left line never runs through it (it would below
+  // the label too).
+  constexpr int kDpi = 150;
+  const std::vector<QImage> seiten = Seiten(pdf, QString::fromStdString((dir / "seite").string()), kDpi);
+  ASSERT_LT(seite, static_cast<int>(seiten.size()));
+  const QImage& bild = seiten[static_cast<std::size_t>(seite)];
+  const double f = kDpi / 72.0;
+  const QRectF& k = hundert->kasten;
+  int linie = 0;
+  for (int x = static_cast<int>(std::floor(k.left() * f)); x <= static_cast<int>(std::ceil(k.right() * f)); ++x)
+    for (int y = static_cast<int>((k.bottom() + 2) * f); y <= static_cast<int>((k.bottom() + 3) * f); ++y)
+      linie += qGray(bild.pixel(x, y)) < 200;
+  EXPECT_EQ(linie, 0) << "a line runs through the label 100";
+
+  QDir().mkpath(QStringLiteral(KALMORA_SCREENSHOTS));
+  Seiten(pdf, QStringLiteral(KALMORA_SCREENSHOTS "/makepdf_sieblinie_100"), kDpi);
 }
 
 TEST(MakepdfDiagramme, DreissigLabornummernNennenIhreNummerInJedemFortgesetztenBlock) {

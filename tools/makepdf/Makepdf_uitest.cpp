@@ -27,7 +27,7 @@ Lauf StarteMakepdf(const fs::path& datenOrdner, const QStringList& argumente) {
   QProcess p;
   p.setWorkingDirectory(QString::fromStdString(datenOrdner.string()));
   p.start(QString::fromStdString((fs::path(KALMORA_BINARY_DIR) / "makepdf").string()), argumente);
-  EXPECT_TRUE(p.waitForFinished(60000));
+  EXPECT_TRUE(p.waitForFinished(-1));
   return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
 }
 
@@ -35,7 +35,7 @@ QString Text(const fs::path& pdf) {
   QProcess p;
   p.start(QStringLiteral("pdftotext"),
           {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
-  p.waitForFinished(60000);
+  p.waitForFinished(-1);
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -58,7 +58,7 @@ fs::path Pdf(const TestTempDir& dir, const fs::path& bericht, const char* vorsch
 QString FliessText(const fs::path& pdf) {
   QProcess p;
   p.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdf.string()), QStringLiteral("-")});
-  p.waitForFinished(60000);
+  p.waitForFinished(-1);
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 

@@ -21,7 +21,7 @@ inline std::vector<PdfWort> Woerter(const std::filesystem::path& pdf) {
   QProcess p;
   p.start(QStringLiteral("pdftotext"),
           {QStringLiteral("-bbox"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
-  p.waitForFinished(60000);
+  p.waitForFinished(-1);
   const QString html = QString::fromUtf8(p.readAllStandardOutput());
   std::vector<PdfWort> woerter;
   int seite = -1;

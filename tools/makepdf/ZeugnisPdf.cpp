@@ -11,6 +11,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "tools/makepdf/DiagrammDruck.h"
@@ -38,9 +39,33 @@ struct Element {
   std::function<void(QPainter&, const QRectF&)> zeichnung = nullptr;
 };
 
+QChar Wortverbinder() { return QChar(0x2060); }
+
+// A text of the report model as the page sets it. Units are words: a word joiner keeps a line from
+// breaking after the hyphen of "M.-%" or "Vol.-%" or after the slash of "m/s" or "Mg/m³".
 QString Q(const std::string& s) {
-  // The unit "M.-%" is one word: a word joiner keeps the line from breaking after its hyphen.
-  return QString::fromStdString(s).replace(QStringLiteral("M.-%"), QStringLiteral("M.-\u2060%"));
+  const QString text = QString::fromStdString(s);
+  QString gesetzt;
+  gesetzt.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    gesetzt += text[i];
+    if (i == 0 || i + 1 >= text.size()) continue;
+    if ((text[i] == QLatin1Char('/') && text[i - 1].isLetterOrNumber() && text[i + 1].isLetter()) ||
+        (text[i] == QLatin1Char('-') && text[i + 1] == QLatin1Char('%')))
+      gesetzt += Wortverbinder();
+  }
+  return gesetzt;
+}
+
+// A measured value as the value column sets it: a number keeps the unit after it, and "w = 7.0 %"
+// stays one piece, so the cell wraps only between values ("6/85 12/100" still between its pairs).
+QString Wert(const std::string& s) {
+  QString text = Q(s);
+  for (qsizetype i = 1; i + 1 < text.size(); ++i)
+    if (text[i] == QLatin1Char(' ') && ((text[i - 1].isDigit() && !text[i + 1].isDigit() && !text[i + 1].isSpace()) ||
+                                        text[i - 1] == QLatin1Char('=') || text[i + 1] == QLatin1Char('=')))
+      text[i] = QChar::Nbsp;
+  return text;
 }
 
 // A text with its lowered and raised parts (the marks of the report model) as Qt lays it out:
@@ -124,34 +149,63 @@ QFont Font(Schrift s) {
   return f;
 }
 
+// Space kept free above the signature lines for the signatures themselves.
+constexpr double kUnterschriftAbstand = 50;
+
 class Setzer {
  public:
-  Setzer(QPaintDevice* geraet, QSizeF seite) : m_geraet(geraet), m_seite(seite) { NeueSeite(); }
+  // `umbruchVor`: the place (numbered as Platz counts them) where a page is to break though the
+  // content would still fit; -1 for none.
+  Setzer(QPaintDevice* geraet, QSizeF seite, int umbruchVor = -1)
+      : m_geraet(geraet), m_seite(seite), m_umbruchVor(umbruchVor) {
+    NeueSeite();
+  }
 
   double Breite() const { return m_seite.width() - 2 * kRand; }
   double Links() const { return kRand; }
 
   // Laid out as Male draws it: at word boundaries, and inside a word only where the word alone is
-  // wider than its cell (it would run into the next column otherwise).
-  double Hoehe(const QString& text, Schrift s, double breite) const {
+  // wider than its cell (it would run into the next column otherwise); not at all without
+  // Qt::TextWordWrap in `flags`.
+  double Hoehe(const QString& text, Schrift s, double breite, int flags = Qt::TextWordWrap) const {
     const QFontMetricsF fm(Font(s), m_geraet);
     if (text.isEmpty()) return fm.height();
-    const Satz satz = Zerlege(text);
-    QString zeilen = satz.text;
-    zeilen.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(zeilen, Font(s), m_geraet);
-    layout.setTextOption(TextOption(Qt::AlignLeft | Qt::TextWordWrap));
-    layout.setFormats(satz.formate);
-    return std::max(SetzeZeilen(layout, fm, breite), fm.height()) + 1;
+    return std::max(SetzeZeilen(*Layout(text, s, flags), fm, breite), fm.height()) + 1;
   }
 
-  void Platz(double hoehe) {
-    if (m_y + hoehe > m_seite.height() - kRand - kFuss) NeueSeite();
+  // The width of the widest word of `text`; a word runs from blank to blank (a no-break space
+  // belongs to it).
+  double BreitestesWort(const QString& text, Schrift s) const {
+    double breite = 0;
+    for (const QString& zeile : text.split(QLatin1Char('\n')))
+      for (const QString& wort : zeile.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        breite = std::max(breite, TextBreite(wort, s));
+    return breite;
+  }
+
+  // Every call is a place where a page may break: a new page begins when `hoehe` no longer fits,
+  // or when this is the place to break at. The next `hoehe` then stay together. Returns whether a
+  // page began.
+  bool Platz(double hoehe) {
+    const int stelle = static_cast<int>(m_stellen.size());
+    const bool amAnfang = AmSeitenanfang();
+    // Breaking here would leave nothing behind, a heading without its first line or split what
+    // was to stay together.
+    m_stellen.push_back({Seite(), !amAnfang && !m_nachKopf && m_y >= m_zusammenBis});
+    const bool erzwungen = stelle == m_umbruchVor && !amAnfang;
+    const bool umbruch = erzwungen || m_y + hoehe > Unten();
+    if (umbruch) NeueSeite();
+    if (erzwungen) m_erzwungeneSeite = Seite();
+    m_zusammenBis = std::max(m_zusammenBis, m_y + hoehe);
+    return umbruch;
   }
 
   // What a new page repeats at its top while a lab number's blocks are set ("" for nothing).
   void SetzeFortsetzung(const QString& titel) { m_fortsetzung = titel; }
   void Abstand(double h) { m_y += h; }
+
+  // The last block (a lab number, a closing section) begins at the next place.
+  void NeuerBlock() { m_blockAnfang = static_cast<int>(m_stellen.size()); }
 
   void Text(const QString& text, Schrift s = Schrift::Normal, int ausrichtung = Qt::AlignLeft) {
     const double h = Hoehe(text, s, Breite());
@@ -159,6 +213,7 @@ class Setzer {
     m_seiten.back().push_back(
         {QRectF(Links(), m_y, Breite(), h), text, s, ausrichtung | Qt::AlignTop | Qt::TextWordWrap});
     m_y += h + 2;
+    m_nachKopf = false;
   }
 
   void Ueberschrift(const QString& text) {
@@ -167,6 +222,7 @@ class Setzer {
     Text(text, Schrift::Ueberschrift);
     Linie();
     Abstand(4);
+    m_nachKopf = true;
   }
 
   void Linie() {
@@ -176,27 +232,26 @@ class Setzer {
     m_seiten.back().push_back(e);
   }
 
-  // Whether `hoehe` still fits on the current page.
-  bool Passt(double hoehe) const { return m_y + hoehe <= m_seite.height() - kRand - kFuss; }
-
   // The height of one table row as Zeile sets it.
   double ZeilenHoehe(const std::vector<QString>& zellen, const std::vector<double>& anteile,
-                     Schrift s = Schrift::Normal) const {
+                     Schrift s = Schrift::Normal, int wertSpalte = -1) const {
     double h = 0;
-    for (std::size_t i = 0; i < zellen.size(); ++i)
-      h = std::max(h, Hoehe(zellen[i], s, anteile[i] * Breite() - kZellRand));
+    for (std::size_t i = 0; i < zellen.size(); ++i) {
+      const double breite = anteile[i] * Breite() - kZellRand;
+      const auto [text, flags] = Zelle(zellen[i], s, breite, static_cast<int>(i) == wertSpalte);
+      h = std::max(h, Hoehe(text, s, breite, flags));
+    }
     return h + 4;
   }
 
   // The height of a heading as Ueberschrift sets it.
   double UeberschriftHoehe(const QString& text) const { return 8 + Hoehe(text, Schrift::Ueberschrift, Breite()) + 6; }
 
-  // One table row: the cells with their widths (fractions of the width).
+  // One table row: the cells with their widths (fractions of the width). The cell of `wertSpalte`
+  // holds values with units and wraps between words only.
   void Zeile(const std::vector<QString>& zellen, const std::vector<double>& anteile, Schrift s = Schrift::Normal,
-             bool kopf = false) {
-    std::vector<double> breiten;
-    for (std::size_t i = 0; i < zellen.size(); ++i) breiten.push_back(anteile[i] * Breite());
-    const double h = ZeilenHoehe(zellen, anteile, s);
+             bool kopf = false, int wertSpalte = -1) {
+    const double h = ZeilenHoehe(zellen, anteile, s, wertSpalte);
     Platz(h);
     if (kopf) {
       Element hg;
@@ -206,12 +261,14 @@ class Setzer {
     }
     double x = Links();
     for (std::size_t i = 0; i < zellen.size(); ++i) {
-      m_seiten.back().push_back({QRectF(x + 3, m_y + 2, breiten[i] - kZellRand, h - 4), zellen[i], s,
-                                 Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap});
-      x += breiten[i];
+      const double breite = anteile[i] * Breite();
+      const auto [text, flags] = Zelle(zellen[i], s, breite - kZellRand, static_cast<int>(i) == wertSpalte);
+      m_seiten.back().push_back({QRectF(x + 3, m_y + 2, breite - kZellRand, h - 4), text, s, flags});
+      x += breite;
     }
     m_y += h;
     Linie();
+    m_nachKopf = kopf;
   }
 
   using Zeichner = std::function<void(QPainter&, const QRectF&)>;
@@ -264,6 +321,7 @@ class Setzer {
       m_seiten.back().push_back(bild);
     }
     m_y = std::max(m_y, oben + hoehe) + 2;
+    m_nachKopf = false;
   }
 
   // A drawing of the given size at the left margin, with a caption above it on the same page.
@@ -280,26 +338,126 @@ class Setzer {
   // Label and text side by side.
   void Paar(const QString& titel, const QString& text) { Zeile({titel, text}, {0.38, 0.62}); }
 
+  // The two signature blocks side by side, after the last block of the report.
+  void Unterschriften(const QString& links, const QString& rechts) {
+    const std::vector<QString> zellen{links, rechts};
+    const std::vector<double> haelften{0.5, 0.5};
+    m_unterschriftStelle = static_cast<int>(m_stellen.size());
+    Platz(kUnterschriftAbstand + ZeilenHoehe(zellen, haelften));
+    m_unterschriftSeite = Seite();
+    m_unterschriftAllein = AmSeitenanfang();
+    Abstand(kUnterschriftAbstand);
+    Zeile(zellen, haelften);
+  }
+
+  // The signatures began a page of their own.
+  bool UnterschriftAllein() const { return m_unterschriftAllein; }
+  // The signatures stand on the page that the break at `umbruchVor` began.
+  bool UnterschriftAufErzwungenerSeite() const {
+    return m_erzwungeneSeite >= 0 && m_unterschriftSeite == m_erzwungeneSeite && !m_unterschriftAllein;
+  }
+
+  // Places to break at so that the signatures keep the end of the last block with them, in the
+  // order to try: the whole last block where it begins on the page before the signatures, then
+  // from its last part backwards (the less moved, the better).
+  std::vector<int> UmbruchStellenFuerUnterschrift() const {
+    std::vector<int> stellen;
+    if (!m_unterschriftAllein || m_unterschriftStelle < 0) return stellen;
+    const int seite = m_unterschriftSeite - 1;
+    const auto moeglich = [&](int i) {
+      return m_stellen[static_cast<std::size_t>(i)].seite == seite &&
+             m_stellen[static_cast<std::size_t>(i)].bruchstelle;
+    };
+    const int anfang = std::max(m_blockAnfang, 0);
+    if (anfang < m_unterschriftStelle && moeglich(anfang)) stellen.push_back(anfang);
+    for (int i = m_unterschriftStelle - 1; i > anfang; --i)
+      if (moeglich(i)) stellen.push_back(i);
+    return stellen;
+  }
+
   void NeueSeite() {
     m_seiten.emplace_back();
     m_y = kRand + kKopf;
+    m_zusammenBis = 0;
+    m_nachKopf = false;
     // A block going on over the break says whose it is.
-    if (m_fortsetzung.isEmpty()) return;
-    const QString text = m_fortsetzung + QStringLiteral(" (Fortsetzung)");
-    const double h = Hoehe(text, Schrift::Fett, Breite());
-    m_seiten.back().push_back(
-        {QRectF(Links(), m_y, Breite(), h), text, Schrift::Fett, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap});
-    m_y += h + 4;
+    if (!m_fortsetzung.isEmpty()) {
+      const QString text = m_fortsetzung + QStringLiteral(" (Fortsetzung)");
+      const double h = Hoehe(text, Schrift::Fett, Breite());
+      m_seiten.back().push_back(
+          {QRectF(Links(), m_y, Breite(), h), text, Schrift::Fett, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap});
+      m_y += h + 4;
+    }
+    m_seitenAnfang = m_y;
   }
 
   const std::vector<std::vector<Element>>& Seiten() const { return m_seiten; }
 
  private:
+  struct Stelle {
+    int seite = 0;
+    bool bruchstelle = false;  // a page may break here without tearing anything apart
+  };
+
+  std::unique_ptr<QTextLayout> Layout(const QString& text, Schrift s, int flags) const {
+    const Satz satz = Zerlege(text);
+    QString zeilen = satz.text;
+    zeilen.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    auto layout = std::make_unique<QTextLayout>(zeilen, Font(s), m_geraet);
+    layout->setTextOption(TextOption(Qt::AlignLeft | flags));
+    layout->setFormats(satz.formate);
+    return layout;
+  }
+
+  double TextBreite(const QString& text, Schrift s) const {
+    const std::unique_ptr<QTextLayout> layout = Layout(text, s, 0);
+    SetzeZeilen(*layout, QFontMetricsF(Font(s), m_geraet), 1e6);
+    return layout->lineCount() > 0 ? layout->lineAt(0).naturalTextWidth() : 0;
+  }
+
+  // A cell's text with its drawing flags. A value cell whose words each fit is broken into lines
+  // here, at blanks only: the layout's own line breaking would also break inside a number
+  // ("9." before "996E-6") or after the slash of a unit.
+  std::pair<QString, int> Zelle(const QString& text, Schrift s, double breite, bool wert) const {
+    const int umbrechen = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    if (!wert || BreitestesWort(text, s) > breite) return {text, umbrechen};
+    QStringList zeilen;
+    for (const QString& absatz : text.split(QLatin1Char('\n'))) {
+      QString zeile;
+      for (const QString& wort : absatz.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString laenger = zeile.isEmpty() ? wort : zeile + QLatin1Char(' ') + wort;
+        if (!zeile.isEmpty() && TextBreite(laenger, s) > breite) {
+          zeilen << zeile;
+          zeile = wort;
+        } else {
+          zeile = laenger;
+        }
+      }
+      zeilen << zeile;
+    }
+    return {zeilen.join(QLatin1Char('\n')), Qt::AlignLeft | Qt::AlignTop};
+  }
+
+  double Unten() const { return m_seite.height() - kRand - kFuss; }
+  int Seite() const { return static_cast<int>(m_seiten.size()) - 1; }
+  bool AmSeitenanfang() const { return m_y <= m_seitenAnfang; }
+
   QPaintDevice* m_geraet;
   QSizeF m_seite;
   double m_y = 0;
   std::vector<std::vector<Element>> m_seiten;
   QString m_fortsetzung;
+  // Where pages may break, and what decides where the signatures go.
+  int m_umbruchVor = -1;
+  std::vector<Stelle> m_stellen;
+  double m_seitenAnfang = 0;  // where the content of the page begins
+  double m_zusammenBis = 0;   // what the last places asked to keep together ends here
+  bool m_nachKopf = false;    // the last thing set is a heading or a table head
+  int m_blockAnfang = -1;
+  int m_erzwungeneSeite = -1;
+  int m_unterschriftStelle = -1;
+  int m_unterschriftSeite = -1;
+  bool m_unterschriftAllein = false;
 };
 
 void Setze(Setzer& s, const PdfZeugnis& m) {
@@ -324,7 +482,21 @@ void Setze(Setzer& s, const PdfZeugnis& m) {
   if (!m.ueberwachungsart.empty()) s.Paar(QStringLiteral("Art der Güteüberwachung"), Q(m.ueberwachungsart));
   for (const auto& [titel, text] : m.deckblatt) s.Paar(Q(titel), Q(text));
 
-  const std::vector<double> spalten{0.25, 0.14, 0.22, 0.12, 0.13, 0.14};
+  // The value column as wide as its widest value with its unit, taken from the test's name and
+  // the requirement.
+  std::vector<double> spalten{0.25, 0.14, 0.22, 0.12, 0.13, 0.14};
+  constexpr int kWertSpalte = 3;
+  double wertBreite = 0;
+  for (const PdfLabNr& l : m.labornummern)
+    for (const PdfPruefZeile& z : l.zeilen)
+      wertBreite = std::max(wertBreite, s.BreitestesWort(Wert(z.ist), Schrift::Klein));
+  // One point to spare: a word exactly as wide as its cell must not count as too wide.
+  const double mehr = std::min((wertBreite + 1 + kZellRand) / s.Breite(), 0.3) - spalten[kWertSpalte];
+  if (mehr > 0) {
+    spalten[0] -= mehr * spalten[0] / (spalten[0] + spalten[2]);
+    spalten[2] = 1 - spalten[0] - spalten[1] - (spalten[kWertSpalte] + mehr) - spalten[4] - spalten[5];
+    spalten[kWertSpalte] += mehr;
+  }
   const std::vector<QString> kopf{QStringLiteral("Prüfung"),     QStringLiteral("Norm"),
                                   QStringLiteral("Anforderung"), QStringLiteral("Ergebnis"),
                                   QStringLiteral("Kategorie"),   QStringLiteral("Bewertung")};
@@ -333,6 +505,7 @@ void Setze(Setzer& s, const PdfZeugnis& m) {
     const QString titel = QStringLiteral("Labornummer ") + Q(l.labornummer);
     // A page break before the heading belongs to no lab number.
     s.SetzeFortsetzung({});
+    s.NeuerBlock();
     if (!l.gefunden) {
       s.Ueberschrift(titel);
       s.Text(l.schaden.empty() ? QStringLiteral("Diese Labornummer ist im Werk nicht mehr vorhanden.")
@@ -347,14 +520,14 @@ void Setze(Setzer& s, const PdfZeugnis& m) {
     if (!l.bezeichnung.empty()) angaben.emplace_back(QStringLiteral("Gesteinskörnung"), Q(l.bezeichnung));
     if (!l.petrographie.empty()) angaben.emplace_back(QStringLiteral("Petrographie"), Q(l.petrographie));
     const auto zeile = [](const PdfPruefZeile& z) {
-      return std::vector<QString>{Q(z.pruefung), Q(z.norm), Q(z.soll), Q(z.ist), Q(z.kategorie), Q(z.urteil)};
+      return std::vector<QString>{Q(z.pruefung), Q(z.norm), Q(z.soll), Wert(z.ist), Q(z.kategorie), Q(z.urteil)};
     };
     // The heading, the sampling lines, the table head and the first test stay on one page.
     double block = s.UeberschriftHoehe(titel) + 6;
     for (const auto& [t, text] : angaben) block += s.ZeilenHoehe({t, text}, {paar, 1 - paar});
     block += l.zeilen.empty() ? 20
                               : s.ZeilenHoehe(kopf, spalten, Schrift::Fett) +
-                                    s.ZeilenHoehe(zeile(l.zeilen.front()), spalten, Schrift::Klein);
+                                    s.ZeilenHoehe(zeile(l.zeilen.front()), spalten, Schrift::Klein, kWertSpalte);
     s.Platz(block);
     s.Ueberschrift(titel);
     s.SetzeFortsetzung(titel);
@@ -366,11 +539,9 @@ void Setze(Setzer& s, const PdfZeugnis& m) {
       s.Zeile(kopf, spalten, Schrift::Fett, true);
       for (const PdfPruefZeile& z : l.zeilen) {
         // A table that goes on over a page break repeats its head there.
-        if (!s.Passt(s.ZeilenHoehe(zeile(z), spalten, Schrift::Klein))) {
-          s.NeueSeite();
+        if (s.Platz(s.ZeilenHoehe(zeile(z), spalten, Schrift::Klein, kWertSpalte)))
           s.Zeile(kopf, spalten, Schrift::Fett, true);
-        }
-        s.Zeile(zeile(z), spalten, Schrift::Klein);
+        s.Zeile(zeile(z), spalten, Schrift::Klein, false, kWertSpalte);
       }
     }
     // The grading: the table of passings, beside it the chart where the material asks for it.
@@ -404,45 +575,95 @@ void Setze(Setzer& s, const PdfZeugnis& m) {
   s.SetzeFortsetzung({});
 
   if (!m.allgemeineAngaben.empty()) {
+    s.NeuerBlock();
     s.Ueberschrift(QStringLiteral("Allgemeine Angaben"));
     for (const auto& [titel, text] : m.allgemeineAngaben) s.Paar(Q(titel), Q(text));
   }
   if (!m.beurteilung.empty()) {
+    s.NeuerBlock();
     s.Ueberschrift(QStringLiteral("Beurteilung"));
     s.Text(Q(m.beurteilung));
   }
   if (!m.bemerkung.empty()) {
+    s.NeuerBlock();
     s.Ueberschrift(QStringLiteral("Bemerkungen"));
     s.Text(Q(m.bemerkung));
   }
   if (!m.verteiler.empty()) {
+    s.NeuerBlock();
     s.Ueberschrift(QStringLiteral("Verteiler"));
     s.Zeile({QStringLiteral("Empfänger"), QStringLiteral("Anzahl")}, {0.7, 0.3}, Schrift::Fett, true);
     for (const auto& [name, anzahl] : m.verteiler) s.Zeile({Q(name), Q(anzahl)}, {0.7, 0.3});
   }
   if (!m.unterschriftLinks.empty() || !m.unterschriftRechts.empty()) {
-    s.Platz(110);
-    s.Abstand(50);
     QStringList links, rechts;
     for (const std::string& z : m.unterschriftLinks) links << Q(z);
     for (const std::string& z : m.unterschriftRechts) rechts << Q(z);
-    s.Zeile({QStringLiteral("______________________________\n") + links.join(QLatin1Char('\n')),
-             QStringLiteral("______________________________\n") + rechts.join(QLatin1Char('\n'))},
-            {0.5, 0.5});
+    s.Unterschriften(QStringLiteral("______________________________\n") + links.join(QLatin1Char('\n')),
+                     QStringLiteral("______________________________\n") + rechts.join(QLatin1Char('\n')));
   }
+}
+
+// The head line of every page: the report's kind and number whole at the right, the plant's name
+// left of it in the room that is left, on two lines at most and shortened with an ellipsis after
+// that; where a very long number leaves too little room, the name stands below it.
+struct Kopfzeile {
+  std::vector<std::pair<QRectF, QString>> texte;  // each line with its box
+  double unten = 0;
+};
+
+Kopfzeile SetzeKopfzeile(const QString& name, const QString& nummer, QPaintDevice* geraet, double breite) {
+  constexpr int kNameZeilen = 2;
+  constexpr double kLuecke = 12;
+  const QFont font = Font(Schrift::Klein);
+  const QFontMetricsF fm(font, geraet);
+  const auto zeilen = [&](const QString& text, double b, int hoechstens) {
+    QTextLayout layout(text, font, geraet);
+    layout.setTextOption(TextOption(Qt::AlignLeft | Qt::TextWordWrap));
+    SetzeZeilen(layout, fm, b);
+    QStringList teile;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+      const QTextLine zeile = layout.lineAt(i);
+      if (hoechstens > 0 && i == hoechstens - 1 && i + 1 < layout.lineCount()) {
+        teile << fm.elidedText(text.mid(zeile.textStart()).trimmed(), Qt::ElideRight, b);
+        break;
+      }
+      teile << text.mid(zeile.textStart(), zeile.textLength()).trimmed();
+    }
+    return teile;
+  };
+  const QStringList nummerZeilen = zeilen(nummer, breite, 0);
+  double nummerBreite = 0;
+  for (const QString& z : nummerZeilen) nummerBreite = std::max(nummerBreite, fm.horizontalAdvance(z));
+  const double nameBreite = breite - nummerBreite - kLuecke;
+  const bool daneben = nameBreite >= breite / 3;
+  Kopfzeile k;
+  double y = kRand;
+  for (const QString& z : nummerZeilen) {
+    k.texte.push_back({QRectF(kRand + breite - nummerBreite, y, nummerBreite, fm.height()), z});
+    y += fm.height();
+  }
+  double nameY = daneben ? kRand : y;
+  for (const QString& z : zeilen(name, daneben ? nameBreite : breite, kNameZeilen)) {
+    k.texte.push_back({QRectF(kRand, nameY, daneben ? nameBreite : breite, fm.height()), z});
+    nameY += fm.height();
+  }
+  k.unten = std::max({y, nameY, kRand + 14}) + 2;
+  return k;
 }
 
 void Male(QPainter& p, const Setzer& s, const PdfZeugnis& m, QSizeF seite) {
   const auto& seiten = s.Seiten();
   const int anzahl = static_cast<int>(seiten.size());
+  const Kopfzeile kopfzeile = SetzeKopfzeile(Q(m.werkName), Q(m.art) + QStringLiteral(" Nr. ") + Q(m.nummer),
+                                             p.device(), seite.width() - 2 * kRand);
   for (int i = 0; i < anzahl; ++i) {
     if (i > 0) static_cast<QPdfWriter*>(p.device())->newPage();
     p.setFont(Font(Schrift::Klein));
     p.setPen(Qt::black);
-    const QRectF kopf(kRand, kRand, seite.width() - 2 * kRand, 14);
-    p.drawText(kopf, Qt::AlignLeft | Qt::AlignVCenter, Q(m.werkName));
-    p.drawText(kopf, Qt::AlignRight | Qt::AlignVCenter, Q(m.art) + QStringLiteral(" Nr. ") + Q(m.nummer));
-    p.drawLine(QPointF(kRand, kRand + 16), QPointF(seite.width() - kRand, kRand + 16));
+    for (const auto& [kasten, text] : kopfzeile.texte)
+      p.drawText(kasten, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text);
+    p.drawLine(QPointF(kRand, kopfzeile.unten), QPointF(seite.width() - kRand, kopfzeile.unten));
     const QRectF fuss(kRand, seite.height() - kRand - 14, seite.width() - 2 * kRand, 14);
     p.drawText(fuss, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Seite %1 von %2").arg(i + 1).arg(anzahl));
     for (const Element& e : seiten[i]) {
@@ -495,6 +716,15 @@ QByteArray ErzeugeZeugnisPdf(const PdfZeugnis& modell) {
 
   Setzer setzer(&writer, seite);
   Setze(setzer, modell);
+  // Signatures that would begin a page of their own take the end of the last block with them.
+  for (const int stelle : setzer.UmbruchStellenFuerUnterschrift()) {
+    Setzer versuch(&writer, seite, stelle);
+    Setze(versuch, modell);
+    if (versuch.UnterschriftAufErzwungenerSeite()) {
+      setzer = std::move(versuch);
+      break;
+    }
+  }
   QPainter painter(&writer);
   Male(painter, setzer, modell, seite);
   painter.end();

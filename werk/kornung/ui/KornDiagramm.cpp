@@ -84,7 +84,9 @@ void ZeichneKornDiagramm(QPainter& painter, const CLogDia_generic& d, QSizeF gro
     const double y = a.Y(t.position);
     painter.setPen(grauerStift);
     painter.drawLine(a.P(x0, y), a.P(x0 - 100, y));
-    painter.drawText(a.R(x0 - 500, y + 500, x0 - 100, y - 500), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+    // A label wider than its box ("100") reaches further left rather than losing its first digit.
+    painter.drawText(a.R(x0 - 500, y + 500, x0 - 100, y - 500),
+                     Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
                      QString::fromStdString(t.text));
   }
 
