@@ -312,65 +312,75 @@ ProctorAuswertung BerechneProctor(ProctorEingabe& e, CProctorDatensatz& datensat
 
   double rhoPr = -999;
   double wPr = 0;
+  std::size_t iMax = 0;
   for (std::size_t i = 0; i < ky.size() && endlich; ++i) {
     if (ky[i] > rhoPr) {
       rhoPr = ky[i];
       wPr = kx[i];
+      iMax = i;
     }
   }
 
   // Thresholds and crossings: 98, 97, 95 %; crossings 98 left/right, 97 left/right, 95 left/right.
+  // On each side the crossing nearest the maximum: a curve that climbs back above a line further
+  // out (a plateau on the wet side) does not move it away from the optimum.
   constexpr std::array<double, 3> kAnteile = {98, 97, 95};
   std::array<double, 3> schwelle = {-999.9, -999.9, -999.9};
   std::array<double, 6> schnitt = {-999, -999, -999, -999, -999, -999};
-  std::array<bool, 6> gefunden{};
   if (rhoPr > 0) {
-    for (std::size_t t = 0; t < 3; ++t) schwelle[t] = rhoPr / 100 * kAnteile[t];
-    for (std::size_t i = 1; i < ky.size(); ++i) {
-      for (std::size_t t = 0; t < 3; ++t) {
-        const double T = schwelle[t];
+    for (std::size_t t = 0; t < 3; ++t) {
+      const double T = schwelle[t] = rhoPr / 100 * kAnteile[t];
+      for (std::size_t i = iMax; i >= 1; --i)
         if (T > ky[i - 1] && ky[i] > T) {
           schnitt[2 * t] = InterpoliereSchnitt(T, ky[i - 1], ky[i], kx[i - 1], kx[i]);
-          gefunden[2 * t] = true;
+          break;
         }
+      for (std::size_t i = iMax + 1; i < ky.size(); ++i)
         if (ky[i - 1] > T && T > ky[i]) {
           schnitt[2 * t + 1] = InterpoliereSchnitt(T, ky[i - 1], ky[i], kx[i - 1], kx[i]);
-          gefunden[2 * t + 1] = true;
+          break;
         }
-      }
     }
   }
 
-  // A maximum the physics or the curve's own shape forbids is no Proctor density: a dry density
-  // above the particle density (a porosity below 0); a maximum that rises above the highest
-  // measured dry density by more than that drops to its neighbouring points (a curve that bends
-  // down through evenly spaced points rises over its highest one by no more than it falls from it
-  // to the neighbour on the other side: more is the spline overshooting between points whose water
-  // contents lie too close together for their densities); or one whose 98 % crossings do not lie on
-  // their sides of it, the rising one on the dry side and the falling one on the wet side (a
-  // wiggle; a crossing the curve does not reach stays empty, as it always did).
+  // A maximum the measured points do not support is no Proctor density: one above the particle
+  // density (a porosity below 0); one that the spline lifts more than kProctorUeberhoehung above
+  // every measured point (flat tops rise a few thousandths, more is the spline overshooting between
+  // points close in water content or scattered); one far beyond the saturation line, its air voids
+  // below kProctorLuftporenGrenze (more than the overshoot allowed and the scatter of the densities
+  // and of ρs can explain).
   if (a.kurve.empty() && rhoPr > 0) {
-    std::size_t hoechster = 0;
-    for (std::size_t i = 1; i < py.size(); ++i)
-      if (py[i] > py[hoechster]) hoechster = i;
-    double abfall = 0;
-    if (hoechster > 0) abfall = std::max(abfall, py[hoechster] - py[hoechster - 1]);
-    if (hoechster + 1 < py.size()) abfall = std::max(abfall, py[hoechster] - py[hoechster + 1]);
+    const double hoechster = *std::max_element(py.begin(), py.end());
+    const bool korndichte = rhoS > 0.000001 && !ueberkornOffen;
+    const double luftporen = korndichte ? 1 - rhoPr / rhoS - wPr * rhoPr : 0;
     const auto dichte = [](double wert) { return FormatFixed(wert, 3) + " Mg/m³"; };
-    if (rhoS > 0.000001 && !ueberkornOffen && rhoPr > rhoS)
+    const auto prozent = [](double x) { return FormatFixed(x * 100, 1) + " %"; };
+    const std::string leer = " Die Proctorkurve und ihre Ergebnisse bleiben leer.";
+    if (korndichte && rhoPr > rhoS)
       a.kurve = "Die Proctorkurve ergibt eine Trockendichte von " + dichte(rhoPr) + ", über der Korndichte ρs von " +
                 dichte(rhoS) + " (Porenanteil unter 0): die Proctorkurve und ihre Ergebnisse bleiben leer.";
-    else if (rhoPr - py[hoechster] > abfall + 1e-9)
-      a.kurve = "Das Maximum der Proctorkurve (" + dichte(rhoPr) +
-                ") liegt um mehr über der größten gemessenen Trockendichte (" + dichte(py[hoechster]) +
-                "), als diese zu ihren Nachbarpunkten abfällt; liegen Punkte im Wassergehalt zu nahe "
-                "beieinander? Die Proctorkurve und ihre Ergebnisse bleiben leer.";
-    else if ((gefunden[0] && !(schnitt[0] < wPr)) || (gefunden[1] && !(schnitt[1] > wPr))) {
-      const auto w = [](double x) { return FormatFixed(x * 100, 1) + " M.-%"; };
-      a.kurve = "Die Proctorkurve kreuzt 98 % ihres Maximums nicht links und rechts davon (Maximum bei " + w(wPr) +
-                ", Schnittpunkte bei " + (gefunden[0] ? w(schnitt[0]) : "–") + " und " +
-                (gefunden[1] ? w(schnitt[1]) : "–") + "): die Proctorkurve und ihre Ergebnisse bleiben leer.";
-    }
+    else if (rhoPr - hoechster > kProctorUeberhoehung + 1e-9)
+      a.kurve = "Das Maximum der Kurve liegt " + dichte(rhoPr - hoechster) + " über dem höchsten Messpunkt (" +
+                dichte(rhoPr) + " gegenüber " + dichte(hoechster) + ", zulässig sind " + dichte(kProctorUeberhoehung) +
+                "): die Punkte stützen es nicht; liegen Punkte im Wassergehalt zu nahe beieinander oder streuen "
+                "sie stark?" +
+                leer;
+    else if (korndichte && luftporen < kProctorLuftporenGrenze)
+      a.kurve = "Das Maximum der Kurve (" + dichte(rhoPr) + " bei " + FormatFixed(wPr * 100, 1) +
+                " M.-%) liegt mit einem Luftporenanteil von " + prozent(luftporen) +
+                " weit jenseits der Sättigungslinie (Grenze " + prozent(kProctorLuftporenGrenze) +
+                "): passen die Korndichte ρs von " + dichte(rhoS) + " und die Wassergehalte zu den Punkten?" + leer;
+  }
+  // A maximum at the first or last point: the curve does not fall on that side inside the points,
+  // so the optimum may lie beyond them. The value stands, said to be at the edge.
+  if (a.kurve.empty() && rhoPr > 0 && (iMax == 0 || iMax + 1 == ky.size())) {
+    const std::string w = FormatFixed(wPr * 100, 1) + " M.-%";
+    a.rand = "Das Optimum liegt am Rand des gemessenen Bereichs: " +
+             (iMax != 0 ? "die Kurve steigt bis zum nassesten Punkt (" + w +
+                              ") an und fällt innerhalb der Punkte nicht wieder ab; es kann bei mehr Wasser liegen."
+                        : "die Kurve fällt schon vom trockensten Punkt (" + w +
+                              ") an und steigt innerhalb der Punkte nicht an; es kann bei weniger Wasser liegen.");
+    a.hinweis += a.rand + "\n";
   }
   if (!a.kurve.empty()) {
     a.hinweis += a.kurve + "\n";

@@ -14,6 +14,13 @@ namespace kalmora {
 
 inline constexpr int kProctorSpalten = 10;
 
+// A curve maximum more than this above every measured dry density [Mg/m³] is refused: the points
+// do not support it.
+inline constexpr double kProctorUeberhoehung = 0.02;
+// A curve maximum whose air-void content (a fraction) lies below this is refused: too far beyond
+// the saturation line for the scatter of the measurements.
+inline constexpr double kProctorLuftporenGrenze = -0.03;
+
 struct ProctorZylinder {
   std::string form;  // "A", "B", "C" or ""
   std::string masse, d1, h1, fallhoehe, fallgewicht, schichten, schlaege, groesstkorn, maxUeberkorn;
@@ -77,8 +84,11 @@ struct ProctorAuswertung {
   // While there is one, the curve and its results stay empty, as for a typo.
   std::vector<ProctorUnmoeglich> unmoeglich;
   // Why the curve through the points gives no result (German, also in `hinweis`): a maximum the
-  // physics or the curve's own shape forbids, or points no curve goes through; "" otherwise.
+  // physics or the measured points do not support, or points no curve goes through; "" otherwise.
   std::string kurve;
+  // A result whose maximum lies at the first or last point (German, also in `hinweis`): it
+  // stands, but the optimum may lie beyond the points; "" otherwise.
+  std::string rand;
 };
 
 // The evaluation: normalises the inputs in place, computes everything, updates the chart data

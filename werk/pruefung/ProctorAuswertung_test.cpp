@@ -5,12 +5,17 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <cstdint>
+#include <iostream>
+#include <map>
 #include <optional>
+#include <random>
 #include <utility>
 #include <vector>
 
 #include "common/Fields.h"
 #include "common/Numbers.h"
+#include "werk/pruefung/ProctorTestHilfen.h"
 
 namespace kalmora {
 
@@ -766,15 +771,14 @@ TEST(ProctorAuswertung, TheColumnOrderDoesNotMoveTheOptimum) {
   EXPECT_EQ(d2.HoleFeld(3, 5), "2.062");
 }
 
-// A curve the physics or its own shape forbids gives no result: it is named, the table and the
-// results stay empty, the record's results too, and the chart gets no curve to draw.
+// A curve the physics or the measured points forbid gives no result: it is named, the table and
+// the results stay empty, the record's results too, and the chart gets no curve to draw.
 //  (a) near-equal water contents: the spline between them shoots up to ρPr 178.246 (244.315 in
 //      ascending order), far above the particle density;
-//  (b) a wiggle whose maximum, 2.195 at 4.9 %, has both 98 % crossings on its wet side;
+//  (b) a wiggle whose maximum, 2.195 at 4.9 %, lies 0.043 above every measured point;
 //  (c) the curve above the particle density of 2.00 given for the published points;
 //  (d) near-equal water contents again, without a particle density to hold the curve against:
-//      the maximum rises above the highest measured dry density by more than that falls to its
-//      neighbouring points (a curve that bends down rises over its highest point by no more);
+//      the maximum rises far above every measured dry density;
 //  (e) the published points with the wet neighbour of the highest one moved to 0.05 % beside it:
 //      the curve overshoots to 2.164, 0.10 above every measured point.
 TEST(ProctorAuswertung, ACurveThePhysicsOrItsShapeForbidsGivesNoResult) {
@@ -788,10 +792,10 @@ TEST(ProctorAuswertung, ACurveThePhysicsOrItsShapeForbidsGivesNoResult) {
       {6.2, 1.952}, {8.1, 2.024}, {9.9, 2.061}, {11.8, 2.043}, {13.6, 1.987}};
   const Fall faelle[] = {
       {"(a)", {{5.45, 2.012}, {5.4495, 2.063}, {5.4505, 2.113}, {10.0, 2.006}}, "2,65", "über der Korndichte"},
-      {"(b)", {{4.0, 2.061}, {5.4, 2.100}, {5.5, 2.060}, {8.0, 2.152}, {10.0, 2.006}}, "2.65", "98 %"},
+      {"(b)", {{4.0, 2.061}, {5.4, 2.100}, {5.5, 2.060}, {8.0, 2.152}, {10.0, 2.006}}, "2.65", "höchsten Messpunkt"},
       {"(c)", fuenf, "2.00", "über der Korndichte"},
-      {"(d)", {{5.45, 2.012}, {5.4495, 2.063}, {5.4505, 2.113}, {10.0, 2.006}}, "", "Nachbarpunkten"},
-      {"(e)", {{6.2, 1.952}, {8.1, 2.024}, {9.9, 2.061}, {9.95, 2.043}, {13.6, 1.987}}, "2.65", "Nachbarpunkten"},
+      {"(d)", {{5.45, 2.012}, {5.4495, 2.063}, {5.4505, 2.113}, {10.0, 2.006}}, "", "höchsten Messpunkt"},
+      {"(e)", {{6.2, 1.952}, {8.1, 2.024}, {9.9, 2.061}, {9.95, 2.043}, {13.6, 1.987}}, "2.65", "höchsten Messpunkt"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -917,6 +921,289 @@ TEST(ProctorAuswertung, TheCurveUsesTheWaterContentsAsComputedNotAsShown) {
   EXPECT_EQ(e.spalten[0].w, "6.2");
   EXPECT_EQ(e.spalten[4].w, "13.6");
   EXPECT_NEAR(a.ergebnisse[5], 2.06287, 0.000005);
+}
+
+namespace {
+
+using Satz = std::vector<std::pair<double, double>>;
+
+// A point set evaluated in the order given.
+ProctorAuswertung Werte(const Satz& satz, const char* rhoS) {
+  ProctorEingabe e = proctortest::PunkteEingabe(satz, rhoS);
+  CProctorDatensatz d;
+  ProctorDiagrammDaten g;
+  return BerechneProctor(e, d, g);
+}
+
+double HoechsterPunkt(const Satz& satz) {
+  double hoechster = 0;
+  for (const auto& [w, rho] : satz) hoechster = std::max(hoechster, rho);
+  return hoechster;
+}
+
+// Every order of the columns gives the same evaluation as the first; `folgen` limits how many are
+// tried (0: all).
+void PruefeJedeReihenfolge(const Satz& satz, const char* rhoS, const ProctorAuswertung& erste, int folgen = 0) {
+  std::vector<std::size_t> folge(satz.size());
+  for (std::size_t i = 0; i < folge.size(); ++i) folge[i] = i;
+  int n = 0;
+  while (std::next_permutation(folge.begin(), folge.end()) && (folgen == 0 || n < folgen)) {
+    ++n;
+    Satz s;
+    for (const std::size_t i : folge) s.push_back(satz[i]);
+    const ProctorAuswertung a = Werte(s, rhoS);
+    ASSERT_EQ(a.ergebnisse, erste.ergebnisse) << "the order of the columns changes the result";
+    ASSERT_EQ(a.tabelle.w, erste.tabelle.w);
+    ASSERT_EQ(a.hinweis, erste.hinweis);
+  }
+}
+
+}  // namespace
+
+// The sets an outside test of the curve found, each in every order of its columns. A result is
+// refused exactly when the points do not support it: its maximum more than 0.02 Mg/m³ above every
+// measured point, above ρs, or far beyond the saturation line; an ordinary curve (a flat top, a
+// wet-side plateau) gives its result; a maximum at the first or last point stands with a note.
+TEST(ProctorAuswertung, TheMeasuredPointsDecideWhetherTheCurveGivesAResult) {
+  const Satz fuenf = {{6.2, 1.952}, {8.1, 2.024}, {9.9, 2.061}, {11.8, 2.043}, {13.6, 1.987}};
+  Satz fuenfDichterNachbar = fuenf;
+  fuenfDichterNachbar[1].first = 9.6;
+  struct Fall {
+    const char* was;
+    Satz punkte;
+    const char* rhoS;
+    const char* abgelehnt;  // a part of the refusal's message; nullptr: a result
+    double wPr = 0;         // the result: wPr [%] within 0.15, ρPr [Mg/m³] within `toleranz`
+    double rhoPr = 0;
+    double toleranz = 0;
+    double links = 0;  // the 98 % crossings [%] within 0.2 (0: not checked)
+    double rechts = 0;
+    const char* rand = nullptr;  // a part of the note on a maximum at the edge; nullptr: none
+  };
+  const Fall faelle[] = {
+      // A flat top, its maximum 0.004 above the highest point.
+      {"flat top", {{8.6, 2.195}, {9.7, 2.196}, {11.7, 2.193}, {13.0, 2.152}}, "", nullptr, 10.8, 2.200, 0.001},
+      {"flat top with rho s",
+       {{5.47, 1.9622}, {7.90, 1.9651}, {10.10, 1.9639}, {12.30, 1.8913}},
+       "2.62",
+       nullptr,
+       9.2,
+       1.970,
+       0.001},
+      {"overshoot beside a deep dry neighbour",
+       {{7.0, 2.100}, {7.1, 2.160}, {7.2, 2.105}, {9.5, 2.120}, {11.5, 2.050}},
+       "2.65",
+       "über dem höchsten Messpunkt"},
+      {"overshoot 0.084",
+       {{4.2, 1.904}, {6.8, 1.952}, {7.3, 1.950}, {7.5, 1.981}, {10.7, 1.878}},
+       "",
+       "über dem höchsten Messpunkt"},
+      {"overshoot beside a deep wet neighbour",
+       {{4.0, 2.006}, {6.0, 2.152}, {8.5, 2.060}, {8.6, 2.100}, {10.0, 2.061}},
+       "",
+       "über dem höchsten Messpunkt"},
+      {"published with the dry neighbour at 9.6 %", fuenfDichterNachbar, "2.65", "über dem höchsten Messpunkt"},
+      {"wet-side plateau",
+       {{8.93, 1.685}, {11.27, 1.735}, {14.5, 1.6968}, {16.93, 1.6962}, {19.87, 1.5679}, {22.87, 1.423}},
+       "2.65",
+       nullptr,
+       11.4,
+       1.735,
+       0.001,
+       9.4,
+       14.0},
+      {"rising only", {{4.0, 1.95}, {6.0, 2.00}, {8.0, 2.05}}, "2.65", nullptr, 8.0, 2.05, 0.0005, 0, 0, "nassesten"},
+      {"falling only",
+       {{4.0, 2.05}, {6.0, 2.00}, {8.0, 1.95}},
+       "2.65",
+       nullptr,
+       4.0,
+       2.05,
+       0.0005,
+       0,
+       0,
+       "trockensten"},
+      {"rising again at the wettest point",
+       {{5.7, 2.095}, {7.3, 2.076}, {9.3, 2.050}, {11.3, 1.999}, {12.3, 2.131}},
+       "",
+       nullptr,
+       12.3,
+       2.131,
+       0.0005,
+       0,
+       0,
+       "nassesten"},
+      {"published", fuenf, "2.65", nullptr, 10.247, 2.0621, 0.005, 8.0, 12.6},
+      {"published with rho s 2.07", fuenf, "2.07", "Sättigungslinie"},
+      {"published with rho s 2.00", fuenf, "2.00", "über der Korndichte"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    const ProctorAuswertung a = Werte(f.punkte, f.rhoS);
+    if (f.abgelehnt != nullptr) {
+      EXPECT_NE(a.kurve.find(f.abgelehnt), std::string::npos) << a.kurve;
+      EXPECT_NE(a.hinweis.find(a.kurve), std::string::npos) << a.hinweis;
+      for (std::size_t i = 4; i < 8; ++i) EXPECT_LE(a.ergebnisse[i], 0) << i;
+      for (const std::string& t : a.tabelle.w) EXPECT_EQ(t, "");
+    } else {
+      EXPECT_EQ(a.kurve, "");
+      EXPECT_NEAR(a.ergebnisse[4] * 100, f.wPr, 0.15) << a.hinweis;
+      EXPECT_NEAR(a.ergebnisse[5], f.rhoPr, f.toleranz) << a.hinweis;
+      EXPECT_LE(a.ergebnisse[5], HoechsterPunkt(f.punkte) + 0.02);
+      if (f.links > 0) {
+        EXPECT_NEAR(ParseNumber(a.tabelle.w[1]), f.links, 0.2) << a.tabelle.w[1];
+      }
+      if (f.rechts > 0) {
+        EXPECT_NEAR(ParseNumber(a.tabelle.w[2]), f.rechts, 0.2) << a.tabelle.w[2];
+      }
+      if (f.rand != nullptr) {
+        EXPECT_NE(a.hinweis.find("am Rand des gemessenen Bereichs"), std::string::npos) << a.hinweis;
+        EXPECT_NE(a.hinweis.find(f.rand), std::string::npos) << a.hinweis;
+      } else {
+        EXPECT_EQ(a.hinweis, "");
+      }
+    }
+    PruefeJedeReihenfolge(f.punkte, f.rhoS, a);
+  }
+}
+
+namespace {
+
+// Lab-like point sets from a seeded generator (the same sets on every run and machine): a true
+// curve of one of five materials, its maximum below the saturation line (air voids 2-10 %), a
+// parabola on each side (the wet side up to 2.2 times narrower) going over into a straight line,
+// with a flat top or a wet-side plateau now and then, measured at 3-6 water contents 1-3 % apart (now and then a close
+// pair) around its optimum, each density with a scatter of up to 0.010 Mg/m³.
+class Laborpunkte {
+ public:
+  explicit Laborpunkte(std::uint64_t saat) : m_zufall(saat) {}
+
+  struct Satz {
+    ::kalmora::Satz punkte;  // in ascending water content
+    std::string rhoS;
+    double wOpt = 0;
+    const char* art = "";
+  };
+
+  Satz Naechster() {
+    struct Art {
+      const char* name;
+      double wVon, wBis;      // optimum [%]
+      double d98Von, d98Bis;  // distance of the 98 % line from the optimum on the dry side [%]
+      double steilBis;        // the wet side up to this many times narrower
+      double flachBis;        // width of a flat top [%]
+    };
+    static constexpr Art kArten[] = {{"Kies", 4, 8, 2.5, 5, 1.8, 1.5},
+                                     {"Sand", 6, 12, 2, 4.5, 2, 1},
+                                     {"Schluff", 10, 17, 2, 4, 2.2, 0.5},
+                                     {"Ton", 14, 20, 2, 4, 2.2, 0},
+                                     {"Recycling", 8, 16, 2.5, 5, 1.6, 2}};
+    const Art& art = kArten[Ganz(5)];
+    Satz s;
+    s.art = art.name;
+    double rhoS = 0;
+    double rhoMax = 0;
+    double luftporen = 0;
+    do {
+      s.wOpt = Zwischen(art.wVon, art.wBis);
+      rhoS = Zwischen(2.55, 2.80);
+      luftporen = Zwischen(0.02, 0.10);
+      rhoMax = (1 - luftporen) / (1 / rhoS + s.wOpt / 100);
+    } while (rhoMax < 1.5 || rhoMax > 2.3);
+    s.rhoS = FormatFixed(rhoS, 3);
+    const double d98 = Zwischen(art.d98Von, art.d98Bis);
+    const double trocken = 0.02 * rhoMax / (d98 * d98);
+    const double steil = Zwischen(1, art.steilBis);
+    const double nass = trocken * steil * steil;
+    // Away from the optimum a side runs straight: the dry one rising by 0.02-0.04 Mg/m³ per %, the
+    // wet one falling at most as steeply as the line of its air voids.
+    const double anstieg = Zwischen(0.02, 0.04);
+    const double abfall = rhoMax * rhoMax / (1 - luftporen) / 100;
+    const auto seite = [](double a, double steigung, double x) {
+      const double knick = steigung / (2 * a);
+      return x < knick ? a * x * x : a * knick * knick + steigung * (x - knick);
+    };
+    const double flach = Ganz(3) == 0 ? Zwischen(0, art.flachBis) : 0;
+    // A wet-side plateau: the curve stays level for a while, some way beyond the optimum.
+    const bool plateau = Ganz(6) == 0;
+    const double plateauAb = Zwischen(1, 3);
+    const double plateauLang = Zwischen(1, 3);
+    const auto kurve = [&](double w) {
+      double x = w - s.wOpt;
+      if (x < 0) return rhoMax - seite(trocken, anstieg, std::max(0.0, -x - flach / 2));
+      x = std::max(0.0, x - flach / 2);
+      if (plateau && x > plateauAb) x = std::max(plateauAb, x - plateauLang);
+      // Never beyond 1 % air voids: the wet side runs along the saturation line.
+      return std::min(rhoMax - seite(nass, abfall, x), 0.99 / (1 / rhoS + w / 100));
+    };
+    const int n = 3 + Ganz(4);
+    std::vector<double> abstaende;
+    double w = 0;
+    do {
+      abstaende.clear();
+      for (int i = 0; i + 1 < n; ++i) abstaende.push_back(Zwischen(1, 3));
+      if (n > 3 && Ganz(5) == 0) abstaende[static_cast<std::size_t>(Ganz(n - 1))] = Zwischen(0.3, 0.8);
+      double spanne = 0;
+      for (const double a : abstaende) spanne += a;
+      // The optimum somewhere between the first and the last point, the driest at 1 % or more.
+      w = s.wOpt - Zwischen(0.1, 0.9) * spanne;
+    } while (w < 1);
+    const double streuung = Zwischen(0, 0.010);
+    for (int i = 0; i < n; ++i) {
+      if (i > 0) w += abstaende[static_cast<std::size_t>(i - 1)];
+      const double gemessen = std::round(w * 100) / 100;
+      s.punkte.push_back({gemessen, kurve(gemessen) + Zwischen(-streuung, streuung)});
+    }
+    return s;
+  }
+
+ private:
+  double Zwischen(double von, double bis) {
+    return von + (bis - von) * static_cast<double>(m_zufall() >> 11) * 0x1.0p-53;
+  }
+  int Ganz(int n) { return static_cast<int>(m_zufall() % static_cast<std::uint64_t>(n)); }
+  std::mt19937_64 m_zufall;
+};
+
+}  // namespace
+
+// 12,000 lab-like sets whose optimum lies inside the points: at least 99.5 % give a result, none
+// more than 0.02 Mg/m³ above its highest point, and every order of the columns gives the same (all
+// orders of every 40th set, the reverse and two more of the others).
+TEST(ProctorAuswertung, LabLikePointSetsGiveTheirResult) {
+  Laborpunkte erzeuger(20261216);
+  constexpr int kSaetze = 12000;
+  int ergebnisse = 0;
+  int amRand = 0;
+  double groessteUeberhoehung = -1;
+  std::map<std::string, int> abgelehnt;
+  for (int i = 0; i < kSaetze; ++i) {
+    const Laborpunkte::Satz s = erzeuger.Naechster();
+    SCOPED_TRACE(std::to_string(i) + " " + s.art);
+    Satz rueckwaerts(s.punkte.rbegin(), s.punkte.rend());
+    const ProctorAuswertung a = Werte(rueckwaerts, s.rhoS.c_str());
+    PruefeJedeReihenfolge(rueckwaerts, s.rhoS.c_str(), a, i % 40 == 0 ? 0 : 2);
+    {
+      const ProctorAuswertung auf = Werte(s.punkte, s.rhoS.c_str());
+      ASSERT_EQ(auf.ergebnisse, a.ergebnisse);
+      ASSERT_EQ(auf.hinweis, a.hinweis);
+    }
+    if (a.ergebnisse[5] > 0) {
+      ++ergebnisse;
+      const double ueber = a.ergebnisse[5] - HoechsterPunkt(s.punkte);
+      groessteUeberhoehung = std::max(groessteUeberhoehung, ueber);
+      EXPECT_LE(ueber, 0.02);
+      if (a.hinweis.find("am Rand") != std::string::npos) ++amRand;
+    } else {
+      ++abgelehnt[a.kurve.substr(0, 40)];
+    }
+  }
+  const double anteil = static_cast<double>(ergebnisse) / kSaetze;
+  std::cout << "lab-like sets: " << ergebnisse << " of " << kSaetze << " give a result ("
+            << FormatFixed(anteil * 100, 2) << " %), " << amRand << " at the edge of the points, largest overshoot "
+            << FormatFixed(groessteUeberhoehung, 4) << " Mg/m³\n";
+  for (const auto& [grund, anzahl] : abgelehnt) std::cout << "  refused " << anzahl << ": " << grund << "\n";
+  EXPECT_GE(anteil, 0.995);
 }
 
 }  // namespace kalmora

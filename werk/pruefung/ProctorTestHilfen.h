@@ -1,7 +1,12 @@
 #pragma once
 // Test support for the Proctor test (included by tests only).
 #include <cstddef>
+#include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "common/Numbers.h"
 
 #include "werk/pruefung/ProctorAuswertung.h"
 #include "werk/pruefung/ProctorGeraeteliste.h"
@@ -35,6 +40,33 @@ inline std::string FuenfPunkteDatensatz() {
     s.mzmf = kPunkte[c].mzmf;
   }
   e.rhoS = "2.65";
+  CProctorDatensatz d;
+  ProctorDiagrammDaten g;
+  SpeichereProctor(e, BerechneProctor(e, d, g), d);
+  return d.Text();
+}
+
+// Points typed as water content [%] and dry density on cylinder A: manual water contents, the
+// wet cylinder mass typed with enough decimals to give the dry density to 1e-9.
+inline ProctorEingabe PunkteEingabe(const std::vector<std::pair<double, double>>& punkte, const char* rhoS) {
+  ProctorEingabe e;
+  UebernehmeZylinder(e, ZylinderAusGeraetesatz("999|A|100.0|120.0|300.0|2500|3|25|20.0||4000||||0"));
+  e.manuell = true;
+  const double v = 110.0 * std::numbers::pi * 100 * 100 / 4000;
+  for (std::size_t c = 0; c < punkte.size(); ++c) {
+    ProctorSpalte& s = e.spalten[c];
+    const auto [w, rhoD] = punkte[c];
+    s.w = FormatFixed(w, 6);
+    s.delta = "1.0";
+    s.mzmf = FormatFixed(4000 + rhoD * (1 + w / 100) * v, 9);
+  }
+  e.rhoS = rhoS;
+  return e;
+}
+
+// Those points as the worksheet stores them.
+inline std::string PunkteDatensatz(const std::vector<std::pair<double, double>>& punkte, const char* rhoS) {
+  ProctorEingabe e = PunkteEingabe(punkte, rhoS);
   CProctorDatensatz d;
   ProctorDiagrammDaten g;
   SpeichereProctor(e, BerechneProctor(e, d, g), d);
