@@ -22,6 +22,7 @@
 #include "werk/pruefung/LaSzErgebnis.h"
 #include "werk/pruefung/ProctorAuswertung.h"
 #include "werk/pruefung/ProctorErgebnis.h"
+#include "werk/pruefung/ProctorTestHilfen.h"
 #include "werk/pruefung/RohWasserErgebnis.h"
 #include "werk/pruefung/SchuettelabriebErgebnis.h"
 #include "werk/pruefung/StandardErgebnis.h"
@@ -231,6 +232,23 @@ TEST(GespeicherteBewertung, AProctorResultBesideARefusedCurveIsNotJudged) {
       EXPECT_NE(zeile.find("|ja"), std::string::npos) << zeile;
     }
   }
+}
+
+// An older result of an ordinary curve (a flat top: its maximum 0.004 above the highest point)
+// keeps its verdict when its hub, the question or the report judge it again beside its worksheet.
+TEST(GespeicherteBewertung, AProctorResultOfAFlatTopKeepsItsVerdict) {
+  const std::string datensatz =
+      proctortest::PunkteDatensatz({{8.6, 2.195}, {9.7, 2.196}, {11.7, 2.193}, {13.0, 2.152}}, "");
+  EXPECT_EQ(ProctorKurveAbgelehnt(datensatz), "");
+  const CMaterialDaten m = Material("GE_2.00");
+  const PruefErgebnis gespeichert = WieDerDialog(ProctorPruefNr(), m, {"10.5", "10.5", "2.20", "2.20"});
+  ASSERT_EQ(ErgebnisGruppe(gespeichert.ergebnis, 2), "10.5|2.20");
+  const std::optional<PruefErgebnis> neu = BeurteileGespeichertesErgebnis(
+      ProctorPruefNr(), gespeichert.ergebnis, &m, kVorschriften, std::nullopt, {{"PC_PROCTOR_DATA", datensatz}});
+  ASSERT_TRUE(neu.has_value());
+  EXPECT_EQ(neu->ergebnis, gespeichert.ergebnis);
+  EXPECT_NE(neu->proVorschrift.at("01").find("|ja"), std::string::npos) << neu->proVorschrift.at("01");
+  EXPECT_EQ(neu->status, gespeichert.status);
 }
 
 TEST(GespeicherteBewertung, AResultWithoutPlaceholdersIsLeftAsItIs) {
