@@ -570,6 +570,9 @@ void Setze(Setzer& s, const PdfZeugnis& m) {
       s.Zeichnung(QString::fromUtf8("Proctorkurve – ") + titel, s.Breite() * 0.8, s.Breite() * 0.42,
                   [&t = l.druck.proctorDiagramm](QPainter& p, const QRectF& r) { DruckeProctorDiagramm(p, t, r); });
       if (!l.druck.proctorHinweis.empty()) s.Text(Q(l.druck.proctorHinweis));
+    } else if (!l.druck.proctorHinweis.empty()) {
+      s.Abstand(6);
+      s.Text(Q(l.druck.proctorHinweis));
     }
   }
   s.SetzeFortsetzung({});

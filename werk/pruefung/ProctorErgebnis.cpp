@@ -90,6 +90,7 @@ void UebernehmeProctorArbeitsblatt(const CProctorDatensatz& d, ProctorErgebnisWe
   std::array<double, 8> r = auswertung.ergebnisse;
   w.rhoGesGenau = DichteGesamt(r);
   w.kurveAbgelehnt = auswertung.kurve;
+  w.optimumAmRand = auswertung.rand;
   // A record whose results stand without the inputs they came from: its results as they stand;
   // never those of a curve its inputs refuse.
   if (r[4] <= 0 && r[5] <= 0 && auswertung.kurve.empty())

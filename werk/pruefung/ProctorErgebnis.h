@@ -27,6 +27,9 @@ struct ProctorErgebnisWerte {
   // Why the worksheet's curve gives no result (ProctorKurveAbgelehnt): while it does not, the
   // dialog judges no value.
   std::string kurveAbgelehnt{};
+  // That the worksheet's optimum lies at the edge of its measured points (German, as the
+  // worksheet says it; set by UebernehmeProctorArbeitsblatt), "" otherwise.
+  std::string optimumAmRand{};
 };
 
 // The catalogue number of the Proctor test (its descriptor row names the Proctor dialog): the

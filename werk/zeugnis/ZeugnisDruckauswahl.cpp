@@ -1,5 +1,7 @@
 #include "werk/zeugnis/ZeugnisDruckauswahl.h"
 
+#include <optional>
+
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Separators.h"
@@ -82,36 +84,59 @@ std::string ProctorDiagrammText(const CLaborNr& nr) {
   return text;
 }
 
-// The result typed over a worksheet whose curve gives other values: the chart shows the
-// worksheet's, so the report says which holds. "" where they agree or no worksheet gives any.
-std::string ProctorHinweis(const CLaborNr& nr) {
+// The worksheet's result as the result dialog takes it; none without a worksheet.
+std::optional<ProctorErgebnisWerte> ProctorArbeitsblatt(const CLaborNr& nr) {
   const std::string datensatz = nr.Wert("PC_PROCTOR_DATA");
-  if (Trim(datensatz).empty()) return {};
+  if (Trim(datensatz).empty()) return std::nullopt;
   ProctorErgebnisWerte blatt;
   UebernehmeProctorArbeitsblatt(CProctorDatensatz(datensatz), blatt);
-  if (!blatt.kurveAbgelehnt.empty() || blatt.rhoGes.empty()) return {};
-  const ProctorErgebnisWerte ergebnis = LeseProctorErgebnis(nr.Wert("PC_PROCTOR"));
+  return blatt;
+}
+
+// Whether the stored result was typed over the worksheet's (both numbers, different as shown).
+bool VonHandEingegeben(const ProctorErgebnisWerte& ergebnis, const ProctorErgebnisWerte& blatt) {
   const auto anders = [](const std::string& getippt, const std::string& vomBlatt, int stellen) {
     const std::optional<double> a = ReadTypedNumber(Trim(getippt));
     const std::optional<double> b = ReadTypedNumber(vomBlatt);
     return a && b && FormatFixed(*a, stellen) != FormatFixed(*b, stellen);
   };
-  if (!anders(ergebnis.rhoGes, blatt.rhoGes, 2) && !anders(ergebnis.wGes, blatt.wGes, 1)) return {};
+  return anders(ergebnis.rhoGes, blatt.rhoGes, 2) || anders(ergebnis.wGes, blatt.wGes, 1);
+}
+
+// The result typed over a worksheet whose curve gives other values: the chart shows the
+// worksheet's, so the report says which holds. "" where they agree or no worksheet gives any.
+std::string ProctorHinweis(const CLaborNr& nr) {
+  const std::optional<ProctorErgebnisWerte> blatt = ProctorArbeitsblatt(nr);
+  if (!blatt || !blatt->kurveAbgelehnt.empty() || blatt->rhoGes.empty()) return {};
+  const ProctorErgebnisWerte ergebnis = LeseProctorErgebnis(nr.Wert("PC_PROCTOR"));
+  if (!VonHandEingegeben(ergebnis, *blatt)) return {};
   return "Das Ergebnis (Proctordichte " + Trim(ergebnis.rhoGes) + " g/cm³, optimaler Wassergehalt " +
          Trim(ergebnis.wGes) + " M.-%) ist von Hand eingegeben; die Proctorkurve zeigt die Auswertung des " +
-         "Arbeitsblatts (" + blatt.rhoGes + " g/cm³, " + blatt.wGes + " M.-%).";
+         "Arbeitsblatts (" + blatt->rhoGes + " g/cm³, " + blatt->wGes + " M.-%).";
+}
+
+// The worksheet's word that its optimum lies at the edge of the measured points, while the result
+// stored is the worksheet's: the value stands, but the report says so as the worksheet did.
+std::string ProctorRandHinweis(const CLaborNr& nr) {
+  const std::optional<ProctorErgebnisWerte> blatt = ProctorArbeitsblatt(nr);
+  if (!blatt || blatt->optimumAmRand.empty()) return {};
+  if (VonHandEingegeben(LeseProctorErgebnis(nr.Wert("PC_PROCTOR")), *blatt)) return {};
+  return "Proctorversuch: " + blatt->optimumAmRand;
 }
 
 void Proctor(const CLaborNr& nr, std::string_view id, PdfDruckauswahl& druck) {
   const CMaterialDaten* material = nr.HoleMaterial();
   // Only where the regulation asks for the test, as its result row.
   if (material == nullptr || Trim(material->HoleVorschriftWert(std::string(id), "PROCTOR")).empty()) return;
+  const std::string rand = ProctorRandHinweis(nr);
+  druck.proctorHinweis = rand;
   if (!LeseProctorErgebnis(nr.Wert("PC_PROCTOR")).diagrammDrucken) return;
   const std::string text = ProctorDiagrammText(nr);
   // A chart without two ticks on each axis draws nothing: nothing to print then.
   if (BaueProctorDiagrammImBereich(text, 10000, 6000).linien.empty()) return;
   druck.proctorDiagramm = text;
-  druck.proctorHinweis = ProctorHinweis(nr);
+  const std::string vonHand = ProctorHinweis(nr);
+  druck.proctorHinweis = vonHand.empty() || rand.empty() ? vonHand + rand : vonHand + "\n" + rand;
 }
 
 }  // namespace

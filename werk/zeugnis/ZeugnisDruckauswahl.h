@@ -22,7 +22,8 @@ struct PdfDruckauswahl {
   CLogDia_generic sieblinie;  // the grading chart as the grading dialog shows it for the regulation
   std::vector<std::pair<std::string, std::string>> kennwerte;  // label, value
   std::string proctorDiagramm;                                 // the Proctor chart text ("@"-lists); empty: no chart
-  // Printed with the chart where the result typed differs from the worksheet's curve.
+  // Printed with the chart where the result typed differs from the worksheet's curve; and, with
+  // or without the chart, that the worksheet's optimum lies at the edge of its measured points.
   std::string proctorHinweis;
 };
 

@@ -155,6 +155,38 @@ TEST(ZeugnisDruckauswahl, ProctorDiagrammAusDenEingabenDesArbeitsblatts) {
             std::string::npos);
 }
 
+// A worksheet whose optimum lies at the edge of its measured points (they only rise): the value
+// stands, and the report says where it lies, with the chart or without; not beside a result typed
+// over the worksheet's, nor beside a curve that falls on both sides.
+TEST(ZeugnisDruckauswahl, ProctorOptimumAmRandDesGemessenenBereichs) {
+  TestTempDir dir;
+  const std::string steigend = proctortest::PunkteDatensatz({{4.0, 1.95}, {6.0, 2.00}, {8.0, 2.05}}, "2.65");
+  for (const char* flag : {"1", "0"}) {
+    SCOPED_TRACE(flag);
+    auto nr = LaborNr(dir, {"", "#", flag});
+    nr->SetzeWert("PC_PROCTOR_DATA", steigend);
+    nr->SetzeWert("PC_PROCTOR", std::string("[1][x|02.04.2024||8.0 8.0 2.05 2.05][8.0|2.05][][{{SOLL}}|{{IST}}|{{"
+                                            "ERFUELLT}}][") +
+                                    flag + "]");
+    const PdfDruckauswahl a = BaueDruckauswahl(*nr, "001", kNennkornsiebe, dir.path());
+    EXPECT_NE(a.proctorHinweis.find("am Rand des gemessenen Bereichs"), std::string::npos) << a.proctorHinweis;
+    EXPECT_NE(a.proctorHinweis.find("nassesten"), std::string::npos) << a.proctorHinweis;
+    EXPECT_EQ(a.proctorDiagramm.empty(), std::string(flag) == "0");
+    // Not asked for by the regulation: nothing.
+    EXPECT_EQ(BaueDruckauswahl(*nr, "002", kNennkornsiebe, dir.path()).proctorHinweis, "");
+    // Typed over: the worksheet's edge is not that result's.
+    nr->SetzeWert("PC_PROCTOR", std::string("[1][x|02.04.2024||9.0 9.0 2.10 2.10][9.0|2.10][][{{SOLL}}|{{IST}}|{{"
+                                            "ERFUELLT}}][") +
+                                    flag + "]");
+    EXPECT_EQ(BaueDruckauswahl(*nr, "001", kNennkornsiebe, dir.path()).proctorHinweis.find("am Rand"),
+              std::string::npos);
+  }
+  auto nr = LaborNr(dir, {"", "#", "0"});
+  nr->SetzeWert("PC_PROCTOR_DATA", proctortest::FuenfPunkteDatensatz());
+  nr->SetzeWert("PC_PROCTOR", "[1][x|02.04.2024||10.2 10.2 2.06 2.06][10.2|2.06][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][0]");
+  EXPECT_EQ(BaueDruckauswahl(*nr, "001", kNennkornsiebe, dir.path()).proctorHinweis, "");
+}
+
 TEST(ZeugnisDruckauswahl, ZeugnisModellNimmtDieAuswahlJeLabornummer) {
   TestTempDir dir;
   auto nr = LaborNr(dir, {"1", "#kw_U#", "1"});
