@@ -821,6 +821,51 @@ TEST_F(GeraetelisteTest, ACurveThePhysicsForbidsIsNamedAndNothingReachesTheResul
   EXPECT_NE(dlg.Ausgabe().status, "1");
 }
 
+// Points that only rise: the optimum is the wettest point, and the worksheet says that it lies at
+// the edge of the measured range; the result stands and is judged.
+TEST_F(GeraetelisteTest, AnOptimumAtTheEdgeOfThePointsStandsAndIsNamed) {
+  PruefDialogEingabe e = ProctorEingabe("|1|X|GE_2.00|");
+  CComboTextStore texte;
+  C_PCDlg_proctor dlg(0, e, &texte, dir.path());
+  Zeige(dlg);
+  bool gelaufen = false;
+  BeiModalemDialog<CProctor2>([&](CProctor2* blatt) {
+    gelaufen = true;
+    auto* hinweis = Kind<QLabel>(*blatt, "hinweis");
+    EXPECT_FALSE(hinweis->text().contains(QStringLiteral("am Rand"))) << hinweis->text().toStdString();
+    uitest::Klicke(Kind<QPushButton>(*blatt, "manuell"));
+    const char* w[] = {"4,0", "6,0", "8,0"};
+    const char* mzmf[] = {"5752.1", "5831.5", "5912.8"};
+    for (int c = 0; c < 3; ++c) {
+      Tippe(Kind<QLineEdit>(*blatt, QStringLiteral("w_%1").arg(c + 1)), QString::fromLatin1(w[c]));
+      Tippe(Kind<QLineEdit>(*blatt, QStringLiteral("mzmf_%1").arg(c + 1)), QString::fromLatin1(mzmf[c]));
+    }
+    Leere(Kind<QLineEdit>(*blatt, "delta_4"));
+    Leere(Kind<QLineEdit>(*blatt, "delta_5"));
+    EXPECT_EQ(Text(*blatt, "rhoD_1"), "1.950");
+    EXPECT_EQ(Text(*blatt, "rhoD_3"), "2.050");
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().contains(QStringLiteral("am Rand des gemessenen Bereichs")))
+        << hinweis->text().toStdString();
+    EXPECT_TRUE(hinweis->text().contains(QStringLiteral("nassesten Punkt (8.0 M.-%)")))
+        << hinweis->text().toStdString();
+    EXPECT_EQ(Text(*blatt, "tabW0"), "8.0");
+    EXPECT_EQ(Text(*blatt, "tabRho0"), "2.050");
+    uitest::Klicke(Kind<QPushButton>(*blatt, "ok"));
+    EXPECT_EQ(blatt->result(), QDialog::Accepted);
+  });
+  uitest::Klicke(Kind<QPushButton>(dlg, "berechnung"));
+  ASSERT_TRUE(gelaufen);
+  EXPECT_EQ(Text(dlg, "wGes"), "8.0");
+  EXPECT_EQ(Text(dlg, "rhoGes"), "2.05");
+  for (QPushButton* knopf : dlg.findChildren<QPushButton*>())
+    if (knopf->text() == QStringLiteral("OK")) uitest::Klicke(knopf);
+  ASSERT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(ErgebnisGruppe(dlg.Ausgabe().ergebnis, 2), "8.0|2.05");
+  EXPECT_NE(dlg.Ausgabe().proVorschrift.at("01").find("|ja"), std::string::npos)
+      << dlg.Ausgabe().proVorschrift.at("01");
+}
+
 // A typo in a manual axis bound is kept as typed and marked, never read as a number: OK names the
 // field and the dialog stays open; corrected, it takes the range.
 TEST(ProctorAchsen, TypoInAnAxisBoundIsNamedAndNotTakenAsANumber) {
