@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -210,6 +211,22 @@ void CTexteingabeWaechter::Schuetze(QWidget* widget) {
 
 bool CTexteingabeWaechter::eventFilter(QObject* objekt, QEvent* ereignis) {
   switch (ereignis->type()) {
+    case QEvent::Drop:
+      if (auto* zeile = qobject_cast<QLineEdit*>(objekt); zeile != nullptr && !m_legtAb) {
+        // A line edit accepts every drop, even one its check refused; the program the text came
+        // from would then delete it as moved. A refused drop is reported as not taken.
+        auto* ablage = static_cast<QDropEvent*>(ereignis);
+        const QString vorher = zeile->text();
+        m_legtAb = true;
+        QCoreApplication::sendEvent(zeile, ablage);
+        m_legtAb = false;
+        if (zeile->text() == vorher && ablage->source() != zeile) {
+          ablage->setDropAction(Qt::IgnoreAction);
+          ablage->ignore();
+        }
+        return true;
+      }
+      break;
     case QEvent::Polish:
     case QEvent::Show:
     case QEvent::FocusIn:
