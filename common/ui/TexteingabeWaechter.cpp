@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextCursor>
@@ -225,6 +226,25 @@ bool CTexteingabeWaechter::eventFilter(QObject* objekt, QEvent* ereignis) {
           ablage->ignore();
         }
         return true;
+      }
+      if (objekt->isWidgetType()) {
+        // A multi-line edit takes drops on its viewport and undoes a refused text only afterwards:
+        // such a drop is refused before it lands, with the hint.
+        auto* ablage = static_cast<QDropEvent*>(ereignis);
+        QWidget* edit = static_cast<QWidget*>(objekt)->parentWidget();
+        const auto* einfach = qobject_cast<QPlainTextEdit*>(edit);
+        const auto* reich = qobject_cast<QTextEdit*>(edit);
+        const bool mehrzeilig =
+            (einfach != nullptr && einfach->viewport() == objekt) || (reich != nullptr && reich->viewport() == objekt);
+        if (mehrzeilig && !IstLesend(edit) && ablage->mimeData() != nullptr && ablage->mimeData()->hasText()) {
+          const std::string zeichen = ErstesZeichenOhneCp1252(ablage->mimeData()->text().toStdString());
+          if (!zeichen.empty()) {
+            ablage->setDropAction(Qt::IgnoreAction);
+            ablage->ignore();
+            ZeigeHinweis(edit, QString::fromStdString(zeichen));
+            return true;
+          }
+        }
       }
       break;
     case QEvent::Polish:

@@ -241,6 +241,32 @@ TEST(TexteingabeWaechter, ARefusedDropLeavesItsSourceAsItWas) {
       EXPECT_EQ(antwortDesZiels, Qt::IgnoreAction);
     }
   }
+
+  // A multi-line edit refuses a text without a Windows-1252 form before it lands, with the hint.
+  auto* bemerkung = new QPlainTextEdit(&neu);
+  neu.layout()->addWidget(bemerkung);
+  bemerkung->show();
+  bemerkung->setPlainText(QStringLiteral("Probe"));
+  name->setText(QString::fromUtf8("Transport Łódź"));
+  name->selectAll();
+  hinweise.clear();
+  QMimeData daten;
+  daten.setText(name->selectedText());
+  QWidget* flaeche = bemerkung->viewport();
+  const QPoint punkt(flaeche->width() / 2, flaeche->height() / 2);
+  const Qt::DropActions moeglich = Qt::CopyAction | Qt::MoveAction;
+  QDragEnterEvent hinein(punkt, moeglich, &daten, Qt::LeftButton, Qt::ShiftModifier);
+  QApplication::sendEvent(flaeche, &hinein);
+  QDragMoveEvent bewegt(punkt, moeglich, &daten, Qt::LeftButton, Qt::ShiftModifier);
+  QApplication::sendEvent(flaeche, &bewegt);
+  QDropEvent fallen(QPointF(punkt), moeglich, &daten, Qt::LeftButton, Qt::ShiftModifier);
+  QApplication::sendEvent(flaeche, &fallen);
+  const Qt::DropAction antwortDesZiels = fallen.isAccepted() ? fallen.dropAction() : Qt::IgnoreAction;
+  if (antwortDesZiels == Qt::MoveAction) name->del();
+  QApplication::processEvents();
+  EXPECT_EQ(name->text().toStdString(), "Transport Łódź") << "the refused drop was answered as a move";
+  EXPECT_EQ(bemerkung->toPlainText().toStdString(), "Probe");
+  EXPECT_EQ(hinweise.size(), 1);
 }
 
 TEST(TexteingabeWaechter, TheOneLineRuleAsAFunction) {
