@@ -25,6 +25,17 @@ TEST(ErlaubteZeichen, FindsTheFirstCharacterOutsideTheSet) {
       {"A\tB", kKennungZeichen, "\t"},
       {"\xC3\xA4", kKennungZeichen, "\xC3\xA4"},
       {"ab\xFF", kKennungZeichen, "\xFF"},
+      // Characters outside ASCII whose low byte is an allowed one ("\u0141" ends in 0x41, "A"):
+      // judged as the whole character, never by that byte.
+      {"HO-\xC5\x81-1", kKennungZeichen, "\xC5\x81"},
+      {"\xC4\xB0", kKennungZeichen, "\xC4\xB0"},
+      {"A\xF0\x9F\x84\xB0", kKennungZeichen, "\xF0\x9F\x84\xB0"},
+      {"7\xC4\xAE"
+       "1",
+       kZeugnisNummerZeichen, "\xC4\xAE"},
+      {"7\xC8\xAF"
+       "8",
+       kZeugnisNummerZeichen, "\xC8\xAF"},
   };
   for (const Fall& f : faelle) EXPECT_EQ(ErstesFremdesZeichen(f.text, f.erlaubt), f.fremd) << f.text;
 }

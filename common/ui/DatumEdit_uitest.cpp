@@ -8,6 +8,11 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
+#include <limits>
+#include <string>
+
+#include "testing/ui/DatumTippen.h"
+#include "testing/ui/MeldungsProtokoll.h"
 
 namespace kalmora {
 namespace {
@@ -91,6 +96,10 @@ TEST(DatumEdit, ARealDateInShortFormIsTaken) {
       CDatumEdit edit;
       edit.setDate(QDate(2024, 3, 14));
       edit.show();
+      // The field is mended when the user leaves it: it has the focus first.
+      edit.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&edit, std::numeric_limits<int>::max()));
+      edit.setFocus();
       QLineEdit* zeile = edit.findChild<QLineEdit*>();
       ASSERT_NE(zeile, nullptr);
       zeile->selectAll();
@@ -104,6 +113,97 @@ TEST(DatumEdit, ARealDateInShortFormIsTaken) {
       edit.clearFocus();
       EXPECT_EQ(edit.date(), tag) << edit.text().toStdString();
       EXPECT_EQ(edit.text(), tag.toString(QStringLiteral("dd.MM.yyyy")));
+    }
+  }
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+namespace {
+
+// A dialog with the date field between two edits, shown and active.
+struct DatumsFenster {
+  QDialog dlg;
+  CDatumEdit* datum = new CDatumEdit(&dlg);
+  QLineEdit* danach = new QLineEdit(&dlg);
+
+  DatumsFenster() {
+    auto* layout = new QVBoxLayout(&dlg);
+    layout->addWidget(datum);
+    layout->addWidget(danach);
+    dlg.show();
+    dlg.activateWindow();
+  }
+  bool Betrete() {
+    datum->setFocus(Qt::OtherFocusReason);
+    return QTest::qWaitFor([this] { return datum->hasFocus(); }, std::numeric_limits<int>::max());
+  }
+};
+
+std::string Iso(const QDate& tag) { return tag.toString(Qt::ISODate).toStdString(); }
+
+}  // namespace
+
+// A date typed whole, from every start a user has (double-click on a part, Ctrl+A, Home, End, a
+// click anywhere) and left by Tab or confirmed by Enter: a real one is the date taken, a short
+// form is mended, one that does not exist or is unfinished is refused and named, and the field
+// keeps its date. Nothing typed is mixed with the date shown before or moved to another day.
+TEST(DatumEdit, ADateTypedWholeFromAnyStartIsTheDateTakenOrRefused) {
+  uitest::MeldungsProtokoll protokoll;
+  DatumsFenster f;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f.dlg, std::numeric_limits<int>::max()));
+  const QDate alt(2024, 3, 14);
+  std::string fehler;
+  int faelle = 0;
+  for (const bool enter : {false, true}) {
+    for (const uitest::TippAnfang& anfang : uitest::TippAnfaenge()) {
+      for (const uitest::GetipptesDatum& fall : uitest::GetippteDaten()) {
+        f.datum->setDate(alt);
+        ASSERT_TRUE(f.Betrete());
+        protokoll.meldungen.clear();
+        uitest::TippeDatum(f.datum, anfang, QString::fromLatin1(fall.text));
+        const std::string gezeigt = f.datum->text().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), enter ? Qt::Key_Return : Qt::Key_Tab);
+        ++faelle;
+        const QDate soll = fall.datum.isValid() ? fall.datum : alt;
+        const std::string fall_name = std::string(fall.text) + " after " + anfang.name + (enter ? ", Enter" : ", Tab");
+        if (f.datum->date() != soll || f.datum->text() != soll.toString(QStringLiteral("dd.MM.yyyy")))
+          fehler += fall_name + ": shown \"" + gezeigt + "\" while typing, then \"" + f.datum->text().toStdString() +
+                    "\", date " + Iso(f.datum->date()) + ", expected " + Iso(soll) + "\n";
+        const bool genannt =
+            protokoll.meldungen.size() == 1 && protokoll.meldungen[0].text.contains(QString::fromLatin1(fall.text));
+        if (fall.datum.isValid() ? !protokoll.meldungen.empty() : !genannt)
+          fehler += fall_name + ": " + std::to_string(protokoll.meldungen.size()) + " messages\n";
+      }
+    }
+  }
+  EXPECT_GT(faelle, 300);
+  EXPECT_TRUE(fehler.empty()) << fehler;
+}
+
+// A real date whose year lies far from today is taken, as typed, and named; a near one is not.
+TEST(DatumEdit, AYearFarFromTodayIsNamed) {
+  uitest::MeldungsProtokoll protokoll;
+  DatumsFenster f;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f.dlg, std::numeric_limits<int>::max()));
+  const int heute = QDate::currentDate().year();
+  for (const auto& [jahr, genannt] :
+       {std::pair{heute, false}, std::pair{heute - 2, false}, std::pair{heute + 1, false}, std::pair{9022, true},
+        std::pair{heute + 20, true}, std::pair{heute - 30, true}}) {
+    SCOPED_TRACE(jahr);
+    f.datum->setDate(QDate(heute, 1, 10));
+    ASSERT_TRUE(f.Betrete());
+    protokoll.meldungen.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("14.03.%1").arg(jahr));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(f.datum->date().toString(Qt::ISODate).toStdString(),
+              QDate(jahr, 3, 14).toString(Qt::ISODate).toStdString());
+    ASSERT_EQ(protokoll.meldungen.size(), genannt ? 1U : 0U);
+    if (genannt) {
+      EXPECT_TRUE(protokoll.meldungen[0].text.contains(QString::number(jahr)));
     }
   }
 }

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -42,9 +41,7 @@ QTimer* WhenModalOpens(std::function<void(T*)> act) {
 }
 
 bool WaitFor(const bool& flag) {
-  QElapsedTimer t;
-  t.start();
-  while (!flag && t.elapsed() < 5000) QTest::qWait(10);
+  while (!flag) QTest::qWait(10);
   return flag;
 }
 

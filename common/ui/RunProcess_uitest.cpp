@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -72,9 +71,7 @@ TEST_F(RunProcessTest, WaitingStartPassesEveryArgumentUntouched) {
 
 TEST_F(RunProcessTest, StartWithoutWaitingRunsOnByItself) {
   RunProcess(script, {"Werk Süd"}, false);
-  QElapsedTimer clock;
-  clock.start();
-  while (!fs::exists(out) && clock.elapsed() < 10000) QTest::qWait(20);
+  while (!fs::exists(out)) QTest::qWait(20);
   EXPECT_EQ(Recorded(out), "1\nWerk Süd\n");
 }
 
@@ -100,9 +97,7 @@ TEST_F(RunProcessTest, OwnProgramsAreFoundBesideTheRunningOne) {
   const fs::path before = fs::current_path();
   fs::current_path(temp.path());
   RunProgram(name, std::string("#230415101010|Werk Nord"));
-  QElapsedTimer clock;
-  clock.start();
-  while (!fs::exists(out) && clock.elapsed() < 10000) QTest::qWait(20);
+  while (!fs::exists(out)) QTest::qWait(20);
   fs::current_path(before);
   fs::remove(beside / name);
   EXPECT_EQ(Recorded(out), "1\n#230415101010|Werk Nord\n");

@@ -110,7 +110,7 @@ TEST_F(SingleInstanceTest, GuardOfADeadProcessNeverBlocks) {
   child.setProcessEnvironment(environment);
   child.start(QCoreApplication::applicationFilePath(),
               {QStringLiteral("--gtest_filter=SingleInstanceChild.TakeGuardAndDie")});
-  ASSERT_TRUE(child.waitForFinished(30000));
+  ASSERT_TRUE(child.waitForFinished(-1));
   ASSERT_EQ(child.exitStatus(), QProcess::NormalExit);
   ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
 

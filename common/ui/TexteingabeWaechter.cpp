@@ -2,9 +2,11 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextCursor>
@@ -210,6 +212,41 @@ void CTexteingabeWaechter::Schuetze(QWidget* widget) {
 
 bool CTexteingabeWaechter::eventFilter(QObject* objekt, QEvent* ereignis) {
   switch (ereignis->type()) {
+    case QEvent::Drop:
+      if (auto* zeile = qobject_cast<QLineEdit*>(objekt); zeile != nullptr && !m_legtAb) {
+        // A line edit accepts every drop, even one its check refused; the program the text came
+        // from would then delete it as moved. A refused drop is reported as not taken.
+        auto* ablage = static_cast<QDropEvent*>(ereignis);
+        const QString vorher = zeile->text();
+        m_legtAb = true;
+        QCoreApplication::sendEvent(zeile, ablage);
+        m_legtAb = false;
+        if (zeile->text() == vorher && ablage->source() != zeile) {
+          ablage->setDropAction(Qt::IgnoreAction);
+          ablage->ignore();
+        }
+        return true;
+      }
+      if (objekt->isWidgetType()) {
+        // A multi-line edit takes drops on its viewport and undoes a refused text only afterwards:
+        // such a drop is refused before it lands, with the hint.
+        auto* ablage = static_cast<QDropEvent*>(ereignis);
+        QWidget* edit = static_cast<QWidget*>(objekt)->parentWidget();
+        const auto* einfach = qobject_cast<QPlainTextEdit*>(edit);
+        const auto* reich = qobject_cast<QTextEdit*>(edit);
+        const bool mehrzeilig =
+            (einfach != nullptr && einfach->viewport() == objekt) || (reich != nullptr && reich->viewport() == objekt);
+        if (mehrzeilig && !IstLesend(edit) && ablage->mimeData() != nullptr && ablage->mimeData()->hasText()) {
+          const std::string zeichen = ErstesZeichenOhneCp1252(ablage->mimeData()->text().toStdString());
+          if (!zeichen.empty()) {
+            ablage->setDropAction(Qt::IgnoreAction);
+            ablage->ignore();
+            ZeigeHinweis(edit, QString::fromStdString(zeichen));
+            return true;
+          }
+        }
+      }
+      break;
     case QEvent::Polish:
     case QEvent::Show:
     case QEvent::FocusIn:

@@ -25,6 +25,10 @@ class CTexteingabeWaechter : public QObject {
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  // A drop is being handed to its line edit.
+  bool m_legtAb = false;
 };
 
 // Installs the guard on the running application (once; later calls do nothing).

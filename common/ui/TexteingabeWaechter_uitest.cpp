@@ -5,15 +5,19 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QTest>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "common/ui/Meldung.h"
+#include "common/ui/RestrictEdit.h"
 #include "testing/ui/UiTestHilfen.h"
 
 namespace kalmora {
@@ -180,6 +184,89 @@ TEST(TexteingabeWaechter, MultiLineEditsRefuseSuchAPasteWhole) {
   f.mehrzeilig->setPlainText(QString::fromUtf8("Łódź"));
   EXPECT_TRUE(f.Hinweise().isEmpty());
   EXPECT_EQ(f.mehrzeilig->toPlainText(), QString::fromUtf8("Łódź"));
+}
+
+// A text dragged from one field onto another that refuses it (a name with a soft hyphen onto the
+// lab number, which takes letters, digits, "-" and "_" only) is not taken, and the drop is no
+// move: the field it came from keeps its text. A text the field takes is moved as before.
+TEST(TexteingabeWaechter, ARefusedDropLeavesItsSourceAsItWas) {
+  InstalliereTexteingabeWaechter();
+  QStringList hinweise;
+  CMeldungsAntwort antwort{[&hinweise](const Meldung& m) {
+    hinweise << m.text;
+    return QMessageBox::Ok;
+  }};
+  QDialog adressen;
+  auto* name = new QLineEdit(&adressen);
+  name->setObjectName(QStringLiteral("name"));
+  QDialog neu;
+  auto* laborNr = new CRestrictEdit(&neu);
+  laborNr->setObjectName(QStringLiteral("labornummer"));
+  (new QVBoxLayout(&adressen))->addWidget(name);
+  (new QVBoxLayout(&neu))->addWidget(laborNr);
+  adressen.show();
+  neu.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&neu, std::numeric_limits<int>::max()));
+  struct Fall {
+    QString text;
+    bool genommen;
+  };
+  for (const Fall& fall : {Fall{QString::fromUtf8("Kies\u00ADwerk"), false}, Fall{QString::fromUtf8("Müller"), false},
+                           Fall{QStringLiteral("Werk Nord"), false}, Fall{QStringLiteral("HO-24-009"), true}}) {
+    SCOPED_TRACE(fall.text.toStdString());
+    name->setText(fall.text);
+    name->selectAll();
+    laborNr->setText(QStringLiteral("HO-24-"));
+    QMimeData daten;
+    daten.setText(name->selectedText());
+    const QPoint punkt(laborNr->width() - 4, laborNr->height() / 2);
+    // A text dragged out of a field is moved, as a drag between two programs proposes it (Shift
+    // asks for the move here, where no drag of the window system runs).
+    const Qt::DropActions moeglich = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent hinein(punkt, moeglich, &daten, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(laborNr, &hinein);
+    QDragMoveEvent bewegt(punkt, moeglich, &daten, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(laborNr, &bewegt);
+    QDropEvent fallen(QPointF(punkt), moeglich, &daten, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(laborNr, &fallen);
+    // What the field the drag came from does with the answer: a move deletes the text it dragged.
+    const Qt::DropAction antwortDesZiels = fallen.isAccepted() ? fallen.dropAction() : Qt::IgnoreAction;
+    if (antwortDesZiels == Qt::MoveAction) name->del();
+    if (fall.genommen) {
+      EXPECT_EQ(laborNr->text().toStdString(), "HO-24-HO-24-009");
+      EXPECT_EQ(antwortDesZiels, Qt::MoveAction);
+    } else {
+      EXPECT_EQ(laborNr->text().toStdString(), "HO-24-");
+      EXPECT_EQ(name->text().toStdString(), fall.text.toStdString()) << "the refused drop was answered as a move";
+      EXPECT_EQ(antwortDesZiels, Qt::IgnoreAction);
+    }
+  }
+
+  // A multi-line edit refuses a text without a Windows-1252 form before it lands, with the hint.
+  auto* bemerkung = new QPlainTextEdit(&neu);
+  neu.layout()->addWidget(bemerkung);
+  bemerkung->show();
+  bemerkung->setPlainText(QStringLiteral("Probe"));
+  name->setText(QString::fromUtf8("Transport Łódź"));
+  name->selectAll();
+  hinweise.clear();
+  QMimeData daten;
+  daten.setText(name->selectedText());
+  QWidget* flaeche = bemerkung->viewport();
+  const QPoint punkt(flaeche->width() / 2, flaeche->height() / 2);
+  const Qt::DropActions moeglich = Qt::CopyAction | Qt::MoveAction;
+  QDragEnterEvent hinein(punkt, moeglich, &daten, Qt::LeftButton, Qt::ShiftModifier);
+  QApplication::sendEvent(flaeche, &hinein);
+  QDragMoveEvent bewegt(punkt, moeglich, &daten, Qt::LeftButton, Qt::ShiftModifier);
+  QApplication::sendEvent(flaeche, &bewegt);
+  QDropEvent fallen(QPointF(punkt), moeglich, &daten, Qt::LeftButton, Qt::ShiftModifier);
+  QApplication::sendEvent(flaeche, &fallen);
+  const Qt::DropAction antwortDesZiels = fallen.isAccepted() ? fallen.dropAction() : Qt::IgnoreAction;
+  if (antwortDesZiels == Qt::MoveAction) name->del();
+  QApplication::processEvents();
+  EXPECT_EQ(name->text().toStdString(), "Transport Łódź") << "the refused drop was answered as a move";
+  EXPECT_EQ(bemerkung->toPlainText().toStdString(), "Probe");
+  EXPECT_EQ(hinweise.size(), 1);
 }
 
 TEST(TexteingabeWaechter, TheOneLineRuleAsAFunction) {

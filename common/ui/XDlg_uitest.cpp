@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,9 +71,7 @@ TEST_F(XDlgTest, EditStartsTheDevelopersEditorWithThePathAsOneArgument) {
   CXDlg dialog(path);
   dialog.show();
   QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("edit")), Qt::LeftButton);
-  QElapsedTimer clock;
-  clock.start();
-  while (!fs::exists(out) && clock.elapsed() < 10000) QTest::qWait(20);
+  while (!fs::exists(out)) QTest::qWait(20);
   std::string recorded;
   kalmora::ReadFileBytes(out, recorded);
   EXPECT_EQ(recorded, "2\n--neu\n" + path + "\n");

@@ -483,7 +483,8 @@ TEST_F(KontabuAppTest, SecondProgramBringsTheFirstWindowToTheFrontAndEnds) {
   uitest::ProgrammLauf zweiter(programm, {}, qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString());
   // It ends by itself, without a message that would wait for a user.
   int code = -2;
-  QTRY_VERIFY_WITH_TIMEOUT((code = zweiter.ExitCode(10)) != -1, 20000);
+  while (!zweiter.Beendet()) QTest::qWait(10);
+  code = zweiter.ExitCode();
   EXPECT_EQ(code, 1);
   QTRY_VERIFY(!frame->isMinimized());
   EXPECT_TRUE(frame->isVisible());

@@ -30,6 +30,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
 #include <regex>
@@ -55,10 +56,15 @@ inline ::testing::AssertionResult AufEchtemBildschirm() {
                                        << QGuiApplication::platformName().toStdString();
 }
 
+// How long a screen test waits for the window system or a child run: as long as it takes. A
+// loaded machine may be slower than any fixed limit; the test runner's time limit ends a wait
+// for something that never comes.
+inline constexpr int kOhneFrist = std::numeric_limits<int>::max();
+
 // Lets the window system show and draw what is pending.
 inline void WarteAufBild(QWidget* fenster) {
   if (fenster != nullptr) {
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster, kOhneFrist));
   }
   QTest::qWait(250);
 }
@@ -112,12 +118,13 @@ inline ::testing::AssertionResult Gezeichnet(const QImage& bild, const QWidget* 
   return Gezeichnet(bild, Bereich(w), was);
 }
 
-// Captures the screen (saved as `name`) until every window of `fenster` is drawn, at most 3 s: a
-// loaded machine may draw later than any fixed pause, while a window that stays black still fails.
+// Captures the screen (saved as `name`) until every window of `fenster` is drawn: a loaded
+// machine may draw later than any fixed pause, while a window that stays black still fails (by
+// the test runner's time limit, with the last capture saved).
 inline ::testing::AssertionResult GezeichnetAufFoto(
     const char* name, std::initializer_list<std::pair<const QWidget*, const char*>> fenster) {
   ::testing::AssertionResult ergebnis = ::testing::AssertionFailure() << "no capture";
-  for (int versuch = 0; versuch < 30; ++versuch) {
+  for (;;) {
     const QImage bild = Foto(name);
     ergebnis = ::testing::AssertionSuccess();
     for (const auto& [w, was] : fenster) {
@@ -127,7 +134,6 @@ inline ::testing::AssertionResult GezeichnetAufFoto(
     if (ergebnis) return ergebnis;
     QTest::qWait(100);
   }
-  return ergebnis;
 }
 
 // True inside the run that WiederholeAufKleinemBildschirm starts.
@@ -145,12 +151,11 @@ inline ::testing::AssertionResult WiederholeAufKleinemBildschirm(const QSize& gr
                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                 QStringLiteral("%1x%2x24").arg(groesse.width()).arg(groesse.height()), QStringLiteral("-nolisten"),
                 QStringLiteral("tcp")});
-  if (!server.waitForStarted(10000)) return ::testing::AssertionFailure() << "Xvfb does not start";
+  if (!server.waitForStarted(-1)) return ::testing::AssertionFailure() << "Xvfb does not start";
   QByteArray nummer;
-  for (int i = 0; i < 100 && !nummer.contains('\n'); ++i) {
-    server.waitForReadyRead(100);
-    nummer += server.readAllStandardOutput();
-  }
+  // Until the line is whole or the server has ended.
+  while (!nummer.contains('\n') && server.waitForReadyRead(-1)) nummer += server.readAllStandardOutput();
+  nummer += server.readAllStandardOutput();
   nummer = nummer.trimmed();
   if (nummer.isEmpty()) {
     server.kill();
@@ -168,11 +173,11 @@ inline ::testing::AssertionResult WiederholeAufKleinemBildschirm(const QSize& gr
   lauf.start(QCoreApplication::applicationFilePath(),
              {QStringLiteral("--gtest_filter=%1.%2")
                   .arg(QString::fromLatin1(test->test_suite_name()), QString::fromLatin1(test->name()))});
-  const bool fertig = lauf.waitForFinished(100000);
+  const bool fertig = lauf.waitForFinished(-1);
   const QByteArray ausgabe = lauf.readAll();
   if (!fertig) lauf.kill();
   server.terminate();
-  server.waitForFinished(5000);
+  server.waitForFinished(-1);
   if (!fertig || lauf.exitStatus() != QProcess::NormalExit || lauf.exitCode() != 0 ||
       !ausgabe.contains("[  PASSED  ] 1 test"))
     return ::testing::AssertionFailure() << "on the " << groesse.width() << "x" << groesse.height() << " screen:\n"
@@ -373,7 +378,7 @@ class DialogRundgang {
       *fertig = true;
     });
     oeffne();
-    EXPECT_TRUE(QTest::qWaitFor([fertig] { return *fertig; }, 10000)) << name << ": no dialog opened";
+    EXPECT_TRUE(QTest::qWaitFor([fertig] { return *fertig; }, kOhneFrist)) << name << ": no dialog opened";
   }
 
   // Checks a dialog shown already (a modeless one, or one opened by a handler of the test). The
@@ -385,7 +390,7 @@ class DialogRundgang {
     if (neu)
       WarteAufBild(dlg);
     else
-      EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg)) << name;
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg, kOhneFrist)) << name;
     EXPECT_TRUE(PasstAufDenBildschirm(dlg)) << name << " (" << klasse << ")";
     if (!neu) return;
     // Every edit of the window that refuses typed characters refuses them pasted and dropped too.

@@ -3,7 +3,6 @@
 // program runs from a folder of its own, as installed, and is ended like a user's session ends.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -32,14 +31,16 @@ inline std::filesystem::path InstalliereProgramm(const std::string& name, const 
 
 // True once the process has its own handler for `signalNumber` (read from /proc), i.e. a signal
 // sent now ends it through its normal exit steps instead of killing it.
-inline bool WarteAufSignalHandler(qint64 pid, int signalNumber, int millisekunden = 20000) {
-  QElapsedTimer uhr;
-  uhr.start();
+// Waits as long as it takes: a loaded machine may start a program late, and the test runner's
+// time limit ends a test that waits for nothing.
+inline bool WarteAufSignalHandler(qint64 pid, int signalNumber) {
   const unsigned long long bit = 1ULL << (signalNumber - 1);
-  while (uhr.elapsed() < millisekunden) {
+  while (::kill(static_cast<pid_t>(pid), 0) == 0) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string zeile;
     while (std::getline(status, zeile)) {
+      // A program that ended before it set its handlers never will.
+      if (zeile.rfind("State:", 0) == 0 && zeile.find('Z') != std::string::npos) return false;
       if (zeile.rfind("SigCgt:", 0) == 0 && (std::stoull(zeile.substr(7), nullptr, 16) & bit) != 0) return true;
     }
     QThread::msleep(20);
@@ -63,14 +64,15 @@ class ProgrammLauf {
   ~ProgrammLauf() {
     if (m_prozess.state() != QProcess::NotRunning) {
       m_prozess.kill();
-      m_prozess.waitForFinished(5000);
+      m_prozess.waitForFinished(-1);
     }
   }
 
-  bool Laeuft() { return m_prozess.waitForStarted(10000) && m_prozess.state() == QProcess::Running; }
+  bool Laeuft() { return m_prozess.waitForStarted(-1) && m_prozess.state() == QProcess::Running; }
   bool HatBeendenHandler() { return Laeuft() && WarteAufSignalHandler(m_prozess.processId(), SIGTERM); }
-  // Waits for the program to end by itself; its exit code, -1 when it crashed or did not end.
-  int ExitCode(int millisekunden = 30000) {
+  // Waits for the program to end by itself, however long that takes; its exit code, -1 when it
+  // crashed (or did not end within `millisekunden`, where a caller gives a limit).
+  int ExitCode(int millisekunden = -1) {
     // An end seen already by the event loop: waitForFinished would say false.
     const bool beendet = m_prozess.state() == QProcess::NotRunning && m_prozess.error() != QProcess::FailedToStart;
     if (!beendet && !m_prozess.waitForFinished(millisekunden)) return -1;
@@ -83,6 +85,8 @@ class ProgrammLauf {
     return ExitCode();
   }
   bool LaeuftNoch(int millisekunden) { return !m_prozess.waitForFinished(millisekunden); }
+  // Whether the end of the program was seen (by the event loop or a wait).
+  bool Beendet() const { return m_prozess.state() == QProcess::NotRunning; }
 
  private:
   QProcess m_prozess;

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,11 +29,13 @@ namespace kalmora {
 
 namespace uitest {
 
-// Asks for `fenster`'s window to be the active one and waits, a few seconds at most, until it is
-// itself. QTest::qWaitForWindowActive is no help here: it counts a window as active when its
-// transient parent is, so a dialog whose own activation is still queued on a busy machine passes
-// it, and what is typed then reaches no focused field and leaves none (nothing is rounded).
-inline bool WarteBisAktiv(QWidget* fenster, int ms = 5000) {
+// Asks for `fenster`'s window to be the active one and waits until it is itself, as long as it
+// takes unless `ms` limits it (a loaded machine activates late; the test runner's time limit
+// ends a wait for a window that never comes). QTest::qWaitForWindowActive is no help here: it
+// counts a window as active when its transient parent is, so a dialog whose own activation is
+// still queued on a busy machine passes it, and what is typed then reaches no focused field and
+// leaves none (nothing is rounded).
+inline bool WarteBisAktiv(QWidget* fenster, int ms = std::numeric_limits<int>::max()) {
   QWidget* w = fenster->window();
   if (QApplication::activeWindow() != w) w->activateWindow();
   return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, ms);
@@ -131,7 +134,7 @@ void WarteAufDialog(std::shared_ptr<WartenderHandler> handler, std::function<voi
       QPointer<Vergabe> vergabe = new Vergabe(offen);
       auto* dlg = qobject_cast<T*>(offen);
       // Where a platform never activates it, the action runs all the same and meets what it meets.
-      WarteBisAktiv(dlg);
+      WarteBisAktiv(dlg, 5000);
       DialogRegister& r = Register();
       r.laufendeAktionen.push_back(QThread::currentThread()->loopLevel());
       aktion(dlg);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "werk/anforderung/SollListe.h"
 #include "werk/basis/MaterialDaten.h"
 
@@ -131,6 +133,51 @@ TEST_F(FrostTest, TwoRowDialogAndTheIncinerationAshTestWithoutItsSecondRow) {
                 .ergebnis.find("|1.0 1.0 1.0 - - - 0.2 - -][1.0||0.2|1.2]"),
             std::string::npos);
   EXPECT_NE(h.proVorschrift.at("01").find("{{SOLL1}}"), std::string::npos);
+}
+
+// Values stored past the dialog's fields (nine, or six in the two-row dialog) are kept at OK:
+// read as the dialog reads a stored result, built again, they stand after the fields as they
+// stood, whatever their number, in each frost dialog; the fields' own values are unchanged and
+// the dialog names the extra ones.
+TEST_F(FrostTest, ValuesPastTheFieldsAreWrittenBackAfterThem) {
+  struct Art {
+    int pruefNr;
+    int zeilen;
+    bool ohneZeile2;
+  };
+  for (const Art art : {Art{47, 3, false}, Art{51, 3, true}, Art{42, 2, false}}) {
+    const int felder = art.zeilen * 3;
+    std::string feldWerte;
+    for (int i = 0; i < felder; ++i) feldWerte += (i > 0 ? " " : "") + std::to_string(1 + i % 3) + ".0";
+    for (int anzahl = 0; anzahl <= 4; ++anzahl) {
+      std::string weitere;
+      for (int i = 0; i < anzahl; ++i) weitere += (i > 0 ? " " : "") + std::to_string(5 + i) + ".5";
+      SCOPED_TRACE(std::to_string(art.pruefNr) + " with " + std::to_string(anzahl) + " values past the fields");
+      const std::string gespeichert =
+          "[1][x|03.2024|8/11|||" + feldWerte + (anzahl > 0 ? " " + weitere : "") + "][][][][Wasser]";
+      const FrostEingabe gelesen = LeseFrostErgebnis(gespeichert);
+      FrostErgebnisEingabe e;
+      e.pruefNr = art.pruefNr;
+      e.zeilen = art.zeilen;
+      e.ohneZeile2 = art.ohneZeile2;
+      e.feinText = "?datum?|1.0";
+      e.datum2 = gelesen.datum2;
+      e.koernung2 = gelesen.koernung2;
+      // The dialog shows as many values as it has fields.
+      for (int i = 0; i < felder; ++i)
+        e.werte[static_cast<std::size_t>(i)] = gelesen.werte[static_cast<std::size_t>(i)];
+      e.weitere = FrostWerteNachDenFeldern(gespeichert, art.zeilen);
+      e.pruefFluessigkeit = gelesen.pruefFluessigkeit;
+      EXPECT_EQ(e.weitere, weitere);
+      const PruefErgebnis r = BaueFrostErgebnis(kopf, e, Alle());
+      EXPECT_EQ(FrostWerteNachDenFeldern(r.ergebnis, art.zeilen), weitere) << r.ergebnis;
+      const FrostEingabe wieder = LeseFrostErgebnis(r.ergebnis);
+      for (int i = 0; i < felder; ++i)
+        EXPECT_EQ(wieder.werte[static_cast<std::size_t>(i)], gelesen.werte[static_cast<std::size_t>(i)]) << i;
+      EXPECT_EQ(UeberzaehligeFrostWerte(art.ohneZeile2, e.werte, e.weitere).empty(), anzahl == 0 && !art.ohneZeile2)
+          << r.ergebnis;
+    }
+  }
 }
 
 TEST(Frost, StoredResultReadsBack) {

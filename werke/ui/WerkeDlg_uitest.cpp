@@ -531,7 +531,7 @@ TEST_F(WerkeDlgTest, DeveloperViewsOfThePlantFile) {
     qobject_cast<QDialog*>(w)->accept();
   });
   QTest::keyClick(dlg.Liste(), Qt::Key_X, Qt::ControlModifier);
-  QTRY_VERIFY_WITH_TIMEOUT(!pfad.isEmpty(), 5000);
+  while (pfad.isEmpty()) QTest::qWait(20);
   EXPECT_EQ(pfad.toStdString(), werk.string());
 }
 

@@ -68,6 +68,8 @@ void CLaborNrAllgemeinesDlg::OnOK() {
 }
 
 void CLaborNrAllgemeinesDlg::accept() {
+  // What the date field shows is its date, however OK was reached; a refused one keeps it open.
+  if (!static_cast<CDatumEdit*>(m_datum)->Uebernimm()) return;
   OnOK();
   QDialog::accept();
 }

@@ -10,11 +10,15 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "common/Fields.h"
 #include "testing/TestTempDir.h"
+#include "testing/ui/DatumTippen.h"
 #include "testing/ui/EinfuegeProbe.h"
+#include "testing/ui/MeldungsProtokoll.h"
 #include "common/TextFile.h"
 #include "common/ui/ButtonListbox.h"
 #include "werk/labnr/LaborNr.h"
@@ -194,6 +198,72 @@ TEST_F(LaborNrHubTest, AnImpossibleSamplingDatePastedIsRefusedAndNotStored) {
   QTest::mouseClick(hub.Knopf(HubKnopf::Allgemeines), Qt::LeftButton);
   ASSERT_TRUE(gelaufen);
   EXPECT_EQ(AufDerPlatte().at("PROBENAHME_DATUM"), "20240403");
+  hub.reject();
+}
+
+// The sampling date typed whole in "Allgemeines", from every start a user has, and OK clicked:
+// the file holds the date typed (a short form mended) with its year, or, for a date that does not
+// exist, the date it held, and the user is told. A real date pasted is stored too; a drop, which
+// the field does not take, changes nothing.
+TEST_F(LaborNrHubTest, TheSamplingDateTypedOrPastedIsTheDateStored) {
+  CLaborNr* nr = LaborNr("HO-24-001");
+  ASSERT_NE(nr, nullptr);
+  CLabornrDlg hub(*sitzung);
+  hub.SetzeLaborNr(nr);
+  hub.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
+  uitest::MeldungsProtokoll protokoll;
+  std::string fehler;
+  QDate gespeichert(2024, 4, 3);
+  // One entry as the user makes it; `was` names it in a failure. A refused one keeps the date
+  // stored, and a typed one is named.
+  const auto pruefe = [&](const std::string& was, const QDate& soll, bool genannt,
+                          const std::function<void(QDateEdit*)>& eingabe) {
+    bool gelaufen = false;
+    protokoll.meldungen.clear();
+    std::string gezeigt;
+    BeiModalemDialog<CLaborNrAllgemeinesDlg>([&](CLaborNrAllgemeinesDlg* dlg) {
+      gelaufen = true;
+      dlg->DatumEdit()->setFocus(Qt::OtherFocusReason);
+      ASSERT_TRUE(QTest::qWaitFor([dlg] { return dlg->DatumEdit()->hasFocus(); }, std::numeric_limits<int>::max()));
+      eingabe(dlg->DatumEdit());
+      gezeigt = dlg->DatumEdit()->text().toStdString();
+      uitest::Klicke(dlg->findChild<QPushButton*>(QStringLiteral("ok")));
+      if (dlg->isVisible()) dlg->reject();
+    });
+    QTest::mouseClick(hub.Knopf(HubKnopf::Allgemeines), Qt::LeftButton);
+    if (!gelaufen) fehler += was + ": no dialog\n";
+    const QDate erwartet = soll.isValid() ? soll : gespeichert;
+    const kalmora::KeyValueMap platte = AufDerPlatte();
+    const std::string datum = platte.count("PROBENAHME_DATUM") ? platte.at("PROBENAHME_DATUM") : "";
+    const std::string jahr = platte.count("PROBENAHME_JAHR") ? platte.at("PROBENAHME_JAHR") : "";
+    if (datum != erwartet.toString(QStringLiteral("yyyyMMdd")).toStdString() ||
+        jahr != erwartet.toString(QStringLiteral("yy")).toStdString())
+      fehler += was + ": shown \"" + gezeigt + "\", stored PROBENAHME_DATUM=" + datum + " PROBENAHME_JAHR=" + jahr +
+                ", expected " + erwartet.toString(QStringLiteral("yyyyMMdd")).toStdString() + "\n";
+    if (protokoll.meldungen.size() != (genannt ? 1U : 0U))
+      fehler += was + ": " + std::to_string(protokoll.meldungen.size()) + " messages\n";
+    gespeichert = erwartet;
+  };
+  const std::vector<uitest::GetipptesDatum> daten = uitest::GetippteDaten();
+  for (const uitest::TippAnfang& anfang : uitest::TippAnfaenge()) {
+    for (const uitest::GetipptesDatum& fall : daten) {
+      pruefe(std::string(fall.text) + " typed after " + anfang.name, fall.datum, !fall.datum.isValid(),
+             [&](QDateEdit* feld) { uitest::TippeDatum(feld, anfang, QString::fromLatin1(fall.text)); });
+    }
+  }
+  for (const uitest::Weg weg :
+       {uitest::Weg::Zwischenablage, uitest::Weg::Shift_Einfg, uitest::Weg::Ablegen, uitest::Weg::Einfuegen}) {
+    for (const uitest::GetipptesDatum& fall : daten) {
+      if (!fall.datum.isValid()) continue;
+      // The date field takes no drop (nothing up from its edit accepts one): a dropped date
+      // changes nothing.
+      const QDate soll = weg == uitest::Weg::Ablegen ? QDate() : fall.datum;
+      pruefe(std::string(fall.text) + " by " + uitest::WegName(weg), soll, false,
+             [&](QDateEdit* feld) { uitest::NachFeldEingabe(feld, QString::fromLatin1(fall.text), weg); });
+    }
+  }
+  EXPECT_TRUE(fehler.empty()) << fehler;
   hub.reject();
 }
 

@@ -34,6 +34,8 @@ void CDeckblattZeugnisDlg::OnInitDialog() {
 }
 
 void CDeckblattZeugnisDlg::accept() {
+  // What the date field shows is its date, however OK was reached; a refused one keeps it open.
+  if (!static_cast<CDatumEdit*>(m_datum)->Uebernimm()) return;
   m_werte.datum = m_datum->date().toString(QStringLiteral("yyyyMMdd")).toStdString();
   m_werte.ort = m_ort->text().toStdString();
   m_werte.teilnehmer = m_teilnehmer->text().toStdString();

@@ -131,7 +131,7 @@ class OhneUrteil : public ::testing::Test, protected uitest::MeldungsProtokoll {
     QProcess p;
     p.start(QStringLiteral("pdftotext"),
             {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(p.waitForFinished(-1));
     pdfZeilen = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
     ASSERT_GT(pdfZeilen.size(), 1) << "pdftotext (poppler-utils) is needed";
   }

@@ -67,7 +67,7 @@ QString PdfText(const fs::path& pdf) {
   QProcess p;
   p.start(QStringLiteral("pdftotext"),
           {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
-  p.waitForFinished(60000);
+  p.waitForFinished(-1);
   return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
 

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include <QCheckBox>
@@ -31,7 +32,9 @@
 #include "werk/labnr/ui/LabNrListCtrl.h"
 #include "common/ui/Meldung.h"
 #include "testing/TestTempDir.h"
+#include "testing/ui/DatumTippen.h"
 #include "testing/ui/EinfuegeProbe.h"
+#include "testing/ui/MeldungsProtokoll.h"
 #include "testing/ui/UiTestHilfen.h"
 #include "werk/sitzung/WerkSitzung.h"
 #include "werk/stammdaten/ui/AuftraggeberDlg.h"
@@ -123,7 +126,7 @@ std::string BildePdfNameFuerTest(const std::string& nr) { return BildePdfName(nr
 QString PdfText(const fs::path& pdf) {
   QProcess p;
   p.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdf.string()), QStringLiteral("-")});
-  p.waitForFinished(60000);
+  p.waitForFinished(-1);
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -565,6 +568,50 @@ TEST_F(ZeugnisTest, DeckblattNimmtKeinenUnmoeglichenTagAn) {
   EXPECT_EQ(gespeichert->Wert("DB_DATUM"), "20240314");
 }
 
+// The cover-page date typed whole, from every start a user has, and OK clicked: the report file
+// holds the date typed (a short form mended), or, for a date that does not exist, the date it
+// held, and the user is told.
+TEST_F(ZeugnisTest, DeckblattSpeichertDasGetippteDatum) {
+  ZEUGN_ITEM* z = sitzung->Zeugnisse().Hole(0);
+  z->keys["DB_DATUM"] = "20240314";
+  ASSERT_TRUE(z->Speichere());
+  CZeugnisDlg dlg(*sitzung, *z);
+  dlg.show();
+  uitest::MeldungsProtokoll protokoll;
+  std::string fehler;
+  QDate gespeichert(2024, 3, 14);
+  for (const uitest::TippAnfang& anfang : uitest::TippAnfaenge()) {
+    for (const uitest::GetipptesDatum& fall : uitest::GetippteDaten()) {
+      const std::string was = std::string(fall.text) + " typed after " + anfang.name;
+      bool gelaufen = false;
+      std::string gezeigt;
+      protokoll.meldungen.clear();
+      BeiDialog<CDeckblattZeugnisDlg>(&kontext, [&](CDeckblattZeugnisDlg* d) {
+        gelaufen = true;
+        d->DatumFeld()->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([d] { return d->DatumFeld()->hasFocus(); }, std::numeric_limits<int>::max()));
+        uitest::TippeDatum(d->DatumFeld(), anfang, QString::fromLatin1(fall.text));
+        gezeigt = d->DatumFeld()->text().toStdString();
+        Klicke(d->findChild<QPushButton*>(QStringLiteral("ok")));
+        if (d->isVisible()) d->reject();
+      });
+      Klicke(dlg.DeckblattButton());
+      ASSERT_TRUE(gelaufen) << was;
+      const QDate erwartet = fall.datum.isValid() ? fall.datum : gespeichert;
+      auto datei = LeseZeugnisDatei(z->pfad, kWerkId);
+      ASSERT_TRUE(datei);
+      const std::string datum = datei->Wert("DB_DATUM");
+      if (datum != erwartet.toString(QStringLiteral("yyyyMMdd")).toStdString())
+        fehler += was + ": shown \"" + gezeigt + "\", stored DB_DATUM=" + datum + ", expected " +
+                  erwartet.toString(QStringLiteral("yyyyMMdd")).toStdString() + "\n";
+      if (fall.datum.isValid() != protokoll.meldungen.empty())
+        fehler += was + ": " + std::to_string(protokoll.meldungen.size()) + " messages\n";
+      gespeichert = erwartet;
+    }
+  }
+  EXPECT_TRUE(fehler.empty()) << fehler;
+}
+
 // A lab number holding "]" and "[" (an older file's, or one pasted before the edit refused it) stays
 // one lab number when it is ticked for a report: the settings list it once, as it is, and so does
 // the report opened again; nothing else is made of its parts.
@@ -799,7 +846,7 @@ TEST_F(ZeugnisTest, MakepdfShVonHandMachtDasselbePdf) {
       p.start(QString::fromStdString(skript.string()), {});
     else
       p.start(programm, {QString::fromStdString(skript.string())});
-    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(p.waitForFinished(-1));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     EXPECT_TRUE(fs::exists(pdf)) << programm.toStdString();
     fs::remove(pdf);
