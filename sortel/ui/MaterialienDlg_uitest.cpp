@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 
 #include "common/Separators.h"
+#include "common/Strings.h"
 #include "common/TextFile.h"
 #include "common/ui/Meldung.h"
 #include "sortel/SortelMaterialien.h"
@@ -28,6 +29,7 @@
 #include "testing/FailingWriter.h"
 #include "testing/FeindlicheWerte.h"
 #include "testing/ui/UiTestHilfen.h"
+#include "werk/basis/MaterialDaten.h"
 
 namespace kalmora {
 namespace {
@@ -383,6 +385,45 @@ TEST_F(MaterialienDlgTest, NamenMitLeerzeichenAmRandBleibenWieGetippt) {
   });
   Klicke(Kind(&dlg, "aendern"));
   EXPECT_TRUE(gesehen);
+}
+
+// The grading standard is a choice of the drop-down list, not typed text: stored with blanks or a
+// tab after it (by hand, or by another program), it still selects its entry, and OK keeps it.
+TEST_F(MaterialienDlgTest, DieKorngroessenNormMitLeerzeichenDahinterWaehltIhrenEintrag) {
+  const fs::path datei = materialien() / "#240312090512.material";
+  std::string original;
+  ASSERT_TRUE(ReadTextFile(datei, original));
+  for (const char* gespeichert : {"DIN EN 933-10 ", "DIN EN 933-1  ", "DIN EN 933-10\t"}) {
+    SCOPED_TRACE(std::string("\"") + gespeichert + "\"");
+    std::string text = original;
+    const std::size_t pos = text.find("\nKGV_DIN=");
+    if (pos != std::string::npos) text.erase(pos + 1, text.find('\n', pos + 1) - pos);
+    text.insert(text.find('\n') + 1, std::string("KGV_DIN=") + gespeichert + "\n");
+    ASSERT_TRUE(WriteTextFile(datei, text));
+    const QString eintrag = QString::fromStdString(Trim(gespeichert));
+    ASSERT_TRUE(Starte());
+    {
+      CMaterialienDlg dlg(app()->Daten(), app()->ComboTexte());
+      dlg.show();
+      for (int i = 0; i < dlg.Liste()->topLevelItemCount(); ++i)
+        if (dlg.Zeilen()[static_cast<std::size_t>(i)]->HoleDateipfad() == datei) Waehle(dlg.Liste(), i);
+      bool gesehen = false;
+      BeiDialog<CMaterialDlg>(&dlg, [&](CMaterialDlg* m) {
+        gesehen = true;
+        EXPECT_EQ(Kind<QComboBox>(m, "kgvDin")->currentText(), eintrag);
+        // A change elsewhere, so that OK writes the material.
+        QTest::keyClicks(Kind<QLineEdit>(m, "gesteinsart"), QStringLiteral(" x"));
+        CMeldungsAntwort ja([](const Meldung&) { return QMessageBox::Yes; });
+        Klicke(Kind(m, "ok"));
+      });
+      Klicke(Kind(&dlg, "aendern"));
+      EXPECT_TRUE(gesehen);
+    }
+    app()->ExitInstance();
+    CMaterialDaten geschrieben;
+    ASSERT_TRUE(geschrieben.LeseDatei(datei));
+    EXPECT_EQ(geschrieben.HoleWert("KGV_DIN"), eintrag.toStdString()) << Bytes(datei);
+  }
 }
 
 // Names longer than their fields open showing their beginning, as a user reads them: the printed

@@ -520,7 +520,9 @@ void Setze(Setzer& s, const PdfZeugnis& m) {
     if (!l.bezeichnung.empty()) angaben.emplace_back(QStringLiteral("Gesteinskörnung"), Q(l.bezeichnung));
     if (!l.petrographie.empty()) angaben.emplace_back(QStringLiteral("Petrographie"), Q(l.petrographie));
     const auto zeile = [](const PdfPruefZeile& z) {
-      return std::vector<QString>{Q(z.pruefung), Q(z.norm), Q(z.soll), Wert(z.ist), Q(z.kategorie), Q(z.urteil)};
+      return std::vector<QString>{Q(z.pruefung),  Q(z.norm),
+                                  Q(z.soll),      Wert(z.ist),
+                                  Q(z.kategorie), Q(z.grund.empty() ? z.urteil : z.urteil + " (" + z.grund + ")")};
     };
     // The heading, the sampling lines, the table head and the first test stay on one page.
     double block = s.UeberschriftHoehe(titel) + 6;

@@ -38,12 +38,13 @@ bool CMaterialDaten::LeseDatei(const std::filesystem::path& pfad, std::string* p
 }
 
 namespace {
-// Keys whose whole value is typed text (the names of the material dialog, the test rule, a
-// regulation's supplementary designation): read as typed, blanks and tabs at either end kept.
-// Grain sizes, IDs, flags and requirements are read with their end cut, as before.
+// Keys whose whole value is typed text (the names of the material dialog, a regulation's
+// supplementary designation): read as typed, blanks and tabs at either end kept. Grain sizes, IDs,
+// flags, requirements and the grading standard (a choice of a drop-down list) are read with their
+// end cut, as before.
 bool IstGetippterText(std::string_view key) {
   return key == "BEZEICHNUNG" || key == "WERKUNABH_GESTEINSART" || key == "GESTEINSKOERNUNG_AUSDRUCK" ||
-         key == "KGV_DIN" || key == "ERGAENZENDE_BEZ";
+         key == "ERGAENZENDE_BEZ";
 }
 }  // namespace
 

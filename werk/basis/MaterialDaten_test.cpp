@@ -250,14 +250,15 @@ TEST(MaterialDaten, CopiesAreIndependent) {
 
 namespace kalmora {
 
-// The material's typed texts (the names and the designation of the material dialog, the test rule,
-// a regulation's supplementary designation) are read back from the file as written, blanks and
-// tabs at either end and every separator included; the regulation ID, the relevance flag and the
-// grain sizes are read as before, and a CR an older writer left before the line break is cut.
+// The material's typed texts (the names and the designation of the material dialog, a
+// regulation's supplementary designation) are read back from the file as written, blanks and
+// tabs at either end and every separator included; the regulation ID, the relevance flag, the
+// grain sizes and the grading standard (a drop-down choice) are read as before, and a CR an older
+// writer left before the line break is cut.
 TEST(MaterialDaten, TypedTextsAreReadBackAsTyped) {
   kalmora::TestTempDir dir;
   const fs::path pfad = dir / "#1.material";
-  const char* const allgemein[] = {"BEZEICHNUNG", "WERKUNABH_GESTEINSART", "GESTEINSKOERNUNG_AUSDRUCK", "KGV_DIN"};
+  const char* const allgemein[] = {"BEZEICHNUNG", "WERKUNABH_GESTEINSART", "GESTEINSKOERNUNG_AUSDRUCK"};
   for (const std::string& text : kalmora::GetippteTexte()) {
     CMaterialDaten m = AusText("KL_D=0\nGR_D=32\nVORSCHRIFT_START\nID=001\nRELEVANT=1\nVORSCHRIFT_STOPP\n");
     for (const char* key : allgemein) m.Werte()[key] = text;
@@ -274,13 +275,15 @@ TEST(MaterialDaten, TypedTextsAreReadBackAsTyped) {
     EXPECT_EQ(wieder.Vorschriften().size(), 1u);
   }
 
-  ASSERT_TRUE(kalmora::WriteFileAtomic(pfad,
-                                       "BEZEICHNUNG=Splitt \r\r\nKL_D=2 \r\nGR_D=8\t\r\n\r\n\r\n"
-                                       "VORSCHRIFT_START\r\nID=001 \r\nRELEVANT=1 \r\n"
-                                       "ERGAENZENDE_BEZ= (gewaschen) \r\r\nVORSCHRIFT_STOPP\r\n\r\n"));
+  ASSERT_TRUE(
+      kalmora::WriteFileAtomic(pfad,
+                               "BEZEICHNUNG=Splitt \r\r\nKGV_DIN=DIN EN 933-1 \r\nKL_D=2 \r\nGR_D=8\t\r\n\r\n\r\n"
+                               "VORSCHRIFT_START\r\nID=001 \r\nRELEVANT=1 \r\n"
+                               "ERGAENZENDE_BEZ= (gewaschen) \r\r\nVORSCHRIFT_STOPP\r\n\r\n"));
   CMaterialDaten alt;
   ASSERT_TRUE(alt.LeseDatei(pfad));
   EXPECT_EQ(alt.HoleWert("BEZEICHNUNG"), "Splitt ");
+  EXPECT_EQ(alt.HoleWert("KGV_DIN"), "DIN EN 933-1");
   EXPECT_EQ(alt.HoleWert("KL_D"), "2");
   EXPECT_EQ(alt.HoleWert("GR_D"), "8");
   EXPECT_EQ(alt.HoleVorschriftWert("001", "ERGAENZENDE_BEZ"), " (gewaschen) ");

@@ -341,9 +341,9 @@ std::string StofflHinweis(const StofflDaten& d) {
 namespace {
 
 // The record as judged under each regulation with a constituents requirement: the dialog's own
-// judgement under every regulation of its type, and the record opened under that regulation alone
-// where it asks for another type (its classes are then not that type's, so nothing is judged
-// there). One type's verdicts never stand under a regulation that asks for another.
+// judgement under the regulation it shows, and the record opened under each other regulation
+// alone, with that regulation's classes and limits (under another type its classes are not that
+// type's, so nothing is judged there). One regulation's limits never judge under another.
 template <typename Je>
 void JeVorschrift(const StofflDaten& d, const CMaterialDaten* material, const VorschriftenListe* vorschriften,
                   Je&& je) {
@@ -352,7 +352,7 @@ void JeVorschrift(const StofflDaten& d, const CMaterialDaten* material, const Vo
   for (const VORSCHRIFT& v : *vorschriften) {
     const std::string anforderung = material->HoleVorschriftWert(v.ID, std::string(kSchluessel));
     if (anforderung.empty()) continue;
-    if (StofflTypAus(anforderung) == d.typ) {
+    if (v.ID == d.vorschriftId) {
       je(v, d);
       continue;
     }
@@ -360,6 +360,13 @@ void JeVorschrift(const StofflDaten& d, const CMaterialDaten* material, const Vo
     const VorschriftenListe nurDiese{v};
     je(v, StofflBeimOeffnen(ganz, material, &nurDiese));
   }
+}
+
+// Whether two judgements of one record compare its shares with other limits.
+bool AndereGrenzen(const StofflDaten& a, const StofflDaten& b) {
+  for (std::size_t r = 0; r < a.zeilen.size(); ++r)
+    if (Trim(a.zeilen[r].bedingung) != Trim(b.zeilen[r].bedingung)) return true;
+  return false;
 }
 
 }  // namespace
@@ -385,10 +392,16 @@ std::string StofflAndereVorschriften(const StofflDaten& d, const CMaterialDaten*
                                      const VorschriftenListe* vorschriften) {
   std::string text;
   JeVorschrift(d, material, vorschriften, [&](const VORSCHRIFT& v, const StofflDaten& unter) {
-    if (unter.typ == d.typ) return;
-    text += std::string(text.empty() ? "" : "\n") + "Die Vorschrift (" + v.ID + ") " + v.ErzeugeAnzeigeText() +
-            " verlangt die Klassen der „" + std::string(StofflTypText(unter.typ)) +
-            "“: nach ihr werden die Klassen dieses Dialogs nicht beurteilt.";
+    if (v.ID == d.vorschriftId) return;
+    if (unter.typ != d.typ) {
+      text += std::string(text.empty() ? "" : "\n") + "Die Vorschrift (" + v.ID + ") " + v.ErzeugeAnzeigeText() +
+              " verlangt die Klassen der „" + std::string(StofflTypText(unter.typ)) +
+              "“: nach ihr werden die Klassen dieses Dialogs nicht beurteilt.";
+    } else if (!d.fremdeKlassen && AndereGrenzen(d, unter)) {
+      text += std::string(text.empty() ? "" : "\n") + "Die Vorschrift (" + v.ID + ") " + v.ErzeugeAnzeigeText() +
+              " setzt andere Grenzwerte als die gezeigte (" + d.vorschriftId +
+              "): nach ihr werden die Anteile mit ihren eigenen Grenzwerten beurteilt.";
+    }
   });
   return text;
 }
@@ -398,6 +411,19 @@ StofflDaten StofflBeimOeffnen(std::string_view satz, const CMaterialDaten* mater
   StofflDaten d = RichteStofflEin(satz, material, vorschriften);
   BerechneStoffl(d);
   return d;
+}
+
+bool StofflErledigtOhneUrteil(std::string_view satz, const CMaterialDaten* material,
+                              const VorschriftenListe* vorschriften) {
+  if (satz.empty()) return false;
+  const StofflDaten d = StofflBeimOeffnen(satz, material, vorschriften);
+  bool mitMasse = false;
+  for (int r = 0; r < d.GeschriebeneZeilen(); ++r) {
+    const StofflZeile& z = d.zeilen[static_cast<std::size_t>(r)];
+    if (IsNotANumber(z.masse) || !z.unmoeglich.empty()) return false;
+    mitMasse = mitMasse || ReadTypedNumber(z.masse).has_value();
+  }
+  return mitMasse && StofflStatus(d, material, vorschriften) == "9";
 }
 
 std::optional<StofflBeurteilung> BeurteileStofflSatz(std::string_view satz, const CMaterialDaten* material,

@@ -91,14 +91,14 @@ std::string StofflStatus(const StofflDaten& d);
 // (German); "" when there is nothing to tell.
 std::string StofflHinweis(const StofflDaten& d);
 // The whole record for every regulation with a constituents requirement, as the hub files it,
-// judged under each regulation's type.
+// each copy judged with that regulation's own classes and limits.
 std::string StofflErgebnisListe(const StofflDaten& d, const CMaterialDaten* material,
                                 const VorschriftenListe* vorschriften);
 // The status over every regulation with a constituents requirement: a regulation of another type
 // than the dialog's judges nothing, so the record is not met as a whole.
 std::string StofflStatus(const StofflDaten& d, const CMaterialDaten* material, const VorschriftenListe* vorschriften);
-// Names each regulation that asks for another type than the one the dialog judges (German); ""
-// when there is none.
+// Names each other regulation that asks for another type than the one the dialog judges, or sets
+// other limits than the one it shows (German); "" when there is none.
 std::string StofflAndereVorschriften(const StofflDaten& d, const CMaterialDaten* material,
                                      const VorschriftenListe* vorschriften);
 
@@ -116,6 +116,10 @@ struct StofflBeurteilung {
 };
 // The record as its dialog shows it when opened: RichteStofflEin, then BerechneStoffl.
 StofflDaten StofflBeimOeffnen(std::string_view satz, const CMaterialDaten* material,
+                              const VorschriftenListe* vorschriften);
+// Whether a stored record holds its masses whole (at least one, none a typo or impossible) and
+// yet no verdict stands over its regulations: the hub marks it done, without a verdict.
+bool StofflErledigtOhneUrteil(std::string_view satz, const CMaterialDaten* material,
                               const VorschriftenListe* vorschriften);
 // Nothing for an empty record (nothing stored), which stays as it is.
 std::optional<StofflBeurteilung> BeurteileStofflSatz(std::string_view satz, const CMaterialDaten* material,

@@ -13,6 +13,7 @@
 #include "werk/basis/MaterialDaten.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
+#include "werk/kornung/StofflZusammensetzung.h"
 
 namespace kalmora {
 
@@ -170,6 +171,11 @@ std::string BildeGeoStatus(const CLaborNr& nr, std::array<int, kStatusKnoepfe.si
       s = 1;
       icon = 1;
     }
+    // Constituents whose masses are all there but that no regulation judges (its requirement asks
+    // for other classes than those stored): done, not untouched.
+    if (knopf == HubKnopf::StofflZusammensetzung && s == 9 &&
+        StofflErledigtOhneUrteil(Wert(nr, "STOFFL_ZUSAMMENSETZUNG"), nr.HoleMaterial(), nr.HoleVorschriften()))
+      icon = kHubMarkeOhneUrteil;
     status += kalmora::FormatInt(s);
     if (icons) (*icons)[i] = icon;
   }

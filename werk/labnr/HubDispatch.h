@@ -214,7 +214,8 @@ bool GeoIdsEnthalten(std::string_view geoIds, std::string_view code);
 bool BruchflaechigkeitOhnePruefung(const CLaborNr& nr);
 // The geometric status (STATUS_GEO_V2): one digit, the red-green status, per status button whose
 // test the material requires (1028 and 1029 always); crushed surfaces "ohne Prüfung" count 1.
-// Per status button (kStatusKnoepfe order) its icon 0 to 4, or -1 when it does not count.
+// Per status button (kStatusKnoepfe order) its icon 0 to 4 (kHubMarkeOhneUrteil: done, without a
+// verdict), or -1 when it does not count.
 std::string BildeGeoStatus(const CLaborNr& nr, std::array<int, kStatusKnoepfe.size()>* icons = nullptr);
 
 // The hub's caption: "[" LABORNUMMER "] " MATERIALBEZEICHNUNG.

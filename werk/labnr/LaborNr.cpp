@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <map>
 #include <system_error>
 #include <utility>
 
@@ -71,6 +72,8 @@ bool IstGetippterText(std::string_view key) {
 std::string DoppelteIdAussage(std::string_view text) {
   std::size_t nummer = 0;
   kalmora::ErsteDoppelte doppelteId;
+  // A repeat with the same value names nothing else: the later line wins and nothing is lost.
+  std::map<std::string_view, std::string_view> ersterWert;
   std::size_t blockStart = 0;
   std::string_view blockName;
   const std::vector<std::string_view> zeilen = kalmora::SplitLineViews(text);
@@ -85,6 +88,7 @@ std::string DoppelteIdAussage(std::string_view text) {
       }
       std::string_view key, value;
       if (!TeileZeile(zeile, key, value) || value.empty() || (key != "LABORNUMMER" && key != "WERK_ID")) continue;
+      if (const auto [erster, neu] = ersterWert.try_emplace(key, value); !neu && erster->second == value) continue;
       if (doppelteId.Sieh(key, nummer))
         return "nennt " + std::string(key == "LABORNUMMER" ? "die Labornummer" : "die Werks-ID") + " " +
                doppelteId.Zweimal() + ".";
@@ -179,7 +183,12 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
   bool hatFeinanteilSchluessel = false;
   bool sortiert = true;
   bool endetMittenInZeile = false;
+  std::size_t zeilenNummer = 0;
+  // The first line of the material block with a lone CR inside: its parts could not be told apart
+  // again, and the block written back would change the line that holds it.
+  std::size_t crZeile = 0;
   const kalmora::TextReadStatus status = kalmora::ForEachTextLine(pfad, [&](std::string_view zeile, bool beendet) {
+    ++zeilenNummer;
     pruefung.Line(zeile);
     if (!beendet) endetMittenInZeile = !kalmora::TrimView(zeile).empty();
     if (zeile.empty() || zeile.front() == ';') return;
@@ -205,6 +214,9 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
       }
     }
     if (imMaterial) {
+      if (const std::size_t cr = zeile.find('\r');
+          crZeile == 0 && cr != std::string_view::npos && !kalmora::TrimView(zeile.substr(cr)).empty())
+        crZeile = zeilenNummer;
       materialZeilen.emplace_back(static_cast<std::uint32_t>(materialText.size()),
                                   static_cast<std::uint32_t>(zeile.size()));
       materialText += zeile;
@@ -239,7 +251,9 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
     std::size_t behalten = 0;
     for (std::size_t i = 0; i < eintraege.size(); ++i) {
       if (i + 1 < eintraege.size() && keyVon(eintraege[i]) == keyVon(eintraege[i + 1])) {
-        idDoppelt = idDoppelt || keyVon(eintraege[i]) == "LABORNUMMER" || keyVon(eintraege[i]) == "WERK_ID";
+        // The same plant or lab number repeated is no second one.
+        idDoppelt = idDoppelt || ((keyVon(eintraege[i]) == "LABORNUMMER" || keyVon(eintraege[i]) == "WERK_ID") &&
+                                  WertBei(werte, eintraege[i]) != WertBei(werte, eintraege[i + 1]));
         continue;
       }
       eintraege[behalten++] = eintraege[i];
@@ -263,6 +277,12 @@ bool CLaborNr::LeseDatei(const fs::path& pfad, std::string_view werkId, const Vo
   // another plant's file it would be lost without a word.
   if (idDoppelt && Wert("WERK_ID") != werkId && NenntDoppelt(pfad, werkId)) return false;
   if (Wert("WERK_ID") != werkId) return false;
+  if (crZeile != 0) {
+    m_schaden = "enthält in Zeile " + std::to_string(crZeile) +
+                " (Materialdefinition) ein einzelnes Wagenrücklauf-Zeichen (CR) mitten in der Zeile.";
+    m_schadenDoppelt = true;
+    return false;
+  }
 
   std::vector<std::string_view> zeilen;
   zeilen.reserve(materialZeilen.size());

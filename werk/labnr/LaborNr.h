@@ -194,7 +194,7 @@ class CLaborNr {
   // costs more than the file's values.
   std::string m_pfad;
   std::string m_schaden;
-  bool m_schadenDoppelt = false;  // m_schaden names an ID that stands twice
+  bool m_schadenDoppelt = false;  // m_schaden is a whole statement (an ID twice, a lone CR), not a cut
   // The values as read: keys and values one after the other in one text, and a table of their
   // positions sorted by key. Most records are only read, so no map per record.
   static std::string_view KeyBei(std::string_view text, Eintrag e);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "testing/FailingWriter.h"
@@ -842,7 +843,7 @@ TEST(LaborNr, AnIdTwiceIsNamedWithItsLinesAndNotTaken) {
   } faelle[] = {
       {"lab number twice", "LABORNUMMER=HO-9\n" + ganz,
        "nennt die Labornummer zweimal (Zeilen 1 und " + std::to_string(zeileVon("LABORNUMMER=HO-1") + 1) + ")."},
-      {"plant twice", ganz.substr(0, ganz.find("\n\n")) + "\nWERK_ID=w1" + ganz.substr(ganz.find("\n\n")),
+      {"plant twice", ganz.substr(0, ganz.find("\n\n")) + "\nWERK_ID=w2" + ganz.substr(ganz.find("\n\n")),
        "nennt die Werks-ID zweimal (Zeilen 1 und 3)."},
       {"regulation twice",
        [&] {
@@ -888,6 +889,88 @@ TEST(LaborNr, AnIdTwiceIsNamedWithItsLinesAndNotTaken) {
     CLaborNr nr;
     EXPECT_FALSE(nr.LeseDatei(pfad, "w1", {}));
     EXPECT_EQ(nr.SchadenAussage(), genannt ? "nennt die Werks-ID zweimal (Zeilen 1 und 3)." : "");
+  }
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// A file repeating its lab number or plant with the same value names no second one: it is taken,
+// and the later line, which wins, loses nothing. A differing repeat stays refused (above).
+TEST(LaborNr, TheSameIdRepeatedIsTaken) {
+  TestTempDir dir;
+  std::unique_ptr<CLaborNr> vorlage =
+      LaborNrMit(dir, "LABORNUMMER=HO-1\n", {Vorschrift("001", "0")}, Block("001", "LA_SPLITT=||LA20|LE_20||\n"));
+  std::string ganz;
+  ASSERT_TRUE(kalmora::ReadTextFile(vorlage->HoleDateipfad(), ganz));
+  const std::size_t leer = ganz.find("\n\n");
+  const struct {
+    const char* name;
+    std::string text;
+  } faelle[] = {
+      {"lab number repeated", "LABORNUMMER=HO-1\n" + ganz},
+      {"plant repeated", ganz.substr(0, leer) + "\nWERK_ID=w1" + ganz.substr(leer)},
+      {"both repeated, one with a blank after it", "LABORNUMMER=HO-1 \nWERK_ID=w1\n" + ganz},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const fs::path pfad = dir / "#240101000011.labnr";
+    ASSERT_TRUE(kalmora::WriteTextFile(pfad, f.text));
+    CLaborNr nr;
+    EXPECT_TRUE(nr.LeseDatei(pfad, "w1", {})) << nr.SchadenAussage();
+    EXPECT_EQ(nr.SchadenAussage(), "");
+    EXPECT_EQ(nr.Wert("LABORNUMMER"), "HO-1");
+    EXPECT_EQ(nr.Wert("WERK_ID"), "w1");
+  }
+}
+
+// A lone CR inside a line of the material block (never written by the programs): the line's parts
+// cannot be told apart again, and the block written back would change the line, its regulation's
+// ID among them. The file is named and not taken, so nothing writes it. A CR an older writer left
+// before the line break is no such CR.
+TEST(LaborNr, ALoneCrInsideALineOfTheMaterialBlockIsNamedAndNotTaken) {
+  TestTempDir dir;
+  std::unique_ptr<CLaborNr> vorlage =
+      LaborNrMit(dir, "LABORNUMMER=HO-1\n", {Vorschrift("001", "0")}, Block("001", "LA_SPLITT=||LA20|LE_20||\n"));
+  std::string ganz;
+  ASSERT_TRUE(kalmora::ReadTextFile(vorlage->HoleDateipfad(), ganz));
+  const std::size_t material = ganz.find("MATERIALDEF_START");
+  // The line number (from 1) of the line holding `pos`.
+  const auto zeileVon = [&ganz](std::size_t pos) {
+    return std::to_string(std::count(ganz.begin(), ganz.begin() + static_cast<std::ptrdiff_t>(pos), '\n') + 1);
+  };
+  const std::size_t id = ganz.find("ID=001", material);
+  const std::size_t la = ganz.find("LA_SPLITT=", material);
+  const struct {
+    const char* name;
+    std::size_t pos;  // where the CR goes
+    const char* cr;
+    std::string aussage;  // "" when the file is taken
+  } faelle[] = {
+      {"inside the regulation's ID", id + 5, "\r",
+       "enthält in Zeile " + zeileVon(id) +
+           " (Materialdefinition) ein einzelnes Wagenrücklauf-Zeichen (CR) mitten in der Zeile."},
+      {"inside a requirement", la + 14, "\r",
+       "enthält in Zeile " + zeileVon(la) +
+           " (Materialdefinition) ein einzelnes Wagenrücklauf-Zeichen (CR) mitten in der Zeile."},
+      {"before the line break", ganz.find('\n', id), "\r", ""},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::string text = ganz;
+    text.insert(f.pos, f.cr);
+    // CR LF line ends, as the programs write them; the inserted CR stays lone.
+    std::string bytes;
+    for (const char c : text) bytes += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const fs::path pfad = dir / "#240101000012.labnr";
+    ASSERT_TRUE(kalmora::WriteFileAtomic(pfad, bytes));
+    CLaborNr nr;
+    EXPECT_EQ(nr.LeseDatei(pfad, "w1", {}), f.aussage.empty());
+    EXPECT_EQ(nr.SchadenAussage(), f.aussage);
+    std::string danach;
+    ASSERT_TRUE(kalmora::ReadFileBytes(pfad, danach));
+    EXPECT_EQ(danach, bytes);
   }
 }
 

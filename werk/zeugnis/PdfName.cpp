@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/Fields.h"
+#include "common/Strings.h"
 
 namespace kalmora {
 
@@ -48,7 +49,9 @@ bool BrauchtMerkmal(std::string_view nummer) {
 }
 
 // `mitMerkmal` false: the name of the builds before a number got a hash of its own.
-std::string BildeName(std::string_view zeugnisNummer, std::string_view werkName, bool mitMerkmal) {
+std::string BildeName(std::string_view zeugnisNummer, std::string_view werkNameWieGetippt, bool mitMerkmal) {
+  // Blanks around the plant name never reach the file name: one name for "Hohenfels" and "Hohenfels ".
+  const std::string werkName = kalmora::Trim(werkNameWieGetippt);
   std::string sicher = FuerDateinamen(std::string(zeugnisNummer) + "_" + std::string(werkName));
   // No file system takes a name of more than 255 bytes, and the PDF is written through a
   // temporary copy whose name is up to 30 bytes longer: the end of the plant name goes first,

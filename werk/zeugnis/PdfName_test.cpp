@@ -34,6 +34,17 @@ TEST(PdfName, NewAndOldNames) {
   EXPECT_NE(BildePdfName("12/3-TL:25", "Werk"), BildePdfName("12/3-TL 25", "Werk"));
 }
 
+// Blanks around the plant name, as typed in its master data, never reach the file name: the PDF
+// keeps the name it had, under either rule.
+TEST(PdfName, BlanksAroundThePlantNameAreDropped) {
+  for (const char* name : {"Steinbruch Hohenfels ", " Steinbruch Hohenfels", "  Steinbruch Hohenfels\t"}) {
+    SCOPED_TRACE(std::string("\"") + name + "\"");
+    EXPECT_EQ(BildePdfName("5/17-TLG-Asph/24", name), "5_17-TLG-Asph_24_Steinbruch_Hohenfels.pdf");
+    EXPECT_EQ(BildeAltenPdfName("5/17-TLG-Asph/24", name), "5_17-TLG-Asph_24_Steinbruch_Hohenfels.pdf");
+    EXPECT_EQ(BildePdfName("12/3-TL:25", name), BildePdfName("12/3-TL:25", "Steinbruch Hohenfels"));
+  }
+}
+
 // Where only a PDF of the old name lies, it is the report's, unless another report number of the
 // plant had that old name too; in every other case the new name.
 TEST(PdfName, TheOldNameIsKeptOnlyWhereItIsTheReportsAlone) {

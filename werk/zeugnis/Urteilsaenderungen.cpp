@@ -31,7 +31,10 @@ std::vector<GedrucktesUrteil> GedruckteUrteile(const CLaborNr& nr, const Nennkor
     const PdfLabNr l = BaueZeugnisLabNr(nr, vorschrift.ID, nennkornsiebe);
     for (const auto* zeilen : {&l.zeilen, &l.nichtGedruckt})
       for (const PdfPruefZeile& z : *zeilen)
-        urteile.push_back({vorschrift.ID, vorschrift.NAT_BEZ, Klartext(z.pruefung), z.urteil});
+        // A row not judged for a reason of its own (a requirement of other classes than those
+        // stored) is named with it, also where it is newly required.
+        urteile.push_back({vorschrift.ID, vorschrift.NAT_BEZ, Klartext(z.pruefung),
+                           z.grund.empty() ? z.urteil : z.urteil + " (" + z.grund + ")"});
   }
   return urteile;
 }

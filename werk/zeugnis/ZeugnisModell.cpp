@@ -320,10 +320,49 @@ void FuegePruefungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten&
   }
 }
 
+// A record of other classes than the regulation's requirement now asks for (the requirement
+// changed since): the classes and limits it sets, each not judged, and why.
+bool FuegeStofflAnforderungHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten& material, const std::string& id,
+                                 const std::string& satz, const std::string& anforderung) {
+  VorschriftenListe nurDiese;
+  for (const VORSCHRIFT& v : *nr.HoleVorschriften())
+    if (v.ID == id) nurDiese.push_back(v);
+  if (satz.empty() || nurDiese.empty() || !StofflBeimOeffnen(satz, &material, &nurDiese).fremdeKlassen) return false;
+  const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(242);
+  const std::string grund = "andere Klassen gespeichert";
+  const StofflDaten gefordert = StofflBeimOeffnen("", &material, &nurDiese);
+  bool eineZeile = false;
+  for (int i = 0; i < gefordert.GezaehlteZeilen(); ++i) {
+    const StofflZeile& klasse = gefordert.zeilen[static_cast<std::size_t>(i)];
+    if (kalmora::Trim(klasse.bedingung).empty()) continue;
+    PdfPruefZeile z;
+    z.pruefung = Beschriftung(eintrag) + ": " + klasse.name;
+    z.norm = OhneMarkup(eintrag.norm);
+    z.einheit = i == kStofflZeilen - 1 ? "cm³/kg" : "M.-%";
+    z.soll = AnforderungLesbar(kalmora::Trim(klasse.soll));
+    z.urteil = UrteilLesbar("");
+    z.grund = grund;
+    l.zeilen.push_back(std::move(z));
+    eineZeile = true;
+  }
+  if (!eineZeile) {
+    PdfPruefZeile z;
+    z.pruefung = Beschriftung(eintrag);
+    z.norm = OhneMarkup(eintrag.norm);
+    z.soll = AnforderungLesbar(StofflTypText(StofflTypAus(anforderung)));
+    z.urteil = UrteilLesbar("");
+    z.grund = grund;
+    l.zeilen.push_back(std::move(z));
+  }
+  return true;
+}
+
 // The constituents: one row per class that has a limit.
-void FuegeStofflZeilenHinzu(PdfLabNr& l, const CLaborNr& nr, const std::string& id, const std::string& anforderung) {
+void FuegeStofflZeilenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDaten& material, const std::string& id,
+                            const std::string& anforderung) {
   const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(242);
   const std::string satz = nr.Wert(id + "#STOFFL_ZUSAMMENSETZUNG");
+  if (FuegeStofflAnforderungHinzu(l, nr, material, id, satz, anforderung)) return;
   const bool gemessen = kalmora::StartsWith(satz, "[1]");
   const std::string zeilen = gemessen ? satz.substr(3) : std::string();
   bool eineZeile = false;
@@ -366,7 +405,7 @@ void FuegeGeoPruefungenHinzu(PdfLabNr& l, const CLaborNr& nr, const CMaterialDat
     if (kalmora::Trim(anforderung).empty() || KeineAnforderung(anforderung)) continue;
     const GeoSatzAufbau* aufbau = SucheGeoSatzAufbau(nummer);
     if (!aufbau) {
-      FuegeStofflZeilenHinzu(l, nr, id, anforderung);
+      FuegeStofflZeilenHinzu(l, nr, material, id, anforderung);
       continue;
     }
     const std::string satz = nr.Wert(id + "#" + std::string(aufbau->satzSchluessel));

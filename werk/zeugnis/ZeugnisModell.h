@@ -41,6 +41,7 @@ struct PdfPruefZeile {
   std::string ist;        // the measured value with its unit ("18.6 M.-%")
   std::string kategorie;  // table text: the category of the measured value where the test has one
   std::string urteil;     // "erfüllt", "nicht erfüllt", "ermittelt"; "nicht geprüft" without result
+  std::string grund;      // why a row stands "nicht geprüft" where the record alone does not tell
   // The verdict the record stored for the row, in the same words: a cache the report does not
   // print, named by the question where it differs from `urteil`.
   std::string gespeichertesUrteil;

@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <algorithm>
 #include <memory>
+#include <system_error>
 
 #include "common/ColumnState.h"
 #include "common/Fields.h"
+#include "common/NameCheck.h"
 #include "common/Numbers.h"
 #include "common/ProcessStart.h"
 #include "common/ui/AboutDlg.h"
@@ -127,12 +129,18 @@ void CWerkeDlg::SpeichereEinstellungen() {
 namespace {
 
 // Reads the plant file at `pfad` into `werk`; what is wrong with it, or "" when it was read whole.
-// A plant file cut off, unreadable or naming two IDs is named, as the workbook refuses to open it;
-// listed, it would show a fragment as the plant.
+// A plant file cut off, unreadable, empty, without its ID or naming two IDs is named, as the
+// workbook refuses to open it; listed, it would show a fragment (or a blank row) as the plant.
 std::string LeseWerk(CWerkDaten& werk, const fs::path& pfad) {
   kalmora::TextReadStatus status = kalmora::TextReadStatus::Ok;
   if (!werk.LeseDatei(pfad, &status) || status != kalmora::TextReadStatus::Ok)
     return kalmora::ReadProblemText(pfad, status);
+  if (werk.WerkId().empty()) {
+    std::error_code fehler;
+    const bool leer = fs::file_size(pfad, fehler) == 0 && !fehler;
+    return "Die Werksdatei \"" + kalmora::ShownPath(pfad) + "\"" +
+           (leer ? " ist leer (0 Byte)." : " enthält keine Werks-ID (Zeile \"ID=\").");
+  }
   return werk.DoppelteIdMeldung();
 }
 

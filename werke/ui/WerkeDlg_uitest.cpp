@@ -117,6 +117,36 @@ TEST_F(WerkeDlgTest, ACutOrUnreadablePlantFileIsNamedAndNotListedAsWhole) {
   EXPECT_EQ(Bytes(Werke() / "#240101000003.werk"), binaer);
 }
 
+// An empty (0-byte) plant file and one without its "ID=" line, which the workbook refuses to
+// open: named when the list is loaded, left off it as a cut one is, and not written.
+TEST_F(WerkeDlgTest, AnEmptyOrIdLessPlantFileIsNamedAndNotListed) {
+  Werk("#240101000001.werk", "ID=240101000001\nNAME=Basaltwerk\n");
+  const struct {
+    const char* datei;
+    std::string bytes;
+    const char* aussage;
+  } faelle[] = {
+      {"#240101000002.werk", "", "#240101000002.werk\" ist leer"},
+      {"#240101000003.werk", "\r\nNAME=Ohne Kennung\r\nPETROGR_TYP=Kies\r\n",
+       "#240101000003.werk\" enthält keine Werks-ID"},
+      {"#240101000004.werk", "\r\nID=\r\nNAME=Leere Kennung\r\n", "#240101000004.werk\" enthält keine Werks-ID"},
+  };
+  for (const auto& f : faelle) ASSERT_TRUE(kalmora::WriteFileAtomic(Werke() / f.datei, f.bytes));
+  std::vector<Meldung> meldungen;
+  CMeldungsAntwort antwort([&meldungen](const Meldung& m) {
+    meldungen.push_back(m);
+    return QMessageBox::Ok;
+  });
+  CWerkeDlg dlg(dir.path());
+  EXPECT_EQ(Spalte(dlg, 1), (QStringList{"Basaltwerk"}));
+  ASSERT_EQ(meldungen.size(), 1u);
+  const std::string text = meldungen[0].text.toStdString();
+  for (const auto& f : faelle) {
+    EXPECT_NE(text.find(f.aussage), std::string::npos) << text;
+    EXPECT_EQ(Bytes(Werke() / f.datei), f.bytes) << f.datei;
+  }
+}
+
 TEST_F(WerkeDlgTest, StartsSortedByNameWithTheClientColumns) {
   Werk("#240101000001.werk",
        "ID=240101000001\nNAME=zementwerk\nPETROGR_TYP=Kalkstein\n"
@@ -151,10 +181,10 @@ TEST_F(WerkeDlgTest, StartsSortedByNameWithTheClientColumns) {
 }
 
 TEST_F(WerkeDlgTest, ViewsSwitchButtonsTitleAndSelection) {
-  Werk("#1.werk", "NAME=A\n");
-  Werk("#2.werk.archiv", "NAME=B\n");
-  Werk("#3.werk.archiv", "NAME=C\n");
-  Werk("#4.werk.DELETED", "NAME=D\n");
+  Werk("#1.werk", "ID=1\nNAME=A\n");
+  Werk("#2.werk.archiv", "ID=2\nNAME=B\n");
+  Werk("#3.werk.archiv", "ID=3\nNAME=C\n");
+  Werk("#4.werk.DELETED", "ID=4\nNAME=D\n");
   CWerkeDlg dlg(dir.path());
   struct Ansicht {
     const char* titel;
@@ -180,8 +210,8 @@ TEST_F(WerkeDlgTest, ViewsSwitchButtonsTitleAndSelection) {
 }
 
 TEST_F(WerkeDlgTest, SeveralArchivedPlantsAreRestoredTogether) {
-  const fs::path b = Werk("#2.werk.archiv", "NAME=B\n");
-  const fs::path c = Werk("#3.werk.archiv", "NAME=C\n");
+  const fs::path b = Werk("#2.werk.archiv", "ID=2\nNAME=B\n");
+  const fs::path c = Werk("#3.werk.archiv", "ID=3\nNAME=C\n");
   CWerkeDlg dlg(dir.path());
   QTest::mouseClick(Knopf(&dlg, "ansicht"), Qt::LeftButton);
   dlg.Liste()->selectAll();
@@ -223,7 +253,7 @@ TEST_F(WerkeDlgTest, OpenPlantCannotBeArchivedOrDeleted) {
 }
 
 TEST_F(WerkeDlgTest, NoAnswerButYesKeepsThePlant) {
-  const fs::path werk = Werk("#1.werk", "NAME=A\n");
+  const fs::path werk = Werk("#1.werk", "ID=1\nNAME=A\n");
   CWerkeDlg dlg(dir.path());
   for (QMessageBox::StandardButton antwort : {QMessageBox::No, QMessageBox::Cancel}) {
     Waehle(dlg, 0);
@@ -239,8 +269,8 @@ TEST_F(WerkeDlgTest, NoAnswerButYesKeepsThePlant) {
 }
 
 TEST_F(WerkeDlgTest, RestoreOntoAnExistingNameKeepsBothFilesAndTheRow) {
-  const fs::path aktiv = Werk("#1.werk", "NAME=Aktiv\n");
-  const fs::path archiv = Werk("#1.werk.archiv", "NAME=Archiv\n");
+  const fs::path aktiv = Werk("#1.werk", "ID=1\nNAME=Aktiv\n");
+  const fs::path archiv = Werk("#1.werk.archiv", "ID=1\nNAME=Archiv\n");
   CWerkeDlg dlg(dir.path());
   QTest::mouseClick(Knopf(&dlg, "ansicht"), Qt::LeftButton);
   Waehle(dlg, 0);
@@ -249,8 +279,8 @@ TEST_F(WerkeDlgTest, RestoreOntoAnExistingNameKeepsBothFilesAndTheRow) {
   QTest::mouseClick(Knopf(&dlg, "dearchivieren"), Qt::LeftButton);
   EXPECT_TRUE(meldung.contains(QStringLiteral("gibt es bereits")));
   EXPECT_EQ(dlg.Liste()->topLevelItemCount(), 1);
-  EXPECT_EQ(Bytes(aktiv), "NAME=Aktiv\r\n");
-  EXPECT_EQ(Bytes(archiv), "NAME=Archiv\r\n");
+  EXPECT_EQ(Bytes(aktiv), "ID=1\r\nNAME=Aktiv\r\n");
+  EXPECT_EQ(Bytes(archiv), "ID=1\r\nNAME=Archiv\r\n");
 }
 
 TEST_F(WerkeDlgTest, NewPlantThatCannotBeCreatedIsReported) {
@@ -386,8 +416,8 @@ TEST_F(WerkeDlgTest, OpenStartsTheWorkbookAndRefreshesTheRowWhenItEnds) {
 }
 
 TEST_F(WerkeDlgTest, ActivationRefreshesThePlantOpenedLastOnce) {
-  const fs::path werk = Werk("#1.werk", "NAME=Vorher\nAUFTRAGGEBERADRESSE=5|Alt GmbH|Weg|12345|Altstadt|\n");
-  Werk("#2.werk", "NAME=Zweites\n");
+  const fs::path werk = Werk("#1.werk", "ID=1\nNAME=Vorher\nAUFTRAGGEBERADRESSE=5|Alt GmbH|Weg|12345|Altstadt|\n");
+  Werk("#2.werk", "ID=2\nNAME=Zweites\n");
   CWerkeDlg dlg(dir.path());
   // A start that fails is reported; the row still counts as opened last.
   dlg.SetzeWerkProgramm(dir / "gibt-es-nicht");
@@ -398,14 +428,14 @@ TEST_F(WerkeDlgTest, ActivationRefreshesThePlantOpenedLastOnce) {
   EXPECT_TRUE(meldung.startsWith(QStringLiteral("FEHLER: Das Porgramm \""))) << meldung.toStdString();
   EXPECT_NE(dlg.ZuletztGeoeffnet(), nullptr);
 
-  Werk("#1.werk", "NAME=Nachher\n");
+  Werk("#1.werk", "ID=1\nNAME=Nachher\n");
   dlg.OnActivate();
   EXPECT_EQ(dlg.Liste()->topLevelItem(0)->text(1), QStringLiteral("Nachher"));
   // Without a client the earlier client texts stay.
   EXPECT_EQ(dlg.Liste()->topLevelItem(0)->text(2), QStringLiteral("Alt GmbH"));
   EXPECT_EQ(dlg.ZuletztGeoeffnet(), nullptr);
 
-  Werk("#1.werk", "NAME=Noch später\n");
+  Werk("#1.werk", "ID=1\nNAME=Noch später\n");
   dlg.OnActivate();
   EXPECT_EQ(dlg.Liste()->topLevelItem(0)->text(1), QStringLiteral("Nachher"));
 }
@@ -510,7 +540,7 @@ TEST_F(WerkeDlgTest, ShowsTheDemoPlantWithItsClient) {
 }
 
 TEST_F(WerkeDlgTest, DeveloperViewsOfThePlantFile) {
-  const fs::path werk = Werk("#240101000001.werk", "NAME=Kieswerk\n");
+  const fs::path werk = Werk("#240101000001.werk", "ID=240101000001\nNAME=Kieswerk\n");
   CWerkeDlg dlg(dir.path());
   dlg.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
@@ -536,7 +566,7 @@ TEST_F(WerkeDlgTest, DeveloperViewsOfThePlantFile) {
 }
 
 TEST_F(WerkeDlgTest, EnterAndEscapeCloseTheList) {
-  Werk("#1.werk", "NAME=A\n");
+  Werk("#1.werk", "ID=1\nNAME=A\n");
   for (Qt::Key taste : {Qt::Key_Escape, Qt::Key_Return}) {
     CWerkeDlg dlg(dir.path());
     dlg.show();

@@ -149,6 +149,9 @@ QIcon CLabornrDlg::StatusIcon(int nummer) {
     case 4:
       fuellung = QColor(255, 190, 38);
       break;
+    case kHubMarkeOhneUrteil:  // done, without a verdict: as in the test lists
+      fuellung = Qt::white;
+      break;
     default:
       rahmen = QColor(0, 0, 255);
       fuellung = Qt::white;

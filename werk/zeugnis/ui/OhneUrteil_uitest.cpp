@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -410,6 +411,74 @@ TEST_F(OhneUrteil, GespeichertesErfuelltOhneOperatorIstNichtGeprueft) {
   ASSERT_EQ(geo.size(), 3u) << geo;  // general data, grading, constituents
   EXPECT_EQ(geo[2], '9') << geo;
   Klicke(hub.SchliessenKnopf());
+}
+
+// Constituents typed under the recycled-material classes, all masses there and met; then the
+// regulation asks for bottom ash. The report prints the rows the regulation now sets, each "nicht
+// geprüft" with the reason, none of the old type's rows; the hub marks the button done without a
+// verdict, not untouched.
+TEST_F(OhneUrteil, NachTypwechselDruecktDerBerichtDieJetzigeAnforderung) {
+  const std::string satz =
+      "[1]Ausbauasphalt;2.0;<= 30;20;<= 30;1@Ziegel, Klinker, Steinzeug;3.0;<= 30;30;<= 30;1@"
+      "Kalksandstein, Putze;1.0;<= 5;10;<= 5;1@Poren-, Bimsbeton;0.5;<= 1;5;<= 1;1@"
+      "Holz, Gummi, Kunstst., Text.;0.1;<= 0.2;1;<= 0.2;1@Betonaufbruch;68.4;;684;;0@"
+      "Naturstein-Splitt;15.0;;150;;0@Kies;10.0;;100;;0@;;;;;0@;;;;;0@;;;;;0@;;;;;0@";
+  Richte("STOFFL_ZUSAMMENSETZUNG=HMVA\n", "STOFFL_ZUSAMMENSETZUNG",
+         "STOFFL_ZUSAMMENSETZUNG=" + satz + "\n001#STOFFL_ZUSAMMENSETZUNG=" + satz +
+             "\nSTOFFL_ZUSAMMENSETZUNG_ROT_GRUEN_STATUS=1\n");
+
+  CLabornrDlg hub(*sitzung);
+  hub.SetzeLaborNr(nr);
+  hub.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&hub));
+  const std::string geo = hub.GeoStatus();
+  ASSERT_EQ(geo.size(), 3u) << geo;  // general data, grading, constituents
+  EXPECT_EQ(geo[2], '9') << geo;
+  const QImage marke = hub.Knopf(HubKnopf::StofflZusammensetzung)->icon().pixmap(16, 15).toImage();
+  EXPECT_EQ(marke, CLabornrDlg::StatusIcon(kHubMarkeOhneUrteil).pixmap(16, 15).toImage())
+      << "the constituents' button is not marked done without a verdict";
+  EXPECT_NE(marke, CLabornrDlg::StatusIcon(9).pixmap(16, 15).toImage());
+  Klicke(hub.SchliessenKnopf());
+
+  QString frage;
+  QStringList pdf;
+  Erstelle(frage, pdf);
+  const QString text = pdf.join(QLatin1Char('\n'));
+  // A row of the table as printed: its cells wrap over several lines, and it begins where its
+  // standard stands. Per row the requirement and the verdict column, each joined.
+  const int bewertung = [&pdf] {
+    for (const QString& z : pdf)
+      if (z.contains(QStringLiteral("Anforderung")) && z.contains(QStringLiteral("Bewertung")))
+        return static_cast<int>(z.indexOf(QStringLiteral("Bewertung"))) - 3;
+    return -1;
+  }();
+  ASSERT_GT(bewertung, 0) << text.toStdString();
+  const auto Reihe = [&pdf, bewertung](const char* name) {
+    for (qsizetype i = 0; i < pdf.size(); ++i) {
+      if (!pdf[i].contains(QString::fromUtf8(name))) continue;
+      qsizetype von = i;
+      while (von > 0 && !pdf[von].contains(QStringLiteral("DIN EN"))) --von;
+      qsizetype bis = von + 1;
+      while (bis < pdf.size() && !pdf[bis].contains(QStringLiteral("DIN EN")) && !pdf[bis].simplified().isEmpty())
+        ++bis;
+      QString zeilen, urteil;
+      for (qsizetype k = von; k < bis; ++k) {
+        zeilen += pdf[k].left(bewertung) + QLatin1Char(' ');
+        urteil += pdf[k].mid(bewertung) + QLatin1Char(' ');
+      }
+      return std::pair{zeilen.simplified(), urteil.simplified()};
+    }
+    return std::pair<QString, QString>{};
+  };
+  const auto [metalle, metalleUrteil] = Reihe(": Metalle");
+  ASSERT_FALSE(metalle.isEmpty()) << "no row of the bottom-ash limits:\n" << text.toStdString();
+  EXPECT_TRUE(metalle.contains(QStringLiteral("<= 5.0"))) << metalle.toStdString();
+  EXPECT_EQ(metalleUrteil, QStringLiteral("nicht geprüft (andere Klassen gespeichert)"));
+  const auto [unverbranntes, unverbranntesUrteil] = Reihe(": Unverbranntes");
+  EXPECT_TRUE(unverbranntes.contains(QStringLiteral("<= 0.5"))) << text.toStdString();
+  EXPECT_EQ(unverbranntesUrteil, QStringLiteral("nicht geprüft (andere Klassen gespeichert)"));
+  EXPECT_FALSE(text.contains(QStringLiteral("Ausbauasphalt"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("<= 30"))) << text.toStdString();
 }
 
 }  // namespace kalmora

@@ -244,11 +244,18 @@ TEST_P(StofflNachTypwechsel, MaterialAktualisierenKeepsTheClassesOfAnotherKindUn
   }
   EXPECT_EQ(AufDerPlatte("STOFFL_ZUSAMMENSETZUNG_ROT_GRUEN_STATUS"), "9") << danach;
   if (!neu.empty()) {
-    // The page names the verdicts that went.
-    bool genannt = false;
-    for (const Meldung& m : meldungen)
-      genannt = genannt || m.text.contains(QString::fromUtf8("Ausbauasphalt: bisher erfüllt, jetzt nicht geprüft"));
-    EXPECT_TRUE(genannt) << (meldungen.empty() ? std::string("(no message)") : meldungen[0].text.toStdString());
+    // The page names the verdicts that went (a class the new kind has too is not judged now, one it
+    // lacks is no requirement any more), and under bottom ash its classes now required, not judged.
+    QString text;
+    for (const Meldung& m : meldungen) text += m.text;
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Ausbauasphalt: bisher erfüllt, jetzt nicht geprüft")) ||
+                text.contains(QString::fromUtf8("Ausbauasphalt: bisher erfüllt, jetzt keine Anforderung")))
+        << text.toStdString();
+    if (neu == "HMVA") {
+      EXPECT_TRUE(text.contains(
+          QString::fromUtf8("Metalle: bisher nicht gefordert, jetzt nicht geprüft (andere Klassen gespeichert)")))
+          << text.toStdString();
+    }
   }
   ImDialog([&](CGeo_StofflZusammensetzungDlg* dlg) {
     const Anzeige jetzt = Zeigt(dlg);
@@ -338,5 +345,73 @@ TEST_F(StofflFenster, AThirteenthGroupIsNamedAndKept) {
   EXPECT_TRUE(danach.ends_with("@Kachelofen;;;25;;0@")) << danach;
   EXPECT_EQ(GetField(GetField(danach.substr(3), '@', 5), ';', 3), "900") << danach;
 }
+
+// Two regulations of the 2016 circular with other limits, 001 (concrete >= 90, rock <= 10) and
+// 002 (>= 80, <= 5), either of them first in the lab number: the dialog shows the first and names
+// the other; concrete 930 g and rock 70 g typed, OK files each regulation's copy judged by its own
+// limits (7.0 % of rock meets 001, not 002), and the record is not met as a whole.
+class StofflZweiGrenzen : public StofflFenster, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StofflZweiGrenzen, EachRegulationOfTheSameKindJudgesByItsOwnLimits) {
+  const bool zweiteZuerst = GetParam();
+  const auto Anforderung = [](int beton, int fels) {
+    std::string text = "{||ARS_2016_06|ARS_2016_06}{|0|>= " + std::to_string(beton) + "|GE_" + std::to_string(beton) +
+                       "|}{|0|<= " + std::to_string(fels) + "|LE_" + std::to_string(fels) + "|}";
+    for (int r = 2; r < 12; ++r) text += "{}";
+    return text;
+  };
+  Verlange(daten() / kLaborNrDatei, Anforderung(90, 10));
+  std::string text = Lies(daten() / kLaborNrDatei);
+  const std::string eintrag002 =
+      "VORSCHRIFT_START\nID=002\nNAT_BEZ=Erlass Nord\nEURO_BEZ=EN 13242\nANWENDUNGSBEREICH=Wegebau\n"
+      "FEINANTEILE_KEIN_SOLLIST_VERGLEICH=0\nVORSCHRIFT_STOPP\n\n";
+  if (zweiteZuerst) {
+    const std::string anfang = "VORSCHRIFTEN_START\n\n";
+    ASSERT_NE(text.find(anfang), std::string::npos);
+    text.insert(text.find(anfang) + anfang.size(), eintrag002);
+  } else {
+    const std::string ende = "VORSCHRIFTEN_STOPP";
+    ASSERT_NE(text.find(ende), std::string::npos);
+    text.insert(text.find(ende), eintrag002);
+  }
+  text.insert(text.find("MATERIALDEF_STOPP"),
+              "VORSCHRIFT_START\nID=002\nRELEVANT=1\nGEOSEITE_IDS=STOFFL_ZUSAMMENSETZUNG\n"
+              "STOFFL_ZUSAMMENSETZUNG=" +
+                  Anforderung(80, 5) + "\nVORSCHRIFT_STOPP\n\n");
+  Schreibe(daten() / kLaborNrDatei, text);
+  Oeffne();
+  const QString gezeigt = zweiteZuerst ? QStringLiteral("(002)") : QStringLiteral("(001)");
+  const QString andere = zweiteZuerst ? QStringLiteral("(001)") : QStringLiteral("(002)");
+  ImDialog([&](CGeo_StofflZusammensetzungDlg* dlg) {
+    EXPECT_TRUE(dlg->findChild<QLineEdit*>(QStringLiteral("vorschrift"))->text().startsWith(gezeigt));
+    EXPECT_TRUE(Hinweis(dlg)->isVisible());
+    EXPECT_TRUE(Hinweis(dlg)->text().contains(QStringLiteral("Die Vorschrift ") + andere))
+        << Hinweis(dlg)->text().toStdString();
+    Tippe(dlg->Masse(0), QStringLiteral("930"));
+    Tippe(dlg->Masse(1), QStringLiteral("70"));
+    EXPECT_EQ(dlg->Anteil(1)->text(), QStringLiteral("7.0"));
+    // The rows show the verdicts of the regulation shown.
+    const QString rock = dlg->findChild<CLabel*>(QStringLiteral("marke1"))->BackgroundColour().name();
+    EXPECT_EQ(rock, zweiteZuerst ? QColor(255, 0, 0).name() : QColor(0, 255, 0).name());
+    Klicke(dlg->findChild<QPushButton*>(QStringLiteral("ok")));
+  });
+  const auto Urteil = [](const std::string& kopie, int r) {
+    return GetField(GetField(kopie.substr(kopie.find(']') + 1), '@', r), ';', 5);
+  };
+  const std::string unter001 = AufDerPlatte("001#" + std::string(kSchluessel));
+  const std::string unter002 = AufDerPlatte("002#" + std::string(kSchluessel));
+  EXPECT_EQ(Urteil(unter001, 0), "1") << unter001;
+  EXPECT_EQ(Urteil(unter001, 1), "1") << unter001;
+  EXPECT_NE(unter001.find(";<= 10;"), std::string::npos) << unter001;
+  EXPECT_EQ(Urteil(unter002, 0), "1") << unter002;
+  EXPECT_EQ(Urteil(unter002, 1), "2") << unter002;
+  EXPECT_NE(unter002.find(";<= 5;"), std::string::npos) << unter002;
+  EXPECT_EQ(AufDerPlatte("STOFFL_ZUSAMMENSETZUNG_ROT_GRUEN_STATUS"), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reihenfolge, StofflZweiGrenzen, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                           return std::string(i.param ? "ZweiteZuerst" : "ErsteZuerst");
+                         });
 
 }  // namespace kalmora

@@ -1260,8 +1260,8 @@ TEST_F(UrteileImBericht, AnOlderGeometricValueItsSheetGivesNoneOfIsNotJudged) {
 
 namespace kalmora {
 
-// HO-24-004's file damaged: its lab number on two lines (the same, or another one after it), or
-// cut in the middle of a line (before its lab number, in it, after it). The question before
+// HO-24-004's file damaged: another lab number on a second line after its own, or cut in the
+// middle of a line (before its lab number, in it, after it). (Its own number repeated is taken.) The question before
 // "Erstellen" and the PDF name the file damaged, never the lab number as gone from the plant.
 TEST_F(UrteileImBericht, ADamagedLabNumberFileIsNamedDamagedByTheQuestionAndThePdf) {
   const fs::path datei = daten() / kLaborNrDatei;
@@ -1275,7 +1275,6 @@ TEST_F(UrteileImBericht, ADamagedLabNumberFileIsNamedDamagedByTheQuestionAndTheP
     const char* name;
     std::string bytes;
   } faelle[] = {
-      {"number twice", ganz.substr(0, nummer) + zeile + ganz.substr(nummer)},
       {"another number after it",
        ganz.substr(0, nummer) + zeile + "LABORNUMMER=HO-24-044\r\n" + ganz.substr(nummer + zeile.size())},
       {"cut before the number", ganz.substr(0, nummer - 4)},

@@ -954,6 +954,52 @@ TEST_F(ZeugnisTest, PdfDesAltenNamensWirdGefundenUndErneuert) {
   }
 }
 
+// A plant name stored with a blank before or after it (typed so in the plant's master data): the
+// PDF keeps the name it had, without the blanks, so "Ansehen" opens the PDF made before and
+// "Erstellen" renews that one.
+TEST_F(ZeugnisTest, RandleerzeichenDesWerksnamensAendernDenPdfNamenNicht) {
+  ZEUGN_ITEM* z = sitzung->Zeugnisse().Hole(0);
+  z->keys["NR"] = "4711/23-#/23";
+  z->keys["VORSCHRIFTENKUERZEL"] = "[001=TLAsph]";
+  z->keys["V_001_ZEUGNISODERBEFUND"] = "1";
+  ASSERT_TRUE(z->Speichere());
+  const std::string nr = BildeZeugnisNummer(*z, "001");
+  const fs::path pdf = daten() / "4711_23-TLAsph_23_Kalkwerk_Ostheim.pdf";
+  const QUrl url = QUrl::fromLocalFile(QString::fromStdString(fs::absolute(pdf).lexically_normal().string()));
+  for (const char* name : {"Kalkwerk Ostheim ", " Kalkwerk Ostheim", "  Kalkwerk Ostheim  "}) {
+    SCOPED_TRACE(std::string("\"") + name + "\"");
+    EXPECT_EQ(BildePdfName(nr, name), pdf.filename().string());
+    ASSERT_TRUE(WriteFileAtomic(pdf, "%PDF vorher"));
+    PdfUmgebung umgebung = Pdf(KALMORA_BINARY_DIR);
+    umgebung.werkName = [name] { return std::string(name); };
+    geoeffnet.clear();
+    fragen.clear();
+    {
+      CZeugnisDlg dlg(*sitzung, *z);
+      dlg.m_pdfUmgebung = umgebung;
+      dlg.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+      KlickeZelle(dlg.Liste(), 0, CZeugnisBefundListCtrl::kOeffnen);
+      dlg.reject();
+    }
+    ASSERT_EQ(geoeffnet.size(), 1u);
+    EXPECT_EQ(geoeffnet[0], url);
+
+    geoeffnet.clear();
+    antworten = {QMessageBox::Yes};
+    EXPECT_TRUE(ErstelleZeugnisPdf(umgebung, "001", nr, z->pfad, true, true));
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_TRUE(fragen[0].text.contains(QString::fromStdString(pdf.filename().string())))
+        << fragen[0].text.toStdString();
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(pdf, bytes));
+    EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
+    for (const auto& e : fs::directory_iterator(daten()))
+      EXPECT_FALSE(e.path().filename().string().rfind("4711_23-TLAsph_23", 0) == 0 && e.path() != pdf) << e.path();
+    EXPECT_TRUE(meldungen.empty());
+  }
+}
+
 namespace {
 
 // The demo plant with lab number HO-24-004 given a material of its own under regulation 001 (the
