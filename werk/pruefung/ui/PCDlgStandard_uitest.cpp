@@ -871,6 +871,19 @@ TEST(C_PCDlg_standard, AValueBelowTheRoundingEdgeOfACoarserBoundIsRoundedOnce) {
         {"masse3", "14.914"}},
        "45.46",
        "[V 45||ja]"},
+      // Ballast impact of 1000 g each, 775 / 775.1 / 775 g left on 8 mm: 22.4967 (the sheet's mean
+      // 22), never 22.5 beside "SZ22 nein".
+      {28,
+       "SCHOTTERSCHLAG=|1|SZ~<t>~22|LE_22||",
+       kalmora::SchotterschlagBlatt,
+       {{"einwaage1", "1000"},
+        {"ueber81", "775"},
+        {"einwaage2", "1000"},
+        {"ueber82", "775.1"},
+        {"einwaage3", "1000"},
+        {"ueber83", "775"}},
+       "22.497",
+       "|ja]"},
       // Los Angeles (3000 - 2385.1) / 30: 20.4967, the actual value 20 as the bound has it.
       {15,
        "LA_SPLITT=|1|LA~<t>~20|LE_20|[LA~<t>~20@LE_20][LA~<t>~30@LE_30]|",
