@@ -69,12 +69,13 @@ TEST(Neubeurteilung, StoredResultsAreJudgedAgainstTheRequirementsOfTheMaterial) 
   const NennkornsiebMap nennkornsiebe = {{"11.2", "11.2"}};
   BeurteileErgebnisseNeu(nr, &nennkornsiebe);
 
-  // The test: 18.7 fails LA15; the regulation that asks nothing but its value gets its text.
-  EXPECT_EQ(nr.Wert("001#PC_LA_SPLITT"), "[1][Splitt 8/11 |04.2024|8/11|18.7][18.7][][LA<t>15<n>|LA<t>20<n>|nein][]");
-  EXPECT_EQ(nr.Wert("002#PC_LA_SPLITT"), "[1][Splitt 8/11 |04.2024|8/11|18.7][18.7][][NURERMITTELN||ermittelt][]");
+  // The test: 18.7 gives the actual value 19 (the stored 18.7 is no source), which fails LA15; the
+  // regulation that asks nothing but its value gets its text.
+  EXPECT_EQ(nr.Wert("001#PC_LA_SPLITT"), "[1][Splitt 8/11 |04.2024|8/11|18.7][19][][LA<t>15<n>|LA<t>20<n>|nein][]");
+  EXPECT_EQ(nr.Wert("002#PC_LA_SPLITT"), "[1][Splitt 8/11 |04.2024|8/11|18.7][19][][NURERMITTELN||ermittelt][]");
   EXPECT_EQ(nr.HoleRotGruenStatus("PC_LA_SPLITT"), 2);
-  // The measured value and its template stay as stored.
-  EXPECT_EQ(ErgebnisGruppe(nr.Wert("PC_LA_SPLITT"), 2), "18.7");
+  // The measured value and its template stay as stored; the actual value is the dialog's.
+  EXPECT_EQ(ErgebnisGruppe(nr.Wert("PC_LA_SPLITT"), 2), "19");
   EXPECT_NE(nr.Wert("PC_LA_SPLITT").find("{{ERFUELLT}}"), std::string::npos);
 
   // The shape index: 21 fails SI20.
@@ -123,17 +124,19 @@ TEST(Neubeurteilung, AFlowCoefficientKeepsItsVerdictWhenAnotherRequirementChange
 
 // The Proctor density as the result dialog stores it from its worksheet: 2.06 shown, 2.0616 by the
 // worksheet record beside it. Judged again against "at least 2.062", as the dialog judges it:
-// the record's unrounded value, met. A density typed by hand (no record that gives it, or one the
-// record does not show) is judged as typed.
+// the record's unrounded value, met, and stored with the digits that verdict rests on (2.062). A
+// density typed by hand (no record that gives it, or one the record does not show) is judged as
+// typed.
 TEST(Neubeurteilung, AStoredProctorDensityIsJudgedByItsWorksheetsUnroundedValue) {
   const struct {
     const char* name;
     bool mitDatensatz;
     const char* dichte;
     int status;
-  } faelle[] = {{"from the worksheet", true, "2.06", 1},
-                {"typed, no worksheet", false, "2.06", 2},
-                {"typed over the worksheet's value", true, "2.061", 2}};
+    const char* gezeigt;  // the actual density as re-judging stores it
+  } faelle[] = {{"from the worksheet", true, "2.06", 1, "2.062"},
+                {"typed, no worksheet", false, "2.06", 2, "2.06"},
+                {"typed over the worksheet's value", true, "2.061", 2, "2.06"}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     const std::string d = f.dichte;
@@ -148,7 +151,9 @@ TEST(Neubeurteilung, AStoredProctorDensityIsJudgedByItsWorksheetsUnroundedValue)
     ASSERT_NO_FATAL_FAILURE(Lies(text, nr));
     BeurteileErgebnisseNeu(nr, nullptr);
     EXPECT_EQ(nr.HoleRotGruenStatus("PC_PROCTOR"), f.status) << nr.Wert("001#PC_PROCTOR");
-    EXPECT_EQ(nr.Wert("PC_PROCTOR"), ergebnis);
+    std::string erwartet = ergebnis;
+    SetBracketGroup(erwartet, '[', ']', 2, std::string("10.2|") + f.gezeigt);
+    EXPECT_EQ(nr.Wert("PC_PROCTOR"), erwartet);
   }
 }
 
@@ -177,8 +182,7 @@ TEST(Neubeurteilung, AJudgedCopyLeavesTheRecordAndDropsVerdictsNothingCanRead) {
   const std::string vorher = nr.ErzeugeText();
   const std::unique_ptr<CLaborNr> kopie = BeurteilteKopie(nr, nullptr);
   EXPECT_EQ(nr.ErzeugeText(), vorher);
-  EXPECT_EQ(kopie->Wert("001#PC_LA_SPLITT"),
-            "[1][Splitt 8/11 |04.2024|8/11|18.7][18.7][][LA<t>15<n>|LA<t>20<n>|nein][]");
+  EXPECT_EQ(kopie->Wert("001#PC_LA_SPLITT"), "[1][Splitt 8/11 |04.2024|8/11|18.7][19][][LA<t>15<n>|LA<t>20<n>|nein][]");
   EXPECT_EQ(kopie->Wert("001#PC_POLIEREN"), "");
   EXPECT_EQ(kopie->HoleRotGruenStatus("PC_POLIEREN"), 9);
   EXPECT_EQ(kopie->HoleRotGruenStatus("PC_FROST"), 9);

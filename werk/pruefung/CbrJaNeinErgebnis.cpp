@@ -34,7 +34,7 @@ PruefWerte BaueCbrWerte(const CbrWerte& w, const CSollListe_eineAnford& liste) {
   r.wertteil = GetipptGespeichert(w.lagerung) + " " + GetipptGespeichert(w.eindringung) + " " + cbr + " " +
                GetipptGespeichert(w.quellung);
   // The value as typed stands in the values; the actual value is it rounded once.
-  r.zweiterTeil = CbrIstwert(cbr);
+  r.zweiterTeil = AnzeigeMitUrteilsStellen(liste, CbrIstwert(cbr), ReadTypedNumber(cbr));
   r.bewertungen.push_back(Bewertung(liste, r.zweiterTeil, ReadTypedNumber(cbr), ""));
   return r;
 }

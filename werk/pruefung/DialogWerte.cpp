@@ -86,10 +86,12 @@ std::string Auswertungswert(const CSollListe_eineAnford& liste, const std::strin
   // A value shown in exponent form is rounded to significant digits, not to the decimals a
   // condition names: the judge takes it unrounded (9.996e-6, shown 1.0E-5, fails "GE_1e-5").
   if (anzeige.find_first_of("eE") != std::string::npos) return FormatDecimalValue(*ungerundet);
+  // A bound with other decimals than the value shown rounds the measured value itself, once: the
+  // shown text rounded again could cross it (5.45 shown 5.5 meets "LE_5").
   const int gezeigt = Aufloesung(Trim(anzeige));
   for (const CSollListe_eineAnford::Zeile& zeile : liste.Zeilen()) {
     const std::optional<int> bedingung = FeinsteAufloesung(GetField(zeile[CSollListe_eineAnford::kSpalteSoll], '|', 3));
-    if (bedingung && *bedingung < gezeigt) return FormatDecimalValue(*ungerundet);
+    if (bedingung && *bedingung != gezeigt) return FormatDecimalValue(*ungerundet);
   }
   return anzeige;
 }
@@ -117,11 +119,13 @@ std::vector<std::string> Urteile(const CSollListe_eineAnford& liste, const std::
 
 std::string AnzeigeMitUrteilsStellen(const CSollListe_eineAnford& liste, const std::string& anzeige,
                                      std::optional<double> ungerundet) {
-  if (!ungerundet || anzeige.find_first_of("eE") == std::string::npos || !ReadTypedNumber(anzeige)) return anzeige;
+  if (!ungerundet || !ReadTypedNumber(anzeige)) return anzeige;
   const std::vector<std::string> geurteilt = Urteile(liste, Auswertungswert(liste, anzeige, ungerundet));
   if (Urteile(liste, anzeige) == geurteilt) return anzeige;
-  for (int stellen = 1; stellen <= 9; ++stellen) {
-    const std::string text = FormatiereZahl("e" + std::to_string(stellen), *ungerundet);
+  const bool exponent = anzeige.find_first_of("eE") != std::string::npos;
+  for (int stellen = exponent ? 1 : std::max(0, -Aufloesung(Trim(anzeige))) + 1; stellen <= 9; ++stellen) {
+    const std::string text =
+        exponent ? FormatiereZahl("e" + std::to_string(stellen), *ungerundet) : FormatFixed(*ungerundet, stellen);
     if (Urteile(liste, text) == geurteilt) return text;
   }
   return FormatDecimalValue(*ungerundet);
@@ -150,18 +154,6 @@ double HalbeEinheit(std::string_view zahl) {
   std::string text = Trim(zahl);
   ReplaceAll(text, ",", ".");
   return 0.5 * std::pow(10.0, Aufloesung(text));
-}
-
-std::optional<double> SpielraumDesMittels(const std::vector<std::string>& werte) {
-  double summe = 0.0;
-  int anzahl = 0;
-  for (const std::string& wert : werte) {
-    if (Trim(wert).empty()) continue;
-    summe += HalbeEinheit(wert);
-    ++anzahl;
-  }
-  if (anzahl == 0) return std::nullopt;
-  return summe / anzahl;
 }
 
 std::string NichtGezaehlteEinzelwerte(const std::vector<std::string>& werte, std::string_view grund) {

@@ -45,11 +45,11 @@ std::string Unmoeglichkeit(int pruefNr, int zeile, std::string_view bezeichnung,
                            double toleranz = 0.0);
 
 // The value requirement list `liste` judges for a value shown as `anzeige`, rounded once from
-// `ungerundet`: the value shown, unless the condition of a row names a finer digit than it (in
+// `ungerundet`: the value shown, unless the condition of a row names another digit than it (in
 // either way of writing numbers); then the unrounded value, which the judge rounds once, to that
-// condition's decimals (0.74 shown as 0.7 fails "LE_0.71"; 1.234e-5 shown as 1.23E-05 meets
-// "GE_1.234e-5"). A value shown in exponent form is judged by its unrounded value; a value
-// without an unrounded value as shown.
+// condition's decimals (0.74 shown as 0.7 fails "LE_0.71"; 5.45 shown as 5.5 meets "LE_5";
+// 1.234e-5 shown as 1.23E-05 meets "GE_1.234e-5"). A value shown in exponent form is judged by its
+// unrounded value; a value without an unrounded value as shown.
 std::string Auswertungswert(const CSollListe_eineAnford& liste, const std::string& anzeige,
                             std::optional<double> ungerundet);
 // The judging of `liste` for that value: Auswertungswert, with the value as shown beside it where
@@ -58,9 +58,10 @@ SollBewertung Bewertung(const CSollListe_eineAnford& liste, const std::string& a
                         std::optional<double> ungerundet, std::string suffix);
 
 // The value shown for `anzeige` (rounded once from `ungerundet`) where the verdict of `liste` rests
-// on digits its exponent form drops (9.996e-6 shown as 1.0E-5 fails "GE_1e-5" while 1.0E-5 would
-// meet it): the same form with as many digits as the verdict needs ("9.996E-6"), so that the value
-// shown and printed never contradicts its verdict; `anzeige` otherwise.
+// on digits the shown form drops (9.996e-6 shown as 1.0E-5 fails "GE_1e-5" while 1.0E-5 would
+// meet it; 5.45 shown as 5.5 meets "LE_5" while 5.5 would not): the same form with as many digits
+// as the verdict needs ("9.996E-6", "5.45"), so that the value shown and printed never contradicts
+// its verdict; `anzeige` otherwise.
 std::string AnzeigeMitUrteilsStellen(const CSollListe_eineAnford& liste, const std::string& anzeige,
                                      std::optional<double> ungerundet);
 
@@ -71,9 +72,6 @@ std::string OhneUrteilHinweis(const CSollListe_eineAnford& liste, bool komplett)
 // Half a unit of the last digit a number text shows ("0.71" 0.005, "30" 0.5, "1.23E-05" 5e-8): how
 // far the unrounded value behind it may lie.
 double HalbeEinheit(std::string_view zahl);
-// The most the mean of the values shown in `werte` (the empty ones left out) may lie from the
-// mean of the unrounded values a calculation sheet had behind them; none when no value is given.
-std::optional<double> SpielraumDesMittels(const std::vector<std::string>& werte);
 
 // What a dialog says of stored single values it shows but never counts (German): each named,
 // `grund` (a sentence) why they are not counted, and that OK keeps them; "" when `werte` holds

@@ -140,19 +140,21 @@ PruefWerte BaueFrostWerte(const FrostErgebnisEingabe& e, const FrostListen& list
                TrimRight(werte);
   // Values stored past the fields go back where they stood.
   if (!e.weitere.empty()) w.wertteil += " " + e.weitere;
-  for (int zeile = 0; zeile < e.zeilen; ++zeile) {
-    if (zeile > 0) w.zweiterTeil += '|';
-    w.zweiterTeil += ist.mittel[static_cast<std::size_t>(zeile)];
-  }
-  if (e.zeilen == 3) w.zweiterTeil += "|" + ist.summe;
-  w.suffix = "[" + GetipptGespeichert(e.pruefFluessigkeit) + "]";
-
-  const std::array<std::string, 4> istwerte = {ist.mittel[0], ist.mittel[1], ist.mittel[2], ist.summe};
+  // Each value judged is shown with the digits its verdict rests on.
+  std::array<std::string, 4> istwerte = {ist.mittel[0], ist.mittel[1], ist.mittel[2], ist.summe};
   const std::array<std::optional<double>, 4> ungerundet = {ist.ungerundet[0], ist.ungerundet[1], ist.ungerundet[2],
                                                            ist.summeUngerundet};
-  for (std::size_t i = 0; i < listen.size(); ++i)
-    if (listen[i] != nullptr)
-      w.bewertungen.push_back(Bewertung(*listen[i], istwerte[i], ungerundet[i], std::to_string(i)));
+  for (std::size_t i = 0; i < listen.size(); ++i) {
+    if (listen[i] == nullptr) continue;
+    istwerte[i] = AnzeigeMitUrteilsStellen(*listen[i], istwerte[i], ungerundet[i]);
+    w.bewertungen.push_back(Bewertung(*listen[i], istwerte[i], ungerundet[i], std::to_string(i)));
+  }
+  for (int zeile = 0; zeile < e.zeilen; ++zeile) {
+    if (zeile > 0) w.zweiterTeil += '|';
+    w.zweiterTeil += istwerte[static_cast<std::size_t>(zeile)];
+  }
+  if (e.zeilen == 3) w.zweiterTeil += "|" + istwerte[3];
+  w.suffix = "[" + GetipptGespeichert(e.pruefFluessigkeit) + "]";
   return w;
 }
 

@@ -42,70 +42,18 @@ CSollListe_eineAnford Liste(const CMaterialDaten* material, const VorschriftenLi
   return liste;
 }
 
-// The value a dialog has where it computes `neu` (`ungerundet` before its rounding) from the stored
-// values and `gespeichert` is the stored form: where they give none (nothing measured, a typo, a
-// value its test cannot give) there is none, whatever is stored. A stored value they do not give is
-// a calculation sheet's only where the test has one (`spielraum`: how far the unrounded values a
-// sheet had behind the values shown may move `ungerundet`) and it lies that close, within its own
-// rounding: the sheet handed its values over unrounded. Any other is stale, and the dialog's
-// value stands. A value a rule of its own rounds (no `ungerundet`) keeps a sheet's as stored.
-std::string DialogWert(const std::string& gespeichert, const std::string& neu, std::optional<double> ungerundet,
-                       std::optional<double> spielraum) {
-  if (neu.empty() || neu == gespeichert || !spielraum) return neu;
-  if (!ungerundet) return gespeichert;
-  const std::optional<double> wert = ReadTypedNumber(Trim(gespeichert));
-  if (!wert) return neu;
-  const double grenze = *spielraum + HalbeEinheit(gespeichert);
-  return std::fabs(*wert - *ungerundet) <= grenze + 1e-9 * std::max(1.0, std::fabs(*wert)) ? gespeichert : neu;
-}
-
-// The margin is a number: a flag passed for it would silently become a margin of 0 or 1.
-std::string DialogWert(const std::string&, const std::string&, std::optional<double>, bool) = delete;
-
-// A value as the dialog has it, and how it judges it: a condition with more decimals than the
-// value shown judges the unrounded one (Bewertung).
+// A value as the dialog shows it, and how it judges it: computed from the stored values, never
+// taken from a stored copy; shown with the digits its verdict rests on (a condition with other
+// decimals than the value shown judges the unrounded one, Bewertung).
 struct DialogBewertung {
   SollBewertung bewertung;
   std::string wert;
 };
-DialogBewertung WieDerDialog(const CSollListe_eineAnford& liste, const std::string& gespeichert, const std::string& neu,
-                             std::optional<double> ungerundet, std::optional<double> spielraum,
-                             std::string suffix = {}) {
-  const std::string wert = DialogWert(gespeichert, neu, ungerundet, spielraum);
-  if (wert.empty()) return {SollBewertung{&liste, wert, std::move(suffix)}, wert};
-  return {Bewertung(liste, wert, wert == neu ? ungerundet : std::nullopt, std::move(suffix)), wert};
-}
-DialogBewertung WieDerDialog(const CSollListe_eineAnford&, const std::string&, const std::string&,
-                             std::optional<double>, bool, std::string = {}) = delete;
-
-// Values `von` to `bis` (exclusive) of `werte`, as the dialog shows them.
-template <class Werte>
-std::vector<std::string> Teil(const Werte& werte, std::size_t von, std::size_t bis) {
-  return std::vector<std::string>(werte.begin() + static_cast<std::ptrdiff_t>(von),
-                                  werte.begin() + static_cast<std::ptrdiff_t>(bis));
-}
-
-// How far the unrounded means a sheet had behind rows 2 and 3 (`spielraum` of each row) may move
-// the change of strength: their sum, or for a change in per cent what they give relative to the
-// mean of row 3.
-std::optional<double> LaSzSpielraum(int pruefNr, const LaSzIstwerte& neu,
-                                    const std::array<std::optional<double>, 3>& spielraum) {
-  if (!spielraum[1] || !spielraum[2] || !neu.ungerundet[1] || !neu.ungerundet[2]) return std::nullopt;
-  if (!IstLaSzEinzelwertModus(pruefNr) || !SuchePruefDeskriptor(pruefNr).relativeZunahme)
-    return *spielraum[1] + *spielraum[2];
-  const double nachher = *neu.ungerundet[1];
-  const double vorher = *neu.ungerundet[2];
-  const double kleinster = vorher - *spielraum[2];
-  if (kleinster <= 0.0) return std::nullopt;
-  return 100.0 * (*spielraum[1] / kleinster + std::fabs(nachher) * *spielraum[2] / (kleinster * vorher));
-}
-
-// Stored single values past the catalogue's count: the dialog shows them and never counts them, so
-// a stored actual value that counted them is not the dialog's, whatever sheet the test has.
-bool HatUeberzaehlige(std::string_view zeile, const StandardEingabe& e) {
-  for (std::size_t i = static_cast<std::size_t>(AnzahlEinzelwerte(zeile)); i < e.einzelwerte.size(); ++i)
-    if (!Trim(e.einzelwerte[i]).empty()) return true;
-  return !Trim(e.weitere).empty();
+DialogBewertung WieDerDialog(const CSollListe_eineAnford& liste, const std::string& neu,
+                             std::optional<double> ungerundet, std::string suffix = {}) {
+  if (neu.empty()) return {SollBewertung{&liste, neu, std::move(suffix)}, neu};
+  const std::string wert = AnzeigeMitUrteilsStellen(liste, neu, ungerundet);
+  return {Bewertung(liste, wert, ungerundet, std::move(suffix)), wert};
 }
 
 // The actual value of a standard row as its dialog has it from the stored values; in "<" mode
@@ -119,18 +67,9 @@ DialogBewertung StandardBewertung(const CSollListe_eineAnford& liste, int dialog
     for (int i = 0; i < std::min(AnzahlEinzelwerte(zeile), kStandardEinzelwerte); ++i)
       e.einzelwerte[static_cast<std::size_t>(i)].clear();
   const StandardIstwert neu = BerechneStandardIstwert(dialogNr, zeile, e.einzelwerte, e.kleiner);
-  const bool vomBlatt = SuchePruefDeskriptor(dialogNr).HatEinzelberechnung() && !HatUeberzaehlige(zeile, e);
-  const std::optional<double> spielraum =
-      vomBlatt ? SpielraumDesMittels(Teil(neu.einzelwerte, 0, static_cast<std::size_t>(AnzahlEinzelwerte(zeile))))
-               : std::nullopt;
-  DialogBewertung b = WieDerDialog(liste, ErgebnisGruppe(ergebnis, 2), neu.istwert, neu.ungerundet, spielraum);
-  if (e.kleiner && !b.wert.empty()) b.bewertung = SollBewertung{&liste, KleinerAls(b.wert), ""};
-  // The dialog's value carries the digits its verdict rests on; a stored one that does already
-  // is kept.
-  if (!e.kleiner && b.wert == neu.istwert) {
-    b.wert = AnzeigeMitUrteilsStellen(liste, neu.istwert, neu.ungerundet);
-    b.bewertung = Bewertung(liste, b.wert, neu.ungerundet, "");
-  }
+  if (!e.kleiner) return WieDerDialog(liste, neu.istwert, neu.ungerundet);
+  DialogBewertung b{SollBewertung{&liste, neu.istwert, ""}, neu.istwert};
+  if (!b.wert.empty()) b.bewertung = SollBewertung{&liste, KleinerAls(b.wert), ""};
   return b;
 }
 
@@ -224,37 +163,29 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
           BerechneZweiKlassen(zeile, d.partner, LeseZweiKlassenErgebnis(zeile, d.partner, ergebnis));
       SetzeWert(text, 2, -1, b.wert);
       SetzeWert(text, 6, 1, neu.mittel2);
-      SetzeWert(text, 6, 2, neu.differenz);
       SetzeKomplett(text, !b.wert.empty() && !neu.mittel2.empty());
       w.bewertungen.push_back(b.bewertung);
-      w.bewertungen.push_back(WieDerDialog(weitereListe(d.partner), neu.differenz, neu.differenz,
-                                           neu.differenzUngerundet, std::nullopt, "2")
-                                  .bewertung);
+      const DialogBewertung differenz =
+          WieDerDialog(weitereListe(d.partner), neu.differenz, neu.differenzUngerundet, "2");
+      SetzeWert(text, 6, 2, differenz.wert);
+      w.bewertungen.push_back(differenz.bewertung);
       break;
     }
     case PruefDialogArt::LaSz: {
       const CSollListe_eineAnford partner =
           d.partner != 0 ? Liste(material, vorschriften, SuchePruefverfahren(d.partner).code, d.partner)
                          : Liste(material, vorschriften, "", 0);
-      // The change of strength, and the mass loss: the mean of row 1 after the nine values. Every
-      // row may have come from a sheet.
+      // The change of strength, and the mass loss: the mean of row 1 after the nine values.
       const LaSzIstwerte neu = BerechneLaSz(pruefNr, LeseLaSzErgebnis(ergebnis));
       const std::string werteText = ErgebnisFeld(ergebnis, 1, 3);
-      const std::size_t proZeile = IstLaSzEinzelwertModus(pruefNr) ? 1 : 3;
-      std::array<std::optional<double>, 3> spielraum;
-      for (std::size_t i = 0; i < spielraum.size(); ++i)
-        spielraum[i] = SpielraumDesMittels(Teil(neu.werte, 3 * i, 3 * i + proZeile));
-      const DialogBewertung e = WieDerDialog(eigene, ErgebnisGruppe(ergebnis, 2), neu.ergebnis, neu.ergebnisUngerundet,
-                                             LaSzSpielraum(pruefNr, neu, spielraum));
-      const DialogBewertung p =
-          WieDerDialog(partner, GetField(werteText, ' ', 9), neu.mittel[0], neu.ungerundet[0], spielraum[0]);
+      const DialogBewertung e = WieDerDialog(eigene, neu.ergebnis, neu.ergebnisUngerundet);
+      const DialogBewertung p = WieDerDialog(partner, neu.mittel[0], neu.ungerundet[0]);
       // The three means after the nine values; a text that holds them already stays as it is.
       std::string werte = werteText;
       for (std::size_t i = 0; i < 3; ++i) {
-        const std::string gespeichert = GetField(werteText, ' ', 9 + static_cast<int>(i));
-        const std::string mittel =
-            i == 0 ? p.wert : DialogWert(gespeichert, neu.mittel[i], neu.ungerundet[i], spielraum[i]);
-        if (mittel != gespeichert) SetField(werte, ' ', 9 + static_cast<int>(i), mittel);
+        const std::string mittel = i == 0 ? p.wert : neu.mittel[i];
+        if (mittel != GetField(werteText, ' ', 9 + static_cast<int>(i)))
+          SetField(werte, ' ', 9 + static_cast<int>(i), mittel);
       }
       SetzeWert(text, 1, 3, werte);
       SetzeWert(text, 2, -1, e.wert);
@@ -280,50 +211,37 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
       std::array<std::string, 4> gespeichert;
       for (std::size_t i = 0; i < gespeichert.size(); ++i)
         gespeichert[i] = ErgebnisFeld(ergebnis, 2, static_cast<int>(i));
-      std::array<std::string, 4> wert;
-      std::array<std::optional<double>, 4> ungerundet;
-      for (std::size_t i = 0; i < 3; ++i) {
-        wert[i] = DialogWert(gespeichert[i], neu.mittel[i], neu.ungerundet[i],
-                             SpielraumDesMittels(Teil(neu.werte, 3 * i, 3 * i + 3)));
-        if (wert[i] == neu.mittel[i]) ungerundet[i] = neu.ungerundet[i];
-      }
+      std::array<std::string, 4> wert = {neu.mittel[0], neu.mittel[1], neu.mittel[2]};
+      std::array<std::optional<double>, 4> ungerundet = {neu.ungerundet[0], neu.ungerundet[1], neu.ungerundet[2]};
       if (zeilen == 3) {
-        // The sum is mean 3 and the share below 0.063 mm the grading found; where the caller does
-        // not know the grading, the stored sum tells it beside the stored mean 3. Without mean 3
-        // there is none.
+        // The sum is mean 3 and the share below 0.063 mm the grading holds; where the caller does
+        // not know the grading, the stored sum tells the share beside the stored mean 3. Without
+        // mean 3 or a share there is none.
         const std::optional<double> summe = ReadTypedNumber(Trim(gespeichert[3]));
         const std::optional<double> mittel3 = ReadTypedNumber(Trim(gespeichert[2]));
-        // The share the grading holds now, as the dialog reads it; one the stored sum was made with
-        // keeps that sum.
         const std::string fein = FeinanteilSiebung("|" + feinanteil.value_or(""));
-        const bool andererAnteil =
-            feinanteil && (fein.empty() || !summe || !mittel3 || std::fabs(*summe - *mittel3 - PunktZahl(fein)) > 1e-6);
-        if (wert[2].empty() || (andererAnteil && fein.empty())) {
-          // No mean 3 or no share: the dialog shows no sum.
-        } else if (andererAnteil && wert[2] == neu.mittel[2]) {
+        if (wert[2].empty() || (feinanteil && fein.empty())) {
+          // No sum.
+        } else if (feinanteil) {
           wert[3] = neu.summe;
           ungerundet[3] = neu.summeUngerundet;
-        } else if (andererAnteil) {
-          // A sheet's mean 3: its unrounded value lies behind the one shown.
-          wert[3] = FormatFixed(PunktZahl(wert[2]) + PunktZahl(fein), 1);
-        } else if (wert[2] == gespeichert[2] && summe) {
-          wert[3] = gespeichert[3];
-          if (ungerundet[2]) ungerundet[3] = *ungerundet[2] + (*summe - *mittel3);
         } else if (summe && mittel3 && ungerundet[2]) {
           ungerundet[3] = *ungerundet[2] + (*summe - *mittel3);
           wert[3] = FormatFixed(*ungerundet[3], 1);
         }
       }
-      for (std::size_t i = 0; i < static_cast<std::size_t>(zeilen == 3 ? 4 : 2); ++i)
-        SetzeWert(text, 2, static_cast<int>(i), wert[i]);
-      SetzeKomplett(text, zeilen == 3 ? !wert[3].empty() : !wert[0].empty() && !wert[1].empty());
+      // Each value judged is shown with the digits its verdict rests on, as the dialog stores it.
       const std::array<int, 4> teile = FrostTeilpruefungen(pruefNr);
       for (std::size_t i = 0; i < teile.size(); ++i) {
         if (teile[i] == 0) continue;
         const CSollListe_eineAnford& liste = weitereListe(teile[i]);
-        w.bewertungen.push_back(wert[i].empty() ? SollBewertung{&liste, "", std::to_string(i)}
-                                                : Bewertung(liste, wert[i], ungerundet[i], std::to_string(i)));
+        const DialogBewertung b = WieDerDialog(liste, wert[i], ungerundet[i], std::to_string(i));
+        wert[i] = b.wert;
+        w.bewertungen.push_back(b.bewertung);
       }
+      for (std::size_t i = 0; i < static_cast<std::size_t>(zeilen == 3 ? 4 : 2); ++i)
+        SetzeWert(text, 2, static_cast<int>(i), wert[i]);
+      SetzeKomplett(text, zeilen == 3 ? !wert[3].empty() : !wert[0].empty() && !wert[1].empty());
       break;
     }
     case PruefDialogArt::Proctor: {
@@ -338,9 +256,7 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
       const std::string dichte = getippt.rhoGes;
       std::optional<double> genau = ProctorDichteGenau(datensatz, dichte);
       if (!genau) genau = ReadTypedNumber(dichte);
-      const DialogBewertung b =
-          WieDerDialog(eigene, ErgebnisFeld(ergebnis, 2, 1), abgelehnt ? std::string() : EinmalGerundet(dichte, 2),
-                       genau, std::nullopt);
+      const DialogBewertung b = WieDerDialog(eigene, abgelehnt ? std::string() : EinmalGerundet(dichte, 2), genau);
       SetzeWert(text, 2, 1, b.wert);
       // The water content beside it is the dialog's too, never a stored copy of an earlier run.
       FormatiereProctorWerte(getippt);
@@ -352,8 +268,7 @@ std::optional<PruefErgebnis> BeurteileGespeichertesErgebnis(int pruefNr, std::st
     case PruefDialogArt::Cbr: {
       // No sheet: the actual value is the typed one rounded once, whatever is stored.
       const std::string cbr = LeseCbrErgebnis(ergebnis).cbr;
-      const DialogBewertung b =
-          WieDerDialog(eigene, ErgebnisGruppe(ergebnis, 2), CbrIstwert(cbr), ReadTypedNumber(cbr), std::nullopt);
+      const DialogBewertung b = WieDerDialog(eigene, CbrIstwert(cbr), ReadTypedNumber(cbr));
       SetzeWert(text, 2, -1, b.wert);
       w.bewertungen.push_back(b.bewertung);
       break;

@@ -13,11 +13,11 @@ class CMaterialDaten;
 
 // A stored test result judged again against the requirements of `material` under `vorschriften`,
 // as its result dialog judges it when reopened and confirmed without a change: the same lists,
-// each against the value the dialog has from the stored values. A stored value those values do not
-// give is kept only where a calculation sheet can explain it (its unrounded values lie behind the
-// values shown); where they give none, none is judged. The measured values stay as stored; the
-// values derived from them (means, sums, differences, the flag of group 0) become the dialog's, the
-// text is filled anew per regulation, and the status follows the dialog's rule.
+// each against the value the dialog has from the stored values: a stored mean is never a source,
+// and where the values give none, none is judged. The measured values stay as stored; the values
+// derived from them (means, sums, differences, the flag of group 0) become the dialog's, shown with
+// the digits their verdicts rest on, the text is filled anew per regulation, and the status
+// follows the dialog's rule.
 // nullopt for a result that holds no placeholders to fill (nothing stored, or a text of another
 // form): it is left as it is.
 // `feinanteil`: the share below 0.063 mm the lab number's grading holds now, which the frost dialog

@@ -73,19 +73,19 @@ TEST(GespeicherteBewertung, EveryListedTestJudgesAgainstTheRequirementsAsItsDial
   EXPECT_GT(geaendert, 50);
 }
 
-TEST(GespeicherteBewertung, TheValueJudgedIsTheStoredOneNeverComputedAgain) {
+TEST(GespeicherteBewertung, TheValueJudgedIsComputedFromTheStoredValuesNeverTakenFromAStoredMean) {
   const CMaterialDaten la15 = Material("LE_15");
-  // Los Angeles: a sheet's unrounded value (15.46) gave the actual value 15; the single value shown,
-  // 15.5, would round to 16.
+  // Los Angeles: the single value 15.5 beside a stored actual value 15 (within half a unit of what
+  // a sheet's unrounded value could have given): the dialog reopened computes 16 from 15.5, and so
+  // does every reader.
   const std::string gespeichert =
       "[1][Splitt 8/11{{ERGAENZENDE_BEZ}}|05.2024|8/11|15.5][15][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]";
   const std::optional<PruefErgebnis> neu = BeurteileGespeichertesErgebnis(15, gespeichert, &la15, kVorschriften);
   ASSERT_TRUE(neu.has_value());
-  EXPECT_EQ(neu->proVorschrift.at("01"), "[1][Splitt 8/11 (01)|05.2024|8/11|15.5][15][][K|K20|ja][]");
-  EXPECT_EQ(neu->proVorschrift.at("02"), "[1][Splitt 8/11 (02)|05.2024|8/11|15.5][15][][NURERMITTELN||ermittelt][]");
-  EXPECT_EQ(neu->status, "1");
-  // Beside 15.6 no sheet's value gives 15 (15.55 or more rounds to 16): a stale value, the dialog's
-  // 16 stands.
+  EXPECT_EQ(neu->proVorschrift.at("01"), "[1][Splitt 8/11 (01)|05.2024|8/11|15.5][16][][K|K20|nein][]");
+  EXPECT_EQ(neu->proVorschrift.at("02"), "[1][Splitt 8/11 (02)|05.2024|8/11|15.5][16][][NURERMITTELN||ermittelt][]");
+  EXPECT_EQ(neu->status, "2");
+  // Farther off, the same.
   const std::optional<PruefErgebnis> veraltet = BeurteileGespeichertesErgebnis(
       15, "[1][Splitt 8/11{{ERGAENZENDE_BEZ}}|05.2024|8/11|15.6][15][][{{SOLL}}|{{IST}}|{{ERFUELLT}}][]", &la15,
       kVorschriften);
@@ -113,14 +113,15 @@ TEST(GespeicherteBewertung, TheValueJudgedIsTheStoredOneNeverComputedAgain) {
 // A bound with more decimals than the value shown judges the unrounded mean of the stored values,
 // as the dialog does when it is reopened and confirmed: stored under a material that asks for
 // little, judged again under one whose finer bound the shown value would meet, the verdict is the
-// dialog's "nein".
+// dialog's "nein", and the value is shown with the digits that verdict rests on, as the dialog
+// shows it.
 TEST(GespeicherteBewertung, AFinerBoundJudgesTheStoredValuesUnroundedAsTheDialogDoes) {
   const CMaterialDaten locker = Material("LE_50");
   const struct {
     int nr;
     const char* bedingung;
     std::vector<std::string> getippt;
-    const char* zeigt;  // a row that names the value names it as shown, never unrounded
+    const char* zeigt;  // a row that names the value names it as shown
   } faelle[] = {
       {15, "LE_18.71", {"18.72", "18.72", "18.72", "18.72", "18.72"}, ""},  // shown 18.7
       {12, "LE_40.3", {"40.4", "40.4", "40.4"}, ""},                        // shown 40
@@ -131,7 +132,7 @@ TEST(GespeicherteBewertung, AFinerBoundJudgesTheStoredValuesUnroundedAsTheDialog
        "LE_6.01",
        {"6.04", "6.04", "6.04", "31.50", "32.10", "31.90", "19.80", "20.20", "20.00"},
        "[<=6.01|11.8|nein]"},
-      {22, "LE_11.81", {"6", "6", "6", "31.50", "32.10", "31.90", "19.80", "20.20", "20.00"}, "[<=11.81|11.8|nein]"},
+      {22, "LE_11.81", {"6", "6", "6", "31.50", "32.10", "31.90", "19.80", "20.20", "20.00"}, "[<=11.81|11.83|nein]"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(std::to_string(f.nr) + " " + f.bedingung);
@@ -143,7 +144,7 @@ TEST(GespeicherteBewertung, AFinerBoundJudgesTheStoredValuesUnroundedAsTheDialog
     const std::optional<PruefErgebnis> neu =
         BeurteileGespeichertesErgebnis(f.nr, gespeichert.ergebnis, &fein, kVorschriften);
     ASSERT_TRUE(neu.has_value());
-    EXPECT_EQ(neu->ergebnis, gespeichert.ergebnis);
+    EXPECT_EQ(neu->ergebnis, dialog.ergebnis);
     EXPECT_EQ(neu->proVorschrift, dialog.proVorschrift);
     EXPECT_EQ(neu->status, dialog.status);
   }

@@ -133,11 +133,13 @@ PruefWerte BaueLaSzWerte(int pruefNr, const LaSzWerte& werte, const CSollListe_e
     teil += einzeln && i % 3 != 0 ? (ungenutzt.empty() ? std::string("-") : ungenutzt)
                                   : (kein ? std::string() : ist.werte[i]);
   }
-  for (const std::string& m : ist.mittel) teil += " " + m;
+  // The two values judged are shown with the digits their verdicts rest on.
+  const std::string mittel1 = AnzeigeMitUrteilsStellen(partner, ist.mittel[0], ist.ungerundet[0]);
+  teil += " " + mittel1 + " " + ist.mittel[1] + " " + ist.mittel[2];
   w.wertteil = teil;
-  w.zweiterTeil = ist.ergebnis;
-  w.bewertungen.push_back(Bewertung(eigene, ist.ergebnis, ist.ergebnisUngerundet, ""));
-  w.bewertungen.push_back(Bewertung(partner, ist.mittel[0], ist.ungerundet[0], "P"));
+  w.zweiterTeil = AnzeigeMitUrteilsStellen(eigene, ist.ergebnis, ist.ergebnisUngerundet);
+  w.bewertungen.push_back(Bewertung(eigene, w.zweiterTeil, ist.ergebnisUngerundet, ""));
+  w.bewertungen.push_back(Bewertung(partner, mittel1, ist.ungerundet[0], "P"));
   return w;
 }
 

@@ -144,12 +144,13 @@ PruefWerte BaueProctorWerte(const ProctorErgebnisWerte& w, const CSollListe_eine
   // The values as typed; the actual values they give rounded once, as the test shows them.
   r.wertteil = wOhne + " " + wGes + " " + rhoOhne + " " + rhoGes;
   // Beside a worksheet whose curve gives no result, no actual value either: what re-judging writes.
-  const std::string istDichte = w.kurveAbgelehnt.empty() ? EinmalGerundet(rhoGes, 2) : std::string();
-  r.zweiterTeil = EinmalGerundet(wGes, 1) + "|" + istDichte;
-  r.suffix = w.diagrammDrucken ? "[1]" : "[0]";
   // The worksheet's value only while the field shows it as the worksheet gave it.
   const std::optional<double> genau =
       w.rhoGesGenau && rhoGes == FormatFixed(*w.rhoGesGenau, 2) ? w.rhoGesGenau : ReadTypedNumber(rhoGes);
+  const std::string istDichte =
+      w.kurveAbgelehnt.empty() ? AnzeigeMitUrteilsStellen(liste, EinmalGerundet(rhoGes, 2), genau) : std::string();
+  r.zweiterTeil = EinmalGerundet(wGes, 1) + "|" + istDichte;
+  r.suffix = w.diagrammDrucken ? "[1]" : "[0]";
   if (istDichte.empty())
     r.bewertungen.push_back(SollBewertung{&liste, "", ""});
   else

@@ -102,10 +102,11 @@ PruefWerte BaueZweiKlassenWerte(int pruefNr, std::string_view pruefverfahren, in
     const std::string& wert = ist.reihe2[j];
     reihe2[j] = IsNotANumber(wert) || !ist.unmoeglich2[j].empty() ? std::string() : wert;
   }
-  w.suffix = "[][" + BaueStandardWertteil(reihe2, werte.weitere2) + "|" + ist.mittel2 + "|" + ist.differenz +
+  const std::string differenz = AnzeigeMitUrteilsStellen(liste2, ist.differenz, ist.differenzUngerundet);
+  w.suffix = "[][" + BaueStandardWertteil(reihe2, werte.weitere2) + "|" + ist.mittel2 + "|" + differenz +
              "][{{SOLL2}}|{{IST2}}|{{ERFUELLT2}}]";
-  w.bewertungen.push_back(ist.differenz.empty() ? SollBewertung{&liste2, ist.differenz, "2"}
-                                                : Bewertung(liste2, ist.differenz, ist.differenzUngerundet, "2"));
+  w.bewertungen.push_back(differenz.empty() ? SollBewertung{&liste2, differenz, "2"}
+                                            : Bewertung(liste2, differenz, ist.differenzUngerundet, "2"));
   return w;
 }
 

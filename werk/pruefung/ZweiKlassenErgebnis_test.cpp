@@ -101,8 +101,9 @@ TEST_F(ZweiKlassenTest, EachRegulationGetsItsOwnVerdictsOfBothLists) {
   EXPECT_EQ(r.status, "2");
 }
 
-// A difference of 0.5 (means 12 and 12.5) is shown as 1; a condition with a decimal, "at most
-// 0.5", judges the unrounded difference and is met, as every other value is judged.
+// A difference of 0.5 (means 12 and 12.5) would be shown as 1; a condition with a decimal, "at most
+// 0.5", judges the unrounded difference and is met, and the difference is shown as "0.5", the
+// digits that verdict rests on.
 TEST_F(ZweiKlassenTest, AConditionFinerThanTheShownDifferenceJudgesItUnrounded) {
   CMaterialDaten fein;
   fein.LeseZeilen(std::vector<std::string>{"KL_D=0", "GR_D=32", "VORSCHRIFT_START", "ID=01",
@@ -113,7 +114,7 @@ TEST_F(ZweiKlassenTest, AConditionFinerThanTheShownDifferenceJudgesItUnrounded) 
   zweite.SetzePruefverfahren(13);
   const PruefErgebnis r =
       BauePruefErgebnis(kopf, BaueZweiKlassenWerte(12, zeile, 13, Werte({"12"}, {"12", "13"}), liste1, zweite));
-  EXPECT_NE(r.ergebnis.find("|13|1]"), std::string::npos) << r.ergebnis;
+  EXPECT_NE(r.ergebnis.find("|13|0.5]"), std::string::npos) << r.ergebnis;
   ASSERT_EQ(r.proVorschrift.count("01"), 1u);
   EXPECT_NE(r.proVorschrift.at("01").find("[D 0,5||ja]"), std::string::npos) << r.proVorschrift.at("01");
 

@@ -101,9 +101,9 @@ std::string Unmoeglich(const Wertebereich& b) {
 
 // The values typed for a case, or nullopt where the dialog cannot take that case (an answer given
 // by a button, a text typed).
-// What a calculation sheet hands the standard dialog of `nr`: each value unrounded, and as the
-// sheet shows it (one decimal more than the actual value, so a mean of the shown values would
-// round otherwise). Nothing for a test without a sheet.
+// What a calculation sheet gives the standard dialog of `nr`: each value unrounded (more digits
+// than the value shown, so a mean of the shown values would round otherwise). Nothing for a test
+// without a sheet.
 constexpr double kVomBlatt = 10.4649;
 StandardGenau VomBlatt(int nr) {
   const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nr);
@@ -124,7 +124,7 @@ std::optional<std::vector<std::string>> Getippt(int nr, Fall fall) {
     if (!genau[0]) return std::nullopt;
     std::vector<std::string> werte;
     for (const std::optional<double>& g : genau)
-      if (g) werte.push_back(FormatiereZahlNachKatalog(FormatierePruefverfahren(e), *g, 0));
+      if (g) werte.push_back(FormatDecimalValue(*g));  // handed over with every digit
     return werte;
   }
   if (art == PruefDialogArt::JaNein) {
@@ -927,7 +927,8 @@ TEST(GespeicherteUrteile, EveryKindOfStoredTestResultReadsAsItsDialogEverywhere)
       Fallzeile f;
       f.nr = nr;
       f.fall = Name(fall);
-      f.genau = fall == Fall::VomBlatt ? VomBlatt(nr) : StandardGenau{};
+      // The single values hold the sheet's digits: no reader needs the sheet to judge them.
+      f.genau = {};
       f.bedingung = verfehlt ? kKeinerErfuellt : kAlleErfuellt;
       const std::string andere = verfehlt ? kAlleErfuellt : kKeinerErfuellt;
       if (fall == Fall::VomBlatt) {
@@ -1374,6 +1375,303 @@ TEST(GespeicherteUrteile, APrintedValueNeverContradictsItsVerdict) {
       VergleicheLeser(tabelle, pfad, alt);
     }
   }
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+namespace {
+
+// The places of the means (and the values derived from them) a dialog of `nr` stores beside its
+// single values: the actual value, the means after the paired tests' values, the second mean and
+// the difference of two classes, the frost means. None for a dialog without a mean.
+std::vector<Stelle> Mittelstellen(int nr) {
+  switch (SuchePruefDeskriptor(nr).dialog) {
+    case PruefDialogArt::Standard:
+      return {{2}};
+    case PruefDialogArt::Std2Klassen:
+      return {{2}, {6, 1}, {6, 2}};
+    case PruefDialogArt::LaSz:
+      return {{1, 3, 9}, {1, 3, 10}, {1, 3, 11}, {2}};
+    case PruefDialogArt::WiderstandFrost:
+      return {{2, 0}, {2, 1}, {2, 2}};
+    case PruefDialogArt::WiderstandFrostSts:
+      return {{2, 0}, {2, 1}};
+    default:
+      return {};
+  }
+}
+
+// `wert` moved by `einheiten` units of its last digit, written with its digits.
+std::string UmEinheiten(const std::string& wert, int einheiten) {
+  const std::size_t punkt = wert.find('.');
+  const int stellen = punkt == std::string::npos ? 0 : static_cast<int>(wert.size() - punkt - 1);
+  return FormatFixed(ParseNumber(wert) + einheiten * std::pow(10.0, -stellen), stellen);
+}
+
+// The typed values of `nr` with `wert` in every single value that row `zeile` of its dialog averages
+// (the first single value of a standard row; for two classes row 1 is their difference), the
+// others as the dialog's defaults; none where the dialog judges no mean of typed values.
+std::optional<std::vector<std::string>> MitZeile(int nr, std::size_t zeile, const std::string& wert) {
+  const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nr);
+  switch (d.dialog) {
+    case PruefDialogArt::Standard:
+    case PruefDialogArt::Std2Klassen: {
+      std::vector<std::string> w = Vorgabewerte(nr);
+      if (w.empty()) w.resize(1);
+      w[0] = wert;
+      if (d.dialog == PruefDialogArt::Std2Klassen) {
+        w[1] = w[2] = "";
+        // Row 2: the second class, one value `wert` above the first.
+        if (zeile == 1) {
+          w[0] = "10";
+          w[5] = FormatDecimalValue(10.0 + ParseNumber(wert));
+          w[6] = w[7] = "";
+        }
+      }
+      return w;
+    }
+    case PruefDialogArt::LaSz: {
+      std::vector<std::string> w = Vorgabewerte(nr);
+      const std::size_t n = IstLaSzEinzelwertModus(nr) ? 1 : 3;
+      for (std::size_t i = 0; i < n; ++i) w[3 * zeile + i] = wert;
+      return w;
+    }
+    case PruefDialogArt::WiderstandFrost:
+    case PruefDialogArt::WiderstandFrostSts: {
+      std::vector<std::string> w(9);
+      for (std::size_t i = 0; i < 3; ++i) w[3 * zeile + i] = wert;
+      return w;
+    }
+    case PruefDialogArt::Proctor:
+      return std::vector<std::string>{"7.0", "7.2", "2.10", wert};
+    default:
+      return std::nullopt;
+  }
+}
+
+// The judged values of the dialog of `nr`: the row that typed values fill (MitZeile), where the
+// value stands in the stored text, and the catalogue number whose row judges it.
+struct GeurteilterWert {
+  std::size_t zeile;
+  Stelle stelle;
+  int nummer;
+};
+std::vector<GeurteilterWert> GeurteilteWerte(int nr) {
+  const PRUEFDESKRIPTOR& d = SuchePruefDeskriptor(nr);
+  switch (d.dialog) {
+    case PruefDialogArt::Standard:
+      return {{0, {2}, nr}};
+    case PruefDialogArt::Std2Klassen:
+      // The first mean, and the difference of the two.
+      return {{0, {2}, nr}, {1, {6, 2}, d.partner}};
+    case PruefDialogArt::LaSz:
+      if (d.partner == 0) return {};
+      return {{0, {1, 3, 9}, d.partner}};
+    case PruefDialogArt::WiderstandFrost:
+    case PruefDialogArt::WiderstandFrostSts: {
+      std::vector<GeurteilterWert> werte;
+      const std::array<int, 4> teile = FrostTeilpruefungen(nr);
+      const std::size_t zeilen = d.dialog == PruefDialogArt::WiderstandFrost ? 3 : 2;
+      for (std::size_t i = 0; i < zeilen; ++i)
+        if (teile[i] != 0) werte.push_back({i, {2, static_cast<int>(i)}, teile[i]});
+      return werte;
+    }
+    case PruefDialogArt::Proctor:
+      return {{0, {2, 1}, nr}};
+    default:
+      return {};
+  }
+}
+
+// The verdict in regulation 01's text of the row of catalogue number `nummer` of the dialog `nr`.
+std::string UrteilDerZeile(int nr, const PruefErgebnis& e, int nummer) {
+  for (const Zeile& z : GeurteilteZeilen(nr))
+    if (z.nummer == nummer) return Trim(ErgebnisFeld(Text(e, "01"), z.gruppe, z.feld));
+  return "?";
+}
+
+// The report's row of catalogue number `nummer` for regulation 01 of the record in `pfad`.
+std::optional<PdfPruefZeile> BerichtsZeile(const fs::path& pfad, const std::string& text, int nummer) {
+  const std::unique_ptr<CLaborNr> labNr = LiesLaborNr(pfad, text);
+  for (const PdfPruefZeile& z : BaueZeugnisLabNr(*labNr, "01").zeilen)
+    if (Klartext(z.pruefung) == Beschriftung(nummer)) return z;
+  return std::nullopt;
+}
+
+}  // namespace
+
+// Stored means beside single values that give another, generated for every test of the hub whose
+// dialog stores a mean: one unit of the mean's last digit off either way (what a margin for the
+// rounding of the single values kept), and ten units off; with the single values as typed, and
+// with a sheet's values handed over with every digit. Judged against a bound at the dialog's mean,
+// every reader gives the value and verdict of the dialog reopened on the record, and prints no
+// stored mean the values do not give.
+TEST(GespeicherteUrteile, AStoredMeanIsNoSourceForAnyReader) {
+  TestTempDir dir;
+  const fs::path pfad = dir / "#240401093000.labnr";
+  urteilstabelle::Tabelle tabelle({});
+  std::set<PruefDialogArt> arten;
+  int anzahl = 0;
+  for (const int nr : HubPruefungen()) {
+    const std::vector<Stelle> stellen = Mittelstellen(nr);
+    if (stellen.empty()) continue;
+    const std::string art = Name(SuchePruefDeskriptor(nr).dialog);
+    std::vector<std::pair<std::string, std::vector<std::string>>> eingaben = {{"getippt", Vorgabewerte(nr)}};
+    if (const StandardGenau genau = VomBlatt(nr); genau[0]) {
+      std::vector<std::string> blatt;
+      for (const std::optional<double>& g : genau)
+        if (g) blatt.push_back(FormatDecimalValue(*g));
+      eingaben.push_back({"vom-blatt", blatt});
+    }
+    for (const auto& [herkunft, getippt] : eingaben) {
+      const PruefErgebnis locker = DialogUnter(nr, kAlleErfuellt, getippt);
+      for (const Stelle& stelle : stellen) {
+        const std::string mittel = Lies(locker.ergebnis, stelle);
+        if (mittel.empty() || !ReadTypedNumber(mittel)) continue;
+        for (const int einheiten : {-1, 1, 10}) {
+          Fallzeile f;
+          f.nr = nr;
+          f.fall = "mittel-" + herkunft + " " + std::to_string(stelle.gruppe) + "/" + std::to_string(stelle.feld) +
+                   "/" + std::to_string(stelle.index) + " " + std::to_string(einheiten);
+          f.bedingung = "LE_" + mittel;
+          f.erwartet = DialogUnter(nr, f.bedingung, getippt);
+          const std::string veraltet = UmEinheiten(mittel, einheiten);
+          f.gespeichert = Geaendert(f.erwartet, {{stelle, veraltet}});
+          f.vonHand = true;
+          LehneVeralteteAb(f);
+          arten.insert(SuchePruefDeskriptor(nr).dialog);
+          SCOPED_TRACE(Zeilenname(f));
+          if (anzahl++ % kJedeZeile == 0) VergleicheLeser(tabelle, pfad, f);
+        }
+      }
+    }
+  }
+  ::testing::Test::RecordProperty("zeilen", anzahl);
+  EXPECT_EQ(arten,
+            (std::set<PruefDialogArt>{PruefDialogArt::Standard, PruefDialogArt::Std2Klassen, PruefDialogArt::LaSz,
+                                      PruefDialogArt::WiderstandFrost, PruefDialogArt::WiderstandFrostSts}));
+  EXPECT_GT(tabelle.Vergleiche(), 3000 / kJedeZeile);
+}
+
+// Records found where a stored mean stood within the rounding of its single values: each prints
+// the value and verdict its dialog gives on the values, and every reader agrees.
+TEST(GespeicherteUrteile, RecordsWithAMeanTheirValuesDoNotGivePrintTheDialogsValue) {
+  TestTempDir dir;
+  const fs::path pfad = dir / "#240401093000.labnr";
+  urteilstabelle::Tabelle tabelle({});
+  const struct {
+    const char* name;
+    int nr;
+    const char* bedingung;
+    std::vector<std::string> getippt;
+    Aenderung veraltet;  // the stale means as stored
+    int nummer;          // the row printed
+    const char* ist;     // as the dialog shows it
+    const char* urteil;
+  } faelle[] = {
+      {"la 20.5 als 20", 15, "LE_20", {"20.5"}, {{{2}, "20"}}, 15, "21 M.-%", "nicht erfüllt"},
+      {"frost 4.0 4.1 4.2 als 4.0", 47, "LE_4.0", {"4.0", "4.1", "4.2"}, {{{2, 0}, "4.0"}}, 43, "4.1", "nicht erfüllt"},
+      {"frost 2.0 2.1 2.2 als 2.0",
+       47,
+       "LE_2.0",
+       {"", "", "", "", "", "", "2.0", "2.1", "2.2"},
+       {{{2, 2}, "2.0"}},
+       45,
+       "2.1",
+       "nicht erfüllt"},
+      {"frost 3.0 4.0 5.0 als 4.1", 47, "LE_4.0", {"3.0", "4.0", "5.0"}, {{{2, 0}, "4.1"}}, 43, "4.0", "erfüllt"},
+      {"sb-la 1.5 21.7 20.0 als 1 und 8",
+       19,
+       "LE_8",
+       {"1.5", "", "", "21.7", "", "", "20.0", "", ""},
+       {{{1, 3, 9}, "1"}, {{2}, "8"}},
+       19,
+       "9",
+       "nicht erfüllt"},
+      {"psv 50 50 50 50 als 51", 31, "GE_51", {"50", "50", "50", "50"}, {{{2}, "51"}}, 31, "50", "nicht erfüllt"},
+  };
+  for (const auto& c : faelle) {
+    SCOPED_TRACE(c.name);
+    Fallzeile f;
+    f.nr = c.nr;
+    f.fall = c.name;
+    f.bedingung = c.bedingung;
+    f.erwartet = DialogUnter(c.nr, c.bedingung, c.getippt);
+    // As an earlier build stored it: the stale means beside the values.
+    const PruefErgebnis alt = Geaendert(f.erwartet, c.veraltet);
+    f.gespeichert = alt;
+    f.vonHand = true;
+    LehneVeralteteAb(f);
+    const std::optional<PdfPruefZeile> zeile =
+        BerichtsZeile(pfad, LaborNrMitErgebnis(c.nr, c.bedingung, alt), c.nummer);
+    ASSERT_TRUE(zeile.has_value());
+    EXPECT_NE(zeile->ist.find(c.ist), std::string::npos) << zeile->ist;
+    EXPECT_EQ(zeile->urteil, c.urteil);
+    VergleicheLeser(tabelle, pfad, f);
+  }
+}
+
+// Bounds with fewer decimals than the value shown, generated for every test of the hub whose
+// dialog judges a measured value shown with decimals (single values, means, the dry density):
+// a value just below the bound's rounding edge (5.45 against "LE_5", shown 5.5 by the display's
+// decimals) is rounded once, to the bound's decimals, and meets "LE_5" and fails "GE_6"; the value
+// shown and printed carries the digits that verdict rests on, so read by itself it gives the same
+// verdict; every reader agrees.
+TEST(GespeicherteUrteile, ABoundWithFewerDecimalsJudgesTheValueRoundedOnce) {
+  TestTempDir dir;
+  const fs::path pfad = dir / "#240401093000.labnr";
+  urteilstabelle::Tabelle tabelle({});
+  std::set<PruefDialogArt> arten;
+  int anzahl = 0;
+  for (const int nr : HubPruefungen()) {
+    if (HatKleinerModusOderExponent(nr)) continue;
+    const std::string art = Name(SuchePruefDeskriptor(nr).dialog);
+    for (const GeurteilterWert& g : GeurteilteWerte(nr)) {
+      // The decimals the dialog shows the value with.
+      const std::optional<std::vector<std::string>> probe = MitZeile(nr, g.zeile, "2");
+      if (!probe) continue;
+      const std::string gezeigt = Lies(DialogUnter(nr, kAlleErfuellt, *probe).ergebnis, g.stelle);
+      const std::size_t punkt = gezeigt.find('.');
+      const int anzeige = punkt == std::string::npos ? 0 : static_cast<int>(gezeigt.size() - punkt - 1);
+      for (int schranke = 0; schranke < anzeige; ++schranke) {
+        // Half a unit of the bound's last digit, less a twentieth: rounded to the display's
+        // decimals it reaches the half, and rounded again the next unit.
+        const double einheit = std::pow(10.0, -schranke);
+        const std::string wert = FormatFixed(2.0 + 0.45 * einheit, anzeige + 1);
+        const std::optional<std::vector<std::string>> getippt = MitZeile(nr, g.zeile, wert);
+        for (const auto& [bedingung, urteil] :
+             {std::pair<std::string, std::string>{"LE_" + FormatFixed(2.0, schranke), "ja"},
+              {"GE_" + FormatFixed(2.0 + einheit, schranke), "nein"}}) {
+          Fallzeile f;
+          f.nr = nr;
+          f.fall = "schranke " + wert + " " + bedingung + " zeile " + std::to_string(g.zeile);
+          f.bedingung = bedingung;
+          f.erwartet = DialogUnter(nr, bedingung, *getippt);
+          f.gespeichert = f.erwartet;
+          SCOPED_TRACE(Zeilenname(f));
+          const std::string gegeben = UrteilDerZeile(nr, f.erwartet, g.nummer);
+          tabelle.Pruefe(gegeben == urteil, "einmal-gerundet", art, f.fall,
+                         "the dialog judges " + gegeben + ": " + Text(f.erwartet, "01"));
+          // The value shown, judged as it reads, gives the same verdict.
+          const std::string ist = Lies(f.erwartet.ergebnis, g.stelle);
+          const double gelesen = ParseNumber(FormatFixed(ParseNumber(ist), schranke));
+          const double grenze = ParseNumber(bedingung.substr(3));
+          const bool ja = bedingung.starts_with("LE") ? gelesen <= grenze + 1e-9 : gelesen >= grenze - 1e-9;
+          tabelle.Pruefe((ja ? "ja" : "nein") == urteil, "anzeige", art, f.fall, "shown " + ist + " beside " + urteil);
+          arten.insert(SuchePruefDeskriptor(nr).dialog);
+          if (anzahl++ % kJedeZeile == 0) VergleicheLeser(tabelle, pfad, f);
+        }
+      }
+    }
+  }
+  ::testing::Test::RecordProperty("zeilen", anzahl);
+  // Two classes show their means and difference without decimals: no bound has fewer.
+  EXPECT_EQ(arten,
+            (std::set<PruefDialogArt>{PruefDialogArt::Standard, PruefDialogArt::LaSz, PruefDialogArt::WiderstandFrost,
+                                      PruefDialogArt::WiderstandFrostSts, PruefDialogArt::Proctor}));
+  EXPECT_GT(anzahl, 50);
 }
 
 }  // namespace kalmora

@@ -157,9 +157,10 @@ TEST(ZeugnisModell, EinBerichtZweiLabornummernZweiVorschriften) {
   EXPECT_FALSE(m1.labornummern[2].gefunden);
   const auto& zeilen = m1.labornummern[1].zeilen;
   ASSERT_EQ(zeilen.size(), 2u);  // FROST has no requirement
-  // The measured value with its unit, its category beside it; one form of the requirement.
+  // The measured value with its unit (the actual value its single value 18.6 gives, never a stored
+  // copy), its category beside it; one form of the requirement.
   EXPECT_EQ(Klartext(zeilen[0].soll), "LA20 (≤ 20)");
-  EXPECT_EQ(zeilen[0].ist, "18.6 M.-%");
+  EXPECT_EQ(zeilen[0].ist, "19 M.-%");
   EXPECT_EQ(zeilen[0].kategorie, DruckText("LA<t>20<n>"));  // drawn as on the screen
   EXPECT_EQ(zeilen[0].urteil, "erfüllt");
   EXPECT_EQ(zeilen[1].ist, "50");

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/ui/MonatComboBox.h"
 #include "common/ui/RecentComboBox.h"
@@ -218,10 +219,11 @@ kalmora::PruefWerte CFrostWertePanel::Werte(const CSollListe_eineAnford&) {
   for (std::size_t i = 0; i < m_edits.size(); ++i)
     if (m_edits[i] != nullptr && m_edits[i]->isEnabled()) m_edits[i]->setText(Q(ist.werte[i]));
   ZeigeUnmoeglich(m_edits, ist.unmoeglich);
-  for (std::size_t i = 0; i < m_mittel.size(); ++i)
-    if (m_mittel[i] != nullptr) m_mittel[i]->setText(Q(ist.mittel[i]));
-  if (m_summe != nullptr) m_summe->setText(Q(ist.summe));
   const kalmora::PruefWerte w = kalmora::BaueFrostWerte(e, Listen());
+  // As stored: the values judged with the digits their verdicts rest on.
+  for (std::size_t i = 0; i < m_mittel.size(); ++i)
+    if (m_mittel[i] != nullptr) m_mittel[i]->setText(Q(kalmora::GetField(w.zweiterTeil, '|', static_cast<int>(i))));
+  if (m_summe != nullptr) m_summe->setText(Q(kalmora::GetField(w.zweiterTeil, '|', 3)));
   for (const kalmora::SollBewertung& b : w.bewertungen)
     for (CSollListCtrl_eineAnford* liste : m_listen)
       if (liste != nullptr && &liste->Liste() == b.liste) liste->Auswerten(b.ist, b.anzeige);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/ui/MultiStatic.h"
 #include "common/ui/ZahlHinweis.h"
@@ -89,9 +90,11 @@ class CLaSzPanel : public CBlattWertePanel {
     for (std::size_t i = 0; i < w.size(); ++i)
       if (!m_einzeln || i % 3 == 0) m_edits[i]->setText(QString::fromStdString(ist.werte[i]));
     ZeigeUnmoeglich(m_edits, ist.unmoeglich);
-    for (std::size_t i = 0; i < ist.mittel.size(); ++i) m_mittel[i]->setText(QString::fromStdString(ist.mittel[i]));
-    m_ergebnis->setText(QString::fromStdString(ist.ergebnis));
     kalmora::PruefWerte werte = kalmora::BaueLaSzWerte(m_pruefNr, w, liste, m_partnerListe->Liste(), genau);
+    // As stored: the values judged with the digits their verdicts rest on.
+    for (std::size_t i = 0; i < ist.mittel.size(); ++i)
+      m_mittel[i]->setText(QString::fromStdString(kalmora::GetField(werte.wertteil, ' ', 9 + static_cast<int>(i))));
+    m_ergebnis->setText(QString::fromStdString(werte.zweiterTeil));
     for (const kalmora::SollBewertung& b : werte.bewertungen)
       if (b.liste == &m_partnerListe->Liste()) m_partnerListe->Auswerten(b.ist, b.anzeige);
     return werte;

@@ -19,8 +19,10 @@
 #include "werk/basis/Pruefverfahren.h"
 #include "testing/ui/MeldungsProtokoll.h"
 #include "testing/ui/UiTestHilfen.h"
+#include "werk/pruefung/EigenstaendigeBlaetter.h"
 #include "werk/pruefung/EinwaageBlaetter.h"
 #include "werk/pruefung/ErgebnisText.h"
+#include "werk/pruefung/Schlagversuch.h"
 #include "werk/pruefung/ui/BerechnungsblattDlg.h"
 
 namespace kalmora {
@@ -310,8 +312,9 @@ TEST(C_PCDlg_standard, CalculationSheetFillsTheSingleValues) {
 
 // A typed single value is the measurement as typed: the field keeps its digits, the actual value
 // is their mean rounded once (a decimal tie up), and the verdict is that value's, or the mean's
-// before its rounding where the requirement has more decimals than the actual value shows. The
-// stored values keep what was typed, so the dialog opened again judges the same.
+// before its rounding where the requirement has more decimals than the actual value shows (then
+// shown with those digits). The stored values keep what was typed, so the dialog opened again
+// judges the same.
 TEST(C_PCDlg_standard, TypedValuesCountAsTypedAndTheMeanIsRoundedOnce) {
   struct Fall {
     int nr;
@@ -325,7 +328,8 @@ TEST(C_PCDlg_standard, TypedValuesCountAsTypedAndTheMeanIsRoundedOnce) {
       {6, "WA~<t>~24~<n>~1|LE_1.0", {"1,02", "1,06"}, {"1.02", "1.06"}, "1.0", "1"},
       {36, "WA~<t>~cm~<n>~0,5|LE_0.5", {"0,55", "0,55", "0,55", "0,54"}, {"0.55", "0.55", "0.55", "0.54"}, "0.5", "1"},
       {6, "WA~<t>~24~<n>~2|LE_2.0", {"2,1", "2"}, {"2.1", "2.0"}, "2.1", "2"},  // 2.05 held as 2.0499…
-      {6, "WA|LE_0.71", {"0,74", "0,74"}, {"0.74", "0.74"}, "0.7", "2"},
+      // 0.7 would seem to meet the bound: shown with the digits the verdict rests on.
+      {6, "WA|LE_0.71", {"0,74", "0,74"}, {"0.74", "0.74"}, "0.74", "2"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.nr);
@@ -830,6 +834,99 @@ TEST(C_PCDlg_standard, StoredValuesPastTheFiveFieldsAreNamedAndKept) {
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(ErgebnisFeld(dlg.Ausgabe().ergebnis, 1, 3), f.werte);
     EXPECT_EQ(ErgebnisGruppe(dlg.Ausgabe().ergebnis, 2), f.istwert);
+  }
+}
+
+// Sheets whose value lies just below the rounding edge of a bound with fewer decimals than the
+// actual value shows: the measured value is rounded once, to the bound's decimals, and the actual
+// value is shown and stored with the digits that verdict rests on, never as a value that would
+// seem to fail it (5.45 shown as 5.5 beside "LOI <= 5 ja"). Opened again on what was stored, the
+// same; an unchanged OK stores the same text.
+TEST(C_PCDlg_standard, AValueBelowTheRoundingEdgeOfACoarserBoundIsRoundedOnce) {
+  const struct {
+    int nr;
+    const char* anforderung;  // regulation 01's requirement line
+    kalmora::BlattBeschreibung (*blatt)();
+    kalmora::BlattWerte eingaben;
+    const char* istwert;
+    const char* erfuellt;
+  } faelle[] = {
+      // Loss on ignition (1000 - 945.5) / 1000: 5.45 %.
+      {68,
+       "GLUEHVERLUST=|1|LOI 5|LE_5||",
+       kalmora::GlueverlustBlatt,
+       {{"behaelter", "0"}, {"vorGluehen", "1000"}, {"nachGluehen", "945.5"}},
+       "5.45",
+       "[LOI 5||ja]"},
+      // Sand voids of height 20.00 mm, mass 14.914 g, density 2.70 Mg/m³: 45.461 V.-%.
+      {95,
+       "HOHLRAUMGEHALT_SAND=|1|V 45|LE_45||",
+       kalmora::HohlraumgehaltBlatt,
+       {{"hoehe1", "20.00"},
+        {"masse1", "14.914"},
+        {"dichte1", "2.70"},
+        {"hoehe2", "20.00"},
+        {"masse2", "14.914"},
+        {"hoehe3", "20.00"},
+        {"masse3", "14.914"}},
+       "45.46",
+       "[V 45||ja]"},
+      // Ballast impact of 1000 g each, 775 / 775.1 / 775 g left on 8 mm: 22.4967 (the sheet's mean
+      // 22), never 22.5 beside "SZ22 nein".
+      {28,
+       "SCHOTTERSCHLAG=|1|SZ~<t>~22|LE_22||",
+       kalmora::SchotterschlagBlatt,
+       {{"einwaage1", "1000"},
+        {"ueber81", "775"},
+        {"einwaage2", "1000"},
+        {"ueber82", "775.1"},
+        {"einwaage3", "1000"},
+        {"ueber83", "775"}},
+       "22.497",
+       "|ja]"},
+      // Los Angeles (3000 - 2385.1) / 30: 20.4967, the actual value 20 as the bound has it.
+      {15,
+       "LA_SPLITT=|1|LA~<t>~20|LE_20|[LA~<t>~20@LE_20][LA~<t>~30@LE_30]|",
+       [] { return kalmora::LASplittSchotterBlatt(15, 0); },
+       {{"E", "3000"}, {"R", "2385.1"}},
+       "20",
+       "|ja]"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.nr);
+    CMaterialDaten material;
+    material.LeseZeilen(std::vector<std::string>{"BEZEICHNUNG=Sand 0/2", "VORSCHRIFT_START", "ID=01", f.anforderung,
+                                                 "VORSCHRIFT_STOPP"});
+    const kalmora::PruefDialogEingabe eingabe = EingabeMit(f.nr, material);
+    C_PCDlg_standard dlg(f.nr, eingabe);
+    const kalmora::BlattBeschreibung blatt = f.blatt();
+    const kalmora::BlattWerte werte = f.eingaben;
+    dlg.SetzeBlattSuche([blatt, werte](std::string_view) -> EinzelberechnungsBlatt {
+      return [blatt, werte](QWidget*, const EinzelberechnungsEingabe&, kalmora::EinzelberechnungsAusgabe& aus) {
+        aus = kalmora::BlattAusgabe(blatt, werte);
+        return true;
+      };
+    });
+    Zeige(dlg);
+    QTest::mouseClick(Kind<QPushButton>(dlg, "berechnen"), Qt::LeftButton);
+    EXPECT_EQ(Kind<QLineEdit>(dlg, "istwert")->text().toStdString(), f.istwert);
+    QTest::mouseClick(OkKnopf(dlg), Qt::LeftButton);
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(ErgebnisGruppe(dlg.Ausgabe().ergebnis, 2), f.istwert);
+    EXPECT_NE(dlg.Ausgabe().proVorschrift.at("01").find(f.erfuellt), std::string::npos)
+        << dlg.Ausgabe().proVorschrift.at("01");
+    EXPECT_EQ(dlg.Ausgabe().status, "1");
+
+    kalmora::PruefDialogEingabe wieder = eingabe;
+    wieder.ergebnis = dlg.Ausgabe().ergebnis;
+    wieder.texte["PC_" + std::string(kalmora::SuchePruefverfahren(f.nr).code) + "_BERECHNUNG"] = dlg.Berechnung();
+    C_PCDlg_standard zweiter(f.nr, wieder);
+    Zeige(zweiter);
+    EXPECT_EQ(Kind<QLineEdit>(zweiter, "istwert")->text().toStdString(), f.istwert);
+    QTest::mouseClick(OkKnopf(zweiter), Qt::LeftButton);
+    ASSERT_EQ(zweiter.result(), QDialog::Accepted);
+    EXPECT_EQ(zweiter.Ausgabe().ergebnis, dlg.Ausgabe().ergebnis);
+    EXPECT_EQ(zweiter.Ausgabe().proVorschrift, dlg.Ausgabe().proVorschrift);
   }
 }
 

@@ -101,10 +101,14 @@ class CZweiKlassenPanel : public CBlattWertePanel {
       unmoeglich.emplace_back(m_edits[1][j], ist.unmoeglich2[j]);
     }
     ZeigeUnmoeglich(unmoeglich);
-    m_mittel[0]->setText(Q(ist.mittel1));
+    // As stored: the values judged with the digits their verdicts rest on.
+    m_mittel[0]->setText(Q(werte.zweiterTeil));
     m_mittel[1]->setText(Q(ist.mittel2));
-    m_differenz->setText(Q(ist.differenz));
-    m_liste2->Auswerten(ist.differenz);
+    for (const kalmora::SollBewertung& b : werte.bewertungen) {
+      if (b.liste != &m_liste2->Liste()) continue;
+      m_differenz->setText(Q(b.anzeige.empty() ? b.ist : b.anzeige));
+      m_liste2->Auswerten(b.ist, b.anzeige);
+    }
     return werte;
   }
 

@@ -642,7 +642,8 @@ TEST_F(GeraetelisteTest, AConditionFinerThanTheShownDensityJudgesTheWorksheetsUn
   const PruefDialogAusgabe gespeichert = dlg.Ausgabe();
   EXPECT_EQ(gespeichert.status, "1") << gespeichert.proVorschrift.at("01");
   EXPECT_NE(gespeichert.proVorschrift.at("01").find("|ja"), std::string::npos) << gespeichert.proVorschrift.at("01");
-  EXPECT_EQ(ErgebnisGruppe(gespeichert.ergebnis, 2), "10.2|2.06");
+  // Stored with the digits the verdict rests on: 2.06 would seem to fail "at least 2.062".
+  EXPECT_EQ(ErgebnisGruppe(gespeichert.ergebnis, 2), "10.2|2.062");
 
   // Reopened on what was stored and confirmed unchanged: the same verdict, the same bytes.
   e.ergebnis = gespeichert.ergebnis;

@@ -870,13 +870,14 @@ TEST(PruefDialoge, EveryMeanIsOfTheValuesAsTypedRoundedOnceATieUp) {
        {{"wert1_1", "4,3"}, {"wert1_2", "3,8"}},
        {{"mittel1", "4.1"}},
        "2"},
-      // Typed 0.74 twice: shown as typed, mean 0.7 shown, but 0.74 judged against ≤ 0.71.
+      // Typed 0.74 twice: shown as typed, 0.74 judged against ≤ 0.71, and the mean shown with
+      // the digits that verdict rests on (0.7 would seem to meet it).
       {"frost RC, 0.063 to 0.71 mm",
        47,
        frost(47),
        "WIDERST_FROST_RC_71=|1|F|LE_0.71||",
        {{"wert2_1", "0,74"}, {"wert2_2", "0,74"}},
-       {{"wert2_1", "0.74"}, {"wert2_2", "0.74"}, {"mittel2", "0.7"}},
+       {{"wert2_1", "0.74"}, {"wert2_2", "0.74"}, {"mittel2", "0.74"}},
        "2"},
       // Means 24.2633… and 22.4133…: the change 1.85, held as 1.8499…, is 1.9.
       {"paired impact test",

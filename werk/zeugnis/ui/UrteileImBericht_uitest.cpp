@@ -233,8 +233,9 @@ TEST_F(UrteileImBericht, NewRequirementsJudgeTheStoredResultsEverywhereAlike) {
   EXPECT_EQ(laborNr->HoleRotGruenStatus("PC_LA_SPLITT"), 2);
   const std::string platte = Lies(daten() / kLaborNrDatei);
   EXPECT_NE(platte.find("PC_LA_SPLITT_ROT_GRUEN_STATUS=2"), std::string::npos);
+  // The actual value its single value 18.7 gives, never the stored 18.7.
   EXPECT_NE(platte.find("001#PC_LA_SPLITT=[1][Edelsplitt 8/11, gewaschen für Asphaltdeckschichten|04.2024|8/11|18.7]"
-                        "[18.7][][LA<t>15<n>|LA<t>20<n>|nein][]"),
+                        "[19][][LA<t>15<n>|LA<t>20<n>|nein][]"),
             std::string::npos);
   const std::vector<std::string> balken = StatusBalkenTexte(*laborNr);
   ASSERT_GE(balken.size(), 2u);
@@ -251,13 +252,14 @@ TEST_F(UrteileImBericht, NewRequirementsJudgeTheStoredResultsEverywhereAlike) {
   ASSERT_TRUE(fs::exists(PdfDatei()));
   const QString pdf = PdfText(PdfDatei());
   ASSERT_FALSE(pdf.isEmpty()) << "pdftotext (poppler-utils) is needed";
-  EXPECT_TRUE(pdf.contains(QString::fromUtf8("LA15 (≤ 15) 18.7 M.-% LA20 nicht erfüllt"))) << pdf.toStdString();
-  EXPECT_FALSE(pdf.contains(QString::fromUtf8("18.7 M.-% LA20 erfüllt"))) << pdf.toStdString();
+  EXPECT_TRUE(pdf.contains(QString::fromUtf8("LA15 (≤ 15) 19 M.-% LA20 nicht erfüllt"))) << pdf.toStdString();
+  EXPECT_FALSE(pdf.contains(QString::fromUtf8("19 M.-% LA20 erfüllt"))) << pdf.toStdString();
 }
 
 // HO-24-004 holds a Los Angeles coefficient typed as 18.4 and shown as 18. Its material now asks
-// at most 18.3: the dialog judges the value as typed, 18.4, and so does "Material aktualisieren",
-// although the 18 shown would meet the bound.
+// at most 18.3: the dialog judges the value as typed, 18.4, and so does "Material aktualisieren";
+// the 18 shown would seem to meet the bound, so the value is shown with the digits the verdict
+// rests on, 18.4.
 TEST_F(UrteileImBericht, AFinerBoundJudgesTheTypedValueAfterMaterialAktualisieren) {
   const std::string ergebnis = "[1][Edelsplitt 8/11, gewaschen{{ERGAENZENDE_BEZ}}|04.2024|8/11|18.4][18][][" +
                                std::string("{{SOLL}}|{{IST}}|{{ERFUELLT}}][]");
@@ -278,7 +280,7 @@ TEST_F(UrteileImBericht, AFinerBoundJudgesTheTypedValueAfterMaterialAktualisiere
   EXPECT_EQ(laborNr->HoleRotGruenStatus("PC_LA_SPLITT"), 2);
   const std::string platte = Lies(daten() / kLaborNrDatei);
   EXPECT_NE(platte.find("001#PC_LA_SPLITT=[1][Edelsplitt 8/11, gewaschen für Asphaltdeckschichten|04.2024|8/11|18.4]"
-                        "[18][][LA<t>20<n>|LA<t>20<n>|nein][]"),
+                        "[18.4][][LA<t>20<n>|LA<t>20<n>|nein][]"),
             std::string::npos)
       << platte;
   EXPECT_EQ(HubMarke(15), 2);
