@@ -367,7 +367,11 @@ bool Umfasst(const std::vector<std::string>& ganz, const std::vector<std::string
 BlattErgebnis RechneBlatt(const BlattBeschreibung& blatt, const BlattWerte& eingaben) {
   BlattErgebnis ergebnis;
   if (!blatt.rechne) return ergebnis;
-  const BlattWerte roh = blatt.rechne(blatt, eingaben);
+  BlattWerte roh = blatt.rechne(blatt, eingaben);
+  if (const auto it = roh.find(kBlattHinweis); it != roh.end()) {
+    ergebnis.hinweis = it->second;
+    roh.erase(it);
+  }
   BlattWerte& aus = ergebnis.werte;
   aus = roh;
   const std::vector<std::string> keineZahlen = KeineZahlZellen(blatt, eingaben);

@@ -164,9 +164,14 @@ struct UnmoeglicherWert {
   bool operator==(const UnmoeglicherWert&) const = default;
 };
 
+// Under this key a compute gives what the sheet says about its rows beside their cells (German,
+// one line each): a trial it leaves without a value because a row of it is empty. No cell.
+inline constexpr std::string_view kBlattHinweis = "~hinweis";
+
 struct BlattErgebnis {
   BlattWerte werte;                          // the computed cells, as BerechneBlatt
   std::vector<UnmoeglicherWert> unmoeglich;  // in the order of the description
+  std::string hinweis;                       // what the compute gave under kBlattHinweis
   // A typed number is no number or a computed cell is impossible (named or, in a row still being
   // typed, not yet): the means over the rows are empty and the sheet hands back no result.
   bool gesperrt = false;
