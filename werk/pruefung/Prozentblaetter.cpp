@@ -100,12 +100,15 @@ BlattBeschreibung VerschleissBlatt(int pruefNr, int /*portionen*/) {
       const double m = Wert(w, SpaltenId("M", s));
       const double m1 = Wert(w, SpaltenId("M1", s));
       SetzeWert(blatt, aus, SpaltenId("v", s), std::nullopt);
+      // Heavier after the test within the digits of the two weighings: nothing worn off.
+      const double verlust =
+          GewogeneZunahme({ZellText(w, SpaltenId("M", s))}, {ZellText(w, SpaltenId("M1", s))}).value_or(m - m1);
       if (m > 0 && m1 > 0) {
-        SetzePositiv(blatt, aus, SpaltenId("v", s), (m - m1) / 5);
+        SetzePositiv(blatt, aus, SpaltenId("v", s), verlust / 5);
         // No wear at all (0.0) counts as the dialog counts it.
         if (!ZellText(aus, SpaltenId("v", s)).empty()) {
           ++anzahl;
-          summe += (m - m1) / 5;
+          summe += verlust / 5;
         }
       }
     }

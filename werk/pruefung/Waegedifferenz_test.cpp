@@ -1,4 +1,4 @@
-// A mass gained (a water absorption, a water content) or lost (on ignition) that its weighings
+// A mass gained (a water absorption, a water content) or lost (on ignition, by wear) that its weighings
 // make slightly negative: every sheet with such a weighing difference follows one rule, from the
 // digits as typed. Lighter by no more than half a unit of the last typed digit of each weighing it
 // comes from, it is no difference (0.0); lighter by more, it is named and left empty.
@@ -83,6 +83,12 @@ std::vector<Blatt> Blaetter() {
          return BlattWerte{{"feuchtMitSchale", s}, {"trockenMitSchale", l}, {"schale", "0"}};
        },
        "wassergehalt"},
+      // Micro-Deval: the mass before the test the heavier.
+      {"Micro-Deval", +[] { return VerschleissBlatt(33, 0); },
+       [](const std::string& s, const std::string& l) {
+         return BlattWerte{{"M_I", s}, {"M1_I", l}};
+       },
+       "v_I"},
       // Before ignition the heavier.
       {"loss on ignition", &GlueverlustBlatt,
        [](const std::string& s, const std::string& l) {
@@ -163,7 +169,7 @@ TEST(Waegedifferenz, LighterWithinTheTypedDigitsIsZeroBeyondThemNamedInEveryShee
       }
     }
   }
-  EXPECT_GT(zeilen, 5 * 150);
+  EXPECT_GT(zeilen, 6 * 150);
 }
 
 }  // namespace kalmora
