@@ -52,10 +52,13 @@ RANGES[31] = ANTEIL
 # Densities; the optimum water content and the Proctor density that the Proctor test judges.
 for n in (4, 5, 9, 10, 89, 90, 101):
     RANGES[n] = UEBER_NULL
-# Methylene blue, water absorptions and contents, CBR, permeability, times. (13 has no entry: the
-# two-class dialog judges the difference of its two CBR values against it.)
-for n in (2, 6, 11, 12, 14, 36, 59, 74, 75, 94, 237):
+# Methylene blue, water absorptions and contents, permeability, times.
+for n in (2, 6, 14, 36, 59, 74, 75, 94, 237):
     RANGES[n] = AB_NULL
+# A CBR value is a per cent of the standard load, the CBR value and the CBR class alike. (13 has no
+# entry: the two-class dialog judges the difference of its two CBR values against it.)
+for n in (11, 12):
+    RANGES[n] = ANTEIL
 # The grading rows: passings at the characteristic and intermediate sieves, differences of two
 # passings, the passing at 0.5 mm a coarseness class is named after, the fines.
 for n in list(range(205, 210)) + list(range(211, 229)) + [232, 234, 235]:

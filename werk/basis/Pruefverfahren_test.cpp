@@ -120,6 +120,9 @@ TEST(PruefverfahrenKatalog, EveryTestKnowsTheRangeOfItsActualValue) {
                          // part lists judge. The second CBR class judges a difference: no range.
                          {31, "0 bis 100"},
                          {13, ""},
+                         // A CBR value is a per cent of the standard load, as the CBR class's values.
+                         {11, "0 bis 100"},
+                         {12, "0 bis 100"},
                          {10, "über 0"},
                          {18, "0 bis 100"},
                          {23, "0 bis 100"},

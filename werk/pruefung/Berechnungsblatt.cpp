@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 
+#include "common/Fields.h"
 #include "common/Maskierung.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
@@ -174,12 +175,88 @@ void SetzePositiv(const BlattBeschreibung& blatt, BlattWerte& aus, std::string_v
   SetzeWert(blatt, aus, id, wert > 0 || unmoeglich || null ? std::optional<double>(wert) : std::nullopt);
 }
 
-double ZunahmeInAufloesung(std::string_view schwer, std::string_view leicht) {
-  const double zunahme = ParseNumber(schwer) - ParseNumber(leicht);
-  if (zunahme >= 0) return zunahme;
-  const double aufloesung = HalbeEinheit(schwer) + HalbeEinheit(leicht);
-  // The masses' own digits: a difference of exactly that much is still within them.
-  return -zunahme <= aufloesung * (1 + 1e-9) ? 0.0 : zunahme;
+namespace {
+
+// A weighing as typed: value = ziffern * 10^stelle, `stelle` that of the last digit typed.
+struct Gewogen {
+  __int128 ziffern = 0;
+  int stelle = 0;
+};
+
+std::optional<Gewogen> LeseGewogen(std::string_view getippt) {
+  std::string text = Trim(getippt);
+  ReplaceAll(text, ",", ".");
+  if (!ReadTypedNumber(text)) return std::nullopt;
+  Gewogen g;
+  std::size_t i = 0;
+  const bool minus = i < text.size() && (text[i] == '-' || text[i] == '+') ? text[i++] == '-' : false;
+  int stellen = 0;
+  bool punkt = false;
+  int ziffern = 0;
+  for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+    if (text[i] == '.') {
+      punkt = true;
+      continue;
+    }
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    // Beyond 30 digits no balance weighs: such a text is no weighing.
+    if (++ziffern > 30) return std::nullopt;
+    g.ziffern = g.ziffern * 10 + (text[i] - '0');
+    if (punkt) ++stellen;
+  }
+  int exponent = 0;
+  if (i < text.size()) {
+    const std::optional<double> e = ReadTypedNumber(std::string_view(text).substr(i + 1));
+    if (!e || std::fabs(*e) > 30) return std::nullopt;
+    exponent = static_cast<int>(*e);
+  }
+  if (minus) g.ziffern = -g.ziffern;
+  g.stelle = exponent - stellen;
+  return g;
+}
+
+__int128 Zehnhoch(int n) {
+  __int128 p = 1;
+  for (int i = 0; i < n; ++i) p *= 10;
+  return p;
+}
+
+}  // namespace
+
+std::optional<double> GewogeneZunahme(std::initializer_list<std::string_view> schwer,
+                                      std::initializer_list<std::string_view> leicht) {
+  std::vector<std::pair<Gewogen, int>> alle;  // weighing, +1 heavy, -1 light
+  for (const auto& [texte, vorzeichen] : {std::pair{schwer, 1}, std::pair{leicht, -1}})
+    for (std::string_view text : texte) {
+      const std::optional<Gewogen> g = LeseGewogen(text);
+      if (!g) return std::nullopt;
+      alle.push_back({*g, vorzeichen});
+    }
+  int feinste = 0;
+  int groebste = 0;
+  for (std::size_t i = 0; i < alle.size(); ++i) {
+    feinste = i == 0 ? alle[i].first.stelle : std::min(feinste, alle[i].first.stelle);
+    groebste = i == 0 ? alle[i].first.stelle : std::max(groebste, alle[i].first.stelle);
+  }
+  // Digits that far apart no two balances give: the values as they are.
+  if (groebste - feinste > 30) {
+    double summe = 0;
+    for (const auto& [g, vorzeichen] : alle)
+      summe += vorzeichen * static_cast<double>(g.ziffern) * std::pow(10.0, g.stelle);
+    return summe;
+  }
+  // In units of the finest digit: the difference and twice the tolerance, both whole numbers.
+  __int128 differenz = 0;
+  __int128 doppelteToleranz = 0;
+  for (const auto& [g, vorzeichen] : alle) {
+    const __int128 faktor = Zehnhoch(g.stelle - feinste);
+    differenz += vorzeichen * g.ziffern * faktor;
+    doppelteToleranz += faktor;
+  }
+  if (differenz < 0 && -2 * differenz <= doppelteToleranz) return 0.0;
+  // The difference as the decimal it is, read once.
+  const double wert = static_cast<double>(differenz);
+  return feinste >= 0 ? wert * static_cast<double>(Zehnhoch(feinste)) : wert / static_cast<double>(Zehnhoch(-feinste));
 }
 
 std::string GenauId(std::string_view id) { return std::string(id) + "~genau"; }
@@ -367,7 +444,11 @@ bool Umfasst(const std::vector<std::string>& ganz, const std::vector<std::string
 BlattErgebnis RechneBlatt(const BlattBeschreibung& blatt, const BlattWerte& eingaben) {
   BlattErgebnis ergebnis;
   if (!blatt.rechne) return ergebnis;
-  const BlattWerte roh = blatt.rechne(blatt, eingaben);
+  BlattWerte roh = blatt.rechne(blatt, eingaben);
+  if (const auto it = roh.find(kBlattHinweis); it != roh.end()) {
+    ergebnis.hinweis = it->second;
+    roh.erase(it);
+  }
   BlattWerte& aus = ergebnis.werte;
   aus = roh;
   const std::vector<std::string> keineZahlen = KeineZahlZellen(blatt, eingaben);

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -115,11 +116,16 @@ void SetzeWert(const BlattBeschreibung& blatt, BlattWerte& aus, std::string_view
 // cell's range holds (no mass gained is a water absorption of 0) and a value outside the range,
 // which is set so that RechneBlatt names it.
 void SetzePositiv(const BlattBeschreibung& blatt, BlattWerte& aus, std::string_view id, double wert);
-// How much heavier `schwer` is than `leicht`, two weighings as the sheet keeps them, for a value
-// that cannot fall below 0 (a mass gained): lighter by no more than the rounding of the two alone
-// can make it (half a unit of the last digit of each, "1287.846" against "1287.847") it is no
-// difference, 0; lighter by more it stays below 0, so that the value made from it is named.
-double ZunahmeInAufloesung(std::string_view schwer, std::string_view leicht);
+// How much heavier the weighings `schwer` together are than `leicht`, each as typed ("2347",
+// "2346.750", "1287.8458"), for a value that cannot fall below 0 (a mass gained or lost). Exact in
+// units of the finest digit typed, so that no binary rest decides. Lighter by no more than the
+// rounding of the weighings alone can make it, half a unit of the last typed digit of each (one
+// unit where two are typed alike, "2346" against "2347"; with mixed digits the coarser one
+// decides, "2346.750" against "2347" by up to 0.5005), it is no difference: 0. Lighter by more it
+// stays below 0, so that the value made from it is named. None while a weighing is empty or no
+// number.
+std::optional<double> GewogeneZunahme(std::initializer_list<std::string_view> schwer,
+                                      std::initializer_list<std::string_view> leicht);
 // The mean of `anzahl` unrounded values that sum to `summe`, rounded once as the result dialogs
 // round their actual value (so a sheet's mean cell and the dialog agree); "" when there is none,
 // and with ...WennPositiv also when it is not above 0.
@@ -164,9 +170,14 @@ struct UnmoeglicherWert {
   bool operator==(const UnmoeglicherWert&) const = default;
 };
 
+// Under this key a compute gives what the sheet says about its rows beside their cells (German,
+// one line each): a trial it leaves without a value because a row of it is empty. No cell.
+inline constexpr std::string_view kBlattHinweis = "~hinweis";
+
 struct BlattErgebnis {
   BlattWerte werte;                          // the computed cells, as BerechneBlatt
   std::vector<UnmoeglicherWert> unmoeglich;  // in the order of the description
+  std::string hinweis;                       // what the compute gave under kBlattHinweis
   // A typed number is no number or a computed cell is impossible (named or, in a row still being
   // typed, not yet): the means over the rows are empty and the sheet hands back no result.
   bool gesperrt = false;

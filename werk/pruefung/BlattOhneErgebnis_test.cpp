@@ -2,7 +2,8 @@
 // description, then each typed input emptied in turn. Where the sheet gives no value, nothing
 // that follows it holds one: not what it hands back, not the standard dialog's single values and
 // actual value, not the stored result, and not the stored result judged again (the hub's marks,
-// the report and the "Erstellen" question all read that one evaluation).
+// the report and the "Erstellen" question all read that one evaluation). And an input a trial
+// needs, emptied, leaves that trial without a value and every mean without it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -143,6 +144,52 @@ bool HatUrteil(const PruefErgebnis& e) {
   return e.status == "1" || e.status == "2";
 }
 
+// The values of a run a trial may have: the sheet's single values, means and result cells (every
+// computed cell where it names none), and what it hands back.
+struct Ergebnisse {
+  std::map<std::string, std::string> zellen;
+  std::vector<std::string> gegeben;
+};
+
+std::vector<std::string> ErgebnisZellen(const BlattBeschreibung& b) {
+  std::set<std::string> ids(b.einzelwerte.begin(), b.einzelwerte.end());
+  ids.insert(b.mittelwerte.begin(), b.mittelwerte.end());
+  ids.insert(b.ergebnis.begin(), b.ergebnis.end());
+  if (b.einzelwerte.empty())
+    for (const BlattZelle& z : b.zellen)
+      if (z.art == ZellArt::kErgebnis) ids.insert(z.id);
+  return {ids.begin(), ids.end()};
+}
+
+Ergebnisse ErgebnisseVon(const BlattBeschreibung& b, const BlattWerte& w) {
+  Ergebnisse e;
+  const BlattWerte zellen = AlleZellen(b, w);
+  for (const std::string& id : ErgebnisZellen(b)) e.zellen[id] = ZellText(zellen, id);
+  const EinzelberechnungsAusgabe aus = BlattAusgabe(b, w);
+  e.gegeben = aus.werte;
+  if (!aus.kornform.empty()) e.gegeben.push_back("Kornform " + aus.kornform);
+  return e;
+}
+
+// The result cells and hand-back places that move when input `id` takes other numbers near its
+// value in `voll` (a number that makes the run impossible shows nothing about what depends on it).
+std::set<std::string> HaengtAb(const BlattBeschreibung& b, const BlattWerte& voll, const Ergebnisse& basis,
+                               const std::string& id) {
+  std::set<std::string> ab;
+  const double wert = ParseNumber(ZellText(voll, id));
+  for (const double faktor : {1.01, 0.99, 1.1, 0.9}) {
+    BlattWerte w = voll;
+    w[id] = FormatFixed(wert * faktor, 3);
+    if (RechneBlatt(b, w).gesperrt) continue;
+    const Ergebnisse e = ErgebnisseVon(b, w);
+    for (const auto& [zelle, text] : e.zellen)
+      if (text != basis.zellen.at(zelle)) ab.insert(zelle);
+    for (std::size_t i = 0; i < e.gegeben.size() && i < basis.gegeben.size(); ++i)
+      if (e.gegeben[i] != basis.gegeben[i]) ab.insert("#" + std::to_string(i));
+  }
+  return ab;
+}
+
 }  // namespace
 
 TEST(BlattOhneErgebnis, WhereASheetGivesNoValueNothingAfterItHoldsOne) {
@@ -249,6 +296,73 @@ TEST(BlattOhneErgebnis, WhereASheetGivesNoValueNothingAfterItHoldsOne) {
   EXPECT_EQ(blaetter.size(), BlattNamen().size());
   EXPECT_GT(geleert, 100);
   EXPECT_GT(ohneErgebnis, 0);
+}
+
+}  // namespace kalmora
+
+namespace kalmora {
+
+// Every sheet of the registry, every input a trial needs emptied in turn: the values that input
+// moves are empty, or what they are without that trial at all (every input of the trial's own
+// value emptied): an emptied mass is no 0 g, and no mean takes the trial in.
+TEST(BlattOhneErgebnis, AnInputATrialNeedsEmptiedLeavesThatTrialWithoutAValue) {
+  std::set<std::string_view> blaetter;
+  int geprueft = 0;
+  for (const Lauf& l : Laeufe()) {
+    SCOPED_TRACE(std::string(l.name) + " " + std::to_string(l.pruefNr));
+    const std::optional<BlattBeschreibung> b =
+        SucheBlattBeschreibung(l.name, l.pruefNr, l.zeile != nullptr ? l.zeile->portionen : 0);
+    ASSERT_TRUE(b.has_value());
+    blaetter.insert(l.name);
+    const BlattWerte voll = VollerLauf(*b);
+    if (Guete(*b, voll) == 0 && Gegeben(BlattAusgabe(*b, voll)) == 0) continue;
+    const Ergebnisse basis = ErgebnisseVon(*b, voll);
+    std::map<std::string, std::set<std::string>> ab;
+    for (const BlattZelle* z : Eingaben(*b)) ab[z->id] = HaengtAb(*b, voll, basis, z->id);
+    // What a value depends on: the inputs that move it.
+    const auto quellen = [&ab](const std::string& wert) {
+      std::set<std::string> q;
+      for (const auto& [id, werte] : ab)
+        if (werte.count(wert) != 0) q.insert(id);
+      return q;
+    };
+    for (const BlattZelle* z : Eingaben(*b)) {
+      const std::set<std::string>& bewegt = ab[z->id];
+      if (bewegt.empty()) continue;
+      SCOPED_TRACE("emptied " + z->id);
+      // The trial: the inputs of the value it moves that has the fewest (a row's own value, not a
+      // mean over the rows).
+      std::set<std::string> versuch;
+      for (const std::string& wert : bewegt) {
+        const std::set<std::string> q = quellen(wert);
+        if (versuch.empty() || q.size() < versuch.size()) versuch = q;
+      }
+      BlattWerte leer = voll;
+      leer[z->id].clear();
+      BlattWerte ohne = voll;
+      for (const std::string& id : versuch) ohne[id].clear();
+      const Ergebnisse e = ErgebnisseVon(*b, leer);
+      const Ergebnisse o = ErgebnisseVon(*b, ohne);
+      ++geprueft;
+      for (const std::string& wert : bewegt) {
+        std::string text;
+        std::string ohneVersuch;
+        if (wert[0] == '#') {
+          const std::size_t i = static_cast<std::size_t>(ParseInt(wert.substr(1)));
+          text = i < e.gegeben.size() ? e.gegeben[i] : "";
+          ohneVersuch = i < o.gegeben.size() ? o.gegeben[i] : "";
+        } else {
+          text = e.zellen.at(wert);
+          ohneVersuch = o.zellen.at(wert);
+        }
+        if (!text.empty()) {
+          EXPECT_EQ(text, ohneVersuch) << wert << " holds a value from an incomplete trial";
+        }
+      }
+    }
+  }
+  EXPECT_EQ(blaetter.size(), BlattNamen().size());
+  EXPECT_GT(geprueft, 100);
 }
 
 }  // namespace kalmora

@@ -5,7 +5,10 @@
 #include "common/Fields.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
+#include "common/Wertebereich.h"
 #include "werk/anforderung/SollListe.h"
+#include "werk/basis/PruefDeskriptor.h"
+#include "werk/basis/Pruefverfahren.h"
 #include "werk/pruefung/DialogWerte.h"
 
 namespace kalmora {
@@ -24,18 +27,47 @@ bool CbrTextTrenntSich(std::string_view text) { return Trim(text).find(' ') != s
 
 std::string FormatiereCbrWert(std::string_view wert) { return FormatTypedValue(wert, 0); }
 
-std::string CbrIstwert(std::string_view wert) { return EinmalGerundet(wert, 0); }
+namespace {
+
+int CbrPruefNr() {
+  for (const PRUEFDESKRIPTOR& d : PruefDeskriptoren)
+    if (d.dialog == PruefDialogArt::Cbr) return d.nummer;
+  return 0;
+}
+
+}  // namespace
+
+std::string CbrUnmoeglich(std::string_view wert) {
+  const std::optional<double> zahl = ReadTypedNumber(wert);
+  if (!zahl) return {};
+  const PRUEFVERFAHREN& eintrag = SuchePruefverfahren(CbrPruefNr());
+  return NenneUnmoeglich(eintrag.bereich, eintrag.einheit, "CBR-Wert", Trim(wert), *zahl);
+}
+
+std::string CbrIstwert(std::string_view wert) {
+  // Read as typed: no rounding turns -0.4 into 0 or 100.4 into 100 before the range.
+  if (!CbrUnmoeglich(wert).empty()) return {};
+  return EinmalGerundet(wert, 0);
+}
 
 PruefWerte BaueCbrWerte(const CbrWerte& w, const CSollListe_eineAnford& liste) {
   PruefWerte r;
   // A CBR value that is not a number is neither stored nor judged.
-  const std::string cbr = IsNotANumber(w.cbr) ? std::string() : FormatiereCbrWert(w.cbr);
-  r.komplett = !w.lagerung.empty() && !w.eindringung.empty() && !cbr.empty();
+  // One outside its range stays as typed and is not judged.
+  const std::string cbr = IsNotANumber(w.cbr)            ? std::string()
+                          : CbrUnmoeglich(w.cbr).empty() ? FormatiereCbrWert(w.cbr)
+                                                         : Trim(w.cbr);
+  r.komplett = !w.lagerung.empty() && !w.eindringung.empty() && !CbrIstwert(cbr).empty();
   r.wertteil = GetipptGespeichert(w.lagerung) + " " + GetipptGespeichert(w.eindringung) + " " + cbr + " " +
                GetipptGespeichert(w.quellung);
   // The value as typed stands in the values; the actual value is it rounded once.
-  r.zweiterTeil = AnzeigeMitUrteilsStellen(liste, CbrIstwert(cbr), ReadTypedNumber(cbr));
-  r.bewertungen.push_back(Bewertung(liste, r.zweiterTeil, ReadTypedNumber(cbr), ""));
+  r.zweiterTeil = CbrIstwert(cbr);
+  if (r.zweiterTeil.empty()) {
+    r.bewertungen.push_back(SollBewertung{&liste, "", ""});
+  } else {
+    r.zweiterTeil = AnzeigeMitUrteilsStellen(liste, r.zweiterTeil, ReadTypedNumber(cbr));
+    r.bewertungen.push_back(Bewertung(liste, r.zweiterTeil, ReadTypedNumber(cbr), ""));
+  }
   return r;
 }
 

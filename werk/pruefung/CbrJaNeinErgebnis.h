@@ -22,10 +22,15 @@ CbrWerte LeseCbrErgebnis(std::string_view ergebnis);
 bool CbrTextTrenntSich(std::string_view text);
 // The CBR value as typed (FormatTypedValue, no decimals added); empty stays empty.
 std::string FormatiereCbrWert(std::string_view wert);
-// The actual value: the CBR value rounded once to whole percent; "" for none.
+// What is impossible about a CBR value as typed, outside the range of its test (a per cent of
+// the standard load, 0 to 100): "CBR-Wert „1e9“ (möglich: 0 bis 100 %)"; "" for a possible value,
+// none and one that is no number.
+std::string CbrUnmoeglich(std::string_view wert);
+// The actual value: the CBR value rounded once to whole percent; "" for none and for one that is
+// impossible.
 std::string CbrIstwert(std::string_view wert);
-// Complete with storage, penetration and CBR value; the values as typed (texts escaped), the
-// actual value CbrIstwert, judged by the list; the status is the list's.
+// Complete with storage, penetration and a possible CBR value; the values as typed (texts
+// escaped), the actual value CbrIstwert, judged by the list; the status is the list's.
 PruefWerte BaueCbrWerte(const CbrWerte& werte, const CSollListe_eineAnford& liste);
 
 // The yes/no result dialog: -1 unanswered ("noch unbestimmt"), 0 the good answer, 1 the bad one.

@@ -17,10 +17,11 @@ constexpr int kSpalten = 4;
 std::string Id(const char* name, int spalte) { return name + std::to_string(spalte); }
 std::string D(int k, int spalte) { return "d" + std::to_string(k) + "_" + std::to_string(spalte); }
 
-// A mass as the sheet keeps it: as typed, at least two decimals, empty stays empty (no value); a
-// text that is not a number stays as typed, and the sheet frame leaves what depends on it empty.
+// A mass as the sheet keeps it: with the digits typed (they tell how finely it was weighed), empty
+// stays empty (no value); a text that is not a number stays as typed, and the sheet frame leaves
+// what depends on it empty.
 std::optional<double> Masse(const BlattWerte& ein, BlattWerte& aus, const std::string& id) {
-  aus[id] = GetippteZahl(ZellText(ein, id), 2);
+  aus[id] = GetippteZahl(ZellText(ein, id), 0);
   return ReadTypedNumber(aus[id]);
 }
 
@@ -58,13 +59,10 @@ void Wasseraufnahme(const BlattBeschreibung& blatt, BlattWerte& aus, int spalte,
   if (t <= 0 || !ReadTypedNumber(feucht)) return;
   // A sample lighter wet than dry within the digits of its weighings has taken up nothing; the
   // digits are those typed (a computed dry mass: of the weighings it comes from).
-  double zunahme = ParseNumber(feucht) - t;
-  if (zunahme < 0) {
-    const double aufloesung = trockenK == 3 ? HalbeEinheit(aus[D(1, spalte)]) + HalbeEinheit(aus[D(2, spalte)])
-                                            : HalbeEinheit(aus[D(4, spalte)]);
-    if (-zunahme <= (aufloesung + HalbeEinheit(aus[D(6, spalte)])) * (1 + 1e-9)) zunahme = 0.0;
-  }
-  SetzePositiv(blatt, aus, Id("wa", spalte), zunahme * 100 / t);
+  const std::optional<double> zunahme =
+      trockenK == 3 ? GewogeneZunahme({aus[D(6, spalte)], aus[D(1, spalte)]}, {aus[D(2, spalte)]})
+                    : GewogeneZunahme({aus[D(6, spalte)]}, {aus[D(4, spalte)]});
+  SetzePositiv(blatt, aus, Id("wa", spalte), zunahme.value_or(ParseNumber(feucht) - t) * 100 / t);
 }
 
 BlattWerte RechnePyknometer(const BlattBeschreibung& blatt, const BlattWerte& ein) {

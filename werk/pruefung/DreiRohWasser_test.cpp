@@ -24,7 +24,7 @@ TEST(DreiRohWasser, PycnometerColumnsFromTheirWeighings) {
       {"worked example",
        {{"d0_1", "P7"}, {"d1_1", "500"}, {"d2_1", "1500"}, {"d4_1", "1600"}, {"d5_1", "2220"}, {"d6_1", "1010"}},
        {{"d0_1", "P7"},
-        {"d1_1", "500.00"},
+        {"d1_1", "500"},
         {"d3_1", "1000.00"},
         {"d7_1", "2.56"},
         {"d8_1", "2.63"},
@@ -36,8 +36,9 @@ TEST(DreiRohWasser, PycnometerColumnsFromTheirWeighings) {
       {"sample not heavier than the pycnometer",
        {{"d1_1", "500"}, {"d2_1", "500"}, {"d4_1", "1600"}, {"d5_1", "2220"}, {"d6_1", "1010"}},
        {{"d3_1", ""}, {"d7_1", ""}, {"d8_1", ""}, {"d9_1", "2.59"}, {"trocken1", ""}, {"wa1", ""}}},
-      // Without the pycnometer's own mass there is no dry mass, never the gross mass as one.
-      {"decimal comma", {{"d2_1", "1000,5"}}, {{"d2_1", "1000.50"}, {"d3_1", ""}, {"wa1", ""}}},
+      // Without the pycnometer's own mass there is no dry mass, never the gross mass as one. A mass
+      // keeps the digits typed: they tell how finely it was weighed.
+      {"decimal comma", {{"d2_1", "1000,5"}}, {{"d2_1", "1000.5"}, {"d3_1", ""}, {"wa1", ""}}},
       {"one weighing emptied",
        {{"d1_1", "500"}, {"d2_1", "1500"}, {"d4_1", "1600"}, {"d6_1", "1010"}},
        {{"d3_1", "1000.00"}, {"d7_1", ""}, {"d8_1", ""}, {"d9_1", ""}, {"wa1", "1.0"}}},
@@ -121,11 +122,11 @@ TEST(DreiRohWasser, RawDataRoundTripAndWhatIsHandedBack) {
   EXPECT_EQ(sieben[8], "2.63");
   EXPECT_EQ(sieben[12], "2.59");
 
-  // The basket keeps the pycnometer elements it has no cells for.
+  // The basket keeps the pycnometer elements it has no cells for, and the masses as typed.
   const BlattBeschreibung korb = DreiRohWassKorbBlatt();
   const std::string alt = "@@@|@@@|@@@|@@@|P1@2@3@4@1000@620@1010@@@@|@@@@@@@@@@|@@@@@@@@@@|@@@@@@@@@@|";
   EXPECT_EQ(BlattAusgabe(korb, LeseRohdaten(korb, alt)).rohdaten,
-            "1000.00@1010.00@1.0@|@@@|@@@|@@@|P1@2@3@4@1000.00@620.00@1010.00@2.56@2.63@2.59@|"
+            "1000.00@1010.00@1.0@|@@@|@@@|@@@|P1@2@3@4@1000@620@1010@2.56@2.63@2.59@|"
             "@@@@@@@@@@|@@@@@@@@@@|@@@@@@@@@@|");
 }
 

@@ -19,27 +19,31 @@ double Zahl(const BlattWerte& w, const std::string& id) { return ParseNumber(Zel
 
 BlattWerte RechneFueller(const BlattBeschreibung& blatt, const BlattWerte& ein) {
   BlattWerte aus;
-  const bool feuchtMit = Eingabe(ein, aus, "feuchtMitSchale", 1);
-  const bool trockenMit = Eingabe(ein, aus, "trockenMitSchale", 1);
-  const bool schale = Eingabe(ein, aus, "schale", 1);
+  // The masses keep the digits typed: they tell how finely the balance weighs.
+  const bool feuchtMit = Eingabe(ein, aus, "feuchtMitSchale", 0);
+  const bool trockenMit = Eingabe(ein, aus, "trockenMitSchale", 0);
+  const bool schale = Eingabe(ein, aus, "schale", 0);
   for (const char* id : {"feucht", "trocken", "wassergehalt"}) SetzeWert(blatt, aus, id, std::nullopt);
   // With the unrounded values behind them: a value just below 0 that rounds to "0.0" is named.
   if (schale) {
     if (feuchtMit) SetzeWert(blatt, aus, "feucht", Zahl(aus, "feuchtMitSchale") - Zahl(aus, "schale"));
     if (trockenMit) SetzeWert(blatt, aus, "trocken", Zahl(aus, "trockenMitSchale") - Zahl(aus, "schale"));
   }
-  // The water content of the net masses as weighed, not as shown.
+  // The water content of the net masses as weighed, not as shown; the dish is in both weighings,
+  // and wet lighter than dry within their digits has lost nothing.
   const double feucht = Zahl(aus, "feuchtMitSchale") - Zahl(aus, "schale");
   const double trocken = Zahl(aus, "trockenMitSchale") - Zahl(aus, "schale");
+  const double wasser = GewogeneZunahme({aus["feuchtMitSchale"]}, {aus["trockenMitSchale"]}).value_or(feucht - trocken);
   if (!aus["feucht"].empty() && !aus["trocken"].empty() && trocken > 0.0001)
-    SetzeWert(blatt, aus, "wassergehalt", (feucht - trocken) * (100 / trocken));
+    SetzeWert(blatt, aus, "wassergehalt", wasser * (100 / trocken));
   return aus;
 }
 
 BlattWerte RechneGlueverlust(const BlattBeschreibung& blatt, const BlattWerte& ein) {
   BlattWerte aus;
   int gegeben = 0;
-  for (const char* id : {"behaelter", "vorGluehen", "nachGluehen"}) gegeben += Eingabe(ein, aus, id, 2) ? 1 : 0;
+  // The masses keep the digits typed: they tell how finely the balance weighs.
+  for (const char* id : {"behaelter", "vorGluehen", "nachGluehen"}) gegeben += Eingabe(ein, aus, id, 0) ? 1 : 0;
   const bool alle = gegeben == 3;
   for (const char* id : {"gluehverlust", "probeVor", "probeNach"}) SetzeWert(blatt, aus, id, std::nullopt);
   if (alle) {
@@ -48,7 +52,9 @@ BlattWerte RechneGlueverlust(const BlattBeschreibung& blatt, const BlattWerte& e
     // A sample of 0 mg or less before or after ignition is named, not passed over.
     SetzeWert(blatt, aus, "probeVor", vor);
     SetzeWert(blatt, aus, "probeNach", nach);
-    if (vor > 0 && nach > 0) SetzePositiv(blatt, aus, "gluehverlust", (vor - nach) * 100 / vor);
+    // Heavier after ignition within the digits of the two weighings: nothing lost.
+    const double verlust = GewogeneZunahme({aus["vorGluehen"]}, {aus["nachGluehen"]}).value_or(vor - nach);
+    if (vor > 0 && nach > 0) SetzePositiv(blatt, aus, "gluehverlust", verlust * 100 / vor);
   }
   return aus;
 }

@@ -20,7 +20,11 @@ TEST(EigenstaendigeBlaetter, ComputedCellsForTheCasesOfEachSheet) {
       {"filler",
        &FuellerWassergehaltBlatt,
        {{"feuchtMitSchale", "150"}, {"trockenMitSchale", "148,0"}, {"schale", "50"}},
-       {{"feuchtMitSchale", "150.0"}, {"feucht", "100.0"}, {"trocken", "98.0"}, {"wassergehalt", "2.0"}}},
+       {{"feuchtMitSchale", "150"},
+        {"trockenMitSchale", "148.0"},
+        {"feucht", "100.0"},
+        {"trocken", "98.0"},
+        {"wassergehalt", "2.0"}}},
       // Weighed to 0.01 g: 2.05 g of water on 200 g is 1.025 %, 1.0; not 1.1 from 202.1 g as shown.
       {"filler, masses with more decimals than shown",
        &FuellerWassergehaltBlatt,
@@ -122,8 +126,9 @@ TEST(EigenstaendigeBlaetter, EmptyRawDataStoresTheSeparatorsAndRawDataReadsBack)
     const char* roh;      // as typed
     const char* zurueck;  // as stored after OK
   } faelle[] = {
-      {&FuellerWassergehaltBlatt, "[;;]", "[150;148;50]", "[150.0;148.0;50.0]"},
-      {&GlueverlustBlatt, "[;;;]", "[20000;21000;20950;99]", "[20000.00;21000.00;20950.00;5.0]"},
+      // Masses keep the digits typed.
+      {&FuellerWassergehaltBlatt, "[;;]", "[150;148;50]", "[150;148;50]"},
+      {&GlueverlustBlatt, "[;;;]", "[20000;21000;20950;99]", "[20000;21000;20950;5.0]"},
       {&HohlraumgehaltBlatt, "[;;][;;][]", "[20;20;x][12;;12][2,7]", "[20.00;20.00;x][12.00;;12.00][2.70]"},
       {&RingKugelBlatt, "[;][;]", "[48;48,4][60;]", "[48.0;48.4][60.0;]"},
       {&KornformBlatt, "[;]", "[12;88]", "[12.0;88.0]"},

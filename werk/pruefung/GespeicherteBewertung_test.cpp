@@ -252,6 +252,43 @@ TEST(GespeicherteBewertung, AProctorResultOfAFlatTopKeepsItsVerdict) {
   EXPECT_EQ(neu->status, gespeichert.status);
 }
 
+// A CBR value is a per cent of the standard load: one stored outside 0 to 100 % (1e9, a slip
+// such as 4000 for 40,00) by an older build is judged by no reader, whatever the stored verdict.
+TEST(GespeicherteBewertung, ACbrValueOutsideItsRangeIsNotJudgedAgain) {
+  int cbr = 0;
+  for (const int nr : PruefverfahrenReihenfolge)
+    if (cbr == 0 && SuchePruefDeskriptor(nr).dialog == PruefDialogArt::Cbr) cbr = nr;
+  ASSERT_NE(cbr, 0);
+  const CMaterialDaten m = Material("GE_24");
+  const PruefErgebnis gut = WieDerDialog(cbr, m, {"96", "2.5", "24", "0.1"});
+  ASSERT_NE(gut.proVorschrift.at("01").find("|ja"), std::string::npos) << gut.proVorschrift.at("01");
+  for (const char* wert : {"1e9", "4000", "-3", "100.4"}) {
+    SCOPED_TRACE(wert);
+    // As an older build stored it: the value typed and its actual value.
+    std::string gespeichert = gut.ergebnis;
+    SetBracketGroup(gespeichert, '[', ']', 1, "x|05.2024|0/32|96 2.5 " + std::string(wert) + " 0.1");
+    SetBracketGroup(gespeichert, '[', ']', 2, CbrIstwert(wert).empty() ? wert : CbrIstwert(wert));
+    const std::optional<PruefErgebnis> neu = BeurteileGespeichertesErgebnis(cbr, gespeichert, &m, kVorschriften);
+    ASSERT_TRUE(neu.has_value());
+    const std::string& zeile = neu->proVorschrift.at("01");
+    EXPECT_EQ(zeile.find("|ja"), std::string::npos) << zeile;
+    EXPECT_EQ(zeile.find("|nein"), std::string::npos) << zeile;
+    EXPECT_EQ(ErgebnisGruppe(neu->ergebnis, 2), "") << neu->ergebnis;
+    EXPECT_NE(neu->status, "1");
+    EXPECT_NE(neu->status, "2");
+    // What the stored values hold stays as typed.
+    EXPECT_EQ(LeseCbrErgebnis(neu->ergebnis).cbr, wert);
+    // The dialog opened on it judges nothing either.
+    const PruefErgebnis dialog = WieDerGeoeffneteDialog(cbr, m, gespeichert);
+    EXPECT_EQ(dialog.proVorschrift.at("01").find("|ja"), std::string::npos) << dialog.proVorschrift.at("01");
+    EXPECT_EQ(ErgebnisGruppe(dialog.ergebnis, 2), "") << dialog.ergebnis;
+  }
+  for (const char* wert : {"0", "100", "99.6"}) {
+    const PruefErgebnis moeglich = WieDerDialog(cbr, Material("LE_101"), {"96", "2.5", wert, "0.1"});
+    EXPECT_NE(moeglich.proVorschrift.at("01").find("|ja"), std::string::npos) << wert;
+  }
+}
+
 TEST(GespeicherteBewertung, AResultWithoutPlaceholdersIsLeftAsItIs) {
   const CMaterialDaten m = Material("LE_5");
   for (const char* ergebnis : {"", "[1][x|05.2024|8/11|12][12][][K|K20|ja][]"})

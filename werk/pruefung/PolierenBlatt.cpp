@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/Numbers.h"
+#include "common/Strings.h"
 #include "werk/pruefung/BlattBau.h"
 
 namespace kalmora {
@@ -99,13 +100,28 @@ BlattBeschreibung PolierenBlatt() {
     BlattWerte w = ein;
     BlattWerte aus;
     std::array<Ablesungen, 8> zeilen{};
-    for (int z = 0; z < 8; ++z)
+    static const char* const kPaare[] = {"R1", "R1", "R2", "R2"};
+    static const char* const kKanten[] = {"I", "II", "I", "II"};
+    for (int z = 0; z < 8; ++z) {
+      Ablesungen zeile;
+      int leer = 0;
       for (int s = 4; s <= 6; ++s) {
         const std::string id = PolierenZelle(z, s);
-        if (const std::optional<double> wert = RundeZelle(blatt, w, id))
-          zeilen[static_cast<std::size_t>(z)] += {*wert, 1};
+        if (const std::optional<double> wert = RundeZelle(blatt, w, id)) zeile += {*wert, 1};
+        if (Trim(w[id]).empty()) ++leer;
         aus[id] = w[id];
       }
+      // An edge read fewer than three times is incomplete: the mean of the readings it has would
+      // pass for the edge's. It counts as not read, and the sheet names it.
+      if (leer > 0 && leer < 3) {
+        std::string& hinweis = aus[std::string(kBlattHinweis)];
+        hinweis += (hinweis.empty() ? "" : "\n") + std::string(z < 4 ? "Kontrollgestein " : "Prüfgestein ") +
+                   kPaare[z % 4] + " Kante " + kKanten[z % 4] + " unvollständig: nur " + std::to_string(3 - leer) +
+                   " von 3 Ablesungen eingetragen. Die Kante zählt nicht, bis alle drei eingetragen sind.";
+        continue;
+      }
+      zeilen[static_cast<std::size_t>(z)] = zeile;
+    }
     const auto zeile = [&zeilen](int z) { return zeilen[static_cast<std::size_t>(z)]; };
     // R of a pair takes the readings of both its edges; MW1 those of its own row.
     Ablesungen r1 = zeile(0), r2 = zeile(2);

@@ -100,12 +100,15 @@ BlattBeschreibung VerschleissBlatt(int pruefNr, int /*portionen*/) {
       const double m = Wert(w, SpaltenId("M", s));
       const double m1 = Wert(w, SpaltenId("M1", s));
       SetzeWert(blatt, aus, SpaltenId("v", s), std::nullopt);
+      // Heavier after the test within the digits of the two weighings: nothing worn off.
+      const double verlust =
+          GewogeneZunahme({ZellText(w, SpaltenId("M", s))}, {ZellText(w, SpaltenId("M1", s))}).value_or(m - m1);
       if (m > 0 && m1 > 0) {
-        SetzePositiv(blatt, aus, SpaltenId("v", s), (m - m1) / 5);
+        SetzePositiv(blatt, aus, SpaltenId("v", s), verlust / 5);
         // No wear at all (0.0) counts as the dialog counts it.
         if (!ZellText(aus, SpaltenId("v", s)).empty()) {
           ++anzahl;
-          summe += (m - m1) / 5;
+          summe += verlust / 5;
         }
       }
     }
@@ -128,9 +131,11 @@ BlattBeschreibung WasseraufnVerwitterungBlatt() {
   for (int g = 0; g < 5; ++g) {
     const std::string s = g < 4 ? Roemisch(g) : "MW";
     // The mean column's masses are never computed, only kept.
-    b.zellen.push_back(g < 4 ? EingabeZelle(SpaltenId("M", s), 1, g + 3, 2, g, 0)
+    // The masses keep the digits typed: they tell how finely the balance weighs (a wet mass just
+    // lighter than the dry one within them has taken up nothing).
+    b.zellen.push_back(g < 4 ? EingabeZelle(SpaltenId("M", s), 1, g + 3, 0, g, 0)
                              : ErgebnisZelle(SpaltenId("M", s), 1, g + 3, 2, g, 0));
-    b.zellen.push_back(g < 4 ? EingabeZelle(SpaltenId("M1", s), 2, g + 3, 2, g, 1)
+    b.zellen.push_back(g < 4 ? EingabeZelle(SpaltenId("M1", s), 2, g + 3, 0, g, 1)
                              : ErgebnisZelle(SpaltenId("M1", s), 2, g + 3, 2, g, 1));
     b.zellen.push_back(ErgebnisZelle(SpaltenId("d", s), 3, g + 3, 2, g, 2));
     b.zellen.push_back(ErgebnisZelle(SpaltenId("p", s), 4, g + 3, 1, g, 3));
@@ -154,7 +159,8 @@ BlattBeschreibung WasseraufnVerwitterungBlatt() {
       const double m = Wert(w, SpaltenId("M", s));
       const double m1 = Wert(w, SpaltenId("M1", s));
       // Lighter wet than dry within the digits of the two weighings: nothing taken up.
-      const double d = ZunahmeInAufloesung(ZellText(w, SpaltenId("M1", s)), ZellText(w, SpaltenId("M", s)));
+      const double d =
+          GewogeneZunahme({ZellText(w, SpaltenId("M1", s))}, {ZellText(w, SpaltenId("M", s))}).value_or(m1 - m);
       const std::string dId = SpaltenId("d", s);
       const std::string pId = SpaltenId("p", s);
       SetzeWert(blatt, aus, dId, std::nullopt);

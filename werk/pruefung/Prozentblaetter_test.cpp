@@ -62,10 +62,11 @@ TEST(Prozentblaetter, WaterAbsorptionForWeathering) {
       {
           BlattFall{"worked example",
                     {{"M_I", "500"}, {"M1_I", "505"}},
-                    {{"M_I", "500.00"}, {"d_I", "5.00"}, {"p_I", "1.0"}, {"d_MW", "5.00"}, {"p_MW", "1.0"}}},
+                    {{"M_I", "500"}, {"d_I", "5.00"}, {"p_I", "1.0"}, {"d_MW", "5.00"}, {"p_MW", "1.0"}}},
+          // Lighter by more than the typed digits allow (1 g each: 1 g in all).
           BlattFall{
               "M1 below M is impossible and leaves the means empty",
-              {{"M_I", "500"}, {"M1_I", "505"}, {"M_II", "500"}, {"M1_II", "499"}, {"M_IV", "400"}, {"M1_IV", "410"}},
+              {{"M_I", "500"}, {"M1_I", "505"}, {"M_II", "500"}, {"M1_II", "498"}, {"M_IV", "400"}, {"M1_IV", "410"}},
               {{"d_II", ""}, {"p_II", ""}, {"p_IV", "2.5"}, {"d_MW", ""}, {"p_MW", ""}}},
           // A share shown as 0.0 is a measurement and counts; so is no mass gained at all.
           BlattFall{"tiny absorption",

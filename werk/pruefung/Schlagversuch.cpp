@@ -45,28 +45,44 @@ void Einwaagen(const BlattWerte& ein, BlattWerte& aus, int t) {
   if (!verlust.empty()) Setze(aus, Id("verlustProzent", t), 100 / pv * (Wert(p) - Wert(w)), 2);
 }
 
-// The impact value of one trial. A sieve row left empty in a trial that has other masses counts
-// as 0 g retained, so that the mean over the five sieves stays a mean of five passings; a text
-// that is not a number never does: the trial then has no result.
+// The impact value of one trial. A sieve row left empty among rows with masses leaves the trial
+// incomplete: read as 0 g it would pass for a mass retained of 0 and move the trial's value and
+// the mean, so the trial gets no value and the sheet names the row (0 g is typed as 0). A text
+// that is not a number gives no result either.
 void Versuch(const BlattWerte& ein, BlattWerte& aus, int t) {
+  static const char* const kZeilen[] = {"8 mm", "5 mm", "2 mm", "0,63 mm", "0,2 mm", "Rest < 0,2 mm"};
   double summe = 0;
   bool keineZahl = false;
+  int gegeben = 0;
+  std::string leer;
   for (int r = 0; r < kMassenZeilen; ++r) {
     const std::string m = aus[Id("masse", t, r)] = Fsn(ein, Id("masse", t, r));
     summe += Wert(m);
     keineZahl = keineZahl || IsNotANumber(m);
+    if (!m.empty()) {
+      ++gegeben;
+    } else {
+      leer += (leer.empty() ? "" : ", ") + std::string(kZeilen[r]);
+    }
+  }
+  const bool unvollstaendig = gegeben > 0 && !leer.empty();
+  if (unvollstaendig) {
+    std::string& hinweis = aus[std::string(kBlattHinweis)];
+    hinweis += (hinweis.empty() ? "" : "\n") + std::string("Versuch ") + std::to_string(t) +
+               " unvollständig: kein Rückstand [g] bei " + leer +
+               " eingetragen (0 g bitte als 0 eintragen). Der Versuch gibt keinen Schlagzertrümmerungswert, "
+               "und es wird kein Mittelwert gebildet.";
   }
   aus[Id("masse", t, kSummenZeile)] = "";
   for (int r = 0; r <= kSummenZeile; ++r) aus[Id("rueckstand", t, r)] = aus[Id("durchgang", t, r)] = "";
   aus[Id("sz", t)] = "";
-  if (keineZahl || summe <= 0.00001) return;
+  if (keineZahl || unvollstaendig || summe <= 0.00001) return;
 
   aus[Id("masse", t, kSummenZeile)] = FormatFixed(summe, 1);
   double kumuliert = 0;
   double durchgaenge = 0;
   for (int r = 0; r <= kSummenZeile; ++r) {
     const std::string& m = aus[Id("masse", t, r)];
-    if (m.empty() && r >= kSiebe) continue;
     const double anteil = 100 / summe * Wert(m);
     Setze(aus, Id("rueckstand", t, r), anteil, 2);
     kumuliert += anteil;

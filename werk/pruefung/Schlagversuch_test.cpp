@@ -43,15 +43,47 @@ TEST(Schlagversuch, ChippingsTrialPassingsAndImpactValue) {
   EXPECT_EQ(drei.at("mittel"), "62.7");  // (44 + 44 + 100) / 3
 }
 
-TEST(Schlagversuch, AnEmptySieveRowCountsAsNothingRetained) {
-  // The 0.2 mm row left empty: its passing is the passing of 0.63 mm, and the mean stays one of
-  // five passings: (85 + 65 + 40 + 20 + 20) / 5 = 46.
-  const BlattWerte z = AlleZellen(SchlagversuchBlatt(), Massen(1, {"30", "40", "50", "40", "", "40"}));
-  EXPECT_EQ(z.at("masse1_4"), "");
-  EXPECT_EQ(z.at("rueckstand1_4"), "0.00");
-  EXPECT_EQ(z.at("durchgang1_4"), "20.00");
-  EXPECT_EQ(z.at("durchgang1_6"), "230.00");
-  EXPECT_EQ(z.at("sz1"), "46.00");
+// A trial with a sieve row left empty among filled rows is incomplete: it gives no impact value,
+// and no mean is taken from it; 0 g counts only where 0 is typed. Every row of every trial,
+// emptied in turn, of three trials 120/30/10/10/5/25 g (the last with a rest of 25.1 g).
+TEST(Schlagversuch, ATrialWithAnEmptiedSieveRowIsIncomplete) {
+  const BlattBeschreibung blatt = SchlagversuchBlatt();
+  const std::vector<const char*> massen = {"120", "30", "10", "10", "5", "25"};
+  std::vector<const char*> dritte = massen;
+  dritte[5] = "25.1";
+  const BlattWerte voll = Vereint({Massen(1, massen), Massen(2, massen), Massen(3, dritte)});
+  const BlattWerte z = AlleZellen(blatt, voll);
+  ASSERT_EQ(z.at("sz1"), "22.50");
+  ASSERT_EQ(z.at("sz3"), "22.54");
+  ASSERT_EQ(z.at("mittel"), "22.5");
+  for (int t = 1; t <= 3; ++t) {
+    for (int r = 0; r < 6; ++r) {
+      const std::string id = "masse" + std::to_string(t) + "_" + std::to_string(r);
+      SCOPED_TRACE(id);
+      BlattWerte leer = voll;
+      leer[id] = "";
+      const BlattWerte e = AlleZellen(blatt, leer);
+      EXPECT_EQ(e.at("sz" + std::to_string(t)), "") << "an emptied row read as 0 g";
+      EXPECT_EQ(e.at("mittel"), "");
+      for (int andere = 1; andere <= 3; ++andere)
+        if (andere != t) {
+          EXPECT_EQ(e.at("sz" + std::to_string(andere)), z.at("sz" + std::to_string(andere)));
+        }
+      const EinzelberechnungsAusgabe aus = BlattAusgabe(blatt, leer);
+      EXPECT_TRUE(aus.keinErgebnis);
+      // 0 typed is a mass of 0 g: the trial is complete.
+      BlattWerte null = voll;
+      null[id] = "0";
+      const BlattWerte n = AlleZellen(blatt, null);
+      EXPECT_NE(n.at("sz" + std::to_string(t)), "");
+      EXPECT_NE(n.at("mittel"), "");
+    }
+  }
+  // A trial with no mass at all is no trial begun: no value, no word.
+  BlattWerte zwei = voll;
+  for (int r = 0; r < 6; ++r) zwei["masse3_" + std::to_string(r)] = "";
+  EXPECT_EQ(AlleZellen(blatt, zwei).at("sz3"), "");
+  EXPECT_EQ(AlleZellen(blatt, zwei).at("sz1"), "22.50");
 }
 
 TEST(Schlagversuch, PortionsAndLoss) {

@@ -162,7 +162,7 @@ TEST_F(EinzelblaetterHubTest, PycnometerSheetGivesTheWaterAbsorptions) {
       EXPECT_EQ(Text(b, "d8_1"), QStringLiteral("2.63"));
       EXPECT_EQ(Text(b, "d9_1"), QStringLiteral("2.59"));
       EXPECT_EQ(Text(b, "wa1"), QStringLiteral("1.0"));
-      // The last field's rounding shows in the raw data below.
+      // The masses keep the digits typed, also the last field's (in the raw data below).
       uitest::Screenshot(b, "blatt_pyknometer.png");
     });
     EXPECT_EQ(Text(dlg, "einzelwert1"), QStringLiteral("1.0"));
@@ -171,8 +171,8 @@ TEST_F(EinzelblaetterHubTest, PycnometerSheetGivesTheWaterAbsorptions) {
   });
   const kalmora::KeyValueMap platte = AufDerPlatte();
   EXPECT_EQ(platte.at("PC_WASSERAUFNAHME_BERECHNUNG"),
-            "1000.00@1010.00@1.0@|@@@|@@@|@@@|P 7@500.00@1500.00@1000.00@1600.00@2220.00@1010.00@2.56@2.63@2.59@|"
-            "@@@@1000.50@@@@@@|@@@@@@@@@@|@@@@@@@@@@|");
+            "1000.00@1010.00@1.0@|@@@|@@@|@@@|P 7@500@1500@1000.00@1600@2220@1010@2.56@2.63@2.59@|"
+            "@@@@1000.5@@@@@@|@@@@@@@@@@|@@@@@@@@@@|");
   EXPECT_NE(platte.at("PC_WASSERAUFNAHME").find("1.0"), std::string::npos) << platte.at("PC_WASSERAUFNAHME");
 
   // Opened again, the sheet shows what was stored.
@@ -254,7 +254,7 @@ TEST_F(EinzelblaetterHubTest, LossOnIgnitionKeepsItsResultInTheRawData) {
     EXPECT_EQ(Text(dlg, "einzelwert1"), QStringLiteral("5.0"));
     Ok(dlg);
   });
-  EXPECT_EQ(AufDerPlatte().at("PC_GLUEHVERLUST_BERECHNUNG"), "[20000.00;21000.00;20950.004;5.0]");
+  EXPECT_EQ(AufDerPlatte().at("PC_GLUEHVERLUST_BERECHNUNG"), "[20000;21000;20950.004;5.0]");
 }
 
 TEST_F(EinzelblaetterHubTest, VoidsGoBackOnlyWithTheirMeanAndEnterConfirmsWithTheLastValue) {

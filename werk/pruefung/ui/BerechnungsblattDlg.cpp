@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -71,12 +72,15 @@ void CBerechnungsblattDlg::OnInitDialog() {
     titel = parentWidget()->window()->windowTitle();
   setWindowTitle(titel);
   m_rohdatenUnlesbar = !kalmora::RohdatenLesbar(m_blatt, m_eingabe.rohdaten);
-  if (m_rohdatenUnlesbar)
-    m_zahlHinweis->SetzeHinweis(
-        QStringLiteral("Die gespeicherten Rohdaten dieser Berechnung passen nicht zum Blatt (mehr Felder, als es hat; "
-                       "wohl ein Trennzeichen aus einer früheren Eingabe): „%1“. Daraus wird nichts berechnet. Sie "
-                       "bleiben gespeichert, bis die Werte hier neu eingegeben und mit OK bestätigt werden.")
-            .arg(Q(m_eingabe.rohdaten)));
+  if (m_rohdatenUnlesbar) {
+    m_rohdatenHinweis =
+        QStringLiteral(
+            "Die gespeicherten Rohdaten dieser Berechnung passen nicht zum Blatt (mehr Felder, als es hat; "
+            "wohl ein Trennzeichen aus einer früheren Eingabe): „%1“. Daraus wird nichts berechnet. Sie "
+            "bleiben gespeichert, bis die Werte hier neu eingegeben und mit OK bestätigt werden.")
+            .arg(Q(m_eingabe.rohdaten));
+    m_zahlHinweis->SetzeHinweis(m_rohdatenHinweis);
+  }
   for (const auto& [id, text] : kalmora::LeseRohdaten(m_blatt, m_eingabe.rohdaten)) {
     const auto it = m_zellen.find(id);
     if (it != m_zellen.end())
@@ -110,8 +114,19 @@ void CBerechnungsblattDlg::Berechne(bool mitEingaben) {
       if (it != m_zellen.end()) unmoeglich.emplace_back(it->second, Q(u.grund));
     }
   }
-  // Marks come when a cell is left; one that no longer applies goes at once.
-  if (m_zahlHinweis->SetzeUnmoeglich(std::move(unmoeglich)) || mitEingaben) m_zahlHinweis->Aktualisiere();
+  // Marks come when a cell is left; one that no longer applies goes at once. What the sheet says
+  // about its rows stands above them, as soon as it changes.
+  const bool aufgehoben = m_zahlHinweis->SetzeUnmoeglich(std::move(unmoeglich));
+  const QString blattHinweis = Q(ergebnis.hinweis);
+  if (blattHinweis != m_blattHinweis) {
+    m_blattHinweis = blattHinweis;
+    QStringList zeilen;
+    for (const QString& zeile : {m_rohdatenHinweis, m_blattHinweis})
+      if (!zeile.isEmpty()) zeilen << zeile;
+    m_zahlHinweis->SetzeHinweis(zeilen.join(QLatin1Char('\n')));
+  } else if (aufgehoben || mitEingaben) {
+    m_zahlHinweis->Aktualisiere();
+  }
 }
 
 void CBerechnungsblattDlg::accept() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <map>
 #include <string>
 
@@ -47,6 +48,8 @@ class CBerechnungsblattDlg : public CKalmoraDialog {
   kalmora::BlattWerte m_verborgen;        // hidden cells as the raw data brought them
   CZahlHinweis* m_zahlHinweis = nullptr;  // names a typed text that is not a number
   bool m_rohdatenUnlesbar = false;
+  QString m_rohdatenHinweis;  // names raw data the sheet cannot read
+  QString m_blattHinweis;     // what the compute says about its rows (an incomplete trial)
 };
 
 // A sheet for SucheEinzelberechnungsBlatt's table: runs the frame on the description modally.

@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include "common/Numbers.h"
+#include "common/ui/ZahlHinweis.h"
+#include "werk/pruefung/Schlagversuch.h"
 #include "testing/ui/UiTestHilfen.h"
 
 namespace kalmora {
@@ -75,6 +77,57 @@ TEST(CBerechnungsblattDlg, OpensFromItsRawDataComputesOnEveryEditAndHandsBackOnO
   kalmora::EinzelberechnungsAusgabe nichts;
   EXPECT_FALSE(BlattAusBeschreibung(Blatt())(nullptr, eingabe, nichts));
   EXPECT_TRUE(nichts.rohdaten.empty());
+}
+
+// The impact sheet, three trials 120/30/10/10/5/25 g (the last with 25.1 g): a sieve row of
+// trial 1 emptied leaves that trial incomplete. The sheet names it, shows no value for it and no
+// mean, and OK hands back nothing; 0 typed into the row is a mass of 0 g and completes it.
+TEST(CBerechnungsblattDlg, TheImpactSheetNamesATrialWithAnEmptiedRowAndGivesNothingFromIt) {
+  EinzelberechnungsEingabe eingabe;
+  eingabe.pruefNr = 20;
+  eingabe.rohdaten = "[;;;;;;][120;30;10;10;5;25;120;30;10;10;5;25;120;30;10;10;5;25.1;]";
+  for (const char* getippt : {"", "0"}) {
+    SCOPED_TRACE(std::string("0.2 mm of trial 1: '") + getippt + "'");
+    kalmora::EinzelberechnungsAusgabe ausgabe;
+    BeiModalemDialog<CBerechnungsblattDlg>([&](CBerechnungsblattDlg* dlg) {
+      EXPECT_EQ(Zelle(dlg, "sz1")->text(), QStringLiteral("22.50"));
+      EXPECT_EQ(Zelle(dlg, "mittel")->text(), QStringLiteral("22.5"));
+      auto* hinweis = dlg->findChild<CZahlHinweis*>();
+      ASSERT_NE(hinweis, nullptr);
+      EXPECT_FALSE(hinweis->isVisible());
+      QLineEdit* masse = Zelle(dlg, "masse1_4");
+      masse->setFocus();
+      masse->selectAll();
+      QTest::keyClick(masse, Qt::Key_Delete);
+      QTest::keyClicks(masse, QString::fromLatin1(getippt));
+      QTest::keyClick(masse, Qt::Key_Tab);
+      if (*getippt == 0) {
+        EXPECT_EQ(Zelle(dlg, "sz1")->text(), QString()) << "the emptied row read as 0 g";
+        EXPECT_EQ(Zelle(dlg, "mittel")->text(), QString());
+        EXPECT_EQ(Zelle(dlg, "sz2")->text(), QStringLiteral("22.50"));
+        EXPECT_TRUE(hinweis->isVisible());
+        EXPECT_TRUE(hinweis->text().contains(QStringLiteral("Versuch 1 unvollständig")))
+            << hinweis->text().toStdString();
+        EXPECT_TRUE(hinweis->text().contains(QStringLiteral("0,2 mm"))) << hinweis->text().toStdString();
+        uitest::Screenshot(dlg, "Berechnungsblatt_Schlag_unvollstaendig.png");
+      } else {
+        EXPECT_NE(Zelle(dlg, "sz1")->text(), QString());
+        EXPECT_NE(Zelle(dlg, "mittel")->text(), QString());
+        EXPECT_FALSE(hinweis->isVisible()) << hinweis->text().toStdString();
+      }
+      dlg->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    });
+    ASSERT_TRUE(BlattAusBeschreibung(kalmora::SchlagversuchBlatt())(nullptr, eingabe, ausgabe));
+    const bool leer = *getippt == 0;
+    EXPECT_EQ(ausgabe.keinErgebnis, leer);
+    for (const std::string& wert : ausgabe.werte) {
+      EXPECT_EQ(wert.empty(), leer) << wert;
+    }
+    // The raw data keeps the row as typed: empty stays empty, 0 stays 0.
+    EXPECT_NE(ausgabe.rohdaten.find(leer ? "][120.0;30.0;10.0;10.0;;25.0;" : "][120.0;30.0;10.0;10.0;0.0;25.0;"),
+              std::string::npos)
+        << ausgabe.rohdaten;
+  }
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
+#include <vector>
 
+#include "common/Strings.h"
 #include "common/ui/Meldung.h"
 #include "common/ui/ZahlHinweis.h"
 #include "common/ui/RecentComboBox.h"
@@ -112,8 +115,15 @@ kalmora::PruefWerte CCbrWertePanel::Werte(const CSollListe_eineAnford& liste) {
   w.lagerung = Feldtext(m_lagerung);
   w.eindringung = Feldtext(m_eindringung);
   w.quellung = Feldtext(m_quellung);
-  w.cbr = FormatiereCbrWert(m_cbr->text().toStdString());
+  // A value outside 0 to 100 % stays as typed, marked and named; OK does not take it.
+  const std::string getippt = m_cbr->text().toStdString();
+  const std::string unmoeglich = CbrUnmoeglich(getippt);
+  w.cbr = unmoeglich.empty() ? FormatiereCbrWert(getippt) : Trim(getippt);
   m_cbr->setText(Q(w.cbr));
+  std::vector<std::pair<QLineEdit*, QString>> felder;
+  if (!unmoeglich.empty()) felder.emplace_back(m_cbr, Q(unmoeglich));
+  m_zahlHinweis->SetzeUnmoeglich(std::move(felder));
+  m_zahlHinweis->Aktualisiere();
   return BaueCbrWerte(w, liste);
 }
 

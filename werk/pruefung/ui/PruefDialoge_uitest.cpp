@@ -28,6 +28,7 @@
 #include "werk/pruefung/ui/PCDlg3RohWasser.h"
 #include "werk/pruefung/ui/PCDlgABeachafFueller.h"
 #include "werk/pruefung/ui/PCDlgAffinitaet.h"
+#include "werk/pruefung/ui/PCDlgCbr.h"
 #include "werk/pruefung/ui/PCDlgLaSz.h"
 #include "werk/pruefung/ui/PCDlgProctor.h"
 #include "werk/pruefung/ui/PCDlgSchuettelabrieb.h"
@@ -641,6 +642,10 @@ TEST(PruefDialoge, EveryValueADialogAveragesOrJudgesKeepsToTheRangeOfItsTest) {
   const Baue zweiKlassen = [](kalmora::PruefDialogEingabe e) {
     return std::make_unique<C_PCDlg_Std2Klassen>(12, 13, std::move(e));
   };
+  CComboTextStore comboTexte;
+  const Baue cbr = [&comboTexte](kalmora::PruefDialogEingabe e) {
+    return std::make_unique<C_PCDlg_cbr>(11, std::move(e), &comboTexte);
+  };
   using Felder = std::vector<std::pair<const char*, const char*>>;
   const Felder rohWasserZeilen = {{"wert1", "2.65"}, {"wert5", "2.70"}, {"wert9", "2.68"}, {"wert13", "0.5"}};
   // Series E: water absorption, a swelling below 0 (a specimen that shrinks) and abrasion.
@@ -657,7 +662,8 @@ TEST(PruefDialoge, EveryValueADialogAveragesOrJudgesKeepsToTheRangeOfItsTest) {
     const char* unmoeglich;
     const char* moeglich;
     const char* bereich;  // as the hint names it
-    const char* mittel;   // the field of the row's mean
+    const char* mittel;   // the field of the row's mean; nullptr: a dialog of one value
+    const char* bezeichnung = "Einzelwert";
   };
   const Fall faelle[] = {
       {"paired LA, mass loss",
@@ -782,6 +788,20 @@ TEST(PruefDialoge, EveryValueADialogAveragesOrJudgesKeepsToTheRangeOfItsTest) {
        "40,00",
        "(möglich: 0 bis 100 %)",
        "mittel1"},
+      // The CBR value itself, the same per cent.
+      {"CBR, far too large", 11, cbr, {"CBR"}, {}, "cbr", "1e9", "40", "(möglich: 0 bis 100 %)", nullptr, "CBR-Wert"},
+      {"CBR, a slip of the decimal point",
+       11,
+       cbr,
+       {"CBR"},
+       {},
+       "cbr",
+       "4000",
+       "40,00",
+       "(möglich: 0 bis 100 %)",
+       nullptr,
+       "CBR-Wert"},
+      {"CBR below 0", 11, cbr, {"CBR"}, {}, "cbr", "-1", "0", "(möglich: 0 bis 100 %)", nullptr, "CBR-Wert"},
   };
   for (const Fall& f : faelle) {
     for (const bool moeglich : {false, true}) {
@@ -797,11 +817,14 @@ TEST(PruefDialoge, EveryValueADialogAveragesOrJudgesKeepsToTheRangeOfItsTest) {
       Tippe(feld, wert);
       auto* hinweis = dlg->findChild<CZahlHinweis*>();
       ASSERT_NE(hinweis, nullptr);
-      const QString grund = QStringLiteral("Einzelwert „%1“ %2").arg(wert, QString::fromUtf8(f.bereich));
+      const QString grund =
+          QStringLiteral("%1 „%2“ %3").arg(QString::fromUtf8(f.bezeichnung), wert, QString::fromUtf8(f.bereich));
       if (moeglich) {
         EXPECT_FALSE(IstAlsUnmoeglichMarkiert(feld));
         EXPECT_FALSE(hinweis->isVisible()) << hinweis->text().toStdString();
-        EXPECT_NE(Feld(*dlg, QString::fromLatin1(f.mittel))->text(), QString());
+        if (f.mittel != nullptr) {
+          EXPECT_NE(Feld(*dlg, QString::fromLatin1(f.mittel))->text(), QString());
+        }
       } else {
         EXPECT_EQ(feld->text(), wert);
         EXPECT_TRUE(IstAlsUnmoeglichMarkiert(feld));
@@ -809,7 +832,9 @@ TEST(PruefDialoge, EveryValueADialogAveragesOrJudgesKeepsToTheRangeOfItsTest) {
         EXPECT_TRUE(hinweis->isVisible());
         EXPECT_TRUE(hinweis->text().contains(QStringLiteral("Nicht möglich: ") + grund))
             << hinweis->text().toStdString();
-        EXPECT_EQ(Feld(*dlg, QString::fromLatin1(f.mittel))->text(), QString());
+        if (f.mittel != nullptr) {
+          EXPECT_EQ(Feld(*dlg, QString::fromLatin1(f.mittel))->text(), QString());
+        }
       }
       if (!moeglich) {
         // OK names it and stays open: it is never stored, nor dropped unseen.

@@ -936,7 +936,7 @@ TEST(Rechenblaetter, ANegativeDishMassIsNamedAndGivesNoWaterContent) {
   });
   EXPECT_EQ(ergebnis.Wert(1), QString());
   EXPECT_EQ(ergebnis.Istwert(), QString());
-  EXPECT_EQ(ergebnis.Ok(), "[252.05;250.0;-50.0]");
+  EXPECT_EQ(ergebnis.Ok(), "[252.05;250;-50]");
   const PruefDialogAusgabe& aus = ergebnis.dlg->Ausgabe();
   EXPECT_EQ(aus.ergebnis.substr(0, 3), "[0]") << aus.ergebnis;
   EXPECT_EQ(aus.proVorschrift.at("01").find("|ja"), std::string::npos) << aus.proVorschrift.at("01");
