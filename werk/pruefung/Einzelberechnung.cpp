@@ -29,7 +29,10 @@ void UebernehmeEinzelberechnung(const EINZELBERECHNUNG& zeile, const Einzelberec
             SucheBlattBeschreibung(zeile.blatt, zeile.pruefNr, zeile.portionen))
       vorher = RechneRohdaten(*blatt, rohdaten);
   rohdaten = ausgabe.rohdaten;
-  if (zeile.kornform) kornform = ausgabe.kornform;
+  // The particle shape likewise: taken where the sheet gives one, emptied only while it is the
+  // sheet's own.
+  if (zeile.kornform && (!ausgabe.kornform.empty() || (vorher && !kornform.empty() && kornform == vorher->kornform)))
+    kornform = ausgabe.kornform;
   const std::size_t k = static_cast<std::size_t>(std::clamp(zeile.anzahlWerte, 0, kStandardEinzelwerte));
   const std::string pruefverfahren = FormatierePruefverfahren(SuchePruefverfahren(zeile.pruefNr));
   const int stellen = ParseInt(GetField(GetField(pruefverfahren, '|', 6), ',', 1));

@@ -29,8 +29,8 @@ TEST(Einzelberechnung, TableAndButton) {
 
 // Whatever the sheet gives goes into the single values it fills; where it gives none (an input
 // emptied, a typo, an impossible value) a value it did not give stays: here the earlier values
-// were typed by hand (the raw data "alt" gives none). The particle shape follows the sheet where
-// the sheet gives one (test 28), and only there.
+// were typed by hand (the raw data "alt" gives none). The particle shape, only where the sheet
+// gives one (test 28), likewise.
 TEST(Einzelberechnung, TheValuesFollowWhatTheSheetGives) {
   struct Fall {
     int nr;
@@ -43,7 +43,7 @@ TEST(Einzelberechnung, TheValuesFollowWhatTheSheetGives) {
   keinErgebnis.keinErgebnis = true;
   const Fall faelle[] = {
       {37, keinErgebnis, {"a", "b", "c", "d", "e"}, "k"},
-      {28, keinErgebnis, {"a", "b", "c", "d", "e"}, ""},
+      {28, keinErgebnis, {"a", "b", "c", "d", "e"}, "k"},
       {15, keinErgebnis, {"a", "b", "c", "d", "e"}, "k"},
       {2, {"roh", {"", "x"}, "", {}}, {"a", "b", "c", "d", "e"}, "k"},
       {2, {"roh", {"17.2"}, "", {}}, {"17.2", "b", "c", "d", "e"}, "k"},
@@ -51,7 +51,7 @@ TEST(Einzelberechnung, TheValuesFollowWhatTheSheetGives) {
       {4, {"roh", {"2.61"}, "", {}}, {"2.61", "b", "c", "d", "e"}, "k"},
       {37, {"roh", {"1", "", "3"}, "", {}}, {"1", "b", "3", "d", "e"}, "k"},
       {76, {"roh", {"68.8", "68.8", ""}, "", {}}, {"68.8", "68.8", "c", "d", "e"}, "k"},
-      {28, {"roh", {"20", "21", "22"}, "", {}}, {"20", "21", "22", "d", "e"}, ""},
+      {28, {"roh", {"20", "21", "22"}, "", {}}, {"20", "21", "22", "d", "e"}, "k"},
       {28, {"roh", {"20", "21", "22"}, "11.5", {}}, {"20", "21", "22", "d", "e"}, "11.5"},
       {20, {"roh", {"20", "21", "22"}, "", {}}, {"20", "21", "22", "d", "e"}, "k"},
   };

@@ -1280,7 +1280,8 @@ TEST(Rechenblaetter, EveryDialogTakingASheetsValuesFollowsItsInputsAsTheyStand) 
     std::string kornform = "alt";
     UebernehmeEinzelberechnung(zeile, ausgabe, rohdaten, werte, kornform);
     EXPECT_EQ(rohdaten, ausgabe.rohdaten);
-    EXPECT_EQ(kornform, zeile.kornform ? ausgabe.kornform : "alt");
+    // A particle shape typed before stays where the sheet gives none.
+    EXPECT_EQ(kornform, zeile.kornform && !ausgabe.kornform.empty() ? ausgabe.kornform : "alt");
     return werte;
   };
   const auto gegeben = [](const EinzelberechnungsAusgabe& ausgabe, std::size_t i) {

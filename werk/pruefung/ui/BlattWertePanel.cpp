@@ -97,11 +97,10 @@ void CBlattWertePanel::SchreibeUebergabe(const std::vector<QLineEdit*>& felder,
     s.push_back(std::max(stellen(i), gezeigt.value_or(0)));
   }
   const std::vector<std::string> uebergabe = kalmora::UebergabeTexte(texte, genau, s, bild);
-  for (std::size_t i = 0; i < felder.size(); ++i) {
-    if (felder[i] == nullptr) continue;
-    m_genau.erase(felder[i]);
-    if (uebergabe[i] != texte[i]) felder[i]->setText(QString::fromStdString(uebergabe[i]));
-  }
+  // The unrounded values stay behind the fields until one is typed in: a value another sheet hands
+  // over later may need more digits of them (a change of strength from two rows).
+  for (std::size_t i = 0; i < felder.size(); ++i)
+    if (felder[i] != nullptr && uebergabe[i] != texte[i]) felder[i]->setText(QString::fromStdString(uebergabe[i]));
 }
 
 void CBlattWertePanel::ZeigeRohdatenLage(const QLineEdit* blatt, bool unlesbar) {

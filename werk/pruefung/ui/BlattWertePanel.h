@@ -63,9 +63,9 @@ class CBlattWertePanel : public CPruefWertePanel {
   static void UebernimmBlatt(const std::vector<QLineEdit*>& felder, const std::vector<std::string>& neu,
                              const std::optional<kalmora::EinzelberechnungsAusgabe>& vorher,
                              const std::function<int(std::size_t i)>& stellen);
-  // Writes the unrounded values a sheet handed back into `felder` as the texts that give what they
-  // give (UebergabeTexte; `bild` over the texts of all `felder`, by index), and drops them: after a
-  // hand-over the fields' texts alone are the values.
+  // Writes the unrounded values sheets handed back in this run of the dialog into `felder` as the
+  // texts that give what they give (UebergabeTexte; `bild` over the texts of all `felder`, by
+  // index): the fields' texts alone give what is shown and judged, and so does what OK stores.
   void SchreibeUebergabe(const std::vector<QLineEdit*>& felder, const std::function<int(std::size_t i)>& stellen,
                          const kalmora::BildDerWerte& bild);
 
