@@ -18,6 +18,7 @@
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/Pruefverfahren.h"
 #include "werk/pruefung/Berechnungsblatt.h"
+#include "werk/pruefung/BlattUebergabe.h"
 #include "werk/pruefung/Blattverzeichnis.h"
 #include "werk/pruefung/DialogModellTestHilfen.h"
 #include "werk/pruefung/Einzelberechnung.h"
@@ -260,9 +261,10 @@ TEST(BlattOhneErgebnis, WhereASheetGivesNoValueNothingAfterItHoldsOne) {
       }
       if (l.zeile == nullptr) continue;
 
-      // The dialog takes exactly what the sheet gives, over the values of the complete run.
+      // The dialog takes exactly what the sheet gives, over the values of the complete run (the
+      // sheet opened on that run's raw data: a value of it the sheet no longer gives goes).
       StandardWerte dialog = dialogVorher;
-      std::string roh;
+      std::string roh = vollAus.rohdaten;
       std::string kornform;
       UebernehmeEinzelberechnung(*l.zeile, aus, roh, dialog.einzelwerte, kornform, &dialog.genau);
       const int k = std::min(l.zeile->anzahlWerte, kStandardEinzelwerte);
@@ -296,6 +298,153 @@ TEST(BlattOhneErgebnis, WhereASheetGivesNoValueNothingAfterItHoldsOne) {
   EXPECT_EQ(blaetter.size(), BlattNamen().size());
   EXPECT_GT(geleert, 100);
   EXPECT_GT(ohneErgebnis, 0);
+}
+
+namespace {
+
+// The record the standard dialog of `l` stores at OK with the single values `werte` typed or taken
+// (nothing unrounded behind them), and that record opened again and confirmed unchanged.
+struct Gespeichert {
+  PruefErgebnis ok;
+  PruefErgebnis wiederOk;
+};
+Gespeichert Speichere(const Lauf& l, const std::string& zeile, const CMaterialDaten& material,
+                      const CSollListe_eineAnford& liste, const StandardEinzelwerte& werte) {
+  StandardWerte w;
+  w.einzelwerte = werte;
+  Gespeichert g;
+  g.ok = BerechneStandardErgebnis(l.pruefNr, zeile, dialogmodell::Kopf(material), w, liste);
+  StandardWerte wieder;
+  wieder.einzelwerte = LeseStandardErgebnis(l.pruefNr, zeile, g.ok.ergebnis).einzelwerte;
+  g.wiederOk = BerechneStandardErgebnis(l.pruefNr, zeile, dialogmodell::Kopf(material), wieder, liste);
+  return g;
+}
+
+}  // namespace
+
+// Generated over every test whose standard dialog has a sheet: a complete run handed over, then its
+// first single value typed over with the digits shown and with others. At each OK the stored texts
+// alone give what the user saw (the actual value and every verdict); the dialog opened again on
+// them and confirmed unchanged stores the same bytes; the record judged again (the hub, the
+// question and the report read that one evaluation) gives the same, raw data of the sheet beside
+// it or not. Then the sheet confirmed without a result erases none of the typed values.
+TEST(BlattUebergabe, WhatTheUserSawAtOkIsWhatEveryReaderGives) {
+  int laeufe = 0;
+  int mehrStellen = 0;
+  for (const Lauf& l : Laeufe()) {
+    if (l.zeile == nullptr) continue;
+    SCOPED_TRACE(std::string(l.name) + " " + std::to_string(l.pruefNr));
+    const std::optional<BlattBeschreibung> b = SucheBlattBeschreibung(l.name, l.pruefNr, l.zeile->portionen);
+    ASSERT_TRUE(b.has_value());
+    // The complete run, and runs with its first inputs a little off, whose values fall between
+    // the digits shown.
+    const BlattWerte erster = VollerLauf(*b);
+    std::vector<BlattWerte> voelle = {erster};
+    const std::vector<const BlattZelle*> eingaben = Eingaben(*b);
+    for (std::size_t e = 0; e < std::min<std::size_t>(2, eingaben.size()); ++e)
+      for (const double faktor : {1.0123, 0.98765, 1.04567}) {
+        BlattWerte w = erster;
+        const std::optional<double> wert = ReadTypedNumber(ZellText(w, eingaben[e]->id));
+        if (!wert) continue;
+        w[eingaben[e]->id] = FormatFixed(*wert * faktor, 3);
+        voelle.push_back(std::move(w));
+      }
+    for (const BlattWerte& voll : voelle) {
+      const EinzelberechnungsAusgabe aus = BlattAusgabe(*b, voll);
+      if (aus.keinErgebnis || Gegeben(aus) == 0 || aus.werte.empty() || aus.werte[0].empty()) continue;
+      const std::string zeile = FormatierePruefverfahren(SuchePruefverfahren(l.pruefNr));
+      const std::string code(SuchePruefverfahren(l.pruefNr).code);
+      const int nummer = SuchePruefDeskriptor(l.pruefNr).mitPruefNr ? l.pruefNr : 0;
+
+      // The limit at the actual value the unrounded values give, so that a rounding shows.
+      StandardWerte genau;
+      std::string roh;
+      std::string kornform;
+      UebernehmeEinzelberechnung(*l.zeile, aus, roh, genau.einzelwerte, kornform, &genau.genau);
+      const CMaterialDaten ohneGrenze = dialogmodell::Material("LE_50");
+      const StandardIstwert ungerundet =
+          BerechneStandardIstwert(l.pruefNr, zeile, genau.einzelwerte, false, genau.genau);
+      if (ungerundet.istwert.empty() || IsNotANumber(ungerundet.istwert)) continue;
+      const CMaterialDaten material = dialogmodell::Material("LE_" + ungerundet.istwert);
+      const CSollListe_eineAnford liste = dialogmodell::Liste(material, code, nummer);
+      ++laeufe;
+
+      // The hand-over: texts that give what the unrounded values give, with at least the digits shown.
+      const StandardEinzelwerte texte = StandardUebergabe(l.pruefNr, zeile, genau, liste);
+      const PruefWerte mitGenau = BaueStandardWerte(l.pruefNr, zeile, genau, liste);
+      StandardWerte nurTexte;
+      nurTexte.einzelwerte = texte;
+      EXPECT_EQ(Urteilsbild(BaueStandardWerte(l.pruefNr, zeile, nurTexte, liste)), Urteilsbild(mitGenau));
+      for (std::size_t i = 0; i < aus.werte.size() && i < texte.size(); ++i) {
+        if (aus.werte[i].empty()) continue;
+        EXPECT_GE(Nachkommastellen(texte[i]).value_or(-1), Nachkommastellen(aus.werte[i]).value_or(0)) << texte[i];
+        if (texte[i] != aus.werte[i]) ++mehrStellen;
+      }
+
+      // Typed over: as handed over, with the digits the sheet showed, and with another value.
+      const std::optional<double> erster = ReadTypedNumber(aus.werte[0]);
+      ASSERT_TRUE(erster.has_value());
+      const std::vector<std::string> varianten = {texte[0], aus.werte[0], FormatFixed(*erster + 1.0, 2)};
+      for (const std::string& getippt : varianten) {
+        SCOPED_TRACE("single value 1: " + getippt);
+        StandardEinzelwerte werte = texte;
+        werte[0] = getippt;
+        StandardWerte gesehen;
+        gesehen.einzelwerte = werte;
+        const PruefWerte imDialog = BaueStandardWerte(l.pruefNr, zeile, gesehen, liste);
+        const Gespeichert g = Speichere(l, zeile, material, liste, werte);
+        EXPECT_EQ(ErgebnisGruppe(g.ok.ergebnis, 2), imDialog.zweiterTeil);
+        // Opened again and confirmed unchanged: the same bytes.
+        EXPECT_EQ(g.wiederOk.ergebnis, g.ok.ergebnis);
+        EXPECT_EQ(g.wiederOk.proVorschrift, g.ok.proVorschrift);
+        EXPECT_EQ(g.wiederOk.status, g.ok.status);
+        // Judged again, with the sheet's raw data beside it and without.
+        for (const std::string& rohdaten : {aus.rohdaten, std::string()}) {
+          const KeyValueMap neben = {{"PC_" + code + "_BERECHNUNG", rohdaten}};
+          const std::optional<PruefErgebnis> wieder =
+              BeurteileGespeichertesErgebnis(l.pruefNr, g.ok.ergebnis, &material, kVorschriften, std::nullopt, neben);
+          ASSERT_TRUE(wieder.has_value());
+          EXPECT_EQ(ErgebnisGruppe(wieder->ergebnis, 2), ErgebnisGruppe(g.ok.ergebnis, 2));
+          EXPECT_EQ(wieder->status, g.ok.status);
+          EXPECT_EQ(wieder->proVorschrift, g.ok.proVorschrift);
+        }
+
+        // The sheet confirmed with nothing typed, and with the complete run's inputs emptied one
+        // by one: no value typed by hand goes, a value the sheet gave goes only where it gives none.
+        std::vector<BlattWerte> ohneErgebnis = {BlattWerte{}};
+        for (const BlattZelle* z : Eingaben(*b)) {
+          BlattWerte w = voll;
+          w[z->id].clear();
+          ohneErgebnis.push_back(std::move(w));
+        }
+        for (const BlattWerte& eingaben : ohneErgebnis) {
+          const EinzelberechnungsAusgabe leer = BlattAusgabe(*b, eingaben);
+          for (const std::string& vorher : {std::string(), aus.rohdaten}) {
+            StandardEinzelwerte danach = werte;
+            std::string r = vorher;
+            std::string k;
+            UebernehmeEinzelberechnung(*l.zeile, leer, r, danach, k);
+            const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(l.zeile->anzahlWerte), danach.size());
+            for (std::size_t i = 0; i < n; ++i) {
+              const std::string gegeben = !leer.keinErgebnis && i < leer.werte.size() ? leer.werte[i] : "";
+              if (!gegeben.empty()) {
+                EXPECT_EQ(danach[i], gegeben);
+              } else if (vorher.empty() || (i == 0 && getippt == varianten[2])) {
+                // Nothing of the sheet before, or a value typed with other digits: it stays.
+                EXPECT_EQ(danach[i], werte[i]) << "value " << i + 1 << " erased";
+              } else {
+                // Still what the sheet gave: it leaves no stale value.
+                EXPECT_EQ(danach[i], "") << "value " << i + 1 << " kept";
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(laeufe, 20);
+  // Some sheet's value needs more digits than it shows.
+  EXPECT_GT(mehrStellen, 0);
 }
 
 }  // namespace kalmora

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "common/Fields.h"
+#include "common/Numbers.h"
 #include "common/Strings.h"
+#include "werk/basis/Pruefverfahren.h"
+#include "werk/pruefung/BlattUebergabe.h"
 #include "werk/pruefung/Berechnungsblatt.h"
 #include "werk/pruefung/Blattverzeichnis.h"
 
@@ -18,13 +22,33 @@ bool HatEinzelberechnungsKnopf(int pruefNr) { return SuchePruefDeskriptor(pruefN
 void UebernehmeEinzelberechnung(const EINZELBERECHNUNG& zeile, const EinzelberechnungsAusgabe& ausgabe,
                                 std::string& rohdaten, StandardEinzelwerte& werte, std::string& kornform,
                                 StandardGenau* genau) {
+  // What the sheet gave from the raw data it was opened on: only that may go.
+  std::optional<EinzelberechnungsAusgabe> vorher;
+  if (!rohdaten.empty())
+    if (const std::optional<BlattBeschreibung> blatt =
+            SucheBlattBeschreibung(zeile.blatt, zeile.pruefNr, zeile.portionen))
+      vorher = RechneRohdaten(*blatt, rohdaten);
   rohdaten = ausgabe.rohdaten;
-  if (zeile.kornform) kornform = ausgabe.kornform;
-  const int k = std::min(zeile.anzahlWerte, kStandardEinzelwerte);
-  for (int i = 0; i < k; ++i) {
-    const std::size_t j = static_cast<std::size_t>(i);
-    werte[j] = j < ausgabe.werte.size() ? ausgabe.werte[j] : std::string();
-    if (genau != nullptr) (*genau)[j] = j < ausgabe.genau.size() ? ausgabe.genau[j] : std::nullopt;
+  // The particle shape likewise: taken where the sheet gives one, emptied only while it is the
+  // sheet's own.
+  if (zeile.kornform && (!ausgabe.kornform.empty() || (vorher && !kornform.empty() && kornform == vorher->kornform)))
+    kornform = ausgabe.kornform;
+  const std::size_t k = static_cast<std::size_t>(std::clamp(zeile.anzahlWerte, 0, kStandardEinzelwerte));
+  const std::string pruefverfahren = FormatierePruefverfahren(SuchePruefverfahren(zeile.pruefNr));
+  const int stellen = ParseInt(GetField(GetField(pruefverfahren, '|', 6), ',', 1));
+  std::vector<std::string> felder(werte.begin(), werte.begin() + static_cast<std::ptrdiff_t>(k));
+  const std::vector<std::string> alt = felder;
+  UebernehmeBlattwerte(felder, ausgabe.keinErgebnis ? std::vector<std::string>{} : ausgabe.werte,
+                       vorher ? std::optional(vorher->werte) : std::nullopt, vorher ? vorher->genau : GenauWerte{},
+                       std::vector<int>(k, stellen));
+  for (std::size_t j = 0; j < k; ++j) {
+    werte[j] = felder[j];
+    if (genau == nullptr) continue;
+    const bool neu = !ausgabe.keinErgebnis && j < ausgabe.werte.size() && !Trim(ausgabe.werte[j]).empty();
+    if (neu)
+      (*genau)[j] = j < ausgabe.genau.size() ? ausgabe.genau[j] : std::nullopt;
+    else if (felder[j] != alt[j])
+      (*genau)[j].reset();
   }
 }
 

@@ -35,10 +35,12 @@ struct EinzelberechnungsAusgabe {
   bool rohdatenUnlesbar = false;
 };
 
-// Takes a sheet's output after OK: its raw data, and its results as single values 1 .. k (for
-// test 28 also the particle shape). The values follow the sheet's inputs as they stand: a value
-// the sheet gives none for (an input emptied, a typo, an impossible value) is emptied, never kept
-// from an earlier run. `genau`, when given, gets the unrounded values behind them.
+// Takes a sheet's output after OK: its raw data (`rohdaten`, on entry the raw data the sheet was
+// opened on), and its results as single values 1 .. k (for test 28 also the particle shape). A
+// value the sheet gives none for (an input emptied, a typo, an impossible value) empties its single
+// value only while that holds what the sheet gave from the raw data it was opened on: a stale
+// sheet value never stays, a value typed by hand is never erased. `genau`, when given, gets the
+// unrounded values behind the values taken (UebergabeTexte makes them texts).
 void UebernehmeEinzelberechnung(const EINZELBERECHNUNG& zeile, const EinzelberechnungsAusgabe& ausgabe,
                                 std::string& rohdaten, StandardEinzelwerte& werte, std::string& kornform,
                                 StandardGenau* genau = nullptr);

@@ -27,9 +27,10 @@ TEST(Einzelberechnung, TableAndButton) {
     }
 }
 
-// Whatever the sheet gives, the single values it fills follow: a value it gives none for is
-// emptied (an input emptied, a typo, an impossible value), never kept from an earlier run; the
-// particle shape too where the sheet gives one (test 28), and only there.
+// Whatever the sheet gives goes into the single values it fills; where it gives none (an input
+// emptied, a typo, an impossible value) a value it did not give stays: here the earlier values
+// were typed by hand (the raw data "alt" gives none). The particle shape, only where the sheet
+// gives one (test 28), likewise.
 TEST(Einzelberechnung, TheValuesFollowWhatTheSheetGives) {
   struct Fall {
     int nr;
@@ -41,16 +42,16 @@ TEST(Einzelberechnung, TheValuesFollowWhatTheSheetGives) {
   keinErgebnis.rohdaten = "roh";
   keinErgebnis.keinErgebnis = true;
   const Fall faelle[] = {
-      {37, keinErgebnis, {"", "", "", "d", "e"}, "k"},
-      {28, keinErgebnis, {"", "", "", "d", "e"}, ""},
-      {15, keinErgebnis, {"", "b", "c", "d", "e"}, "k"},
-      {2, {"roh", {"", "x"}, "", {}}, {"", "b", "c", "d", "e"}, "k"},
+      {37, keinErgebnis, {"a", "b", "c", "d", "e"}, "k"},
+      {28, keinErgebnis, {"a", "b", "c", "d", "e"}, "k"},
+      {15, keinErgebnis, {"a", "b", "c", "d", "e"}, "k"},
+      {2, {"roh", {"", "x"}, "", {}}, {"a", "b", "c", "d", "e"}, "k"},
       {2, {"roh", {"17.2"}, "", {}}, {"17.2", "b", "c", "d", "e"}, "k"},
-      {68, {"roh", {""}, "", {}}, {"", "b", "c", "d", "e"}, "k"},
-      {4, {"roh", {"2.61"}, "", {}}, {"2.61", "", "c", "d", "e"}, "k"},
-      {37, {"roh", {"1", "", "3"}, "", {}}, {"1", "", "3", "d", "e"}, "k"},
-      {76, {"roh", {"68.8", "68.8", ""}, "", {}}, {"68.8", "68.8", "", "d", "e"}, "k"},
-      {28, {"roh", {"20", "21", "22"}, "", {}}, {"20", "21", "22", "d", "e"}, ""},
+      {68, {"roh", {""}, "", {}}, {"a", "b", "c", "d", "e"}, "k"},
+      {4, {"roh", {"2.61"}, "", {}}, {"2.61", "b", "c", "d", "e"}, "k"},
+      {37, {"roh", {"1", "", "3"}, "", {}}, {"1", "b", "3", "d", "e"}, "k"},
+      {76, {"roh", {"68.8", "68.8", ""}, "", {}}, {"68.8", "68.8", "c", "d", "e"}, "k"},
+      {28, {"roh", {"20", "21", "22"}, "", {}}, {"20", "21", "22", "d", "e"}, "k"},
       {28, {"roh", {"20", "21", "22"}, "11.5", {}}, {"20", "21", "22", "d", "e"}, "11.5"},
       {20, {"roh", {"20", "21", "22"}, "", {}}, {"20", "21", "22", "d", "e"}, "k"},
   };

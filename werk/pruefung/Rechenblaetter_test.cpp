@@ -86,18 +86,18 @@ TEST(Rechenblaetter, ResultCellsGoIntoTheSingleValuesOfEachTest) {
   const BlattWerte frost = {{"E1", "2000"}, {"R1", "1950"}, {"E2", "2000"},
                             {"R2", "1940"}, {"E3", "2000"}, {"R3", "1960"}};
   const std::vector<Fall> faelle = {
-      {4, "C_PC_B_Rohdichte_Standard", Fest(RohdichteStandardBlatt), dichte, {"1.672", "", "c", "d", "e"}},
-      {89, "C_PC_B_RohdichteFueller", Fest(RohdichteFuellerBlatt), fueller, {"", "1.0122", "", "d", "e"}},
-      {101, "C_PC_B_RohdichteFueller", Fest(RohdichteFuellerBlatt), fueller, {"", "1.0122", "", "d", "e"}},
-      {9, "C_PC_B_Schuettdichte", Fest(SchuettdichteBlatt), schuett, {"1.500", "", "1.875", "d", "e"}},
-      {90, "C_PC_B_Schuettdichte", Fest(SchuettdichteBlatt), schuett, {"1.500", "", "1.875", "d", "e"}},
+      {4, "C_PC_B_Rohdichte_Standard", Fest(RohdichteStandardBlatt), dichte, {"1.672", "b", "c", "d", "e"}},
+      {89, "C_PC_B_RohdichteFueller", Fest(RohdichteFuellerBlatt), fueller, {"a", "1.0122", "c", "d", "e"}},
+      {101, "C_PC_B_RohdichteFueller", Fest(RohdichteFuellerBlatt), fueller, {"a", "1.0122", "c", "d", "e"}},
+      {9, "C_PC_B_Schuettdichte", Fest(SchuettdichteBlatt), schuett, {"1.500", "b", "1.875", "d", "e"}},
+      {90, "C_PC_B_Schuettdichte", Fest(SchuettdichteBlatt), schuett, {"1.500", "b", "1.875", "d", "e"}},
       {63,
        "C_B_PCDlg_GrobeOrgVerunr",
        Fest(GrobeOrgVerunrBlatt),
        {{"M", "2000"}, {"m", "3"}},
        {"0.15", "b", "c", "d", "e"}},
-      // A test portion of 0 is named: no value of an earlier run stays.
-      {63, "C_B_PCDlg_GrobeOrgVerunr", Fest(GrobeOrgVerunrBlatt), {{"M", "0"}, {"m", "3"}}, {"", "b", "c", "d", "e"}},
+      // A test portion of 0 is named: nothing is handed back, the values typed before stay.
+      {63, "C_B_PCDlg_GrobeOrgVerunr", Fest(GrobeOrgVerunrBlatt), {{"M", "0"}, {"m", "3"}}, {"a", "b", "c", "d", "e"}},
       {33,
        "C_PC_B_Verschleiss",
        VerschleissBlatt,
@@ -107,38 +107,38 @@ TEST(Rechenblaetter, ResultCellsGoIntoTheSingleValuesOfEachTest) {
        "C_PC_B_Wasseraufn_Verwitterung",
        Fest(WasseraufnVerwitterungBlatt),
        {{"M_I", "500"}, {"M1_I", "505"}, {"M_IV", "400"}, {"M1_IV", "410"}},
-       {"1.0", "", "", "2.5", "e"}},
+       {"1.0", "b", "c", "2.5", "e"}},
       {79,
        "C_PC_B_Fueller_Wasserloes",
        Fest(FuellerWasserloesBlatt),
        {{"M_II", "50"}, {"M1_II", "10"}, {"M2_II", "50.05"}},
-       {"", "99.50", "c", "d", "e"}},
-      {97, "C_PC_B_Fueller_Wasserloes", Fest(FuellerWasserloesBlatt), {}, {"", "", "c", "d", "e"}},
+       {"a", "99.50", "c", "d", "e"}},
+      {97, "C_PC_B_Fueller_Wasserloes", Fest(FuellerWasserloesBlatt), {}, {"a", "b", "c", "d", "e"}},
       {80,
        "C_PC_B_Wasserempf_Fueller",
        Fest(WasserempfFuellerBlatt),
        {{"M", "10"}, {"M1", "1"}, {"M2", "1.13"}},
        {"1.30", "b", "c", "d", "e"}},
       {31, "C_B_PCDlg_Polieren", Fest(PolierenBlatt), PolierenBeispiel(true), {"60", "60", "59", "59", "e"}},
-      {31, "C_B_PCDlg_Polieren", Fest(PolierenBlatt), PolierenBeispiel(false), {"", "", "", "", "e"}},
+      {31, "C_B_PCDlg_Polieren", Fest(PolierenBlatt), PolierenBeispiel(false), {"a", "b", "c", "d", "e"}},
       {37, "C_B_PCDlg_EinwaageRueckwaage", EinwaageRueckwaageBlatt, frost, {"2.5", "3.0", "2.0", "d", "e"}},
       {38,
        "C_B_PCDlg_EinwaageRueckwaage",
        EinwaageRueckwaageBlatt,
-       // One row of three gives no mean: nothing is handed back, earlier values are emptied.
+       // One row of three gives no mean: nothing is handed back, the values typed before stay.
        {{"E1", "2000"}, {"R1", "1950"}},
-       {"", "", "", "d", "e"}},
+       {"a", "b", "c", "d", "e"}},
       {40,
        "C_B_PCDlg_EinwaageRueckwaage",
        EinwaageRueckwaageBlatt,
        {{"E1", "1000"}, {"R1", "877"}, {"E2", "1000"}, {"R2", "872"}},
-       {"12.3", "12.8", "", "d", "e"}},
+       {"12.3", "12.8", "c", "d", "e"}},
       {15,
        "C_B_PCDlg_LASplittSchotter",
        LASplittSchotterBlatt,
        {{"E", "5000"}, {"R", "3900"}},
        {"22.0", "b", "c", "d", "e"}},
-      {25, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "5000"}}, {"", "b", "c", "d", "e"}},
+      {25, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "5000"}}, {"a", "b", "c", "d", "e"}},
       {2, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "25"}}, {"1.3", "b", "c", "d", "e"}},
       {74, "C_B_PCDlg_LASplittSchotter", LASplittSchotterBlatt, {{"E", "30"}}, {"10.0", "b", "c", "d", "e"}},
       // A methylene-blue value of 0 is one the test can give.
@@ -1268,19 +1268,20 @@ bool LeerHatBedeutung(std::string_view blatt, std::string_view zelle) {
 
 // Every test whose descriptor row names a sheet: a valid run is taken into the dialog, then each
 // typed input of the sheet is emptied in turn and confirmed again. The dialog's values are what
-// the sheet now gives (a value it gives none for is emptied, never kept from the run before), a
+// the sheet now gives (a value of the run before that it gives none for is emptied, never kept), a
 // value made of the emptied input is empty rather than computed from what is left, and the raw
 // data read back and confirmed once more change no byte.
 TEST(Rechenblaetter, EveryDialogTakingASheetsValuesFollowsItsInputsAsTheyStand) {
   std::map<std::string, BlattWerte, std::less<>> getippt;
   for (const GueltigesBlatt& g : GueltigeBlaetter()) getippt.emplace(g.blattName, g.getippt);
+  // `rohdaten`: what the sheet was opened on.
   const auto uebernommen = [](const EINZELBERECHNUNG& zeile, const EinzelberechnungsAusgabe& ausgabe,
-                              StandardEinzelwerte werte) {
-    std::string rohdaten;
+                              StandardEinzelwerte werte, std::string rohdaten) {
     std::string kornform = "alt";
     UebernehmeEinzelberechnung(zeile, ausgabe, rohdaten, werte, kornform);
     EXPECT_EQ(rohdaten, ausgabe.rohdaten);
-    EXPECT_EQ(kornform, zeile.kornform ? ausgabe.kornform : "alt");
+    // A particle shape typed before stays where the sheet gives none.
+    EXPECT_EQ(kornform, zeile.kornform && !ausgabe.kornform.empty() ? ausgabe.kornform : "alt");
     return werte;
   };
   const auto gegeben = [](const EinzelberechnungsAusgabe& ausgabe, std::size_t i) {
@@ -1302,8 +1303,14 @@ TEST(Rechenblaetter, EveryDialogTakingASheetsValuesFollowsItsInputsAsTheyStand) 
     ASSERT_FALSE(voll.keinErgebnis);
     const std::size_t k = static_cast<std::size_t>(zeile.anzahlWerte);
     const StandardEinzelwerte alt = {"9", "9", "9", "9", "9"};
-    const StandardEinzelwerte vorher = uebernommen(zeile, voll, alt);
-    for (std::size_t i = 0; i < vorher.size(); ++i) EXPECT_EQ(vorher[i], i < k ? gegeben(voll, i) : "9") << i;
+    const StandardEinzelwerte vorher = uebernommen(zeile, voll, alt, "");
+    // A value typed before (no raw data yet) stays where the sheet gives none (Micro-Deval 34
+    // computes nothing).
+    const auto erwartet = [&](const EinzelberechnungsAusgabe& a, const StandardEinzelwerte& davor, std::size_t i) {
+      if (i >= k || !gegeben(a, i).empty()) return i < k ? gegeben(a, i) : davor[i];
+      return &davor == &alt || gegeben(voll, i).empty() ? davor[i] : std::string();
+    };
+    for (std::size_t i = 0; i < vorher.size(); ++i) EXPECT_EQ(vorher[i], erwartet(voll, alt, i)) << i;
 
     for (const BlattZelle& z : b->zellen) {
       if (z.art != ZellArt::kEingabe || ZellText(gueltig, z.id).empty()) continue;
@@ -1320,9 +1327,9 @@ TEST(Rechenblaetter, EveryDialogTakingASheetsValuesFollowsItsInputsAsTheyStand) 
       if (ohneErgebnis) {
         EXPECT_TRUE(ausgabe.werte.empty());
       }
-      const StandardEinzelwerte nachher = uebernommen(zeile, ausgabe, vorher);
+      const StandardEinzelwerte nachher = uebernommen(zeile, ausgabe, vorher, voll.rohdaten);
       for (std::size_t i = 0; i < nachher.size(); ++i) {
-        EXPECT_EQ(nachher[i], i < k ? gegeben(ausgabe, i) : "9") << i;
+        EXPECT_EQ(nachher[i], erwartet(ausgabe, vorher, i)) << i;
         if (i < k && !nachher[i].empty() && !LeerHatBedeutung(zeile.blatt, z.id)) {
           EXPECT_EQ(nachher[i], vorher[i]) << "value " << i + 1 << " computed without the emptied input";
         }

@@ -9,6 +9,7 @@
 #include "common/Strings.h"
 #include "werk/basis/PruefDeskriptor.h"
 #include "werk/basis/WerteHilfen.h"
+#include "werk/pruefung/BlattUebergabe.h"
 #include "werk/pruefung/DialogWerte.h"
 #include "werk/pruefung/ErgebnisText.h"
 
@@ -223,6 +224,32 @@ PruefWerte BaueStandardWerte(int pruefNr, std::string_view pruefverfahren, const
     w.bewertungen.push_back(Bewertung(liste, w.zweiterTeil, ist.ungerundet, ""));
   }
   return w;
+}
+
+StandardEinzelwerte StandardUebergabe(int pruefNr, std::string_view pruefverfahren, const StandardWerte& werte,
+                                      const CSollListe_eineAnford& liste) {
+  if (werte.kleiner) return werte.einzelwerte;
+  const std::size_t n = static_cast<std::size_t>(AnzahlEinzelwerte(pruefverfahren));
+  std::vector<std::string> texte(werte.einzelwerte.begin(), werte.einzelwerte.begin() + static_cast<std::ptrdiff_t>(n));
+  const GenauWerte genau(werte.genau.begin(), werte.genau.begin() + static_cast<std::ptrdiff_t>(n));
+  const std::string code = Trim(KatalogFormat(pruefverfahren, 0));
+  const bool exponent = !code.empty() && (code.front() == 'g' || code.front() == 'e');
+  std::vector<int> stellen(n, exponent ? -1 : ParseInt(code));
+  // At least the decimals the sheet showed.
+  for (std::size_t i = 0; i < n && !exponent; ++i)
+    if (const std::optional<int> s = Nachkommastellen(texte[i])) stellen[i] = std::max(stellen[i], *s);
+  const auto bild = [&](const std::vector<std::string>& t, const GenauWerte& g) {
+    StandardWerte w = werte;
+    for (std::size_t i = 0; i < n; ++i) {
+      w.einzelwerte[i] = t[i];
+      w.genau[i] = GenauBei(g, i);
+    }
+    return Urteilsbild(BaueStandardWerte(pruefNr, pruefverfahren, w, liste));
+  };
+  const std::vector<std::string> uebergabe = UebergabeTexte(texte, genau, stellen, bild);
+  StandardEinzelwerte r = werte.einzelwerte;
+  for (std::size_t i = 0; i < n; ++i) r[i] = uebergabe[i];
+  return r;
 }
 
 PruefErgebnis BerechneStandardErgebnis(int pruefNr, std::string_view pruefverfahren, const PruefKopf& kopf,

@@ -120,6 +120,11 @@ struct StandardWerte {
 // requirement list of the frame judged against the evaluation value.
 PruefWerte BaueStandardWerte(int pruefNr, std::string_view pruefverfahren, const StandardWerte& werte,
                              const CSollListe_eineAnford& liste);
+// The single values with the unrounded values a sheet handed back (`werte.genau`) written as texts
+// (UebergabeTexte: at least the decimals shown, and as many more as keep the actual value and the
+// verdicts of `liste`); nothing unrounded stays behind them. The values of "<" mode stay as they are.
+StandardEinzelwerte StandardUebergabe(int pruefNr, std::string_view pruefverfahren, const StandardWerte& werte,
+                                      const CSollListe_eineAnford& liste);
 // The whole stored result of the standard dialog.
 PruefErgebnis BerechneStandardErgebnis(int pruefNr, std::string_view pruefverfahren, const PruefKopf& kopf,
                                        const StandardWerte& werte, const CSollListe_eineAnford& liste);

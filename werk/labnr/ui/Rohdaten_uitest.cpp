@@ -185,7 +185,8 @@ std::vector<Fall> Faelle() {
        "PC_ROHDICHTE_FUELLER_BERECHNUNG",
        "A{{STR}}3@@@@@@@@@@|@20.0000@30.0000@10.0000@70.0000@50.0000@40.0000@40.1204@9.8796@1.0122@|@@@@@@@@@@|",
        "einzelwert2",
-       "1.01",
+       // As handed over: with the digits that give the sheet's verdict.
+       "1.0122",
        "A|3@@@@@@@@@@|@20.0000@30.0000@10.0000@70.0000@50.0000@40.0000@40.1204@9.8796@1.0122@|@@@@@@@@@@|"},
       {"weigh-in",
        37,
@@ -195,7 +196,8 @@ std::vector<Fall> Faelle() {
        "PC_FROST_BERECHNUNG",
        "[2000.0;1{{SEM}}5;;;;;]",
        "einzelwert1",
-       "",
+       // The sheet gives nothing: the demo's value typed by hand stays.
+       "0.4",
        "[2000.0;1;5;;;;;]"},
       {"solubility",
        79,

@@ -52,6 +52,57 @@ void CBlattWertePanel::GenauAusRohdaten(
   }
 }
 
+void CBlattWertePanel::PruefeRohdaten(std::string_view blatt, const EinzelberechnungsEingabe& eingabe,
+                                      const std::vector<QLineEdit*>& felder) {
+  for (const QLineEdit* feld : felder) m_genau.erase(feld);
+  const std::optional<kalmora::EinzelberechnungsAusgabe> ausgabe = BlattVorher(blatt, eingabe);
+  ZeigeRohdatenLage(felder.empty() ? nullptr : felder.front(), ausgabe && ausgabe->rohdatenUnlesbar);
+}
+
+std::optional<kalmora::EinzelberechnungsAusgabe> CBlattWertePanel::BlattVorher(
+    std::string_view blatt, const EinzelberechnungsEingabe& eingabe) {
+  if (eingabe.rohdaten.empty()) return std::nullopt;
+  return RechneEinzelberechnungsBlatt(blatt, eingabe);
+}
+
+void CBlattWertePanel::UebernimmBlatt(const std::vector<QLineEdit*>& felder, const std::vector<std::string>& neu,
+                                      const std::optional<kalmora::EinzelberechnungsAusgabe>& vorher,
+                                      const std::function<int(std::size_t i)>& stellen) {
+  std::vector<std::string> texte;
+  std::vector<int> s;
+  for (std::size_t i = 0; i < felder.size(); ++i) {
+    texte.push_back(felder[i] != nullptr ? felder[i]->text().toStdString() : std::string());
+    s.push_back(stellen(i));
+  }
+  // Raw data it could not read gave nothing.
+  const bool gelesen = vorher && !vorher->rohdatenUnlesbar;
+  kalmora::UebernehmeBlattwerte(texte, neu, gelesen ? std::optional(vorher->werte) : std::nullopt,
+                                gelesen ? vorher->genau : kalmora::GenauWerte{}, s);
+  for (std::size_t i = 0; i < felder.size(); ++i)
+    if (felder[i] != nullptr && felder[i]->text().toStdString() != texte[i])
+      felder[i]->setText(QString::fromStdString(texte[i]));
+}
+
+void CBlattWertePanel::SchreibeUebergabe(const std::vector<QLineEdit*>& felder,
+                                         const std::function<int(std::size_t i)>& stellen,
+                                         const kalmora::BildDerWerte& bild) {
+  const kalmora::GenauWerte genau = Genau(felder);
+  if (std::none_of(genau.begin(), genau.end(), [](const auto& g) { return g.has_value(); })) return;
+  std::vector<std::string> texte;
+  std::vector<int> s;
+  for (std::size_t i = 0; i < felder.size(); ++i) {
+    texte.push_back(felder[i] != nullptr ? felder[i]->text().toStdString() : std::string());
+    // At least the decimals the sheet showed.
+    const std::optional<int> gezeigt = kalmora::Nachkommastellen(texte.back());
+    s.push_back(std::max(stellen(i), gezeigt.value_or(0)));
+  }
+  const std::vector<std::string> uebergabe = kalmora::UebergabeTexte(texte, genau, s, bild);
+  // The unrounded values stay behind the fields until one is typed in: a value another sheet hands
+  // over later may need more digits of them (a change of strength from two rows).
+  for (std::size_t i = 0; i < felder.size(); ++i)
+    if (felder[i] != nullptr && uebergabe[i] != texte[i]) felder[i]->setText(QString::fromStdString(uebergabe[i]));
+}
+
 void CBlattWertePanel::ZeigeRohdatenLage(const QLineEdit* blatt, bool unlesbar) {
   m_unlesbar[blatt] = unlesbar;
   if (m_zahlHinweis == nullptr) return;

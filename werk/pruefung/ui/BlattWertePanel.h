@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "werk/pruefung/BlattUebergabe.h"
 #include "werk/pruefung/DialogWerte.h"
 #include "werk/pruefung/ui/Einzelberechnungsblaetter.h"
 #include "werk/pruefung/ui/PruefWertePanel.h"
@@ -49,6 +50,25 @@ class CBlattWertePanel : public CPruefWertePanel {
   void GenauAusRohdaten(std::string_view blatt, const EinzelberechnungsEingabe& eingabe,
                         const std::vector<QLineEdit*>& felder,
                         const std::function<std::string(std::size_t i, std::string_view text)>& wieFeld);
+  // On opening: names in the hint whether the stored raw data of sheet `blatt` could be read. The
+  // stored texts are the values; nothing is recomputed from the raw data.
+  void PruefeRohdaten(std::string_view blatt, const EinzelberechnungsEingabe& eingabe,
+                      const std::vector<QLineEdit*>& felder);
+  // What sheet `blatt` gives from the raw data in `eingabe`, before it runs; none without raw data.
+  static std::optional<kalmora::EinzelberechnungsAusgabe> BlattVorher(std::string_view blatt,
+                                                                      const EinzelberechnungsEingabe& eingabe);
+  // Takes a sheet's results `neu` into `felder` (UebernehmeBlattwerte): a value it gives replaces
+  // the field's, and where it gives none only what it gave before this run (`vorher`) goes.
+  // `stellen(i)`: the decimals the dialog shows field i with.
+  static void UebernimmBlatt(const std::vector<QLineEdit*>& felder, const std::vector<std::string>& neu,
+                             const std::optional<kalmora::EinzelberechnungsAusgabe>& vorher,
+                             const std::function<int(std::size_t i)>& stellen);
+  // Writes the unrounded values sheets handed back in this run of the dialog into `felder` as the
+  // texts that give what they give (UebergabeTexte; `bild` over the texts of all `felder`, by
+  // index): the fields' texts alone give what is shown and judged, and so does what OK stores.
+  void SchreibeUebergabe(const std::vector<QLineEdit*>& felder, const std::function<int(std::size_t i)>& stellen,
+                         const kalmora::BildDerWerte& bild);
+
   // Names in the hint whether the stored raw data of the sheet whose results go into the fields
   // from `blatt` on could be read (GenauAusRohdaten does so itself).
   void ZeigeRohdatenLage(const QLineEdit* blatt, bool unlesbar);

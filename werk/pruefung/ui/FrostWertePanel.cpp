@@ -181,7 +181,10 @@ void CFrostWertePanel::Lade(const CPruefDialog& rahmen) {
   ZeigeUeberzaehlige(m_ueberzaehlig, kalmora::UeberzaehligeFrostWerte(m_ohneZeile2, gespeichert.werte, m_weitere));
   RichteKnopfEin(m_knoepfe[0], m_ohneZeile2 ? kEinwaage : kFrostBlatt);
   if (m_knoepfe[1] != nullptr) RichteKnopfEin(m_knoepfe[1], kEinwaage);
-  for (int knopf = 0; knopf < (m_zeilen == 3 ? 2 : 1); ++knopf) LeseGenau(BlattFuer(knopf));
+  for (int knopf = 0; knopf < (m_zeilen == 3 ? 2 : 1); ++knopf) {
+    const Blatt blatt = BlattFuer(knopf);
+    PruefeRohdaten(blatt.name, blatt.eingabe, blatt.felder);
+  }
 }
 
 void CFrostWertePanel::LeseGenau(const Blatt& blatt) {
@@ -213,6 +216,21 @@ kalmora::FrostListen CFrostWertePanel::Listen() const {
 }
 
 kalmora::PruefWerte CFrostWertePanel::Werte(const CSollListe_eineAnford&) {
+  // A sheet's values just handed back become the texts that give what they give.
+  SchreibeUebergabe(
+      {m_edits.begin(), m_edits.end()}, [](std::size_t) { return 1; },
+      [this](const std::vector<std::string>& texte, const kalmora::GenauWerte& genau) {
+        kalmora::FrostErgebnisEingabe e = Eingabe();
+        for (std::size_t i = 0; i < e.werte.size(); ++i)
+          if (m_edits[i] != nullptr) e.werte[i] = texte[i];
+        e.genau = genau;
+        const kalmora::FrostIstwerte ist =
+            kalmora::BerechneFrost(e.pruefNr, e.werte, e.zeilen, e.ohneZeile2, e.feinText, e.genau);
+        kalmora::Ergebnisbild bild = kalmora::Urteilsbild(kalmora::BaueFrostWerte(e, Listen()));
+        bild.insert(bild.end(), ist.mittel.begin(), ist.mittel.end());
+        bild.push_back(ist.summe);
+        return bild;
+      });
   const kalmora::FrostErgebnisEingabe e = Eingabe();
   const kalmora::FrostIstwerte ist =
       kalmora::BerechneFrost(e.pruefNr, e.werte, e.zeilen, e.ohneZeile2, e.feinText, e.genau);
@@ -269,11 +287,12 @@ void CFrostWertePanel::Berechne(int knopf) {
   Blatt blatt = BlattFuer(knopf);
   kalmora::EinzelberechnungsAusgabe ausgabe;
   std::string& roh = m_roh[static_cast<std::size_t>(knopf)];
+  const std::optional<kalmora::EinzelberechnungsAusgabe> vorher = BlattVorher(blatt.name, blatt.eingabe);
   if (!FuehreBlattAus(blatt.name, blatt.eingabe, roh, ausgabe)) return;
   blatt.eingabe.rohdaten = roh;
-  // The rows follow the sheet's inputs as they stand: a value it gives none for goes.
-  for (std::size_t i = 0; i < blatt.felder.size(); ++i)
-    blatt.felder[i]->setText(Q(i < ausgabe.werte.size() ? ausgabe.werte[i] : std::string()));
+  // A value the sheet gives none for goes only where the field still holds the sheet's own.
+  UebernimmBlatt(blatt.felder, ausgabe.keinErgebnis ? std::vector<std::string>{} : ausgabe.werte, vorher,
+                 [](std::size_t) { return 1; });
   LeseGenau(blatt);
   emit WerteGeaendert();
 }

@@ -58,11 +58,23 @@ class CRohWasserPanel : public CBlattWertePanel {
     m_roh = kalmora::ValueOr(rahmen.Eingabe().texte, m_rohSchluessel);
     const kalmora::RohWasserWerte w = kalmora::LeseRohWasserErgebnis(rahmen.Eingabe().ergebnis);
     for (std::size_t i = 0; i < w.size(); ++i) m_edits[i]->setText(QString::fromStdString(w[i]));
-    LeseGenau();
+    PruefeRohdaten(BlattName(m_pruefNr), BlattEingabe(), BlattFelder());
     RichteKnopfEin(m_knopf, BlattName(m_pruefNr));
   }
 
   kalmora::PruefWerte Werte(const CSollListe_eineAnford& liste) override {
+    // A sheet's values just handed back become the texts that give what they give.
+    SchreibeUebergabe(
+        {m_edits.begin(), m_edits.end()},
+        [](std::size_t i) { return kalmora::RohWasserStellen(static_cast<int>(i / kalmora::kRohWasserProben)); },
+        [&](const std::vector<std::string>& texte, const kalmora::GenauWerte& genau) {
+          kalmora::RohWasserWerte w;
+          for (std::size_t i = 0; i < w.size(); ++i) w[i] = texte[i];
+          const kalmora::RohWasserIstwerte ist = kalmora::BerechneRohWasser(m_pruefNr, w, genau);
+          kalmora::Ergebnisbild bild = kalmora::Urteilsbild(kalmora::BaueRohWasserWerte(m_pruefNr, w, liste, genau));
+          bild.insert(bild.end(), ist.mittel.begin(), ist.mittel.end());
+          return bild;
+        });
     const kalmora::RohWasserWerte w = Felder();
     const kalmora::GenauWerte genau = Genau({m_edits.begin(), m_edits.end()});
     const kalmora::RohWasserIstwerte ist = kalmora::BerechneRohWasser(m_pruefNr, w, genau);
@@ -104,13 +116,14 @@ class CRohWasserPanel : public CBlattWertePanel {
 
   void Berechne() {
     kalmora::EinzelberechnungsAusgabe ausgabe;
+    const std::optional<kalmora::EinzelberechnungsAusgabe> vorher = BlattVorher(BlattName(m_pruefNr), BlattEingabe());
     if (!FuehreBlattAus(BlattName(m_pruefNr), BlattEingabe(), m_roh, ausgabe)) return;
-    kalmora::RohWasserWerte w = Felder();
-    if (ausgabe.keinErgebnis) {
-      LeereFelder(BlattFelder());
-    } else if (kalmora::UebernehmeRohWasserBlatt(ausgabe.werte, w)) {
-      for (std::size_t i = 0; i < w.size(); ++i) m_edits[i]->setText(QString::fromStdString(w[i]));
-    }
+    // A value the sheet gives none for goes only where the field still holds the sheet's own.
+    UebernimmBlatt(BlattFelder(), ausgabe.keinErgebnis ? std::vector<std::string>{} : ausgabe.werte, vorher,
+                   [](std::size_t i) {
+                     return kalmora::RohWasserStellen(
+                         static_cast<int>(kalmora::RohWasserWertAusBlatt(i) / kalmora::kRohWasserProben));
+                   });
     LeseGenau();
     emit WerteGeaendert();
   }

@@ -80,10 +80,24 @@ class CLaSzPanel : public CBlattWertePanel {
     RichteKnopfEin(m_knoepfe[0], kEinwaage);
     RichteKnopfEin(m_knoepfe[1], m_einzeln ? kLaSplitt : kSchlag);
     RichteKnopfEin(m_knoepfe[2], m_einzeln ? kLaSplitt : kSchlag);
-    for (int reihe = 0; reihe < 3; ++reihe) LeseGenau(reihe);
+    for (int reihe = 0; reihe < 3; ++reihe) PruefeRohdaten(BlattName(reihe), BlattEingabe(reihe), ReihenFelder(reihe));
   }
 
   kalmora::PruefWerte Werte(const CSollListe_eineAnford& liste) override {
+    // A sheet's values just handed back become the texts that give what they give.
+    SchreibeUebergabe(
+        {m_edits.begin(), m_edits.end()},
+        [this](std::size_t i) { return kalmora::LaSzStellen(m_pruefNr, static_cast<int>(i / 3)); },
+        [&](const std::vector<std::string>& texte, const kalmora::GenauWerte& genau) {
+          kalmora::LaSzWerte w;
+          for (std::size_t i = 0; i < w.size(); ++i) w[i] = texte[i];
+          const kalmora::LaSzIstwerte ist = kalmora::BerechneLaSz(m_pruefNr, w, genau);
+          kalmora::Ergebnisbild bild =
+              kalmora::Urteilsbild(kalmora::BaueLaSzWerte(m_pruefNr, w, liste, m_partnerListe->Liste(), genau));
+          bild.insert(bild.end(), ist.mittel.begin(), ist.mittel.end());
+          bild.push_back(ist.ergebnis);
+          return bild;
+        });
     const kalmora::LaSzWerte w = Felder();
     const kalmora::GenauWerte genau = Genau({m_edits.begin(), m_edits.end()});
     const kalmora::LaSzIstwerte ist = kalmora::BerechneLaSz(m_pruefNr, w, genau);
@@ -178,17 +192,21 @@ class CLaSzPanel : public CBlattWertePanel {
   void Berechne(int reihe) {
     const std::size_t r = static_cast<std::size_t>(reihe);
     kalmora::EinzelberechnungsAusgabe ausgabe;
+    const std::optional<kalmora::EinzelberechnungsAusgabe> vorher = BlattVorher(BlattName(reihe), BlattEingabe(reihe));
     if (!FuehreBlattAus(BlattName(reihe), BlattEingabe(reihe), m_roh[r], ausgabe)) return;
-    // The row follows the sheet's inputs as they stand: a value it gives none for goes.
+    const int stellen = kalmora::LaSzStellen(m_pruefNr, reihe);
     const int anzahl = m_einzeln ? 1 : 3;
-    for (int i = 0; i < anzahl; ++i) {
+    std::vector<std::string> neu;
+    for (int i = 0; i < anzahl && !ausgabe.keinErgebnis; ++i) {
       const std::size_t j = static_cast<std::size_t>(i);
       std::string wert = j < ausgabe.werte.size() ? ausgabe.werte[j] : std::string();
       // A sheet's value is rounded once, from its unrounded value, to the row's decimals.
       if (!wert.empty() && j < ausgabe.genau.size() && ausgabe.genau[j])
-        wert = kalmora::FormatFixed(*ausgabe.genau[j], kalmora::LaSzStellen(m_pruefNr, reihe));
-      m_edits[r * 3 + j]->setText(QString::fromStdString(wert));
+        wert = kalmora::FormatFixed(*ausgabe.genau[j], stellen);
+      neu.push_back(wert);
     }
+    // A value the sheet gives none for goes only where the field still holds the sheet's own.
+    UebernimmBlatt(ReihenFelder(reihe), neu, vorher, [stellen](std::size_t) { return stellen; });
     LeseGenau(reihe);
     emit WerteGeaendert();
   }

@@ -65,12 +65,26 @@ class CSchuettelPanel : public CBlattWertePanel {
     m_gespeichert = kalmora::LeseSchuettelErgebnis(rahmen.Eingabe().ergebnis);
     for (std::size_t i = 0; i < m_edits.size(); ++i)
       if (m_edits[i] != nullptr) m_edits[i]->setText(Q(m_gespeichert[i]));
-    for (int serie = 0; serie < (m_einzelSerie ? 1 : 2); ++serie) LeseGenau(serie);
+    for (int serie = 0; serie < (m_einzelSerie ? 1 : 2); ++serie)
+      PruefeRohdaten(kBlatt, BlattEingabe(serie), BlattFelder(serie));
     for (QPushButton* k : m_knoepfe)
       if (k != nullptr) RichteKnopfEin(k, kBlatt);
   }
 
   kalmora::PruefWerte Werte(const CSollListe_eineAnford& liste) override {
+    // A sheet's values just handed back become the texts that give what they give.
+    SchreibeUebergabe(
+        {m_edits.begin(), m_edits.end()}, [](std::size_t) { return 2; },
+        [&](const std::vector<std::string>& texte, const kalmora::GenauWerte& genau) {
+          kalmora::SchuettelWerte w = Felder();
+          for (std::size_t i = 0; i < w.size(); ++i)
+            if (m_edits[i] != nullptr) w[i] = texte[i];
+          const kalmora::SchuettelIstwerte ist = kalmora::BerechneSchuettelabrieb(m_pruefNr, w, m_einzelSerie, genau);
+          kalmora::Ergebnisbild bild =
+              kalmora::Urteilsbild(kalmora::BaueSchuettelWerte(m_pruefNr, w, m_einzelSerie, liste, genau));
+          bild.insert(bild.end(), ist.mittel.begin(), ist.mittel.end());
+          return bild;
+        });
     const kalmora::SchuettelWerte w = Felder();
     const kalmora::GenauWerte genau = Genau({m_edits.begin(), m_edits.end()});
     const kalmora::SchuettelIstwerte ist = kalmora::BerechneSchuettelabrieb(m_pruefNr, w, m_einzelSerie, genau);
@@ -118,14 +132,11 @@ class CSchuettelPanel : public CBlattWertePanel {
   void Berechne(int serie) {
     const std::size_t s = static_cast<std::size_t>(serie);
     kalmora::EinzelberechnungsAusgabe ausgabe;
+    const std::optional<kalmora::EinzelberechnungsAusgabe> vorher = BlattVorher(kBlatt, BlattEingabe(serie));
     if (!FuehreBlattAus(kBlatt, BlattEingabe(serie), m_roh[s], ausgabe)) return;
-    kalmora::SchuettelWerte w = Felder();
-    if (ausgabe.keinErgebnis) {
-      LeereFelder(BlattFelder(serie));
-    } else if (kalmora::UebernehmeSchuettelBlatt(ausgabe.werte, serie, w)) {
-      for (std::size_t i = 0; i < w.size(); ++i)
-        if (m_edits[i] != nullptr) m_edits[i]->setText(Q(w[i]));
-    }
+    // A value the sheet gives none for goes only where the field still holds the sheet's own.
+    UebernimmBlatt(BlattFelder(serie), ausgabe.keinErgebnis ? std::vector<std::string>{} : ausgabe.werte, vorher,
+                   [](std::size_t) { return 2; });
     LeseGenau(serie);
     emit WerteGeaendert();
   }

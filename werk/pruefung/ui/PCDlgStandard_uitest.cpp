@@ -467,8 +467,9 @@ TEST(C_PCDlg_standard, ATypoIsNeverReadAsZeroAndNeverPasses) {
   }
 }
 
-// The sheet's Los Angeles value is rounded once: 30.46 shows the single value 30.5 and gives the
-// actual value 30 (LA30), also when the dialog opens again on what was stored.
+// The sheet's Los Angeles value is handed over with the digits its verdict rests on: 30.46 as
+// 30.46, not 30.5 (which gives 31), and so the actual value 30 (LA30), also when the dialog opens
+// again on what was stored.
 TEST(C_PCDlg_standard, LosAngelesValueOfTheSheetIsRoundedOnce) {
   const CMaterialDaten material = LaMaterial();
   struct Fall {
@@ -478,9 +479,9 @@ TEST(C_PCDlg_standard, LosAngelesValueOfTheSheetIsRoundedOnce) {
     const char* kategorie;
   };
   const Fall faelle[] = {
-      {"3477", "30.5", "30", "LA~<t>~30|ja"},    // (5000 - 3477) / 50 = 30.46
-      {"3925.5", "21.5", "21", "LA~<t>~30|ja"},  // 21.49
-      {"3475", "30.5", "31", "LA~<t>~40|nein"},  // 30.50 itself rounds up
+      {"3477", "30.46", "30", "LA~<t>~30|ja"},    // (5000 - 3477) / 50 = 30.46
+      {"3925.5", "21.49", "21", "LA~<t>~30|ja"},  // 21.49
+      {"3475", "30.5", "31", "LA~<t>~40|nein"},   // 30.50 itself rounds up
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.rueckwaage);

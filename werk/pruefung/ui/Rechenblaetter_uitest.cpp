@@ -145,21 +145,20 @@ TEST(Rechenblaetter, DensitySheetFromTheResultDialog) {
 TEST(Rechenblaetter, PercentageSheetHandsBackOnlyAComputedValue) {
   Ergebnisdialog ergebnis(63, "");
   Tippe(*ergebnis.dlg, "einzelwert1", "0,5");
-  // No test portion typed: nothing computed, so the dialog keeps no value beside the sheet.
+  // No test portion typed: nothing computed, nothing handed back; the value typed by hand stays.
   ergebnis.Berechne([](CBerechnungsblattDlg& blatt) {
     Tippe(blatt, "m", "3");
     EXPECT_EQ(Feld(blatt, "ist")->text(), QString());
     QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
   });
-  EXPECT_EQ(ergebnis.Wert(1), QString());
-  Tippe(*ergebnis.dlg, "einzelwert1", "0,5");
-  // A test portion of 0 is named, and the value typed before goes: it is not the sheet's.
+  EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("0.50"));
+  // A test portion of 0 is named; the value typed by hand is not the sheet's and stays.
   ergebnis.Berechne([](CBerechnungsblattDlg& blatt) {
     Tippe(blatt, "M", "0");
     EXPECT_TRUE(IstAlsUnmoeglichMarkiert(Feld(blatt, "M")));
     QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
   });
-  EXPECT_EQ(ergebnis.Wert(1), QString());
+  EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("0.50"));
   ergebnis.Berechne([](CBerechnungsblattDlg& blatt) {
     EXPECT_EQ(Feld(blatt, "M")->text(), QStringLiteral("0.0"));
     Tippe(blatt, "M", "2000");
@@ -189,14 +188,14 @@ TEST(Rechenblaetter, WeighInSheetOfTheFreezeThawTest) {
     Tippe(blatt, "R2", "1940");
     Tippe(blatt, "E3", "2000");
     EXPECT_EQ(Feld(blatt, "mw3")->text(), QString());
-    // Two rows of three give no mean: nothing comes back, and the 9.9 typed before goes too;
-    // the dialog judges nothing from the two rows.
+    // Two rows of three give no mean: nothing comes back, the dialog judges nothing from the two
+    // rows, and the 9.9 typed by hand before stays (the sheet did not give it).
     QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
   });
   EXPECT_EQ(ergebnis.Wert(1), QString());
   EXPECT_EQ(ergebnis.Wert(2), QString());
-  EXPECT_EQ(ergebnis.Wert(3), QString());
-  EXPECT_EQ(ergebnis.Istwert(), QString());
+  EXPECT_EQ(ergebnis.Wert(3), QStringLiteral("9.9"));
+  EXPECT_EQ(ergebnis.Istwert(), QStringLiteral("9.9"));
   ergebnis.Berechne([](CBerechnungsblattDlg& blatt) {
     Tippe(blatt, "R3", "1960");
     EXPECT_EQ(Feld(blatt, "mw3")->text(), QStringLiteral("2.5"));
@@ -248,8 +247,8 @@ TEST(Rechenblaetter, BulkDensitySheetKeepsATypoAndComputesNothingFromIt) {
 }
 
 TEST(Rechenblaetter, LosAngelesAndMethyleneBlueSheets) {
-  // 5000 g, 3477 g on 1.6 mm: LA 30.46, single value 30.5, the actual value 30 in the sheet and
-  // in the dialog.
+  // 5000 g, 3477 g on 1.6 mm: LA 30.46, the sheet's single value 30.5, the actual value 30 in the
+  // sheet and in the dialog, which takes 30.46 (30.5 would give 31).
   Ergebnisdialog knapp(15, "");
   knapp.Berechne([](CBerechnungsblattDlg& blatt) {
     Tippe(blatt, "E", "5000");
@@ -258,7 +257,7 @@ TEST(Rechenblaetter, LosAngelesAndMethyleneBlueSheets) {
     EXPECT_EQ(Feld(blatt, "ist")->text(), QStringLiteral("30"));
     QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
   });
-  EXPECT_EQ(knapp.Wert(1), QStringLiteral("30.5"));
+  EXPECT_EQ(knapp.Wert(1), QStringLiteral("30.46"));
   EXPECT_EQ(knapp.Istwert(), QStringLiteral("30"));
 
   Ergebnisdialog la(15, "");
@@ -322,7 +321,7 @@ TEST(Rechenblaetter, PolishedStoneSheetKeepsNoTitleAndHandsBackFourValues) {
   const auto zelle = [](int z, int s) { return QString::fromStdString(PolierenZelle(z, s)); };
   ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
     EXPECT_EQ(blatt.windowTitle(), QString());
-    // Control readings only: no single value, and none stays in the dialog.
+    // Control readings only: no single value handed back; the 58 typed by hand stays.
     Tippe(blatt, zelle(0, 4), "55");
     Tippe(blatt, zelle(0, 5), "56");
     Tippe(blatt, zelle(0, 6), "55,6");
@@ -330,7 +329,7 @@ TEST(Rechenblaetter, PolishedStoneSheetKeepsNoTitleAndHandsBackFourValues) {
     EXPECT_EQ(Feld(blatt, "ew1")->text(), QString());
     QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
   });
-  EXPECT_EQ(ergebnis.Wert(2), QString());
+  EXPECT_EQ(ergebnis.Wert(2), QStringLiteral("58"));
   ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
     for (int z = 4; z < 8; ++z)
       for (int s = 4; s < 7; ++s) Tippe(blatt, zelle(z, s), "60");
@@ -340,7 +339,7 @@ TEST(Rechenblaetter, PolishedStoneSheetKeepsNoTitleAndHandsBackFourValues) {
     QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
   });
   EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("60"));
-  EXPECT_EQ(ergebnis.Wert(2), QString());
+  EXPECT_EQ(ergebnis.Wert(2), QStringLiteral("58"));
   const std::string roh = ergebnis.Ok();
   EXPECT_EQ(roh.substr(0, 22), ";;;;55;56;55.6;;;;;;;;");
   EXPECT_EQ(std::count(roh.begin(), roh.end(), ';'), 80);
@@ -506,16 +505,17 @@ void TippeAlle(QWidget& w, const Getippt& getippt) {
   for (const auto& [id, text] : getippt) Tippe(w, id, text);
 }
 
-// Values a sheet hands back just below a rounding boundary: the dialog's actual value is their
-// unrounded mean rounded once, as the sheet's own mean; opened again on what was stored it is the
-// same; single values typed by hand count as typed.
+// Values a sheet hands back just below a rounding boundary: they come with the digits the actual
+// value rests on, which is their unrounded mean rounded once, as the sheet's own mean; opened again
+// on what was stored it is the same; the sheet's shown values typed by hand count as typed.
 TEST(Rechenblaetter, SeveralValuesOfASheetAreAveragedUnroundedAlsoWhenOpenedAgain) {
   struct Fall {
     int nr;
     Getippt getippt;
     QString mittelZelle;  // the sheet's mean; none for the pycnometer sheet
     QString mittel;
-    std::vector<QString> einzelwerte;
+    std::vector<QString> uebergeben;   // the single values as handed over
+    std::vector<QString> einzelwerte;  // as the sheet shows them
     QString istwert;
     QString vonHand;  // the actual value of the same single values typed by hand
   };
@@ -525,6 +525,7 @@ TEST(Rechenblaetter, SeveralValuesOfASheetAreAveragedUnroundedAlsoWhenOpenedAgai
        {{"E1", "1000"}, {"R1", "815.4"}, {"E2", "1000"}, {"R2", "815.4"}},
        "mw2",
        "18",
+       {"18.46", "18.46"},
        {"18.5", "18.5"},
        "18",
        "19"},
@@ -533,16 +534,18 @@ TEST(Rechenblaetter, SeveralValuesOfASheetAreAveragedUnroundedAlsoWhenOpenedAgai
        {{"E1", "1000"}, {"R1", "975.5"}, {"E2", "1000"}, {"R2", "975.5"}, {"E3", "1000"}, {"R3", "975.6"}},
        "mw3",
        "2.4",
+       {"2.45", "2.45", "2.44"},
        {"2.5", "2.5", "2.4"},
        "2.4",
        "2.5"},
       // 1.452 % three times and 1.41 %: the mean 1.4415.
-      {6, Pyknometer(), "", "", {"1.5", "1.5", "1.5", "1.4"}, "1.4", "1.5"},
+      {6, Pyknometer(), "", "", {"1.45", "1.45", "1.45", "1.41"}, {"1.5", "1.5", "1.5", "1.4"}, "1.4", "1.5"},
       // 0.20 and 1.00 g on 500.00 g: 0.04 % (shown 0.0, a measurement too) and 0.2 %, the mean 0.12.
       {36,
        {{"M_I", "500"}, {"M1_I", "500.20"}, {"M_II", "500"}, {"M1_II", "501"}},
        "p_MW",
        "0.1",
+       {"0.0", "0.2"},
        {"0.0", "0.2"},
        "0.1",
        "0.1"},
@@ -557,16 +560,16 @@ TEST(Rechenblaetter, SeveralValuesOfASheetAreAveragedUnroundedAlsoWhenOpenedAgai
       }
       QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
     });
-    for (std::size_t i = 0; i < f.einzelwerte.size(); ++i)
-      EXPECT_EQ(ergebnis.Wert(static_cast<int>(i) + 1), f.einzelwerte[i]);
+    for (std::size_t i = 0; i < f.uebergeben.size(); ++i)
+      EXPECT_EQ(ergebnis.Wert(static_cast<int>(i) + 1), f.uebergeben[i]);
     EXPECT_EQ(ergebnis.Istwert(), f.istwert);
     const std::string roh = ergebnis.Ok();
     const std::string gespeichert = ergebnis.dlg->Ausgabe().ergebnis;
     EXPECT_EQ(GetBracketGroup(gespeichert, '[', ']', 2), f.istwert.toStdString());
 
     Ergebnisdialog wieder(f.nr, roh, gespeichert);
-    for (std::size_t i = 0; i < f.einzelwerte.size(); ++i)
-      EXPECT_EQ(wieder.Wert(static_cast<int>(i) + 1), f.einzelwerte[i]);
+    for (std::size_t i = 0; i < f.uebergeben.size(); ++i)
+      EXPECT_EQ(wieder.Wert(static_cast<int>(i) + 1), f.uebergeben[i]);
     EXPECT_EQ(wieder.Istwert(), f.istwert);
     for (std::size_t i = 0; i < f.einzelwerte.size(); ++i)
       Tippe(*wieder.dlg, QStringLiteral("einzelwert%1").arg(i + 1), f.einzelwerte[i]);
@@ -575,8 +578,8 @@ TEST(Rechenblaetter, SeveralValuesOfASheetAreAveragedUnroundedAlsoWhenOpenedAgai
 }
 
 // Filler density: 100 g in a volume of 87.958 - 50 / 0.997 cm³ is 2.644974 Mg/m³ in each column; the
-// sheet shows 2.6450, the dialog 2.64, rounded once. Typed over as 2.65, which the sheet's 2.6450
-// also rounds to, the values are the user's own: 2.65, also when the dialog is opened again.
+// sheet shows 2.6450, which would give 2.65; the dialog takes 2.64497 and so 2.64, rounded once.
+// Typed over as 2.65, the values are the user's own: 2.65, also when the dialog is opened again.
 TEST(Rechenblaetter, AValueTypedAsTheSheetsRoundedTextStaysTheUsersOwnWhenOpenedAgain) {
   Getippt getippt;
   for (const char* spalte : {"I", "II", "III"})
@@ -588,7 +591,7 @@ TEST(Rechenblaetter, AValueTypedAsTheSheetsRoundedTextStaysTheUsersOwnWhenOpened
     EXPECT_EQ(Feld(blatt, QStringLiteral("rho_I"))->text(), QStringLiteral("2.6450"));
     QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
   });
-  EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("2.64"));
+  EXPECT_EQ(ergebnis.Wert(1), QStringLiteral("2.64497"));
   EXPECT_EQ(ergebnis.Istwert(), QStringLiteral("2.64"));
   for (int i = 1; i <= 3; ++i) Tippe(*ergebnis.dlg, QStringLiteral("einzelwert%1").arg(i), QStringLiteral("2.65"));
   EXPECT_EQ(ergebnis.Istwert(), QStringLiteral("2.65"));
@@ -724,8 +727,8 @@ TEST(Rechenblaetter, ATypoInOneRowLeavesTheMeanEmptyAndHandsNothingBack) {
 
 // A weigh-in, volume or density of 0 (or an input below 0) in one row: the sheet names it and
 // marks the input, as it names a residue above its weigh-in; the mean stays empty; OK hands back
-// nothing, so the values of an earlier run (9, 9, 9 here) go from the dialog and nothing is
-// judged against raw data that now say 0. Through the window, one row per sheet.
+// nothing, and values typed by hand before (9, 9, 9 here) are not the sheet's and stay. Through
+// the window, one row per sheet.
 TEST(Rechenblaetter, AZeroWeighInIsNamedAndNoValueOfAnEarlierRunStays) {
   struct Fall {
     int nr;
@@ -794,6 +797,9 @@ TEST(Rechenblaetter, AZeroWeighInIsNamedAndNoValueOfAnEarlierRunStays) {
     const int n = AnzahlEinzelwerte(ergebnis.eingabe.zeile);
     for (int i = 1; i <= n; ++i) Tippe(*ergebnis.dlg, QStringLiteral("einzelwert%1").arg(i), QStringLiteral("9"));
     ASSERT_FALSE(ergebnis.Istwert().isEmpty());
+    std::vector<QString> vonHand;
+    for (int i = 1; i <= n; ++i) vonHand.push_back(ergebnis.Wert(i));
+    const QString istVonHand = ergebnis.Istwert();
     ergebnis.Berechne([&](CBerechnungsblattDlg& blatt) {
       TippeAlle(blatt, f.getippt);
       EXPECT_TRUE(IstAlsUnmoeglichMarkiert(Feld(blatt, null)));
@@ -808,10 +814,10 @@ TEST(Rechenblaetter, AZeroWeighInIsNamedAndNoValueOfAnEarlierRunStays) {
       if (f.nr == 9) uitest::Screenshot(&blatt, "Rechenblatt_Schuettdichte_VolumenNull.png");
       QTest::mouseClick(Knopf(blatt, QStringLiteral("OK")), Qt::LeftButton);
     });
-    for (int i = 1; i <= n; ++i) EXPECT_EQ(ergebnis.Wert(i), QString()) << i;
-    EXPECT_EQ(ergebnis.Istwert(), QString());
+    // The sheet hands back nothing, and the values typed by hand (not the sheet's) stay.
+    for (int i = 1; i <= n; ++i) EXPECT_EQ(ergebnis.Wert(i), vonHand[static_cast<std::size_t>(i - 1)]) << i;
+    EXPECT_EQ(ergebnis.Istwert(), istVonHand);
     const std::string roh = ergebnis.Ok();
-    EXPECT_EQ(ergebnis.dlg->Ausgabe().ergebnis.substr(0, 3), "[0]");
     EXPECT_FALSE(roh.empty());
   }
 }
@@ -864,7 +870,8 @@ TEST(Rechenblaetter, AnEmptiedInputTakesItsValueOutOfTheDialog) {
         {"masse3", "15,29"},
         {"dichte1", "2,5"}},
        "masse3",
-       {"68.8", "68.8", "39.6", "59.0"},
+       // Handed over with the digits that give the sheet's mean 59.0 (68.8, 68.8, 39.6 give 59.1).
+       {"68.75", "68.75", "39.61", "59.0"},
        "ja",
        {"", "", "", ""},
        "",

@@ -162,7 +162,8 @@ void CStandardWertePanel::Lade(const CPruefDialog& rahmen) {
       kalmora::UeberzaehligeEinzelwerte(m_pruefverfahren, gespeichert.einzelwerte, m_weitere);
   m_ueberzaehlig->setText(Q(ueberzaehlig));
   m_ueberzaehlig->setVisible(!ueberzaehlig.empty());
-  GenauAusRohdaten();
+  // The stored texts are the values: nothing is recomputed from the sheet's raw data.
+  ZeigeRohdatenLage();
   // Values an earlier build took from a sheet that gives no result from its raw data: not the
   // test's, so not shown as its values nor judged; named.
   if (!gespeichert.kleiner &&
@@ -213,35 +214,17 @@ void CStandardWertePanel::Lade(const CPruefDialog& rahmen) {
   BerechneIstwert();
 }
 
-void CStandardWertePanel::GenauAusRohdaten() {
-  const kalmora::EINZELBERECHNUNG* zeile = kalmora::SucheEinzelberechnung(m_pruefNr);
-  if (zeile == nullptr) return;
-  for (int i = 0; i < std::min(zeile->anzahlWerte, kalmora::kStandardEinzelwerte); ++i)
-    m_genau[static_cast<std::size_t>(i)].reset();
+void CStandardWertePanel::ZeigeRohdatenLage() {
   m_zahlHinweis->SetzeHinweis({});
-  if (m_berechnung.empty() || m_kleiner) return;
+  const kalmora::EINZELBERECHNUNG* zeile = kalmora::SucheEinzelberechnung(m_pruefNr);
+  if (zeile == nullptr || m_berechnung.empty() || m_kleiner) return;
   EinzelberechnungsEingabe eingabe;
   eingabe.pruefNr = m_pruefNr;
   eingabe.rohdaten = m_berechnung;
   eingabe.portionen = zeile->portionen;
   const std::optional<kalmora::EinzelberechnungsAusgabe> ausgabe = RechneEinzelberechnungsBlatt(zeile->blatt, eingabe);
-  if (!ausgabe) return;
   // The stored values stand as they are, judged as stored.
-  if (ausgabe->rohdatenUnlesbar) m_zahlHinweis->SetzeHinweis(RohdatenUnlesbarHinweis());
-  const std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(std::max(zeile->anzahlWerte, 0)),
-                                              std::min(ausgabe->werte.size(), ausgabe->genau.size()));
-  for (std::size_t i = 0; i < k && i < m_genau.size(); ++i) {
-    const std::optional<double>& genau = ausgabe->genau[i];
-    if (!genau) continue;
-    // Only a stored value that is the sheet's: its unrounded value rounded once. The sheet's own
-    // rounded text rounded again may show another (2.644974 as 2.6450, then 2.65): a field holding
-    // that is the user's own, as is one typed with more digits than the sheet's value shows.
-    const std::string gespeichert = m_einzelwertEdits[i]->text().toStdString();
-    const std::string einmalGerundet = kalmora::FormatiereZahlNachKatalog(m_pruefverfahren, *genau, 0);
-    const std::string feld = kalmora::FormatiereNachKatalog(m_pruefverfahren, gespeichert, 0);
-    const bool getippt = kalmora::ReadTypedNumber(feld) != kalmora::ReadTypedNumber(gespeichert);
-    if (!feld.empty() && !getippt && feld == einmalGerundet) m_genau[i] = genau;
-  }
+  if (ausgabe && ausgabe->rohdatenUnlesbar) m_zahlHinweis->SetzeHinweis(RohdatenUnlesbarHinweis());
 }
 
 kalmora::StandardWerte CStandardWertePanel::LeseFelder() const {
@@ -257,7 +240,18 @@ kalmora::StandardWerte CStandardWertePanel::LeseFelder() const {
   return w;
 }
 
+void CStandardWertePanel::SchreibeUebergabe(const CSollListe_eineAnford& liste) {
+  const kalmora::StandardEinzelwerte texte =
+      kalmora::StandardUebergabe(m_pruefNr, m_pruefverfahren, LeseFelder(), liste);
+  for (std::size_t i = 0; i < texte.size(); ++i)
+    if (m_einzelwertEdits[i]->text().toStdString() != texte[i]) m_einzelwertEdits[i]->setText(Q(texte[i]));
+  m_genau = {};
+}
+
 kalmora::PruefWerte CStandardWertePanel::Werte(const CSollListe_eineAnford& liste) {
+  // A sheet's values handed over become texts here, where the list they are judged by is known.
+  if (std::any_of(m_genau.begin(), m_genau.end(), [](const auto& g) { return g.has_value(); }))
+    SchreibeUebergabe(liste);
   const kalmora::StandardWerte felder = LeseFelder();
   const kalmora::StandardIstwert ist =
       kalmora::BerechneStandardIstwert(m_pruefNr, m_pruefverfahren, felder.einzelwerte, felder.kleiner, felder.genau);

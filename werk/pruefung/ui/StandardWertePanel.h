@@ -54,9 +54,11 @@ class CStandardWertePanel : public CPruefWertePanel {
   void OnEinzelberechnung();
   void OnKornformBerechnen();
   EinzelberechnungsBlatt Blatt(std::string_view name) const;
-  // The unrounded values behind the single values that the sheet's raw data still gives (the
-  // others dropped): on opening, and when a sheet's results were not taken.
-  void GenauAusRohdaten();
+  // Names in the hint whether the stored raw data of the sheet could be read.
+  void ZeigeRohdatenLage();
+  // The values a sheet handed back (m_genau) written as the texts that give the verdict their
+  // unrounded values give (UebergabeTexte); nothing unrounded stays behind them.
+  void SchreibeUebergabe(const CSollListe_eineAnford& liste);
 
   const int m_pruefNr;
   const bool m_hatZusatzFelder;
@@ -68,7 +70,8 @@ class CStandardWertePanel : public CPruefWertePanel {
   std::string m_berechnung;
   std::string m_kornformBerechnung;
   BlattSuche m_blattSuche;
-  // Unrounded values behind the single values a sheet handed back, dropped once a field is typed in.
+  // Unrounded values behind the single values a sheet has just handed back, until they are written
+  // as texts; dropped once a field is typed in.
   kalmora::StandardGenau m_genau;
   std::string m_weitere;  // stored after the fifth value: no field, kept
 
