@@ -343,8 +343,11 @@ TEST_F(BlattOhneErgebnisTest, AWaterAbsorptionJustBelowZeroCountsAsZeroOrIsNamed
         EXPECT_EQ(Hinweis(b).contains(QStringLiteral("feucht leichter als trocken")), f.benannt)
             << Hinweis(b).toStdString();
       });
+      // The densities beside them need a second decimal for their means, and the hand-over gives
+      // every value of the sheet the same digits.
+      const QString wa = f.wa.isEmpty() ? f.wa : f.wa + QStringLiteral("0");
       EXPECT_EQ(Texte(dlg, {"wert13", "wert14", "wert15"}),
-                (std::vector<QString>{f.benannt ? "" : "0.4", f.wa, f.benannt ? "" : "0.4"}));
+                (std::vector<QString>{f.benannt ? "" : "0.40", wa, f.benannt ? "" : "0.40"}));
       EXPECT_EQ(Text(dlg, "mittel4"), f.mittel);
       Ok(dlg);
     });
