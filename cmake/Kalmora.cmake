@@ -27,19 +27,21 @@ function(_kalmora_add_tests name kind sources)
     set_target_properties(${exe} PROPERTIES AUTOMOC ON)
     target_link_libraries(${exe} PRIVATE testing_ui Qt6::Widgets Qt6::Test)
   endif()
+  # The timeout only catches a hang: a loaded machine or a sanitizer build may take minutes for
+  # what takes seconds elsewhere, and no test may fail for that.
   # One environment variable only: the test discovery splits a list of them into properties.
   # The test main sets KALMORA_UITEST itself.
   if(kind STREQUAL "uitest")
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen:configfile=${KALMORA_ROOT}/testing/ui/offscreen.json"
-      TIMEOUT 120)
+      TIMEOUT 1500)
   elseif(kind STREQUAL "xtest")
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" RESOURCE_LOCK x_display TIMEOUT 120)
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" RESOURCE_LOCK x_display TIMEOUT 1500)
   else()
     target_link_libraries(${exe} PRIVATE GTest::gtest_main)
-    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
+    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 1500)
   endif()
 endfunction()
 
