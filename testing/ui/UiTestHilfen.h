@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
+#include <QProcess>
 #include <QThread>
 #include <QTimer>
 #include <QVariant>
@@ -228,6 +229,15 @@ inline void BeantworteMeldung(QMessageBox::StandardButton knopf, QString* text =
     if (titel) *titel = box->windowTitle();
     box->button(knopf)->click();
   });
+}
+
+// A PDF's text as pdftotext lays it out, its white space folded to single blanks.
+inline QString PdfText(const std::filesystem::path& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"),
+          {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
+  p.waitForFinished(-1);
+  return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
 
 inline void Klicke(QAbstractButton* knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <cstdint>
 #include <iostream>
 #include <map>
@@ -50,21 +49,9 @@ ProctorEingabe FuenfPunkte() {
   return e;
 }
 
-// Points typed as water content and dry density: manual water contents, the wet cylinder mass
-// typed with enough decimals to give the dry density to 1e-9.
+// Points typed as water content and dry density.
 ProctorEingabe Punkte(const std::vector<std::pair<double, double>>& punkte, const char* rhoS = "2.65") {
-  ProctorEingabe e = MitZylinderA();
-  e.manuell = true;
-  const double v = 110.0 * std::numbers::pi * 100 * 100 / 4000;
-  for (std::size_t c = 0; c < punkte.size(); ++c) {
-    ProctorSpalte& s = e.spalten[c];
-    const auto [w, rhoD] = punkte[c];
-    s.w = FormatFixed(w, 6);
-    s.delta = "1.0";
-    s.mzmf = FormatFixed(4000 + rhoD * (1 + w / 100) * v, 9);
-  }
-  e.rhoS = rhoS;
-  return e;
+  return proctortest::PunkteEingabe(punkte, rhoS);
 }
 
 }  // namespace

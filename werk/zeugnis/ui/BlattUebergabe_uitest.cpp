@@ -7,7 +7,6 @@
 
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -53,13 +52,7 @@ std::string Bytes(const fs::path& datei) {
   return bytes;
 }
 
-QString PdfText(const fs::path& pdf) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"),
-          {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
-  p.waitForFinished(-1);
-  return QString::fromUtf8(p.readAllStandardOutput()).simplified();
-}
+using uitest::PdfText;
 
 // Types into a field as a user does: select all, type (Delete for an empty text), Tab.
 void Tippe(QLineEdit* feld, const QString& text) {

@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -63,13 +62,7 @@ void Ersetze(const fs::path& datei, const std::string& alt, const std::string& n
   ASSERT_TRUE(WriteTextFile(datei, text));
 }
 
-QString PdfText(const fs::path& pdf) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"),
-          {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
-  p.waitForFinished(-1);
-  return QString::fromUtf8(p.readAllStandardOutput()).simplified();
-}
+using uitest::PdfText;
 
 // Focus moves, and a field reports being left, only in the active window.
 void Tippe(QLineEdit* feld, const QString& text) {
